@@ -1,0 +1,3 @@
+#include "app/BrannockApp.h"
+
+wxIMPLEMENT_APP(BrannockApp);

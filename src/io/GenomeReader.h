@@ -1,0 +1,71 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/Bytes.h"
+#include "model/GeneticErrorList.h"
+
+class GameVersion;
+class Gene;
+class Genome;
+
+// Reads a DNA image into a genome the way the games read it. Gene classes read their bodies
+// through it: every value outside the range the game accepts is folded into that range and
+// filed as a genetic error under the gene being read. A read past the end of the data gives 0,
+// leaves the position and files nothing.
+class GenomeReader
+{
+public:
+    // Takes the bytes over and resets the read state (position 0, error text and genetic errors
+    // emptied, no current gene).
+    void AssignData(ByteVector bytes);
+
+    const ByteVector& GetData() const { return data; }
+    std::size_t GetReadPosition() const { return readPosition; }
+    void SetReadPosition(std::size_t position) { readPosition = position; }
+
+    Genome* GetTargetGenome() const { return targetGenome; }
+    void SetTargetGenome(Genome* genome) { targetGenome = genome; }
+    // The target genome's game version; null without a genome or version.
+    const GameVersion* GetGameVersion() const;
+    // The target genome's version number, or fallback when there is none.
+    int GetVersionNumber(int fallback) const;
+
+    // Labels the genetic errors of the gene whose body is read next; null ends the gene.
+    void SetCurrentGene(Gene* gene, std::uint64_t genePosition);
+
+    std::uint8_t ReadByte();
+    int ReadByteInRange(int minimum, int maximum, const std::string& fieldName);
+    // High byte first; with one byte left that is the high byte and the low byte is 0.
+    int ReadUInt16InRange(int minimum, int maximum, const std::string& fieldName);
+    // A byte 0..248 as byte / 124 - 1.
+    float ReadByteAsFraction(const std::string& fieldName);
+    // Four plain bytes, zero bytes included as they stand.
+    std::string ReadFixedString4();
+    // The 48 bytes of a DNA3 brain rule.
+    ByteVector ReadSVRuleBytes();
+
+    std::int32_t GetGeneticErrorCount() const { return geneticErrorCount; }
+    const GeneticErrorList& GetGeneticErrors() const { return geneticErrors; }
+    const std::string& GetError() const { return errorText; }
+    const std::vector<std::string>& GetWarnings() const { return warnings; }
+
+private:
+    int FoldAndRecord(int value, int minimum, int maximum, int valueMask, const std::string& fieldName);
+
+    ByteVector data;
+    std::size_t readPosition = 0;
+    std::size_t endPosition = 0;
+    std::int32_t geneticErrorCount = 0;
+    std::string errorText;
+    std::vector<std::string> warnings;
+    GeneticErrorList geneticErrors;
+    Gene* currentGene = nullptr;
+    std::uint64_t currentGenePosition = 0;
+    std::string currentTypeGroup;
+    std::string currentShortTypeName;
+    Genome* targetGenome = nullptr;
+};

@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/Bytes.h"
+#include "model/GeneSourceBytes.h"
+
+class GameVersion;
+class Genome;
+class GenomeReader;
+class GenomeWriter;
+
+// Header flag bits of a gene.
+namespace GeneFlags
+{
+constexpr std::uint8_t Mutable = 1;
+constexpr std::uint8_t Duplicable = 2;
+constexpr std::uint8_t Removable = 4;
+constexpr std::uint8_t MaleOnly = 8;
+constexpr std::uint8_t FemaleOnly = 16;
+// Carried but not expressed; meaningful from DNA2 on.
+constexpr std::uint8_t DoNotExpress = 32;
+} // namespace GeneFlags
+
+// The abstract gene: identity, the eight header bytes every gene carries and the link to its
+// genome. Body fields belong to the gene classes, which read and write their DNA bodies for
+// every generation and their internal body images.
+//
+// The internal byte image is the header (type, subtype, id, generation, switch-on, flags,
+// mutability degree, variant) followed by the class's body bytes, with no marker, length or
+// version; it carries no identity, so a restored gene keeps its own unique ID.
+class Gene
+{
+public:
+    static constexpr std::size_t InternalHeaderSize = 8;
+
+    virtual ~Gene() = default;
+
+    virtual ByteVector GetBodyBytes() const = 0;
+    // Reads the internal body at position and advances past it; false when the bytes do not
+    // hold a whole body.
+    virtual bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) = 0;
+    virtual std::string GetSummary() const = 0;
+    virtual bool IsValid() const = 0;
+    // Same class, unique ID, shared source bytes, header and body; not linked to a genome.
+    virtual std::unique_ptr<Gene> Clone() const = 0;
+    virtual std::int32_t GetBodySize() const = 0;
+    // Also the class key of the gene field registry.
+    virtual std::string GetClassName() const = 0;
+    // Reads the DNA body from the reader's position, folding out-of-range values.
+    virtual bool DeserializeFromGenome(GenomeReader& reader) = 0;
+    virtual void SerializeToGenome(GenomeWriter& writer) const = 0;
+    virtual bool HasSVRules() const { return false; }
+    // The first DNA generation whose genomes have this gene type.
+    virtual std::int32_t GetMinimumGameVersion() const = 0;
+
+    std::string GetShortTypeName() const;
+    std::string GetTypeName() const;
+    // Empty when the version supports the gene's (type, subtype), else the reason.
+    std::string CheckGameVersionSupport(const GameVersion* version) const;
+
+    void WriteInternalHeader(ByteVector& bytes) const;
+    ByteVector ToInternalBytes() const;
+    // A short image leaves the bytes read so far stored and the position just after them.
+    bool ReadInternalHeader(const ByteVector& bytes, std::size_t& position);
+    bool FromInternalBytes(const ByteVector& bytes);
+
+    std::uint64_t GetUniqueID() const { return uniqueID; }
+    // Pasted and inserted copies must not share the identity of the gene they were copied from.
+    void AssignFreshUniqueID();
+
+    const std::shared_ptr<const GeneSourceBytes>& GetSourceBytes() const { return sourceBytes; }
+    void SetSourceBytes(std::shared_ptr<const GeneSourceBytes> bytes) { sourceBytes = std::move(bytes); }
+
+    std::int32_t GetPosition() const { return position; }
+
+    std::uint8_t GetType() const { return type; }
+    void SetType(std::uint8_t value) { type = value; }
+    std::uint8_t GetSubtype() const { return subtype; }
+    void SetSubtype(std::uint8_t value) { subtype = value; }
+    std::uint8_t GetSwitchOn() const { return switchOn; }
+    void SetSwitchOn(std::uint8_t value) { switchOn = value; }
+    std::uint8_t GetFlags() const { return flags; }
+    void SetFlags(std::uint8_t value) { flags = value; }
+    std::uint8_t GetId() const { return id; }
+    void SetId(std::uint8_t value) { id = value; }
+    std::uint8_t GetGeneration() const { return generation; }
+    void SetGeneration(std::uint8_t value) { generation = value; }
+    std::uint8_t GetMutabilityDegree() const { return mutabilityDegree; }
+    void SetMutabilityDegree(std::uint8_t value) { mutabilityDegree = value; }
+    std::uint8_t GetVariant() const { return variant; }
+    void SetVariant(std::uint8_t value) { variant = value; }
+
+    Genome* GetGenome() const { return genome; }
+    // Set by the genome when it takes the gene, or beforehand on a gene restored for a genome.
+    void SetGenome(Genome* owner) { genome = owner; }
+
+    Gene& operator=(const Gene&) = delete;
+
+protected:
+    Gene();
+    Gene(const Gene&) = default;
+
+    // Version number of the gene's genome, or fallback when it has no genome or game version.
+    int GetGenomeVersionNumber(int fallback) const;
+
+private:
+    friend class Genome;
+
+    std::uint64_t uniqueID;
+    std::shared_ptr<const GeneSourceBytes> sourceBytes;
+    // Index in the genome's gene list, kept current by the genome.
+    std::int32_t position = 0;
+    std::uint8_t type = 0;
+    std::uint8_t subtype = 0;
+    std::uint8_t switchOn = 0;
+    std::uint8_t flags = GeneFlags::Mutable | GeneFlags::Duplicable | GeneFlags::Removable;
+    std::uint8_t id = 0;
+    std::uint8_t generation = 0;
+    std::uint8_t mutabilityDegree = 128;
+    std::uint8_t variant = 0;
+    Genome* genome = nullptr;
+};

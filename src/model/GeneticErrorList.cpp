@@ -1,0 +1,36 @@
+#include "model/GeneticErrorList.h"
+
+#include <algorithm>
+
+void GeneticErrorList::Add(std::uint64_t genePosition, const std::string& categoryName,
+                           const std::string& typeName, const GeneticError& error)
+{
+    auto [it, inserted] = groups.try_emplace(genePosition);
+    if (inserted)
+    {
+        it->second.categoryName = categoryName;
+        it->second.typeName = typeName;
+        it->second.genePosition = static_cast<std::uint32_t>(genePosition);
+    }
+    it->second.errors.push_back(error);
+    ++totalCount;
+}
+
+void GeneticErrorList::RemoveEngineReadIssues()
+{
+    for (auto it = groups.begin(); it != groups.end();)
+    {
+        auto& errors = it->second.errors;
+        const auto kept = std::remove_if(errors.begin(), errors.end(),
+                                         [](const GeneticError& e) { return e.isEngineReadIssue; });
+        totalCount -= static_cast<std::int32_t>(errors.end() - kept);
+        errors.erase(kept, errors.end());
+        it = errors.empty() ? groups.erase(it) : std::next(it);
+    }
+}
+
+void GeneticErrorList::Clear()
+{
+    groups.clear();
+    totalCount = 0;
+}

@@ -1,0 +1,159 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "model/Bytes.h"
+#include "model/Gene.h"
+#include "model/GeneticErrorList.h"
+#include "model/TargetGame.h"
+
+class GameVersion;
+class BrainLobeGene;
+
+// One creature genome: its genes in file order, exclusively owned, with the game version that
+// decides how its DNA is read and written. Lookups answer from hash indexes that edits mark
+// stale and the next lookup rebuilds; listeners hear of every recorded change, once per batch
+// inside batch updates. Not synchronised: built on one thread, then used on the GUI thread.
+class Genome
+{
+public:
+    enum class ChangeType : std::int32_t
+    {
+        GeneAdded = 0,
+        GeneChanged = 1,
+        GeneRemoved = 2,
+        GenesSwapped = 3,
+        GeneReplaced = 4,
+    };
+    // Sent as the position when any genes may have changed.
+    static constexpr std::uint64_t AnyPosition = static_cast<std::uint64_t>(-1);
+    using ChangeListener = std::function<void(ChangeType, std::uint64_t)>;
+
+    Genome();
+    ~Genome();
+    Genome(const Genome&) = delete;
+    Genome& operator=(const Genome&) = delete;
+
+    const GameVersion* GetGameVersion() const { return gameVersion; }
+    void SetGameVersion(const GameVersion* version);
+    TargetGame GetTargetGame() const { return targetGame; }
+    void SetTargetGame(TargetGame game);
+    bool IsModified() const { return modified; }
+    void SetModified(bool value) { modified = value; }
+    std::uint64_t GetInstanceNumber() const { return instanceNumber; }
+    std::uint64_t GetChangeCounter() const { return changeCounter; }
+
+    const ByteVector& GetLeadingBytes() const { return leadingBytes; }
+    const ByteVector& GetTrailingBytes() const { return trailingBytes; }
+    void SetUnparsedBytes(ByteVector leading, ByteVector trailing);
+
+    const GeneticErrorList& GetGeneticErrors() const { return geneticErrors; }
+    void SetGeneticErrors(GeneticErrorList errors) { geneticErrors = std::move(errors); }
+
+    std::size_t GetGeneCount() const { return genes.size(); }
+    // Callers keep the position below the count.
+    Gene* GetGene(std::size_t position) const { return genes[position].get(); }
+    std::vector<Gene*> GetGenes() const;
+    std::vector<std::size_t> GetActiveOrganGeneIndices() const;
+    std::vector<std::size_t> ExcludeLeadingGenusGene(const std::vector<std::size_t>& positions) const;
+
+    // The genome refuses a gene its generation lacks unless the gene was read from DNA of that
+    // generation; a refused gene is deleted and a std::runtime_error says why.
+    void AddGene(std::unique_ptr<Gene> gene);
+    void InsertGene(std::unique_ptr<Gene> gene, std::size_t position);
+    void RemoveGene(std::size_t position);
+    bool ReplaceGene(std::size_t position, std::unique_ptr<Gene> gene);
+    bool MoveGenes(const std::vector<std::size_t>& positions, std::size_t target);
+    // Exchanges a gene with its neighbour.
+    void SwapGenes(std::size_t position, std::size_t neighbour);
+    // Empties the genes and unparsed bytes; keeps listeners, version and errors; notifies nobody.
+    void Clear();
+    std::unique_ptr<Genome> Clone() const;
+
+    // -1 for no gene or one that is not in this genome.
+    std::int32_t FindGeneIndex(const Gene* gene) const;
+    Gene* FindGeneByUniqueID(std::uint64_t uniqueID) const;
+    bool HasGeneWithUniqueID(std::uint64_t uniqueID) const;
+    std::vector<Gene*> GetGenesByTypeAndSubtype(std::uint8_t type, std::uint8_t subtype) const;
+    std::vector<BrainLobeGene*> GetLobeGenesByTissue(std::uint8_t tissue) const;
+
+    // Listener IDs start at 1 and are never reused; listeners may add or remove listeners
+    // while they are called.
+    std::uint64_t AddChangeListener(ChangeListener listener);
+    void RemoveChangeListener(std::uint64_t listenerId);
+    // Calls the listeners at once, also inside a batch.
+    void NotifyChange(ChangeType type, std::uint64_t position);
+    void BeginBatchUpdate();
+    void EndBatchUpdate();
+
+private:
+    enum class Admission
+    {
+        Add,
+        Insert,
+        Replace,
+    };
+
+    void CheckAdmission(const Gene& gene, Admission admission) const;
+    void TakeGene(Gene& gene);
+    void MapUniqueID(Gene& gene);
+    void UnmapUniqueID(const Gene& gene);
+    void RecordStructuralChange(ChangeType type, std::uint64_t position, bool renumberInBatch);
+    void MarkLookupIndexesStale();
+    void Renumber();
+    void CallListeners(ChangeType type, std::uint64_t position);
+
+    void RebuildPositionIndex() const;
+    void RebuildUniqueIDIndex() const;
+    void RebuildTypeIndexes() const;
+
+    std::vector<std::unique_ptr<Gene>> genes;
+    bool modified = false;
+    std::unordered_map<std::uint64_t, ChangeListener> changeListeners;
+    std::uint64_t nextListenerId = 1;
+    GeneticErrorList geneticErrors;
+    const GameVersion* gameVersion = nullptr;
+    TargetGame targetGame = TargetGame::Creatures3DockingStation;
+    ByteVector leadingBytes;
+    ByteVector trailingBytes;
+    std::uint64_t instanceNumber;
+    std::uint64_t changeCounter = 0;
+    int batchDepth = 0;
+    bool pendingRenumber = false;
+    bool pendingNotify = false;
+    ChangeType pendingChangeType = ChangeType::GeneChanged;
+
+    // Lazily rebuilt lookups; mutable because the const lookups rebuild them.
+    mutable std::unordered_map<const Gene*, std::size_t> positionIndex;
+    mutable bool positionIndexValid = false;
+    mutable std::unordered_map<std::uint32_t, std::vector<Gene*>> typeSubtypeIndex;
+    mutable std::unordered_map<std::uint8_t, std::vector<BrainLobeGene*>> lobesByTissueIndex;
+    mutable bool typeIndexesValid = false;
+    mutable std::unordered_map<std::uint64_t, Gene*> uniqueIDIndex;
+    mutable bool uniqueIDIndexValid = false;
+    // Two genes of this genome carry one unique ID, so dropping one gene's entry could lose the
+    // other's: removals then leave the index to be rebuilt.
+    mutable bool uniqueIDsShared = false;
+};
+
+// Ends the batch begun just before it on leaving its scope, also through an exception.
+class GenomeBatchUpdateScope
+{
+public:
+    explicit GenomeBatchUpdateScope(Genome* genome) : genome(genome) {}
+    ~GenomeBatchUpdateScope()
+    {
+        if (genome)
+            genome->EndBatchUpdate();
+    }
+    GenomeBatchUpdateScope(const GenomeBatchUpdateScope&) = delete;
+    GenomeBatchUpdateScope& operator=(const GenomeBatchUpdateScope&) = delete;
+
+private:
+    Genome* genome;
+};

@@ -1,0 +1,85 @@
+// The lazily rebuilt lookups of Genome.
+#include "model/Genome.h"
+
+#include "model/genes/BrainLobeGene.h"
+
+void Genome::RebuildPositionIndex() const
+{
+    positionIndex.clear();
+    positionIndex.reserve(genes.size());
+    for (std::size_t p = 0; p < genes.size(); ++p)
+        positionIndex[genes[p].get()] = p;
+    positionIndexValid = true;
+}
+
+void Genome::RebuildUniqueIDIndex() const
+{
+    uniqueIDIndex.clear();
+    uniqueIDIndex.reserve(genes.size());
+    uniqueIDsShared = false;
+    for (const auto& gene : genes)
+    {
+        auto [it, inserted] = uniqueIDIndex.try_emplace(gene->GetUniqueID(), gene.get());
+        if (!inserted)
+        {
+            it->second = gene.get();
+            uniqueIDsShared = true;
+        }
+    }
+    uniqueIDIndexValid = true;
+}
+
+void Genome::RebuildTypeIndexes() const
+{
+    typeSubtypeIndex.clear();
+    lobesByTissueIndex.clear();
+    // The same pass refreshes the unique-ID index.
+    RebuildUniqueIDIndex();
+    for (const auto& gene : genes)
+    {
+        const std::uint32_t key = static_cast<std::uint32_t>(gene->GetType()) * 256u + gene->GetSubtype();
+        typeSubtypeIndex[key].push_back(gene.get());
+        if (auto* lobe = dynamic_cast<BrainLobeGene*>(gene.get()))
+            lobesByTissueIndex[lobe->GetTissue()].push_back(lobe);
+    }
+    typeIndexesValid = true;
+}
+
+std::int32_t Genome::FindGeneIndex(const Gene* gene) const
+{
+    if (!gene)
+        return -1;
+    if (!positionIndexValid)
+        RebuildPositionIndex();
+    const auto it = positionIndex.find(gene);
+    return it == positionIndex.end() ? -1 : static_cast<std::int32_t>(it->second);
+}
+
+Gene* Genome::FindGeneByUniqueID(std::uint64_t uniqueID) const
+{
+    if (!uniqueIDIndexValid)
+        RebuildUniqueIDIndex();
+    const auto it = uniqueIDIndex.find(uniqueID);
+    return it == uniqueIDIndex.end() ? nullptr : it->second;
+}
+
+bool Genome::HasGeneWithUniqueID(std::uint64_t uniqueID) const
+{
+    return FindGeneByUniqueID(uniqueID) != nullptr;
+}
+
+std::vector<Gene*> Genome::GetGenesByTypeAndSubtype(std::uint8_t type, std::uint8_t subtype) const
+{
+    if (!typeIndexesValid)
+        RebuildTypeIndexes();
+    const auto it = typeSubtypeIndex.find(static_cast<std::uint32_t>(type) * 256u + subtype);
+    return it == typeSubtypeIndex.end() ? std::vector<Gene*>{} : it->second;
+}
+
+std::vector<BrainLobeGene*> Genome::GetLobeGenesByTissue(std::uint8_t tissue) const
+{
+    if (!typeIndexesValid)
+        RebuildTypeIndexes();
+    const auto it = lobesByTissueIndex.find(tissue);
+    return it == lobesByTissueIndex.end() ? std::vector<BrainLobeGene*>{} : it->second;
+}

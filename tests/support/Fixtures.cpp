@@ -1,0 +1,23 @@
+#include "support/Fixtures.h"
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+std::optional<std::filesystem::path> FindFixture(const std::filesystem::path& relativePath)
+{
+    std::filesystem::path root = BRANNOCK_FIXTURES_DEFAULT;
+    if (const char* configured = std::getenv("BRANNOCK_FIXTURES"); configured && *configured)
+        root = configured;
+    std::filesystem::path candidate = root / relativePath;
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(candidate, error))
+        return std::nullopt;
+    return candidate;
+}
+
+ByteVector ReadFixtureBytes(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return ByteVector(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}

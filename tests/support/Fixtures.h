@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+
+#include "model/Bytes.h"
+
+// The real game files live outside the project, in the folder BRANNOCK_FIXTURES names (or the
+// shared folder beside the checkout). Tests that need one skip when it is absent.
+std::optional<std::filesystem::path> FindFixture(const std::filesystem::path& relativePath);
+ByteVector ReadFixtureBytes(const std::filesystem::path& path);
+
+#define BRANNOCK_REQUIRE_FIXTURE(variable, relativePath)                                                   \
+    const auto variable##Found = FindFixture(relativePath);                                                  \
+    if (!variable##Found)                                                                                  \
+        GTEST_SKIP() << "fixture " << (relativePath) << " not found";                                      \
+    const std::filesystem::path variable = *variable##Found

@@ -1,0 +1,28 @@
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <locale>
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+// BRANNOCK_TEST_LOCALE runs the suite under another locale (a comma-decimal one in CI), so that
+// no number the model prints or parses may depend on it.
+int main(int argc, char** argv)
+{
+    if (const char* name = std::getenv("BRANNOCK_TEST_LOCALE"); name && *name)
+    {
+        try
+        {
+            std::locale::global(std::locale(name));
+        }
+        catch (const std::runtime_error&)
+        {
+            std::fprintf(stderr, "The test locale %s is not installed (run scripts/setup).\n", name);
+            return 1;
+        }
+        std::setlocale(LC_ALL, name);
+    }
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
