@@ -1,0 +1,458 @@
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "model/GameVersionRegistry.h"
+#include "model/Genome.h"
+#include "support/TestGene.h"
+
+namespace
+{
+
+using ChangeType = Genome::ChangeType;
+
+struct Notification
+{
+    ChangeType type;
+    std::uint64_t position;
+    bool operator==(const Notification&) const = default;
+};
+
+// A genome of genes labelled A, B, C ... with a listener that records every notification.
+struct LabelledGenome
+{
+    explicit LabelledGenome(const std::string& labels)
+    {
+        for (char label : labels)
+            genome.AddGene(MakeTestGene(std::string(1, label)));
+        genome.AddChangeListener([this](ChangeType type, std::uint64_t position) {
+            heard.push_back({type, position});
+        });
+    }
+
+    std::string Order() const
+    {
+        std::string order;
+        for (Gene* gene : genome.GetGenes())
+            order += static_cast<TestGene*>(gene)->GetLabel();
+        return order;
+    }
+
+    // Every cached position equals the gene's place.
+    bool PositionsCurrent() const
+    {
+        for (std::size_t p = 0; p < genome.GetGeneCount(); ++p)
+        {
+            if (genome.GetGene(p)->GetPosition() != static_cast<std::int32_t>(p))
+                return false;
+        }
+        return true;
+    }
+
+    Genome genome;
+    std::vector<Notification> heard;
+};
+
+std::unique_ptr<Gene> FromSource(std::unique_ptr<TestGene> gene, std::int32_t dnaVersion)
+{
+    gene->SetSourceBytes(std::make_shared<GeneSourceBytes>(GeneSourceBytes{dnaVersion, {}, {}}));
+    return gene;
+}
+
+} // namespace
+
+TEST(Genome, move_genes_cases)
+{
+    const struct
+    {
+        std::vector<std::size_t> positions;
+        std::size_t target;
+        bool result;
+        const char* order;
+        bool recorded;
+    } rows[] = {
+        {{4, 1}, 3, true, "ACBEDF", true},
+        {{0}, 6, true, "BCDEFA", true},
+        {{2, 3}, 2, true, "ABCDEF", false},
+        {{2, 3}, 4, true, "ABCDEF", false},
+        {{2, 3}, 3, true, "ABCDEF", true},
+        {{5}, 0, true, "FABCDE", true},
+        {{}, 1, false, "ABCDEF", false},
+        {{1}, 7, false, "ABCDEF", false},
+        {{6}, 0, false, "ABCDEF", false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.order);
+        LabelledGenome g("ABCDEF");
+        const std::uint64_t counter = g.genome.GetChangeCounter();
+        EXPECT_EQ(g.genome.MoveGenes(row.positions, row.target), row.result);
+        EXPECT_EQ(g.Order(), row.order);
+        EXPECT_TRUE(g.PositionsCurrent());
+        if (row.recorded)
+        {
+            EXPECT_EQ(g.heard, (std::vector<Notification>{{ChangeType::GeneChanged, Genome::AnyPosition}}));
+            EXPECT_EQ(g.genome.GetChangeCounter(), counter + 1);
+        }
+        else
+        {
+            EXPECT_TRUE(g.heard.empty());
+            EXPECT_EQ(g.genome.GetChangeCounter(), counter);
+        }
+    }
+}
+
+TEST(Genome, find_gene_index_follows_moves)
+{
+    LabelledGenome g("ABCDEF");
+    Gene* e = g.genome.GetGene(4);
+    EXPECT_EQ(g.genome.FindGeneIndex(e), 4);
+    ASSERT_TRUE(g.genome.MoveGenes({4, 1}, 3));
+    EXPECT_EQ(g.genome.FindGeneIndex(e), 3);
+    EXPECT_EQ(g.genome.FindGeneIndex(nullptr), -1);
+    LabelledGenome other("X");
+    EXPECT_EQ(g.genome.FindGeneIndex(other.genome.GetGene(0)), -1);
+}
+
+TEST(Genome, admission_refuses_genes_the_generation_lacks)
+{
+    const auto& versions = GameVersionRegistry::Instance();
+    Genome c1;
+    c1.SetGameVersion(versions.GetC1());
+    try
+    {
+        c1.AddGene(std::make_unique<TestGene>(3, 0, 2));
+        FAIL() << "an organ gene entered a DNA1 genome";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(), "Cannot add gene: Organ genes are only supported in Creatures 2 and later "
+                                   "(current genome is C1)");
+    }
+    EXPECT_EQ(c1.GetGeneCount(), 0u);
+    EXPECT_EQ(c1.GetChangeCounter(), 1u);
+
+    // The same gene read from DNA1 bytes is admitted.
+    c1.AddGene(FromSource(std::make_unique<TestGene>(3, 0, 2), 1));
+    EXPECT_EQ(c1.GetGeneCount(), 1u);
+    // Read from another generation's bytes it is not.
+    EXPECT_THROW(c1.AddGene(FromSource(std::make_unique<TestGene>(3, 0, 2), 2)), std::runtime_error);
+
+    Genome c2;
+    c2.SetGameVersion(versions.GetC2());
+    try
+    {
+        c2.InsertGene(std::make_unique<TestGene>(0, 2, 3), 0);
+        FAIL() << "a tract gene entered a DNA2 genome";
+    }
+    catch (const std::runtime_error& error)
+    {
+        EXPECT_STREQ(error.what(), "Cannot insert gene: Brain Tract genes are only supported in Creatures 3 "
+                                   "and later (current genome is C2)");
+    }
+    c2.AddGene(MakeTestGene("A"));
+    EXPECT_THROW(c2.ReplaceGene(0, std::make_unique<TestGene>(0, 2, 3)), std::runtime_error);
+    EXPECT_EQ(c2.GetGene(0)->GetType(), 2);
+
+    Genome unversioned;
+    unversioned.AddGene(std::make_unique<TestGene>(9, 9, 3));
+    EXPECT_EQ(unversioned.GetGeneCount(), 1u);
+}
+
+TEST(Genome, insert_remove_and_replace_at_the_edges)
+{
+    LabelledGenome g("ABC");
+    g.genome.InsertGene(MakeTestGene("X"), 10);
+    EXPECT_EQ(g.Order(), "ABCX");
+    EXPECT_EQ(g.heard.back(), (Notification{ChangeType::GeneAdded, 3}));
+    g.genome.InsertGene(MakeTestGene("Y"), 1);
+    EXPECT_EQ(g.Order(), "AYBCX");
+    EXPECT_TRUE(g.PositionsCurrent());
+
+    const std::uint64_t counter = g.genome.GetChangeCounter();
+    const std::size_t heard = g.heard.size();
+    g.genome.RemoveGene(5);
+    EXPECT_FALSE(g.genome.ReplaceGene(5, MakeTestGene("Z")));
+    EXPECT_FALSE(g.genome.ReplaceGene(0, nullptr));
+    g.genome.AddGene(nullptr);
+    g.genome.InsertGene(nullptr, 0);
+    EXPECT_EQ(g.genome.GetChangeCounter(), counter);
+    EXPECT_EQ(g.heard.size(), heard);
+
+    g.genome.RemoveGene(1);
+    EXPECT_EQ(g.heard.back(), (Notification{ChangeType::GeneRemoved, 1}));
+    EXPECT_TRUE(g.genome.ReplaceGene(1, MakeTestGene("R")));
+    EXPECT_EQ(g.heard.back(), (Notification{ChangeType::GeneReplaced, 1}));
+    EXPECT_EQ(g.Order(), "ARCX");
+    EXPECT_EQ(g.genome.GetGene(1)->GetGenome(), &g.genome);
+    EXPECT_TRUE(g.PositionsCurrent());
+    EXPECT_TRUE(g.genome.IsModified());
+}
+
+TEST(Genome, swap_keeps_both_cached_positions_right)
+{
+    LabelledGenome g("ABCD");
+    g.genome.SwapGenes(1, 2);
+    EXPECT_EQ(g.Order(), "ACBD");
+    EXPECT_TRUE(g.PositionsCurrent());
+    EXPECT_EQ(g.heard.back(), (Notification{ChangeType::GenesSwapped, 1}));
+    EXPECT_EQ(g.genome.FindGeneIndex(g.genome.GetGene(2)), 2);
+
+    g.genome.BeginBatchUpdate();
+    g.genome.SwapGenes(2, 3);
+    g.genome.SwapGenes(1, 2);
+    EXPECT_TRUE(g.PositionsCurrent());
+    EXPECT_EQ(g.heard.size(), 1u);
+    g.genome.EndBatchUpdate();
+    EXPECT_EQ(g.Order(), "ADCB");
+    EXPECT_EQ(g.heard.back(), (Notification{ChangeType::GenesSwapped, Genome::AnyPosition}));
+
+    const std::uint64_t counter = g.genome.GetChangeCounter();
+    g.genome.SwapGenes(3, 4);
+    EXPECT_EQ(g.genome.GetChangeCounter(), counter);
+}
+
+TEST(Genome, unique_id_index_follows_edits)
+{
+    LabelledGenome g("ABC");
+    const std::uint64_t idB = g.genome.GetGene(1)->GetUniqueID();
+    EXPECT_EQ(g.genome.FindGeneByUniqueID(idB), g.genome.GetGene(1));
+    g.genome.RemoveGene(1);
+    EXPECT_FALSE(g.genome.HasGeneWithUniqueID(idB));
+
+    // Removal with a stale index.
+    const std::uint64_t idC = g.genome.GetGene(1)->GetUniqueID();
+    g.genome.Clear();
+    g.genome.AddGene(MakeTestGene("D"));
+    EXPECT_FALSE(g.genome.HasGeneWithUniqueID(idC));
+    EXPECT_TRUE(g.genome.HasGeneWithUniqueID(g.genome.GetGene(0)->GetUniqueID()));
+    EXPECT_FALSE(g.genome.HasGeneWithUniqueID(0));
+}
+
+TEST(Genome, shared_unique_ids_survive_removing_or_replacing_one_gene)
+{
+    // Two genes of one genome carrying one ID: removing or replacing one must not lose the other.
+    for (bool indexBuiltFirst : {false, true})
+    {
+        for (bool replace : {false, true})
+        {
+            SCOPED_TRACE(std::string(indexBuiltFirst ? "built " : "stale ") + (replace ? "replace" : "remove"));
+            Genome genome;
+            genome.AddGene(MakeTestGene("A"));
+            if (indexBuiltFirst)
+                genome.FindGeneByUniqueID(0);
+            genome.AddGene(genome.GetGene(0)->Clone());
+            const std::uint64_t shared = genome.GetGene(0)->GetUniqueID();
+            EXPECT_EQ(genome.FindGeneByUniqueID(shared), genome.GetGene(1));
+
+            if (replace)
+                genome.ReplaceGene(1, MakeTestGene("B"));
+            else
+                genome.RemoveGene(1);
+            EXPECT_EQ(genome.FindGeneByUniqueID(shared), genome.GetGene(0));
+        }
+    }
+}
+
+TEST(Genome, type_index_answers_copies)
+{
+    Genome genome;
+    genome.AddGene(std::make_unique<TestGene>(2, 1));
+    genome.AddGene(std::make_unique<TestGene>(2, 4));
+    genome.AddGene(std::make_unique<TestGene>(2, 4));
+    const auto gaits = genome.GetGenesByTypeAndSubtype(2, 4);
+    ASSERT_EQ(gaits.size(), 2u);
+    EXPECT_EQ(gaits[0], genome.GetGene(1));
+    EXPECT_EQ(genome.GetGenesByTypeAndSubtype(2, 1).size(), 1u);
+    EXPECT_TRUE(genome.GetGenesByTypeAndSubtype(1, 0).empty());
+    genome.RemoveGene(2);
+    EXPECT_EQ(gaits.size(), 2u);
+    EXPECT_EQ(genome.GetGenesByTypeAndSubtype(2, 4).size(), 1u);
+    // Only brain lobe genes are indexed by tissue.
+    EXPECT_TRUE(genome.GetLobeGenesByTissue(0).empty());
+    genome.Clear();
+    EXPECT_TRUE(genome.GetGenesByTypeAndSubtype(2, 1).empty());
+}
+
+TEST(Genome, batch_sends_one_notification_when_it_ends)
+{
+    LabelledGenome g("");
+    const std::uint64_t counter = g.genome.GetChangeCounter();
+    {
+        g.genome.BeginBatchUpdate();
+        GenomeBatchUpdateScope scope(&g.genome);
+        for (const char* label : {"A", "B", "C"})
+            g.genome.AddGene(MakeTestGene(label));
+        EXPECT_TRUE(g.heard.empty());
+        EXPECT_EQ(g.genome.GetGene(2)->GetPosition(), 0) << "renumbering waits for the end of the batch";
+    }
+    EXPECT_EQ(g.heard, (std::vector<Notification>{{ChangeType::GeneAdded, Genome::AnyPosition}}));
+    EXPECT_EQ(g.genome.GetChangeCounter(), counter + 4);
+    EXPECT_TRUE(g.PositionsCurrent());
+
+    g.heard.clear();
+    g.genome.BeginBatchUpdate();
+    g.genome.AddGene(MakeTestGene("D"));
+    g.genome.RemoveGene(0);
+    g.genome.EndBatchUpdate();
+    EXPECT_EQ(g.heard, (std::vector<Notification>{{ChangeType::GeneRemoved, Genome::AnyPosition}}));
+}
+
+TEST(Genome, nested_and_empty_batches)
+{
+    LabelledGenome g("AB");
+    const std::uint64_t counter = g.genome.GetChangeCounter();
+    g.genome.BeginBatchUpdate();
+    g.genome.EndBatchUpdate();
+    g.genome.EndBatchUpdate(); // unmatched: nothing happens
+    EXPECT_TRUE(g.heard.empty());
+    EXPECT_EQ(g.genome.GetChangeCounter(), counter);
+
+    g.genome.BeginBatchUpdate();
+    g.genome.BeginBatchUpdate();
+    g.genome.RemoveGene(0);
+    g.genome.NotifyChange(ChangeType::GeneChanged, 0);
+    EXPECT_EQ(g.heard, (std::vector<Notification>{{ChangeType::GeneChanged, 0}})) << "notify is immediate";
+    g.genome.EndBatchUpdate();
+    EXPECT_EQ(g.heard.size(), 1u);
+    g.genome.EndBatchUpdate();
+    EXPECT_EQ(g.heard.back(), (Notification{ChangeType::GeneRemoved, Genome::AnyPosition}));
+}
+
+TEST(Genome, a_failing_edit_inside_a_scope_still_ends_the_batch)
+{
+    LabelledGenome g("A");
+    g.genome.SetGameVersion(GameVersionRegistry::Instance().GetC1());
+    try
+    {
+        g.genome.BeginBatchUpdate();
+        GenomeBatchUpdateScope scope(&g.genome);
+        g.genome.AddGene(MakeTestGene("B"));
+        g.genome.AddGene(std::make_unique<TestGene>(3, 0, 2));
+    }
+    catch (const std::runtime_error&)
+    {
+    }
+    EXPECT_EQ(g.heard, (std::vector<Notification>{{ChangeType::GeneAdded, Genome::AnyPosition}}));
+    EXPECT_EQ(g.Order(), "AB");
+}
+
+TEST(Genome, listener_ids_grow_and_are_never_reused)
+{
+    Genome genome;
+    EXPECT_EQ(genome.AddChangeListener([](ChangeType, std::uint64_t) {}), 1u);
+    EXPECT_EQ(genome.AddChangeListener([](ChangeType, std::uint64_t) {}), 2u);
+    genome.RemoveChangeListener(1);
+    genome.RemoveChangeListener(99);
+    EXPECT_EQ(genome.AddChangeListener([](ChangeType, std::uint64_t) {}), 3u);
+    // An empty callable is kept but never called.
+    genome.AddChangeListener(nullptr);
+    genome.AddGene(MakeTestGene("A"));
+}
+
+TEST(Genome, listeners_may_remove_and_add_listeners_while_called)
+{
+    Genome genome;
+    int selfRemovingCalls = 0;
+    int otherCalls = 0;
+    std::uint64_t selfId = 0;
+    std::uint64_t otherId = 0;
+    selfId = genome.AddChangeListener([&](ChangeType, std::uint64_t) {
+        ++selfRemovingCalls;
+        genome.RemoveChangeListener(selfId);
+        genome.RemoveChangeListener(otherId);
+        genome.AddChangeListener([](ChangeType, std::uint64_t) {});
+    });
+    otherId = genome.AddChangeListener([&](ChangeType, std::uint64_t) { ++otherCalls; });
+    genome.AddGene(MakeTestGene("A"));
+    genome.AddGene(MakeTestGene("B"));
+    EXPECT_EQ(selfRemovingCalls, 1);
+    // The other listener may have run before the first removed it, never after.
+    EXPECT_LE(otherCalls, 1);
+}
+
+TEST(Genome, set_game_version_and_target_game_count_only_real_changes)
+{
+    Genome genome;
+    const GameVersion* c3 = GameVersionRegistry::Instance().GetC3();
+    genome.SetGameVersion(c3);
+    genome.SetGameVersion(c3);
+    genome.SetTargetGame(TargetGame::Creatures3DockingStation);
+    genome.SetTargetGame(TargetGame::CreaturesAdventures);
+    EXPECT_EQ(genome.GetChangeCounter(), 2u);
+    genome.SetUnparsedBytes({1}, {2, 3});
+    EXPECT_EQ(genome.GetChangeCounter(), 3u);
+    EXPECT_EQ(genome.GetTrailingBytes(), (ByteVector{2, 3}));
+    EXPECT_FALSE(genome.IsModified());
+}
+
+TEST(Genome, clear_keeps_listeners_and_sends_nothing)
+{
+    LabelledGenome g("AB");
+    g.genome.SetUnparsedBytes({1}, {2});
+    g.genome.SetModified(false);
+    const std::uint64_t counter = g.genome.GetChangeCounter();
+    g.genome.Clear();
+    EXPECT_EQ(g.genome.GetGeneCount(), 0u);
+    EXPECT_TRUE(g.genome.GetLeadingBytes().empty());
+    EXPECT_TRUE(g.genome.GetTrailingBytes().empty());
+    EXPECT_TRUE(g.genome.IsModified());
+    EXPECT_EQ(g.genome.GetChangeCounter(), counter + 1);
+    EXPECT_TRUE(g.heard.empty());
+    g.genome.AddGene(MakeTestGene("C"));
+    EXPECT_EQ(g.heard.size(), 1u);
+}
+
+TEST(Genome, clone_copies_genes_with_their_ids_but_not_listeners)
+{
+    LabelledGenome g("ABC");
+    g.genome.SetGameVersion(GameVersionRegistry::Instance().GetC2());
+    g.genome.SetTargetGame(TargetGame::CreaturesVillagePlayground);
+    g.genome.SetUnparsedBytes({9}, {8});
+    const auto clone = g.genome.Clone();
+    EXPECT_NE(clone->GetInstanceNumber(), g.genome.GetInstanceNumber());
+    EXPECT_EQ(clone->GetGameVersion(), g.genome.GetGameVersion());
+    EXPECT_EQ(clone->GetTargetGame(), TargetGame::CreaturesVillagePlayground);
+    EXPECT_EQ(clone->GetLeadingBytes(), ByteVector{9});
+    EXPECT_EQ(clone->GetTrailingBytes(), ByteVector{8});
+    EXPECT_EQ(clone->GetChangeCounter(), 3u);
+    EXPECT_TRUE(clone->IsModified());
+    const std::uint64_t id = g.genome.GetGene(1)->GetUniqueID();
+    Gene* copy = clone->FindGeneByUniqueID(id);
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(copy, clone->GetGene(1));
+    EXPECT_EQ(copy->GetGenome(), clone.get());
+    const std::size_t heard = g.heard.size();
+    clone->RemoveGene(0);
+    EXPECT_EQ(g.heard.size(), heard);
+}
+
+TEST(Genome, active_organ_genes_depend_on_the_carry_flag_in_dna3_only)
+{
+    const auto& versions = GameVersionRegistry::Instance();
+    for (const GameVersion* version : {versions.GetC2(), versions.GetC3()})
+    {
+        Genome genome;
+        genome.SetGameVersion(version);
+        genome.AddGene(std::make_unique<TestGene>(3, 0, 2));
+        auto carried = std::make_unique<TestGene>(3, 0, 2);
+        carried->SetFlags(GeneFlags::DoNotExpress);
+        genome.AddGene(std::move(carried));
+        genome.AddGene(std::make_unique<TestGene>(2, 4));
+        const std::vector<std::size_t> expected =
+            version->GetVersionNumber() == 3 ? std::vector<std::size_t>{0} : std::vector<std::size_t>{0, 1};
+        EXPECT_EQ(genome.GetActiveOrganGeneIndices(), expected) << version->GetShortName();
+    }
+}
+
+TEST(Genome, leading_genus_gene_is_excluded_from_selections)
+{
+    Genome genome;
+    genome.AddGene(std::make_unique<TestGene>(2, 1));
+    genome.AddGene(MakeTestGene("A"));
+    EXPECT_EQ(genome.ExcludeLeadingGenusGene({0, 1, 0}), (std::vector<std::size_t>{1}));
+    genome.MoveGenes({0}, 2);
+    EXPECT_EQ(genome.ExcludeLeadingGenusGene({1, 0}), (std::vector<std::size_t>{1, 0}));
+}
