@@ -136,7 +136,7 @@ void Genome::AddGene(std::unique_ptr<Gene> gene)
     TakeGene(*gene);
     const std::size_t position = genes.size();
     genes.push_back(std::move(gene));
-    RecordStructuralChange(ChangeType::GeneAdded, position, false);
+    RecordStructuralChange(ChangeType::GeneAdded, position, position, false);
 }
 
 void Genome::InsertGene(std::unique_ptr<Gene> gene, std::size_t position)
@@ -147,7 +147,7 @@ void Genome::InsertGene(std::unique_ptr<Gene> gene, std::size_t position)
     TakeGene(*gene);
     position = std::min(position, genes.size());
     genes.insert(genes.begin() + static_cast<std::ptrdiff_t>(position), std::move(gene));
-    RecordStructuralChange(ChangeType::GeneAdded, position, false);
+    RecordStructuralChange(ChangeType::GeneAdded, position, position, false);
 }
 
 void Genome::RemoveGene(std::size_t position)
@@ -156,7 +156,7 @@ void Genome::RemoveGene(std::size_t position)
         return;
     UnmapUniqueID(*genes[position]);
     genes.erase(genes.begin() + static_cast<std::ptrdiff_t>(position));
-    RecordStructuralChange(ChangeType::GeneRemoved, position, false);
+    RecordStructuralChange(ChangeType::GeneRemoved, position, position, false);
 }
 
 bool Genome::ReplaceGene(std::size_t position, std::unique_ptr<Gene> gene)
@@ -167,7 +167,7 @@ bool Genome::ReplaceGene(std::size_t position, std::unique_ptr<Gene> gene)
     UnmapUniqueID(*genes[position]);
     TakeGene(*gene);
     genes[position] = std::move(gene);
-    RecordStructuralChange(ChangeType::GeneReplaced, position, true);
+    RecordStructuralChange(ChangeType::GeneReplaced, position, position, true);
     return true;
 }
 
@@ -213,7 +213,7 @@ bool Genome::MoveGenes(const std::vector<std::size_t>& positions, std::size_t ta
     if (unlistedSeen == blockBefore)
         appendBlock();
     genes = std::move(reordered);
-    RecordStructuralChange(ChangeType::GeneChanged, AnyPosition, false);
+    RecordStructuralChange(ChangeType::GeneChanged, AnyPosition, std::min(first, blockBefore), false);
     return true;
 }
 

@@ -103,9 +103,11 @@ private:
     void TakeGene(Gene& gene);
     void MapUniqueID(Gene& gene);
     void UnmapUniqueID(const Gene& gene);
-    void RecordStructuralChange(ChangeType type, std::uint64_t position, bool renumberInBatch);
+    // Genes before firstMoved kept their places, so renumbering starts there.
+    void RecordStructuralChange(ChangeType type, std::uint64_t position, std::size_t firstMoved,
+                                bool renumberInBatch);
     void MarkLookupIndexesStale();
-    void Renumber();
+    void Renumber(std::size_t from);
     void CallListeners(ChangeType type, std::uint64_t position);
 
     void RebuildPositionIndex() const;
@@ -125,6 +127,7 @@ private:
     std::uint64_t changeCounter = 0;
     int batchDepth = 0;
     bool pendingRenumber = false;
+    std::size_t pendingRenumberFrom = 0;
     bool pendingNotify = false;
     ChangeType pendingChangeType = ChangeType::GeneChanged;
 

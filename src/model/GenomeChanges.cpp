@@ -1,15 +1,17 @@
 // Change recording, listeners and batch updates of Genome.
 #include "model/Genome.h"
 
+#include <algorithm>
+
 void Genome::MarkLookupIndexesStale()
 {
     positionIndexValid = false;
     typeIndexesValid = false;
 }
 
-void Genome::Renumber()
+void Genome::Renumber(std::size_t from)
 {
-    for (std::size_t p = 0; p < genes.size(); ++p)
+    for (std::size_t p = from; p < genes.size(); ++p)
     {
         const auto position = static_cast<std::int32_t>(p);
         if (genes[p]->position != position)
@@ -17,12 +19,18 @@ void Genome::Renumber()
     }
 }
 
-void Genome::RecordStructuralChange(ChangeType type, std::uint64_t position, bool renumberInBatch)
+void Genome::RecordStructuralChange(ChangeType type, std::uint64_t position, std::size_t firstMoved,
+                                    bool renumberInBatch)
 {
     if (batchDepth == 0 || renumberInBatch)
-        Renumber();
+    {
+        Renumber(firstMoved);
+    }
     else
+    {
+        pendingRenumberFrom = pendingRenumber ? std::min(pendingRenumberFrom, firstMoved) : firstMoved;
         pendingRenumber = true;
+    }
     MarkLookupIndexesStale();
     modified = true;
     ++changeCounter;
@@ -86,7 +94,7 @@ void Genome::EndBatchUpdate()
         return;
     if (pendingRenumber)
     {
-        Renumber();
+        Renumber(pendingRenumberFrom);
         pendingRenumber = false;
     }
     if (pendingNotify)
