@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <string>
+
+// No file is ever opened for writing under its own name: the bytes go to a temporary file beside
+// the target, which replaces the target in one rename once it is complete and on disk. A failure
+// leaves the old target as it was and no temporary file behind.
+
+// True when the target now holds exactly these bytes.
+bool WriteFileAtomically(const std::string& targetPath, std::span<const std::uint8_t> bytes);
+
+// Moves a finished temporary file over the target and flushes the folder entry. The caller
+// deletes the temporary file when this fails.
+bool ReplaceFileWithTemporary(const std::string& temporaryPath, const std::string& targetPath);
+
+// The temporary file of one streaming write. It is "<target>.tmp", created exclusively and never
+// through a symbolic link; a leftover of that name is reused only when it is a regular file that
+// no live writer holds, otherwise a unique name beside the target is used, so two writers of one
+// target never share a temporary file. Destroying an uncommitted file deletes it.
+class TemporaryFile
+{
+public:
+    explicit TemporaryFile(const std::string& targetPath);
+    ~TemporaryFile();
+    TemporaryFile(const TemporaryFile&) = delete;
+    TemporaryFile& operator=(const TemporaryFile&) = delete;
+
+    bool IsOpen() const { return descriptor >= 0; }
+    const std::string& GetPath() const { return temporaryPath; }
+
+    bool Write(std::span<const std::uint8_t> bytes);
+    // Flushes, closes and moves the file over the target; deletes it on any failure.
+    bool Commit();
+
+    // Called after every chunk written to any temporary file; lets tests stop a save half-way.
+    static void SetWriteObserverForTesting(std::function<void()> observer);
+
+private:
+    void Discard();
+
+    std::string targetPath;
+    std::string temporaryPath;
+    int descriptor = -1;
+    bool failed = false;
+};

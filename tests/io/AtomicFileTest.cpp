@@ -1,0 +1,156 @@
+#include <csignal>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "io/AtomicFile.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::vector<fs::path> Entries(const fs::path& folder)
+{
+    std::vector<fs::path> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+        entries.push_back(entry.path().filename());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+}
+
+} // namespace
+
+TEST(AtomicFile, writes_new_and_empty_targets)
+{
+    TempFolder folder;
+    const std::string target = folder.File("a.gen");
+    ASSERT_TRUE(WriteFileAtomically(target, ByteVector{1, 0, 2}));
+    EXPECT_EQ(ReadFileBytes(target), (ByteVector{1, 0, 2}));
+    ASSERT_TRUE(WriteFileAtomically(target, ByteVector{}));
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_EQ(fs::file_size(target), 0u);
+    EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{"a.gen"});
+}
+
+TEST(AtomicFile, a_stale_temporary_file_is_replaced_and_never_survives)
+{
+    TempFolder folder;
+    const std::string target = folder.File("a.gen");
+    WriteFileBytes(target + ".tmp", ByteVector(100, 9));
+    ASSERT_TRUE(WriteFileAtomically(target, ByteVector{5}));
+    EXPECT_EQ(ReadFileBytes(target), ByteVector{5});
+    EXPECT_FALSE(fs::exists(target + ".tmp"));
+}
+
+TEST(AtomicFile, a_target_ending_in_tmp_gets_a_second_suffix)
+{
+    TempFolder folder;
+    const std::string target = folder.File("x.tmp");
+    TemporaryFile file(target);
+    EXPECT_EQ(file.GetPath(), target + ".tmp");
+    ASSERT_TRUE(file.Write(ByteVector{1}));
+    ASSERT_TRUE(file.Commit());
+    EXPECT_EQ(ReadFileBytes(target), ByteVector{1});
+}
+
+TEST(AtomicFile, failures_leave_the_target_and_no_temporary_file)
+{
+    TempFolder folder;
+    EXPECT_FALSE(WriteFileAtomically(folder.File("missing/a.gen"), ByteVector{1}));
+    EXPECT_TRUE(Entries(folder.Path()).empty());
+
+    // A directory cannot be replaced by a file.
+    const std::string target = folder.File("occupied");
+    fs::create_directory(target);
+    WriteFileBytes(target + "/inside", ByteVector{7});
+    EXPECT_FALSE(WriteFileAtomically(target, ByteVector{1}));
+    EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{"occupied"});
+
+    TemporaryFile dropped(folder.File("b.gen"));
+    ASSERT_TRUE(dropped.Write(ByteVector{1}));
+}
+
+TEST(AtomicFile, an_uncommitted_temporary_file_is_deleted)
+{
+    TempFolder folder;
+    {
+        TemporaryFile file(folder.File("b.gen"));
+        ASSERT_TRUE(file.Write(ByteVector{1}));
+    }
+    EXPECT_TRUE(Entries(folder.Path()).empty());
+}
+
+TEST(AtomicFile, a_symbolic_link_at_the_temporary_name_is_not_followed)
+{
+    TempFolder folder;
+    const std::string victim = folder.File("victim");
+    WriteFileBytes(victim, ByteVector{1, 2, 3});
+    const std::string target = folder.File("a.gen");
+    fs::create_symlink(victim, target + ".tmp");
+    ASSERT_TRUE(WriteFileAtomically(target, ByteVector{4}));
+    EXPECT_EQ(ReadFileBytes(victim), (ByteVector{1, 2, 3}));
+    EXPECT_EQ(ReadFileBytes(target), ByteVector{4});
+    EXPECT_TRUE(fs::is_symlink(target + ".tmp"));
+}
+
+TEST(AtomicFile, two_writers_of_one_target_do_not_share_a_temporary_file)
+{
+    TempFolder folder;
+    const std::string target = folder.File("a.gen");
+    TemporaryFile first(target);
+    TemporaryFile second(target);
+    ASSERT_TRUE(first.IsOpen());
+    ASSERT_TRUE(second.IsOpen());
+    EXPECT_NE(first.GetPath(), second.GetPath());
+    ASSERT_TRUE(first.Write(ByteVector{1}));
+    ASSERT_TRUE(second.Write(ByteVector{2, 2}));
+    ASSERT_TRUE(first.Commit());
+    EXPECT_EQ(ReadFileBytes(target), ByteVector{1});
+    ASSERT_TRUE(second.Commit());
+    EXPECT_EQ(ReadFileBytes(target), (ByteVector{2, 2}));
+    EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{"a.gen"});
+}
+
+TEST(AtomicFile, a_write_killed_at_any_chunk_leaves_the_old_or_the_new_file)
+{
+    TempFolder folder;
+    const std::string target = folder.File("a.gen");
+    const ByteVector oldBytes(1000, 1);
+    const ByteVector newBytes(5 * 65536 + 17, 2);
+    const int chunks = 6;
+    for (int killAt = 1; killAt <= chunks + 1; ++killAt)
+    {
+        WriteFileBytes(target, oldBytes);
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+        {
+            int written = 0;
+            TemporaryFile::SetWriteObserverForTesting([&] {
+                if (++written == killAt)
+                    ::raise(SIGKILL);
+            });
+            WriteFileAtomically(target, newBytes);
+            ::_exit(0);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        const ByteVector now = ReadFileBytes(target);
+        if (killAt <= chunks)
+        {
+            EXPECT_TRUE(WIFSIGNALED(status)) << killAt;
+            EXPECT_EQ(now, oldBytes) << "killed at chunk " << killAt;
+        }
+        else
+        {
+            EXPECT_EQ(now, newBytes);
+        }
+        // The next writer cleans up what the killed one left.
+        ASSERT_TRUE(WriteFileAtomically(target, oldBytes));
+        EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{"a.gen"}) << killAt;
+    }
+}
