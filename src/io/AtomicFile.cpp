@@ -116,6 +116,8 @@ TemporaryFile::~TemporaryFile()
 {
     if (descriptor >= 0)
         Discard();
+    else if (closed)
+        ::unlink(temporaryPath.c_str());
 }
 
 void TemporaryFile::SetWriteObserverForTesting(std::function<void()> observer)
@@ -146,10 +148,10 @@ bool TemporaryFile::Write(std::span<const std::uint8_t> bytes)
     return true;
 }
 
-bool TemporaryFile::Commit()
+bool TemporaryFile::Close()
 {
     if (descriptor < 0)
-        return false;
+        return closed;
     if (failed || ::fsync(descriptor) != 0)
     {
         Discard();
@@ -157,7 +159,21 @@ bool TemporaryFile::Commit()
     }
     const int closing = descriptor;
     descriptor = -1;
-    if (::close(closing) != 0 || !ReplaceFileWithTemporary(temporaryPath, targetPath))
+    if (::close(closing) != 0)
+    {
+        ::unlink(temporaryPath.c_str());
+        return false;
+    }
+    closed = true;
+    return true;
+}
+
+bool TemporaryFile::Commit()
+{
+    if (!Close())
+        return false;
+    closed = false;
+    if (!ReplaceFileWithTemporary(temporaryPath, targetPath))
     {
         ::unlink(temporaryPath.c_str());
         return false;
@@ -183,5 +199,5 @@ bool ReplaceFileWithTemporary(const std::string& temporaryPath, const std::strin
 bool WriteFileAtomically(const std::string& targetPath, std::span<const std::uint8_t> bytes)
 {
     TemporaryFile file(targetPath);
-    return file.IsOpen() && file.Write(bytes) && file.Commit();
+    return file.IsOpen() && file.Write(bytes) && file.Close() && file.Commit();
 }

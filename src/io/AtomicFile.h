@@ -33,7 +33,10 @@ public:
     const std::string& GetPath() const { return temporaryPath; }
 
     bool Write(std::span<const std::uint8_t> bytes);
-    // Flushes, closes and moves the file over the target; deletes it on any failure.
+    // Flushes the bytes to disk and closes the file; false (and the file deleted) when any write
+    // failed.
+    bool Close();
+    // Moves the closed file over the target (closing it first if needed); deletes it on failure.
     bool Commit();
 
     // Called after every chunk written to any temporary file; lets tests stop a save half-way.
@@ -46,4 +49,5 @@ private:
     std::string temporaryPath;
     int descriptor = -1;
     bool failed = false;
+    bool closed = false;
 };

@@ -1,5 +1,14 @@
 #include "io/GenomeReader.h"
 
+#include <filesystem>
+#include <fstream>
+
+#include "io/DnaFormat.h"
+#include "io/GenomeWriter.h"
+#include "io/containers/ContainerGenomes.h"
+#include "model/GeneFactory.h"
+#include "utils/AsciiText.h"
+
 #include "model/FractionBytes.h"
 #include "model/GameVersion.h"
 #include "model/Gene.h"
@@ -9,6 +18,7 @@
 void GenomeReader::AssignData(ByteVector bytes)
 {
     data = std::move(bytes);
+    warnings.clear();
     readPosition = 0;
     endPosition = data.size();
     errorText.clear();
@@ -98,4 +108,302 @@ ByteVector GenomeReader::ReadSVRuleBytes()
     for (std::uint8_t& b : rule)
         b = ReadByte();
     return rule;
+}
+
+namespace
+{
+
+std::string DescribeMarker(const ByteVector& data)
+{
+    // The four bytes as they are, with anything unprintable escaped.
+    static const char hex[] = "0123456789ABCDEF";
+    std::string text;
+    for (std::size_t i = 0; i < DnaFormat::MarkerSize; ++i)
+    {
+        const std::uint8_t b = i < data.size() ? data[i] : 0;
+        if (b >= 32 && b <= 126 && b != '\\')
+        {
+            text += static_cast<char>(b);
+        }
+        else
+        {
+            text += "\\x";
+            text += hex[b >> 4];
+            text += hex[b & 0xF];
+        }
+    }
+    return text;
+}
+
+std::string TypeNameOf(std::uint8_t type, std::uint8_t subtype)
+{
+    const GeneTypeInfo* info = FindGeneTypeInfo(type, subtype);
+    return std::string(info ? info->displayName : "Unknown");
+}
+
+std::string JoinPositions(const std::vector<std::size_t>& positions)
+{
+    std::string joined;
+    for (std::size_t i = 0; i < positions.size(); ++i)
+    {
+        if (i > 0)
+            joined += ", ";
+        joined += std::to_string(positions[i]);
+    }
+    return joined;
+}
+
+std::string LowerExtension(const std::string& path)
+{
+    return ToLowerAscii(std::filesystem::path(path).extension().string());
+}
+
+} // namespace
+
+bool GenomeReader::LoadFromFile(const std::string& path, Genome& genome)
+{
+    AssignData({});
+    geneticErrorCount = 0;
+    if (!std::filesystem::exists(path))
+    {
+        errorText = "Can't find file '" + path + "'";
+        return false;
+    }
+    const std::string extension = LowerExtension(path);
+    if (extension == ".exp" || extension == ".exp2")
+    {
+        ExportInformation information;
+        if (!ReadExportFileGenome(information, path, data))
+        {
+            errorText = "Failed to extract genome from export file: " + information.errorText;
+            return false;
+        }
+        if (information.classSchema == 2 && DnaFormat::IsGeneMarkerAt(data, 0))
+            data.insert(data.begin(), {'d', 'n', 'a', '2'});
+    }
+    else if (extension == ".egg")
+    {
+        EggInformation information;
+        if (!ReadEggMotherGenome(information, path, data))
+        {
+            errorText = "Failed to extract genome from egg file: " + information.errorText;
+            return false;
+        }
+    }
+    else if (extension == ".creature")
+    {
+        std::string containerError;
+        if (!ReadCreatureGenome(containerError, path, data))
+        {
+            errorText = "Failed to extract genome from .creature file: " + containerError;
+            return false;
+        }
+    }
+    else if (!ReadImageFromFile(path))
+    {
+        return false;
+    }
+    endPosition = data.size();
+    if (Parse(genome))
+        return true;
+    if (errorText.empty())
+        errorText = "Failed to read genes from genome file";
+    return false;
+}
+
+bool GenomeReader::ReadImageFromFile(const std::string& path)
+{
+    const std::uintmax_t size = std::filesystem::file_size(path);
+    if (size > MaximumFileSize)
+    {
+        errorText = "File size (" + std::to_string(size) + " bytes) exceeds maximum (" +
+                    std::to_string(MaximumFileSize) + " bytes). File may be corrupted.";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        errorText = "Error opening file: " + path;
+        return false;
+    }
+    data.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size));
+    const auto count = static_cast<std::uintmax_t>(in.gcount());
+    if (count != size || in.bad())
+    {
+        errorText = "Error reading from file: " + path + " (read " + std::to_string(count) + " bytes, expected " +
+                    std::to_string(size) + ")";
+        return false;
+    }
+    return true;
+}
+
+bool GenomeReader::LoadFromBytes(ByteVector bytes, Genome& genome)
+{
+    AssignData(std::move(bytes));
+    return Parse(genome);
+}
+
+std::unique_ptr<Gene> GenomeReader::CreateGeneForHeader(std::uint8_t storedType, std::uint8_t storedSubtype,
+                                                        std::size_t genePosition, std::string& unsupportedTypes)
+{
+    const GameVersion& version = *targetGenome->GetGameVersion();
+    const int typeCount = version.GetGeneTypeCount();
+    const auto readType = static_cast<std::uint8_t>(storedType % typeCount);
+    const int subtypeCount = version.GetSubtypeCount(readType);
+    const auto readSubtype = static_cast<std::uint8_t>(storedSubtype % subtypeCount);
+
+    std::unique_ptr<Gene> gene = CreateGene(storedType, storedSubtype);
+    if (gene)
+    {
+        // A type of another generation keeps its stored type; the game reads it as another.
+        if (storedType != readType || storedSubtype != readSubtype)
+        {
+            unsupportedTypes += "\n  Gene " + std::to_string(genePosition) + ", " + gene->GetTypeName() +
+                                ", read as " + TypeNameOf(readType, readSubtype);
+        }
+        SetCurrentGene(gene.get(), genePosition);
+        return gene;
+    }
+    gene = CreateGene(readType, readSubtype);
+    if (!gene)
+    {
+        errorText = "Can't create gene number #" + std::to_string(genePosition) + " (Type=" +
+                    std::to_string(readType) + ", SubType=" + std::to_string(readSubtype) + ")";
+        return nullptr;
+    }
+    SetCurrentGene(gene.get(), genePosition);
+    FoldAndRecord(storedType, 0, typeCount - 1, 0xFF, "Gene Type");
+    FoldAndRecord(storedSubtype, 0, subtypeCount - 1, 0xFF, "Gene Subtype");
+    return gene;
+}
+
+void GenomeReader::ReadHeaderRest(Gene& gene)
+{
+    const GameVersion& version = *targetGenome->GetGameVersion();
+    gene.SetId(ReadByte());
+    gene.SetGeneration(ReadByte());
+    gene.SetSwitchOn(ReadByte());
+    gene.SetFlags(ReadByte());
+    gene.SetMutabilityDegree(version.HasMutationWeighting() ? ReadByte() : 128);
+    // Recorded like any other folded value, so that a refused save can name it.
+    gene.SetVariant(version.HasVariant() ? static_cast<std::uint8_t>(ReadByteInRange(0, 8, "Variant")) : 0);
+}
+
+bool GenomeReader::Parse(Genome& genome)
+{
+    genome.Clear();
+    geneticErrorCount = 0;
+    warnings.clear();
+    readPosition = 0;
+    targetGenome = &genome;
+
+    const GameVersion* version = DnaFormat::DetectGameVersion(data);
+    if (!version)
+    {
+        errorText = "Unknown genome format. Expected 'gene' (C1), 'dna2' (C2), or 'dna3' (C3), but got: '" +
+                    DescribeMarker(data) + "'";
+        return false;
+    }
+    genome.SetGameVersion(version);
+
+    const std::size_t searchStart = version->HasFileMarker() ? DnaFormat::MarkerSize : 0;
+    std::size_t marker = DnaFormat::FindNextMarker(data, searchStart);
+    if (marker == DnaFormat::NoMarker)
+    {
+        errorText = "No 'gene' or 'gend' marker found in the genome data.";
+        return false;
+    }
+    ByteVector leading(data.begin() + static_cast<std::ptrdiff_t>(searchStart),
+                       data.begin() + static_cast<std::ptrdiff_t>(marker));
+
+    std::string unsupportedTypes;
+    std::vector<std::size_t> earlyEnding;
+    std::vector<GeneExtent> extents;
+    const int versionNumber = version->GetVersionNumber();
+
+    while (!DnaFormat::IsEndMarkerAt(data, marker))
+    {
+        const std::size_t genePosition = genome.GetGeneCount();
+        readPosition = marker + DnaFormat::MarkerSize;
+        const std::uint8_t storedType = ReadByte();
+        const std::uint8_t storedSubtype = ReadByte();
+        std::unique_ptr<Gene> gene = CreateGeneForHeader(storedType, storedSubtype, genePosition, unsupportedTypes);
+        if (!gene)
+            return false;
+        ReadHeaderRest(*gene);
+
+        const std::size_t headerEnd = readPosition;
+        const bool bodyRead = gene->DeserializeFromGenome(*this);
+        currentGene = nullptr;
+        if (!bodyRead)
+        {
+            errorText = "Failed to read gene-specific data";
+            return false;
+        }
+        const std::size_t next = DnaFormat::FindNextMarker(data, headerEnd);
+        if (next == DnaFormat::NoMarker)
+        {
+            errorText = "Gene #" + std::to_string(genePosition) + " at offset " + std::to_string(marker) +
+                        " is not followed by a 'gene' or 'gend' marker.";
+            return false;
+        }
+        if (readPosition > next)
+            earlyEnding.push_back(genePosition);
+        extents.push_back({marker, readPosition});
+
+        auto source = std::make_shared<GeneSourceBytes>();
+        source->dnaVersion = versionNumber;
+        source->storedBytes.assign(data.begin() + static_cast<std::ptrdiff_t>(marker),
+                                   data.begin() + static_cast<std::ptrdiff_t>(next));
+        source->writtenBytes = SerializeGeneDNA(*gene, version);
+        gene->SetSourceBytes(std::move(source));
+        genome.AddGene(std::move(gene));
+        marker = next;
+    }
+
+    endPosition = marker + DnaFormat::MarkerSize;
+    genome.SetUnparsedBytes(std::move(leading),
+                            ByteVector(data.begin() + static_cast<std::ptrdiff_t>(endPosition), data.end()));
+
+    if (!unsupportedTypes.empty())
+    {
+        warnings.push_back("These gene types are unsupported in " + version->GetDisplayName() +
+                           ". Brannock displays their stored types. The list below shows the types the game uses.\n" +
+                           unsupportedTypes);
+    }
+    if (!earlyEnding.empty())
+        AddEarlyEndingWarnings(genome, earlyEnding, extents);
+    return true;
+}
+
+void GenomeReader::AddEarlyEndingWarnings(const Genome& genome, const std::vector<std::size_t>& earlyEnding,
+                                          const std::vector<GeneExtent>& extents)
+{
+    const bool one = earlyEnding.size() == 1;
+    warnings.push_back(std::string(one ? "Gene " : "Genes ") + JoinPositions(earlyEnding) + (one ? " ends" : " end") +
+                       " before all of " + (one ? "its" : "their") +
+                       " fields are read, so the game takes the rest from the genes that follow, and so does "
+                       "Brannock. Editing, moving or deleting those genes changes " +
+                       (one ? "that gene's" : "those genes'") + " remaining fields in the saved genome.");
+
+    std::string covered;
+    for (std::size_t early : earlyEnding)
+    {
+        const Gene& gene = *genome.GetGene(early);
+        for (std::size_t later = early + 1; later < extents.size() && extents[later].start < extents[early].readEnd;
+             ++later)
+        {
+            const Gene& other = *genome.GetGene(later);
+            if (other.GetType() == gene.GetType() && other.GetSubtype() == gene.GetSubtype())
+                covered += "\n  Gene " + std::to_string(later) + ", covered by gene " + std::to_string(early);
+        }
+    }
+    if (!covered.empty())
+    {
+        warnings.push_back("Each listed gene starts inside the fields of the earlier gene shown beside it. After "
+                           "reading that earlier gene, the game skips the listed gene when looking for the next "
+                           "gene of the same type.\n" +
+                           covered);
+    }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,12 @@ class Genome;
 class GenomeReader
 {
 public:
+    // Container, export and egg files give up the genome they hold; any other file is the image.
+    bool LoadFromFile(const std::string& path, Genome& genome);
+    bool LoadFromBytes(ByteVector bytes, Genome& genome);
+    // Parses the data already held. Every failure is false with one error text.
+    bool Parse(Genome& genome);
+
     // Takes the bytes over and resets the read state (position 0, error text and genetic errors
     // emptied, no current gene).
     void AssignData(ByteVector bytes);
@@ -53,7 +60,22 @@ public:
     const std::string& GetError() const { return errorText; }
     const std::vector<std::string>& GetWarnings() const { return warnings; }
 
+    // Files above this size are refused as damaged.
+    static constexpr std::uintmax_t MaximumFileSize = 1073741824;
+
 private:
+    struct GeneExtent
+    {
+        std::size_t start;
+        std::size_t readEnd;
+    };
+
+    bool ReadImageFromFile(const std::string& path);
+    std::unique_ptr<Gene> CreateGeneForHeader(std::uint8_t storedType, std::uint8_t storedSubtype,
+                                              std::size_t genePosition, std::string& unsupportedTypes);
+    void ReadHeaderRest(Gene& gene);
+    void AddEarlyEndingWarnings(const Genome& genome, const std::vector<std::size_t>& earlyEnding,
+                                const std::vector<GeneExtent>& extents);
     int FoldAndRecord(int value, int minimum, int maximum, int valueMask, const std::string& fieldName);
 
     ByteVector data;

@@ -8,14 +8,27 @@
 
 class GameVersion;
 class Gene;
+class Genome;
+class GenomeReader;
 
 // Writes DNA images. Gene classes write their bodies through its emitters at the write
 // position; writing at or past the end grows the bytes with zeros first, writing inside them
 // overwrites.
+//
+// A genome is written back from the bytes its genes were read from wherever they are unchanged,
+// so an unedited genome saves byte for byte. Every image is read back before it is handed out;
+// where the games would read a gene differently, the writer reuses less of the stored bytes and
+// tries again, and refuses with a message naming the gene when no image can express it.
 class GenomeWriter
 {
 public:
     explicit GenomeWriter(const GameVersion* version = nullptr) : gameVersion(version) {}
+
+    // The genome's DNA image; empty with the reason in the error text on failure.
+    ByteVector Serialize(const Genome& genome);
+    // Writes the verified image through a temporary file that then replaces the target.
+    bool SaveToFile(const std::string& path, const Genome& genome);
+    bool WriteGenome(const Genome& genome);
 
     const GameVersion* GetGameVersion() const { return gameVersion; }
     // The writer's version number, or fallback when it has no game version.
@@ -35,11 +48,21 @@ public:
     const std::string& GetError() const { return errorText; }
 
 private:
+    struct GeneRecord;
+
+    void Reset();
+    ByteVector ComposeOutput(const GeneRecord& record) const;
+    bool ResolveProblem(GeneRecord& record, std::size_t genePosition, const Genome& genome,
+                        const GenomeReader* readBack, const Genome* readBackGenome);
+
     ByteVector bytes;
     std::size_t writePosition = 0;
     std::string errorText;
     const GameVersion* gameVersion = nullptr;
 };
+
+// The genome's DNA for its own game version; the writer's error text goes to error when given.
+ByteVector SerializeGenomeDNA(const Genome& genome, std::string* error = nullptr);
 
 // One gene's DNA for a version: "gene", the header bytes the version has, then the body.
 ByteVector SerializeGeneDNA(const Gene& gene, const GameVersion* version);

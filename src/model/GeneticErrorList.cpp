@@ -2,6 +2,20 @@
 
 #include <algorithm>
 
+std::string GeneticError::FormatValue(const GeneticError& error, int value)
+{
+    if (!error.rangeText.empty() && value >= 32 && value <= 126)
+        return std::string("'") + static_cast<char>(value) + "'";
+    return std::to_string(value);
+}
+
+std::string GeneticError::ValidRangeText(const GeneticError& error)
+{
+    if (!error.rangeText.empty())
+        return error.rangeText;
+    return std::to_string(error.minValue) + "-" + std::to_string(error.maxValue);
+}
+
 void GeneticErrorList::Add(std::uint64_t genePosition, const std::string& categoryName,
                            const std::string& typeName, const GeneticError& error)
 {

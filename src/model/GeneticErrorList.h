@@ -18,6 +18,11 @@ struct GeneticError
     std::string engineNote;
     std::string description;
     bool isEngineReadIssue = false;
+
+    // A quoted character when the error has a range text and the value is printable, else decimal.
+    static std::string FormatValue(const GeneticError& error, int value);
+    // The range text when there is one, else "min-max".
+    static std::string ValidRangeText(const GeneticError& error);
 };
 
 // The errors of one gene, in the order they were found.

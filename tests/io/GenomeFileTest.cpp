@@ -1,0 +1,295 @@
+// Reading and saving whole DNA images: what the reader reports and that the writer gives back
+// what it was given.
+#include <filesystem>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "io/GenomeReader.h"
+#include "io/GenomeWriter.h"
+#include "model/GameVersionRegistry.h"
+#include "model/Genome.h"
+#include "model/genes/GaitGene.h"
+#include "support/DnaImages.h"
+#include "support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+struct Loaded
+{
+    explicit Loaded(ByteVector image) { ok = reader.LoadFromBytes(std::move(image), genome); }
+
+    ByteVector Save()
+    {
+        GenomeWriter writer;
+        ByteVector saved = writer.Serialize(genome);
+        error = writer.GetError();
+        return saved;
+    }
+
+    GenomeReader reader;
+    Genome genome;
+    bool ok = false;
+    std::string error;
+};
+
+// A DNA2 image with leading bytes, a gene tail and trailing bytes.
+ByteVector ImageWithUnparsedBytes(std::initializer_list<int> trailing)
+{
+    return DnaImage()
+        .Text("dna2")
+        .Bytes({1, 2, 3})
+        .Gene(2, 2, 4, 1)
+        .Bytes({3, 1, 2, 3, 0, 0, 0, 0, 0})
+        .Bytes({0, 0, 7}) // gene tail
+        .Gene(2, 2, 2, 2)
+        .Bytes({1, 9, 3})
+        .Text("gend")
+        .Bytes(trailing)
+        .Build();
+}
+
+GaitGene& GaitAt(Genome& genome, std::size_t position)
+{
+    return dynamic_cast<GaitGene&>(*genome.GetGene(position));
+}
+
+} // namespace
+
+TEST(GenomeFile, unedited_images_save_byte_for_byte)
+{
+    const ByteVector image = ImageWithUnparsedBytes({0, 5, 0});
+    Loaded loaded(image);
+    ASSERT_TRUE(loaded.ok) << loaded.reader.GetError();
+    EXPECT_EQ(loaded.genome.GetGeneCount(), 2u);
+    EXPECT_EQ(loaded.genome.GetLeadingBytes(), (ByteVector{1, 2, 3}));
+    EXPECT_EQ(loaded.genome.GetTrailingBytes(), (ByteVector{0, 5, 0}));
+    EXPECT_EQ(loaded.Save(), image) << loaded.error;
+}
+
+TEST(GenomeFile, zero_trailing_bytes_are_dropped_on_saving)
+{
+    Loaded loaded(ImageWithUnparsedBytes({0, 0, 0, 0}));
+    ASSERT_TRUE(loaded.ok);
+    ByteVector expected = ImageWithUnparsedBytes({});
+    EXPECT_EQ(loaded.Save(), expected);
+}
+
+TEST(GenomeFile, dna3_with_no_genes_is_a_genome)
+{
+    Loaded loaded(DnaImage().Text("dna3gend").Build());
+    ASSERT_TRUE(loaded.ok);
+    EXPECT_EQ(loaded.genome.GetGeneCount(), 0u);
+    EXPECT_EQ(loaded.genome.GetGameVersion(), GameVersionRegistry::Instance().GetC3());
+    EXPECT_TRUE(loaded.Save().empty());
+    EXPECT_EQ(loaded.error, "Cannot serialize a genome with no genes");
+}
+
+TEST(GenomeFile, bad_images_fail_with_their_messages)
+{
+    const struct
+    {
+        const char* name;
+        ByteVector image;
+        const char* error;
+    } rows[] = {
+        {"two bytes", DnaImage().Text("ab").Build(),
+         "Unknown genome format. Expected 'gene' (C1), 'dna2' (C2), or 'dna3' (C3), but got: 'ab\\x00\\x00'"},
+        {"gend first", DnaImage().Text("gend").Build(),
+         "Unknown genome format. Expected 'gene' (C1), 'dna2' (C2), or 'dna3' (C3), but got: 'gend'"},
+        {"no marker", DnaImage().Text("dna3xxxxxxxx").Build(), "No 'gene' or 'gend' marker found in the genome data."},
+        {"no marker after a gene", DnaImage().Text("dna2xx").Gene(2, 2, 4).Bytes({1, 2, 3}).Build(),
+         "Gene #0 at offset 6 is not followed by a 'gene' or 'gend' marker."},
+        {"no class", DnaImage().Text("dna3").Gene(3, 2, 9).Text("gend").Build(),
+         "Can't create gene number #0 (Type=2, SubType=0)"},
+    };
+    for (const auto& row : rows)
+    {
+        Loaded loaded(row.image);
+        EXPECT_FALSE(loaded.ok) << row.name;
+        EXPECT_EQ(loaded.reader.GetError(), row.error) << row.name;
+    }
+}
+
+TEST(GenomeFile, an_out_of_range_type_is_read_folded_and_saved_as_stored)
+{
+    // Type 6 is read by the games as 6 mod 4 = 2: a gait gene.
+    const ByteVector image = DnaImage().Text("dna3").Gene(3, 6, 4).Bytes({1, 2, 0, 0, 0, 0, 0, 0, 0}).Text("gend").Build();
+    Loaded loaded(image);
+    ASSERT_TRUE(loaded.ok) << loaded.reader.GetError();
+    EXPECT_EQ(loaded.genome.GetGene(0)->GetType(), 2);
+    const auto& errors = loaded.reader.GetGeneticErrors().GetGroups().at(0).errors;
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].fieldName, "Gene Type");
+    EXPECT_EQ(errors[0].storedValue, 6);
+    EXPECT_EQ(errors[0].readValue, 2);
+    EXPECT_EQ(GeneticError::ValidRangeText(errors[0]), "0-3");
+    EXPECT_EQ(loaded.Save(), image);
+}
+
+TEST(GenomeFile, a_variant_of_nine_or_more_is_folded_and_recorded)
+{
+    const ByteVector image =
+        DnaImage().Text("dna3").Gene(3, 2, 4, 0, 12).Bytes({1, 0, 0, 0, 0, 0, 0, 0, 0}).Text("gend").Build();
+    Loaded loaded(image);
+    ASSERT_TRUE(loaded.ok);
+    EXPECT_EQ(loaded.genome.GetGene(0)->GetVariant(), 3);
+    EXPECT_EQ(loaded.reader.GetGeneticErrorCount(), 1);
+    const GeneticError& error = loaded.reader.GetGeneticErrors().GetGroups().at(0).errors.at(0);
+    EXPECT_EQ(error.fieldName, "Variant");
+    EXPECT_EQ(GeneticError::ValidRangeText(error), "0-8");
+    EXPECT_EQ(loaded.Save(), image);
+}
+
+TEST(GenomeFile, editing_one_value_keeps_the_other_stored_bytes)
+{
+    // DNA1 gait byte 9 is read as 1; the pose edit must not rewrite it.
+    const ByteVector image = DnaImage().Gene(1, 2, 4).Bytes({9, 5, 6, 0, 0, 0, 0, 0, 0}).Text("gend").Build();
+    Loaded loaded(image);
+    ASSERT_TRUE(loaded.ok);
+    EXPECT_EQ(GaitAt(loaded.genome, 0).GetGaitNumber(), 1);
+    GaitAt(loaded.genome, 0).SetPose(2, 8);
+    ByteVector expected = image;
+    expected[10 + 2] = 8;
+    EXPECT_EQ(loaded.Save(), expected) << loaded.error;
+}
+
+TEST(GenomeFile, an_early_ending_gene_is_reported_and_saved_with_its_stored_length)
+{
+    // The first gait gene holds three body bytes; the game reads its other six from the next gene.
+    const ByteVector image = DnaImage()
+                                 .Text("dna3")
+                                 .Gene(3, 2, 4)
+                                 .Bytes({1, 2, 3})
+                                 .Gene(3, 2, 4, 1)
+                                 .Bytes({2, 4, 0, 0, 0, 0, 0, 0, 0})
+                                 .Text("gend")
+                                 .Build();
+    Loaded loaded(image);
+    ASSERT_TRUE(loaded.ok);
+    ASSERT_EQ(loaded.reader.GetWarnings().size(), 2u);
+    EXPECT_EQ(loaded.reader.GetWarnings()[0],
+              "Gene 0 ends before all of its fields are read, so the game takes the rest from the genes that "
+              "follow, and so does Brannock. Editing, moving or deleting those genes changes that gene's "
+              "remaining fields in the saved genome.");
+    EXPECT_EQ(loaded.reader.GetWarnings()[1],
+              "Each listed gene starts inside the fields of the earlier gene shown beside it. After reading that "
+              "earlier gene, the game skips the listed gene when looking for the next gene of the same type.\n"
+              "\n  Gene 1, covered by gene 0");
+    EXPECT_EQ(GaitAt(loaded.genome, 0).GetPose(3), 'g');
+    EXPECT_EQ(loaded.Save(), image) << loaded.error;
+}
+
+TEST(GenomeFile, a_new_gene_spelling_a_marker_is_refused)
+{
+    Genome genome;
+    genome.SetGameVersion(GameVersionRegistry::Instance().GetC2());
+    genome.AddGene(std::make_unique<GaitGene>());
+    auto gene = std::make_unique<GaitGene>();
+    for (int pose = 1; pose <= 4; ++pose)
+        gene->SetPose(pose, static_cast<std::uint8_t>("gend"[pose - 1]));
+    genome.AddGene(std::move(gene));
+    GenomeWriter writer;
+    EXPECT_TRUE(writer.Serialize(genome).empty());
+    EXPECT_EQ(writer.GetError(), "Gene 1 (Gait) contains the bytes \"gene\" or \"gend\", which the game reads as a "
+                                 "gene marker. Change the value that holds them.");
+}
+
+TEST(GenomeFile, refused_saves_leave_the_target_and_no_temporary_file)
+{
+    TempFolder folder;
+    const std::string target = folder.File("a.gen");
+    WriteFileBytes(target, ByteVector{1, 2, 3});
+
+    Genome noVersion;
+    noVersion.AddGene(std::make_unique<GaitGene>());
+    Genome noGenes;
+    noGenes.SetGameVersion(GameVersionRegistry::Instance().GetC3());
+    Genome marker;
+    marker.SetGameVersion(GameVersionRegistry::Instance().GetC3());
+    auto gene = std::make_unique<GaitGene>();
+    for (int pose = 1; pose <= 4; ++pose)
+        gene->SetPose(pose, static_cast<std::uint8_t>("gene"[pose - 1]));
+    marker.AddGene(std::move(gene));
+
+    const struct
+    {
+        const Genome* genome;
+        const char* error;
+    } rows[] = {
+        {&noVersion, "The genome has no DNA version"},
+        {&noGenes, "Cannot save a genome with no genes"},
+        {&marker, "Gene 0 (Gait) contains the bytes \"gene\" or \"gend\", which the game reads as a gene marker. "
+                  "Change the value that holds them."},
+    };
+    for (const auto& row : rows)
+    {
+        GenomeWriter writer;
+        EXPECT_FALSE(writer.SaveToFile(target, *row.genome));
+        EXPECT_EQ(writer.GetError(), row.error);
+        EXPECT_EQ(ReadFileBytes(target), (ByteVector{1, 2, 3}));
+        EXPECT_FALSE(fs::exists(target + ".tmp"));
+    }
+}
+
+TEST(GenomeFile, save_and_load_through_files)
+{
+    TempFolder folder;
+    const std::string target = folder.File("b.gen");
+    Loaded loaded(ImageWithUnparsedBytes({4}));
+    ASSERT_TRUE(loaded.ok);
+    GenomeWriter writer;
+    ASSERT_TRUE(writer.SaveToFile(target, loaded.genome)) << writer.GetError();
+    EXPECT_EQ(ReadFileBytes(target), ImageWithUnparsedBytes({4}));
+
+    GenomeReader reader;
+    Genome again;
+    ASSERT_TRUE(reader.LoadFromFile(target, again)) << reader.GetError();
+    EXPECT_EQ(again.GetGeneCount(), 2u);
+
+    EXPECT_FALSE(reader.LoadFromFile(folder.File("none.gen"), again));
+    EXPECT_EQ(reader.GetError(), "Can't find file '" + folder.File("none.gen") + "'");
+
+    if (::geteuid() != 0)
+    {
+        fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
+        GenomeWriter refused;
+        EXPECT_FALSE(refused.SaveToFile(target, loaded.genome));
+        EXPECT_EQ(refused.GetError(), "Error opening temporary file: " + target + ".tmp");
+        fs::permissions(folder.Path(), fs::perms::owner_all);
+    }
+}
+
+TEST(GenomeFile, containers_without_a_reader_fail_clearly)
+{
+    TempFolder folder;
+    for (const char* name : {"a.creature", "b.EGG", "c.exp"})
+    {
+        WriteFileBytes(folder.File(name), ByteVector{1});
+        GenomeReader reader;
+        Genome genome;
+        EXPECT_FALSE(reader.LoadFromFile(folder.File(name), genome));
+        EXPECT_EQ(reader.GetError().rfind("Failed to extract genome from ", 0), 0u) << reader.GetError();
+    }
+}
+
+TEST(GenomeFile, the_size_limit_is_one_gibibyte)
+{
+    TempFolder folder;
+    const std::string path = folder.File("big.gen");
+    WriteFileBytes(path, {});
+    fs::resize_file(path, GenomeReader::MaximumFileSize + 1);
+    GenomeReader reader;
+    Genome genome;
+    EXPECT_FALSE(reader.LoadFromFile(path, genome));
+    EXPECT_EQ(reader.GetError(),
+              "File size (1073741825 bytes) exceeds maximum (1073741824 bytes). File may be corrupted.");
+    fs::resize_file(path, GenomeReader::MaximumFileSize);
+    EXPECT_FALSE(reader.LoadFromFile(path, genome));
+    EXPECT_EQ(reader.GetError().rfind("Unknown genome format.", 0), 0u) << reader.GetError();
+}
