@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Bytes.h"
@@ -45,11 +46,12 @@ public:
     void SetCurrentGene(Gene* gene, std::uint64_t genePosition);
 
     std::uint8_t ReadByte();
-    int ReadByteInRange(int minimum, int maximum, const std::string& fieldName);
+    // Field names are only copied when a value is out of range.
+    int ReadByteInRange(int minimum, int maximum, std::string_view fieldName);
     // High byte first; with one byte left that is the high byte and the low byte is 0.
-    int ReadUInt16InRange(int minimum, int maximum, const std::string& fieldName);
+    int ReadUInt16InRange(int minimum, int maximum, std::string_view fieldName);
     // A byte 0..248 as byte / 124 - 1.
-    float ReadByteAsFraction(const std::string& fieldName);
+    float ReadByteAsFraction(std::string_view fieldName);
     // Four plain bytes, zero bytes included as they stand.
     std::string ReadFixedString4();
     // The 48 bytes of a DNA3 brain rule.
@@ -76,7 +78,7 @@ private:
     void ReadHeaderRest(Gene& gene);
     void AddEarlyEndingWarnings(const Genome& genome, const std::vector<std::size_t>& earlyEnding,
                                 const std::vector<GeneExtent>& extents);
-    int FoldAndRecord(int value, int minimum, int maximum, int valueMask, const std::string& fieldName);
+    int FoldAndRecord(int value, int minimum, int maximum, int valueMask, std::string_view fieldName);
 
     ByteVector data;
     std::size_t readPosition = 0;
