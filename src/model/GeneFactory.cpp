@@ -3,7 +3,29 @@
 #include <cstdint>
 
 #include "model/genes/AppearanceGene.h"
+#include "model/genes/EmitterGene.h"
 #include "model/genes/GaitGene.h"
+#include "model/genes/HalfLivesGene.h"
+#include "model/genes/InitialConcentrationGene.h"
+#include "model/genes/NeuroEmitterGene.h"
+#include "model/genes/ReactionGene.h"
+#include "model/genes/ReceptorGene.h"
+#include "model/genes/StimulusGene.h"
+
+namespace
+{
+
+constexpr int Pair(int type, int subtype)
+{
+    return type * 256 + subtype;
+}
+
+} // namespace
+
+std::unique_ptr<Gene> MakeStimulusGene()
+{
+    return std::make_unique<StimulusGene>();
+}
 
 std::unique_ptr<Gene> MakeAppearanceGene()
 {
@@ -20,12 +42,33 @@ std::unique_ptr<Gene> CreateGene(int type, int subtype)
     const auto geneType = static_cast<std::uint8_t>(type & 0xFF);
     const auto geneSubtype = static_cast<std::uint8_t>(subtype & 0xFF);
     std::unique_ptr<Gene> gene;
-    switch (geneType * 256 + geneSubtype)
+    switch (Pair(geneType, geneSubtype))
     {
-    case 2 * 256 + 2:
+    case Pair(1, 0):
+        gene = std::make_unique<ReceptorGene>();
+        break;
+    case Pair(1, 1):
+        gene = std::make_unique<EmitterGene>();
+        break;
+    case Pair(1, 2):
+        gene = std::make_unique<ReactionGene>();
+        break;
+    case Pair(1, 3):
+        gene = std::make_unique<HalfLivesGene>();
+        break;
+    case Pair(1, 4):
+        gene = std::make_unique<InitialConcentrationGene>();
+        break;
+    case Pair(1, 5):
+        gene = std::make_unique<NeuroEmitterGene>();
+        break;
+    case Pair(2, 0):
+        gene = MakeStimulusGene();
+        break;
+    case Pair(2, 2):
         gene = MakeAppearanceGene();
         break;
-    case 2 * 256 + 4:
+    case Pair(2, 4):
         gene = MakeGaitGene();
         break;
     default:

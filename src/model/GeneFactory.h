@@ -8,5 +8,6 @@ class Gene;
 // in its header; null for a pair that has no class. Only the low 8 bits of each argument count.
 std::unique_ptr<Gene> CreateGene(int type, int subtype);
 
+std::unique_ptr<Gene> MakeStimulusGene();
 std::unique_ptr<Gene> MakeAppearanceGene();
 std::unique_ptr<Gene> MakeGaitGene();

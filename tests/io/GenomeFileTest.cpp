@@ -105,8 +105,6 @@ TEST(GenomeFile, bad_images_fail_with_their_messages)
         {"no marker", DnaImage().Text("dna3xxxxxxxx").Build(), "No 'gene' or 'gend' marker found in the genome data."},
         {"no marker after a gene", DnaImage().Text("dna2xx").Gene(2, 2, 4).Bytes({1, 2, 3}).Build(),
          "Gene #0 at offset 6 is not followed by a 'gene' or 'gend' marker."},
-        {"no class", DnaImage().Text("dna3").Gene(3, 2, 9).Text("gend").Build(),
-         "Can't create gene number #0 (Type=2, SubType=0)"},
     };
     for (const auto& row : rows)
     {
