@@ -62,15 +62,20 @@ int GenomeReader::FoldAndRecord(int value, int minimum, int maximum, int valueMa
         return value;
     // In int: a 0..255 range would divide by zero in a byte.
     const int folded = minimum + value % (maximum - minimum + 1);
-    ++geneticErrorCount;
     GeneticError error;
     error.fieldName = std::string(fieldName);
     error.storedValue = value;
     error.readValue = folded & valueMask;
     error.minValue = minimum;
     error.maxValue = maximum;
-    geneticErrors.Add(currentGenePosition, currentTypeGroup, currentShortTypeName, error);
+    AddGeneticError(error);
     return folded;
+}
+
+void GenomeReader::AddGeneticError(const GeneticError& error)
+{
+    ++geneticErrorCount;
+    geneticErrors.Add(currentGenePosition, currentTypeGroup, currentShortTypeName, error);
 }
 
 int GenomeReader::ReadByteInRange(int minimum, int maximum, std::string_view fieldName)

@@ -56,6 +56,8 @@ public:
     std::string ReadFixedString4();
     // The 48 bytes of a DNA3 brain rule.
     ByteVector ReadSVRuleBytes();
+    // Files an error a gene's own check found, under the gene being read, as the range reads do.
+    void AddGeneticError(const GeneticError& error);
 
     std::int32_t GetGeneticErrorCount() const { return geneticErrorCount; }
     const GeneticErrorList& GetGeneticErrors() const { return geneticErrors; }

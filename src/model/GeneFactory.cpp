@@ -4,10 +4,17 @@
 
 #include "model/genes/AppearanceGene.h"
 #include "model/genes/EmitterGene.h"
+#include "model/genes/FacialExpressionGene.h"
 #include "model/genes/GaitGene.h"
+#include "model/genes/GenusGene.h"
 #include "model/genes/HalfLivesGene.h"
 #include "model/genes/InitialConcentrationGene.h"
+#include "model/genes/InstinctGene.h"
 #include "model/genes/NeuroEmitterGene.h"
+#include "model/genes/OrganGene.h"
+#include "model/genes/PigmentBleedGene.h"
+#include "model/genes/PigmentGene.h"
+#include "model/genes/PoseGene.h"
 #include "model/genes/ReactionGene.h"
 #include "model/genes/ReceptorGene.h"
 #include "model/genes/StimulusGene.h"
@@ -27,6 +34,11 @@ std::unique_ptr<Gene> MakeStimulusGene()
     return std::make_unique<StimulusGene>();
 }
 
+std::unique_ptr<Gene> MakeGenusGene()
+{
+    return std::make_unique<GenusGene>();
+}
+
 std::unique_ptr<Gene> MakeAppearanceGene()
 {
     return std::make_unique<AppearanceGene>();
@@ -35,6 +47,26 @@ std::unique_ptr<Gene> MakeAppearanceGene()
 std::unique_ptr<Gene> MakeGaitGene()
 {
     return std::make_unique<GaitGene>();
+}
+
+std::unique_ptr<Gene> MakeInstinctGene()
+{
+    return std::make_unique<InstinctGene>();
+}
+
+std::unique_ptr<Gene> MakePigmentGene()
+{
+    return std::make_unique<PigmentGene>();
+}
+
+std::unique_ptr<Gene> MakePigmentBleedGene()
+{
+    return std::make_unique<PigmentBleedGene>();
+}
+
+std::unique_ptr<Gene> MakeFacialExpressionGene()
+{
+    return std::make_unique<FacialExpressionGene>();
 }
 
 std::unique_ptr<Gene> CreateGene(int type, int subtype)
@@ -65,11 +97,32 @@ std::unique_ptr<Gene> CreateGene(int type, int subtype)
     case Pair(2, 0):
         gene = MakeStimulusGene();
         break;
+    case Pair(2, 1):
+        gene = MakeGenusGene();
+        break;
     case Pair(2, 2):
         gene = MakeAppearanceGene();
         break;
+    case Pair(2, 3):
+        gene = std::make_unique<PoseGene>();
+        break;
     case Pair(2, 4):
         gene = MakeGaitGene();
+        break;
+    case Pair(2, 5):
+        gene = MakeInstinctGene();
+        break;
+    case Pair(2, 6):
+        gene = MakePigmentGene();
+        break;
+    case Pair(2, 7):
+        gene = MakePigmentBleedGene();
+        break;
+    case Pair(2, 8):
+        gene = MakeFacialExpressionGene();
+        break;
+    case Pair(3, 0):
+        gene = std::make_unique<OrganGene>();
         break;
     default:
         return nullptr;

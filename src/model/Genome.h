@@ -91,6 +91,15 @@ public:
     void BeginBatchUpdate();
     void EndBatchUpdate();
 
+    // Adds how the target game reads the genes as they were read from DNA; nothing when a gene
+    // has no source bytes.
+    void AddEngineReadIssues(GeneticErrorList& errors) const;
+    // Adds how the target game reads the DNA image made of one byte list per gene (each from its
+    // "gene" marker), the end marker and the trailing bytes. Only DNA3 genomes are read
+    // differently, and nothing is added unless there is one list per gene.
+    void DescribeEngineReads(const std::vector<ByteVector>& geneBytes, const ByteVector& trailing,
+                             GeneticErrorList& errors) const;
+
 private:
     enum class Admission
     {
