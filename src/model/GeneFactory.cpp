@@ -3,6 +3,9 @@
 #include <cstdint>
 
 #include "model/genes/AppearanceGene.h"
+#include "model/genes/BrainLobeGene.h"
+#include "model/genes/BrainOrganGene.h"
+#include "model/genes/BrainTractGene.h"
 #include "model/genes/EmitterGene.h"
 #include "model/genes/FacialExpressionGene.h"
 #include "model/genes/GaitGene.h"
@@ -76,6 +79,15 @@ std::unique_ptr<Gene> CreateGene(int type, int subtype)
     std::unique_ptr<Gene> gene;
     switch (Pair(geneType, geneSubtype))
     {
+    case Pair(0, 0):
+        gene = std::make_unique<BrainLobeGene>();
+        break;
+    case Pair(0, 1):
+        gene = std::make_unique<BrainOrganGene>();
+        break;
+    case Pair(0, 2):
+        gene = std::make_unique<BrainTractGene>();
+        break;
     case Pair(1, 0):
         gene = std::make_unique<ReceptorGene>();
         break;

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <initializer_list>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -52,6 +54,19 @@ inline GeneBodyRead ReadGeneBody(Gene& gene, const GameVersion* version, ByteVec
     reader.SetCurrentGene(&gene, 0);
     EXPECT_TRUE(gene.DeserializeFromGenome(reader));
     return {reader.GetGeneticErrors(), reader.GetGeneticErrorCount(), reader.GetReadPosition()};
+}
+
+// Reads bytes from start on as the gene's DNA body into the genome's generation; the returned
+// reader keeps the position and the genetic errors.
+inline GenomeReader ReadGeneBody(Gene& gene, Genome& genome, ByteVector bytes, std::size_t start = 0)
+{
+    GenomeReader reader;
+    reader.AssignData(std::move(bytes));
+    reader.SetTargetGenome(&genome);
+    reader.SetCurrentGene(&gene, 0);
+    reader.SetReadPosition(start);
+    gene.DeserializeFromGenome(reader);
+    return reader;
 }
 
 inline ByteVector WriteGeneBody(const Gene& gene, const GameVersion* version)
@@ -137,4 +152,46 @@ template <typename GeneClass> int ExpectFixtureGenesWriteBack()
             ++compared;
         });
     return compared;
+}
+
+inline ByteVector Concat(std::initializer_list<ByteVector> parts)
+{
+    ByteVector all;
+    for (const ByteVector& part : parts)
+        all.insert(all.end(), part.begin(), part.end());
+    return all;
+}
+
+inline ByteVector TextBytes(std::string_view text)
+{
+    return ByteVector(text.begin(), text.end());
+}
+
+// Where one gene of a DNA image stands: its type pair and its body, which runs to the next marker.
+struct DnaGeneSlice
+{
+    std::uint8_t type = 0;
+    std::uint8_t subtype = 0;
+    std::size_t bodyStart = 0;
+    std::size_t bodyEnd = 0;
+};
+
+// Cuts a DNA image into its genes without reading them.
+inline std::vector<DnaGeneSlice> CutDnaGenes(const ByteVector& dna, const GameVersion& version)
+{
+    std::vector<DnaGeneSlice> genes;
+    const auto headerSize = static_cast<std::size_t>(version.GetGeneHeaderSize());
+    std::size_t marker = DnaFormat::FindNextMarker(dna, 0);
+    while (marker != DnaFormat::NoMarker && DnaFormat::IsGeneMarkerAt(dna, marker))
+    {
+        DnaGeneSlice slice;
+        slice.type = dna[marker + 4];
+        slice.subtype = dna[marker + 5];
+        slice.bodyStart = marker + headerSize;
+        const std::size_t next = DnaFormat::FindNextMarker(dna, slice.bodyStart);
+        slice.bodyEnd = next == DnaFormat::NoMarker ? dna.size() : next;
+        genes.push_back(slice);
+        marker = next;
+    }
+    return genes;
 }

@@ -7,7 +7,7 @@
 #include "model/FractionBytes.h"
 #include "model/Genome.h"
 #include "model/InternalBodyBytes.h"
-#include "model/VersionNameDataStore.h"
+#include "model/VersionNameData.h"
 
 HalfLivesGene::HalfLivesGene()
 {
@@ -85,5 +85,5 @@ std::vector<std::pair<std::string, std::string>> HalfLivesGene::GetHalfLifeEntri
 std::string HalfLivesGene::GetChemicalLabel(int chemical, const GameVersion* version)
 {
     return "Chemical " + std::to_string(chemical) + " (" +
-           GetChemicalName(static_cast<std::uint32_t>(chemical), version) + ")";
+           GetChemicalName(chemical, version) + ")";
 }
