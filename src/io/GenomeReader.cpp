@@ -43,8 +43,9 @@ void GenomeReader::SetCurrentGene(Gene* gene, std::uint64_t genePosition)
     currentGenePosition = genePosition;
     if (gene)
     {
-        currentTypeGroup = std::string(GetGeneCategoryName(gene->GetType()));
-        currentShortTypeName = gene->GetShortTypeName();
+        currentTypeGroup = GetGeneCategoryName(gene->GetType());
+        const GeneTypeInfo* info = FindGeneTypeInfo(gene->GetType(), gene->GetSubtype());
+        currentShortTypeName = info ? info->shortName : std::string_view("Unknown");
     }
 }
 
@@ -75,7 +76,7 @@ int GenomeReader::FoldAndRecord(int value, int minimum, int maximum, int valueMa
 void GenomeReader::AddGeneticError(const GeneticError& error)
 {
     ++geneticErrorCount;
-    geneticErrors.Add(currentGenePosition, currentTypeGroup, currentShortTypeName, error);
+    geneticErrors.Add(currentGenePosition, std::string(currentTypeGroup), std::string(currentShortTypeName), error);
 }
 
 int GenomeReader::ReadByteInRange(int minimum, int maximum, std::string_view fieldName)

@@ -91,7 +91,8 @@ private:
     GeneticErrorList geneticErrors;
     Gene* currentGene = nullptr;
     std::uint64_t currentGenePosition = 0;
-    std::string currentTypeGroup;
-    std::string currentShortTypeName;
+    // Names from the static type tables; copied into an error group only when one is filed.
+    std::string_view currentTypeGroup;
+    std::string_view currentShortTypeName;
     Genome* targetGenome = nullptr;
 };

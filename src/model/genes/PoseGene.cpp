@@ -77,6 +77,7 @@ bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
     poseNumber = static_cast<std::uint8_t>(reader.ReadByteInRange(0, MaxPoseNumber(version), "Pose Number"));
     poseString.clear();
     const std::size_t length = GetPoseLength(version);
+    poseString.reserve(length);
     for (std::size_t p = 0; p < length; ++p)
     {
         const int raw = reader.ReadByte();
@@ -109,8 +110,9 @@ void PoseGene::SerializeToGenome(GenomeWriter& writer) const
 {
     const int version = writer.GetVersionNumber(3);
     writer.WriteByte(static_cast<std::uint8_t>(std::min<int>(poseNumber, MaxPoseNumber(version))));
-    for (char c : FitPoseString(version))
-        writer.WriteByte(static_cast<std::uint8_t>(c));
+    const std::size_t length = GetPoseLength(version);
+    for (std::size_t p = 0; p < length; ++p)
+        writer.WriteByte(static_cast<std::uint8_t>(p < poseString.size() ? poseString[p] : 'X'));
 }
 
 ByteVector PoseGene::GetBodyBytes() const
