@@ -1,0 +1,6 @@
+#include "model/SVRule.h"
+
+std::string FormatSVRule(const SVRule&, const GameVersion*)
+{
+    return {};
+}
