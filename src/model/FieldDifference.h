@@ -1,26 +1,17 @@
 #pragma once
 
 #include <string>
-#include <utility>
 
-// Stand-in until the gene comparison is built: one row of a field-by-field comparison.
+// One row of a field-by-field comparison of two genes.
 struct FieldDifference
 {
-    // A changed row: differs follows the two texts, so values whose texts come out equal do not differ.
-    FieldDifference(std::string name, std::string left, std::string right)
-        : fieldName(std::move(name)), leftValue(std::move(left)), rightValue(std::move(right)),
-          differs(leftValue != rightValue)
-    {
-    }
-    // An unchanged row shows one text on both sides.
-    FieldDifference(std::string name, const std::string& value)
-        : fieldName(std::move(name)), leftValue(value), rightValue(value)
-    {
-    }
-
     std::string fieldName;
+    // The value text of the gene the comparison was called on.
     std::string leftValue;
+    // The value text of the other gene.
     std::string rightValue;
+    // Set when the two texts differ: values that differ but read the same do not count.
     bool differs = false;
+    // The field exists in the game version of only one of the two genes.
     bool onlyInOneVersion = false;
 };

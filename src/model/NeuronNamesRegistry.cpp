@@ -47,3 +47,11 @@ bool NeuronNamesRegistry::HasNeuronNames(const GameVersion* version, const std::
     const NeuronNames names = GetLobeNeuronNames(version, lobeId);
     return std::any_of(names.begin(), names.end(), [](const auto& entry) { return !entry.second.empty(); });
 }
+
+std::string NeuronNamesRegistry::GetNeuronName(const GameVersion* version, const std::string& lobeId,
+                                               int neuronIndex) const
+{
+    const NeuronNames names = GetLobeNeuronNames(version, lobeId);
+    const auto it = names.find(neuronIndex);
+    return it == names.end() ? std::string() : it->second;
+}

@@ -20,6 +20,8 @@ public:
     NeuronNames GetLobeNeuronNames(const GameVersion* version, const std::string& lobeId) const;
     // Replaces the lobe's names; an empty map removes the lobe. Nothing for an empty lobe ID.
     void SetLobeNeuronNames(const GameVersion* version, const std::string& lobeId, const NeuronNames& names);
+    // The user's name of one neuron of the lobe; empty when it has none.
+    std::string GetNeuronName(const GameVersion* version, const std::string& lobeId, int neuronIndex) const;
     // The lobe has at least one name that is not empty.
     bool HasNeuronNames(const GameVersion* version, const std::string& lobeId) const;
 

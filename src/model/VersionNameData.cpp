@@ -28,6 +28,19 @@ const std::vector<std::string>& BuiltInChemicalNames()
     return names;
 }
 
+const std::vector<std::string>& BuiltInPoseNames()
+{
+    static const std::vector<std::string> names = []
+    {
+        std::vector<std::string> list;
+        list.reserve(256);
+        for (int i = 0; i < 256; ++i)
+            list.push_back(std::to_string(i));
+        return list;
+    }();
+    return names;
+}
+
 } // namespace
 
 VersionNameDataStore& VersionNameDataStore::Instance()
@@ -64,6 +77,14 @@ const std::string& GetChemicalName(int index, const GameVersion*)
     if (index < 0 || index >= 256)
         return invalid;
     return BuiltInChemicalNames()[static_cast<std::size_t>(index)];
+}
+
+const std::string& GetPoseName(int index, const GameVersion*)
+{
+    static const std::string invalid = "Invalid";
+    if (index < 0 || index >= 256)
+        return invalid;
+    return BuiltInPoseNames()[static_cast<std::size_t>(index)];
 }
 
 std::string GetVariableName(int index, const GameVersion* version)

@@ -28,6 +28,8 @@ private:
 
 // "Invalid" for 256 or more; "<nothing>" for 0 and the number for the others.
 const std::string& GetChemicalName(int index, const GameVersion* version);
+// "Invalid" for 256 or more; the number for the others.
+const std::string& GetPoseName(int index, const GameVersion* version);
 // "Invalid" above 15; the version's name in DNA3, else "Var " and the index modulo 8.
 std::string GetVariableName(int index, const GameVersion* version);
 // The DNA1/DNA2 name of a lobe number; "Custom" from 8 on.

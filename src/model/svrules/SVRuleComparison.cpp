@@ -47,8 +47,10 @@ std::vector<FieldDifference> SVRule::GetDifferences(const SVRule& other, const G
         const SVRuleInstruction& right = other.lines[n];
         if (left.Matches(right))
             continue;
-        differences.emplace_back("Line " + std::to_string(n + 1), ComparisonText(left, version),
-                                 ComparisonText(right, version));
+        FieldDifference row{"Line " + std::to_string(n + 1), ComparisonText(left, version),
+                            ComparisonText(right, version)};
+        row.differs = row.leftValue != row.rightValue;
+        differences.push_back(std::move(row));
     }
     return differences;
 }
