@@ -99,6 +99,9 @@ public:
     // differently, and nothing is added unless there is one list per gene.
     void DescribeEngineReads(const std::vector<ByteVector>& geneBytes, const ByteVector& trailing,
                              GeneticErrorList& errors) const;
+    // Replaces the list with what a fresh read of the genome's saved DNA finds, engine reads
+    // included; when the genome cannot be saved, keeps the list's own load errors.
+    void AnalyseSavedGenome(GeneticErrorList& errors) const;
 
 private:
     enum class Admission

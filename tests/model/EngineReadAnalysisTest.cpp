@@ -272,3 +272,41 @@ TEST(EngineReadAnalysis, short_gene_reads_on_into_the_end_marker_and_then_zeros)
     genome.DescribeEngineReads(geneBytes, {0, 0, 0, 255, 0, 255, 0}, withTrailing);
     EXPECT_EQ(withTrailing.GetTotalCount(), 1 + 4);
 }
+
+TEST(EngineReadAnalysis, analysing_the_saved_genome_replaces_the_list)
+{
+    Genome genome;
+    genome.SetGameVersion(GameVersionRegistry::Instance().GetC3());
+    genome.SetTargetGame(TargetGame::CreaturesAdventures);
+    auto gene = std::make_unique<FacialExpressionGene>();
+    gene->SetExpressionId(255);
+    genome.AddGene(std::move(gene));
+
+    GeneticErrorList errors;
+    GeneticError stale;
+    stale.fieldName = "stale";
+    errors.Add(5, "Brain", "Lobe", stale);
+    genome.AnalyseSavedGenome(errors);
+    ASSERT_EQ(errors.GetTotalCount(), 1);
+    const GeneticError& found = errors.GetGroups().at(0).errors.at(0);
+    EXPECT_EQ(found.fieldName, "Expression");
+    EXPECT_TRUE(found.isEngineReadIssue);
+    EXPECT_EQ(found.engineNote, "Creatures Adventures reads this as Angry");
+}
+
+TEST(EngineReadAnalysis, a_genome_that_cannot_be_saved_keeps_its_load_errors)
+{
+    Genome genome;
+    genome.SetGameVersion(GameVersionRegistry::Instance().GetC3());
+    GeneticErrorList errors;
+    GeneticError loaded;
+    loaded.fieldName = "Gait Number";
+    GeneticError engine;
+    engine.fieldName = "Expression";
+    engine.isEngineReadIssue = true;
+    errors.Add(0, "Creature", "Gait", loaded);
+    errors.Add(1, "Creature", "Facial Expression", engine);
+    genome.AnalyseSavedGenome(errors);
+    ASSERT_EQ(errors.GetTotalCount(), 1);
+    EXPECT_EQ(errors.GetGroups().at(0).errors.at(0).fieldName, "Gait Number");
+}
