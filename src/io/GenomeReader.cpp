@@ -49,13 +49,6 @@ void GenomeReader::SetCurrentGene(Gene* gene, std::uint64_t genePosition)
     }
 }
 
-std::uint8_t GenomeReader::ReadByte()
-{
-    if (readPosition >= data.size())
-        return 0;
-    return data[readPosition++];
-}
-
 int GenomeReader::FoldAndRecord(int value, int minimum, int maximum, int valueMask,
                                 std::string_view fieldName)
 {
@@ -77,13 +70,6 @@ void GenomeReader::AddGeneticError(const GeneticError& error)
 {
     ++geneticErrorCount;
     geneticErrors.Add(currentGenePosition, std::string(currentTypeGroup), std::string(currentShortTypeName), error);
-}
-
-int GenomeReader::ReadByteInRange(int minimum, int maximum, std::string_view fieldName)
-{
-    if (readPosition >= data.size())
-        return 0;
-    return FoldAndRecord(data[readPosition++], minimum, maximum, 0xFF, fieldName);
 }
 
 int GenomeReader::ReadUInt16InRange(int minimum, int maximum, std::string_view fieldName)

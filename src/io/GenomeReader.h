@@ -45,9 +45,17 @@ public:
     // Labels the genetic errors of the gene whose body is read next; null ends the gene.
     void SetCurrentGene(Gene* gene, std::uint64_t genePosition);
 
-    std::uint8_t ReadByte();
+    std::uint8_t ReadByte() { return readPosition < data.size() ? data[readPosition++] : 0; }
     // Field names are only copied when a value is out of range.
-    int ReadByteInRange(int minimum, int maximum, std::string_view fieldName);
+    int ReadByteInRange(int minimum, int maximum, std::string_view fieldName)
+    {
+        if (readPosition >= data.size())
+            return 0;
+        const int value = data[readPosition++];
+        if (value >= minimum && value <= maximum)
+            return value;
+        return FoldAndRecord(value, minimum, maximum, 0xFF, fieldName);
+    }
     // High byte first; with one byte left that is the high byte and the low byte is 0.
     int ReadUInt16InRange(int minimum, int maximum, std::string_view fieldName);
     // A byte 0..248 as byte / 124 - 1.

@@ -75,16 +75,15 @@ bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
 {
     const int version = reader.GetVersionNumber(3);
     poseNumber = static_cast<std::uint8_t>(reader.ReadByteInRange(0, MaxPoseNumber(version), "Pose Number"));
-    poseString.clear();
     const std::size_t length = GetPoseLength(version);
-    poseString.reserve(length);
+    poseString.assign(length, 'X');
     for (std::size_t p = 0; p < length; ++p)
     {
         const int raw = reader.ReadByte();
         const int folded = FoldCharacter(raw);
         if (p >= CheckedPositions)
         {
-            poseString.push_back(static_cast<char>(folded));
+            poseString[p] = static_cast<char>(folded);
             continue;
         }
         const std::string_view allowed = AllowedAt(version, p);
@@ -101,7 +100,7 @@ bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
             error.rangeText = std::string(allowed);
             reader.AddGeneticError(error);
         }
-        poseString.push_back(static_cast<char>(kept));
+        poseString[p] = static_cast<char>(kept);
     }
     return true;
 }
