@@ -115,6 +115,14 @@ protected:
     Gene();
     Gene(const Gene&) = default;
 
+    // The copy Clone returns: everything but the genome link.
+    template <typename GeneClass> static std::unique_ptr<Gene> CloneOf(const GeneClass& gene)
+    {
+        auto copy = std::make_unique<GeneClass>(gene);
+        copy->SetGenome(nullptr);
+        return copy;
+    }
+
     // Version number of the gene's genome, or fallback when it has no genome or game version.
     int GetGenomeVersionNumber(int fallback) const;
 

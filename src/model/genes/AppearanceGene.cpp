@@ -71,9 +71,7 @@ bool AppearanceGene::IsValid() const
 
 std::unique_ptr<Gene> AppearanceGene::Clone() const
 {
-    auto clone = std::make_unique<AppearanceGene>(*this);
-    clone->SetGenome(nullptr);
-    return clone;
+    return CloneOf(*this);
 }
 
 std::int32_t AppearanceGene::GetBodySize() const

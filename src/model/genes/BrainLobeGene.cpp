@@ -61,9 +61,7 @@ bool BrainLobeGene::IsValid() const
 
 std::unique_ptr<Gene> BrainLobeGene::Clone() const
 {
-    auto copy = std::make_unique<BrainLobeGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }
 
 std::string BrainLobeGene::ToFourCharacters(const std::string& text)

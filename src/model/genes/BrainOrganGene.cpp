@@ -36,9 +36,7 @@ std::string BrainOrganGene::GetSummary() const
 
 std::unique_ptr<Gene> BrainOrganGene::Clone() const
 {
-    auto copy = std::make_unique<BrainOrganGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }
 
 bool BrainOrganGene::DeserializeFromGenome(GenomeReader& reader)

@@ -51,9 +51,7 @@ bool BrainTractGene::IsValid() const
 
 std::unique_ptr<Gene> BrainTractGene::Clone() const
 {
-    auto copy = std::make_unique<BrainTractGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }
 
 bool BrainTractGene::DeserializeFromGenome(GenomeReader& reader)

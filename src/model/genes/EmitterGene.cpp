@@ -54,9 +54,7 @@ bool EmitterGene::IsValid() const
 
 std::unique_ptr<Gene> EmitterGene::Clone() const
 {
-    auto copy = std::make_unique<EmitterGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }
 
 bool EmitterGene::DeserializeFromGenome(GenomeReader& reader)

@@ -108,7 +108,5 @@ bool FacialExpressionGene::IsValid() const
 
 std::unique_ptr<Gene> FacialExpressionGene::Clone() const
 {
-    auto copy = std::make_unique<FacialExpressionGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }

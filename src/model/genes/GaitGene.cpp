@@ -77,9 +77,7 @@ bool GaitGene::IsValid() const
 
 std::unique_ptr<Gene> GaitGene::Clone() const
 {
-    auto clone = std::make_unique<GaitGene>(*this);
-    clone->SetGenome(nullptr);
-    return clone;
+    return CloneOf(*this);
 }
 
 bool GaitGene::DeserializeFromGenome(GenomeReader& reader)

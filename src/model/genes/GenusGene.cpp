@@ -128,7 +128,5 @@ bool GenusGene::IsValid() const
 
 std::unique_ptr<Gene> GenusGene::Clone() const
 {
-    auto copy = std::make_unique<GenusGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }

@@ -41,9 +41,7 @@ std::string HalfLivesGene::GetSummary() const
 
 std::unique_ptr<Gene> HalfLivesGene::Clone() const
 {
-    auto copy = std::make_unique<HalfLivesGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }
 
 bool HalfLivesGene::DeserializeFromGenome(GenomeReader& reader)

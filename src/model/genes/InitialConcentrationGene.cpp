@@ -35,9 +35,7 @@ std::string InitialConcentrationGene::GetSummary() const
 
 std::unique_ptr<Gene> InitialConcentrationGene::Clone() const
 {
-    auto copy = std::make_unique<InitialConcentrationGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }
 
 bool InitialConcentrationGene::DeserializeFromGenome(GenomeReader& reader)

@@ -122,7 +122,5 @@ std::string InstinctGene::GetSummary() const
 
 std::unique_ptr<Gene> InstinctGene::Clone() const
 {
-    auto copy = std::make_unique<InstinctGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }

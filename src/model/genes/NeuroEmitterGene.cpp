@@ -77,9 +77,7 @@ bool NeuroEmitterGene::IsValid() const
 
 std::unique_ptr<Gene> NeuroEmitterGene::Clone() const
 {
-    auto copy = std::make_unique<NeuroEmitterGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }
 
 bool NeuroEmitterGene::DeserializeFromGenome(GenomeReader& reader)

@@ -89,7 +89,5 @@ std::string OrganGene::GetSummary() const
 
 std::unique_ptr<Gene> OrganGene::Clone() const
 {
-    auto copy = std::make_unique<OrganGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }

@@ -49,7 +49,5 @@ std::string PigmentBleedGene::GetSummary() const
 
 std::unique_ptr<Gene> PigmentBleedGene::Clone() const
 {
-    auto copy = std::make_unique<PigmentBleedGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }

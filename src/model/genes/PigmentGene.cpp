@@ -103,7 +103,5 @@ std::string PigmentGene::GetSummary() const
 
 std::unique_ptr<Gene> PigmentGene::Clone() const
 {
-    auto copy = std::make_unique<PigmentGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }

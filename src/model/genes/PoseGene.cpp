@@ -158,7 +158,5 @@ std::int32_t PoseGene::GetBodySize() const
 
 std::unique_ptr<Gene> PoseGene::Clone() const
 {
-    auto copy = std::make_unique<PoseGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }

@@ -82,9 +82,7 @@ bool ReactionGene::IsValid() const
 
 std::unique_ptr<Gene> ReactionGene::Clone() const
 {
-    auto copy = std::make_unique<ReactionGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }
 
 bool ReactionGene::DeserializeFromGenome(GenomeReader& reader)

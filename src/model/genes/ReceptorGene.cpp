@@ -43,9 +43,7 @@ std::string ReceptorGene::GetSummary() const
 
 std::unique_ptr<Gene> ReceptorGene::Clone() const
 {
-    auto copy = std::make_unique<ReceptorGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }
 
 bool ReceptorGene::DeserializeFromGenome(GenomeReader& reader)

@@ -61,9 +61,7 @@ bool StimulusGene::IsValid() const
 
 std::unique_ptr<Gene> StimulusGene::Clone() const
 {
-    auto copy = std::make_unique<StimulusGene>(*this);
-    copy->SetGenome(nullptr);
-    return copy;
+    return CloneOf(*this);
 }
 
 bool StimulusGene::DeserializeFromGenome(GenomeReader& reader)
