@@ -17,10 +17,14 @@ int GenomeWriter::GetVersionNumber(int fallback) const
     return gameVersion ? gameVersion->GetVersionNumber() : fallback;
 }
 
-void GenomeWriter::GrowWith(std::uint8_t value)
+void GenomeWriter::WriteByteElsewhere(std::uint8_t value)
 {
-    if (writePosition > bytes.size())
-        bytes.resize(writePosition, 0);
+    if (writePosition < bytes.size())
+    {
+        bytes[writePosition] = value;
+        return;
+    }
+    bytes.resize(writePosition, 0);
     bytes.push_back(value);
 }
 

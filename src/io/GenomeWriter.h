@@ -34,14 +34,13 @@ public:
     // The writer's version number, or fallback when it has no game version.
     int GetVersionNumber(int fallback) const;
 
-    void WriteByte(std::uint8_t value)
+    // Every body byte goes through here, so the usual case (appending) stays inline.
+    [[gnu::always_inline]] void WriteByte(std::uint8_t value)
     {
-        if (writePosition == bytes.size())
+        if (writePosition == bytes.size()) [[likely]]
             bytes.push_back(value);
-        else if (writePosition < bytes.size())
-            bytes[writePosition] = value;
         else
-            GrowWith(value);
+            WriteByteElsewhere(value);
         ++writePosition;
     }
     void WriteUInt16(std::uint16_t value);
@@ -63,7 +62,8 @@ private:
     struct GeneRecord;
 
     void Reset();
-    void GrowWith(std::uint8_t value);
+    // Overwrites inside the bytes, or pads with zeros up to a position past the end.
+    void WriteByteElsewhere(std::uint8_t value);
     ByteVector ComposeOutput(const GeneRecord& record) const;
     bool ResolveProblem(GeneRecord& record, std::size_t genePosition, const Genome& genome,
                         const GenomeReader* readBack, const Genome* readBackGenome);
