@@ -1,5 +1,6 @@
 // The real genomes of the games load and save back byte for byte.
 #include <algorithm>
+#include <ostream>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +18,11 @@ struct FixtureGenome
     std::size_t genes;
     const char* name;
 };
+
+void PrintTo(const FixtureGenome& fixture, std::ostream* out)
+{
+    *out << fixture.file;
+}
 
 class FixtureGenomeTest : public testing::TestWithParam<FixtureGenome>
 {
