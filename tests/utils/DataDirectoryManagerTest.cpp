@@ -3,46 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "model/GameVersionRegistry.h"
-#include "support/TempFolder.h"
-#include "utils/DataDirectoryManager.h"
+#include "support/DataFolders.h"
 
 namespace fs = std::filesystem;
-
-namespace
-{
-
-// Points the data folders into a test folder and restores them afterwards.
-class DataFolders
-{
-public:
-    DataFolders()
-        : previousUser(DataDirectoryManager::Instance().GetUserDataFolder()),
-          previousExecutable(DataDirectoryManager::Instance().GetExecutableFolder())
-    {
-        DataDirectoryManager::Instance().SetFoldersForTesting((root.Path() / "user").string(),
-                                                              (root.Path() / "program").string());
-    }
-    ~DataFolders() { DataDirectoryManager::Instance().SetFoldersForTesting(previousUser, previousExecutable); }
-
-    fs::path Place(const std::string& side, const std::string& generation, const std::string& name) const
-    {
-        const fs::path path = root.Path() / side / "data" / generation / name;
-        fs::create_directories(path.parent_path());
-        WriteFileBytes(path, ByteVector{1});
-        return path;
-    }
-    fs::path User(const std::string& generation, const std::string& name) const
-    {
-        return root.Path() / "user" / "data" / generation / name;
-    }
-
-private:
-    TempFolder root;
-    std::string previousUser;
-    std::string previousExecutable;
-};
-
-} // namespace
 
 TEST(DataDirectoryManager, the_users_copy_wins_over_the_shipped_one)
 {
