@@ -25,7 +25,19 @@ void Empty(GeneNoteRecord& record)
 
 } // namespace
 
-GeneAnnotationManager::GeneAnnotationManager() : records(Capacity) {}
+GeneAnnotationManager::GeneAnnotationManager() = default;
+
+void GeneAnnotationManager::MakeTable()
+{
+    if (records.empty())
+        records.resize(Capacity);
+}
+
+const std::vector<GeneNoteRecord>& GeneAnnotationManager::GetRecords() const
+{
+    static const std::vector<GeneNoteRecord> emptyTable(Capacity);
+    return records.empty() ? emptyTable : records;
+}
 
 std::int32_t GeneAnnotationManager::FindRecord(int type, int subtype, int id) const
 {
@@ -60,6 +72,7 @@ bool GeneAnnotationManager::SetNote(int type, int subtype, int id, const std::st
     }
     if (IsFull())
         return false;
+    MakeTable();
     GeneNoteRecord& record = records[static_cast<std::size_t>(count)];
     record.geneType = static_cast<std::uint16_t>(type & 0xFF);
     record.geneSubtype = static_cast<std::uint16_t>(subtype & 0xFF);
@@ -98,6 +111,8 @@ std::int32_t GeneAnnotationManager::LoadFromCaptionFile(const CaptionFile& file)
     Clear();
     const auto& notes = file.GetGeneNotes();
     const std::size_t taken = std::min(notes.size(), static_cast<std::size_t>(Capacity));
+    if (taken > 0)
+        MakeTable();
     std::copy(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(taken), records.begin());
     count = static_cast<std::int32_t>(taken);
     return RebuildIndex();

@@ -18,10 +18,11 @@ struct GeneNoteRecord
 };
 
 // The captions and annotations of one genome. The caption file holds at most a fixed number of
-// records, so the store has that many from the start and never allocates another: the records in
-// use come first, in the order they were added or read, and empty ones follow. Keys given to the
-// operations count by their low 8 bits; a record read from a file with a larger number is kept
-// and written back, but cannot be found.
+// records, so the store has that many and never allocates another: the records in use come first,
+// in the order they were added or read, and empty ones follow. The table is made when the first
+// note arrives, so that the many genomes without notes (read-back checks, clipboard, comparison)
+// cost nothing. Keys given to the operations count by their low 8 bits; a record read from a
+// file with a larger number is kept and written back, but cannot be found.
 class GeneAnnotationManager
 {
 public:
@@ -42,12 +43,15 @@ public:
     std::int32_t GetCount() const { return count; }
     bool IsFull() const { return count >= Capacity; }
     // All Capacity records; those from GetCount() on are empty.
-    const std::vector<GeneNoteRecord>& GetRecords() const { return records; }
+    const std::vector<GeneNoteRecord>& GetRecords() const;
     // The position of the first record in use with the key, or -1.
     std::int32_t FindRecord(int type, int subtype, int id) const;
 
 private:
+    void MakeTable();
+
     std::int32_t count = 0;
+    // Empty until the first note arrives, then Capacity records.
     std::vector<GeneNoteRecord> records;
     // type * 65536 + subtype * 256 + id -> first position in use with that key.
     std::unordered_map<std::uint32_t, std::int32_t> index;

@@ -25,7 +25,19 @@ void Empty(RuleNoteRecord& record)
 
 } // namespace
 
-SVRuleNotesManager::SVRuleNotesManager() : records(Capacity) {}
+SVRuleNotesManager::SVRuleNotesManager() = default;
+
+void SVRuleNotesManager::MakeTable()
+{
+    if (records.empty())
+        records.resize(Capacity);
+}
+
+const std::vector<RuleNoteRecord>& SVRuleNotesManager::GetRecords() const
+{
+    static const std::vector<RuleNoteRecord> emptyTable(Capacity);
+    return records.empty() ? emptyTable : records;
+}
 
 std::int32_t SVRuleNotesManager::FindRecord(int type, int subtype, int id, int ruleIndex) const
 {
@@ -57,6 +69,7 @@ bool SVRuleNotesManager::SetNote(int type, int subtype, int id, int ruleIndex, c
     }
     if (IsFull())
         return false;
+    MakeTable();
     RuleNoteRecord& record = records[static_cast<std::size_t>(count)];
     record.geneType = Low8(type);
     record.geneSubtype = Low8(subtype);
@@ -91,6 +104,8 @@ std::int32_t SVRuleNotesManager::LoadFromCaptionFile(const CaptionFile& file)
     Clear();
     const auto& notes = file.GetRuleNotes();
     const std::size_t taken = std::min(notes.size(), static_cast<std::size_t>(Capacity));
+    if (taken > 0)
+        MakeTable();
     std::copy(notes.begin(), notes.begin() + static_cast<std::ptrdiff_t>(taken), records.begin());
     count = static_cast<std::int32_t>(taken);
     return count;

@@ -28,9 +28,9 @@ struct RuleNoteRecord
     SVNoteStruct notes;
 };
 
-// The notes on the state-variable rules of one genome's brain genes, with the same fixed capacity
-// and order as GeneAnnotationManager. Lookups scan the records in use; keys given to the operations
-// count by their low 8 bits.
+// The notes on the state-variable rules of one genome's brain genes, with the same fixed capacity,
+// order and table made on the first note as GeneAnnotationManager. Lookups scan the records in
+// use; keys given to the operations count by their low 8 bits.
 class SVRuleNotesManager
 {
 public:
@@ -50,11 +50,14 @@ public:
     std::int32_t GetCount() const { return count; }
     bool IsFull() const { return count >= Capacity; }
     // All Capacity records; those from GetCount() on are empty.
-    const std::vector<RuleNoteRecord>& GetRecords() const { return records; }
+    const std::vector<RuleNoteRecord>& GetRecords() const;
     // The position of the first record in use for that rule, or -1.
     std::int32_t FindRecord(int type, int subtype, int id, int ruleIndex) const;
 
 private:
+    void MakeTable();
+
     std::int32_t count = 0;
+    // Empty until the first note arrives, then Capacity records.
     std::vector<RuleNoteRecord> records;
 };

@@ -1,11 +1,13 @@
 #include "utils/FileNames.h"
 
+#include <cstring>
 #include <filesystem>
 #include <optional>
 
-#include "utils/AsciiText.h"
+#include <dirent.h>
+#include <sys/stat.h>
 
-namespace fs = std::filesystem;
+#include "utils/AsciiText.h"
 
 namespace
 {
@@ -14,6 +16,17 @@ std::function<void(const std::string&)>& ListingObserver()
 {
     static std::function<void(const std::string&)> observer;
     return observer;
+}
+
+bool IsRegularFile(const std::string& folder, const dirent& entry)
+{
+    if (entry.d_type == DT_REG)
+        return true;
+    if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
+        return false;
+    struct stat info {};
+    const std::string path = folder + "/" + entry.d_name;
+    return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }
 
 } // namespace
@@ -25,24 +38,25 @@ void SetFolderListingObserverForTesting(std::function<void(const std::string&)> 
 
 std::string FindFileIgnoringCase(const std::string& folder, const std::string& name)
 {
-    const fs::path base = folder.empty() ? fs::path(".") : fs::path(folder);
+    const std::string base = folder.empty() ? std::string(".") : folder;
     if (ListingObserver())
-        ListingObserver()(base.string());
-    std::error_code error;
-    fs::directory_iterator it(base, error);
-    if (error)
+        ListingObserver()(base);
+    DIR* listing = ::opendir(base.c_str());
+    if (!listing)
         return {};
     std::optional<std::string> best;
-    for (; it != fs::directory_iterator(); it.increment(error))
+    // readdir is fast on folders of tens of thousands of files; names are compared before any
+    // string is made.
+    while (const dirent* entry = ::readdir(listing))
     {
-        std::string entryName = it->path().filename().string();
-        if (!EqualsIgnoreCaseAscii(entryName, name) || (best && *best <= entryName))
+        const std::string_view entryName(entry->d_name);
+        if (entryName.size() != name.size() || !EqualsIgnoreCaseAscii(entryName, name) ||
+            (best && *best <= entryName) || !IsRegularFile(base, *entry))
             continue;
-        std::error_code typeError;
-        if (it->is_regular_file(typeError))
-            best = std::move(entryName);
+        best = std::string(entryName);
     }
-    if (error || !best)
+    ::closedir(listing);
+    if (!best)
         return {};
-    return folder.empty() ? *best : (fs::path(folder) / *best).string();
+    return folder.empty() ? *best : (std::filesystem::path(folder) / *best).string();
 }
