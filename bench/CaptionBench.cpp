@@ -72,7 +72,8 @@ public:
     void Report(benchmark::State& state) const
     {
         state.counters["listings_per_lookup"] =
-            static_cast<double>(listings) / static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
+            static_cast<double>(listings) /
+            static_cast<double>(std::max<std::int64_t>(1, state.iterations()));
     }
 
 private:

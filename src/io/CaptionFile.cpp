@@ -127,7 +127,8 @@ std::optional<Trial> TrySlottedForm(std::span<const std::uint8_t> bytes, std::ui
 // Trailing bytes that show the notes ended where the program would have ended them.
 bool IsWellClosed(const ByteVector& trailing)
 {
-    const auto startsWithTrailer = [&](std::size_t offset) {
+    const auto startsWithTrailer = [&](std::size_t offset)
+    {
         return trailing.size() >= offset + CaptionFileTrailer.size() &&
                std::equal(CaptionFileTrailer.begin(), CaptionFileTrailer.end(), trailing.begin() + offset);
     };
@@ -187,7 +188,10 @@ public:
         PutU16(0);
         PutText(record.notes.generalNote);
     }
-    void PutEmptySlots(std::size_t slots, std::size_t slotSize) { bytes.insert(bytes.end(), slots * slotSize, 0); }
+    void PutEmptySlots(std::size_t slots, std::size_t slotSize)
+    {
+        bytes.insert(bytes.end(), slots * slotSize, 0);
+    }
     void PutBytes(std::span<const std::uint8_t> more) { bytes.insert(bytes.end(), more.begin(), more.end()); }
 
     ByteVector bytes;
@@ -301,8 +305,8 @@ bool CaptionFile::Parse(std::span<const std::uint8_t> bytes, const GameVersion* 
     return true;
 }
 
-bool CaptionFile::Load(const std::string& genomePath, const GameVersion* version, GeneAnnotationManager* annotations,
-                       SVRuleNotesManager* ruleNotesStore)
+bool CaptionFile::Load(const std::string& genomePath, const GameVersion* version,
+                       GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotesStore)
 {
     Reset();
     return LoadResolved(ResolveCaptionFilePath(genomePath), version, annotations, ruleNotesStore);
@@ -329,14 +333,14 @@ bool CaptionFile::LoadResolved(const std::string& captionPath, const GameVersion
 
 std::size_t CountNotesBeyondCapacity(const CaptionFile& file)
 {
-    const auto beyond = [](std::size_t count, std::int32_t capacity) {
-        return count > static_cast<std::size_t>(capacity) ? count - static_cast<std::size_t>(capacity) : 0;
-    };
+    const auto beyond = [](std::size_t count, std::int32_t capacity)
+    { return count > static_cast<std::size_t>(capacity) ? count - static_cast<std::size_t>(capacity) : 0; };
     return beyond(file.GetGeneNotes().size(), GeneAnnotationManager::Capacity) +
            beyond(file.GetRuleNotes().size(), SVRuleNotesManager::Capacity);
 }
 
-std::optional<OverlongNote> FindOverlongNote(const GameVersion* version, const GeneAnnotationManager& annotations,
+std::optional<OverlongNote> FindOverlongNote(const GameVersion* version,
+                                             const GeneAnnotationManager& annotations,
                                              const SVRuleNotesManager* ruleNotes)
 {
     const auto& genes = annotations.GetRecords();
@@ -381,7 +385,8 @@ bool WriteCaptionData(const CaptionFileLayout& layout, ByteVector& output, const
         if (!ruleNotes)
             return false;
         const auto r = static_cast<std::size_t>(ruleNotes->GetCount());
-        const bool keepVariant = layout.loaded && layout.slotCount != 0 && r <= layout.slotCount && g <= layout.slotCount;
+        const bool keepVariant =
+            layout.loaded && layout.slotCount != 0 && r <= layout.slotCount && g <= layout.slotCount;
         const std::size_t slots = keepVariant ? layout.slotCount : 3001;
         const bool padded = keepVariant ? layout.geneNotesPadded : true;
 

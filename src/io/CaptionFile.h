@@ -49,16 +49,16 @@ class CaptionFile
 public:
     // Replaces the content by what the bytes hold and, on success only, loads the given stores
     // from it. Version 1 and 2 read the short form, anything else the slotted form.
-    bool Parse(std::span<const std::uint8_t> bytes, const GameVersion* version, GeneAnnotationManager* annotations,
-               SVRuleNotesManager* ruleNotes);
+    bool Parse(std::span<const std::uint8_t> bytes, const GameVersion* version,
+               GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotes);
     // Reads the caption file that belongs to a genome path (see ResolveCaptionFilePath). False when
     // there is none or it cannot be read or parsed; a failure to check the path for any other
     // reason than its absence raises std::filesystem::filesystem_error.
     bool Load(const std::string& genomePath, const GameVersion* version, GeneAnnotationManager* annotations,
               SVRuleNotesManager* ruleNotes);
     // As Load, for a caption path that is already resolved.
-    bool LoadResolved(const std::string& captionPath, const GameVersion* version, GeneAnnotationManager* annotations,
-                      SVRuleNotesManager* ruleNotes);
+    bool LoadResolved(const std::string& captionPath, const GameVersion* version,
+                      GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotes);
     // Empty lists and the default layout.
     void Reset();
 
@@ -96,7 +96,8 @@ struct OverlongNote
 };
 
 // The first note that a caption file for this version would have to hold but cannot.
-std::optional<OverlongNote> FindOverlongNote(const GameVersion* version, const GeneAnnotationManager& annotations,
+std::optional<OverlongNote> FindOverlongNote(const GameVersion* version,
+                                             const GeneAnnotationManager& annotations,
                                              const SVRuleNotesManager* ruleNotes);
 
 // Appends the caption file's bytes from the stores, keeping the layout's variant where the stores
@@ -108,4 +109,5 @@ bool WriteCaptionData(const CaptionFileLayout& layout, ByteVector& output, const
                       bool keepTrailingBytes);
 // The bytes WriteCaptionData gives without trailing bytes; empty when it fails.
 ByteVector SerializeCaptionFile(const CaptionFileLayout& layout, const GameVersion* version,
-                                const GeneAnnotationManager& annotations, const SVRuleNotesManager* ruleNotes);
+                                const GeneAnnotationManager& annotations,
+                                const SVRuleNotesManager* ruleNotes);

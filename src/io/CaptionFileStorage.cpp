@@ -15,7 +15,8 @@ namespace
 
 bool EndsWithIgnoringCase(const std::string& text, std::string_view ending)
 {
-    return text.size() >= ending.size() && EqualsIgnoreCaseAscii(std::string_view(text).substr(text.size() - ending.size()), ending);
+    return text.size() >= ending.size() &&
+           EqualsIgnoreCaseAscii(std::string_view(text).substr(text.size() - ending.size()), ending);
 }
 
 bool SameFile(const std::string& a, const std::string& b)
@@ -76,8 +77,9 @@ std::string ResolveCaptionFilePath(const std::string& genomePath)
     return found.empty() ? computed : found;
 }
 
-bool SaveCaptionFile(const CaptionFileLayout& layout, const std::string& genomePath, const GameVersion* version,
-                     const GeneAnnotationManager& annotations, const SVRuleNotesManager* ruleNotes)
+bool SaveCaptionFile(const CaptionFileLayout& layout, const std::string& genomePath,
+                     const GameVersion* version, const GeneAnnotationManager& annotations,
+                     const SVRuleNotesManager* ruleNotes)
 {
     return SaveCaptionFileAt(layout, ResolveCaptionFilePath(genomePath), version, annotations, ruleNotes);
 }
@@ -107,10 +109,12 @@ CaptionSaveResult SaveCaptionFileForGenome(const std::string& genomePath, const 
     {
         return CaptionSaveResult::NothingToWrite;
     }
-    if (const auto refusal = RefuseBeforeWriting(genome, exists ? &existing : nullptr, dropNotesBeyondCapacity))
+    if (const auto refusal =
+            RefuseBeforeWriting(genome, exists ? &existing : nullptr, dropNotesBeyondCapacity))
         return *refusal;
     const CaptionFileLayout layout = genome.GetCaptionFile().GetLayout();
-    return SaveCaptionFileAt(layout, target, genome.GetGameVersion(), genome.GetAnnotations(), &genome.GetRuleNotes())
+    return SaveCaptionFileAt(layout, target, genome.GetGameVersion(), genome.GetAnnotations(),
+                             &genome.GetRuleNotes())
                ? CaptionSaveResult::Written
                : CaptionSaveResult::WriteFailed;
 }
@@ -136,8 +140,9 @@ bool LoadCaptionDataFromContainer(const std::string& containerPath, const std::s
                                          &genome.GetRuleNotes());
 }
 
-CaptionSaveResult StoreCaptionFileInContainer(const std::string& containerPath, const std::string& genomeBlockName,
-                                              const Genome& genome, bool dropNotesBeyondCapacity)
+CaptionSaveResult StoreCaptionFileInContainer(const std::string& containerPath,
+                                              const std::string& genomeBlockName, const Genome& genome,
+                                              bool dropNotesBeyondCapacity)
 {
     const std::string captionBlock = CaptionPathForGenomePath(genomeBlockName);
     const std::string searchName = captionBlock.substr(0, captionBlock.size() - 4) + ".gen";
@@ -162,10 +167,12 @@ CaptionSaveResult StoreCaptionFileInContainer(const std::string& containerPath, 
     if (const auto refusal =
             RefuseBeforeWriting(genome, existingBlock.empty() ? nullptr : &existing, dropNotesBeyondCapacity))
         return *refusal;
-    const ByteVector bytes = SerializeCaptionFile(genome.GetCaptionFile().GetLayout(), genome.GetGameVersion(),
-                                                  genome.GetAnnotations(), &genome.GetRuleNotes());
+    const ByteVector bytes =
+        SerializeCaptionFile(genome.GetCaptionFile().GetLayout(), genome.GetGameVersion(),
+                             genome.GetAnnotations(), &genome.GetRuleNotes());
     if (bytes.empty())
         return CaptionSaveResult::WriteFailed;
-    return StoreAgentsFileChunk(errorText, containerPath, blockName, bytes, true) ? CaptionSaveResult::Written
-                                                                                  : CaptionSaveResult::WriteFailed;
+    return StoreAgentsFileChunk(errorText, containerPath, blockName, bytes, true)
+               ? CaptionSaveResult::Written
+               : CaptionSaveResult::WriteFailed;
 }

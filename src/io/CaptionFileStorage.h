@@ -37,8 +37,9 @@ std::string ResolveCaptionFilePath(const std::string& genomePath);
 
 // Writes the caption file of the genome path atomically, in the layout's variant; the layout's
 // trailing bytes go back only into the very file the layout was read from.
-bool SaveCaptionFile(const CaptionFileLayout& layout, const std::string& genomePath, const GameVersion* version,
-                     const GeneAnnotationManager& annotations, const SVRuleNotesManager* ruleNotes);
+bool SaveCaptionFile(const CaptionFileLayout& layout, const std::string& genomePath,
+                     const GameVersion* version, const GeneAnnotationManager& annotations,
+                     const SVRuleNotesManager* ruleNotes);
 // The main window's save of a genome's captions beside its genome file.
 CaptionSaveResult SaveCaptionFileForGenome(const std::string& genomePath, const Genome& genome,
                                            bool dropNotesBeyondCapacity = false);
@@ -53,5 +54,6 @@ std::string GetEggParentCaptionPath(const std::string& path, const std::string& 
 bool LoadCaptionDataFromContainer(const std::string& containerPath, const std::string& genomeBlockName,
                                   Genome& genome);
 // Writes a genome's captions into its ".agents" container, beside its genome block.
-CaptionSaveResult StoreCaptionFileInContainer(const std::string& containerPath, const std::string& genomeBlockName,
-                                              const Genome& genome, bool dropNotesBeyondCapacity = false);
+CaptionSaveResult StoreCaptionFileInContainer(const std::string& containerPath,
+                                              const std::string& genomeBlockName, const Genome& genome,
+                                              bool dropNotesBeyondCapacity = false);

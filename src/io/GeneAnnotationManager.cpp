@@ -9,8 +9,8 @@ namespace
 
 std::uint32_t MakeKey(int type, int subtype, int id)
 {
-    return (static_cast<std::uint32_t>(type & 0xFF) << 16) | (static_cast<std::uint32_t>(subtype & 0xFF) << 8) |
-           static_cast<std::uint32_t>(id & 0xFF);
+    return (static_cast<std::uint32_t>(type & 0xFF) << 16) |
+           (static_cast<std::uint32_t>(subtype & 0xFF) << 8) | static_cast<std::uint32_t>(id & 0xFF);
 }
 
 void Empty(GeneNoteRecord& record)

@@ -44,8 +44,8 @@ std::int32_t SVRuleNotesManager::FindRecord(int type, int subtype, int id, int r
     for (std::int32_t p = 0; p < count; ++p)
     {
         const RuleNoteRecord& record = records[static_cast<std::size_t>(p)];
-        if (record.geneType == Low8(type) && record.geneSubtype == Low8(subtype) && record.geneId == Low8(id) &&
-            record.ruleIndex == Low8(ruleIndex))
+        if (record.geneType == Low8(type) && record.geneSubtype == Low8(subtype) &&
+            record.geneId == Low8(id) && record.ruleIndex == Low8(ruleIndex))
             return p;
     }
     return -1;

@@ -74,7 +74,8 @@ const BrainComponentAccess& DefaultBrainComponentAccess()
     return access;
 }
 
-std::vector<BrainUpdateSlot> BuildBrainUpdateSlots(const std::vector<Gene*>& genes, const BrainComponentAccess& access)
+std::vector<BrainUpdateSlot> BuildBrainUpdateSlots(const std::vector<Gene*>& genes,
+                                                   const BrainComponentAccess& access)
 {
     std::map<int, std::vector<Gene*>> groups;
     for (Gene* gene : genes)
@@ -114,7 +115,8 @@ std::vector<BrainUpdatePlacementChoice> BuildBrainUpdatePlacementChoices(const s
     std::vector<BrainUpdatePlacementChoice> choices;
     for (const BrainUpdateSlot& slot : BuildBrainUpdateSlots(genes, access))
     {
-        const bool holds = std::find(slot.components.begin(), slot.components.end(), component) != slot.components.end();
+        const bool holds =
+            std::find(slot.components.begin(), slot.components.end(), component) != slot.components.end();
         if (!holds)
             choices.push_back({slot.slotNumber, slot.label});
         else if (slot.components.size() > 1)
@@ -132,7 +134,8 @@ std::vector<std::string> GetBrainUpdateOrderLabels(const std::vector<Gene*>& gen
     return labels;
 }
 
-BrainUpdatePlacementDetails GetBrainUpdatePlacementDetails(const Gene* component, const std::vector<Gene*>& genes,
+BrainUpdatePlacementDetails GetBrainUpdatePlacementDetails(const Gene* component,
+                                                           const std::vector<Gene*>& genes,
                                                            const BrainComponentAccess& access)
 {
     BrainUpdatePlacementDetails details;
@@ -150,8 +153,9 @@ BrainUpdatePlacementDetails GetBrainUpdatePlacementDetails(const Gene* component
         anchor = time == 1 ? 2 : static_cast<std::int64_t>(time) - 1;
     }
     const auto choices = BuildBrainUpdatePlacementChoices(genes, component, access);
-    const auto found = std::find_if(choices.begin(), choices.end(),
-                                    [&](const BrainUpdatePlacementChoice& choice) { return choice.slotNumber == anchor; });
+    const auto found =
+        std::find_if(choices.begin(), choices.end(),
+                     [&](const BrainUpdatePlacementChoice& choice) { return choice.slotNumber == anchor; });
     if (found != choices.end())
         details.anchorIndex = static_cast<int>(found - choices.begin());
     return details;
@@ -177,7 +181,8 @@ bool ApplyBrainUpdatePlacement(Gene* component, const std::vector<Gene*>& genes,
         if (gene != component && IsComponent(gene, access))
             others.push_back({gene, access.GetUpdateTime(*gene)});
     }
-    const auto shift = [&](std::int64_t from, bool inclusive, std::int64_t by) {
+    const auto shift = [&](std::int64_t from, bool inclusive, std::int64_t by)
+    {
         for (Entry& entry : others)
         {
             if (entry.time != 0 && (inclusive ? entry.time >= from : entry.time > from))
@@ -227,7 +232,8 @@ bool ApplyBrainUpdatePlacement(Gene* component, const std::vector<Gene*>& genes,
         if (alone)
             shift(time, false, -1);
     }
-    if (std::any_of(others.begin(), others.end(), [](const Entry& entry) { return entry.time > HighestSlot; }))
+    if (std::any_of(others.begin(), others.end(),
+                    [](const Entry& entry) { return entry.time > HighestSlot; }))
         return false;
 
     for (const Entry& entry : others)

@@ -64,14 +64,16 @@ public:
 const BrainComponentAccess& DefaultBrainComponentAccess();
 
 // Every slot from 1 to the highest one in use; empty when nothing is scheduled.
-std::vector<BrainUpdateSlot> BuildBrainUpdateSlots(const std::vector<Gene*>& genes,
-                                                   const BrainComponentAccess& access = DefaultBrainComponentAccess());
+std::vector<BrainUpdateSlot>
+BuildBrainUpdateSlots(const std::vector<Gene*>& genes,
+                      const BrainComponentAccess& access = DefaultBrainComponentAccess());
 // Every slot except one the component holds alone; labels never name the component itself.
 std::vector<BrainUpdatePlacementChoice>
 BuildBrainUpdatePlacementChoices(const std::vector<Gene*>& genes, const Gene* component,
                                  const BrainComponentAccess& access = DefaultBrainComponentAccess());
-std::vector<std::string> GetBrainUpdateOrderLabels(const std::vector<Gene*>& genes, const Gene* component,
-                                                   const BrainComponentAccess& access = DefaultBrainComponentAccess());
+std::vector<std::string>
+GetBrainUpdateOrderLabels(const std::vector<Gene*>& genes, const Gene* component,
+                          const BrainComponentAccess& access = DefaultBrainComponentAccess());
 // The controls that reproduce the component's current time when applied unchanged.
 BrainUpdatePlacementDetails
 GetBrainUpdatePlacementDetails(const Gene* component, const std::vector<Gene*>& genes,
@@ -79,7 +81,9 @@ GetBrainUpdatePlacementDetails(const Gene* component, const std::vector<Gene*>& 
 // Renumbers the brain for the new placement, all or nothing. False, changing nothing, when a time
 // would pass 65535; an anchor outside the choices changes nothing and is no failure.
 bool ApplyBrainUpdatePlacement(Gene* component, const std::vector<Gene*>& genes, bool scheduled, int mode,
-                               int anchorIndex, const BrainComponentAccess& access = DefaultBrainComponentAccess());
+                               int anchorIndex,
+                               const BrainComponentAccess& access = DefaultBrainComponentAccess());
 // Where the component stands among the other components of its own genome.
-BrainUpdatePlacement GetBrainUpdatePlacement(const Gene* component,
-                                             const BrainComponentAccess& access = DefaultBrainComponentAccess());
+BrainUpdatePlacement
+GetBrainUpdatePlacement(const Gene* component,
+                        const BrainComponentAccess& access = DefaultBrainComponentAccess());

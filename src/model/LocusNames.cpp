@@ -11,9 +11,9 @@
 #include "model/VersionNameData.h"
 
 const std::array<std::string_view, 14> LocusKeyTable{
-    "locus/constant", "locus/asleep",    "locus/cold",     "locus/hot",         "locus/light",
-    "locus/crowdedness", "locus/radiation", "locus/time_of_day", "locus/season", "locus/air_quality",
-    "locus/upslope",  "locus/downslope", "locus/headwind", "locus/tailwind"};
+    "locus/constant",    "locus/asleep",    "locus/cold",        "locus/hot",     "locus/light",
+    "locus/crowdedness", "locus/radiation", "locus/time_of_day", "locus/season",  "locus/air_quality",
+    "locus/upslope",     "locus/downslope", "locus/headwind",    "locus/tailwind"};
 
 namespace
 {
@@ -37,7 +37,8 @@ bool IsOldBrain(const GameVersion* version)
     return version && version->GetVersionNumber() <= 2;
 }
 
-std::vector<std::string> Numbered(const std::string& prefix, int first, int last, const std::string& suffix = "")
+std::vector<std::string> Numbered(const std::string& prefix, int first, int last,
+                                  const std::string& suffix = "")
 {
     std::vector<std::string> names;
     for (int i = first; i <= last; ++i)
@@ -100,9 +101,9 @@ std::vector<std::string> BrainLoci(LocusKind kind, const GameVersion* version)
         Append(names, Numbered("Cell(", 0, OldBrainCellLimit(kind, generation) - 1, suffix));
         return names;
     }
-    const GameVersion* shared =
-        version ? GameVersionRegistry::Instance().GetByNumber(version->GetVersionNumber())
-                : GameVersionRegistry::Instance().GetC3();
+    const GameVersion* shared = version
+                                    ? GameVersionRegistry::Instance().GetByNumber(version->GetVersionNumber())
+                                    : GameVersionRegistry::Instance().GetC3();
     std::array<std::string, 4> variables;
     for (int v = 0; v < 4; ++v)
         variables[static_cast<std::size_t>(v)] = GetVariableName(v, shared);
@@ -121,12 +122,13 @@ std::vector<std::string> SensorimotorEmitterLoci(int generation)
     if (generation <= 2)
     {
         std::vector<std::string> names{"Permanently Active (255)", "I'm Asleep (255)", "Air is this cold",
-                                       "Air is this hot", "Light level", "Crowdedness"};
+                                       "Air is this hot",          "Light level",      "Crowdedness"};
         if (generation == 2)
         {
-            Append(names, {"Ambient Radiation", "Time of day", "Season", "Air quality (0 Underwater, 190 Indoors)",
-                           "How steep is the slope I'm facing (UP)", "How steep is the slope I'm facing (DOWN)",
-                           "Speed of wind coming towards me", "Speed of wind coming from behind"});
+            Append(names,
+                   {"Ambient Radiation", "Time of day", "Season", "Air quality (0 Underwater, 190 Indoors)",
+                    "How steep is the slope I'm facing (UP)", "How steep is the slope I'm facing (DOWN)",
+                    "Speed of wind coming towards me", "Speed of wind coming from behind"});
         }
         return names;
     }
@@ -158,7 +160,7 @@ std::vector<std::string> CreatureLoci(int tissue, LocusKind kind, int generation
     case 0:
         if (!receptor)
             return {"Muscle energy used"};
-        return {"become a child", "become adolescent", "become youth", "become adult",
+        return {"become a child", "become adolescent", "become youth",  "become adult",
                 "become old",     "become senile",     "die of old age"};
     case 1:
         return Numbered("Floating recep-emit ", 0, generation == 3 ? 31 : 7);
@@ -172,8 +174,12 @@ std::vector<std::string> CreatureLoci(int tissue, LocusKind kind, int generation
         }
         if (generation <= 2)
             return {"I am fertile (egg / sperm ready)", "I am pregnant (egg & sperm ready)"};
-        return {"I am fertile (egg/sperm ready)", "I am pregnant (egg&sperm ready)", "Become fertile if high",
-                "Receptive to sperm if >0",       "Chance of mutation",              "Degree of mutation"};
+        return {"I am fertile (egg/sperm ready)",
+                "I am pregnant (egg&sperm ready)",
+                "Become fertile if high",
+                "Receptive to sperm if >0",
+                "Chance of mutation",
+                "Degree of mutation"};
     case 3:
         return {receptor ? "Die if non-zero!" : "I'm dead (post-mortem chemistry)"};
     case SensorimotorTissue:
@@ -216,19 +222,21 @@ std::vector<std::string> OldBrainLociOfGenome(std::uint8_t tissue, LocusKind kin
     std::vector<std::pair<std::size_t, std::int32_t>> mirror;
     if (tissue == 0)
     {
-        for (std::size_t lobe = 1; lobe < lobes.size() && static_cast<std::int32_t>(mirror.size()) < neurons; ++lobe)
+        for (std::size_t lobe = 1; lobe < lobes.size() && static_cast<std::int32_t>(mirror.size()) < neurons;
+             ++lobe)
         {
             if (!lobes[lobe].perceptible)
                 continue;
-            for (std::int32_t n = 0; n < lobes[lobe].neuronCount && static_cast<std::int32_t>(mirror.size()) < neurons;
-                 ++n)
+            for (std::int32_t n = 0;
+                 n < lobes[lobe].neuronCount && static_cast<std::int32_t>(mirror.size()) < neurons; ++n)
                 mirror.emplace_back(lobe, n);
         }
     }
 
     std::vector<std::string> names = OldBrainHead(kind, generation);
     const NeuronNamesRegistry& registry = NeuronNamesRegistry::Instance();
-    const std::int32_t limit = std::min(neurons, static_cast<std::int32_t>(OldBrainCellLimit(kind, generation)));
+    const std::int32_t limit =
+        std::min(neurons, static_cast<std::int32_t>(OldBrainCellLimit(kind, generation)));
     for (std::int32_t j = 0; j < limit; ++j)
     {
         const bool mirrored = static_cast<std::size_t>(j) < mirror.size();
@@ -291,7 +299,8 @@ std::string AppendRawValueIfDifferent(const std::string& name, int effective, in
     return name + " (" + std::to_string(stored) + ")";
 }
 
-unsigned WrapTissueIndex(std::uint8_t organ, std::uint8_t tissue, const Genome* genome, const LocusBrainSource& brain)
+unsigned WrapTissueIndex(std::uint8_t organ, std::uint8_t tissue, const Genome* genome,
+                         const LocusBrainSource& brain)
 {
     if (organ == CurrentOrgan || organ == CurrentReaction)
         return 0;
@@ -300,7 +309,8 @@ unsigned WrapTissueIndex(std::uint8_t organ, std::uint8_t tissue, const Genome* 
     return tissue;
 }
 
-std::string GetTissueName(std::uint8_t organ, std::uint8_t tissue, const Genome* genome, const LocusBrainSource& brain)
+std::string GetTissueName(std::uint8_t organ, std::uint8_t tissue, const Genome* genome,
+                          const LocusBrainSource& brain)
 {
     if (organ == CurrentOrgan || organ == CurrentReaction)
         return AppendRawValueIfDifferent("<no tissue>", 0, tissue);
@@ -324,10 +334,11 @@ std::string GetLocusName(std::uint8_t organ, std::uint8_t tissue, std::uint8_t l
     const bool noTissue = organ == CurrentOrgan || organ == CurrentReaction;
     if (genome)
     {
-        const unsigned effectiveTissue = noTissue ? 0 : organ == BrainOrgan ? EffectiveBrainTissue(tissue, genome, brain)
-                                                                             : tissue;
-        names = BuildLocusNameList(organ, static_cast<int>(effectiveTissue), kind, genome->GetGameVersion(), genome,
-                                   brain);
+        const unsigned effectiveTissue = noTissue              ? 0
+                                         : organ == BrainOrgan ? EffectiveBrainTissue(tissue, genome, brain)
+                                                               : tissue;
+        names = BuildLocusNameList(organ, static_cast<int>(effectiveTissue), kind, genome->GetGameVersion(),
+                                   genome, brain);
     }
     else
     {
@@ -335,7 +346,8 @@ std::string GetLocusName(std::uint8_t organ, std::uint8_t tissue, std::uint8_t l
     }
     const int effectiveLocus = organ == CurrentReaction ? 0 : locus;
     if (static_cast<std::size_t>(effectiveLocus) < names.size())
-        return AppendRawValueIfDifferent(names[static_cast<std::size_t>(effectiveLocus)], effectiveLocus, locus);
+        return AppendRawValueIfDifferent(names[static_cast<std::size_t>(effectiveLocus)], effectiveLocus,
+                                         locus);
     return "Locus " + std::to_string(locus);
 }
 
@@ -376,8 +388,8 @@ std::string GetReceptorLocusKey(int organ, int tissue, int locus, const GameVers
     }
 }
 
-std::string GetEmitterLocusKey(int organ, int tissue, int locus, const GameVersion* version, const Genome* genome,
-                               const LocusBrainSource& brain)
+std::string GetEmitterLocusKey(int organ, int tissue, int locus, const GameVersion* version,
+                               const Genome* genome, const LocusBrainSource& brain)
 {
     if (organ == BrainOrgan && !IsOldBrain(version))
         return "locus/brain";
@@ -385,7 +397,8 @@ std::string GetEmitterLocusKey(int organ, int tissue, int locus, const GameVersi
     if (organ == BrainOrgan && genome)
     {
         const unsigned wrapped = EffectiveBrainTissue(static_cast<std::uint8_t>(tissue), genome, brain);
-        names = BuildLocusNameList(BrainOrgan, static_cast<int>(wrapped), LocusKind::Emitter, version, genome, brain);
+        names = BuildLocusNameList(BrainOrgan, static_cast<int>(wrapped), LocusKind::Emitter, version, genome,
+                                   brain);
     }
     else
     {
@@ -418,10 +431,10 @@ std::string GetEmitterLocusKey(int organ, int tissue, int locus, const GameVersi
             if (locus >= 14)
                 return "locus/involuntary";
             const bool laterEngine = !IsOldBrain(version);
-            const bool deprecated =
-                locus == 2 || locus == 3 || locus == 4 || locus == 6 || locus == 7 || locus == 8 || locus == 12 ||
-                locus == 13;
-            return laterEngine && deprecated ? "locus/unused" : std::string(LocusKeyTable[static_cast<std::size_t>(locus)]);
+            const bool deprecated = locus == 2 || locus == 3 || locus == 4 || locus == 6 || locus == 7 ||
+                                    locus == 8 || locus == 12 || locus == 13;
+            return laterEngine && deprecated ? "locus/unused"
+                                             : std::string(LocusKeyTable[static_cast<std::size_t>(locus)]);
         }
         case 5:
             return "locus/drives";
@@ -442,7 +455,8 @@ Gene* FindCurrentReactionGene(const Genome* genome, int position)
     const GameVersion* version = genome->GetGameVersion();
     const int number = version ? version->GetVersionNumber() : 3;
     const auto stageCount = static_cast<int>(C2C3LifeStageNames.size());
-    const auto reduce = [&](int stage) { return number >= 3 && stage > stageCount ? stage % stageCount : stage; };
+    const auto reduce = [&](int stage)
+    { return number >= 3 && stage > stageCount ? stage % stageCount : stage; };
     const int stage = reduce(genome->GetGene(static_cast<std::size_t>(position))->GetSwitchOn());
 
     for (int p = position - 1; p >= 0; --p)
@@ -471,8 +485,9 @@ Gene* FindCurrentReactionGene(const Genome* genome, int position)
 
 std::string GetVariableNameForVersion(int index, const GameVersion* version)
 {
-    const GameVersion* shared = version ? GameVersionRegistry::Instance().GetByNumber(version->GetVersionNumber())
-                                        : GameVersionRegistry::Instance().GetC3();
+    const GameVersion* shared = version
+                                    ? GameVersionRegistry::Instance().GetByNumber(version->GetVersionNumber())
+                                    : GameVersionRegistry::Instance().GetC3();
     if (index < 0 || index > 7)
         return "Invalid";
     return GetVariableName(index, shared);

@@ -40,7 +40,8 @@ public:
     // The lobes the genome's DNA1/DNA2 engine builds, in lobe order; empty for DNA3.
     virtual std::vector<LocusLobe> GetLobeLayout(const Genome* genome) const = 0;
     // The names of the genome's brain tissues (lobe numbers), one per number.
-    virtual std::vector<std::string> GetTissueNames(const Genome* genome, const GameVersion* version) const = 0;
+    virtual std::vector<std::string> GetTissueNames(const Genome* genome,
+                                                    const GameVersion* version) const = 0;
 };
 
 const LocusBrainSource& DefaultLocusBrainSource();
@@ -64,7 +65,8 @@ std::string AppendRawValueIfDifferent(const std::string& name, int effective, in
 
 // The help key of a locus ("locus/clock" ...); "locus" alone when there is no better one.
 std::string GetReceptorLocusKey(int organ, int tissue, int locus, const GameVersion* version);
-std::string GetEmitterLocusKey(int organ, int tissue, int locus, const GameVersion* version, const Genome* genome,
+std::string GetEmitterLocusKey(int organ, int tissue, int locus, const GameVersion* version,
+                               const Genome* genome,
                                const LocusBrainSource& brain = DefaultLocusBrainSource());
 
 // The reaction gene a receptor or emitter at that position attaches to on the organ "Current

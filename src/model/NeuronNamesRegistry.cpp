@@ -174,8 +174,8 @@ bool NeuronNamesRegistry::HasNeuronNames(const GameVersion* version, const std::
     if (!entry)
         return false;
     const auto lobe = entry->lobes.find(lobeId);
-    return lobe != entry->lobes.end() &&
-           std::any_of(lobe->second.begin(), lobe->second.end(), [](const auto& pair) { return !pair.second.empty(); });
+    return lobe != entry->lobes.end() && std::any_of(lobe->second.begin(), lobe->second.end(),
+                                                     [](const auto& pair) { return !pair.second.empty(); });
 }
 
 bool NeuronNamesRegistry::Load(const std::string& path, const GameVersion* version)
@@ -216,10 +216,11 @@ bool NeuronNamesRegistry::Load(const std::string& path, const GameVersion* versi
 
 bool NeuronNamesRegistry::Save(const GameVersion* version, const std::string& path) const
 {
-    std::string text = "# Neuron Names Registry\n"
-                       "# Format: [Lobe lobeId] followed by ID=Name entries\n"
-                       "# Uses lobe IDs (e.g., verb, noun, driv) instead of tissue IDs for genome portability\n"
-                       "\n";
+    std::string text =
+        "# Neuron Names Registry\n"
+        "# Format: [Lobe lobeId] followed by ID=Name entries\n"
+        "# Uses lobe IDs (e.g., verb, noun, driv) instead of tissue IDs for genome portability\n"
+        "\n";
     if (const VersionEntry* entry = FindEntry(version))
     {
         for (const auto& [id, names] : entry->lobes)
@@ -238,7 +239,8 @@ bool NeuronNamesRegistry::Save(const GameVersion* version, const std::string& pa
             text += "\n";
         }
     }
-    return WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    return WriteFileAtomically(path,
+                               std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
 std::uint64_t NeuronNamesRegistry::GetChangeCount(const GameVersion* version) const

@@ -22,7 +22,8 @@ public:
     NeuronNamesRegistry() = default;
 
     // Empty for an empty lobe id, a negative index or a neuron without a name.
-    std::string GetNeuronName(const GameVersion* version, const std::string& lobeId, std::int32_t neuron) const;
+    std::string GetNeuronName(const GameVersion* version, const std::string& lobeId,
+                              std::int32_t neuron) const;
     NeuronNames GetLobeNeuronNames(const GameVersion* version, const std::string& lobeId) const;
     // Replaces the lobe's names; an empty map removes the lobe. Equal names change nothing.
     void SetLobeNeuronNames(const GameVersion* version, const std::string& lobeId, const NeuronNames& names);

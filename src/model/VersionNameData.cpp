@@ -37,7 +37,8 @@ std::vector<std::string> DecimalNames(int count)
 
 const std::vector<std::string>& BuiltInChemicalNames()
 {
-    static const std::vector<std::string> names = [] {
+    static const std::vector<std::string> names = []
+    {
         std::vector<std::string> list = DecimalNames(NameCount);
         list[0] = "<nothing>";
         return list;
@@ -70,7 +71,7 @@ void EnsureSize(std::vector<std::string>& list, std::size_t size)
 const std::string& NameAt(const std::vector<std::string>& list, int index)
 {
     return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
-                                                                         : InvalidName();
+                                                                       : InvalidName();
 }
 
 void SetText(std::vector<std::string>& list, int index, int limit, const std::string& text, bool& modified)
@@ -111,8 +112,7 @@ public:
     ByteVector bytes;
 };
 
-template <typename Build>
-bool SaveNameFile(const std::string& path, Build build)
+template <typename Build> bool SaveNameFile(const std::string& path, Build build)
 {
     NameFileImage image;
     try
@@ -128,7 +128,8 @@ bool SaveNameFile(const std::string& path, Build build)
 
 std::ifstream OpenNameFile(const char* name, const GameVersion* version)
 {
-    return std::ifstream(DataDirectoryManager::Instance().FindVersionDataFile(name, version), std::ios::binary);
+    return std::ifstream(DataDirectoryManager::Instance().FindVersionDataFile(name, version),
+                         std::ios::binary);
 }
 
 } // namespace
@@ -273,8 +274,8 @@ std::string GetDefaultVariableName(int index)
 std::string GetDefaultLobeName(std::uint8_t lobe)
 {
     static constexpr std::array<const char*, 8> names{
-        "Perception i/ps",      "Drive i/ps",    "Stim source i/ps",    "Verb i/ps",
-        "Noun i/ps",            "General Sensory i/ps", "Decision o/ps", "Attention/Seek o/ps"};
+        "Perception i/ps", "Drive i/ps",           "Stim source i/ps", "Verb i/ps",
+        "Noun i/ps",       "General Sensory i/ps", "Decision o/ps",    "Attention/Seek o/ps"};
     return lobe < names.size() ? names[lobe] : "Custom";
 }
 
@@ -302,8 +303,8 @@ bool ReadLengthPrefixedString(std::istream& stream, std::string& text)
     char length[2];
     if (!stream.read(length, 2))
         return false;
-    const std::size_t size =
-        static_cast<std::size_t>(static_cast<unsigned char>(length[0]) | (static_cast<unsigned char>(length[1]) << 8));
+    const std::size_t size = static_cast<std::size_t>(static_cast<unsigned char>(length[0]) |
+                                                      (static_cast<unsigned char>(length[1]) << 8));
     if (size == 0)
         return true;
     std::string bytes(size, '\0');
@@ -383,11 +384,13 @@ bool SaveChemicalNames(const std::string& path, const GameVersion* version)
     if (!version)
         return false;
     auto& store = VersionNameDataStore::Instance();
-    const bool saved = SaveNameFile(path, [&](NameFileImage& image) {
-        image.PutTexts(store.GetChemicalNames(version), 0, NameCount);
-        image.PutU32(0);
-        image.PutTexts(store.GetChemicalCaptions(version), 1, NameCount);
-    });
+    const bool saved = SaveNameFile(path,
+                                    [&](NameFileImage& image)
+                                    {
+                                        image.PutTexts(store.GetChemicalNames(version), 0, NameCount);
+                                        image.PutU32(0);
+                                        image.PutTexts(store.GetChemicalCaptions(version), 1, NameCount);
+                                    });
     if (saved)
         store.GetVersionData(version).chemicalsModified = false;
     return saved;
@@ -399,10 +402,12 @@ bool SavePoseNames(const std::string& path, const GameVersion* version)
         return false;
     auto& store = VersionNameDataStore::Instance();
     const int count = PoseCount(version);
-    const bool saved = SaveNameFile(path, [&](NameFileImage& image) {
-        image.PutTexts(store.GetPoseNames(version), 0, count);
-        image.PutTexts(store.GetPoseCaptions(version), 0, count);
-    });
+    const bool saved = SaveNameFile(path,
+                                    [&](NameFileImage& image)
+                                    {
+                                        image.PutTexts(store.GetPoseNames(version), 0, count);
+                                        image.PutTexts(store.GetPoseCaptions(version), 0, count);
+                                    });
     if (saved)
         store.GetVersionData(version).posesModified = false;
     return saved;
@@ -413,8 +418,8 @@ bool SaveVariableNames(const std::string& path, const GameVersion* version)
     if (!version)
         return false;
     auto& store = VersionNameDataStore::Instance();
-    const bool saved = SaveNameFile(
-        path, [&](NameFileImage& image) { image.PutTexts(store.GetVariableNames(version), 0, VariableCount); });
+    const bool saved = SaveNameFile(path, [&](NameFileImage& image)
+                                    { image.PutTexts(store.GetVariableNames(version), 0, VariableCount); });
     if (saved)
         store.GetVersionData(version).variablesModified = false;
     return saved;

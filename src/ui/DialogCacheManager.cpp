@@ -35,11 +35,13 @@ DialogCacheSources DefaultDialogCacheSources()
     DialogCacheSources sources;
     sources.buildTissueNames = [](const Genome*, const GameVersion*) { return std::vector<std::string>{}; };
     sources.countLayoutLobes = [](const Genome*) { return std::size_t{0}; };
-    sources.buildNeuronChoices = [](const Genome*, unsigned, bool, int& count) {
+    sources.buildNeuronChoices = [](const Genome*, unsigned, bool, int& count)
+    {
         count = 0;
         return std::vector<std::string>{"<NOT USED>"};
     };
-    sources.buildChemicalLabels = [](const GameVersion* version) {
+    sources.buildChemicalLabels = [](const GameVersion* version)
+    {
         wxArrayString labels;
         labels.reserve(256);
         for (int i = 0; i < 256; ++i)

@@ -51,7 +51,8 @@ void DataDirectoryManager::SetFoldersForTesting(std::string userData, std::strin
     executableFolder = std::move(executable);
 }
 
-std::string DataDirectoryManager::FindVersionDataFile(const std::string& fileName, const GameVersion* version) const
+std::string DataDirectoryManager::FindVersionDataFile(const std::string& fileName,
+                                                      const GameVersion* version) const
 {
     const int number = version ? version->GetVersionNumber() : 3;
     const char* generation = number == 1 ? "C1" : number == 2 ? "C2" : "C3";

@@ -24,7 +24,9 @@ bool IsRegularFile(const std::string& folder, const dirent& entry)
         return true;
     if (entry.d_type != DT_UNKNOWN && entry.d_type != DT_LNK)
         return false;
-    struct stat info {};
+    struct stat info
+    {
+    };
     const std::string path = folder + "/" + entry.d_name;
     return ::stat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
 }

@@ -15,8 +15,14 @@ namespace fs = std::filesystem;
 namespace
 {
 
-const GameVersion* C2() { return GameVersionRegistry::Instance().GetC2(); }
-const GameVersion* C3() { return GameVersionRegistry::Instance().GetC3(); }
+const GameVersion* C2()
+{
+    return GameVersionRegistry::Instance().GetC2();
+}
+const GameVersion* C3()
+{
+    return GameVersionRegistry::Instance().GetC3();
+}
 
 std::unique_ptr<Genome> MakeGenome(const GameVersion* version)
 {
@@ -38,7 +44,11 @@ std::vector<std::string> Entries(const fs::path& folder)
 ByteVector UnusualSlottedFile(const std::string& secondCaption, const ByteVector& trailing)
 {
     CaptionImageBuilder image;
-    image.EmptyCount().EmptySlots(1801, 46).Count(2).GeneNote(0, 0, 1, "lobe", "").GeneNote(1, 2, 3, secondCaption, "");
+    image.EmptyCount()
+        .EmptySlots(1801, 46)
+        .Count(2)
+        .GeneNote(0, 0, 1, "lobe", "")
+        .GeneNote(1, 2, 3, secondCaption, "");
     image.Raw(trailing);
     return image.bytes;
 }
@@ -52,9 +62,8 @@ TEST(CaptionFileStorage, caption_paths_of_genome_paths)
         const char* genome;
         const char* caption;
     } rows[] = {
-        {"x", "x.gno"},           {"x.txt", "x.txt.gno"}, {"dir/Norn.GEN", "dir/Norn.gno"},
-        {"a.Gno", "a.Gno"},       {".gno", ".gno"},       {"gen", "gen.gno"},
-        {"x.gen.gen", "x.gen.gno"}, {"", ".gno"},
+        {"x", "x.gno"},   {"x.txt", "x.txt.gno"}, {"dir/Norn.GEN", "dir/Norn.gno"}, {"a.Gno", "a.Gno"},
+        {".gno", ".gno"}, {"gen", "gen.gno"},     {"x.gen.gen", "x.gen.gno"},       {"", ".gno"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(CaptionPathForGenomePath(row.genome), row.caption) << row.genome;
@@ -96,7 +105,8 @@ TEST(CaptionFileStorage, an_unreadable_caption_file_is_never_overwritten)
     WriteFileBytes(folder.File("norn.gno"), ByteVector{1, 2, 3});
     auto genome = MakeGenome(C2());
     genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
-    EXPECT_EQ(SaveCaptionFileForGenome(folder.File("norn.gen"), *genome), CaptionSaveResult::ExistingUnreadable);
+    EXPECT_EQ(SaveCaptionFileForGenome(folder.File("norn.gen"), *genome),
+              CaptionSaveResult::ExistingUnreadable);
     EXPECT_EQ(ReadFileBytes(folder.File("norn.gno")), (ByteVector{1, 2, 3}));
 }
 
@@ -151,7 +161,8 @@ TEST(CaptionFileStorage, notes_the_stores_could_not_take_are_not_lost_without_as
     EXPECT_EQ(genome->GetAnnotations().GetCount(), 2000);
     EXPECT_EQ(CountNotesBeyondCapacity(genome->GetCaptionFile()), 100u);
 
-    EXPECT_EQ(SaveCaptionFileForGenome(folder.File("big.gen"), *genome), CaptionSaveResult::NotesBeyondCapacity);
+    EXPECT_EQ(SaveCaptionFileForGenome(folder.File("big.gen"), *genome),
+              CaptionSaveResult::NotesBeyondCapacity);
     EXPECT_EQ(ReadFileBytes(folder.File("big.gno")), image.bytes);
     EXPECT_EQ(SaveCaptionFileForGenome(folder.File("big.gen"), *genome, true), CaptionSaveResult::Written);
     CaptionFile reread;
@@ -210,4 +221,16 @@ TEST(CaptionFileStorage, containers_that_cannot_be_read_change_nothing)
     EXPECT_EQ(StoreCaptionFileInContainer(folder.File("pack.agents"), "norn.gen", *genome),
               CaptionSaveResult::WriteFailed);
     EXPECT_TRUE(Entries(folder.Path()).empty());
+}
+
+TEST(CaptionFileStorage, a_path_that_cannot_be_checked_is_an_error_not_a_missing_file)
+{
+    TempFolder folder;
+    // A name longer than any file system allows: checking it fails for another reason than absence.
+    const std::string genomePath = folder.File(std::string(300, 'n') + ".gen");
+    EXPECT_EQ(ResolveCaptionFilePath(genomePath), CaptionPathForGenomePath(genomePath));
+    auto genome = MakeGenome(C2());
+    EXPECT_THROW(genome->LoadNotesFile(genomePath), fs::filesystem_error);
+    genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
+    EXPECT_EQ(SaveCaptionFileForGenome(genomePath, *genome), CaptionSaveResult::ExistingUnreadable);
 }

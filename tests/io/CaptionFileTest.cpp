@@ -7,12 +7,22 @@
 namespace
 {
 
-const GameVersion* C1() { return GameVersionRegistry::Instance().GetC1(); }
-const GameVersion* C2() { return GameVersionRegistry::Instance().GetC2(); }
-const GameVersion* C3() { return GameVersionRegistry::Instance().GetC3(); }
+const GameVersion* C1()
+{
+    return GameVersionRegistry::Instance().GetC1();
+}
+const GameVersion* C2()
+{
+    return GameVersionRegistry::Instance().GetC2();
+}
+const GameVersion* C3()
+{
+    return GameVersionRegistry::Instance().GetC3();
+}
 
 // A slotted file: rule notes "r<i>" on (0, 0, i, 0), gene notes "g<i>" on (1, 2, i).
-CaptionImageBuilder SlottedImage(std::uint16_t slots, bool padded, int rules, int genes, bool ruleCountEmpty = false)
+CaptionImageBuilder SlottedImage(std::uint16_t slots, bool padded, int rules, int genes,
+                                 bool ruleCountEmpty = false)
 {
     CaptionImageBuilder image;
     if (ruleCountEmpty)
@@ -48,7 +58,8 @@ TEST(CaptionFile, a_new_dna3_file_is_174080_bytes_closed_by_the_trailer)
         EXPECT_EQ(Tail(bytes, 14), TrailerBytes);
         EXPECT_EQ((ByteVector(bytes.begin(), bytes.begin() + 4)), (ByteVector{2, 0, 0, 0}));
     }
-    EXPECT_EQ(SerializeCaptionFile(CaptionFileLayout{}, C2(), annotations, nullptr), (ByteVector{2, 0, 0, 0}));
+    EXPECT_EQ(SerializeCaptionFile(CaptionFileLayout{}, C2(), annotations, nullptr),
+              (ByteVector{2, 0, 0, 0}));
 }
 
 TEST(CaptionFile, the_1801_slot_unpadded_variant_is_found_and_written_back_the_same)
@@ -74,7 +85,11 @@ TEST(CaptionFile, the_1801_slot_unpadded_variant_is_found_and_written_back_the_s
     ByteVector written;
     ASSERT_TRUE(WriteCaptionData(layout, written, C3(), &annotations, &ruleNotes, true));
     CaptionImageBuilder expected;
-    expected.EmptyCount().EmptySlots(1801, 46).Count(2).GeneNote(1, 2, 0, "g0", "").GeneNote(1, 2, 1, "edited", "");
+    expected.EmptyCount()
+        .EmptySlots(1801, 46)
+        .Count(2)
+        .GeneNote(1, 2, 0, "g0", "")
+        .GeneNote(1, 2, 1, "edited", "");
     expected.Raw(foreign);
     EXPECT_EQ(written, expected.bytes);
 
@@ -157,7 +172,10 @@ TEST(CaptionFile, damaged_and_tiny_files)
 TEST(CaptionFile, a_short_file_cut_before_a_record_keeps_the_rest_as_trailing_bytes)
 {
     CaptionImageBuilder image;
-    image.Count(3).GeneNote(2, 1, 0, "genus", "").GeneNote(2, 2, 0, "looks", "").Raw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    image.Count(3)
+        .GeneNote(2, 1, 0, "genus", "")
+        .GeneNote(2, 2, 0, "looks", "")
+        .Raw({1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     CaptionFile file;
     GeneAnnotationManager annotations;
     ASSERT_TRUE(file.Parse(image.bytes, C1(), &annotations, nullptr));

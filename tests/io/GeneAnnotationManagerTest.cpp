@@ -57,7 +57,10 @@ TEST(GeneAnnotationManager, removing_closes_the_gap)
 TEST(GeneAnnotationManager, duplicate_keys_of_a_file_are_kept_in_order)
 {
     CaptionImageBuilder image;
-    image.Count(3).GeneNote(2, 1, 0, "first", "").GeneNote(2, 1, 0, "second", "").GeneNote(300, 1, 0, "wide", "");
+    image.Count(3)
+        .GeneNote(2, 1, 0, "first", "")
+        .GeneNote(2, 1, 0, "second", "")
+        .GeneNote(300, 1, 0, "wide", "");
     CaptionFile file;
     GeneAnnotationManager store;
     ASSERT_TRUE(file.Parse(image.bytes, GameVersionRegistry::Instance().GetC2(), &store, nullptr));

@@ -100,8 +100,9 @@ TEST(BrainUpdateOrder, choices_never_name_the_component_itself)
     brain.Tract("verb", "noun", 4);
     Gene* driv = brain.Lobe("driv", 2);
     EXPECT_EQ(BuildBrainUpdateSlots(brain.Genes(), brain)[3].label, "verb, noun, verb->noun");
-    EXPECT_EQ(GetBrainUpdateOrderLabels(brain.Genes(), noun, brain),
-              (std::vector<std::string>{"unused update slot", "driv", "unused update slot", "verb, verb->noun"}));
+    EXPECT_EQ(
+        GetBrainUpdateOrderLabels(brain.Genes(), noun, brain),
+        (std::vector<std::string>{"unused update slot", "driv", "unused update slot", "verb, verb->noun"}));
     // Alone in its slot, the component is not offered that slot.
     const auto choices = BuildBrainUpdatePlacementChoices(brain.Genes(), driv, brain);
     ASSERT_EQ(choices.size(), 3u);
@@ -138,7 +139,8 @@ TEST(BrainUpdateOrder, applying_the_details_unchanged_keeps_every_time)
     const Times before = brain.Times();
     for (Gene* gene : brain.Genes())
     {
-        const BrainUpdatePlacementDetails details = GetBrainUpdatePlacementDetails(gene, brain.Genes(), brain);
+        const BrainUpdatePlacementDetails details =
+            GetBrainUpdatePlacementDetails(gene, brain.Genes(), brain);
         ASSERT_TRUE(ApplyBrainUpdatePlacement(gene, brain.Genes(), details.scheduled, details.mode,
                                               details.anchorIndex, brain));
         EXPECT_EQ(brain.Times(), before);
@@ -171,8 +173,9 @@ TEST(BrainUpdateOrder, the_worked_examples)
             {"A", brain.Lobe("A", 1)}, {"B", brain.Lobe("B", 2)}, {"T", brain.Tract("A", "B", 3)}};
         Gene* moved = genes[row.moved];
         const auto choices = BuildBrainUpdatePlacementChoices(brain.Genes(), moved, brain);
-        const auto anchor = std::find_if(choices.begin(), choices.end(),
-                                         [&](const auto& choice) { return choice.slotNumber == row.anchorSlot; });
+        const auto anchor =
+            std::find_if(choices.begin(), choices.end(),
+                         [&](const auto& choice) { return choice.slotNumber == row.anchorSlot; });
         ASSERT_NE(anchor, choices.end());
         ASSERT_TRUE(ApplyBrainUpdatePlacement(moved, brain.Genes(), true, row.mode,
                                               static_cast<int>(anchor - choices.begin()), brain));
@@ -232,7 +235,8 @@ TEST(BrainUpdateOrder, no_time_ever_passes_65535)
         brain.Lobe("b", 1);
         brain.Lobe("c", 65535);
         const auto choices = BuildBrainUpdatePlacementChoices(brain.Genes(), a, brain);
-        EXPECT_FALSE(ApplyBrainUpdatePlacement(a, brain.Genes(), true, 2, static_cast<int>(choices.size()) - 1, brain));
+        EXPECT_FALSE(ApplyBrainUpdatePlacement(a, brain.Genes(), true, 2,
+                                               static_cast<int>(choices.size()) - 1, brain));
         EXPECT_EQ(brain.Times(), (Times{1, 1, 65535}));
     }
     {
@@ -242,9 +246,11 @@ TEST(BrainUpdateOrder, no_time_ever_passes_65535)
         brain.Tract("b", "c", 65535);
         const auto choices = BuildBrainUpdatePlacementChoices(brain.Genes(), a, brain);
         ASSERT_EQ(choices.back().slotNumber, 65535);
-        EXPECT_FALSE(ApplyBrainUpdatePlacement(a, brain.Genes(), true, 0, static_cast<int>(choices.size()) - 1, brain));
+        EXPECT_FALSE(ApplyBrainUpdatePlacement(a, brain.Genes(), true, 0,
+                                               static_cast<int>(choices.size()) - 1, brain));
         EXPECT_EQ(brain.Times(), (Times{0, 65535}));
-        EXPECT_TRUE(ApplyBrainUpdatePlacement(a, brain.Genes(), true, 1, static_cast<int>(choices.size()) - 1, brain));
+        EXPECT_TRUE(ApplyBrainUpdatePlacement(a, brain.Genes(), true, 1, static_cast<int>(choices.size()) - 1,
+                                              brain));
         EXPECT_EQ(brain.Times(), (Times{65535, 65535}));
     }
 }

@@ -33,8 +33,11 @@ TEST(GenomeNotes, the_species_default_caption_file)
     {
         std::vector<int> genera;
         const char* name;
-    } rows[] = {{{}, "default_norn.gno"},        {{2}, "default_ettin.gno"},  {{7}, "default_species7.gno"},
-                {{1, 3}, "default_grendel.gno"}, {{3}, "default_geat.gno"}};
+    } rows[] = {{{}, "default_norn.gno"},
+                {{2}, "default_ettin.gno"},
+                {{7}, "default_species7.gno"},
+                {{1, 3}, "default_grendel.gno"},
+                {{3}, "default_geat.gno"}};
     for (const auto& row : rows)
     {
         Genome genome;
@@ -81,10 +84,8 @@ TEST(GenomeNotes, notes_files_and_the_default_captions)
         bool loaded;
         const char* caption;
     } rows[] = {
-        {nullptr, nullptr, "own.gen", true, "own"},
-        {nullptr, nullptr, "missing.gen", true, "default"},
-        {"0", "0", "missing.gen", false, "stale"},
-        {"0", "1", "missing.gen", true, "default"},
+        {nullptr, nullptr, "own.gen", true, "own"}, {nullptr, nullptr, "missing.gen", true, "default"},
+        {"0", "0", "missing.gen", false, "stale"},  {"0", "1", "missing.gen", true, "default"},
         {"1", "0", "own.gen", true, "default"},
     };
     for (const auto& row : rows)

@@ -10,9 +10,18 @@
 namespace
 {
 
-const GameVersion* C1() { return GameVersionRegistry::Instance().GetC1(); }
-const GameVersion* C2() { return GameVersionRegistry::Instance().GetC2(); }
-const GameVersion* C3() { return GameVersionRegistry::Instance().GetC3(); }
+const GameVersion* C1()
+{
+    return GameVersionRegistry::Instance().GetC1();
+}
+const GameVersion* C2()
+{
+    return GameVersionRegistry::Instance().GetC2();
+}
+const GameVersion* C3()
+{
+    return GameVersionRegistry::Instance().GetC3();
+}
 
 constexpr LocusKind Receptor = LocusKind::Receptor;
 constexpr LocusKind Emitter = LocusKind::Emitter;
@@ -30,7 +39,8 @@ public:
     {
         std::vector<std::string> names;
         for (int n = 0; n < 256; ++n)
-            names.push_back(n < 8 ? GetDefaultLobeName(static_cast<std::uint8_t>(n)) : "Lobe " + std::to_string(n));
+            names.push_back(n < 8 ? GetDefaultLobeName(static_cast<std::uint8_t>(n))
+                                  : "Lobe " + std::to_string(n));
         return names;
     }
 
@@ -61,7 +71,8 @@ private:
     std::string lobe;
 };
 
-void AddGene(Genome& genome, std::uint8_t type, std::uint8_t subtype, std::uint8_t stage, std::uint8_t flags = 7)
+void AddGene(Genome& genome, std::uint8_t type, std::uint8_t subtype, std::uint8_t stage,
+             std::uint8_t flags = 7)
 {
     auto gene = std::make_unique<TestGene>(type, subtype);
     gene->SetSwitchOn(stage);
@@ -219,13 +230,20 @@ TEST(LocusNames, help_keys_of_receptor_loci)
         const GameVersion* version;
         const char* key;
     } rows[] = {
-        {0, 0, 300, C1(), "locus/brain"},     {3, 7, 9, C2(), "locus/reaction"},
-        {2, 0, 0, C3(), "locus/clock"},       {2, 0, 3, C3(), "locus"},
-        {1, 2, 3, C2(), "locus/mutation_degree"}, {1, 2, 3, C1(), "locus"},
-        {1, 0, 6, C1(), "locus/somatic"},     {1, 1, 31, nullptr, "locus/circulatory"},
-        {1, 4, 7, C3(), "locus/involuntary"}, {1, 4, 8, C3(), "locus/gait"},
-        {1, 5, 19, C3(), "locus/drives"},     {1, 5, 19, C2(), "locus"},
-        {1, 3, -1, C3(), "locus"},            {1, 9, 0, C3(), "locus"},
+        {0, 0, 300, C1(), "locus/brain"},
+        {3, 7, 9, C2(), "locus/reaction"},
+        {2, 0, 0, C3(), "locus/clock"},
+        {2, 0, 3, C3(), "locus"},
+        {1, 2, 3, C2(), "locus/mutation_degree"},
+        {1, 2, 3, C1(), "locus"},
+        {1, 0, 6, C1(), "locus/somatic"},
+        {1, 1, 31, nullptr, "locus/circulatory"},
+        {1, 4, 7, C3(), "locus/involuntary"},
+        {1, 4, 8, C3(), "locus/gait"},
+        {1, 5, 19, C3(), "locus/drives"},
+        {1, 5, 19, C2(), "locus"},
+        {1, 3, -1, C3(), "locus"},
+        {1, 9, 0, C3(), "locus"},
         {5, 0, 0, C3(), "locus"},
     };
     for (const auto& row : rows)
@@ -243,15 +261,24 @@ TEST(LocusNames, help_keys_of_emitter_loci)
         const GameVersion* version;
         const char* key;
     } rows[] = {
-        {1, 4, 9, C3(), "locus/air_quality"}, {1, 4, 12, C3(), "locus/unused"},
-        {1, 4, 12, C2(), "locus/headwind"},   {1, 4, 15, C3(), "locus/involuntary"},
-        {1, 4, 15, C2(), "locus"},            {1, 4, 22, nullptr, "locus/gait"},
-        {1, 4, 2, C1(), "locus/cold"},        {1, 4, 6, C1(), "locus"},
-        {1, 2, 0, C1(), "locus/fertile"},     {1, 2, 5, C3(), "locus/reproductive_signal"},
-        {1, 0, 0, C3(), "locus/muscles"},     {1, 3, 0, C3(), "locus/dead"},
-        {2, 0, 2, C2(), "locus/life_force"},  {3, 0, 0, C2(), "locus"},
-        {0, 0, 5, C3(), "locus/brain"},       {0, 0, 0, C2(), "locus/activity"},
-        {0, 0, 2, C1(), "locus/loose"},       {0, 0, 18, C1(), "locus/output"},
+        {1, 4, 9, C3(), "locus/air_quality"},
+        {1, 4, 12, C3(), "locus/unused"},
+        {1, 4, 12, C2(), "locus/headwind"},
+        {1, 4, 15, C3(), "locus/involuntary"},
+        {1, 4, 15, C2(), "locus"},
+        {1, 4, 22, nullptr, "locus/gait"},
+        {1, 4, 2, C1(), "locus/cold"},
+        {1, 4, 6, C1(), "locus"},
+        {1, 2, 0, C1(), "locus/fertile"},
+        {1, 2, 5, C3(), "locus/reproductive_signal"},
+        {1, 0, 0, C3(), "locus/muscles"},
+        {1, 3, 0, C3(), "locus/dead"},
+        {2, 0, 2, C2(), "locus/life_force"},
+        {3, 0, 0, C2(), "locus"},
+        {0, 0, 5, C3(), "locus/brain"},
+        {0, 0, 0, C2(), "locus/activity"},
+        {0, 0, 2, C1(), "locus/loose"},
+        {0, 0, 18, C1(), "locus/output"},
         {0, 0, 19, C1(), "locus"},
     };
     for (const auto& row : rows)

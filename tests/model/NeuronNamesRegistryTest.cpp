@@ -9,8 +9,14 @@
 namespace
 {
 
-const GameVersion* C2() { return GameVersionRegistry::Instance().GetC2(); }
-const GameVersion* C3() { return GameVersionRegistry::Instance().GetC3(); }
+const GameVersion* C2()
+{
+    return GameVersionRegistry::Instance().GetC2();
+}
+const GameVersion* C3()
+{
+    return GameVersionRegistry::Instance().GetC3();
+}
 
 void WriteText(const std::string& path, const std::string& text)
 {
@@ -23,10 +29,11 @@ std::string ReadText(const std::string& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
-const std::string Header = "# Neuron Names Registry\n"
-                           "# Format: [Lobe lobeId] followed by ID=Name entries\n"
-                           "# Uses lobe IDs (e.g., verb, noun, driv) instead of tissue IDs for genome portability\n"
-                           "\n";
+const std::string Header =
+    "# Neuron Names Registry\n"
+    "# Format: [Lobe lobeId] followed by ID=Name entries\n"
+    "# Uses lobe IDs (e.g., verb, noun, driv) instead of tissue IDs for genome portability\n"
+    "\n";
 
 } // namespace
 
@@ -59,7 +66,8 @@ TEST(NeuronNamesRegistry, reads_the_lines_it_understands_and_skips_the_rest)
     NeuronNamesRegistry registry;
     ASSERT_TRUE(registry.Load(folder.File("neuron_names.txt"), C3()));
     EXPECT_EQ(registry.GetLobeNeuronNames(C3(), "verb"),
-              (NeuronNamesRegistry::NeuronNames{{3, "Walk"}, {4, "signed"}, {7, "a=b"}, {12, "counts by its digits"}}));
+              (NeuronNamesRegistry::NeuronNames{
+                  {3, "Walk"}, {4, "signed"}, {7, "a=b"}, {12, "counts by its digits"}}));
     EXPECT_EQ(registry.GetNeuronName(nullptr, "noun", 1), "lobe id alone");
     EXPECT_EQ(registry.GetNeuronName(C3(), "Lobe", 2), "lobe called Lobe");
     EXPECT_EQ(registry.GetNeuronName(C3(), "driv", 6), "extra words ignored");
@@ -117,9 +125,8 @@ TEST(NeuronNamesRegistry, saving_writes_the_header_and_the_named_lobes)
     registry.SetLobeNeuronNames(C3(), "noun", {{0, ""}, {1, ""}});
     registry.SetLobeNeuronNames(C3(), "attn", {{10, "Hand"}});
     ASSERT_TRUE(registry.Save(C3(), folder.File("neuron_names.txt")));
-    EXPECT_EQ(ReadText(folder.File("neuron_names.txt")),
-              Header + "[Lobe attn]\n10=Hand\n\n"
-              "[Lobe verb]\n0=\n2=Push\n\n");
+    EXPECT_EQ(ReadText(folder.File("neuron_names.txt")), Header + "[Lobe attn]\n10=Hand\n\n"
+                                                                  "[Lobe verb]\n0=\n2=Push\n\n");
     EXPECT_TRUE(registry.IsModified(C3()));
 
     NeuronNamesRegistry reread;

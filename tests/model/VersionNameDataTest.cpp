@@ -9,9 +9,18 @@
 namespace
 {
 
-const GameVersion* C1() { return GameVersionRegistry::Instance().GetC1(); }
-const GameVersion* C2() { return GameVersionRegistry::Instance().GetC2(); }
-const GameVersion* C3() { return GameVersionRegistry::Instance().GetC3(); }
+const GameVersion* C1()
+{
+    return GameVersionRegistry::Instance().GetC1();
+}
+const GameVersion* C2()
+{
+    return GameVersionRegistry::Instance().GetC2();
+}
+const GameVersion* C3()
+{
+    return GameVersionRegistry::Instance().GetC3();
+}
 
 // Empty data folders and records that are filled again on their next use.
 class FreshNameData
@@ -244,7 +253,14 @@ TEST(VersionNameData, only_effective_changes_mark_a_group_modified)
 
 TEST(VersionNameData, length_prefixed_strings)
 {
-    std::istringstream stream(std::string("\x03\x00" "abc" "\x00\x00" "\x02\x00" "\xE9!" "\x05\x00" "ab", 15));
+    std::istringstream stream(std::string("\x03\x00"
+                                          "abc"
+                                          "\x00\x00"
+                                          "\x02\x00"
+                                          "\xE9!"
+                                          "\x05\x00"
+                                          "ab",
+                                          15));
     std::string text = "kept";
     ASSERT_TRUE(ReadLengthPrefixedString(stream, text));
     EXPECT_EQ(text, "abc");

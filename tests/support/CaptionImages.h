@@ -29,8 +29,9 @@ public:
     {
         return U16(type).U16(subtype).U16(id).U16(0).Text(caption).Text(annotation);
     }
-    CaptionImageBuilder& RuleNote(std::uint16_t type, std::uint16_t subtype, std::uint16_t id, std::uint16_t rule,
-                                  const std::string& firstLine, const std::string& general)
+    CaptionImageBuilder& RuleNote(std::uint16_t type, std::uint16_t subtype, std::uint16_t id,
+                                  std::uint16_t rule, const std::string& firstLine,
+                                  const std::string& general)
     {
         U16(type).U16(subtype).U16(id).U16(rule).U16(0).Text(firstLine);
         for (int line = 1; line < 16; ++line)
@@ -51,4 +52,5 @@ public:
     ByteVector bytes;
 };
 
-inline const ByteVector TrailerBytes{0xdc, 0x05, 0x00, 0x00, 0x3f, 0x42, 0x0f, 0x00, 0x0d, 0x00, 0x02, 0x00, 0x0e, 0x00};
+inline const ByteVector TrailerBytes{0xdc, 0x05, 0x00, 0x00, 0x3f, 0x42, 0x0f,
+                                     0x00, 0x0d, 0x00, 0x02, 0x00, 0x0e, 0x00};

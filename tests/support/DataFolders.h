@@ -17,13 +17,16 @@ public:
         DataDirectoryManager::Instance().SetFoldersForTesting((root.Path() / "user").string(),
                                                               (root.Path() / "program").string());
     }
-    ~DataFolders() { DataDirectoryManager::Instance().SetFoldersForTesting(previousUser, previousExecutable); }
+    ~DataFolders()
+    {
+        DataDirectoryManager::Instance().SetFoldersForTesting(previousUser, previousExecutable);
+    }
     DataFolders(const DataFolders&) = delete;
     DataFolders& operator=(const DataFolders&) = delete;
 
     // Writes a file into "user" or "program" /data/<generation>/ and returns its path.
-    std::filesystem::path Place(const std::string& side, const std::string& generation, const std::string& name,
-                                const ByteVector& bytes = ByteVector{1}) const
+    std::filesystem::path Place(const std::string& side, const std::string& generation,
+                                const std::string& name, const ByteVector& bytes = ByteVector{1}) const
     {
         const std::filesystem::path path = root.Path() / side / "data" / generation / name;
         std::filesystem::create_directories(path.parent_path());

@@ -9,8 +9,14 @@
 namespace
 {
 
-const GameVersion* C2() { return GameVersionRegistry::Instance().GetC2(); }
-const GameVersion* C3() { return GameVersionRegistry::Instance().GetC3(); }
+const GameVersion* C2()
+{
+    return GameVersionRegistry::Instance().GetC2();
+}
+const GameVersion* C3()
+{
+    return GameVersionRegistry::Instance().GetC3();
+}
 
 // Sources that count the rebuilds and label each lobe's neurons by its lobe gene's body byte, so
 // that a changed lobe shows in the labels.
@@ -21,16 +27,21 @@ struct CountingSources
     DialogCacheSources Make(Genome& genome)
     {
         DialogCacheSources sources = DefaultDialogCacheSources();
-        sources.buildTissueNames = [this](const Genome*, const GameVersion*) {
+        sources.buildTissueNames = [this](const Genome*, const GameVersion*)
+        {
             ++tissueBuilds;
             return std::vector<std::string>{"Perception i/ps", "Drive i/ps"};
         };
-        sources.countLayoutLobes = [&genome](const Genome*) { return genome.GetGenesByTypeAndSubtype(0, 0).size(); };
-        sources.buildNeuronChoices = [&genome](const Genome*, unsigned lobe, bool useVerbAndNoun, int& count) {
+        sources.countLayoutLobes = [&genome](const Genome*)
+        { return genome.GetGenesByTypeAndSubtype(0, 0).size(); };
+        sources.buildNeuronChoices = [&genome](const Genome*, unsigned lobe, bool useVerbAndNoun, int& count)
+        {
             const auto* gene = static_cast<const TestGene*>(genome.GetGenesByTypeAndSubtype(0, 0)[lobe]);
             count = gene->value;
-            const std::string name = NeuronNamesRegistry::Instance().GetNeuronName(C2(), std::to_string(lobe), 0);
-            return std::vector<std::string>{(name.empty() ? "Neuron 0" : name) + (useVerbAndNoun ? " (mirrored)" : "")};
+            const std::string name =
+                NeuronNamesRegistry::Instance().GetNeuronName(C2(), std::to_string(lobe), 0);
+            return std::vector<std::string>{(name.empty() ? "Neuron 0" : name) +
+                                            (useVerbAndNoun ? " (mirrored)" : "")};
         };
         sources.ruleOpcodeNames = [] { return std::vector<std::string>{"stop", "blank"}; };
         return sources;

@@ -18,14 +18,16 @@ TEST(DataDirectoryManager, the_users_copy_wins_over_the_shipped_one)
     const fs::path user = folders.Place("user", "C2", "chemicals.txt");
     EXPECT_EQ(manager.FindVersionDataFile("chemicals.txt", versions.GetC2()), user.string());
     // Neither copy: where the user's copy would go.
-    EXPECT_EQ(manager.FindVersionDataFile("chemicals.txt", versions.GetC1()), folders.User("C1", "chemicals.txt").string());
+    EXPECT_EQ(manager.FindVersionDataFile("chemicals.txt", versions.GetC1()),
+              folders.User("C1", "chemicals.txt").string());
 }
 
 TEST(DataDirectoryManager, no_version_means_the_later_engine_and_names_lose_their_folders)
 {
     DataFolders folders;
     auto& manager = DataDirectoryManager::Instance();
-    EXPECT_EQ(manager.FindVersionDataFile("PoseName.txt", nullptr), folders.User("C3", "PoseName.txt").string());
+    EXPECT_EQ(manager.FindVersionDataFile("PoseName.txt", nullptr),
+              folders.User("C3", "PoseName.txt").string());
     EXPECT_EQ(manager.FindVersionDataFile("../../x/PoseName.txt", GameVersionRegistry::Instance().GetC3()),
               folders.User("C3", "PoseName.txt").string());
     // A folder of that name is no file.

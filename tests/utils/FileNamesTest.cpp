@@ -12,8 +12,10 @@ TEST(FileNames, finds_the_first_match_in_byte_order)
     TempFolder folder;
     for (const char* name : {"norn.GNO", "Norn.gno", "NORN.gno", "other.gno"})
         WriteFileBytes(folder.Path() / name, ByteVector{1});
-    EXPECT_EQ(FindFileIgnoringCase(folder.Path().string(), "norn.gno"), (folder.Path() / "NORN.gno").string());
-    EXPECT_EQ(FindFileIgnoringCase(folder.Path().string(), "OTHER.GNO"), (folder.Path() / "other.gno").string());
+    EXPECT_EQ(FindFileIgnoringCase(folder.Path().string(), "norn.gno"),
+              (folder.Path() / "NORN.gno").string());
+    EXPECT_EQ(FindFileIgnoringCase(folder.Path().string(), "OTHER.GNO"),
+              (folder.Path() / "other.gno").string());
     EXPECT_EQ(FindFileIgnoringCase(folder.Path().string(), "norn.gn"), "");
 }
 

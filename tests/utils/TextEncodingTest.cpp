@@ -15,11 +15,11 @@ TEST(TextEncoding, strict_utf8_check)
         {"\xE2\x82\xAC", true},
         {"\xF0\x9F\x90\x9B", true},
         {"\xF4\x8F\xBF\xBF", true},
-        {"caf\xE9", false},         // Windows-1252
-        {"\xC0\xAF", false},        // overlong
-        {"\xE0\x80\x80", false},    // overlong
+        {"caf\xE9", false},          // Windows-1252
+        {"\xC0\xAF", false},         // overlong
+        {"\xE0\x80\x80", false},     // overlong
         {"\xF0\x8F\xBF\xBF", false}, // overlong
-        {"\xED\xA0\x80", false},    // surrogate
+        {"\xED\xA0\x80", false},     // surrogate
         {"\xF4\x90\x80\x80", false}, // above U+10FFFF
         {"\x80", false},
         {"\xC3", false},
@@ -37,12 +37,12 @@ TEST(TextEncoding, windows_1252_reads_every_byte)
         const char* bytes;
         const char* utf8;
     } rows[] = {
-        {"\x80", "\xE2\x82\xAC"},      // euro sign
+        {"\x80", "\xE2\x82\xAC"}, // euro sign
         {"caf\xE9", "caf\xC3\xA9"},
-        {"\x9F", "\xC5\xB8"},          // Y with diaeresis
+        {"\x9F", "\xC5\xB8"}, // Y with diaeresis
         {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
         {"\xA0\xFF", "\xC2\xA0\xC3\xBF"},
-        {"\x96", "\xE2\x80\x93"},      // en dash
+        {"\x96", "\xE2\x80\x93"}, // en dash
     };
     for (const auto& row : rows)
         EXPECT_EQ(ConvertCodePageToUtf8(row.bytes, 1252), std::optional<std::string>(row.utf8)) << row.bytes;

@@ -31,7 +31,8 @@ bool ReadAgentsFileChunk(std::string& errorText, const std::string&, const std::
     return false;
 }
 
-bool StoreAgentsFileChunk(std::string& errorText, const std::string&, const std::string&, const ByteVector&, bool)
+bool StoreAgentsFileChunk(std::string& errorText, const std::string&, const std::string&, const ByteVector&,
+                          bool)
 {
     errorText = "writing .agents files is not available in this version";
     return false;

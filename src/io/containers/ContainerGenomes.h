@@ -28,7 +28,7 @@ bool ReadExportFileGenome(ExportInformation& information, const std::string& pat
 // container rewritten through a temporary file.
 std::string FindAgentsNotesChunk(std::string& errorText, const std::string& containerPath,
                                  const std::string& genomeBlockName);
-bool ReadAgentsFileChunk(std::string& errorText, const std::string& containerPath, const std::string& blockName,
-                         ByteVector& bytes);
-bool StoreAgentsFileChunk(std::string& errorText, const std::string& containerPath, const std::string& blockName,
-                          const ByteVector& bytes, bool compress);
+bool ReadAgentsFileChunk(std::string& errorText, const std::string& containerPath,
+                         const std::string& blockName, ByteVector& bytes);
+bool StoreAgentsFileChunk(std::string& errorText, const std::string& containerPath,
+                          const std::string& blockName, const ByteVector& bytes, bool compress);
