@@ -4,9 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "io/CaptionFile.h"
+#include "io/GeneAnnotationManager.h"
+#include "io/SVRuleNotesManager.h"
 #include "model/Bytes.h"
 #include "model/Gene.h"
 #include "model/GeneticErrorList.h"
@@ -103,6 +107,21 @@ public:
     // included; when the genome cannot be saved, keeps the list's own load errors.
     void AnalyseSavedGenome(GeneticErrorList& errors) const;
 
+    // Captions and notes travel with the genome but are no part of its DNA: editing them records
+    // no change. They are keyed by (type, subtype, id), so they follow a gene wherever it moves.
+    CaptionFile& GetCaptionFile() { return captionFile; }
+    const CaptionFile& GetCaptionFile() const { return captionFile; }
+    GeneAnnotationManager& GetAnnotations() { return annotations; }
+    const GeneAnnotationManager& GetAnnotations() const { return annotations; }
+    SVRuleNotesManager& GetRuleNotes() { return ruleNotes; }
+    const SVRuleNotesManager& GetRuleNotes() const { return ruleNotes; }
+    std::string GetGeneCaption(std::uint8_t type, std::uint8_t subtype, std::uint8_t id) const;
+    // Loads the captions of the genome file at the path, or the species' default captions as the
+    // settings "UI/UseDefaultCaptionFilesOnly" and "UI/UseDefaultCaptionsAsFallback" say.
+    bool LoadNotesFile(const std::string& genomePath);
+    std::string GetDefaultNotesFilePath() const;
+    void CopyAnnotationsFrom(const Genome& other);
+
 private:
     enum class Admission
     {
@@ -135,6 +154,9 @@ private:
     TargetGame targetGame = TargetGame::Creatures3DockingStation;
     ByteVector leadingBytes;
     ByteVector trailingBytes;
+    CaptionFile captionFile;
+    GeneAnnotationManager annotations;
+    SVRuleNotesManager ruleNotes;
     std::uint64_t instanceNumber;
     std::uint64_t changeCounter = 0;
     int batchDepth = 0;

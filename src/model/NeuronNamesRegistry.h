@@ -3,30 +3,58 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <vector>
 
 class GameVersion;
 
-// Stand-in until the neuron names registry and its "neuron_names.txt" files are built: the names
-// users gave the neurons of a lobe, per generation, held in memory only. A lobe is keyed by its
-// DNA3 lobe ID or, in DNA1 and DNA2, by its lobe number in decimal. A null version means DNA3.
+// The user's names for the neurons of brain lobes, one set per DNA generation, kept in the text
+// file "neuron_names.txt" of the generation's data folder. DNA3 lobes are named by their lobe id so
+// that the names survive reordered genes and other genomes of the same game; DNA1 and DNA2 lobes by
+// their lobe number in decimal. A null version stands for version 3 everywhere. GUI thread only,
+// except the first-use creation of the process-wide registry.
 class NeuronNamesRegistry
 {
 public:
+    // Neuron index (never negative) -> name.
     using NeuronNames = std::map<std::int32_t, std::string>;
 
     static NeuronNamesRegistry& Instance();
-
-    // Empty for an empty lobe ID or a lobe without names.
-    NeuronNames GetLobeNeuronNames(const GameVersion* version, const std::string& lobeId) const;
-    // Replaces the lobe's names; an empty map removes the lobe. Nothing for an empty lobe ID.
-    void SetLobeNeuronNames(const GameVersion* version, const std::string& lobeId, const NeuronNames& names);
-    // The user's name of one neuron of the lobe; empty when it has none.
-    std::string GetNeuronName(const GameVersion* version, const std::string& lobeId, int neuronIndex) const;
-    // The lobe has at least one name that is not empty.
-    bool HasNeuronNames(const GameVersion* version, const std::string& lobeId) const;
-
-private:
     NeuronNamesRegistry() = default;
 
-    std::map<int, std::map<std::string, NeuronNames>> lobesByVersion;
+    // Empty for an empty lobe id, a negative index or a neuron without a name.
+    std::string GetNeuronName(const GameVersion* version, const std::string& lobeId,
+                              std::int32_t neuron) const;
+    NeuronNames GetLobeNeuronNames(const GameVersion* version, const std::string& lobeId) const;
+    // Replaces the lobe's names; an empty map removes the lobe. Equal names change nothing.
+    void SetLobeNeuronNames(const GameVersion* version, const std::string& lobeId, const NeuronNames& names);
+    // The lobe ids that have names (also names that are all empty), in byte order.
+    std::vector<std::string> GetNamedLobeIds(const GameVersion* version) const;
+    // At least one of the lobe's names is not empty.
+    bool HasNeuronNames(const GameVersion* version, const std::string& lobeId) const;
+
+    // Reads the file once per version; true when it was read before or could be opened now. Names
+    // set before the first successful read are replaced by the file's.
+    bool Load(const std::string& path, const GameVersion* version);
+    // Writes the version's names atomically; false when that fails or a name or lobe id holds a
+    // line break, which the file cannot keep. Leaves the modified flag to the caller.
+    bool Save(const GameVersion* version, const std::string& path) const;
+
+    // Raised at every successful load and every effective change, so caches can tell.
+    std::uint64_t GetChangeCount(const GameVersion* version) const;
+    bool IsModified(const GameVersion* version) const;
+    void ClearModified(const GameVersion* version);
+    bool IsAnyModified() const;
+
+private:
+    struct VersionEntry
+    {
+        std::map<std::string, NeuronNames> lobes;
+        bool loaded = false;
+        bool modified = false;
+        std::uint64_t changeCount = 0;
+    };
+
+    const VersionEntry* FindEntry(const GameVersion* version) const;
+
+    std::map<int, VersionEntry> entries;
 };

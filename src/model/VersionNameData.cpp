@@ -1,28 +1,45 @@
 #include "model/VersionNameData.h"
 
 #include <array>
+#include <fstream>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
 
+#include "io/AtomicFile.h"
+#include "io/StoredText.h"
+#include "model/Bytes.h"
 #include "model/GameVersion.h"
+#include "utils/DataDirectoryManager.h"
 
 namespace
 {
 
+constexpr int NameCount = 256;
 constexpr int VariableCount = 16;
+constexpr std::size_t MaximumNameSize = 65535;
 
-std::string DefaultVariableName(int index)
+const std::string& InvalidName()
 {
-    return "Var " + std::to_string(index % 8);
+    static const std::string invalid = "Invalid";
+    return invalid;
+}
+
+std::vector<std::string> DecimalNames(int count)
+{
+    std::vector<std::string> names;
+    names.reserve(static_cast<std::size_t>(count));
+    for (int i = 0; i < count; ++i)
+        names.push_back(std::to_string(i));
+    return names;
 }
 
 const std::vector<std::string>& BuiltInChemicalNames()
 {
     static const std::vector<std::string> names = []
     {
-        std::vector<std::string> list;
-        list.reserve(256);
-        list.emplace_back("<nothing>");
-        for (int i = 1; i < 256; ++i)
-            list.push_back(std::to_string(i));
+        std::vector<std::string> list = DecimalNames(NameCount);
+        list[0] = "<nothing>";
         return list;
     }();
     return names;
@@ -30,15 +47,88 @@ const std::vector<std::string>& BuiltInChemicalNames()
 
 const std::vector<std::string>& BuiltInPoseNames()
 {
-    static const std::vector<std::string> names = []
-    {
-        std::vector<std::string> list;
-        list.reserve(256);
-        for (int i = 0; i < 256; ++i)
-            list.push_back(std::to_string(i));
-        return list;
-    }();
+    static const std::vector<std::string> names = DecimalNames(NameCount);
     return names;
+}
+
+int VersionNumber(const GameVersion* version)
+{
+    return version->GetVersionNumber();
+}
+
+int PoseCount(const GameVersion* version)
+{
+    return VersionNumber(version) == 1 ? 100 : NameCount;
+}
+
+void EnsureSize(std::vector<std::string>& list, std::size_t size)
+{
+    if (list.size() < size)
+        list.resize(size);
+}
+
+const std::string& NameAt(const std::vector<std::string>& list, int index)
+{
+    return index >= 0 && static_cast<std::size_t>(index) < list.size() ? list[static_cast<std::size_t>(index)]
+                                                                       : InvalidName();
+}
+
+void SetText(std::vector<std::string>& list, int index, int limit, const std::string& text, bool& modified)
+{
+    if (index < 0 || index >= limit || static_cast<std::size_t>(index) >= list.size())
+        return;
+    std::string& stored = list[static_cast<std::size_t>(index)];
+    if (stored == text)
+        return;
+    stored = text;
+    modified = true;
+}
+
+// Builds a name file image; a text its length field cannot hold makes the whole save fail.
+class NameFileImage
+{
+public:
+    void PutText(const std::string& text)
+    {
+        if (text.size() > MaximumNameSize)
+            throw std::length_error("a name is too long for the name file");
+        bytes.push_back(static_cast<std::uint8_t>(text.size() & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(text.size() >> 8));
+        bytes.insert(bytes.end(), text.begin(), text.end());
+    }
+    void PutTexts(const std::vector<std::string>& list, int first, int end)
+    {
+        static const std::string empty;
+        for (int i = first; i < end; ++i)
+            PutText(static_cast<std::size_t>(i) < list.size() ? list[static_cast<std::size_t>(i)] : empty);
+    }
+    void PutU32(std::uint32_t value)
+    {
+        for (int shift = 0; shift < 32; shift += 8)
+            bytes.push_back(static_cast<std::uint8_t>((value >> shift) & 0xFF));
+    }
+
+    ByteVector bytes;
+};
+
+template <typename Build> bool SaveNameFile(const std::string& path, Build build)
+{
+    NameFileImage image;
+    try
+    {
+        build(image);
+    }
+    catch (const std::exception&)
+    {
+        return false;
+    }
+    return WriteFileAtomically(path, image.bytes);
+}
+
+std::ifstream OpenNameFile(const char* name, const GameVersion* version)
+{
+    return std::ifstream(DataDirectoryManager::Instance().FindVersionDataFile(name, version),
+                         std::ios::binary);
 }
 
 } // namespace
@@ -49,62 +139,279 @@ VersionNameDataStore& VersionNameDataStore::Instance()
     return store;
 }
 
+VersionNameData& VersionNameDataStore::GetVersionData(const GameVersion* version)
+{
+    if (!version)
+        throw std::runtime_error("GetVersionData called with nullptr version! FIX THE CALLER!");
+    return records[VersionNumber(version)];
+}
+
+VersionNameData& VersionNameDataStore::GetFilledData(const GameVersion* version)
+{
+    VersionNameData& record = GetVersionData(version);
+    if (!record.loaded)
+    {
+        LoadDefaultNameData(record);
+        LoadChemicalNamesFile(version, record);
+        LoadPoseNamesFile(version, record);
+        if (VersionNumber(version) > 2)
+            LoadVariableNamesFile(version, record);
+        record.loaded = true;
+    }
+    return record;
+}
+
+std::vector<std::string>& VersionNameDataStore::GetChemicalNames(const GameVersion* version)
+{
+    return GetFilledData(version).chemicalNames;
+}
+
+std::vector<std::string>& VersionNameDataStore::GetChemicalCaptions(const GameVersion* version)
+{
+    return GetFilledData(version).chemicalCaptions;
+}
+
+std::vector<std::string>& VersionNameDataStore::GetPoseNames(const GameVersion* version)
+{
+    return GetFilledData(version).poseNames;
+}
+
+std::vector<std::string>& VersionNameDataStore::GetPoseCaptions(const GameVersion* version)
+{
+    return GetFilledData(version).poseCaptions;
+}
+
 const std::vector<std::string>& VersionNameDataStore::GetVariableNames(const GameVersion* version)
 {
     static const std::vector<std::string> none;
-    if (!version || version->GetVersionNumber() <= 2)
+    if (!version || VersionNumber(version) <= 2)
         return none;
-    auto [it, inserted] = variableNames.try_emplace(version->GetVersionNumber());
-    if (inserted)
-    {
-        for (int i = 0; i < VariableCount; ++i)
-            it->second.push_back(DefaultVariableName(i));
-    }
-    return it->second;
+    return GetFilledData(version).variableNames;
+}
+
+void VersionNameDataStore::SetChemicalName(const GameVersion* version, int index, const std::string& text)
+{
+    if (!version)
+        return;
+    VersionNameData& record = GetFilledData(version);
+    SetText(record.chemicalNames, index, NameCount, text, record.chemicalsModified);
+}
+
+void VersionNameDataStore::SetChemicalCaption(const GameVersion* version, int index, const std::string& text)
+{
+    if (!version)
+        return;
+    VersionNameData& record = GetFilledData(version);
+    SetText(record.chemicalCaptions, index, NameCount, text, record.chemicalsModified);
+}
+
+void VersionNameDataStore::SetPoseName(const GameVersion* version, int index, const std::string& text)
+{
+    if (!version)
+        return;
+    VersionNameData& record = GetFilledData(version);
+    SetText(record.poseNames, index, NameCount, text, record.posesModified);
+}
+
+void VersionNameDataStore::SetPoseCaption(const GameVersion* version, int index, const std::string& text)
+{
+    if (!version)
+        return;
+    VersionNameData& record = GetFilledData(version);
+    SetText(record.poseCaptions, index, NameCount, text, record.posesModified);
 }
 
 void VersionNameDataStore::SetVariableName(const GameVersion* version, int index, const std::string& text)
 {
-    if (!version || version->GetVersionNumber() <= 2 || index < 0 || index >= VariableCount)
+    if (!version)
         return;
-    GetVariableNames(version);
-    variableNames[version->GetVersionNumber()][static_cast<std::size_t>(index)] = text;
+    VersionNameData& record = GetFilledData(version);
+    SetText(record.variableNames, index, VariableCount, text, record.variablesModified);
 }
 
-const std::string& GetChemicalName(int index, const GameVersion*)
+void VersionNameDataStore::Reset()
 {
-    static const std::string invalid = "Invalid";
-    if (index < 0 || index >= 256)
-        return invalid;
-    return BuiltInChemicalNames()[static_cast<std::size_t>(index)];
+    records.clear();
 }
 
-const std::string& GetPoseName(int index, const GameVersion*)
+const std::string& GetChemicalName(int index, const GameVersion* version)
 {
-    static const std::string invalid = "Invalid";
-    if (index < 0 || index >= 256)
-        return invalid;
-    return BuiltInPoseNames()[static_cast<std::size_t>(index)];
+    if (index < 0 || index >= NameCount)
+        return InvalidName();
+    if (!version)
+        return BuiltInChemicalNames()[static_cast<std::size_t>(index)];
+    return NameAt(VersionNameDataStore::Instance().GetChemicalNames(version), index);
+}
+
+const std::string& GetPoseName(int index, const GameVersion* version)
+{
+    if (index < 0 || index >= NameCount)
+        return InvalidName();
+    if (!version)
+        return BuiltInPoseNames()[static_cast<std::size_t>(index)];
+    return NameAt(VersionNameDataStore::Instance().GetPoseNames(version), index);
 }
 
 std::string GetVariableName(int index, const GameVersion* version)
 {
     if (index < 0 || index >= VariableCount)
-        return "Invalid";
-    if (version && version->GetVersionNumber() > 2)
-    {
-        const std::vector<std::string>& names = VersionNameDataStore::Instance().GetVariableNames(version);
-        return static_cast<std::size_t>(index) < names.size() ? names[static_cast<std::size_t>(index)]
-                                                              : "Invalid";
-    }
-    return DefaultVariableName(index);
+        return InvalidName();
+    if (version && VersionNumber(version) > 2)
+        return NameAt(VersionNameDataStore::Instance().GetVariableNames(version), index);
+    return "Var " + std::to_string(index % 8);
+}
+
+std::string GetDefaultVariableName(int index)
+{
+    if (index >= 0 && index < 8)
+        return "Neuron Variable " + std::to_string(index);
+    if (index >= 8 && index < VariableCount)
+        return "Dendrite Variable " + std::to_string(index - 8);
+    return InvalidName();
 }
 
 std::string GetDefaultLobeName(std::uint8_t lobe)
 {
     static constexpr std::array<const char*, 8> names{
         "Perception i/ps", "Drive i/ps",           "Stim source i/ps", "Verb i/ps",
-        "Noun i/ps",       "General Sensory i/ps", "Decision o/ps",    "Attention/Seek o/ps",
-    };
+        "Noun i/ps",       "General Sensory i/ps", "Decision o/ps",    "Attention/Seek o/ps"};
     return lobe < names.size() ? names[lobe] : "Custom";
+}
+
+void LoadDefaultNameData(VersionNameData& record)
+{
+    record.chemicalNames = BuiltInChemicalNames();
+    record.chemicalCaptions.assign(NameCount, std::string());
+    record.poseNames = BuiltInPoseNames();
+    record.poseCaptions.assign(NameCount, std::string());
+    record.variableNames.clear();
+    for (int i = 0; i < VariableCount; ++i)
+        record.variableNames.push_back("Var " + std::to_string(i % 8));
+}
+
+bool ReadLengthPrefixedString(std::istream& stream, std::string& text)
+{
+    char length[2];
+    if (!stream.read(length, 2))
+        return false;
+    const std::size_t size = static_cast<std::size_t>(static_cast<unsigned char>(length[0]) |
+                                                      (static_cast<unsigned char>(length[1]) << 8));
+    if (size == 0)
+        return true;
+    std::string bytes(size, '\0');
+    if (!stream.read(bytes.data(), static_cast<std::streamsize>(size)))
+        return false;
+    text = DecodeStoredText(bytes);
+    return true;
+}
+
+bool LoadChemicalNamesFile(const GameVersion* version, VersionNameData& record)
+{
+    if (!version)
+        return false;
+    std::ifstream in = OpenNameFile("chemicals.txt", version);
+    if (!in)
+        return false;
+    EnsureSize(record.chemicalNames, NameCount);
+    EnsureSize(record.chemicalCaptions, NameCount);
+    for (int i = 0; i < NameCount; ++i)
+    {
+        if (!ReadLengthPrefixedString(in, record.chemicalNames[static_cast<std::size_t>(i)]))
+            return true;
+    }
+    unsigned char marker[4];
+    if (!in.read(reinterpret_cast<char*>(marker), 4) || (marker[0] | marker[1] | marker[2] | marker[3]) != 0)
+        return true;
+    // Chemical 0 has no caption in the file.
+    for (int i = 1; i < NameCount; ++i)
+    {
+        if (!ReadLengthPrefixedString(in, record.chemicalCaptions[static_cast<std::size_t>(i)]))
+            break;
+    }
+    return true;
+}
+
+bool LoadPoseNamesFile(const GameVersion* version, VersionNameData& record)
+{
+    if (!version)
+        return false;
+    std::ifstream in = OpenNameFile("PoseName.txt", version);
+    if (!in)
+        return false;
+    const int count = PoseCount(version);
+    record.poseNames = DecimalNames(count);
+    record.poseCaptions.assign(static_cast<std::size_t>(count), std::string());
+    for (int i = 0; i < count; ++i)
+    {
+        if (!ReadLengthPrefixedString(in, record.poseNames[static_cast<std::size_t>(i)]))
+            return true;
+    }
+    for (int i = 0; i < count; ++i)
+    {
+        if (!ReadLengthPrefixedString(in, record.poseCaptions[static_cast<std::size_t>(i)]))
+            break;
+    }
+    return true;
+}
+
+bool LoadVariableNamesFile(const GameVersion* version, VersionNameData& record)
+{
+    if (!version || VersionNumber(version) <= 2)
+        return false;
+    std::ifstream in = OpenNameFile("VariableName.txt", version);
+    if (!in)
+        return false;
+    EnsureSize(record.variableNames, VariableCount);
+    for (int i = 0; i < VariableCount; ++i)
+    {
+        if (!ReadLengthPrefixedString(in, record.variableNames[static_cast<std::size_t>(i)]))
+            break;
+    }
+    return true;
+}
+
+bool SaveChemicalNames(const std::string& path, const GameVersion* version)
+{
+    if (!version)
+        return false;
+    auto& store = VersionNameDataStore::Instance();
+    const bool saved = SaveNameFile(path,
+                                    [&](NameFileImage& image)
+                                    {
+                                        image.PutTexts(store.GetChemicalNames(version), 0, NameCount);
+                                        image.PutU32(0);
+                                        image.PutTexts(store.GetChemicalCaptions(version), 1, NameCount);
+                                    });
+    if (saved)
+        store.GetVersionData(version).chemicalsModified = false;
+    return saved;
+}
+
+bool SavePoseNames(const std::string& path, const GameVersion* version)
+{
+    if (!version)
+        return false;
+    auto& store = VersionNameDataStore::Instance();
+    const int count = PoseCount(version);
+    const bool saved = SaveNameFile(path,
+                                    [&](NameFileImage& image)
+                                    {
+                                        image.PutTexts(store.GetPoseNames(version), 0, count);
+                                        image.PutTexts(store.GetPoseCaptions(version), 0, count);
+                                    });
+    if (saved)
+        store.GetVersionData(version).posesModified = false;
+    return saved;
+}
+
+bool SaveVariableNames(const std::string& path, const GameVersion* version)
+{
+    if (!version)
+        return false;
+    auto& store = VersionNameDataStore::Instance();
+    const bool saved = SaveNameFile(path, [&](NameFileImage& image)
+                                    { image.PutTexts(store.GetVariableNames(version), 0, VariableCount); });
+    if (saved)
+        store.GetVersionData(version).variablesModified = false;
+    return saved;
 }

@@ -1,36 +1,86 @@
 #pragma once
 
 #include <cstdint>
+#include <istream>
 #include <map>
 #include <string>
 #include <vector>
 
 class GameVersion;
 
-// Stand-in until the per-generation name data and its name files are built: every generation
-// answers with the built-in default names, and only variable names can be changed.
+// The user's names of one DNA generation: chemicals and poses with their captions, and in DNA3
+// the 16 state variables. A record starts empty and is filled once per run, on its first use, from
+// the built-in defaults and the name files "chemicals.txt", "PoseName.txt" and "VariableName.txt"
+// of the generation's data folder. All texts are UTF-8.
+struct VersionNameData
+{
+    std::vector<std::string> chemicalNames;
+    std::vector<std::string> chemicalCaptions;
+    std::vector<std::string> poseNames;
+    std::vector<std::string> poseCaptions;
+    std::vector<std::string> variableNames;
+    bool loaded = false;
+    // Raised by an effective change of a name or caption of the group, lowered by its save.
+    bool chemicalsModified = false;
+    bool posesModified = false;
+    bool variablesModified = false;
+};
 
+// One record per version number for the whole run. GUI thread only, except its first-use creation.
 class VersionNameDataStore
 {
 public:
     static VersionNameDataStore& Instance();
 
-    // The variable names of a DNA3 version; always empty for no version or DNA1 and DNA2.
+    // The record, created empty and not filled. A null version throws std::runtime_error.
+    VersionNameData& GetVersionData(const GameVersion* version);
+    // The lists after filling the record; a null version throws std::runtime_error.
+    std::vector<std::string>& GetChemicalNames(const GameVersion* version);
+    std::vector<std::string>& GetChemicalCaptions(const GameVersion* version);
+    std::vector<std::string>& GetPoseNames(const GameVersion* version);
+    std::vector<std::string>& GetPoseCaptions(const GameVersion* version);
+    // DNA3 only; an empty list for no version and for versions 1 and 2.
     const std::vector<std::string>& GetVariableNames(const GameVersion* version);
-    // Ignored for no version, an index of 16 or more, or one beyond the list.
+
+    // Ignored for a null version and for an index outside the list; an equal text changes nothing.
+    void SetChemicalName(const GameVersion* version, int index, const std::string& text);
+    void SetChemicalCaption(const GameVersion* version, int index, const std::string& text);
+    void SetPoseName(const GameVersion* version, int index, const std::string& text);
+    void SetPoseCaption(const GameVersion* version, int index, const std::string& text);
     void SetVariableName(const GameVersion* version, int index, const std::string& text);
+
+    // Forgets every record, so that the next use fills it again (tests that change the data folders).
+    void Reset();
 
 private:
     VersionNameDataStore() = default;
 
-    std::map<int, std::vector<std::string>> variableNames;
+    VersionNameData& GetFilledData(const GameVersion* version);
+
+    std::map<int, VersionNameData> records;
 };
 
-// "Invalid" for 256 or more; "<nothing>" for 0 and the number for the others.
+// Lookups that never fail: "Invalid" for a number out of range; without a version, built-in names.
 const std::string& GetChemicalName(int index, const GameVersion* version);
-// "Invalid" for 256 or more; the number for the others.
 const std::string& GetPoseName(int index, const GameVersion* version);
-// "Invalid" above 15; the version's name in DNA3, else "Var " and the index modulo 8.
 std::string GetVariableName(int index, const GameVersion* version);
-// The DNA1/DNA2 name of a lobe number; "Custom" from 8 on.
+std::string GetDefaultVariableName(int index);
 std::string GetDefaultLobeName(std::uint8_t lobe);
+// Fixed-point text with exactly that many decimals, whatever the locale.
+
+
+void LoadDefaultNameData(VersionNameData& record);
+// Each reads one name file of the version's data folder into the record; false when the file
+// could not be opened. What the file lacks keeps its default.
+bool LoadChemicalNamesFile(const GameVersion* version, VersionNameData& record);
+bool LoadPoseNamesFile(const GameVersion* version, VersionNameData& record);
+bool LoadVariableNamesFile(const GameVersion* version, VersionNameData& record);
+// One 16-bit little-endian length and that many bytes; a length of 0 leaves the text as it is.
+// False when the stream ran out.
+bool ReadLengthPrefixedString(std::istream& stream, std::string& text);
+
+// Write one name file of the version atomically; false for a null version, a text longer than
+// 65,535 bytes or a failed write, which keeps the group's modified flag.
+bool SaveChemicalNames(const std::string& path, const GameVersion* version);
+bool SavePoseNames(const std::string& path, const GameVersion* version);
+bool SaveVariableNames(const std::string& path, const GameVersion* version);

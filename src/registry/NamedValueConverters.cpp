@@ -14,7 +14,7 @@
 #include "model/svrules/SVRuleText.h"
 #include "model/GameTables.h"
 #include "model/GeneDetailsText.h"
-#include "model/Loci.h"
+#include "model/LocusNames.h"
 #include "model/NeuronNamesRegistry.h"
 #include "model/VersionNameData.h"
 #include "model/genes/BrainLobeGene.h"

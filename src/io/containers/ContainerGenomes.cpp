@@ -18,3 +18,22 @@ bool ReadExportFileGenome(ExportInformation& information, const std::string&, By
     information.errorText = "reading export files is not available in this version";
     return false;
 }
+
+std::string FindAgentsNotesChunk(std::string& errorText, const std::string&, const std::string&)
+{
+    errorText = "reading .agents files is not available in this version";
+    return {};
+}
+
+bool ReadAgentsFileChunk(std::string& errorText, const std::string&, const std::string&, ByteVector&)
+{
+    errorText = "reading .agents files is not available in this version";
+    return false;
+}
+
+bool StoreAgentsFileChunk(std::string& errorText, const std::string&, const std::string&, const ByteVector&,
+                          bool)
+{
+    errorText = "writing .agents files is not available in this version";
+    return false;
+}

@@ -1,0 +1,178 @@
+#include "io/CaptionFileStorage.h"
+
+#include <filesystem>
+
+#include "io/AtomicFile.h"
+#include "io/containers/ContainerGenomes.h"
+#include "model/Genome.h"
+#include "utils/AsciiText.h"
+#include "utils/FileNames.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+bool EndsWithIgnoringCase(const std::string& text, std::string_view ending)
+{
+    return text.size() >= ending.size() &&
+           EqualsIgnoreCaseAscii(std::string_view(text).substr(text.size() - ending.size()), ending);
+}
+
+bool SameFile(const std::string& a, const std::string& b)
+{
+    if (a == b)
+        return true;
+    std::error_code error;
+    return fs::equivalent(a, b, error) && !error;
+}
+
+bool HasNoNotes(const Genome& genome)
+{
+    return genome.GetAnnotations().GetCount() == 0 && genome.GetRuleNotes().GetCount() == 0;
+}
+
+bool SaveCaptionFileAt(const CaptionFileLayout& layout, const std::string& target, const GameVersion* version,
+                       const GeneAnnotationManager& annotations, const SVRuleNotesManager* ruleNotes)
+{
+    const bool keep = layout.loaded && !layout.sourcePath.empty() && SameFile(layout.sourcePath, target);
+    ByteVector bytes;
+    if (!WriteCaptionData(layout, bytes, version, &annotations, ruleNotes, keep))
+        return false;
+    return WriteFileAtomically(target, bytes);
+}
+
+// The checks both saves make before they write: the notes fit the file, and none of the
+// existing data would be lost.
+std::optional<CaptionSaveResult> RefuseBeforeWriting(const Genome& genome, const CaptionFile* existing,
+                                                     bool dropNotesBeyondCapacity)
+{
+    if (existing && CountNotesBeyondCapacity(*existing) > 0 && !dropNotesBeyondCapacity)
+        return CaptionSaveResult::NotesBeyondCapacity;
+    if (FindOverlongNote(genome.GetGameVersion(), genome.GetAnnotations(), &genome.GetRuleNotes()))
+        return CaptionSaveResult::TextTooLong;
+    return std::nullopt;
+}
+
+} // namespace
+
+std::string CaptionPathForGenomePath(const std::string& genomePath)
+{
+    if (EndsWithIgnoringCase(genomePath, ".gno"))
+        return genomePath;
+    if (EndsWithIgnoringCase(genomePath, ".gen"))
+        return genomePath.substr(0, genomePath.size() - 4) + ".gno";
+    return genomePath + ".gno";
+}
+
+std::string ResolveCaptionFilePath(const std::string& genomePath)
+{
+    const std::string computed = CaptionPathForGenomePath(genomePath);
+    std::error_code error;
+    const fs::file_status status = fs::symlink_status(computed, error);
+    if (fs::exists(status) || (error && status.type() != fs::file_type::not_found))
+        return computed;
+    const fs::path path(computed);
+    const std::string found = FindFileIgnoringCase(path.parent_path().string(), path.filename().string());
+    return found.empty() ? computed : found;
+}
+
+bool SaveCaptionFile(const CaptionFileLayout& layout, const std::string& genomePath,
+                     const GameVersion* version, const GeneAnnotationManager& annotations,
+                     const SVRuleNotesManager* ruleNotes)
+{
+    return SaveCaptionFileAt(layout, ResolveCaptionFilePath(genomePath), version, annotations, ruleNotes);
+}
+
+CaptionSaveResult SaveCaptionFileForGenome(const std::string& genomePath, const Genome& genome,
+                                           bool dropNotesBeyondCapacity)
+{
+    const std::string target = ResolveCaptionFilePath(genomePath);
+    std::error_code error;
+    const bool exists = fs::exists(target, error);
+    if (error)
+        return CaptionSaveResult::ExistingUnreadable;
+    CaptionFile existing;
+    if (exists)
+    {
+        try
+        {
+            if (!existing.LoadResolved(target, genome.GetGameVersion(), nullptr, nullptr))
+                return CaptionSaveResult::ExistingUnreadable;
+        }
+        catch (const fs::filesystem_error&)
+        {
+            return CaptionSaveResult::ExistingUnreadable;
+        }
+    }
+    else if (HasNoNotes(genome))
+    {
+        return CaptionSaveResult::NothingToWrite;
+    }
+    if (const auto refusal =
+            RefuseBeforeWriting(genome, exists ? &existing : nullptr, dropNotesBeyondCapacity))
+        return *refusal;
+    const CaptionFileLayout layout = genome.GetCaptionFile().GetLayout();
+    return SaveCaptionFileAt(layout, target, genome.GetGameVersion(), genome.GetAnnotations(),
+                             &genome.GetRuleNotes())
+               ? CaptionSaveResult::Written
+               : CaptionSaveResult::WriteFailed;
+}
+
+std::string GetEggParentCaptionPath(const std::string& path, const std::string& parentLabel)
+{
+    if (!EndsWithIgnoringCase(path, ".egg"))
+        return path;
+    return path + (parentLabel.find("Father") != std::string::npos ? ".father.gno" : ".mother.gno");
+}
+
+bool LoadCaptionDataFromContainer(const std::string& containerPath, const std::string& genomeBlockName,
+                                  Genome& genome)
+{
+    std::string errorText;
+    const std::string block = FindAgentsNotesChunk(errorText, containerPath, genomeBlockName);
+    if (block.empty())
+        return false;
+    ByteVector bytes;
+    if (!ReadAgentsFileChunk(errorText, containerPath, block, bytes))
+        return false;
+    return genome.GetCaptionFile().Parse(bytes, genome.GetGameVersion(), &genome.GetAnnotations(),
+                                         &genome.GetRuleNotes());
+}
+
+CaptionSaveResult StoreCaptionFileInContainer(const std::string& containerPath,
+                                              const std::string& genomeBlockName, const Genome& genome,
+                                              bool dropNotesBeyondCapacity)
+{
+    const std::string captionBlock = CaptionPathForGenomePath(genomeBlockName);
+    const std::string searchName = captionBlock.substr(0, captionBlock.size() - 4) + ".gen";
+    std::string errorText;
+    const std::string existingBlock = FindAgentsNotesChunk(errorText, containerPath, searchName);
+    if (!errorText.empty())
+        return CaptionSaveResult::WriteFailed;
+    CaptionFile existing;
+    std::string blockName = captionBlock;
+    if (!existingBlock.empty())
+    {
+        ByteVector bytes;
+        if (!ReadAgentsFileChunk(errorText, containerPath, existingBlock, bytes) ||
+            !existing.Parse(bytes, genome.GetGameVersion(), nullptr, nullptr))
+            return CaptionSaveResult::ExistingUnreadable;
+        blockName = existingBlock;
+    }
+    else if (HasNoNotes(genome))
+    {
+        return CaptionSaveResult::NothingToWrite;
+    }
+    if (const auto refusal =
+            RefuseBeforeWriting(genome, existingBlock.empty() ? nullptr : &existing, dropNotesBeyondCapacity))
+        return *refusal;
+    const ByteVector bytes =
+        SerializeCaptionFile(genome.GetCaptionFile().GetLayout(), genome.GetGameVersion(),
+                             genome.GetAnnotations(), &genome.GetRuleNotes());
+    if (bytes.empty())
+        return CaptionSaveResult::WriteFailed;
+    return StoreAgentsFileChunk(errorText, containerPath, blockName, bytes, true)
+               ? CaptionSaveResult::Written
+               : CaptionSaveResult::WriteFailed;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+// Conversions between the 8-bit texts of the games and UTF-8. The games' Western releases wrote
+// Windows-1252, so that is the code page old files are read in unless the setting
+// "Text/AnsiCodePage" names another. Nothing here depends on the process locale.
+
+// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
+bool IsValidUtf8(std::string_view bytes);
+
+// The code page of old 8-bit texts: the setting "Text/AnsiCodePage", 1252 without one.
+int GetSystemAnsiCodePage();
+
+// The bytes read in that code page, as UTF-8. 65001 is UTF-8 itself; the code pages of other
+// scripts (874, 932, 936, 949, 950, 1250, 1251, 1253 to 1258 and 1361) have no codec here and give
+// nothing; every other number reads as Windows-1252.
+std::optional<std::string> ConvertCodePageToUtf8(std::string_view bytes, int codePage);
+
+// Every byte one character of ISO-8859-1.
+std::string Latin1ToUtf8(std::string_view bytes);

@@ -1,0 +1,236 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "io/CaptionFileStorage.h"
+#include "model/GameVersionRegistry.h"
+#include "model/Genome.h"
+#include "support/CaptionImages.h"
+#include "support/Fixtures.h"
+#include "support/TempFolder.h"
+#include "utils/FileNames.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+const GameVersion* C2()
+{
+    return GameVersionRegistry::Instance().GetC2();
+}
+const GameVersion* C3()
+{
+    return GameVersionRegistry::Instance().GetC3();
+}
+
+std::unique_ptr<Genome> MakeGenome(const GameVersion* version)
+{
+    auto genome = std::make_unique<Genome>();
+    genome->SetGameVersion(version);
+    return genome;
+}
+
+std::vector<std::string> Entries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A DNA3 file of 1801 slots, unpadded, its rule count stored as empty, with bytes after the notes.
+ByteVector UnusualSlottedFile(const std::string& secondCaption, const ByteVector& trailing)
+{
+    CaptionImageBuilder image;
+    image.EmptyCount()
+        .EmptySlots(1801, 46)
+        .Count(2)
+        .GeneNote(0, 0, 1, "lobe", "")
+        .GeneNote(1, 2, 3, secondCaption, "");
+    image.Raw(trailing);
+    return image.bytes;
+}
+
+} // namespace
+
+TEST(CaptionFileStorage, caption_paths_of_genome_paths)
+{
+    const struct
+    {
+        const char* genome;
+        const char* caption;
+    } rows[] = {
+        {"x", "x.gno"},   {"x.txt", "x.txt.gno"}, {"dir/Norn.GEN", "dir/Norn.gno"}, {"a.Gno", "a.Gno"},
+        {".gno", ".gno"}, {"gen", "gen.gno"},     {"x.gen.gen", "x.gen.gno"},       {"", ".gno"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(CaptionPathForGenomePath(row.genome), row.caption) << row.genome;
+}
+
+TEST(CaptionFileStorage, caption_files_are_found_regardless_of_case)
+{
+    TempFolder folder;
+    EXPECT_EQ(ResolveCaptionFilePath(folder.File("Norn.GEN")), folder.File("Norn.gno"));
+    fs::create_directory(folder.File("NORN.GNO"));
+    EXPECT_EQ(ResolveCaptionFilePath(folder.File("Norn.GEN")), folder.File("Norn.gno"));
+    WriteFileBytes(folder.File("norn.gno"), ByteVector{0, 0, 0, 0});
+    EXPECT_EQ(ResolveCaptionFilePath(folder.File("Norn.GEN")), folder.File("norn.gno"));
+    EXPECT_EQ(ResolveCaptionFilePath(folder.File("norn.gen")), folder.File("norn.gno"));
+}
+
+TEST(CaptionFileStorage, the_norn_notes_fixture_loads_and_saves_back_byte_for_byte)
+{
+    BRANNOCK_REQUIRE_FIXTURE(fixture, "notes/c1c2-norn.gno");
+    const ByteVector original = ReadFixtureBytes(fixture);
+    TempFolder folder;
+    WriteFileBytes(folder.File("norn.gno"), original);
+
+    auto genome = MakeGenome(C2());
+    ASSERT_TRUE(genome->LoadNotesFile(folder.File("Norn.GEN")));
+    EXPECT_EQ(genome->GetAnnotations().GetCount(), 424);
+    EXPECT_EQ(genome->GetCaptionFile().GetGeneNotes().size(), 424u);
+    EXPECT_EQ(genome->GetGeneCaption(2, 1, 1), "001 Header - compulsory");
+    EXPECT_EQ(genome->GetAnnotations().GetNote(2, 2, 2).annotation.rfind("{\\rtf1\\ansi", 0), 0u);
+
+    EXPECT_EQ(SaveCaptionFileForGenome(folder.File("Norn.GEN"), *genome), CaptionSaveResult::Written);
+    EXPECT_EQ(ReadFileBytes(folder.File("norn.gno")), original);
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"norn.gno"});
+}
+
+TEST(CaptionFileStorage, an_unreadable_caption_file_is_never_overwritten)
+{
+    TempFolder folder;
+    WriteFileBytes(folder.File("norn.gno"), ByteVector{1, 2, 3});
+    auto genome = MakeGenome(C2());
+    genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
+    EXPECT_EQ(SaveCaptionFileForGenome(folder.File("norn.gen"), *genome),
+              CaptionSaveResult::ExistingUnreadable);
+    EXPECT_EQ(ReadFileBytes(folder.File("norn.gno")), (ByteVector{1, 2, 3}));
+}
+
+TEST(CaptionFileStorage, nothing_is_created_for_a_genome_without_notes)
+{
+    TempFolder folder;
+    auto genome = MakeGenome(C3());
+    EXPECT_EQ(SaveCaptionFileForGenome(folder.File("ettin.gen"), *genome), CaptionSaveResult::NothingToWrite);
+    EXPECT_TRUE(Entries(folder.Path()).empty());
+
+    genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
+    EXPECT_EQ(SaveCaptionFileForGenome(folder.File("ettin.gen"), *genome), CaptionSaveResult::Written);
+    EXPECT_EQ(fs::file_size(folder.File("ettin.gno")), 174080u + 7u);
+}
+
+TEST(CaptionFileStorage, foreign_trailing_bytes_go_back_only_into_their_own_file)
+{
+    const ByteVector foreign{'x', 'y', 'z'};
+    TempFolder folder;
+    WriteFileBytes(folder.File("grendel.gno"), UnusualSlottedFile("tract", foreign));
+    auto genome = MakeGenome(C3());
+    ASSERT_TRUE(genome->LoadNotesFile(folder.File("grendel.gen")));
+    EXPECT_EQ(genome->GetCaptionFile().GetLayout().sourcePath, folder.File("grendel.gno"));
+
+    genome->GetAnnotations().SetNote(1, 2, 3, "edited", "");
+    ASSERT_EQ(SaveCaptionFileForGenome(folder.File("grendel.gen"), *genome), CaptionSaveResult::Written);
+    EXPECT_EQ(ReadFileBytes(folder.File("grendel.gno")), UnusualSlottedFile("edited", foreign));
+
+    ASSERT_EQ(SaveCaptionFileForGenome(folder.File("copy.gen"), *genome), CaptionSaveResult::Written);
+    EXPECT_EQ(ReadFileBytes(folder.File("copy.gno")), UnusualSlottedFile("edited", {}));
+
+    // A new genome writes a 3001-slot file closed by the trailer.
+    auto fresh = MakeGenome(C3());
+    fresh->CopyAnnotationsFrom(*genome);
+    fresh->GetCaptionFile().Reset();
+    ASSERT_TRUE(SaveCaptionFile(fresh->GetCaptionFile().GetLayout(), folder.File("new.gen"), C3(),
+                                fresh->GetAnnotations(), &fresh->GetRuleNotes()));
+    const ByteVector written = ReadFileBytes(folder.File("new.gno"));
+    EXPECT_EQ(ByteVector(written.end() - 14, written.end()), TrailerBytes);
+}
+
+TEST(CaptionFileStorage, notes_the_stores_could_not_take_are_not_lost_without_asking)
+{
+    TempFolder folder;
+    CaptionImageBuilder image;
+    image.Count(2100);
+    for (int i = 0; i < 2100; ++i)
+        image.GeneNote(2, static_cast<std::uint16_t>(i / 256), static_cast<std::uint16_t>(i % 256), "c", "");
+    WriteFileBytes(folder.File("big.gno"), image.bytes);
+    auto genome = MakeGenome(C2());
+    ASSERT_TRUE(genome->LoadNotesFile(folder.File("big.gen")));
+    EXPECT_EQ(genome->GetAnnotations().GetCount(), 2000);
+    EXPECT_EQ(CountNotesBeyondCapacity(genome->GetCaptionFile()), 100u);
+
+    EXPECT_EQ(SaveCaptionFileForGenome(folder.File("big.gen"), *genome),
+              CaptionSaveResult::NotesBeyondCapacity);
+    EXPECT_EQ(ReadFileBytes(folder.File("big.gno")), image.bytes);
+    EXPECT_EQ(SaveCaptionFileForGenome(folder.File("big.gen"), *genome, true), CaptionSaveResult::Written);
+    CaptionFile reread;
+    ASSERT_TRUE(reread.Load(folder.File("big.gen"), C2(), nullptr, nullptr));
+    EXPECT_EQ(reread.GetGeneNotes().size(), 2000u);
+}
+
+TEST(CaptionFileStorage, a_note_too_long_for_the_file_refuses_the_save)
+{
+    TempFolder folder;
+    WriteFileBytes(folder.File("long.gno"), ByteVector{2, 0, 0, 0});
+    auto genome = MakeGenome(C2());
+    genome->GetAnnotations().SetNote(2, 1, 0, "caption", std::string(65536, 'n'));
+    EXPECT_EQ(SaveCaptionFileForGenome(folder.File("long.gen"), *genome), CaptionSaveResult::TextTooLong);
+    EXPECT_EQ(ReadFileBytes(folder.File("long.gno")), (ByteVector{2, 0, 0, 0}));
+}
+
+TEST(CaptionFileStorage, a_save_lists_the_folder_at_most_once)
+{
+    TempFolder folder;
+    WriteFileBytes(folder.File("NORN.GNO"), ByteVector{2, 0, 0, 0});
+    auto genome = MakeGenome(C2());
+    genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
+    int listings = 0;
+    SetFolderListingObserverForTesting([&](const std::string&) { ++listings; });
+    const CaptionSaveResult saved = SaveCaptionFileForGenome(folder.File("norn.gen"), *genome);
+    const int savingListings = listings;
+    listings = 0;
+    auto reloaded = MakeGenome(C2());
+    const bool loaded = reloaded->LoadNotesFile(folder.File("Norn.gen"));
+    SetFolderListingObserverForTesting(nullptr);
+
+    EXPECT_EQ(saved, CaptionSaveResult::Written);
+    EXPECT_EQ(savingListings, 1);
+    EXPECT_TRUE(loaded);
+    EXPECT_EQ(listings, 1);
+    EXPECT_EQ(reloaded->GetGeneCaption(2, 1, 0), "caption");
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"NORN.GNO"});
+}
+
+TEST(CaptionFileStorage, egg_parents_have_caption_files_of_their_own)
+{
+    EXPECT_EQ(GetEggParentCaptionPath("twins.EGG", "Father: Bob"), "twins.EGG.father.gno");
+    EXPECT_EQ(GetEggParentCaptionPath("twins.EGG", "Mother"), "twins.EGG.mother.gno");
+    EXPECT_EQ(GetEggParentCaptionPath("twins.EGG", "father"), "twins.EGG.mother.gno");
+    EXPECT_EQ(GetEggParentCaptionPath("norn.gen", "Father"), "norn.gen");
+}
+
+TEST(CaptionFileStorage, containers_that_cannot_be_read_change_nothing)
+{
+    TempFolder folder;
+    auto genome = MakeGenome(C3());
+    genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
+    EXPECT_FALSE(LoadCaptionDataFromContainer(folder.File("pack.agents"), "norn.gen", *genome));
+    EXPECT_EQ(genome->GetGeneCaption(2, 1, 0), "caption");
+    EXPECT_EQ(StoreCaptionFileInContainer(folder.File("pack.agents"), "norn.gen", *genome),
+              CaptionSaveResult::WriteFailed);
+    EXPECT_TRUE(Entries(folder.Path()).empty());
+}
+
+TEST(CaptionFileStorage, a_path_that_cannot_be_checked_is_an_error_not_a_missing_file)
+{
+    TempFolder folder;
+    // A name longer than any file system allows: checking it fails for another reason than absence.
+    const std::string genomePath = folder.File(std::string(300, 'n') + ".gen");
+    EXPECT_EQ(ResolveCaptionFilePath(genomePath), CaptionPathForGenomePath(genomePath));
+    auto genome = MakeGenome(C2());
+    EXPECT_THROW(genome->LoadNotesFile(genomePath), fs::filesystem_error);
+    genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
+    EXPECT_EQ(SaveCaptionFileForGenome(genomePath, *genome), CaptionSaveResult::ExistingUnreadable);
+}

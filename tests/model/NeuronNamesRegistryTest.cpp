@@ -1,0 +1,163 @@
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "model/GameVersionRegistry.h"
+#include "model/NeuronNamesRegistry.h"
+#include "support/TempFolder.h"
+
+namespace
+{
+
+const GameVersion* C2()
+{
+    return GameVersionRegistry::Instance().GetC2();
+}
+const GameVersion* C3()
+{
+    return GameVersionRegistry::Instance().GetC3();
+}
+
+void WriteText(const std::string& path, const std::string& text)
+{
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string ReadText(const std::string& path)
+{
+    const ByteVector bytes = ReadFileBytes(path);
+    return std::string(bytes.begin(), bytes.end());
+}
+
+const std::string Header =
+    "# Neuron Names Registry\n"
+    "# Format: [Lobe lobeId] followed by ID=Name entries\n"
+    "# Uses lobe IDs (e.g., verb, noun, driv) instead of tissue IDs for genome portability\n"
+    "\n";
+
+} // namespace
+
+TEST(NeuronNamesRegistry, reads_the_lines_it_understands_and_skips_the_rest)
+{
+    TempFolder folder;
+    WriteText(folder.File("neuron_names.txt"), "0=before any section\n"
+                                               "[Lobe verb]\r\n"
+                                               "  3  =  Walk  \n"
+                                               "\t=empty key\n"
+                                               "abc=no digits\n"
+                                               "-2=negative\n"
+                                               "99999999999=out of range\n"
+                                               "12abc=counts by its digits\n"
+                                               "+4=signed\n"
+                                               "5=\n"
+                                               "no equals sign\n"
+                                               "7=a=b\n"
+                                               "# 8=comment\n"
+                                               "[noun]\n"
+                                               "1=lobe id alone\n"
+                                               "[Lobe]\n"
+                                               "2=lobe called Lobe\n"
+                                               "[Other thing]\n"
+                                               "4=ignored\n"
+                                               "[Lobe driv extra]\n"
+                                               "6=extra words ignored\n"
+                                               "[ ]\n"
+                                               "9=ignored\n");
+    NeuronNamesRegistry registry;
+    ASSERT_TRUE(registry.Load(folder.File("neuron_names.txt"), C3()));
+    EXPECT_EQ(registry.GetLobeNeuronNames(C3(), "verb"),
+              (NeuronNamesRegistry::NeuronNames{
+                  {3, "Walk"}, {4, "signed"}, {7, "a=b"}, {12, "counts by its digits"}}));
+    EXPECT_EQ(registry.GetNeuronName(nullptr, "noun", 1), "lobe id alone");
+    EXPECT_EQ(registry.GetNeuronName(C3(), "Lobe", 2), "lobe called Lobe");
+    EXPECT_EQ(registry.GetNeuronName(C3(), "driv", 6), "extra words ignored");
+    EXPECT_EQ(registry.GetNamedLobeIds(C3()), (std::vector<std::string>{"Lobe", "driv", "noun", "verb"}));
+    EXPECT_EQ(registry.GetNeuronName(C3(), "verb", -1), "");
+    EXPECT_EQ(registry.GetNeuronName(C2(), "verb", 3), "");
+    EXPECT_EQ(registry.GetChangeCount(C3()), 1u);
+    EXPECT_FALSE(registry.IsModified(C3()));
+}
+
+TEST(NeuronNamesRegistry, loads_once_per_version)
+{
+    TempFolder folder;
+    NeuronNamesRegistry registry;
+    EXPECT_FALSE(registry.Load(folder.File("neuron_names.txt"), C2()));
+    WriteText(folder.File("neuron_names.txt"), "[Lobe 3]\n0=from file\n");
+    ASSERT_TRUE(registry.Load(folder.File("neuron_names.txt"), C2()));
+    registry.SetLobeNeuronNames(C2(), "3", {{0, "edited"}});
+    EXPECT_TRUE(registry.Load(folder.File("neuron_names.txt"), C2()));
+    EXPECT_EQ(registry.GetNeuronName(C2(), "3", 0), "edited");
+    EXPECT_TRUE(registry.IsModified(C2()));
+    EXPECT_TRUE(registry.IsAnyModified());
+    registry.ClearModified(C2());
+    EXPECT_FALSE(registry.IsAnyModified());
+}
+
+TEST(NeuronNamesRegistry, only_effective_changes_count)
+{
+    NeuronNamesRegistry registry;
+    registry.SetLobeNeuronNames(C3(), "", {{0, "x"}});
+    registry.SetLobeNeuronNames(C3(), "verb", {});
+    EXPECT_EQ(registry.GetChangeCount(C3()), 0u);
+    registry.SetLobeNeuronNames(C3(), "verb", {{0, "a"}, {1, ""}});
+    EXPECT_EQ(registry.GetChangeCount(C3()), 1u);
+    EXPECT_TRUE(registry.HasNeuronNames(C3(), "verb"));
+    registry.ClearModified(C3());
+    registry.SetLobeNeuronNames(C3(), "verb", {{0, "a"}, {1, ""}});
+    EXPECT_EQ(registry.GetChangeCount(C3()), 1u);
+    EXPECT_FALSE(registry.IsModified(C3()));
+
+    registry.SetLobeNeuronNames(C3(), "noun", {{0, ""}});
+    EXPECT_FALSE(registry.HasNeuronNames(C3(), "noun"));
+    EXPECT_EQ(registry.GetNamedLobeIds(C3()), (std::vector<std::string>{"noun", "verb"}));
+    registry.SetLobeNeuronNames(C3(), "verb", {});
+    EXPECT_EQ(registry.GetNamedLobeIds(C3()), std::vector<std::string>{"noun"});
+    EXPECT_EQ(registry.GetChangeCount(C3()), 3u);
+    EXPECT_TRUE(registry.IsModified(C3()));
+}
+
+TEST(NeuronNamesRegistry, saving_writes_the_header_and_the_named_lobes)
+{
+    TempFolder folder;
+    NeuronNamesRegistry registry;
+    registry.SetLobeNeuronNames(C3(), "verb", {{2, "Push"}, {0, ""}});
+    registry.SetLobeNeuronNames(C3(), "noun", {{0, ""}, {1, ""}});
+    registry.SetLobeNeuronNames(C3(), "attn", {{10, "Hand"}});
+    ASSERT_TRUE(registry.Save(C3(), folder.File("neuron_names.txt")));
+    EXPECT_EQ(ReadText(folder.File("neuron_names.txt")), Header + "[Lobe attn]\n10=Hand\n\n"
+                                                                  "[Lobe verb]\n0=\n2=Push\n\n");
+    EXPECT_TRUE(registry.IsModified(C3()));
+
+    NeuronNamesRegistry reread;
+    ASSERT_TRUE(reread.Load(folder.File("neuron_names.txt"), C3()));
+    EXPECT_EQ(reread.GetLobeNeuronNames(C3(), "verb"), (NeuronNamesRegistry::NeuronNames{{2, "Push"}}));
+    EXPECT_TRUE(reread.GetLobeNeuronNames(C3(), "noun").empty());
+
+    NeuronNamesRegistry empty;
+    ASSERT_TRUE(empty.Save(C2(), folder.File("empty.txt")));
+    EXPECT_EQ(ReadText(folder.File("empty.txt")), Header);
+}
+
+TEST(NeuronNamesRegistry, short_lobe_ids_come_back_under_the_same_lobe)
+{
+    TempFolder folder;
+    NeuronNamesRegistry registry;
+    for (const char* id : {"ab  ", "a b ", "x   ", "12", "verb"})
+        registry.SetLobeNeuronNames(C3(), id, {{1, std::string("for [") + id + "]"}});
+    ASSERT_TRUE(registry.Save(C3(), folder.File("neuron_names.txt")));
+    NeuronNamesRegistry reread;
+    ASSERT_TRUE(reread.Load(folder.File("neuron_names.txt"), C3()));
+    EXPECT_EQ(reread.GetNamedLobeIds(C3()), registry.GetNamedLobeIds(C3()));
+    EXPECT_EQ(reread.GetNeuronName(C3(), "ab  ", 1), "for [ab  ]");
+    EXPECT_EQ(reread.GetNeuronName(C3(), "a b ", 1), "for [a b ]");
+}
+
+TEST(NeuronNamesRegistry, names_with_line_breaks_are_not_written)
+{
+    TempFolder folder;
+    NeuronNamesRegistry registry;
+    registry.SetLobeNeuronNames(C3(), "verb", {{0, "two\nlines"}});
+    EXPECT_FALSE(registry.Save(C3(), folder.File("neuron_names.txt")));
+    EXPECT_FALSE(std::filesystem::exists(folder.File("neuron_names.txt")));
+}

@@ -1,0 +1,70 @@
+#include <gtest/gtest.h>
+
+#include "utils/Settings.h"
+#include "utils/TextEncoding.h"
+
+TEST(TextEncoding, strict_utf8_check)
+{
+    const struct
+    {
+        const char* bytes;
+        bool valid;
+    } rows[] = {
+        {"plain", true},
+        {"caf\xC3\xA9", true},
+        {"\xE2\x82\xAC", true},
+        {"\xF0\x9F\x90\x9B", true},
+        {"\xF4\x8F\xBF\xBF", true},
+        {"caf\xE9", false},          // Windows-1252
+        {"\xC0\xAF", false},         // overlong
+        {"\xE0\x80\x80", false},     // overlong
+        {"\xF0\x8F\xBF\xBF", false}, // overlong
+        {"\xED\xA0\x80", false},     // surrogate
+        {"\xF4\x90\x80\x80", false}, // above U+10FFFF
+        {"\x80", false},
+        {"\xC3", false},
+        {"\xE2\x82", false},
+        {"\xFF", false},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(IsValidUtf8(row.bytes), row.valid) << row.bytes;
+}
+
+TEST(TextEncoding, windows_1252_reads_every_byte)
+{
+    const struct
+    {
+        const char* bytes;
+        const char* utf8;
+    } rows[] = {
+        {"\x80", "\xE2\x82\xAC"}, // euro sign
+        {"caf\xE9", "caf\xC3\xA9"},
+        {"\x9F", "\xC5\xB8"}, // Y with diaeresis
+        {"\x81\x8D\x8F\x90\x9D", "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D"},
+        {"\xA0\xFF", "\xC2\xA0\xC3\xBF"},
+        {"\x96", "\xE2\x80\x93"}, // en dash
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ConvertCodePageToUtf8(row.bytes, 1252), std::optional<std::string>(row.utf8)) << row.bytes;
+}
+
+TEST(TextEncoding, code_pages_without_a_codec_give_nothing)
+{
+    EXPECT_EQ(ConvertCodePageToUtf8("\xE9", 1251), std::nullopt);
+    EXPECT_EQ(ConvertCodePageToUtf8("\xE9", 932), std::nullopt);
+    EXPECT_EQ(ConvertCodePageToUtf8("\xE9", 65001), std::nullopt);
+    EXPECT_EQ(ConvertCodePageToUtf8("caf\xC3\xA9", 65001), std::optional<std::string>("caf\xC3\xA9"));
+    // Any other number is read as the Western code page.
+    EXPECT_EQ(ConvertCodePageToUtf8("\x80", 437), std::optional<std::string>("\xE2\x82\xAC"));
+    EXPECT_EQ(Latin1ToUtf8("\x80\xE9"), "\xC2\x80\xC3\xA9");
+}
+
+TEST(TextEncoding, the_code_page_is_a_setting)
+{
+    EXPECT_EQ(GetSystemAnsiCodePage(), 1252);
+    InMemorySettings settings;
+    ScopedActiveSettings active(&settings);
+    EXPECT_EQ(GetSystemAnsiCodePage(), 1252);
+    settings.Set("Text/AnsiCodePage", "1250");
+    EXPECT_EQ(GetSystemAnsiCodePage(), 1250);
+}
