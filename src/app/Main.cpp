@@ -1,3 +1,6 @@
-#include "app/BrannockApp.h"
+#include "app/ProcessorCheckEntry.h"
 
-wxIMPLEMENT_APP(BrannockApp);
+int main(int argc, char** argv)
+{
+    return ProcessorCheckEntry(argc, argv);
+}

@@ -1,32 +1,64 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 class GameVersion;
 
-// Where the program's data files are: the user's own copies in "data" inside the per-user data
-// folder ($XDG_DATA_HOME/Brannock, or ~/.local/share/Brannock) win over the shipped ones in
-// "data" beside the executable. Both folders are fixed when the object is made (before any
-// worker thread asks), so lookups need no lock.
+// Where the program's own files are. The shipped data files sit in "data" beside the executable;
+// the user's copies and edits in "data" inside the per-user folder, and win. Both folders are
+// found when the manager is created (on first use, on the GUI thread during start-up) and only
+// read afterwards, so worker threads may ask without a lock.
+//
+// Paths are never refused with an error: an unknown folder gives an empty text or a path built
+// from an empty folder. Relative paths that are absolute or climb with ".." give an empty text.
 class DataDirectoryManager
 {
 public:
     static DataDirectoryManager& Instance();
 
+    // A manager of given folders, for tests.
+    DataDirectoryManager(std::string userDataFolder, std::string executableFolder,
+                         std::vector<std::string> staleDigests = DefaultStaleDigests());
+    DataDirectoryManager(const DataDirectoryManager&) = delete;
+    DataDirectoryManager& operator=(const DataDirectoryManager&) = delete;
+
+    // Points the manager at other folders; tests only, before any worker thread runs.
+    void SetFoldersForTesting(std::string userDataFolder, std::string executableFolder);
+
     const std::string& GetUserDataFolder() const { return userDataFolder; }
     const std::string& GetExecutableFolder() const { return executableFolder; }
 
-    // The file of that name in the generation's folder ("C1", "C2", or "C3" also without a
-    // version): the user's copy when it exists, else the shipped one when it exists, else where
-    // the user's copy would go. Folder parts of the name are not used; nothing is created.
+    std::string FindDataFile(const std::string& relativePath) const;
+    // fileName is a plain name; a version of null means the later engine ("C3").
     std::string FindVersionDataFile(const std::string& fileName, const GameVersion* version) const;
+    std::string GetShippedDataPath(const std::string& relativePath) const;
 
-    // Points both folders elsewhere (tests); not for use while other threads look files up.
-    void SetFoldersForTesting(std::string userData, std::string executable);
+    std::string GetPreferencesPath() const;
+    std::string GetRecoveryFolder() const;
+    std::string GetCrashReportsFolder() const;
+
+    static std::vector<std::string> DefaultStaleDigests();
 
 private:
+    friend class CorvessaApp;
+    friend struct DataDirectoryManagerTesting;
+
     DataDirectoryManager();
 
-    std::string userDataFolder;
+    // Deletes the user's data files that are unchanged shipped files, then the folders left empty.
+    void CleanupShippedFiles() const;
+
     std::string executableFolder;
+    std::string userDataFolder;
+    std::vector<std::string> staleDigests;
+    bool cleanupDone = false;
 };
+
+// B/"data"/R, with the folders of R below "data"; empty when R is absolute or holds "..".
+std::string BuildDataFilePath(const std::string& relativePath, const std::string& baseFolder);
+
+// $XDG_DATA_HOME/Brannock, or ~/.local/share/Brannock; empty when neither can be told.
+std::string FindUserDataFolder();
+// The folder of the running executable, or empty.
+std::string FindExecutableFolder();

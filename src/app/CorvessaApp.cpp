@@ -1,0 +1,270 @@
+#include "app/CorvessaApp.h"
+
+#include <filesystem>
+
+#include <wx/cmdline.h>
+#include <wx/log.h>
+
+#include "app/CrashHandler.h"
+#include "app/KeybindingRegistry.h"
+#include "app/Preferences.h"
+#include "ui/Appearance.h"
+#include "ui/ComparisonWindow.h"
+#include "ui/ConnectionManager.h"
+#include "ui/GeneLibrary.h"
+#include "ui/MainWindow.h"
+#include "ui/Prompt.h"
+#include "registry/GeneFieldRegistry.h"
+#include "utils/AsciiText.h"
+#include "utils/BuildSettings.h"
+#include "utils/DataDirectoryManager.h"
+#include "utils/DataLayoutMigration.h"
+#include "utils/Log.h"
+
+wxIMPLEMENT_APP_NO_MAIN(CorvessaApp);
+
+namespace
+{
+
+// Set when the start stopped to show the usage text, which is a successful run.
+bool usageTextShown = false;
+
+wxString Wx(std::string_view text)
+{
+    return wxString::FromUTF8(text.data(), text.size());
+}
+
+std::string Utf8(const wxString& text)
+{
+    return std::string(text.utf8_str());
+}
+
+// The part of the file name after its last dot, in lower case; empty without a dot.
+std::string LowerExtension(const wxString& path)
+{
+    const std::string name = std::filesystem::path(Utf8(path)).filename().string();
+    const std::size_t dot = name.rfind('.');
+    return dot == std::string::npos ? std::string() : ToLowerAscii(name.substr(dot + 1));
+}
+
+bool IsRegularFile(const wxString& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(Utf8(path), error);
+}
+
+bool IsOpenableGenomeFile(const wxString& path)
+{
+    static const char* const Extensions[] = {"gen", "creature", "agents", "exp", "exp2", "egg"};
+    if (!IsRegularFile(path))
+        return false;
+    const std::string extension = LowerExtension(path);
+    for (const char* accepted : Extensions)
+    {
+        if (extension == accepted)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+CorvessaApp::CorvessaApp() = default;
+
+CorvessaApp::~CorvessaApp()
+{
+    SetWarningSink(nullptr);
+}
+
+void CorvessaApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    static const wxCmdLineEntryDesc entries[] = {
+        {wxCMD_LINE_SWITCH, "h", "help", "Show this help message", wxCMD_LINE_VAL_NONE, 0},
+        {wxCMD_LINE_PARAM, nullptr, nullptr, "genome file (.gen)", wxCMD_LINE_VAL_STRING,
+         wxCMD_LINE_PARAM_OPTIONAL},
+        {wxCMD_LINE_PARAM, nullptr, nullptr, "second genome file (.gen) for comparison",
+         wxCMD_LINE_VAL_STRING, wxCMD_LINE_PARAM_OPTIONAL},
+        wxCMD_LINE_DESC_END,
+    };
+    parser.SetDesc(entries);
+    parser.SetSwitchChars("-");
+}
+
+bool CorvessaApp::OnCmdLineParsed(wxCmdLineParser& parser)
+{
+    firstFile.clear();
+    secondFile.clear();
+    if (parser.Found("h"))
+    {
+        parser.Usage();
+        usageTextShown = true;
+        return false;
+    }
+    // A bad file stops the start silently.
+    const std::size_t count = parser.GetParamCount();
+    if (count >= 1)
+    {
+        if (!IsOpenableGenomeFile(parser.GetParam(0)))
+            return false;
+        firstFile = parser.GetParam(0);
+    }
+    if (count < 2)
+        return true;
+    if (!IsRegularFile(parser.GetParam(1)) || LowerExtension(parser.GetParam(1)) != "gen")
+        return false;
+    secondFile = parser.GetParam(1);
+    return true;
+}
+
+bool CorvessaApp::OnInit()
+{
+    InstallCrashHandler(std::string(ProductName), std::string(ProgramVersion));
+    if (!wxApp::OnInit())
+        return false;
+    SetWarningSink([](const std::string& message) { wxLogWarning("%s", wxString::FromUTF8(message)); });
+
+    modalDialogHook.Register();
+    Bind(wxEVT_QUERY_END_SESSION, &CorvessaApp::OnEndSession, this);
+    Bind(wxEVT_END_SESSION, &CorvessaApp::OnEndSession, this);
+    wxInitAllImageHandlers();
+    GeneFieldRegistry::Instance().Initialize();
+
+    SetAppName(Wx(ProductName));
+    SetAppDisplayName(Wx(ProductName));
+    SetVendorName(Wx(VendorName));
+
+    DataDirectoryManager& directories = DataDirectoryManager::Instance();
+    SetCrashReportFolder(directories.GetCrashReportsFolder());
+
+    preferences = std::make_unique<Preferences>();
+    preferences->MigrateGeneLibraryRegistryKeys();
+    preferences->Load();
+    KeybindingRegistry::Instance().LoadFromPreferences(*preferences);
+    ApplyAppearance(AppearanceForThemeSetting(preferences->theme));
+
+    MigrateDataFolderLayout(directories.GetUserDataFolder());
+    if (!directories.cleanupDone)
+    {
+        directories.cleanupDone = true;
+        directories.CleanupShippedFiles();
+    }
+
+    GeneLibrary::Instance().EnsureLibraryDirectory();
+    GeneLibrary::Instance().Scan();
+
+    if (!ConnectionManager::Get())
+        ConnectionManager::Set(new ConnectionManager());
+    ConnectionManager::Get()->StartDetection();
+
+    if (!firstFile.empty() && !secondFile.empty())
+    {
+        auto* comparison = new ComparisonWindow(nullptr, firstFile, secondFile, false, false);
+        comparison->Show();
+    }
+    else
+    {
+        MainWindow* window = OpenWindow(firstFile, false);
+        window->Raise();
+        window->SetFocus();
+    }
+
+    CallAfter(&CorvessaApp::ShowCrashReportNotice);
+    return true;
+}
+
+int CorvessaApp::OnExit()
+{
+    Unbind(wxEVT_QUERY_END_SESSION, &CorvessaApp::OnEndSession, this);
+    Unbind(wxEVT_END_SESSION, &CorvessaApp::OnEndSession, this);
+    modalDialogHook.Unregister();
+    ConnectionManager::Shutdown();
+    if (preferences)
+    {
+        preferences->Save();
+        preferences.reset();
+    }
+    mainWindows.clear();
+    return wxApp::OnExit();
+}
+
+void CorvessaApp::OnEndSession(wxCloseEvent& event)
+{
+    // A window that closes removes itself from the list, so walk a copy.
+    const std::vector<MainWindow*> windows = mainWindows;
+    for (MainWindow* window : windows)
+    {
+        if (!window)
+            continue;
+        wxCloseEvent close(wxEVT_CLOSE_WINDOW, window->GetId());
+        close.SetEventObject(window);
+        close.SetLoggingOff(true);
+        close.SetCanVeto(event.CanVeto());
+        window->GetEventHandler()->ProcessEvent(close);
+        if (close.GetVeto() && close.CanVeto() && event.CanVeto())
+        {
+            event.Veto();
+            return;
+        }
+    }
+    event.Skip();
+}
+
+MainWindow* CorvessaApp::OpenWindow(const wxString& path, bool liveGenome)
+{
+    const std::string extension = LowerExtension(path);
+    if (!path.empty() && extension != "agents" && extension != "egg")
+    {
+        for (MainWindow* window : mainWindows)
+        {
+            if (window && window->IsShowingFile(path, wxString()))
+            {
+                window->Raise();
+                return window;
+            }
+        }
+    }
+    auto* window = new MainWindow(path, nextWindowNumber++, liveGenome);
+    mainWindows.push_back(window);
+    window->Show();
+    return window;
+}
+
+void CorvessaApp::RemoveMainWindow(MainWindow* window)
+{
+    std::erase(mainWindows, window);
+}
+
+void CorvessaApp::ShowCrashReportNotice()
+{
+    const std::string report = FindNewestCrashReport();
+    if (report.empty() || !preferences)
+        return;
+    const std::filesystem::path reportPath(report);
+    const std::string name = reportPath.filename().string();
+    if (name <= preferences->ReadLastShownCrashReport())
+        return;
+    // Stored first, so that the report is announced once even if the program ends meanwhile.
+    preferences->WriteLastShownCrashReport(name);
+
+    PromptMessage message;
+    message.parent = GetTopWindow();
+    message.caption = "Crash Report";
+    message.icon = PromptIcon::Warning;
+    message.buttons = PromptButtons::YesNo;
+    message.yesLabel = "Open Folder";
+    message.noLabel = "Close";
+    message.text =
+        wxString::Format("%s quit unexpectedly the last time it ran. It saved a crash report to:\n\n%s\n\n"
+                         "Please send the report to %s and describe what you were doing when it crashed.",
+                         Wx(ProductName), wxString::FromUTF8(report), Wx(SupportAddress));
+    if (GetPrompt().ShowMessage(message) == PromptAnswer::Yes)
+        GetPrompt().OpenFolder(wxString::FromUTF8(reportPath.parent_path().string()));
+}
+
+int ApplicationMain(int argc, char** argv)
+{
+    wxDisableAsserts();
+    wxLog::SetLogLevel(wxLOG_Info);
+    const int result = wxEntry(argc, argv);
+    return usageTextShown ? 0 : result;
+}

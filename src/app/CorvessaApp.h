@@ -1,0 +1,54 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <wx/app.h>
+
+#include "ui/ModalDialogRepaintHook.h"
+
+class MainWindow;
+class Preferences;
+
+// The application object: brings the process-wide services up in a fixed order, opens the first
+// window, keeps the list of main windows and hands out their numbers, and takes everything down
+// again. Other code reaches it with dynamic_cast<CorvessaApp*>(wxTheApp) and copes with null.
+class CorvessaApp : public wxApp
+{
+public:
+    CorvessaApp();
+    ~CorvessaApp() override;
+
+    bool OnInit() override;
+    int OnExit() override;
+    void OnInitCmdLine(wxCmdLineParser& parser) override;
+    bool OnCmdLineParsed(wxCmdLineParser& parser) override;
+
+    // The window already showing that file, raised, or a new shown one. Containers that hold
+    // several genomes (".agents", ".egg") always get a new window.
+    MainWindow* OpenWindow(const wxString& path, bool liveGenome);
+    Preferences* GetPreferences() const { return preferences.get(); }
+    const std::vector<MainWindow*>& GetMainWindows() const { return mainWindows; }
+    void RemoveMainWindow(MainWindow* window);
+    // Announces the newest crash report once, at the first start after it was written.
+    void ShowCrashReportNotice();
+
+    // The genome files of the command line; empty when not given.
+    const wxString& GetFirstFile() const { return firstFile; }
+    const wxString& GetSecondFile() const { return secondFile; }
+
+private:
+    void OnEndSession(wxCloseEvent& event);
+
+    std::vector<MainWindow*> mainWindows; // not owned; each window removes itself
+    std::unique_ptr<Preferences> preferences;
+    wxString firstFile;
+    wxString secondFile;
+    int nextWindowNumber = 1;
+    ModalDialogRepaintHook modalDialogHook;
+};
+
+wxDECLARE_APP(CorvessaApp);
+
+// What runs once the processor check has passed: the toolkit's entry with the release settings.
+int ApplicationMain(int argc, char** argv);

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+
+// When the program dies of a fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) on any
+// thread, a plain-text report with the fault and the call stack goes into the crash-report folder,
+// the path is written to standard error, and the process then ends as it would have. The handler
+// runs on an alternate stack (so a stack overflow is reported too) and makes only
+// async-signal-safe calls; everything it needs is prepared here, before any other thread exists.
+//
+// Reports are created exclusively, never through a link, readable by the user only. Until the
+// start-up names the report folder they go to the user's private runtime folder ($XDG_RUNTIME_DIR),
+// never to a shared temporary folder.
+void InstallCrashHandler(const std::string& productName, const std::string& version);
+// Creates the folder (and its parents) and makes it the report folder, even when that fails.
+void SetCrashReportFolder(const std::string& folder);
+
+// The newest report of the report folder (by name, which sorts by time), or empty.
+std::string FindNewestCrashReport();
+// The local time as "%Y%m%d_%H%M%S".
+std::string FormatCrashTimestamp();

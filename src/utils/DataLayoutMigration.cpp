@@ -1,0 +1,114 @@
+#include "utils/DataLayoutMigration.h"
+
+#include <array>
+#include <filesystem>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include "utils/Folders.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr std::array<const char*, 7> FlatFiles = {
+    "chemicals.txt",           "PoseName.txt",     "VariableName.txt",    "neuron_names.txt",
+    "ChemicalNames.catalogue", "default_norn.gno", "default_grendel.gno",
+};
+
+constexpr const char* PendingMarker = ".layout-migration-pending";
+
+bool IsFolder(const fs::path& path)
+{
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::directory;
+}
+
+bool IsPlainFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::symlink_status(path, error).type() == fs::file_type::regular;
+}
+
+bool ReadAll(const fs::path& path, std::vector<char>& bytes)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (descriptor < 0)
+        return false;
+    char block[8192];
+    ssize_t count = 0;
+    while ((count = ::read(descriptor, block, sizeof block)) > 0)
+        bytes.insert(bytes.end(), block, block + count);
+    ::close(descriptor);
+    return count == 0;
+}
+
+// Creates the target; never replaces an existing file or writes through a link.
+bool WriteNew(const fs::path& path, const std::vector<char>& bytes)
+{
+    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+        return false;
+    std::size_t done = 0;
+    bool ok = true;
+    while (ok && done < bytes.size())
+    {
+        const ssize_t written = ::write(descriptor, bytes.data() + done, bytes.size() - done);
+        ok = written > 0;
+        done += ok ? static_cast<std::size_t>(written) : 0;
+    }
+    ok = ::fsync(descriptor) == 0 && ok;
+    ok = ::close(descriptor) == 0 && ok;
+    if (!ok)
+        ::unlink(path.c_str());
+    return ok;
+}
+
+// False only when the file is still waiting to be moved.
+bool MoveIntoFolder(const fs::path& source, const fs::path& folder)
+{
+    if (!IsPlainFile(source))
+        return true;
+    const fs::path target = folder / source.filename();
+    std::error_code error;
+    if (fs::exists(fs::symlink_status(target, error)))
+        return true; // the user's own file in the new place wins; the old one stays where it was
+    std::vector<char> bytes;
+    if (!ReadAll(source, bytes) || !WriteNew(target, bytes))
+        return false;
+    return ::unlink(source.c_str()) == 0;
+}
+
+} // namespace
+
+void MigrateDataFolderLayout(const std::string& userDataFolder)
+{
+    if (userDataFolder.empty())
+        return;
+    const fs::path dataFolder = fs::path(userDataFolder) / "data";
+    const fs::path marker = dataFolder / PendingMarker;
+    const bool pending = IsPlainFile(marker);
+    if (!pending && (!IsPlainFile(dataFolder / FlatFiles[0]) || IsFolder(dataFolder / "C3")))
+        return;
+
+    if (!pending)
+    {
+        const int descriptor =
+            ::open(marker.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (descriptor < 0)
+            return; // without the marker an interrupted move could not be finished later
+        ::close(descriptor);
+    }
+    for (const char* generation : {"C1", "C2", "C3"})
+        CreatePrivateFolders((dataFolder / generation).string());
+
+    bool allMoved = true;
+    for (const char* name : FlatFiles)
+        allMoved = MoveIntoFolder(dataFolder / name, dataFolder / "C3") && allMoved;
+    if (allMoved)
+        ::unlink(marker.c_str());
+}

@@ -1,0 +1,179 @@
+#include "utils/Sha256.h"
+
+#include <algorithm>
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace
+{
+
+constexpr std::array<std::uint32_t, 64> RoundConstants = {
+    0x428a2f98, 0x71374491, 0xb5c0fbcf, 0xe9b5dba5, 0x3956c25b, 0x59f111f1, 0x923f82a4, 0xab1c5ed5,
+    0xd807aa98, 0x12835b01, 0x243185be, 0x550c7dc3, 0x72be5d74, 0x80deb1fe, 0x9bdc06a7, 0xc19bf174,
+    0xe49b69c1, 0xefbe4786, 0x0fc19dc6, 0x240ca1cc, 0x2de92c6f, 0x4a7484aa, 0x5cb0a9dc, 0x76f988da,
+    0x983e5152, 0xa831c66d, 0xb00327c8, 0xbf597fc7, 0xc6e00bf3, 0xd5a79147, 0x06ca6351, 0x14292967,
+    0x27b70a85, 0x2e1b2138, 0x4d2c6dfc, 0x53380d13, 0x650a7354, 0x766a0abb, 0x81c2c92e, 0x92722c85,
+    0xa2bfe8a1, 0xa81a664b, 0xc24b8b70, 0xc76c51a3, 0xd192e819, 0xd6990624, 0xf40e3585, 0x106aa070,
+    0x19a4c116, 0x1e376c08, 0x2748774c, 0x34b0bcb5, 0x391c0cb3, 0x4ed8aa4a, 0x5b9cca4f, 0x682e6ff3,
+    0x748f82ee, 0x78a5636f, 0x84c87814, 0x8cc70208, 0x90befffa, 0xa4506ceb, 0xbef9a3f7, 0xc67178f2,
+};
+
+constexpr std::uint32_t RotateRight(std::uint32_t value, int count)
+{
+    return (value >> count) | (value << (32 - count));
+}
+
+constexpr std::size_t FileBlockSize = 8192;
+
+std::string ToHex(const std::array<std::uint8_t, 32>& digest)
+{
+    static constexpr char Digits[] = "0123456789abcdef";
+    std::string text;
+    text.reserve(64);
+    for (const std::uint8_t byte : digest)
+    {
+        text.push_back(Digits[byte >> 4]);
+        text.push_back(Digits[byte & 0x0F]);
+    }
+    return text;
+}
+
+} // namespace
+
+Sha256::Sha256()
+    : state{0x6a09e667, 0xbb67ae85, 0x3c6ef372, 0xa54ff53a, 0x510e527f, 0x9b05688c, 0x1f83d9ab, 0x5be0cd19}
+{
+}
+
+void Sha256::ProcessBlock(const std::uint8_t* block)
+{
+    std::array<std::uint32_t, 64> schedule{};
+    for (int i = 0; i < 16; ++i)
+    {
+        schedule[i] = (std::uint32_t{block[4 * i]} << 24) | (std::uint32_t{block[4 * i + 1]} << 16) |
+                      (std::uint32_t{block[4 * i + 2]} << 8) | std::uint32_t{block[4 * i + 3]};
+    }
+    for (int i = 16; i < 64; ++i)
+    {
+        const std::uint32_t s0 =
+            RotateRight(schedule[i - 15], 7) ^ RotateRight(schedule[i - 15], 18) ^ (schedule[i - 15] >> 3);
+        const std::uint32_t s1 =
+            RotateRight(schedule[i - 2], 17) ^ RotateRight(schedule[i - 2], 19) ^ (schedule[i - 2] >> 10);
+        schedule[i] = schedule[i - 16] + s0 + schedule[i - 7] + s1;
+    }
+
+    std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
+    std::uint32_t e = state[4], f = state[5], g = state[6], h = state[7];
+    for (int i = 0; i < 64; ++i)
+    {
+        const std::uint32_t sum1 = RotateRight(e, 6) ^ RotateRight(e, 11) ^ RotateRight(e, 25);
+        const std::uint32_t choice = (e & f) ^ (~e & g);
+        const std::uint32_t temp1 = h + sum1 + choice + RoundConstants[i] + schedule[i];
+        const std::uint32_t sum0 = RotateRight(a, 2) ^ RotateRight(a, 13) ^ RotateRight(a, 22);
+        const std::uint32_t majority = (a & b) ^ (a & c) ^ (b & c);
+        const std::uint32_t temp2 = sum0 + majority;
+        h = g;
+        g = f;
+        f = e;
+        e = d + temp1;
+        d = c;
+        c = b;
+        b = a;
+        a = temp1 + temp2;
+    }
+    state[0] += a;
+    state[1] += b;
+    state[2] += c;
+    state[3] += d;
+    state[4] += e;
+    state[5] += f;
+    state[6] += g;
+    state[7] += h;
+}
+
+void Sha256::Update(const std::uint8_t* bytes, std::size_t length)
+{
+    totalLength += length;
+    while (length > 0)
+    {
+        if (buffered == 0 && length >= 64)
+        {
+            ProcessBlock(bytes);
+            bytes += 64;
+            length -= 64;
+            continue;
+        }
+        const std::size_t take = std::min(length, buffer.size() - buffered);
+        for (std::size_t i = 0; i < take; ++i)
+            buffer[buffered + i] = bytes[i];
+        buffered += take;
+        bytes += take;
+        length -= take;
+        if (buffered == buffer.size())
+        {
+            ProcessBlock(buffer.data());
+            buffered = 0;
+        }
+    }
+}
+
+std::array<std::uint8_t, 32> Sha256::Finish()
+{
+    const std::uint64_t bitLength = totalLength * 8;
+    const std::uint8_t marker = 0x80;
+    Update(&marker, 1);
+    const std::uint8_t zero = 0;
+    while (buffered != 56)
+        Update(&zero, 1);
+    std::array<std::uint8_t, 8> lengthBytes{};
+    for (int i = 0; i < 8; ++i)
+        lengthBytes[i] = static_cast<std::uint8_t>(bitLength >> (56 - 8 * i));
+    Update(lengthBytes.data(), lengthBytes.size());
+
+    std::array<std::uint8_t, 32> digest{};
+    for (int i = 0; i < 8; ++i)
+    {
+        digest[4 * i] = static_cast<std::uint8_t>(state[i] >> 24);
+        digest[4 * i + 1] = static_cast<std::uint8_t>(state[i] >> 16);
+        digest[4 * i + 2] = static_cast<std::uint8_t>(state[i] >> 8);
+        digest[4 * i + 3] = static_cast<std::uint8_t>(state[i]);
+    }
+    return digest;
+}
+
+std::string Sha256Hex(const std::uint8_t* bytes, std::size_t length)
+{
+    Sha256 hash;
+    hash.Update(bytes, length);
+    return ToHex(hash.Finish());
+}
+
+std::string Sha256HexOfDescriptor(int descriptor)
+{
+    Sha256 hash;
+    std::array<std::uint8_t, FileBlockSize> block{};
+    while (true)
+    {
+        const ssize_t count = ::read(descriptor, block.data(), block.size());
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count < 0)
+            return {};
+        if (count == 0)
+            break;
+        hash.Update(block.data(), static_cast<std::size_t>(count));
+    }
+    return ToHex(hash.Finish());
+}
+
+std::string Sha256HexOfFile(const std::string& path)
+{
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0)
+        return {};
+    std::string digest = Sha256HexOfDescriptor(descriptor);
+    ::close(descriptor);
+    return digest;
+}

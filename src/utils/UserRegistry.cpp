@@ -1,0 +1,131 @@
+#include "utils/UserRegistry.h"
+
+#include <atomic>
+#include <charconv>
+
+#include "utils/AsciiText.h"
+
+namespace
+{
+
+class EmptyUserRegistry final : public UserRegistry
+{
+public:
+    bool HasKey(const std::string&) const override { return false; }
+    bool HasValues(const std::string&) const override { return false; }
+    bool HasSubkeys(const std::string&) const override { return false; }
+    std::optional<std::string> ReadText(const std::string&, const std::string&) const override { return {}; }
+    std::optional<std::int64_t> ReadNumber(const std::string&, const std::string&) const override
+    {
+        return {};
+    }
+    bool DeleteKey(const std::string&) override { return false; }
+};
+
+std::atomic<UserRegistry*> testRegistry{nullptr};
+
+bool IsBelow(const std::string& candidate, const std::string& key)
+{
+    return candidate.size() > key.size() + 1 && candidate.compare(0, key.size(), key) == 0 &&
+           candidate[key.size()] == '\\';
+}
+
+} // namespace
+
+UserRegistry& GetUserRegistry()
+{
+    static EmptyUserRegistry empty;
+    UserRegistry* registry = testRegistry.load();
+    return registry ? *registry : empty;
+}
+
+void SetUserRegistryForTesting(UserRegistry* registry)
+{
+    testRegistry.store(registry);
+}
+
+void InMemoryUserRegistry::SetText(const std::string& key, const std::string& name, const std::string& value)
+{
+    keys[ToLowerAscii(key)][ToLowerAscii(name)] = value;
+}
+
+void InMemoryUserRegistry::SetNumber(const std::string& key, const std::string& name, std::int64_t value)
+{
+    keys[ToLowerAscii(key)][ToLowerAscii(name)] = value;
+}
+
+bool InMemoryUserRegistry::HasKey(const std::string& key) const
+{
+    return keys.contains(ToLowerAscii(key)) || HasSubkeys(key);
+}
+
+bool InMemoryUserRegistry::HasValues(const std::string& key) const
+{
+    const auto it = keys.find(ToLowerAscii(key));
+    return it != keys.end() && !it->second.empty();
+}
+
+bool InMemoryUserRegistry::HasSubkeys(const std::string& key) const
+{
+    const std::string lower = ToLowerAscii(key);
+    for (auto it = keys.upper_bound(lower); it != keys.end() && it->first.starts_with(lower); ++it)
+    {
+        if (IsBelow(it->first, lower))
+            return true;
+    }
+    return false;
+}
+
+const InMemoryUserRegistry::Value* InMemoryUserRegistry::Find(const std::string& key,
+                                                              const std::string& name) const
+{
+    const auto keyIt = keys.find(ToLowerAscii(key));
+    if (keyIt == keys.end())
+        return nullptr;
+    const auto valueIt = keyIt->second.find(ToLowerAscii(name));
+    return valueIt == keyIt->second.end() ? nullptr : &valueIt->second;
+}
+
+std::optional<std::string> InMemoryUserRegistry::ReadText(const std::string& key,
+                                                          const std::string& name) const
+{
+    const Value* value = Find(key, name);
+    if (!value)
+        return {};
+    if (const auto* number = std::get_if<std::int64_t>(value))
+        return std::to_string(*number);
+    return std::get<std::string>(*value);
+}
+
+std::optional<std::int64_t> InMemoryUserRegistry::ReadNumber(const std::string& key,
+                                                             const std::string& name) const
+{
+    const Value* value = Find(key, name);
+    if (!value)
+        return {};
+    if (const auto* number = std::get_if<std::int64_t>(value))
+        return *number;
+    const std::string& text = std::get<std::string>(*value);
+    std::int64_t number = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (result.ec != std::errc() || result.ptr != text.data() + text.size())
+        return {};
+    return number;
+}
+
+bool InMemoryUserRegistry::DeleteKey(const std::string& key)
+{
+    const std::string lower = ToLowerAscii(key);
+    bool deleted = keys.erase(lower) > 0;
+    for (auto it = keys.upper_bound(lower); it != keys.end() && it->first.starts_with(lower);)
+    {
+        if (IsBelow(it->first, lower))
+        {
+            it = keys.erase(it);
+            deleted = true;
+        }
+        else
+            ++it;
+    }
+    return deleted;
+}

@@ -1,0 +1,370 @@
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/cmdline.h>
+#include <wx/toplevel.h>
+
+#include "app/CorvessaApp.h"
+#include "app/Preferences.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempFolder.h"
+#include "ui/ComparisonWindow.h"
+#include "ui/MainWindow.h"
+#include "utils/DataDirectoryManager.h"
+
+namespace fs = std::filesystem;
+
+struct DataDirectoryManagerTesting
+{
+    static void ForgetCleanup(DataDirectoryManager& manager) { manager.cleanupDone = false; }
+};
+
+namespace
+{
+
+// Runs the queued calls and deletes the windows waiting for it, as the event loop would.
+void FlushPendingWork()
+{
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->ProcessIdle();
+}
+
+void DestroyTopLevelWindows()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        window->Destroy();
+    FlushPendingWork();
+}
+
+// Runs the start-up with a command line and takes everything down again at the end.
+class StartedApp
+{
+public:
+    explicit StartedApp(const std::vector<std::string>& parameters) : app(wxGetApp())
+    {
+        arguments.push_back("brannock");
+        arguments.insert(arguments.end(), parameters.begin(), parameters.end());
+        for (std::string& argument : arguments)
+            pointers.push_back(argument.data());
+        pointers.push_back(nullptr);
+        app.argc = static_cast<int>(arguments.size());
+        app.argv.Init(app.argc, pointers.data());
+        started = app.OnInit();
+    }
+
+    ~StartedApp()
+    {
+        DestroyTopLevelWindows();
+        if (started)
+            app.OnExit();
+    }
+
+    CorvessaApp& app;
+    bool started = false;
+
+private:
+    std::vector<std::string> arguments;
+    std::vector<char*> pointers;
+};
+
+fs::path UserFolder()
+{
+    return DataDirectoryManager::Instance().GetUserDataFolder();
+}
+
+void Put(const fs::path& path, const std::string& text)
+{
+    fs::create_directories(path.parent_path());
+    WriteFileBytes(path, ByteVector(text.begin(), text.end()));
+}
+
+// Parses like the start-up does: the toolkit's parser with the application's table.
+struct ParsedCommandLine
+{
+    int parseResult;
+    bool accepted;
+    wxString firstFile;
+    wxString secondFile;
+};
+
+ParsedCommandLine ParseCommandLine(const std::vector<std::string>& parameters)
+{
+    CorvessaApp& app = wxGetApp();
+    wxCmdLineParser parser;
+    app.OnInitCmdLine(parser);
+    std::vector<std::string> words = {"brannock"};
+    words.insert(words.end(), parameters.begin(), parameters.end());
+    std::vector<char*> pointers;
+    for (std::string& word : words)
+        pointers.push_back(word.data());
+    pointers.push_back(nullptr);
+    parser.SetCmdLine(static_cast<int>(words.size()), pointers.data());
+    ParsedCommandLine result{parser.Parse(false), false, {}, {}};
+    if (result.parseResult == 0)
+        result.accepted = app.OnCmdLineParsed(parser);
+    result.firstFile = app.GetFirstFile();
+    result.secondFile = app.GetSecondFile();
+    return result;
+}
+
+} // namespace
+
+TEST(CorvessaApp, without_parameters_one_main_window_numbered_1_opens)
+{
+    StartedApp started({});
+    ASSERT_TRUE(started.started);
+    ASSERT_EQ(started.app.GetMainWindows().size(), 1u);
+    MainWindow* window = started.app.GetMainWindows().front();
+    EXPECT_EQ(window->GetWindowNumber(), 1);
+    EXPECT_EQ(window->GetTitle(), "Brannock - [1]");
+    EXPECT_TRUE(window->IsShown());
+    EXPECT_NE(started.app.GetPreferences(), nullptr);
+    EXPECT_TRUE(fs::is_directory(UserFolder() / "Crash Reports"));
+    EXPECT_TRUE(fs::is_directory(UserFolder() / "Library"));
+}
+
+TEST(CorvessaApp, two_genome_files_open_a_comparison_and_no_main_window)
+{
+    TempFolder folder;
+    WriteFileBytes(folder.File("left.creature"), ByteVector{});
+    WriteFileBytes(folder.File("right.gen"), ByteVector{});
+    StartedApp started({folder.File("left.creature"), folder.File("right.gen")});
+    ASSERT_TRUE(started.started);
+    EXPECT_TRUE(started.app.GetMainWindows().empty());
+    std::vector<ComparisonWindow*> comparisons;
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (auto* comparison = dynamic_cast<ComparisonWindow*>(window))
+            comparisons.push_back(comparison);
+    }
+    ASSERT_EQ(comparisons.size(), 1u);
+    EXPECT_EQ(comparisons[0]->GetTitle(), "Gene Compare");
+    EXPECT_EQ(comparisons[0]->GetLeftPath(), folder.File("left.creature"));
+    EXPECT_EQ(comparisons[0]->GetRightPath(), folder.File("right.gen"));
+    EXPECT_TRUE(comparisons[0]->IsShown());
+}
+
+TEST(CorvessaApp, a_refused_command_line_stops_before_anything_exists)
+{
+    TempFolder folder;
+    WriteFileBytes(folder.File("genome.gen"), ByteVector{});
+    const std::vector<std::vector<std::string>> commandLines = {{folder.File("genome.Gen2")},
+                                                                {"-h", folder.File("genome.gen")},
+                                                                {"--help"},
+                                                                {"a", "b", "c"},
+                                                                {"--bogus"}};
+    for (const auto& commandLine : commandLines)
+    {
+        StartedApp started(commandLine);
+        EXPECT_FALSE(started.started) << commandLine[0];
+        EXPECT_TRUE(wxTopLevelWindows.empty());
+        EXPECT_EQ(started.app.GetPreferences(), nullptr);
+    }
+}
+
+TEST(CorvessaApp, the_command_line_takes_one_genome_or_two_to_compare)
+{
+    TempFolder folder;
+    for (const char* name : {"GENOME.GEN", "genome.Gen2", "a.creature", "a.agents", "a.exp", "a.exp2",
+                             "a.EGG", "a.snippet", "noextension", "second.gen"})
+        WriteFileBytes(folder.File(name), ByteVector{});
+    fs::create_directories(folder.Path() / "folder.gen");
+    const auto path = [&](const char* name) { return folder.File(name); };
+
+    const struct
+    {
+        std::vector<std::string> parameters;
+        bool accepted;
+        std::string first;
+        std::string second;
+    } cases[] = {
+        {{}, true, "", ""},
+        {{path("GENOME.GEN")}, true, path("GENOME.GEN"), ""},
+        {{path("a.creature")}, true, path("a.creature"), ""},
+        {{path("a.agents")}, true, path("a.agents"), ""},
+        {{path("a.exp")}, true, path("a.exp"), ""},
+        {{path("a.exp2")}, true, path("a.exp2"), ""},
+        {{path("a.EGG")}, true, path("a.EGG"), ""},
+        {{path("a.creature"), path("second.gen")}, true, path("a.creature"), path("second.gen")},
+        {{path("second.gen"), path("GENOME.GEN")}, true, path("second.gen"), path("GENOME.GEN")},
+        {{path("genome.Gen2")}, false, "", ""},
+        {{path("a.snippet")}, false, "", ""},
+        {{path("noextension")}, false, "", ""},
+        {{path("missing.gen")}, false, "", ""},
+        {{path("folder.gen")}, false, "", ""},
+        {{"/h"}, false, "", ""},
+        {{path("second.gen"), path("a.creature")}, false, path("second.gen"), ""},
+        {{path("second.gen"), path("missing.gen")}, false, path("second.gen"), ""},
+    };
+    for (const auto& test : cases)
+    {
+        const std::string shown = test.parameters.empty() ? "(none)" : test.parameters.front();
+        const ParsedCommandLine parsed = ParseCommandLine(test.parameters);
+        ASSERT_EQ(parsed.parseResult, 0) << shown;
+        EXPECT_EQ(parsed.accepted, test.accepted) << shown;
+        EXPECT_EQ(parsed.firstFile, wxString::FromUTF8(test.first)) << shown;
+        EXPECT_EQ(parsed.secondFile, wxString::FromUTF8(test.second)) << shown;
+    }
+    EXPECT_NE(ParseCommandLine({path("second.gen"), path("second.gen"), path("second.gen")}).parseResult, 0);
+    EXPECT_FALSE(ParseCommandLine({"--help", path("second.gen")}).accepted);
+}
+
+TEST(CorvessaApp, a_file_already_open_raises_its_window)
+{
+    TempFolder folder;
+    StartedApp started({});
+    CorvessaApp& app = started.app;
+    MainWindow* genome = app.OpenWindow(folder.File("genome.gen"), false);
+    EXPECT_EQ(app.OpenWindow(folder.File("genome.gen"), false), genome);
+    EXPECT_EQ(app.OpenWindow(folder.File("./genome.gen"), false), genome);
+    EXPECT_EQ(app.GetMainWindows().size(), 2u);
+
+    // Containers may hold several genomes and always get a window of their own.
+    for (const char* name : {"world.agents", "mother.EGG"})
+    {
+        MainWindow* first = app.OpenWindow(folder.File(name), false);
+        EXPECT_NE(app.OpenWindow(folder.File(name), false), first) << name;
+    }
+    EXPECT_EQ(app.GetMainWindows().size(), 6u);
+    EXPECT_TRUE(app.OpenWindow(folder.File("live.gen"), true)->IsLiveGenome());
+}
+
+TEST(CorvessaApp, window_numbers_are_never_reused)
+{
+    StartedApp started({});
+    CorvessaApp& app = started.app;
+    MainWindow* first = app.GetMainWindows().front();
+    MainWindow* second = app.OpenWindow("", false);
+    EXPECT_EQ(second->GetWindowNumber(), first->GetWindowNumber() + 1);
+    const int firstNumber = first->GetWindowNumber();
+    first->Close(true);
+    FlushPendingWork();
+    EXPECT_EQ(app.GetMainWindows(), std::vector<MainWindow*>{second});
+    EXPECT_EQ(app.OpenWindow("", false)->GetWindowNumber(), firstNumber + 2);
+}
+
+TEST(CorvessaApp, a_window_that_refuses_to_close_vetoes_the_session_end)
+{
+    StartedApp started({});
+    CorvessaApp& app = started.app;
+    MainWindow* first = app.GetMainWindows().front();
+    MainWindow* second = app.OpenWindow("", false);
+    first->Bind(wxEVT_CLOSE_WINDOW,
+                [&](wxCloseEvent& event)
+                {
+                    if (event.CanVeto())
+                        event.Veto();
+                    else
+                        event.Skip();
+                });
+    int secondCloses = 0;
+    second->Bind(wxEVT_CLOSE_WINDOW,
+                 [&](wxCloseEvent& event)
+                 {
+                     ++secondCloses;
+                     event.Skip();
+                 });
+
+    wxCloseEvent query(wxEVT_QUERY_END_SESSION);
+    query.SetCanVeto(true);
+    app.ProcessEvent(query);
+    EXPECT_TRUE(query.GetVeto());
+    EXPECT_EQ(secondCloses, 0);
+
+    wxCloseEvent end(wxEVT_END_SESSION);
+    end.SetCanVeto(false);
+    app.ProcessEvent(end);
+    EXPECT_FALSE(end.GetVeto());
+    EXPECT_TRUE(end.GetSkipped());
+    EXPECT_EQ(secondCloses, 1);
+    FlushPendingWork();
+    EXPECT_TRUE(app.GetMainWindows().empty());
+}
+
+TEST(CorvessaApp, start_up_moves_the_flat_name_files_and_clears_stale_copies_once)
+{
+    TempFolder program;
+    DataDirectoryManager& directories = DataDirectoryManager::Instance();
+    const std::string realProgramFolder = directories.GetExecutableFolder();
+    directories.SetFoldersForTesting(UserFolder().string(), program.Path().string());
+    DataDirectoryManagerTesting::ForgetCleanup(directories);
+    const fs::path data = UserFolder() / "data";
+    Put(data / "chemicals.txt", "same as shipped");
+    Put(data / "PoseName.txt", "my poses");
+    Put(program.Path() / "data" / "C3" / "chemicals.txt", "same as shipped");
+    {
+        StartedApp started({});
+        EXPECT_FALSE(fs::exists(data / "chemicals.txt"));
+        EXPECT_FALSE(fs::exists(data / "C3" / "chemicals.txt"));
+        EXPECT_TRUE(fs::exists(data / "C3" / "PoseName.txt"));
+    }
+    Put(data / "C3" / "chemicals.txt", "same as shipped");
+    {
+        StartedApp started({});
+        EXPECT_TRUE(fs::exists(data / "C3" / "chemicals.txt")); // once per process
+    }
+    directories.SetFoldersForTesting(UserFolder().string(), realProgramFolder);
+    fs::remove_all(data);
+}
+
+TEST(CorvessaApp, the_newest_crash_report_is_announced_once)
+{
+    const fs::path reports = UserFolder() / "Crash Reports";
+    Put(reports / "Brannock_crash_20250101_120000.txt", "older");
+    Put(reports / "Brannock_crash_20250102_080000.txt", "newer");
+    Put(reports / "Brannock_crash_20250109_000000.log", "not a report");
+    ScriptedPrompt prompt;
+    prompt.Answer(PromptAnswer::No);
+    {
+        StartedApp started({});
+        started.app.ProcessPendingEvents(); // the notice waits for the event loop
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        const PromptMessage& message = prompt.messages[0];
+        EXPECT_EQ(message.caption, "Crash Report");
+        EXPECT_EQ(message.icon, PromptIcon::Warning);
+        EXPECT_EQ(message.yesLabel, "Open Folder");
+        EXPECT_EQ(message.noLabel, "Close");
+        const wxString path = wxString::FromUTF8((reports / "Brannock_crash_20250102_080000.txt").string());
+        EXPECT_EQ(message.text,
+                  "Brannock quit unexpectedly the last time it ran. It saved a crash report to:\n\n" + path +
+                      "\n\nPlease send the report to crash-reports@example.org and describe what you "
+                      "were doing when it crashed.");
+        EXPECT_TRUE(prompt.openedFolders.empty());
+        EXPECT_EQ(started.app.GetPreferences()->ReadLastShownCrashReport(),
+                  "Brannock_crash_20250102_080000.txt");
+
+        started.app.ShowCrashReportNotice();
+        EXPECT_EQ(prompt.messages.size(), 1u);
+    }
+    {
+        StartedApp restarted({});
+        restarted.app.ProcessPendingEvents();
+        EXPECT_EQ(prompt.messages.size(), 1u);
+
+        Put(reports / "Brannock_crash_20250103_000000.txt", "newest");
+        prompt.Answer(PromptAnswer::Yes);
+        restarted.app.ShowCrashReportNotice();
+        EXPECT_EQ(prompt.messages.size(), 2u);
+        EXPECT_EQ(prompt.openedFolders, std::vector<wxString>{wxString::FromUTF8(reports.string())});
+    }
+    Put(reports / "Brannock_crash_20250104_000000.txt", "after shutdown");
+    wxGetApp().ShowCrashReportNotice(); // no preferences any more: nothing to compare with
+    EXPECT_EQ(prompt.messages.size(), 2u);
+    fs::remove_all(reports);
+}
+
+TEST(CorvessaApp, shutdown_saves_the_preferences)
+{
+    const fs::path file = UserFolder() / "preferences.ini";
+    fs::remove(file);
+    {
+        StartedApp started({});
+        started.app.GetPreferences()->windowWidth = 777;
+    }
+    Preferences saved(file.string());
+    saved.Load();
+    EXPECT_EQ(saved.windowWidth, 777);
+    fs::remove(file);
+}

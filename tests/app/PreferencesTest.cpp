@@ -1,0 +1,435 @@
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/fileconf.h>
+#include <wx/stdpaths.h>
+
+#include "app/GeneticsFolders.h"
+#include "app/Preferences.h"
+#include "support/TempFolder.h"
+#include "utils/UserRegistry.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// A settings file of a test, written from ini text and read back as the toolkit reads it.
+class SettingsFile
+{
+public:
+    SettingsFile() : path(folder.File("preferences.ini")) {}
+
+    void Write(const std::string& text) const
+    {
+        std::ofstream out(path);
+        out << text;
+    }
+
+    std::string Text() const
+    {
+        std::ifstream in(path);
+        std::stringstream text;
+        text << in.rdbuf();
+        return text.str();
+    }
+
+    std::optional<std::string> Entry(const std::string& key) const
+    {
+        wxFileConfig config("Brannock", "", wxString::FromUTF8(path), "", wxCONFIG_USE_LOCAL_FILE);
+        wxString value;
+        if (!config.Read(wxString::FromUTF8(key), &value))
+            return {};
+        return std::string(value.utf8_str());
+    }
+
+    bool Group(const std::string& name) const
+    {
+        wxFileConfig config("Brannock", "", wxString::FromUTF8(path), "", wxCONFIG_USE_LOCAL_FILE);
+        return config.HasGroup(wxString::FromUTF8(name));
+    }
+
+    TempFolder folder;
+    std::string path;
+};
+
+class ScopedVariable
+{
+public:
+    ScopedVariable(const char* name, const char* value) : name(name)
+    {
+        if (const char* old = std::getenv(name))
+            previous = old;
+        if (value)
+            ::setenv(name, value, 1);
+        else
+            ::unsetenv(name);
+    }
+    ~ScopedVariable()
+    {
+        if (previous)
+            ::setenv(name, previous->c_str(), 1);
+        else
+            ::unsetenv(name);
+    }
+
+private:
+    const char* name;
+    std::optional<std::string> previous;
+};
+
+class ScopedRegistry
+{
+public:
+    ScopedRegistry() { SetUserRegistryForTesting(&registry); }
+    ~ScopedRegistry() { SetUserRegistryForTesting(nullptr); }
+    InMemoryUserRegistry registry;
+};
+
+std::string DocumentsFolder()
+{
+    return std::string(wxStandardPaths::Get().GetDocumentsDir().utf8_str());
+}
+
+} // namespace
+
+TEST(Preferences, without_a_file_a_load_and_save_writes_every_default)
+{
+    SettingsFile file;
+    {
+        Preferences preferences(file.path);
+        preferences.Load();
+        preferences.Save();
+    }
+    const std::pair<const char*, const char*> defaults[] = {
+        {"WindowX", "-1"},
+        {"WindowY", "-1"},
+        {"WindowWidth", "516"},
+        {"WindowHeight", "461"},
+        {"GeneticsDrawer/C1", ""},
+        {"GeneticsDrawer/C3", ""},
+        {"Export/AddHeadstone", "0"},
+        {"AutoScripts/Count", "0"},
+        {"UI/AlternatingRowBackgrounds", "1"},
+        {"UI/GeneCompareOpenMode", "2"},
+        {"UI/DisplayBytesInsteadOfFloats", "0"},
+        {"UI/AutoUpdatePastedGeneIDs", "1"},
+        {"UI/Theme", "0"},
+        {"UI/GeneColoringEnabled", "1"},
+        {"Advanced/ComboBoxImplementation", "1"},
+        {"EngineConnection/PortConfigMode", "0"},
+        {"EngineConnection/CustomPortNumber", "20001"},
+        {"AutoRecovery/Enabled", "1"},
+        {"UI/GeneColors/Brain Lobe", "#46B4C8"},
+        {"UI/GeneColors/Organ", "#DCCDB9"},
+        {"UI/GeneColors/Pigment", "#F5EBFA"},
+        {"GeneHeaders/Default/SwitchOn", "0"},
+        {"GeneHeaders/Default/Mutable", "1"},
+        {"GeneHeaders/Default/MutabilityWeighting", "128"},
+        {"GeneHeaders/Default/Ignore", "0"},
+        {"GeneHeaders/CustomTypes", ""},
+    };
+    for (const auto& [key, value] : defaults)
+        EXPECT_EQ(file.Entry(key), std::optional<std::string>(value)) << key;
+    for (const char* absent :
+         {"RecentFile1", "GeneticsDrawer", "CrashReports/LastShown", "AutoScripts/Script0/Name"})
+        EXPECT_EQ(file.Entry(absent), std::nullopt) << absent;
+    for (const char* group : {"Keybindings", "GeneLibrary", "GeneCompare", "GeneHeaders/Types"})
+        EXPECT_FALSE(file.Group(group)) << group;
+    EXPECT_NE(file.Text().find("[UI/GeneColors]"), std::string::npos);
+}
+
+TEST(Preferences, a_gap_in_the_recent_files_closes_at_the_next_save)
+{
+    SettingsFile file;
+    file.Write("RecentFile1=/g/one.gen\nRecentFile2=/g/two.gen\nRecentFile4=/g/four.gen\nRecentFile5=\n");
+    Preferences preferences(file.path);
+    preferences.Load();
+    EXPECT_EQ(preferences.recentFiles, (std::vector<std::string>{"/g/one.gen", "/g/two.gen", "/g/four.gen"}));
+    preferences.Save();
+    EXPECT_EQ(file.Entry("RecentFile3"), "/g/four.gen");
+    EXPECT_EQ(file.Entry("RecentFile4"), std::nullopt);
+    EXPECT_EQ(file.Entry("RecentFile5"), std::nullopt);
+}
+
+TEST(Preferences, values_of_the_wrong_form_give_the_defaults)
+{
+    SettingsFile file;
+    file.Write("WindowWidth=wide\nWindowHeight= 300 \n[UI]\nGeneCompareOpenMode=1.5\nTheme=2\n"
+               "[UI/GeneColors]\nBrain\\ Lobe=no colour\nOrgan=red\nNot\\ A\\ Gene=#000000\n"
+               "[GeneHeaders/Default]\nSwitchOn=300\nMutabilityWeighting=-1\nMutable=0\n");
+    Preferences preferences(file.path);
+    preferences.Load();
+    EXPECT_EQ(preferences.windowWidth, 516);
+    EXPECT_EQ(preferences.windowHeight, 300);
+    EXPECT_EQ(preferences.geneCompareOpenMode, 2);
+    EXPECT_EQ(preferences.theme, 2);
+    EXPECT_EQ(preferences.GetGeneColor("Brain Lobe"), wxColour(70, 180, 200));
+    EXPECT_EQ(preferences.GetGeneColor("Organ"), wxColour(255, 0, 0));
+    EXPECT_FALSE(preferences.GetGeneColor("Not A Gene").IsOk());
+    EXPECT_EQ(preferences.geneColors.size(), 19u);
+    EXPECT_EQ(preferences.defaultGeneHeader.switchOn, 44);
+    EXPECT_EQ(preferences.defaultGeneHeader.mutabilityWeighting, 255);
+    EXPECT_FALSE(preferences.defaultGeneHeader.isMutable);
+}
+
+TEST(Preferences, keys_it_does_not_know_survive_a_save)
+{
+    SettingsFile file;
+    file.Write("Unknown=kept\n[Someone/Else]\nSetting=also kept\n[GeneLibrary]\nWindowWidth=700\n");
+    Preferences preferences(file.path);
+    preferences.Load();
+    preferences.Save();
+    EXPECT_EQ(file.Entry("Unknown"), "kept");
+    EXPECT_EQ(file.Entry("Someone/Else/Setting"), "also kept");
+    EXPECT_EQ(ReadGeneLibraryWindowSettings(*preferences.config).width, 700);
+}
+
+TEST(Preferences, the_legacy_genetics_folder_fills_in_for_creatures_3)
+{
+    SettingsFile file;
+    file.Write("GeneticsDrawer=/games/ds/Genetics\n");
+    {
+        Preferences preferences(file.path);
+        preferences.Load();
+        EXPECT_EQ(preferences.geneticsFolderC3, "/games/ds/Genetics");
+        preferences.geneticsFolderC3.clear();
+        preferences.Save();
+    }
+    Preferences restarted(file.path);
+    restarted.Load();
+    EXPECT_EQ(restarted.geneticsFolderC3, "/games/ds/Genetics");
+
+    file.Write("GeneticsDrawer=/legacy\n[GeneticsDrawer]\nC1=/c1\n");
+    Preferences withFolder(file.path);
+    withFolder.Load();
+    EXPECT_EQ(withFolder.geneticsFolderC1, "/c1");
+    EXPECT_EQ(withFolder.geneticsFolderC3, "");
+}
+
+TEST(Preferences, auto_scripts_need_a_name_and_a_script)
+{
+    SettingsFile file;
+    file.Write("[AutoScripts]\nCount=3\n[AutoScripts/Script0]\nName=first\nScript=outv 1\n"
+               "[AutoScripts/Script1]\nScript=orphan\n[AutoScripts/Script2]\nName=third\nScript=\n");
+    Preferences preferences(file.path);
+    preferences.Load();
+    ASSERT_EQ(preferences.autoScripts.size(), 2u);
+    EXPECT_EQ(preferences.autoScripts[0].script, "outv 1");
+    EXPECT_EQ(preferences.autoScripts[1].name, "third");
+    EXPECT_EQ(preferences.autoScripts[1].script, "");
+    preferences.autoScripts[0].script = "line one\nline two";
+    preferences.Save();
+    EXPECT_EQ(file.Entry("AutoScripts/Count"), "2");
+    EXPECT_EQ(file.Entry("AutoScripts/Script1/Name"), "third");
+    EXPECT_EQ(file.Entry("AutoScripts/Script0/Script"), "line one\nline two");
+    EXPECT_EQ(file.Entry("AutoScripts/Script2/Name"), "third"); // an old group beyond the count stays
+}
+
+TEST(Preferences, per_type_headers_come_only_with_the_type_list)
+{
+    SettingsFile file;
+    file.Write("[GeneHeaders/Types/Lobe]\nUseCustom=1\nSwitchOn=3\n");
+    {
+        Preferences preferences(file.path);
+        preferences.Load();
+        EXPECT_TRUE(preferences.geneHeadersByType.empty());
+    }
+
+    file.Write(
+        "[GeneHeaders]\nCustomTypes=Organ;Lobe;\n[GeneHeaders/Types/Lobe]\nUseCustom=1\nSwitchOn=3\nSex=2\n");
+    Preferences preferences(file.path);
+    preferences.Load();
+    ASSERT_EQ(preferences.geneHeadersByType.size(), 2u);
+    const GeneHeaderDefaults& lobe = preferences.geneHeadersByType.at("Lobe");
+    EXPECT_TRUE(lobe.useCustom);
+    EXPECT_EQ(lobe.switchOn, 3);
+    EXPECT_EQ(lobe.sex, 2);
+    EXPECT_EQ(lobe.mutabilityWeighting, 128);
+    EXPECT_FALSE(preferences.geneHeadersByType.at("Organ").useCustom);
+    preferences.Save();
+    EXPECT_EQ(file.Entry("GeneHeaders/CustomTypes"), "Lobe;Organ");
+    EXPECT_EQ(file.Entry("GeneHeaders/Types/Organ/Duplicable"), "1");
+}
+
+TEST(Preferences, a_reset_keeps_files_window_and_scripts)
+{
+    SettingsFile file;
+    Preferences preferences(file.path);
+    preferences.recentFiles = {"/a.gen"};
+    preferences.windowWidth = 900;
+    preferences.autoScripts = {{"name", "script", ""}};
+    preferences.addHeadstone = true;
+    preferences.geneticsFolderC2 = "/c2";
+    preferences.deleteQuietly = true;
+    preferences.customPortNumber = 1;
+    preferences.geneColors["Pose"] = wxColour(1, 2, 3);
+    preferences.defaultGeneHeader.variant = 5;
+    preferences.geneHeadersByType["Lobe"] = {};
+    preferences.keybindings["file.new"] = "F9";
+
+    preferences.ResetToDefaults();
+
+    EXPECT_EQ(preferences.recentFiles, std::vector<std::string>{"/a.gen"});
+    EXPECT_EQ(preferences.windowWidth, 900);
+    EXPECT_EQ(preferences.autoScripts.size(), 1u);
+    EXPECT_TRUE(preferences.addHeadstone);
+    EXPECT_EQ(preferences.geneticsFolderC2, "");
+    EXPECT_FALSE(preferences.deleteQuietly);
+    EXPECT_EQ(preferences.customPortNumber, 20001);
+    EXPECT_EQ(preferences.GetGeneColor("Pose"), wxColour(200, 165, 220));
+    EXPECT_EQ(preferences.defaultGeneHeader.variant, 0);
+    EXPECT_TRUE(preferences.geneHeadersByType.empty());
+    EXPECT_TRUE(preferences.keybindings.empty());
+}
+
+TEST(Preferences, recent_files_move_to_the_front_and_stop_at_64)
+{
+    SettingsFile file;
+    Preferences preferences(file.path);
+    for (int i = 1; i <= 4; ++i)
+        preferences.AddRecentFile("/g/" + std::to_string(i) + ".gen");
+    preferences.AddRecentFile("/g/1.gen");
+    EXPECT_EQ(preferences.recentFiles,
+              (std::vector<std::string>{"/g/1.gen", "/g/4.gen", "/g/3.gen", "/g/2.gen"}));
+    preferences.AddRecentFile("/G/1.gen");
+    EXPECT_EQ(preferences.recentFiles.size(), 5u);
+
+    for (int i = 0; i < 70; ++i)
+        preferences.AddRecentFile("/many/" + std::to_string(i) + ".gen");
+    EXPECT_EQ(preferences.recentFiles.size(), 64u);
+    EXPECT_EQ(preferences.recentFiles.front(), "/many/69.gen");
+    EXPECT_EQ(preferences.recentFiles.back(), "/many/6.gen");
+}
+
+TEST(Preferences, directly_kept_keys_are_written_at_once)
+{
+    SettingsFile file;
+    Preferences preferences(file.path);
+    EXPECT_TRUE(preferences.ReadCompareColumnSetting("Details", "leftcaption", true));
+    preferences.WriteCompareColumnSetting("Details", "leftcaption", false);
+    preferences.WriteLastShownCrashReport("Brannock_crash_20250101_120000.txt");
+    EXPECT_FALSE(preferences.ReadCompareColumnSetting("Details", "leftcaption", true));
+    EXPECT_EQ(file.Entry("GeneCompare/DetailsColumns/leftcaption"), "0");
+    EXPECT_EQ(file.Entry("CrashReports/LastShown"), "Brannock_crash_20250101_120000.txt");
+    EXPECT_EQ(preferences.ReadLastShownCrashReport(), "Brannock_crash_20250101_120000.txt");
+
+    preferences.config.reset();
+    EXPECT_TRUE(preferences.ReadCompareColumnSetting("Details", "leftcaption", true));
+    EXPECT_EQ(preferences.ReadLastShownCrashReport(), "");
+}
+
+TEST(Preferences, core_code_reads_the_members_while_the_object_lives)
+{
+    SettingsFile file;
+    file.Write("[Other]\nNumber=12\nText=hello\n");
+    {
+        Preferences preferences(file.path);
+        ASSERT_EQ(GetActiveSettings(), &preferences);
+        preferences.displayBytesInsteadOfFloats = true;
+        preferences.customPortNumber = 30000;
+        preferences.geneticsFolderC1 = "/c1";
+        EXPECT_TRUE(GetActiveSettings()->ReadBool("UI/DisplayBytesInsteadOfFloats", false));
+        EXPECT_EQ(GetActiveSettings()->ReadInt("EngineConnection/CustomPortNumber", 0), 30000);
+        EXPECT_EQ(GetActiveSettings()->ReadString("GeneticsDrawer/C1", ""), "/c1");
+        EXPECT_EQ(GetActiveSettings()->ReadInt("Other/Number", 0), 12);
+        EXPECT_EQ(GetActiveSettings()->ReadString("Other/Text", ""), "hello");
+        EXPECT_EQ(GetActiveSettings()->ReadString("Other/Missing", "fallback"), "fallback");
+    }
+    EXPECT_EQ(GetActiveSettings(), nullptr);
+}
+
+TEST(Preferences, the_gene_library_settings_move_out_of_the_registry_once)
+{
+    SettingsFile file;
+    ScopedRegistry scoped;
+    const std::string application = "Software\\Brannock Project\\Brannock";
+    scoped.registry.SetNumber(application + "\\GeneLibrary", "WindowX", 40);
+    scoped.registry.SetNumber(application + "\\GeneLibrary", "WindowWidth", 1000);
+    scoped.registry.SetNumber(application + "\\GeneLibrary", "AlwaysOnTop", 1);
+
+    Preferences preferences(file.path);
+    preferences.MigrateGeneLibraryRegistryKeys();
+
+    const GeneLibraryWindowSettings settings = ReadGeneLibraryWindowSettings(*preferences.config);
+    EXPECT_EQ(settings.x, 40);
+    EXPECT_EQ(settings.y, -1);
+    EXPECT_EQ(settings.width, 1000);
+    EXPECT_EQ(settings.height, 600);
+    EXPECT_TRUE(settings.alwaysOnTop);
+    EXPECT_EQ(settings.versionTab, 2);
+    EXPECT_EQ(file.Entry("GeneLibrary/WindowWidth"), "1000");
+    EXPECT_FALSE(scoped.registry.HasKey(application));
+}
+
+TEST(Preferences, the_migration_keeps_other_registry_settings_and_never_repeats)
+{
+    SettingsFile file;
+    ScopedRegistry scoped;
+    const std::string application = "Software\\Brannock Project\\Brannock";
+    scoped.registry.SetNumber(application + "\\GeneLibrary", "WindowX", 40);
+    scoped.registry.SetText(application, "Other", "value");
+    {
+        Preferences preferences(file.path);
+        preferences.MigrateGeneLibraryRegistryKeys();
+    }
+    EXPECT_FALSE(scoped.registry.HasKey(application + "\\GeneLibrary"));
+    EXPECT_TRUE(scoped.registry.HasKey(application));
+
+    scoped.registry.SetNumber(application + "\\GeneLibrary", "WindowX", 99);
+    Preferences again(file.path);
+    again.MigrateGeneLibraryRegistryKeys();
+    EXPECT_EQ(ReadGeneLibraryWindowSettings(*again.config).x, 40);
+    EXPECT_TRUE(scoped.registry.HasKey(application + "\\GeneLibrary"));
+}
+
+TEST(Preferences, genetics_folders_fall_back_to_the_games_and_the_documents)
+{
+    SettingsFile file;
+    Preferences preferences(file.path);
+    {
+        const ScopedVariable programFiles("ProgramFiles(x86)", nullptr);
+        EXPECT_EQ(preferences.GetFirstAvailableGeneticsFolder(), DocumentsFolder());
+        EXPECT_EQ(preferences.GetGeneticsFolder(0), preferences.GetFirstAvailableGeneticsFolder());
+        EXPECT_EQ(preferences.GetGeneticsFolder(7), preferences.GetFirstAvailableGeneticsFolder());
+    }
+    preferences.geneticsFolderC2 = "/chosen/c2";
+    EXPECT_EQ(preferences.GetGeneticsFolder(2), "/chosen/c2");
+    preferences.geneticsFolderC3 = "/chosen/c3";
+    EXPECT_EQ(preferences.GetFirstAvailableGeneticsFolder(), "/chosen/c3");
+}
+
+TEST(Preferences, the_default_game_folders_are_found_under_program_files_and_steam)
+{
+    TempFolder programFiles;
+    const fs::path steam = programFiles.Path() / "Steam" / "steamapps" / "common";
+    const fs::path dockingStation = steam / "Creatures Docking Station" / "Docking Station";
+    const fs::path creatures1 = steam / "Creatures The Albian Years" / "Creatures 1" / "Genetics";
+    {
+        const ScopedVariable variable("ProgramFiles(x86)", programFiles.Path().c_str());
+        // Returned even though it does not exist.
+        EXPECT_EQ(GetDefaultC1C2GeneticsFolder(1), creatures1.string());
+        EXPECT_EQ(GetDefaultDockingStationFolder(), "");
+        fs::create_directories(dockingStation / "Genetics");
+        EXPECT_EQ(GetDefaultC3GeneticsFolder(), (dockingStation / "Genetics").string());
+        EXPECT_EQ(GetDefaultC1C2GeneticsFolder(3), (dockingStation / "Genetics").string());
+        WriteFileBytes(dockingStation / "machine.cfg", ByteVector{});
+        EXPECT_EQ(GetDefaultDockingStationFolder(), dockingStation.string());
+    }
+    const ScopedVariable empty("ProgramFiles(x86)", "");
+    EXPECT_EQ(
+        GetDefaultC1C2GeneticsFolder(2),
+        "C:\\Program Files (x86)/Steam/steamapps/common/Creatures The Albian Years/Creatures 2/Genetics");
+
+    // The Steam library of a Linux user.
+    const fs::path linuxGenetics = fs::path(std::getenv("HOME")) / ".local/share/Steam/steamapps/common" /
+                                   "Creatures The Albian Years" / "Creatures 2" / "Genetics";
+    fs::create_directories(linuxGenetics);
+    EXPECT_EQ(GetDefaultC1C2GeneticsFolder(2), linuxGenetics.string());
+    fs::remove_all(fs::path(std::getenv("HOME")) / ".local/share/Steam");
+}

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# Runs brannock as a user would and checks what shows: exit codes, texts and top-level windows.
+# It starts a display of its own, so that no window of another test is mistaken for one of ours.
+set -uo pipefail
+
+if [ -z "${BRANNOCK_RUN_AS_USER_DISPLAY:-}" ]; then
+  exec xvfb-run -a -n $((300 + $$ % 500)) env BRANNOCK_RUN_AS_USER_DISPLAY=1 "$0" "$@"
+fi
+
+program="$1"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_DATA_HOME="$work/home/share"
+unset XDG_RUNTIME_DIR CREATURES_CPUCHECK_FORCE_FAIL
+mkdir -p "$HOME"
+touch "$work/a.gen" "$work/b.gen" "$work/genome.Gen2"
+
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+window_titles() {
+  xwininfo -root -tree 2>/dev/null | sed -n 's/^ *0x[0-9a-f]* "\(.*\)": .*/\1/p'
+}
+
+# Starts the program, waits for a window with the title, reports every title, then stops it.
+titles_after_start() {
+  local wanted="$1"
+  shift
+  "$@" >"$work/out" 2>&1 &
+  local pid=$!
+  for _ in $(seq 1 100); do
+    window_titles | grep -qxF "$wanted" && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.2
+  done
+  window_titles
+  kill "$pid" 2>/dev/null
+  wait "$pid" 2>/dev/null
+}
+
+# Runs the program to its end (at most 30 s) and keeps its output; the exit code is printed.
+run_to_end() {
+  timeout 30 "$@" >"$work/out" 2>&1
+  echo $?
+}
+
+for switch in --help -h; do
+  code="$(run_to_end "$program" "$switch")"
+  [ "$code" = 0 ] || fail "$switch exits with $code"
+  grep -q "Show this help message" "$work/out" || fail "$switch prints no usage text"
+done
+
+titles="$(titles_after_start "Brannock - [1]" "$program")"
+[ "$(grep -c '^Brannock - \[' <<<"$titles")" = 1 ] || fail "no parameters: not exactly one main window"
+grep -qxF "Brannock - [1]" <<<"$titles" || fail "no parameters: no window numbered 1"
+
+titles="$(titles_after_start "Gene Compare" "$program" "$work/a.gen" "$work/b.gen")"
+grep -qxF "Gene Compare" <<<"$titles" || fail "two files: no comparison window"
+grep -q '^Brannock - \[' <<<"$titles" && fail "two files: a main window opened"
+
+code="$(run_to_end "$program" "$work/genome.Gen2")"
+[ "$code" != 0 ] && [ "$code" != 124 ] || fail "genome.Gen2: exit code $code"
+grep -q . "$work/out" && fail "genome.Gen2: the program said something: $(cat "$work/out")"
+
+code="$(run_to_end env -u DISPLAY CREATURES_CPUCHECK_FORCE_FAIL=1 "$program")"
+[ "$code" = 1 ] || fail "forced processor failure exits with $code"
+grep -qF "This version of Brannock needs a processor with AVX2 (most PCs from 2013 onward)." "$work/out" ||
+  fail "forced processor failure: no explanation"
+
+for value in "1 " "true"; do
+  titles="$(titles_after_start "Brannock - [1]" env "CREATURES_CPUCHECK_FORCE_FAIL=$value" "$program")"
+  grep -qxF "Brannock - [1]" <<<"$titles" || fail "CREATURES_CPUCHECK_FORCE_FAIL='$value' does not start"
+done
+
+[ "$failures" = 0 ] && echo "all checks passed"
+exit "$failures"

@@ -1,0 +1,105 @@
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <locale>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "app/CorvessaApp.h"
+#include "support/CrashChild.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempFolder.h"
+
+namespace
+{
+
+// Re-runs the suite under a virtual display when there is none.
+void RunUnderVirtualDisplay(int argc, char** argv)
+{
+    // Parallel test processes each start one; different first numbers keep them from colliding.
+    std::string firstNumber = std::to_string(100 + ::getpid() % 900);
+    std::vector<char*> arguments = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
+                                    const_cast<char*>("-n"), firstNumber.data()};
+    arguments.insert(arguments.end(), argv, argv + argc);
+    arguments.push_back(nullptr);
+    ::execvp("xvfb-run", arguments.data());
+    std::fprintf(stderr, "The user-interface tests need a display (xvfb-run was not found).\n");
+}
+
+void FailOnAssertion(const wxString& file, int line, const wxString& function, const wxString& condition,
+                     const wxString& message)
+{
+    ADD_FAILURE_AT(file.utf8_str().data(), line)
+        << "toolkit assertion in " << function.utf8_str().data() << ": " << condition.utf8_str().data() << " "
+        << message.utf8_str().data();
+}
+
+// Every process gets its own home, so that no test touches the user's files.
+void UsePrivateHome(const TempFolder& home)
+{
+    const std::string base = home.Path().string();
+    ::setenv("HOME", base.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (base + "/share").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (base + "/config").c_str(), 1);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::unsetenv("ProgramFiles(x86)");
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc == 4 && std::strcmp(argv[1], CrashChildSwitch) == 0)
+        return RunCrashChild(argv[2], argv[3]);
+
+    testing::InitGoogleTest(&argc, argv);
+    if (GTEST_FLAG_GET(list_tests))
+        return RUN_ALL_TESTS();
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    {
+        RunUnderVirtualDisplay(argc, argv);
+        return 1;
+    }
+    const TempFolder home;
+    UsePrivateHome(home);
+
+    wxApp::SetInstance(new CorvessaApp());
+    if (!wxEntryStart(argc, argv))
+    {
+        std::fprintf(stderr, "The toolkit could not start.\n");
+        return 1;
+    }
+    // After the toolkit, which sets the locale from the environment.
+    if (const char* name = std::getenv("BRANNOCK_TEST_LOCALE"); name && *name)
+    {
+        try
+        {
+            std::locale::global(std::locale(name));
+        }
+        catch (const std::runtime_error&)
+        {
+            std::fprintf(stderr, "The test locale %s is not installed (run scripts/setup).\n", name);
+            return 1;
+        }
+        std::setlocale(LC_ALL, name);
+    }
+    wxSetAssertHandler(FailOnAssertion);
+    // Warnings go to standard error instead of waiting in a dialog; debug messages are dropped
+    // as in the program itself.
+    delete wxLog::SetActiveTarget(new wxLogStderr());
+    wxLog::SetLogLevel(wxLOG_Info);
+    // Any message box a test did not script fails that test instead of waiting for a click.
+    ScriptedPrompt unscripted;
+
+    const int result = RUN_ALL_TESTS();
+    wxEntryCleanup();
+    return result;
+}

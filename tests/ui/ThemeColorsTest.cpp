@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include "ui/Appearance.h"
+#include "ui/ThemeColors.h"
+
+namespace
+{
+
+struct ThemedCase
+{
+    const char* name;
+    wxColour (*make)();
+    wxColour dark;
+    wxColour light;
+};
+
+const ThemedCase ThemedCases[] = {
+    {"green", ThemedGreenTint, {30, 60, 30}, {220, 255, 220}},
+    {"red", ThemedRedTint, {60, 30, 30}, {255, 220, 220}},
+    {"yellow", ThemedYellowTint, {60, 60, 30}, {255, 255, 220}},
+    {"error", ThemedErrorTint, {80, 40, 40}, {255, 200, 200}},
+    {"grey", ThemedGreyTint, {50, 50, 50}, {235, 235, 235}},
+    {"link", ThemedLinkColor, {70, 130, 255}, {0, 0, 255}},
+    {"accent", ThemedAccentColor, {100, 160, 255}, {100, 149, 237}},
+};
+
+// Switches the appearance for one test and back to the system's afterwards.
+class ScopedAppearance
+{
+public:
+    explicit ScopedAppearance(Appearance appearance) { ApplyAppearance(appearance); }
+    ~ScopedAppearance() { ApplyAppearance(Appearance::System); }
+};
+
+} // namespace
+
+TEST(ThemeColors, dimming_darkens_by_brightness_and_boosts_saturation)
+{
+    const struct
+    {
+        wxColour input;
+        wxColour dimmed;
+    } cases[] = {
+        {{255, 255, 255}, {89, 89, 89}}, {{173, 216, 230}, {65, 81, 86}},     {{255, 0, 0}, {198, 0, 0}},
+        {{0, 0, 0}, {0, 0, 0}},          {{200, 200, 200, 10}, {90, 90, 90}},
+    };
+    for (const auto& test : cases)
+    {
+        const wxColour dimmed = DimColorForDarkTheme(test.input);
+        EXPECT_EQ(dimmed, test.dimmed) << test.input.GetAsString().utf8_str().data();
+        EXPECT_EQ(dimmed.Alpha(), wxALPHA_OPAQUE);
+    }
+}
+
+TEST(ThemeColors, each_tint_follows_the_appearance_at_every_call)
+{
+    {
+        const ScopedAppearance light(Appearance::Light);
+        if (IsDarkTheme())
+            GTEST_SKIP() << "the desktop theme has no light variant";
+        for (const ThemedCase& test : ThemedCases)
+            EXPECT_EQ(test.make(), test.light) << test.name;
+        const wxColour translucent(10, 20, 30, 40);
+        EXPECT_EQ(AdaptColorToTheme(translucent), translucent);
+        EXPECT_EQ(AdaptColorToTheme(translucent).Alpha(), 40);
+    }
+    const ScopedAppearance dark(Appearance::Dark);
+    if (!IsDarkTheme())
+        GTEST_SKIP() << "the desktop theme has no dark variant";
+    for (const ThemedCase& test : ThemedCases)
+        EXPECT_EQ(test.make(), test.dark) << test.name;
+    EXPECT_EQ(AdaptColorToTheme(wxColour(255, 255, 255)), wxColour(89, 89, 89));
+}
