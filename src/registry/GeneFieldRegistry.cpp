@@ -45,6 +45,19 @@ void GeneFieldRegistry::Initialize()
                    [this]
                    {
                        const FillingScope filling;
+                       RegisterReactionFields();
+                       RegisterHalfLivesFields();
+                       RegisterInitialConcentrationFields();
+                       RegisterNeuroEmitterFields();
+                       RegisterStimulusFields();
+                       RegisterPoseFields();
+                       RegisterGaitFields();
+                       RegisterInstinctFields();
+                       RegisterPigmentFields();
+                       RegisterPigmentBleedFields();
+                       RegisterOrganFields();
+                       RegisterFacialExpressionFields();
+                       // Last: its records are checked against the fields of every class.
                        RegisterAllFieldDocumentation();
                    });
 }

@@ -71,6 +71,21 @@ private:
     void RegisterField(const std::string& className, const GeneFieldDefinition& definition);
     void RegisterAllFieldDocumentation();
 
+    // One per gene class: the class, its header fields, then its own fields in the order that
+    // dialogs, listings and comparisons meet them.
+    void RegisterReactionFields();
+    void RegisterHalfLivesFields();
+    void RegisterInitialConcentrationFields();
+    void RegisterNeuroEmitterFields();
+    void RegisterStimulusFields();
+    void RegisterPoseFields();
+    void RegisterGaitFields();
+    void RegisterInstinctFields();
+    void RegisterPigmentFields();
+    void RegisterPigmentBleedFields();
+    void RegisterOrganFields();
+    void RegisterFacialExpressionFields();
+
     bool HasFieldIn(const std::string& className, std::string_view key, int generation) const;
 
     std::map<std::string, std::vector<GeneFieldDefinition>, std::less<>> fields;

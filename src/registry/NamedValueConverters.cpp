@@ -478,6 +478,22 @@ std::any ParseOptionalByteFieldValue(const std::string& text)
     return ParseByteFieldValue(text);
 }
 
+std::any ParseLobeFieldValue(const std::string& text)
+{
+    constexpr std::string_view LobeWord = "Lobe ";
+    if (text.starts_with(LobeWord))
+        return ParseByteFieldValue(text.substr(LobeWord.size()));
+    for (int lobe = 0; lobe < 255; ++lobe)
+    {
+        const std::string name = GetDefaultLobeName(static_cast<std::uint8_t>(lobe));
+        if (name == "Custom")
+            break;
+        if (name == text)
+            return static_cast<std::uint8_t>(lobe);
+    }
+    return ParseOptionalByteFieldValue(text);
+}
+
 std::any ParseDriveFieldValue(const std::string& text)
 {
     std::optional<std::size_t> position = PositionOf(C3DriveNames, text);

@@ -47,6 +47,11 @@ std::string GetDecisionName(std::uint8_t decision, int verbNeuron);
 std::any ParseChemicalFieldValue(const std::string& text);
 // "none" and "(none)" give 255.
 std::any ParseOptionalByteFieldValue(const std::string& text);
+// A byte lobe number from the texts FormatLobeFieldValue prints: "(none)" (or "none") gives 255,
+// "Lobe " and a number that number, a DNA1/DNA2 default lobe name its lobe number. A DNA3 lobe
+// ID names a lobe only within its genome, which a parser does not see, so like any other text
+// it is read as ParseByteFieldValue reads it.
+std::any ParseLobeFieldValue(const std::string& text);
 // A drive name of any generation, the DNA3 list searched first.
 std::any ParseDriveFieldValue(const std::string& text);
 std::any ParseLifeStageFieldValue(const std::string& text);

@@ -195,9 +195,32 @@ TEST(NamedValueConverters, parsers_know_the_words_the_formatters_print)
         {ParseLifeStageFieldValue, "Senior", 5},
         {ParseLifeStageFieldValue, "Old", 5},
         {ParseLifeStageFieldValue, "3", 3},
+        {ParseLobeFieldValue, "(none)", 255},
+        {ParseLobeFieldValue, "none", 255},
+        {ParseLobeFieldValue, "Lobe 7", 7},
+        {ParseLobeFieldValue, "Lobe 300", 255},
+        {ParseLobeFieldValue, "Perception i/ps", 0},
+        {ParseLobeFieldValue, "Drive i/ps", 1},
+        {ParseLobeFieldValue, "Attention/Seek o/ps", 7},
+        {ParseLobeFieldValue, "Custom", 0},
+        {ParseLobeFieldValue, "12", 12},
     };
     for (const Case& c : cases)
         EXPECT_EQ(std::any_cast<std::uint8_t>(c.parser(c.text)), c.expected) << c.text;
+}
+
+TEST(NamedValueConverters, lobe_texts_of_dna1_dna2_and_loose_genes_parse_back_to_their_number)
+{
+    for (int generation : {0, 1, 2})
+    {
+        const PlacedProbe probe = MakePlacedProbe(generation);
+        for (int lobe = 0; lobe < 256; ++lobe)
+        {
+            const std::string text = FormatLobeFieldValue(static_cast<std::uint8_t>(lobe), probe.gene);
+            EXPECT_EQ(std::any_cast<std::uint8_t>(ParseLobeFieldValue(text)), lobe)
+                << generation << ": " << text;
+        }
+    }
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "model/genes/HalfLivesGene.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "io/GenomeReader.h"
@@ -8,6 +9,33 @@
 #include "model/Genome.h"
 #include "model/InternalBodyBytes.h"
 #include "model/VersionNameData.h"
+
+namespace
+{
+
+constexpr const char* TableLabel = "Chemical Half-Lives";
+constexpr const char* AllAtDefault = "All at default (255)";
+
+// The byte a half-life is written as, before it is held to 0..255.
+float UnlimitedByte(float value)
+{
+    return std::trunc(std::fmaf(value, 255.0f, 0.5f));
+}
+
+// NaN is written as 0.
+int LimitedByte(float unlimited)
+{
+    if (!(unlimited > 0.0f))
+        return 0;
+    return static_cast<int>(std::min(unlimited, 255.0f));
+}
+
+const GameVersion* VersionOf(const Gene& gene)
+{
+    return gene.GetGenome() ? gene.GetGenome()->GetGameVersion() : nullptr;
+}
+
+} // namespace
 
 HalfLivesGene::HalfLivesGene()
 {
@@ -64,20 +92,52 @@ void HalfLivesGene::SerializeToGenome(GenomeWriter& writer) const
 
 std::vector<std::pair<std::string, std::string>> HalfLivesGene::GetHalfLifeEntries() const
 {
-    const GameVersion* version = GetGenome() ? GetGenome()->GetGameVersion() : nullptr;
+    const GameVersion* version = VersionOf(*this);
     std::vector<std::pair<std::string, std::string>> entries;
     for (std::size_t i = 0; i < ChemicalCount; ++i)
     {
-        // The byte before it is held to 0..255: 255 and above is the default and not listed.
-        const float byte = std::trunc(std::fmaf(halfLives[i], 255.0f, 0.5f));
+        // 255 and above is the default and not listed.
+        const float byte = UnlimitedByte(halfLives[i]);
         if (!(byte <= 254.0f))
             continue;
         entries.emplace_back(GetChemicalLabel(static_cast<int>(i), version),
-                             byte < 0.0f ? "0" : std::to_string(static_cast<int>(byte)));
+                             std::to_string(LimitedByte(byte)));
     }
     if (entries.empty())
-        entries.emplace_back("Chemical Half-Lives", "All at default (255)");
+        entries.emplace_back(TableLabel, AllAtDefault);
     return entries;
+}
+
+std::vector<std::pair<std::string, std::string>> HalfLivesGene::GetFormattedFields() const
+{
+    std::vector<std::pair<std::string, std::string>> fields = Gene::GetFormattedFields();
+    for (auto& entry : GetHalfLifeEntries())
+        fields.push_back(std::move(entry));
+    return fields;
+}
+
+std::vector<FieldDifference> HalfLivesGene::GetFieldDifferences(const Gene& other) const
+{
+    if (other.GetClassName() != GetClassName())
+        return {};
+    const auto& otherHalfLives = static_cast<const HalfLivesGene&>(other).halfLives;
+    std::vector<FieldDifference> rows = Gene::GetFieldDifferences(other);
+    const std::size_t ownRows = rows.size();
+    const GameVersion* version = VersionOf(*this);
+    for (std::size_t i = 0; i < ChemicalCount; ++i)
+    {
+        const float left = UnlimitedByte(halfLives[i]);
+        const float right = UnlimitedByte(otherHalfLives[i]);
+        if (!(left < 255.0f) && !(right < 255.0f))
+            continue;
+        const std::string leftText = std::to_string(LimitedByte(left));
+        const std::string rightText = std::to_string(LimitedByte(right));
+        rows.push_back(FieldDifference{GetChemicalLabel(static_cast<int>(i), version), leftText, rightText,
+                                       leftText != rightText});
+    }
+    if (rows.size() == ownRows)
+        rows.push_back(FieldDifference{TableLabel, AllAtDefault, AllAtDefault});
+    return rows;
 }
 
 std::string HalfLivesGene::GetChemicalLabel(int chemical, const GameVersion* version)

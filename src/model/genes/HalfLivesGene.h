@@ -31,6 +31,12 @@ public:
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
     std::int32_t GetMinimumGameVersion() const override { return 1; }
+    // The registry's list, then the half-life list.
+    std::vector<std::pair<std::string, std::string>> GetFormattedFields() const override;
+    // The registry's rows, then one row per chemical below the default in either gene, or the
+    // single unchanged row ("Chemical Half-Lives", "All at default (255)"); empty for a gene of
+    // another class.
+    std::vector<FieldDifference> GetFieldDifferences(const Gene& other) const override;
 
     const std::array<float, ChemicalCount>& GetHalfLives() const { return halfLives; }
     float GetHalfLife(std::uint8_t chemical) const { return halfLives[chemical]; }

@@ -1,5 +1,8 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "model/GeneFactory.h"
 #include "model/genes/HalfLivesGene.h"
 #include "model/genes/GeneBodyTesting.h"
 
@@ -88,4 +91,88 @@ TEST(HalfLivesGene, internal_image_and_clone_keep_every_field)
 TEST(HalfLivesGene, real_genomes_read_and_write_back)
 {
     ExpectFixtureBodiesRoundTrip(1, 3, [] { return std::make_unique<HalfLivesGene>(); });
+}
+
+namespace
+{
+
+struct PlacedHalfLives
+{
+    Genome genome;
+    HalfLivesGene* gene = nullptr;
+};
+
+std::unique_ptr<PlacedHalfLives> PlaceHalfLives(const GameVersion* version)
+{
+    auto placed = std::make_unique<PlacedHalfLives>();
+    placed->genome.SetGameVersion(version);
+    auto gene = std::make_unique<HalfLivesGene>();
+    placed->gene = gene.get();
+    placed->genome.AddGene(std::move(gene));
+    return placed;
+}
+
+// The rows after the header rows.
+std::vector<FieldDifference> ChemicalRows(const Gene& left, const Gene& right)
+{
+    std::vector<FieldDifference> rows = left.GetFieldDifferences(right);
+    const std::size_t header = left.GetHeaderDifferences(right).size();
+    return {rows.begin() + static_cast<std::ptrdiff_t>(std::min(header, rows.size())), rows.end()};
+}
+
+} // namespace
+
+TEST(HalfLivesGene, formatted_fields_add_the_half_life_list_to_the_header)
+{
+    const auto placed = PlaceHalfLives(Dna(2));
+    auto fields = placed->gene->GetFormattedFields();
+    ASSERT_FALSE(fields.empty());
+    EXPECT_EQ(fields.back(),
+              (std::pair<std::string, std::string>{"Chemical Half-Lives", "All at default (255)"}));
+
+    placed->gene->SetHalfLife(5, 254.0f / 255.0f);
+    const auto header = placed->gene->Gene::GetFormattedFields();
+    fields = placed->gene->GetFormattedFields();
+    ASSERT_EQ(fields.size(), header.size() + 1);
+    EXPECT_TRUE(std::equal(header.begin(), header.end(), fields.begin()));
+    EXPECT_EQ(fields.back(),
+              (std::pair<std::string, std::string>{HalfLivesGene::GetChemicalLabel(5, Dna(2)), "254"}));
+}
+
+TEST(HalfLivesGene, differences_list_each_chemical_below_the_default_in_either_gene)
+{
+    const auto left = PlaceHalfLives(Dna(3));
+    const auto right = PlaceHalfLives(Dna(3));
+    std::vector<FieldDifference> rows = ChemicalRows(*left->gene, *right->gene);
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0].fieldName, "Chemical Half-Lives");
+    EXPECT_EQ(rows[0].leftValue, "All at default (255)");
+    EXPECT_FALSE(rows[0].differs);
+    EXPECT_TRUE(left->gene->Equals(*right->gene));
+
+    left->gene->SetHalfLife(3, 100.0f / 255.0f);
+    right->gene->SetHalfLife(3, 100.0f / 255.0f);
+    right->gene->SetHalfLife(9, -0.1f);
+    left->gene->SetHalfLife(20, 1.5f);
+    rows = ChemicalRows(*left->gene, *right->gene);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].fieldName, HalfLivesGene::GetChemicalLabel(3, Dna(3)));
+    EXPECT_EQ(rows[0].leftValue, "100");
+    EXPECT_EQ(rows[0].rightValue, "100");
+    EXPECT_FALSE(rows[0].differs);
+    EXPECT_EQ(rows[1].fieldName, HalfLivesGene::GetChemicalLabel(9, Dna(3)));
+    EXPECT_EQ(rows[1].leftValue, "255");
+    EXPECT_EQ(rows[1].rightValue, "0");
+    EXPECT_TRUE(rows[1].differs);
+    EXPECT_FALSE(left->gene->Equals(*right->gene));
+}
+
+TEST(HalfLivesGene, differences_with_a_gene_of_another_class_are_empty)
+{
+    const auto left = PlaceHalfLives(Dna(3));
+    Genome genome;
+    genome.SetGameVersion(Dna(3));
+    genome.AddGene(CreateGene(1, 4));
+    EXPECT_TRUE(left->gene->GetFieldDifferences(*genome.GetGene(0)).empty());
+    EXPECT_FALSE(left->gene->Equals(*genome.GetGene(0)));
 }
