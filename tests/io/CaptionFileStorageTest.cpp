@@ -9,20 +9,12 @@
 #include "support/Fixtures.h"
 #include "support/TempFolder.h"
 #include "utils/FileNames.h"
+#include "support/GameVersions.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
-
-const GameVersion* C2()
-{
-    return GameVersionRegistry::Instance().GetC2();
-}
-const GameVersion* C3()
-{
-    return GameVersionRegistry::Instance().GetC3();
-}
 
 std::unique_ptr<Genome> MakeGenome(const GameVersion* version)
 {

@@ -3,22 +3,10 @@
 #include "io/CaptionFile.h"
 #include "model/GameVersionRegistry.h"
 #include "support/CaptionImages.h"
+#include "support/GameVersions.h"
 
 namespace
 {
-
-const GameVersion* C1()
-{
-    return GameVersionRegistry::Instance().GetC1();
-}
-const GameVersion* C2()
-{
-    return GameVersionRegistry::Instance().GetC2();
-}
-const GameVersion* C3()
-{
-    return GameVersionRegistry::Instance().GetC3();
-}
 
 // A slotted file: rule notes "r<i>" on (0, 0, i, 0), gene notes "g<i>" on (1, 2, i).
 CaptionImageBuilder SlottedImage(std::uint16_t slots, bool padded, int rules, int genes,

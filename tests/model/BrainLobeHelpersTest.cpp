@@ -7,22 +7,10 @@
 #include "model/NeuronNamesRegistry.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/BrainOrganGene.h"
+#include "support/GameVersions.h"
 
 namespace
 {
-
-const GameVersion* C1()
-{
-    return GameVersionRegistry::Instance().GetC1();
-}
-const GameVersion* C2()
-{
-    return GameVersionRegistry::Instance().GetC2();
-}
-const GameVersion* C3()
-{
-    return GameVersionRegistry::Instance().GetC3();
-}
 
 struct LobeShape
 {

@@ -6,22 +6,10 @@
 #include "model/NeuronNamesRegistry.h"
 #include "model/VersionNameData.h"
 #include "support/TestGene.h"
+#include "support/GameVersions.h"
 
 namespace
 {
-
-const GameVersion* C1()
-{
-    return GameVersionRegistry::Instance().GetC1();
-}
-const GameVersion* C2()
-{
-    return GameVersionRegistry::Instance().GetC2();
-}
-const GameVersion* C3()
-{
-    return GameVersionRegistry::Instance().GetC3();
-}
 
 constexpr LocusKind Receptor = LocusKind::Receptor;
 constexpr LocusKind Emitter = LocusKind::Emitter;

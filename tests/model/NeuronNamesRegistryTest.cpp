@@ -5,18 +5,10 @@
 #include "model/GameVersionRegistry.h"
 #include "model/NeuronNamesRegistry.h"
 #include "support/TempFolder.h"
+#include "support/GameVersions.h"
 
 namespace
 {
-
-const GameVersion* C2()
-{
-    return GameVersionRegistry::Instance().GetC2();
-}
-const GameVersion* C3()
-{
-    return GameVersionRegistry::Instance().GetC3();
-}
 
 void WriteText(const std::string& path, const std::string& text)
 {

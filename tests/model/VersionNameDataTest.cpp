@@ -6,22 +6,10 @@
 #include "model/VersionNameData.h"
 #include "utils/NumberText.h"
 #include "support/DataFolders.h"
+#include "support/GameVersions.h"
 
 namespace
 {
-
-const GameVersion* C1()
-{
-    return GameVersionRegistry::Instance().GetC1();
-}
-const GameVersion* C2()
-{
-    return GameVersionRegistry::Instance().GetC2();
-}
-const GameVersion* C3()
-{
-    return GameVersionRegistry::Instance().GetC3();
-}
 
 // Empty data folders and records that are filled again on their next use.
 class FreshNameData

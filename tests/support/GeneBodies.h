@@ -19,19 +19,7 @@
 #include "model/Gene.h"
 #include "model/Genome.h"
 #include "support/Fixtures.h"
-
-inline const GameVersion* C1()
-{
-    return GameVersionRegistry::Instance().GetC1();
-}
-inline const GameVersion* C2()
-{
-    return GameVersionRegistry::Instance().GetC2();
-}
-inline const GameVersion* C3()
-{
-    return GameVersionRegistry::Instance().GetC3();
-}
+#include "support/GameVersions.h"
 
 struct GeneBodyRead
 {

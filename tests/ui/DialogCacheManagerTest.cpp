@@ -5,18 +5,10 @@
 #include "model/NeuronNamesRegistry.h"
 #include "support/TestGene.h"
 #include "ui/DialogCacheManager.h"
+#include "support/GameVersions.h"
 
 namespace
 {
-
-const GameVersion* C2()
-{
-    return GameVersionRegistry::Instance().GetC2();
-}
-const GameVersion* C3()
-{
-    return GameVersionRegistry::Instance().GetC3();
-}
 
 // Sources that count the rebuilds and label each lobe's neurons by its lobe gene's body byte, so
 // that a changed lobe shows in the labels.
