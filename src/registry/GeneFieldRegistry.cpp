@@ -45,6 +45,9 @@ void GeneFieldRegistry::Initialize()
                    [this]
                    {
                        const FillingScope filling;
+                       RegisterBrainLobeFields();
+                       RegisterBrainOrganFields();
+                       RegisterBrainTractFields();
                        RegisterAllFieldDocumentation();
                    });
 }
