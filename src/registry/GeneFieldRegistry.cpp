@@ -48,6 +48,10 @@ void GeneFieldRegistry::Initialize()
                        RegisterBrainLobeFields();
                        RegisterBrainOrganFields();
                        RegisterBrainTractFields();
+                       RegisterReceptorFields();
+                       RegisterEmitterFields();
+                       RegisterGenusFields();
+                       RegisterAppearanceFields();
                        RegisterAllFieldDocumentation();
                    });
 }

@@ -75,6 +75,10 @@ private:
     void RegisterBrainLobeFields();
     void RegisterBrainOrganFields();
     void RegisterBrainTractFields();
+    void RegisterReceptorFields();
+    void RegisterEmitterFields();
+    void RegisterGenusFields();
+    void RegisterAppearanceFields();
     void RegisterAllFieldDocumentation();
 
     bool HasFieldIn(const std::string& className, std::string_view key, int generation) const;
