@@ -400,8 +400,8 @@ bool Gene::Equals(const Gene& other) const
     registry.Initialize();
     for (const GeneFieldDefinition& definition : registry.GetClassFields(className))
     {
-        if (!IsComparedBodyField(definition) || definition.valueKind == Kind::Rule ||
-            definition.valueKind == Kind::HalfLivesTable)
+        // Composite values decide nothing here; derived ones would cost a walk of the genome.
+        if (!IsComparedBodyField(definition) || IsComposite(definition.valueKind))
             continue;
         try
         {

@@ -45,11 +45,18 @@ void GeneFieldRegistry::Initialize()
                    [this]
                    {
                        const FillingScope filling;
+                       RegisterBrainLobeFields();
+                       RegisterBrainOrganFields();
+                       RegisterBrainTractFields();
+                       RegisterReceptorFields();
+                       RegisterEmitterFields();
                        RegisterReactionFields();
                        RegisterHalfLivesFields();
                        RegisterInitialConcentrationFields();
                        RegisterNeuroEmitterFields();
                        RegisterStimulusFields();
+                       RegisterGenusFields();
+                       RegisterAppearanceFields();
                        RegisterPoseFields();
                        RegisterGaitFields();
                        RegisterInstinctFields();

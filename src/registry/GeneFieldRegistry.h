@@ -69,6 +69,16 @@ private:
     // The 14 header fields every class list begins with.
     void RegisterCommonHeaderFields(const std::string& className);
     void RegisterField(const std::string& className, const GeneFieldDefinition& definition);
+
+    // One registration per gene class, each in its own file; Initialize runs them in a fixed
+    // order, then the help records.
+    void RegisterBrainLobeFields();
+    void RegisterBrainOrganFields();
+    void RegisterBrainTractFields();
+    void RegisterReceptorFields();
+    void RegisterEmitterFields();
+    void RegisterGenusFields();
+    void RegisterAppearanceFields();
     void RegisterAllFieldDocumentation();
 
     // One per gene class: the class, its header fields, then its own fields in the order that

@@ -5,8 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include "model/LocusNames.h"
+#include "model/NeuronNamesRegistry.h"
+#include "model/genes/BrainLobeGene.h"
+#include "model/genes/EmitterGene.h"
+#include "model/genes/ReceptorGene.h"
 #include "model/svrules/C1C2SVRule.h"
 #include "model/svrules/SVRule.h"
+#include "model/svrules/SVRuleText.h"
 #include "support/ProbeGene.h"
 
 namespace
@@ -163,6 +169,63 @@ TEST(NamedValueConverters, rules_show_their_text)
         {"DNA2 rule foreign", FormatC1C2SVRuleFieldValue, &rule, 2, "Invalid Rule"},
     };
     ExpectNames(cases);
+}
+
+TEST(NamedValueConverters, long_rule_texts_are_cut_to_47_characters)
+{
+    SVRule rule;
+    rule.lines[0] = {3, 0, 0};  // load from accumulator
+    rule.lines[1] = {26, 0, 0}; // load negation of accumulator
+    const std::string text = FormatSVRule(rule, nullptr);
+    ASSERT_EQ(text.size(), 51u);
+    EXPECT_EQ(FormatSVRuleFieldValue(static_cast<const SVRule*>(&rule), nullptr), text.substr(0, 47) + "...");
+
+    rule.lines[1] = {28, 0, 0}; // get distance to accumulator
+    ASSERT_EQ(FormatSVRule(rule, nullptr).size(), 50u);
+    EXPECT_EQ(FormatSVRuleFieldValue(static_cast<const SVRule*>(&rule), nullptr),
+              FormatSVRule(rule, nullptr));
+}
+
+TEST(NamedValueConverters, receptor_and_emitter_tissues_and_loci_are_named_by_their_organ)
+{
+    Genome genome;
+    genome.SetGameVersion(GameVersionRegistry::Instance().GetC3());
+    auto receptor = std::make_unique<ReceptorGene>();
+    receptor->SetOrgan(1);
+    receptor->SetTissue(3);
+    const Gene* receptorGene = receptor.get();
+    genome.AddGene(std::move(receptor));
+    auto emitter = std::make_unique<EmitterGene>();
+    emitter->SetOrgan(2);
+    emitter->SetTissue(1);
+    const Gene* emitterGene = emitter.get();
+    genome.AddGene(std::move(emitter));
+
+    EXPECT_EQ(FormatTissueFieldValue(std::uint8_t{3}, receptorGene), GetTissueName(1, 3, &genome));
+    EXPECT_EQ(FormatTissueFieldValue(std::uint8_t{255}, emitterGene), GetTissueName(2, 255, &genome));
+    EXPECT_EQ(FormatLocusFieldValue(std::uint8_t{5}, receptorGene),
+              GetLocusName(1, 3, 5, LocusKind::Receptor, &genome));
+    EXPECT_EQ(FormatLocusFieldValue(std::uint8_t{5}, emitterGene),
+              GetLocusName(2, 1, 5, LocusKind::Emitter, &genome));
+}
+
+TEST(NamedValueConverters, dna3_lobes_are_named_by_their_lobe_id)
+{
+    Genome genome;
+    const GameVersion* dna3 = GameVersionRegistry::Instance().GetC3();
+    genome.SetGameVersion(dna3);
+    auto lobe = std::make_unique<BrainLobeGene>();
+    lobe->SetLobeID("tstl");
+    lobe->tissue = 7;
+    const Gene* lobeGene = lobe.get();
+    genome.AddGene(std::move(lobe));
+
+    EXPECT_EQ(FormatLobeFieldValue(std::uint8_t{7}, lobeGene), "tstl");
+    EXPECT_EQ(FormatLobeFieldValue(std::uint8_t{8}, lobeGene), "Lobe 8");
+    EXPECT_EQ(GetNeuronDisplayName(3, 7, &genome, false), "Neuron 3");
+    NeuronNamesRegistry::Instance().SetLobeNeuronNames(dna3, "tstl", {{3, "Pain"}});
+    EXPECT_EQ(GetNeuronDisplayName(3, 7, &genome, false), "Pain (3)");
+    NeuronNamesRegistry::Instance().SetLobeNeuronNames(dna3, "tstl", {});
 }
 
 TEST(NamedValueConverters, parsers_know_the_words_the_formatters_print)

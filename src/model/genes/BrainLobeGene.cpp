@@ -5,6 +5,7 @@
 
 #include "io/GenomeReader.h"
 #include "io/GenomeWriter.h"
+#include "model/Genome.h"
 
 namespace
 {
@@ -74,6 +75,19 @@ std::string BrainLobeGene::ToFourCharacters(const std::string& text)
 void BrainLobeGene::SetLobeID(const std::string& text)
 {
     lobeId = ToFourCharacters(text);
+}
+
+std::vector<FieldDifference> BrainLobeGene::GetFieldDifferences(const Gene& other) const
+{
+    const auto* lobe = dynamic_cast<const BrainLobeGene*>(&other);
+    if (!lobe)
+        return {};
+    std::vector<FieldDifference> rows = Gene::GetFieldDifferences(other);
+    const Genome* genome = GetGenome();
+    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    AppendSVRuleDifferences(rows, "Init Rule ", initRule, lobe->initRule, version);
+    AppendSVRuleDifferences(rows, "Update Rule ", updateRule, lobe->updateRule, version);
+    return rows;
 }
 
 void BrainLobeGene::SetGameGeneration(int generation)

@@ -74,6 +74,9 @@ public:
     // Raises std::runtime_error when the writer has no game version.
     void SerializeToGenome(GenomeWriter& writer) const override;
     bool HasSVRules() const override { return true; }
+    // The base rows, then one row per differing line of each DNA3 rule ("Init Rule Line 3");
+    // empty for a gene of another class.
+    std::vector<FieldDifference> GetFieldDifferences(const Gene& other) const override;
     std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     // Cut to four characters, or padded with blanks to four.

@@ -2,6 +2,7 @@
 
 #include "io/GenomeReader.h"
 #include "io/GenomeWriter.h"
+#include "model/Genome.h"
 
 namespace
 {
@@ -35,6 +36,31 @@ std::string BrainTractGene::AddSideToLabel(const std::string& label, std::set<st
     if (!sharedLabels.contains(label))
         return label;
     return (seenLabels.insert(label).second ? "Source: " : "Destination: ") + label;
+}
+
+std::vector<std::pair<std::string, std::string>> BrainTractGene::GetFormattedFields() const
+{
+    std::vector<std::pair<std::string, std::string>> fields = Gene::GetFormattedFields();
+    std::set<std::string> seenLabels;
+    for (auto& [label, text] : fields)
+        label = AddSideToLabel(label, seenLabels);
+    return fields;
+}
+
+std::vector<FieldDifference> BrainTractGene::GetFieldDifferences(const Gene& other) const
+{
+    const auto* tract = dynamic_cast<const BrainTractGene*>(&other);
+    if (!tract)
+        return {};
+    std::vector<FieldDifference> rows = Gene::GetFieldDifferences(other);
+    std::set<std::string> seenLabels;
+    for (FieldDifference& row : rows)
+        row.fieldName = AddSideToLabel(row.fieldName, seenLabels);
+    const Genome* genome = GetGenome();
+    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    AppendSVRuleDifferences(rows, "Init Dendrite Rule ", initRule, tract->initRule, version);
+    AppendSVRuleDifferences(rows, "Update Dendrite Rule ", updateRule, tract->updateRule, version);
+    return rows;
 }
 
 std::string BrainTractGene::GetSummary() const

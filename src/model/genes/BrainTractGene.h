@@ -27,6 +27,11 @@ public:
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
     bool HasSVRules() const override { return true; }
+    // The base list with the side added to the labels both sides share.
+    std::vector<std::pair<std::string, std::string>> GetFormattedFields() const override;
+    // The base rows with the side added, then one row per differing line of each rule ("Update
+    // Dendrite Rule Line 3"); empty for a gene of another class.
+    std::vector<FieldDifference> GetFieldDifferences(const Gene& other) const override;
     std::int32_t GetMinimumGameVersion() const override { return 3; }
 
     // Both sides of a tract share five field labels ("Lobe ID", "Start Neuron", "End Neuron",

@@ -92,3 +92,8 @@ public:
 };
 
 static_assert(sizeof(SVRule) == SVRule::ByteCount);
+
+// The rows of a gene comparison for one of its rules: nothing when the rules are equal, else the
+// rows of GetDifferences with the rule's name before each ("Init Rule " gives "Init Rule Line 3").
+void AppendSVRuleDifferences(std::vector<FieldDifference>& rows, const std::string& prefix,
+                             const SVRule& left, const SVRule& right, const GameVersion* version);

@@ -54,3 +54,15 @@ std::vector<FieldDifference> SVRule::GetDifferences(const SVRule& other, const G
     }
     return differences;
 }
+
+void AppendSVRuleDifferences(std::vector<FieldDifference>& rows, const std::string& prefix,
+                             const SVRule& left, const SVRule& right, const GameVersion* version)
+{
+    if (left.Equals(right))
+        return;
+    for (FieldDifference& line : left.GetDifferences(right, version))
+    {
+        line.fieldName = prefix + line.fieldName;
+        rows.push_back(std::move(line));
+    }
+}

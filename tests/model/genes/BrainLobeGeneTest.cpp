@@ -744,3 +744,29 @@ TEST(BrainLobeGene, real_dna3_lobes_write_back_byte_for_byte)
     BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
     ExpectLobesRoundTrip(path, C3());
 }
+
+TEST(BrainLobeGene, field_differences_end_with_the_differing_lines_of_the_dna3_rules)
+{
+    Genome genome;
+    genome.SetGameVersion(C3());
+    for (int i = 0; i < 2; ++i)
+        genome.AddGene(std::make_unique<BrainLobeGene>());
+    auto& left = static_cast<BrainLobeGene&>(*genome.GetGene(0));
+    auto& right = static_cast<BrainLobeGene&>(*genome.GetGene(1));
+    EXPECT_TRUE(left.Equals(right));
+    const std::size_t baseRows = left.GetFieldDifferences(right).size();
+
+    right.updateRule.lines[1] = {16, 10, 0};
+    std::vector<FieldDifference> rows = left.GetFieldDifferences(right);
+    ASSERT_EQ(rows.size(), baseRows + 1);
+    EXPECT_EQ(rows.back().fieldName, "Update Rule Line 2");
+    EXPECT_TRUE(rows.back().differs);
+    EXPECT_FALSE(left.Equals(right));
+
+    left.initRule.lines[0] = {0, 0, 0};
+    rows = left.GetFieldDifferences(right);
+    ASSERT_EQ(rows.size(), baseRows + 2);
+    EXPECT_EQ(rows[baseRows].fieldName, "Init Rule Line 1");
+    EXPECT_EQ(rows[baseRows].leftValue, "stop");
+    EXPECT_EQ(rows[baseRows + 1].fieldName, "Update Rule Line 2");
+}

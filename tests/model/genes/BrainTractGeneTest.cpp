@@ -240,3 +240,52 @@ TEST(BrainTractGene, real_dna3_tracts_write_back_byte_for_byte)
     }
     EXPECT_GT(tracts, 0u);
 }
+
+TEST(BrainTractGene, formatted_fields_name_the_side_of_the_shared_labels)
+{
+    Genome genome;
+    genome.SetGameVersion(C3());
+    genome.AddGene(std::make_unique<BrainTractGene>());
+    std::vector<std::string> labels;
+    for (const auto& [label, text] : genome.GetGene(0)->GetFormattedFields())
+    {
+        if (label.find("Source: ") == 0 || label.find("Destination: ") == 0 || label == "Lobe ID" ||
+            label == "NGF State")
+            labels.push_back(label);
+    }
+    EXPECT_EQ(labels, (std::vector<std::string>{
+                          "Source: Lobe ID", "Source: Start Neuron", "Source: End Neuron",
+                          "Source: Connections Per Neuron", "Source: NGF State", "Destination: Lobe ID",
+                          "Destination: Start Neuron", "Destination: End Neuron",
+                          "Destination: Connections Per Neuron", "Destination: NGF State"}));
+}
+
+TEST(BrainTractGene, field_differences_name_the_side_and_list_differing_rule_lines)
+{
+    Genome genome;
+    genome.SetGameVersion(C3());
+    for (int i = 0; i < 2; ++i)
+        genome.AddGene(std::make_unique<BrainTractGene>());
+    auto& left = static_cast<BrainTractGene&>(*genome.GetGene(0));
+    auto& right = static_cast<BrainTractGene&>(*genome.GetGene(1));
+    EXPECT_TRUE(left.Equals(right));
+    right.destinationLobeId = "verb";
+    right.updateRule.lines[2] = {16, 10, 0};
+    const std::vector<FieldDifference> rows = left.GetFieldDifferences(right);
+    std::vector<std::string> differing;
+    for (const FieldDifference& row : rows)
+    {
+        if (row.differs)
+            differing.push_back(row.fieldName);
+    }
+    EXPECT_EQ(differing, (std::vector<std::string>{"Destination: Lobe ID", "Update Dendrite Rule Line 3"}));
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows.back().fieldName, "Update Dendrite Rule Line 3");
+    EXPECT_EQ(rows.back().leftValue, "stop");
+    EXPECT_FALSE(left.Equals(right));
+
+    right.destinationLobeId.clear();
+    right.updateRule = left.updateRule;
+    left.initRule.lines[0] = {42, 0, 0};
+    EXPECT_EQ(left.GetFieldDifferences(right).back().fieldName, "Init Dendrite Rule Line 1");
+}
