@@ -213,6 +213,10 @@ std::string FormatOrganFieldValue(const std::any& value, const Gene* gene)
                            {
                                std::string id = Decimal(reaction->GetId());
                                id.insert(0, 3 - id.size(), '0');
+                               const std::string caption = genome->GetGeneCaption(
+                                   reaction->GetType(), reaction->GetSubtype(), reaction->GetId());
+                               if (!caption.empty())
+                                   id += " " + caption;
                                text += " (" + id + ")";
                            }
                            return text;

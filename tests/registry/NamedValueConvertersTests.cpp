@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include "model/GameVersionRegistry.h"
+#include "model/GeneFactory.h"
+#include "model/Genome.h"
 #include "model/LocusNames.h"
 #include "model/NeuronNamesRegistry.h"
 #include "model/genes/BrainLobeGene.h"
@@ -287,3 +290,17 @@ TEST(NamedValueConverters, lobe_texts_of_dna1_dna2_and_loose_genes_parse_back_to
 }
 
 } // namespace
+
+TEST(NamedValueConverters, the_current_reaction_is_named_with_its_caption)
+{
+    Genome genome;
+    genome.SetGameVersion(GameVersionRegistry::Instance().GetC3());
+    auto reaction = CreateGene(1, 2);
+    reaction->SetId(7);
+    genome.AddGene(std::move(reaction));
+    genome.AddGene(CreateGene(1, 0));
+    const Gene* receptor = genome.GetGene(1);
+    EXPECT_EQ(FormatOrganFieldValue(std::uint8_t{3}, receptor), "Current Reaction (007)");
+    genome.GetAnnotations().SetNote(1, 2, 7, "Starch to glucose", "");
+    EXPECT_EQ(FormatOrganFieldValue(std::uint8_t{3}, receptor), "Current Reaction (007 Starch to glucose)");
+}
