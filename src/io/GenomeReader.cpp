@@ -43,44 +43,36 @@ void GenomeReader::SetCurrentGene(Gene* gene, std::uint64_t genePosition)
     currentGenePosition = genePosition;
     if (gene)
     {
-        currentTypeGroup = std::string(GetGeneCategoryName(gene->GetType()));
-        currentShortTypeName = gene->GetShortTypeName();
+        currentTypeGroup = GetGeneCategoryName(gene->GetType());
+        const GeneTypeInfo* info = FindGeneTypeInfo(gene->GetType(), gene->GetSubtype());
+        currentShortTypeName = info ? info->shortName : std::string_view("Unknown");
     }
 }
 
-std::uint8_t GenomeReader::ReadByte()
-{
-    if (readPosition >= data.size())
-        return 0;
-    return data[readPosition++];
-}
-
 int GenomeReader::FoldAndRecord(int value, int minimum, int maximum, int valueMask,
-                                const std::string& fieldName)
+                                std::string_view fieldName)
 {
     if (value >= minimum && value <= maximum)
         return value;
     // In int: a 0..255 range would divide by zero in a byte.
     const int folded = minimum + value % (maximum - minimum + 1);
-    ++geneticErrorCount;
     GeneticError error;
-    error.fieldName = fieldName;
+    error.fieldName = std::string(fieldName);
     error.storedValue = value;
     error.readValue = folded & valueMask;
     error.minValue = minimum;
     error.maxValue = maximum;
-    geneticErrors.Add(currentGenePosition, currentTypeGroup, currentShortTypeName, error);
+    AddGeneticError(error);
     return folded;
 }
 
-int GenomeReader::ReadByteInRange(int minimum, int maximum, const std::string& fieldName)
+void GenomeReader::AddGeneticError(const GeneticError& error)
 {
-    if (readPosition >= data.size())
-        return 0;
-    return FoldAndRecord(data[readPosition++], minimum, maximum, 0xFF, fieldName);
+    ++geneticErrorCount;
+    geneticErrors.Add(currentGenePosition, std::string(currentTypeGroup), std::string(currentShortTypeName), error);
 }
 
-int GenomeReader::ReadUInt16InRange(int minimum, int maximum, const std::string& fieldName)
+int GenomeReader::ReadUInt16InRange(int minimum, int maximum, std::string_view fieldName)
 {
     if (readPosition >= data.size())
         return 0;
@@ -89,9 +81,14 @@ int GenomeReader::ReadUInt16InRange(int minimum, int maximum, const std::string&
     return FoldAndRecord(high * 256 + low, minimum, maximum, 0xFFFF, fieldName);
 }
 
-float GenomeReader::ReadByteAsFraction(const std::string& fieldName)
+float GenomeReader::ReadByteAsFraction(std::string_view fieldName)
 {
-    return ByteToSignedFraction(ReadByteInRange(0, 248, fieldName + " (raw)"));
+    if (readPosition >= data.size())
+        return ByteToSignedFraction(0);
+    const int stored = data[readPosition++];
+    // The label is only built for a value out of range.
+    const int value = stored <= 248 ? stored : FoldAndRecord(stored, 0, 248, 0xFF, std::string(fieldName) + " (raw)");
+    return ByteToSignedFraction(value);
 }
 
 std::string GenomeReader::ReadFixedString4()

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "model/Bytes.h"
@@ -44,16 +45,27 @@ public:
     // Labels the genetic errors of the gene whose body is read next; null ends the gene.
     void SetCurrentGene(Gene* gene, std::uint64_t genePosition);
 
-    std::uint8_t ReadByte();
-    int ReadByteInRange(int minimum, int maximum, const std::string& fieldName);
+    std::uint8_t ReadByte() { return readPosition < data.size() ? data[readPosition++] : 0; }
+    // Field names are only copied when a value is out of range.
+    int ReadByteInRange(int minimum, int maximum, std::string_view fieldName)
+    {
+        if (readPosition >= data.size())
+            return 0;
+        const int value = data[readPosition++];
+        if (value >= minimum && value <= maximum)
+            return value;
+        return FoldAndRecord(value, minimum, maximum, 0xFF, fieldName);
+    }
     // High byte first; with one byte left that is the high byte and the low byte is 0.
-    int ReadUInt16InRange(int minimum, int maximum, const std::string& fieldName);
+    int ReadUInt16InRange(int minimum, int maximum, std::string_view fieldName);
     // A byte 0..248 as byte / 124 - 1.
-    float ReadByteAsFraction(const std::string& fieldName);
+    float ReadByteAsFraction(std::string_view fieldName);
     // Four plain bytes, zero bytes included as they stand.
     std::string ReadFixedString4();
     // The 48 bytes of a DNA3 brain rule.
     ByteVector ReadSVRuleBytes();
+    // Files an error a gene's own check found, under the gene being read, as the range reads do.
+    void AddGeneticError(const GeneticError& error);
 
     std::int32_t GetGeneticErrorCount() const { return geneticErrorCount; }
     const GeneticErrorList& GetGeneticErrors() const { return geneticErrors; }
@@ -76,7 +88,7 @@ private:
     void ReadHeaderRest(Gene& gene);
     void AddEarlyEndingWarnings(const Genome& genome, const std::vector<std::size_t>& earlyEnding,
                                 const std::vector<GeneExtent>& extents);
-    int FoldAndRecord(int value, int minimum, int maximum, int valueMask, const std::string& fieldName);
+    int FoldAndRecord(int value, int minimum, int maximum, int valueMask, std::string_view fieldName);
 
     ByteVector data;
     std::size_t readPosition = 0;
@@ -87,7 +99,8 @@ private:
     GeneticErrorList geneticErrors;
     Gene* currentGene = nullptr;
     std::uint64_t currentGenePosition = 0;
-    std::string currentTypeGroup;
-    std::string currentShortTypeName;
+    // Names from the static type tables; copied into an error group only when one is filed.
+    std::string_view currentTypeGroup;
+    std::string_view currentShortTypeName;
     Genome* targetGenome = nullptr;
 };

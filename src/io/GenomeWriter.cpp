@@ -17,11 +17,11 @@ int GenomeWriter::GetVersionNumber(int fallback) const
     return gameVersion ? gameVersion->GetVersionNumber() : fallback;
 }
 
-void GenomeWriter::WriteByte(std::uint8_t value)
+void GenomeWriter::GrowWith(std::uint8_t value)
 {
-    if (writePosition >= bytes.size())
-        bytes.resize(writePosition + 1, 0);
-    bytes[writePosition++] = value;
+    if (writePosition > bytes.size())
+        bytes.resize(writePosition, 0);
+    bytes.push_back(value);
 }
 
 void GenomeWriter::WriteUInt16(std::uint16_t value)
@@ -52,9 +52,20 @@ ByteVector GenomeWriter::GetWrittenBytes() const
     return ByteVector(bytes.begin(), bytes.begin() + static_cast<std::ptrdiff_t>(writePosition));
 }
 
+ByteVector GenomeWriter::TakeWrittenBytes()
+{
+    bytes.resize(writePosition);
+    ByteVector taken = std::move(bytes);
+    bytes.clear();
+    writePosition = 0;
+    return taken;
+}
+
 ByteVector SerializeGeneDNA(const Gene& gene, const GameVersion* version)
 {
     GenomeWriter writer(version);
+    // Most bodies are about their internal size; the header is at most 12 bytes.
+    writer.bytes.reserve(static_cast<std::size_t>(std::max(gene.GetBodySize(), 0)) + 16);
     for (char c : {'g', 'e', 'n', 'e'})
         writer.WriteByte(static_cast<std::uint8_t>(c));
     for (std::uint8_t b : {gene.GetType(), gene.GetSubtype(), gene.GetId(), gene.GetGeneration(),
@@ -65,7 +76,7 @@ ByteVector SerializeGeneDNA(const Gene& gene, const GameVersion* version)
     if (version && version->HasVariant())
         writer.WriteByte(gene.GetVariant());
     gene.SerializeToGenome(writer);
-    return writer.GetWrittenBytes();
+    return writer.TakeWrittenBytes();
 }
 
 namespace

@@ -34,7 +34,16 @@ public:
     // The writer's version number, or fallback when it has no game version.
     int GetVersionNumber(int fallback) const;
 
-    void WriteByte(std::uint8_t value);
+    void WriteByte(std::uint8_t value)
+    {
+        if (writePosition == bytes.size())
+            bytes.push_back(value);
+        else if (writePosition < bytes.size())
+            bytes[writePosition] = value;
+        else
+            GrowWith(value);
+        ++writePosition;
+    }
     void WriteUInt16(std::uint16_t value);
     void WriteBool(int value);
     // Exactly four bytes: the text's first four characters, zero for each one missing.
@@ -44,13 +53,17 @@ public:
 
     // The bytes before the write position.
     ByteVector GetWrittenBytes() const;
+    // The same, moved out; the writer is empty afterwards.
+    ByteVector TakeWrittenBytes();
     std::size_t GetWritePosition() const { return writePosition; }
     const std::string& GetError() const { return errorText; }
 
 private:
+    friend ByteVector SerializeGeneDNA(const Gene& gene, const GameVersion* version);
     struct GeneRecord;
 
     void Reset();
+    void GrowWith(std::uint8_t value);
     ByteVector ComposeOutput(const GeneRecord& record) const;
     bool ResolveProblem(GeneRecord& record, std::size_t genePosition, const Genome& genome,
                         const GenomeReader* readBack, const Genome* readBackGenome);

@@ -4,8 +4,11 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "model/Bytes.h"
+#include "model/FieldDifference.h"
 #include "model/GeneSourceBytes.h"
 
 class GameVersion;
@@ -50,10 +53,16 @@ public:
     virtual std::int32_t GetBodySize() const = 0;
     // Also the class key of the gene field registry.
     virtual std::string GetClassName() const = 0;
+    // (display name, value text) of the gene's compared fields, from the field registry.
+    virtual std::vector<std::pair<std::string, std::string>> GetFormattedFields() const;
     // Reads the DNA body from the reader's position, folding out-of-range values.
     virtual bool DeserializeFromGenome(GenomeReader& reader) = 0;
     virtual void SerializeToGenome(GenomeWriter& writer) const = 0;
     virtual bool HasSVRules() const { return false; }
+    // Same header bytes, same compared field values, and no differing row.
+    virtual bool Equals(const Gene& other) const;
+    // The header rows, then one row per compared field; empty for a gene of another class.
+    virtual std::vector<FieldDifference> GetFieldDifferences(const Gene& other) const;
     // The first DNA generation whose genomes have this gene type.
     virtual std::int32_t GetMinimumGameVersion() const = 0;
 
@@ -61,6 +70,8 @@ public:
     std::string GetTypeName() const;
     // Empty when the version supports the gene's (type, subtype), else the reason.
     std::string CheckGameVersionSupport(const GameVersion* version) const;
+    // Ten rows, less those of the fields that both genes' generations lack.
+    std::vector<FieldDifference> GetHeaderDifferences(const Gene& other) const;
 
     void WriteInternalHeader(ByteVector& bytes) const;
     ByteVector ToInternalBytes() const;

@@ -33,12 +33,15 @@ constexpr std::array<GeneTypeInfo, 19> GeneTypeTable{{
 
 const GeneTypeInfo* FindGeneTypeInfo(std::uint8_t type, std::uint8_t subtype)
 {
-    for (const GeneTypeInfo& info : GeneTypeTable)
-    {
-        if (info.type == type && info.subtype == subtype)
-            return &info;
-    }
-    return nullptr;
+    // Asked for every gene read, so the table is indexed by the pair.
+    constexpr std::size_t MaxSubtypes = 9;
+    static const auto byPair = [] {
+        std::array<std::array<const GeneTypeInfo*, MaxSubtypes>, 4> index{};
+        for (const GeneTypeInfo& info : GeneTypeTable)
+            index[info.type][info.subtype] = &info;
+        return index;
+    }();
+    return type < byPair.size() && subtype < MaxSubtypes ? byPair[type][subtype] : nullptr;
 }
 
 std::string_view GetGeneCategoryName(std::uint8_t type)

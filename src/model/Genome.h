@@ -110,6 +110,18 @@ public:
     std::string GetDefaultNotesFilePath() const;
     void CopyAnnotationsFrom(const Genome& other);
 
+    // Adds how the target game reads the genes as they were read from DNA; nothing when a gene
+    // has no source bytes.
+    void AddEngineReadIssues(GeneticErrorList& errors) const;
+    // Adds how the target game reads the DNA image made of one byte list per gene (each from its
+    // "gene" marker), the end marker and the trailing bytes. Only DNA3 genomes are read
+    // differently, and nothing is added unless there is one list per gene.
+    void DescribeEngineReads(const std::vector<ByteVector>& geneBytes, const ByteVector& trailing,
+                             GeneticErrorList& errors) const;
+    // Replaces the list with what a fresh read of the genome's saved DNA finds, engine reads
+    // included; when the genome cannot be saved, keeps the list's own load errors.
+    void AnalyseSavedGenome(GeneticErrorList& errors) const;
+
 private:
     enum class Admission
     {

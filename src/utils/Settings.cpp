@@ -47,3 +47,9 @@ std::string InMemorySettings::ReadString(const std::string& key, const std::stri
     const auto it = values.find(key);
     return it == values.end() ? fallback : it->second;
 }
+
+bool ReadActiveBoolSetting(std::string_view key, bool fallback)
+{
+    const SettingsReader* settings = GetActiveSettings();
+    return settings ? settings->ReadBool(std::string(key), fallback) : fallback;
+}

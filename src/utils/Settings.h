@@ -3,6 +3,15 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+
+// Keys of the user settings that core code reads; the settings file stores them under these
+// names, so they must not change.
+namespace SettingsKeys
+{
+// Fractions are shown as the bytes 0..255 the genes store instead of three-decimal numbers.
+inline constexpr std::string_view DisplayBytesInsteadOfFloats = "UI/DisplayBytesInsteadOfFloats";
+} // namespace SettingsKeys
 
 // The user settings as core code reads them. The application's preferences implement it; core
 // code asks GetActiveSettings, which is null while no settings exist (early start-up, tools,
@@ -32,6 +41,8 @@ private:
 // Not owned; the holder clears it before the settings go away.
 SettingsReader* GetActiveSettings();
 void SetActiveSettings(SettingsReader* settings);
+// The active setting, or the fallback while no settings are active.
+bool ReadActiveBoolSetting(std::string_view key, bool fallback);
 
 // Makes settings active for one scope (tests), restoring the previous ones afterwards.
 class ScopedActiveSettings

@@ -105,8 +105,6 @@ TEST(GenomeFile, bad_images_fail_with_their_messages)
         {"no marker", DnaImage().Text("dna3xxxxxxxx").Build(), "No 'gene' or 'gend' marker found in the genome data."},
         {"no marker after a gene", DnaImage().Text("dna2xx").Gene(2, 2, 4).Bytes({1, 2, 3}).Build(),
          "Gene #0 at offset 6 is not followed by a 'gene' or 'gend' marker."},
-        {"no class", DnaImage().Text("dna3").Gene(3, 2, 9).Text("gend").Build(),
-         "Can't create gene number #0 (Type=2, SubType=0)"},
     };
     for (const auto& row : rows)
     {
@@ -292,4 +290,19 @@ TEST(GenomeFile, the_size_limit_is_one_gibibyte)
     fs::resize_file(path, GenomeReader::MaximumFileSize);
     EXPECT_FALSE(reader.LoadFromFile(path, genome));
     EXPECT_EQ(reader.GetError().rfind("Unknown genome format.", 0), 0u) << reader.GetError();
+}
+
+TEST(GenomeFile, a_gene_type_of_a_later_generation_keeps_its_type_with_a_warning)
+{
+    // An organ gene (3, 0) in a DNA1 image: the game reads type 3 as 0, a brain lobe.
+    const ByteVector image = DnaImage().Gene(1, 3, 0).Bytes({1, 2, 3, 4, 5}).Text("gend").Build();
+    Loaded loaded(image);
+    ASSERT_TRUE(loaded.ok) << loaded.reader.GetError();
+    EXPECT_EQ(loaded.genome.GetGene(0)->GetType(), 3);
+    EXPECT_EQ(loaded.reader.GetGeneticErrorCount(), 0);
+    ASSERT_EQ(loaded.reader.GetWarnings().size(), 1u);
+    EXPECT_EQ(loaded.reader.GetWarnings()[0],
+              "These gene types are unsupported in Creatures 1. Brannock displays their stored types. The list "
+              "below shows the types the game uses.\n\n  Gene 0, Organ, read as Brain Lobe");
+    EXPECT_EQ(loaded.Save(), image);
 }

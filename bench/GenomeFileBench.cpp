@@ -1,0 +1,185 @@
+// Loading and saving DNA images: the fixture genomes, the same genomes scaled up, a very large
+// image, and a save in which every gene needs fixing after the first read-back.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+
+#include "io/DnaFormat.h"
+#include "io/GenomeReader.h"
+#include "io/GenomeWriter.h"
+#include "model/Genome.h"
+#include "model/genes/BrainTractGene.h"
+#include "model/svrules/SVRule.h"
+
+namespace
+{
+
+ByteVector ReadFixture(const char* name)
+{
+    std::filesystem::path root = BRANNOCK_FIXTURES_DEFAULT;
+    if (const char* configured = std::getenv("BRANNOCK_FIXTURES"); configured && *configured)
+        root = configured;
+    std::ifstream in(root / "genomes" / name, std::ios::binary);
+    return ByteVector(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+// The image with its gene list repeated the given number of times.
+ByteVector Scaled(const ByteVector& image, int times)
+{
+    const std::size_t first = DnaFormat::FindNextMarker(image, 0);
+    std::size_t end = first;
+    while (end != DnaFormat::NoMarker && !DnaFormat::IsEndMarkerAt(image, end))
+        end = DnaFormat::FindNextMarker(image, end + 1);
+    ByteVector scaled(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(first));
+    for (int i = 0; i < times; ++i)
+        scaled.insert(scaled.end(), image.begin() + static_cast<std::ptrdiff_t>(first),
+                      image.begin() + static_cast<std::ptrdiff_t>(end));
+    scaled.insert(scaled.end(), image.begin() + static_cast<std::ptrdiff_t>(end), image.end());
+    return scaled;
+}
+
+std::size_t CountGenes(const ByteVector& image)
+{
+    GenomeReader reader;
+    Genome genome;
+    reader.LoadFromBytes(image, genome);
+    return genome.GetGeneCount();
+}
+
+void Report(benchmark::State& state, std::size_t genes, std::size_t bytes)
+{
+    state.counters["genes"] = static_cast<double>(genes);
+    state.counters["genes_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * genes), benchmark::Counter::kIsRate);
+    state.counters["per_gene"] = benchmark::Counter(static_cast<double>(state.iterations() * genes),
+                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
+}
+
+// What any reader must pay at least: one pass over the bytes looking for the markers.
+void MarkerScan(benchmark::State& state, const ByteVector& image)
+{
+    for (auto _ : state)
+    {
+        std::size_t markers = 0;
+        for (std::size_t p = DnaFormat::FindNextMarker(image, 0); p != DnaFormat::NoMarker;
+             p = DnaFormat::FindNextMarker(image, p + 1))
+            ++markers;
+        benchmark::DoNotOptimize(markers);
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * image.size()));
+}
+
+void Load(benchmark::State& state, const ByteVector& image)
+{
+    for (auto _ : state)
+    {
+        GenomeReader reader;
+        Genome genome;
+        benchmark::DoNotOptimize(reader.LoadFromBytes(image, genome));
+    }
+    Report(state, CountGenes(image), image.size());
+}
+
+void LoadAndSave(benchmark::State& state, const ByteVector& image)
+{
+    for (auto _ : state)
+    {
+        GenomeReader reader;
+        Genome genome;
+        reader.LoadFromBytes(image, genome);
+        GenomeWriter writer;
+        benchmark::DoNotOptimize(writer.Serialize(genome));
+    }
+    Report(state, CountGenes(image), image.size());
+}
+
+void RegisterFixture(const char* name, const char* file)
+{
+    const ByteVector image = ReadFixture(file);
+    if (image.empty())
+        return;
+    benchmark::RegisterBenchmark((std::string("MarkerScan/") + name).c_str(), MarkerScan, image);
+    benchmark::RegisterBenchmark((std::string("Load/") + name).c_str(), Load, image);
+    benchmark::RegisterBenchmark((std::string("LoadAndSave/") + name).c_str(), LoadAndSave, image);
+    for (int times : {10, 100})
+    {
+        const ByteVector scaled = Scaled(image, times);
+        const std::string suffix = std::string(name) + "_x" + std::to_string(times);
+        benchmark::RegisterBenchmark(("Load/" + suffix).c_str(), Load, scaled)->Unit(benchmark::kMillisecond);
+    }
+}
+
+// A DNA3 image of brain tracts whose rules hold a variable index out of range: about 50 MB.
+ByteVector TractImage(std::size_t tracts)
+{
+    ByteVector image{'d', 'n', 'a', '3'};
+    for (std::size_t i = 0; i < tracts; ++i)
+    {
+        const std::uint8_t header[] = {'g', 'e', 'n', 'e', 0, 2, static_cast<std::uint8_t>(i), 0, 0, 7, 128, 0};
+        image.insert(image.end(), std::begin(header), std::end(header));
+        const std::size_t body = image.size();
+        image.resize(body + 2 + 4 + 6 + 4 + 6 + 10, 1);
+        for (int rule = 0; rule < 2; ++rule)
+        {
+            // Load from a neuron variable, index 200: the games read the index modulo the variables.
+            const std::uint8_t line[] = {1, 1, 200};
+            image.insert(image.end(), std::begin(line), std::end(line));
+            image.resize(image.size() + 45, 0);
+        }
+        // Room the genes of a real genome carry as unused tails, to reach the size of big files.
+        image.resize(image.size() + 110, 0);
+    }
+    image.insert(image.end(), {'g', 'e', 'n', 'd'});
+    return image;
+}
+
+void LoadLargeImage(benchmark::State& state)
+{
+    const ByteVector image = TractImage(200000);
+    for (auto _ : state)
+    {
+        GenomeReader reader;
+        Genome genome;
+        benchmark::DoNotOptimize(reader.LoadFromBytes(image, genome));
+    }
+    Report(state, 200000, image.size());
+}
+
+// Every tract's rule operand is edited from a variable to a chemical, so the index read from
+// the stored byte would change: every gene must be rewritten after the first read-back.
+void SaveWithEveryGeneRewritten(benchmark::State& state)
+{
+    const ByteVector image = TractImage(2000);
+    GenomeReader reader;
+    Genome genome;
+    reader.LoadFromBytes(image, genome);
+    for (std::size_t i = 0; i < genome.GetGeneCount(); ++i)
+        dynamic_cast<BrainTractGene&>(*genome.GetGene(i)).updateRule.lines[0].operand = 6;
+    for (auto _ : state)
+    {
+        GenomeWriter writer;
+        benchmark::DoNotOptimize(writer.Serialize(genome));
+    }
+    Report(state, genome.GetGeneCount(), image.size());
+}
+
+} // namespace
+
+BENCHMARK(LoadLargeImage)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveWithEveryGeneRewritten)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    RegisterFixture("c1_mum1", "c1-mum1.gen");
+    RegisterFixture("c2_export", "c2-export.gen");
+    RegisterFixture("c3_lilo", "c3-lilo.gen");
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

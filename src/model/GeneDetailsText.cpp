@@ -1,0 +1,6 @@
+#include "model/GeneDetailsText.h"
+
+std::string DescribeOwningOrgan(const Genome*, int, bool, bool)
+{
+    return "[no organ]";
+}

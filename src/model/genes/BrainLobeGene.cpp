@@ -1,0 +1,153 @@
+#include "model/genes/BrainLobeGene.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "io/GenomeReader.h"
+#include "io/GenomeWriter.h"
+
+namespace
+{
+
+// Input Gain Hi Lo, Nominal Threshold, Leakage Rate, Rest State, Persistence and Signal Noise
+// from values, then Winner Takes All and stop.
+SVRule MakeDefaultNeuronRule()
+{
+    SVRule rule;
+    const SVRuleInstruction lines[] = {
+        {0x27, 0x0B, 0xF8}, {0x24, 0x0B, 0x00}, {0x25, 0x0B, 0x00}, {0x26, 0x0B, 0x00},
+        {0x28, 0x0B, 0x00}, {0x29, 0x0B, 0x00}, {0x2A, 0x00, 0x00},
+    };
+    std::copy(std::begin(lines), std::end(lines), rule.lines.begin());
+    return rule;
+}
+
+constexpr int MaximumOldGridCoordinate = 63;
+
+} // namespace
+
+BrainLobeGene::BrainLobeGene() : initRule(MakeDefaultNeuronRule()), updateRule(initRule)
+{
+    SetType(0);
+    SetSubtype(0);
+}
+
+std::string BrainLobeGene::GetSummary() const
+{
+    return "Brain Lobe: " + lobeId + " (" + std::to_string(width) + "x" + std::to_string(height) + ") at (" +
+           std::to_string(xPosition) + "," + std::to_string(yPosition) + ")";
+}
+
+bool BrainLobeGene::IsValid() const
+{
+    static constexpr std::uint8_t maximumSubtype[] = {2, 5, 8, 0};
+    if (GetType() > 3 || GetSubtype() > maximumSubtype[GetType()])
+        return false;
+    if (GetSwitchOn() > 6)
+        return false;
+    if (width == 0 || height == 0)
+        return false;
+    // DNA1 and DNA2 keep position and size in one byte each on a 64 x 64 grid.
+    if (GetGenomeVersionNumber(3) <= 2)
+    {
+        const auto onGrid = [](std::int32_t value)
+        { return value >= 0 && value <= MaximumOldGridCoordinate; };
+        if (!onGrid(xPosition) || !onGrid(yPosition) || width > MaximumOldGridCoordinate ||
+            height > MaximumOldGridCoordinate)
+            return false;
+    }
+    return initRule.IsValid() && updateRule.IsValid();
+}
+
+std::unique_ptr<Gene> BrainLobeGene::Clone() const
+{
+    auto copy = std::make_unique<BrainLobeGene>(*this);
+    copy->SetGenome(nullptr);
+    return copy;
+}
+
+std::string BrainLobeGene::ToFourCharacters(const std::string& text)
+{
+    std::string four = text.substr(0, 4);
+    four.resize(4, ' ');
+    return four;
+}
+
+void BrainLobeGene::SetLobeID(const std::string& text)
+{
+    lobeId = ToFourCharacters(text);
+}
+
+void BrainLobeGene::SetGameGeneration(int generation)
+{
+    stateRule.SetGameGeneration(generation);
+    for (BrainLobeDendriteData& dendrite : dendrites)
+    {
+        for (C1C2SVRule* rule :
+             {&dendrite.gainStrengthRule, &dendrite.loseStrengthRule, &dendrite.susceptibilityRule,
+              &dendrite.reinforcementRule, &dendrite.chargeBackRule, &dendrite.chargeForwardRule})
+            rule->SetGameGeneration(generation);
+    }
+}
+
+bool BrainLobeGene::DeserializeFromGenome(GenomeReader& reader)
+{
+    // A lobe's body layout is its generation's; without one there is nothing to read it by.
+    if (!reader.GetTargetGenome() || !reader.GetGameVersion())
+        throw std::runtime_error("BrainLobeGene::DeserializeFromGenome - No genome context available");
+    const int generation = reader.GetVersionNumber(3);
+    if (generation <= 2)
+        ReadDNA12Body(reader, generation);
+    else
+        ReadDNA3Body(reader);
+    return true;
+}
+
+void BrainLobeGene::SerializeToGenome(GenomeWriter& writer) const
+{
+    if (!writer.GetGameVersion())
+        throw std::runtime_error("BrainLobeGene::SerializeToGenome - No DNA version available");
+    const int generation = writer.GetVersionNumber(3);
+    if (generation <= 2)
+        WriteDNA12Body(writer, generation);
+    else
+        WriteDNA3Body(writer);
+}
+
+void BrainLobeGene::ReadDNA3Body(GenomeReader& reader)
+{
+    lobeId = reader.ReadFixedString4();
+    if (lobeId == "    ")
+        lobeId.clear();
+    updateTime = static_cast<std::uint16_t>(reader.ReadUInt16InRange(0, 65535, "Update Time"));
+    xPosition = reader.ReadUInt16InRange(0, 65535, "X");
+    yPosition = reader.ReadUInt16InRange(0, 65535, "Y");
+    for (auto [field, label] : {std::pair{&width, "Width"},
+                                {&height, "Height"},
+                                {&red, "Red"},
+                                {&green, "Green"},
+                                {&blue, "Blue"},
+                                {&winnerTakesAll, "Winner Takes All"},
+                                {&tissue, "Tissue"}})
+        *field = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, label));
+    initRuleRunsAlways = reader.ReadByteInRange(0, 1, "Initialization Rule Runs Always") != 0;
+    for (std::uint8_t& spare : spareBytes)
+        spare = reader.ReadByte();
+    initRule.ReadFromGenome(reader, "Init Rule");
+    updateRule.ReadFromGenome(reader, "Update Rule");
+}
+
+void BrainLobeGene::WriteDNA3Body(GenomeWriter& writer) const
+{
+    writer.WriteFixedString4(ToFourCharacters(lobeId));
+    writer.WriteUInt16(updateTime);
+    writer.WriteUInt16(static_cast<std::uint16_t>(xPosition));
+    writer.WriteUInt16(static_cast<std::uint16_t>(yPosition));
+    for (std::uint8_t value : {width, height, red, green, blue, winnerTakesAll, tissue})
+        writer.WriteByte(value);
+    writer.WriteBool(initRuleRunsAlways);
+    for (std::uint8_t spare : spareBytes)
+        writer.WriteByte(spare);
+    writer.WriteSVRuleBytes(initRule.GetBytes());
+    writer.WriteSVRuleBytes(updateRule.GetBytes());
+}

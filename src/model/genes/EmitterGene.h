@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/Gene.h"
+
+// Emits one chemical from what a locus of an organ's tissue holds, sampled at its rate. The
+// body is the same eight DNA bytes in every generation; DNA1 knows only organs 0 and 1.
+class EmitterGene final : public Gene
+{
+public:
+    static constexpr std::int32_t BodySize = 14;
+
+    EmitterGene();
+
+    ByteVector GetBodyBytes() const override;
+    bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
+    std::string GetSummary() const override;
+    bool IsValid() const override;
+    std::unique_ptr<Gene> Clone() const override;
+    std::int32_t GetBodySize() const override { return BodySize; }
+    std::string GetClassName() const override { return "EmitterGene"; }
+    bool DeserializeFromGenome(GenomeReader& reader) override;
+    // Writes an organ above 2 as 2 and a rate of 0 as 1, the nearest values an engine accepts.
+    void SerializeToGenome(GenomeWriter& writer) const override;
+    std::int32_t GetMinimumGameVersion() const override { return 1; }
+
+    std::uint8_t GetOrgan() const { return organ; }
+    void SetOrgan(std::uint8_t value) { organ = value; }
+    std::uint8_t GetTissue() const { return tissue; }
+    void SetTissue(std::uint8_t value) { tissue = value; }
+    std::uint8_t GetLocus() const { return locus; }
+    void SetLocus(std::uint8_t value) { locus = value; }
+    std::uint8_t GetChemical() const { return chemical; }
+    void SetChemical(std::uint8_t value) { chemical = value; }
+    float GetThreshold() const { return threshold; }
+    void SetThreshold(float value) { threshold = value; }
+    // Sample rate, 1..255 in DNA.
+    std::uint8_t GetRate() const { return rate; }
+    void SetRate(std::uint8_t value) { rate = value; }
+    float GetGain() const { return gain; }
+    void SetGain(float value) { gain = value; }
+    // Bit 0: clear the source after reading; bit 1: digital mode; bit 2: invert the input;
+    // other bits kept as read.
+    std::uint8_t GetEmitterFlags() const { return emitterFlags; }
+    void SetEmitterFlags(std::uint8_t value) { emitterFlags = value; }
+
+private:
+    std::uint8_t organ = 0;
+    std::uint8_t tissue = 0;
+    std::uint8_t locus = 0;
+    std::uint8_t chemical = 0;
+    float threshold = 0.0f;
+    std::uint8_t rate = 1;
+    float gain = 1.0f;
+    std::uint8_t emitterFlags = 0;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "model/Gene.h"
+
+// The creature's genus and its parents' monikers. Each moniker is kept twice: the text users see
+// and edit, and the exact bytes last read. While a text still equals the text read, the bytes go
+// back out unchanged, so bytes behind a zero terminator survive a load and save.
+class GenusGene : public Gene
+{
+public:
+    static constexpr std::size_t InternalMonikerSize = 32;
+    static constexpr std::int32_t InternalBodySize = 1 + 2 * static_cast<std::int32_t>(InternalMonikerSize);
+
+    GenusGene();
+
+    ByteVector GetBodyBytes() const override;
+    bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
+    std::string GetSummary() const override;
+    bool IsValid() const override;
+    std::unique_ptr<Gene> Clone() const override;
+    // The internal body is the same in every generation.
+    std::int32_t GetBodySize() const override { return InternalBodySize; }
+    std::string GetClassName() const override { return "GenusGene"; }
+    bool DeserializeFromGenome(GenomeReader& reader) override;
+    void SerializeToGenome(GenomeWriter& writer) const override;
+    std::int32_t GetMinimumGameVersion() const override { return 1; }
+
+    // The DNA body of the gene's genome's generation: 9 bytes before DNA3, else 65 (also without
+    // a genome or game version).
+    std::int32_t GetDnaBodySize() const;
+
+    // Exactly size bytes: the bytes read when the text is unchanged since, else the text cut or
+    // zero-filled to size.
+    static ByteVector BuildMonikerField(const std::string& text, const std::string& textAsRead,
+                                        const ByteVector& bytesAsRead, std::size_t size);
+
+    std::uint8_t GetGenus() const { return genus; }
+    void SetGenus(std::uint8_t value) { genus = value; }
+    const std::string& GetMum() const { return mum; }
+    void SetMum(std::string value) { mum = std::move(value); }
+    const std::string& GetDad() const { return dad; }
+    void SetDad(std::string value) { dad = std::move(value); }
+
+private:
+    // What was last read of one parent's moniker.
+    struct Moniker
+    {
+        ByteVector bytesAsRead;
+        std::string textAsRead;
+    };
+
+    static void TakeMonikerBytes(Moniker& moniker, std::string& text, ByteVector bytes);
+
+    std::uint8_t genus = 0;
+    std::string mum = "EVE_";
+    std::string dad = "ADAM";
+    Moniker mumAsRead;
+    Moniker dadAsRead;
+};

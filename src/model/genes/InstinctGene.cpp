@@ -1,0 +1,128 @@
+#include "model/genes/InstinctGene.h"
+
+#include <algorithm>
+
+#include "io/GenomeReader.h"
+#include "io/GenomeWriter.h"
+#include "model/FractionBytes.h"
+#include "utils/NumberText.h"
+
+namespace
+{
+
+int MaxDecision(int versionNumber)
+{
+    return versionNumber == 1 ? 15 : versionNumber == 2 ? 16 : 255;
+}
+
+std::uint8_t AmountToByte(float amount, int versionNumber)
+{
+    return versionNumber < 3 ? UnitFractionToByte(amount) : SignedFractionToByte(amount);
+}
+
+float ByteToAmount(std::uint8_t value, int versionNumber)
+{
+    return versionNumber < 3 ? ByteToUnitFraction(value) : ByteToSignedFraction(value);
+}
+
+} // namespace
+
+InstinctGene::InstinctGene()
+{
+    SetType(2);
+    SetSubtype(5);
+}
+
+bool InstinctGene::DeserializeFromGenome(GenomeReader& reader)
+{
+    const int version = reader.GetVersionNumber(3);
+    for (std::size_t i = 0; i < InputCount; ++i)
+    {
+        const std::string label = "Input " + std::to_string(i + 1);
+        if (version < 3)
+        {
+            const int lobe = reader.ReadByteInRange(0, 7, label + " Lobe");
+            inputs[i].lobe = lobe == 0 ? NoInput : static_cast<std::uint8_t>(lobe);
+        }
+        else
+        {
+            // Zero-based in memory, so DNA's 0 (no input) becomes 255.
+            inputs[i].lobe = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, label + " Lobe") - 1);
+        }
+        inputs[i].neuron = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, label + " Neuron ID"));
+    }
+    decisionScript =
+        static_cast<std::uint8_t>(reader.ReadByteInRange(0, MaxDecision(version), "Decision Script ID"));
+    reinforcementDrive = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Reinforcement Drive ID"));
+    if (version < 3)
+        reinforcementAmount = ByteToUnitFraction(
+            static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Reinforcement Amount")));
+    else
+        reinforcementAmount = reader.ReadByteAsFraction("Reinforcement Amount");
+    return true;
+}
+
+void InstinctGene::SerializeToGenome(GenomeWriter& writer) const
+{
+    const int version = writer.GetVersionNumber(3);
+    for (const Input& input : inputs)
+    {
+        if (version < 3)
+            writer.WriteByte(input.lobe == NoInput ? 0 : std::min<std::uint8_t>(input.lobe, 7));
+        else
+            writer.WriteByte(static_cast<std::uint8_t>(input.lobe + 1));
+        writer.WriteByte(input.neuron);
+    }
+    writer.WriteByte(static_cast<std::uint8_t>(std::min<int>(decisionScript, MaxDecision(version))));
+    writer.WriteByte(reinforcementDrive);
+    writer.WriteByte(AmountToByte(reinforcementAmount, version));
+}
+
+ByteVector InstinctGene::GetBodyBytes() const
+{
+    ByteVector body;
+    for (const Input& input : inputs)
+        body.insert(body.end(), {input.lobe, input.neuron});
+    body.insert(body.end(), {decisionScript, reinforcementDrive,
+                             AmountToByte(reinforcementAmount, GetGenomeVersionNumber(3))});
+    return body;
+}
+
+bool InstinctGene::SetBodyBytes(const ByteVector& bytes, std::size_t& position)
+{
+    if (position > bytes.size() || bytes.size() - position < static_cast<std::size_t>(GetBodySize()))
+        return false;
+    for (Input& input : inputs)
+    {
+        input.lobe = bytes[position++];
+        input.neuron = bytes[position++];
+    }
+    decisionScript = bytes[position++];
+    reinforcementDrive = bytes[position++];
+    reinforcementAmount = ByteToAmount(bytes[position++], GetGenomeVersionNumber(3));
+    return true;
+}
+
+std::string InstinctGene::GetSummary() const
+{
+    std::string summary = "Instinct Gene - Decision: " + std::to_string(decisionScript) +
+                          ", Drive: " + std::to_string(reinforcementDrive) +
+                          ", Amount: " + FormatFixed(reinforcementAmount, 6) + " - Inputs: ";
+    for (std::size_t i = 0; i < InputCount; ++i)
+    {
+        if (inputs[i].lobe == NoInput)
+            continue;
+        // The separator stands before inputs 2 and 3 even when no earlier input is shown.
+        if (i > 0)
+            summary += ", ";
+        summary += "Lobe " + std::to_string(inputs[i].lobe) + "/Neuron " + std::to_string(inputs[i].neuron);
+    }
+    return summary;
+}
+
+std::unique_ptr<Gene> InstinctGene::Clone() const
+{
+    auto copy = std::make_unique<InstinctGene>(*this);
+    copy->SetGenome(nullptr);
+    return copy;
+}

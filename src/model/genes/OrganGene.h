@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+
+#include "model/Gene.h"
+
+// One organ of the creature: five rates held as fractions 0..1 and stored as one byte each.
+class OrganGene : public Gene
+{
+public:
+    static constexpr std::int32_t InternalBodySize = 20;
+
+    // Draws the initial clock afresh, so that new organs usually differ in it.
+    OrganGene();
+
+    ByteVector GetBodyBytes() const override;
+    bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
+    std::string GetSummary() const override;
+    bool IsValid() const override { return true; }
+    std::unique_ptr<Gene> Clone() const override;
+    std::int32_t GetBodySize() const override { return InternalBodySize; }
+    std::string GetClassName() const override { return "OrganGene"; }
+    bool DeserializeFromGenome(GenomeReader& reader) override;
+    void SerializeToGenome(GenomeWriter& writer) const override;
+    std::int32_t GetMinimumGameVersion() const override { return 2; }
+
+    float GetClockRate() const { return rates[ClockRate]; }
+    void SetClockRate(float value) { rates[ClockRate] = value; }
+    float GetRepairRate() const { return rates[RepairRate]; }
+    void SetRepairRate(float value) { rates[RepairRate] = value; }
+    float GetLifeForce() const { return rates[LifeForce]; }
+    void SetLifeForce(float value) { rates[LifeForce] = value; }
+    float GetInitClock() const { return rates[InitClock]; }
+    void SetInitClock(float value) { rates[InitClock] = value; }
+    float GetZeroEnergyDamage() const { return rates[ZeroEnergyDamage]; }
+    void SetZeroEnergyDamage(float value) { rates[ZeroEnergyDamage] = value; }
+
+private:
+    // Places of the fields in DNA order.
+    enum Rate : std::size_t
+    {
+        ClockRate,
+        RepairRate,
+        LifeForce,
+        InitClock,
+        ZeroEnergyDamage,
+        RateCount,
+    };
+
+    std::array<float, RateCount> rates;
+};

@@ -1,0 +1,164 @@
+#include "model/genes/PoseGene.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "io/GenomeReader.h"
+#include "io/GenomeWriter.h"
+#include "model/GeneticErrorList.h"
+
+namespace
+{
+
+constexpr int FirstCharacter = 32;
+constexpr int LastCharacter = 90;
+// Positions from here on take any character of 32..90.
+constexpr std::size_t CheckedPositions = 15;
+
+int FoldCharacter(int c)
+{
+    if (c < FirstCharacter || c > LastCharacter)
+        return FirstCharacter + c % (LastCharacter - FirstCharacter + 1);
+    return c;
+}
+
+std::string_view AllowedAt(int versionNumber, std::size_t position)
+{
+    if (versionNumber < 3)
+        return "?!X0123456789";
+    if (position == 0)
+        return "?!X0123";
+    if (position == 1)
+        return "?X012345";
+    return "X0123";
+}
+
+int MaxPoseNumber(int versionNumber)
+{
+    return versionNumber == 1 ? 99 : 255;
+}
+
+} // namespace
+
+PoseGene::PoseGene()
+{
+    SetType(2);
+    SetSubtype(3);
+}
+
+std::size_t PoseGene::GetPoseLength(int versionNumber)
+{
+    return versionNumber < 3 ? 15 : 16;
+}
+
+std::string PoseGene::GetAllowedCharacters(int versionNumber, const std::string& text)
+{
+    std::string cleaned = text;
+    for (std::size_t p = 0; p < cleaned.size(); ++p)
+    {
+        char c = static_cast<char>(FoldCharacter(static_cast<unsigned char>(cleaned[p])));
+        if (p < CheckedPositions && AllowedAt(versionNumber, p).find(c) == std::string_view::npos)
+            c = 'X';
+        cleaned[p] = c;
+    }
+    return cleaned;
+}
+
+std::string PoseGene::FitPoseString(int versionNumber) const
+{
+    std::string fitted = poseString;
+    fitted.resize(GetPoseLength(versionNumber), 'X');
+    return fitted;
+}
+
+bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
+{
+    const int version = reader.GetVersionNumber(3);
+    poseNumber = static_cast<std::uint8_t>(reader.ReadByteInRange(0, MaxPoseNumber(version), "Pose Number"));
+    const std::size_t length = GetPoseLength(version);
+    poseString.assign(length, 'X');
+    for (std::size_t p = 0; p < length; ++p)
+    {
+        const int raw = reader.ReadByte();
+        const int folded = FoldCharacter(raw);
+        if (p >= CheckedPositions)
+        {
+            poseString[p] = static_cast<char>(folded);
+            continue;
+        }
+        const std::string_view allowed = AllowedAt(version, p);
+        const int kept = allowed.find(static_cast<char>(folded)) != std::string_view::npos ? folded : 'X';
+        // The engines turn a "!" they do not accept into "X" without complaint.
+        if (raw != kept && !(raw == '!' && kept == 'X'))
+        {
+            GeneticError error;
+            error.fieldName = "Pose Char " + std::to_string(p + 1);
+            error.storedValue = raw;
+            error.readValue = kept;
+            error.minValue = FirstCharacter;
+            error.maxValue = LastCharacter;
+            error.rangeText = std::string(allowed);
+            reader.AddGeneticError(error);
+        }
+        poseString[p] = static_cast<char>(kept);
+    }
+    return true;
+}
+
+void PoseGene::SerializeToGenome(GenomeWriter& writer) const
+{
+    const int version = writer.GetVersionNumber(3);
+    writer.WriteByte(static_cast<std::uint8_t>(std::min<int>(poseNumber, MaxPoseNumber(version))));
+    const std::size_t length = GetPoseLength(version);
+    for (std::size_t p = 0; p < length; ++p)
+        writer.WriteByte(static_cast<std::uint8_t>(p < poseString.size() ? poseString[p] : 'X'));
+}
+
+ByteVector PoseGene::GetBodyBytes() const
+{
+    ByteVector body{poseNumber};
+    for (char c : FitPoseString(GetGenomeVersionNumber(3)))
+        body.push_back(static_cast<std::uint8_t>(c));
+    return body;
+}
+
+bool PoseGene::SetBodyBytes(const ByteVector& bytes, std::size_t& position)
+{
+    const std::size_t length = GetPoseLength(GetGenomeVersionNumber(3));
+    if (position > bytes.size() || bytes.size() - position < length + 1)
+        return false;
+    const auto start = bytes.begin() + static_cast<std::ptrdiff_t>(position);
+    poseNumber = *start;
+    poseString.assign(start + 1, start + 1 + static_cast<std::ptrdiff_t>(length));
+    position += length + 1;
+    return true;
+}
+
+std::string PoseGene::GetSummary() const
+{
+    return "Pose Gene - Number: " + std::to_string(poseNumber) + ", Pose: \"" + poseString + "\"";
+}
+
+bool PoseGene::IsValid() const
+{
+    if (poseString.size() != GetPoseLength(GetGenomeVersionNumber(3)))
+        return false;
+    return std::all_of(poseString.begin(), poseString.end(),
+                       [](char c)
+                       {
+                           const int value = static_cast<unsigned char>(c);
+                           return value >= FirstCharacter && value <= LastCharacter;
+                       });
+}
+
+std::int32_t PoseGene::GetBodySize() const
+{
+    return 1 + static_cast<std::int32_t>(GetPoseLength(GetGenomeVersionNumber(3)));
+}
+
+std::unique_ptr<Gene> PoseGene::Clone() const
+{
+    auto copy = std::make_unique<PoseGene>(*this);
+    copy->SetGenome(nullptr);
+    return copy;
+}

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "model/Gene.h"
+
+// Sets a locus of an organ's tissue from the concentration of one chemical. The body is the
+// same eight DNA bytes in every generation; only the organ range grows with the generation.
+class ReceptorGene final : public Gene
+{
+public:
+    static constexpr std::int32_t BodySize = 17;
+
+    ReceptorGene();
+
+    ByteVector GetBodyBytes() const override;
+    bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
+    std::string GetSummary() const override;
+    bool IsValid() const override { return true; }
+    std::unique_ptr<Gene> Clone() const override;
+    std::int32_t GetBodySize() const override { return BodySize; }
+    std::string GetClassName() const override { return "ReceptorGene"; }
+    bool DeserializeFromGenome(GenomeReader& reader) override;
+    void SerializeToGenome(GenomeWriter& writer) const override;
+    std::int32_t GetMinimumGameVersion() const override { return 1; }
+
+    std::uint8_t GetOrgan() const { return organ; }
+    void SetOrgan(std::uint8_t value) { organ = value; }
+    std::uint8_t GetTissue() const { return tissue; }
+    void SetTissue(std::uint8_t value) { tissue = value; }
+    std::uint8_t GetLocus() const { return locus; }
+    void SetLocus(std::uint8_t value) { locus = value; }
+    std::uint8_t GetChemical() const { return chemical; }
+    void SetChemical(std::uint8_t value) { chemical = value; }
+    float GetThreshold() const { return threshold; }
+    void SetThreshold(float value) { threshold = value; }
+    float GetNominal() const { return nominal; }
+    void SetNominal(float value) { nominal = value; }
+    float GetGain() const { return gain; }
+    void SetGain(float value) { gain = value; }
+    // Bit 0: output reduces with stimulation; bit 1: digital mode; other bits kept as read.
+    std::uint8_t GetReceptorFlags() const { return receptorFlags; }
+    void SetReceptorFlags(std::uint8_t value) { receptorFlags = value; }
+
+private:
+    std::uint8_t organ = 0;
+    std::uint8_t tissue = 0;
+    std::uint8_t locus = 0;
+    std::uint8_t chemical = 0;
+    float threshold = 0.0f;
+    float nominal = 0.0f;
+    float gain = 1.0f;
+    std::uint8_t receptorFlags = 0;
+};

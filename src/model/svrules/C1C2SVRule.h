@@ -1,0 +1,44 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "model/Bytes.h"
+
+class GenomeReader;
+
+// A DNA1 or DNA2 brain lobe rule: a row of token bytes, each naming an operand or an operation,
+// sized for the generation it belongs to (8 tokens for generation 1, 12 for any other).
+class C1C2SVRule
+{
+public:
+    static std::size_t GetTokenCount(int generation) { return generation == 1 ? 8 : 12; }
+    // The highest token a generation's engine reads; higher ones fold.
+    static int GetMaximumToken(int generation) { return generation == 1 ? 29 : 45; }
+
+    int GetGameGeneration() const { return generation; }
+    // Keeps the tokens that still fit, adds zero tokens for the missing ones.
+    void SetGameGeneration(int newGeneration);
+
+    const ByteVector& GetTokens() const { return tokens; }
+    // 0 past the end.
+    std::uint8_t GetToken(std::size_t index) const { return index < tokens.size() ? tokens[index] : 0; }
+    // Ignored past the end.
+    void SetToken(std::size_t index, std::uint8_t value);
+
+    // Sizes the rule for the generation and reads its tokens with range folding, labelled
+    // label + " " + the token's number from 1 ("State Rule 3").
+    void ReadFromGenome(GenomeReader& reader, int readGeneration, const std::string& label);
+
+    static std::string DescribeToken(std::uint8_t token, int generation);
+    // The tokens joined by ":" up to the first 0 where an operation is expected; the second half
+    // of a DNA2 rule is set off by " | ". "(empty)" when nothing is shown.
+    std::string ToString() const;
+
+    bool operator==(const C1C2SVRule&) const = default;
+
+private:
+    ByteVector tokens = ByteVector(12, 0);
+    int generation = 2;
+};

@@ -1,0 +1,154 @@
+#include "registry/GeneFieldRegistry.h"
+
+#include <cstdio>
+
+#include "model/GameVersion.h"
+#include "model/Gene.h"
+#include "model/Genome.h"
+
+namespace
+{
+
+// Set while this thread fills the registry: the help checks and the registrations may reach
+// code that asks for an initialised registry, and waiting on our own fill would never end.
+thread_local bool fillingOnThisThread = false;
+
+class FillingScope
+{
+public:
+    FillingScope() { fillingOnThisThread = true; }
+    ~FillingScope() { fillingOnThisThread = false; }
+    FillingScope(const FillingScope&) = delete;
+    FillingScope& operator=(const FillingScope&) = delete;
+};
+
+// Their bits are shown in the text of "mutability".
+bool IsHeaderFlagField(std::string_view key)
+{
+    return key == "is_mutable" || key == "is_duplicable" || key == "is_removable" || key == "is_male_only" ||
+           key == "is_female_only" || key == "is_ignored";
+}
+
+} // namespace
+
+GeneFieldRegistry& GeneFieldRegistry::Instance()
+{
+    static GeneFieldRegistry registry;
+    return registry;
+}
+
+void GeneFieldRegistry::Initialize()
+{
+    if (fillingOnThisThread)
+        return;
+    std::call_once(fillOnce,
+                   [this]
+                   {
+                       const FillingScope filling;
+                       RegisterAllFieldDocumentation();
+                   });
+}
+
+void GeneFieldRegistry::BeginGeneClass(const std::string& className)
+{
+    if (fields.contains(className))
+        return;
+    fields.emplace(className, std::vector<GeneFieldDefinition>{});
+    keyIndex.emplace(className, std::map<std::string, std::size_t, std::less<>>{});
+}
+
+void GeneFieldRegistry::RegisterField(const std::string& className, const GeneFieldDefinition& definition)
+{
+    std::vector<GeneFieldDefinition>& list = fields[className];
+    keyIndex[className].insert_or_assign(definition.key, list.size());
+    list.push_back(definition);
+}
+
+std::span<const GeneFieldDefinition> GeneFieldRegistry::GetClassFields(std::string_view className) const
+{
+    const auto it = fields.find(className);
+    if (it == fields.end())
+        return {};
+    return it->second;
+}
+
+std::vector<GeneFieldDefinition> GeneFieldRegistry::GetFields(const Gene* gene) const
+{
+    if (!gene)
+        return {};
+    const std::span<const GeneFieldDefinition> all = GetClassFields(gene->GetClassName());
+    return {all.begin(), all.end()};
+}
+
+std::vector<GeneFieldDefinition> GeneFieldRegistry::GetFieldsForGame(const Gene* gene,
+                                                                     const GameVersion* version) const
+{
+    if (!gene)
+        return {};
+    return GetFieldsForVersion(gene->GetClassName(), version ? version->GetVersionNumber() : 3);
+}
+
+std::vector<GeneFieldDefinition> GeneFieldRegistry::GetFieldsForVersion(const std::string& className,
+                                                                        int generation) const
+{
+    std::vector<GeneFieldDefinition> list;
+    for (const GeneFieldDefinition& definition : GetClassFields(className))
+    {
+        if (definition.ExistsIn(generation))
+            list.push_back(definition);
+    }
+    return list;
+}
+
+const GeneFieldDefinition* GeneFieldRegistry::FindField(const std::string& className,
+                                                        const std::string& key) const
+{
+    const auto classKeys = keyIndex.find(className);
+    const auto classFields = fields.find(className);
+    if (classKeys == keyIndex.end() || classFields == fields.end())
+        return nullptr;
+    const auto position = classKeys->second.find(key);
+    if (position == classKeys->second.end() || position->second >= classFields->second.size())
+        return nullptr;
+    return &classFields->second[position->second];
+}
+
+bool GeneFieldRegistry::HasFieldIn(const std::string& className, std::string_view key, int generation) const
+{
+    for (const GeneFieldDefinition& definition : GetClassFields(className))
+    {
+        if (definition.key == key && definition.ExistsIn(generation))
+            return true;
+    }
+    return false;
+}
+
+std::vector<std::pair<std::string, std::string>> GeneFieldRegistry::GetFormattedFields(const Gene* gene) const
+{
+    if (!gene)
+        return {};
+    const Genome* genome = gene->GetGenome();
+    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    if (!version)
+    {
+        std::printf("ERROR: GetFormattedFields() called on gene without version information\n");
+        std::printf("  Gene type: %s\n", gene->GetClassName().c_str());
+        std::printf("  Has parent genome: %s\n", genome ? "yes" : "no");
+        if (genome)
+            std::printf("  Parent genome has version: %s\n", "no");
+        return {};
+    }
+
+    const int generation = version->GetVersionNumber();
+    std::vector<std::pair<std::string, std::string>> list;
+    for (const GeneFieldDefinition& definition : GetClassFields(gene->GetClassName()))
+    {
+        if (!definition.ExistsIn(generation) || IsHeaderFlagField(definition.key) || !definition.compared ||
+            !definition.getter)
+            continue;
+        const std::any value = definition.getter(gene);
+        list.emplace_back(definition.displayName,
+                          definition.formatter ? definition.formatter(value, gene) : std::string("N/A"));
+    }
+    return list;
+}
