@@ -7,6 +7,7 @@
 
 #include "support/RecordingEditHost.h"
 #include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
 
 namespace
 {
@@ -232,4 +233,16 @@ TEST(CommandHistory, clear_and_destruction_delete_every_command)
         history.Undo();
     }
     EXPECT_EQ(journal.events, (std::vector<std::string>{"x1", "x2", "u2", "~2", "~1"}));
+}
+
+TEST(CommandHistory, labels_name_the_gene_command)
+{
+    RecordingEditHost window;
+    window.AddGenes({{2, 4, 0}, {2, 1, 0}});
+    CommandHistory history(&window);
+    history.Execute(std::make_unique<DeleteGeneCommand>(&window, 1, false));
+    EXPECT_EQ(history.GetUndoLabel(), "Undo Delete Gene 2.1.0");
+    history.Undo();
+    EXPECT_EQ(history.GetRedoLabel(), "Redo Delete Gene 2.1.0");
+    EXPECT_EQ(history.GetUndoLabel(), "");
 }
