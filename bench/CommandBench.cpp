@@ -73,8 +73,9 @@ void ReportPerGene(benchmark::State& state, std::size_t geneCount)
 {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * geneCount));
     state.counters["genes"] = static_cast<double>(geneCount);
-    state.counters["per_gene"] = benchmark::Counter(static_cast<double>(state.iterations() * geneCount),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_gene"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * geneCount),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 constexpr std::size_t SelectedGenes = 2000;
@@ -134,7 +135,8 @@ void BM_Move2000GenesBy2000RowsAndUndo(benchmark::State& state)
     const auto genome = MakeGenome(geneCount);
     QuietWindow window(genome.get());
     std::vector<std::size_t> selected;
-    for (std::size_t p = SelectedGenes; selected.size() < SelectedGenes; p += (geneCount - SelectedGenes) / SelectedGenes)
+    for (std::size_t p = SelectedGenes; selected.size() < SelectedGenes;
+         p += (geneCount - SelectedGenes) / SelectedGenes)
         selected.push_back(p);
     const auto offset = -static_cast<std::int32_t>(SelectedGenes);
     for (auto _ : state)
@@ -181,7 +183,11 @@ void BM_MutateUndoRedo(benchmark::State& state)
 } // namespace
 
 BENCHMARK(BM_Delete2000GenesAndUndo)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_Move2000GenesBy2000RowsAndUndo)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Move2000GenesBy2000RowsAndUndo)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MutateUndoRedo)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -265,7 +265,8 @@ void Genome::ReplaceAllGenes(std::vector<std::unique_ptr<Gene>> newGenes)
     for (const auto& gene : genes)
         gene->SetGenome(this);
     // Recorded as removing every gene and then adding the new ones would be.
-    RecordStructuralChange(genes.empty() ? ChangeType::GeneRemoved : ChangeType::GeneAdded, AnyPosition, 0, true);
+    const ChangeType type = genes.empty() ? ChangeType::GeneRemoved : ChangeType::GeneAdded;
+    RecordStructuralChange(type, AnyPosition, 0, true);
 }
 
 void Genome::SwapGenes(std::size_t position, std::size_t neighbour)

@@ -40,8 +40,8 @@ void BulkHeaderEditOperation::ApplyValues()
 {
     if (!genome)
         return;
-    const bool anyFlag =
-        values.applyDuplicable || values.applyMutable || values.applyDeletable || values.applySex || values.applyCarry;
+    const bool anyFlag = values.applyDuplicable || values.applyMutable || values.applyDeletable ||
+                         values.applySex || values.applyCarry;
     for (std::uint64_t uniqueID : geneIDs)
     {
         Gene* gene = genome->FindGeneByUniqueID(uniqueID);

@@ -21,8 +21,8 @@ const char* DialogTypeName(std::uint8_t type, std::uint8_t subtype)
     static constexpr std::array<const char*, 3> brain{"Brain Lobe", "Brain Organ", "Brain Tract"};
     static constexpr std::array<const char*, 6> biochemistry{
         "Receptor", "Emitter", "Reaction", "Half-Lives", "Initial Concentration", "Neuro-Emitter"};
-    static constexpr std::array<const char*, 9> creature{"Stimulus", "Genus", "Appearance",
-                                                         "Pose",     "Gait",  "Instinct",
+    static constexpr std::array<const char*, 9> creature{"Stimulus", "Genus",         "Appearance",
+                                                         "Pose",     "Gait",          "Instinct",
                                                          "Pigment",  "Pigment Bleed", "Facial Expression"};
     switch (type)
     {
@@ -160,7 +160,8 @@ DialogTransaction::RuleNotesPair DialogTransaction::SnapshotRuleNotes() const
     {
         const std::int32_t found = store.FindRecord(type, subtype, id, ruleIndex);
         if (found >= 0)
-            notes[static_cast<std::size_t>(ruleIndex)] = store.GetRecords()[static_cast<std::size_t>(found)].notes;
+            notes[static_cast<std::size_t>(ruleIndex)] =
+                store.GetRecords()[static_cast<std::size_t>(found)].notes;
     }
     return notes;
 }

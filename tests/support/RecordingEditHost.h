@@ -58,7 +58,10 @@ public:
     int GetListUpdateSuspendCount() const override { return suspendCount; }
     void SetListUpdateSuspendCount(int count) override { suspendCount = count; }
 
-    void SelectGeneAtIndex(std::size_t position) override { log.Add("SelectGeneAtIndex " + std::to_string(position)); }
+    void SelectGeneAtIndex(std::size_t position) override
+    {
+        log.Add("SelectGeneAtIndex " + std::to_string(position));
+    }
     void SelectGenes(const std::vector<std::size_t>& positions, bool scrollIntoView) override
     {
         log.Add("SelectGenes " + JoinPositions(positions) + (scrollIntoView ? " scroll" : " stay"));
@@ -147,7 +150,10 @@ public:
 
     Genome* GetGenome() const override { return genome.get(); }
     GeneEditorPageHost* GetGeneEditorPage() const override { return withPage ? &page : nullptr; }
-    GeneDialogManagerHost* GetGeneDialogManager() const override { return withGeneDialogs ? &geneDialogs : nullptr; }
+    GeneDialogManagerHost* GetGeneDialogManager() const override
+    {
+        return withGeneDialogs ? &geneDialogs : nullptr;
+    }
     BrainDialogManagerHost* GetBrainDialogManager() const override
     {
         return withBrainDialogs ? &brainDialogs : nullptr;

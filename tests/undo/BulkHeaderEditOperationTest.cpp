@@ -54,18 +54,73 @@ TEST(BulkHeaderEditOperation, each_apply_field_changes_only_its_part_of_the_head
         void (*set)(BulkHeaderEditValues&);
         Header expected;
     } rows[] = {
-        {"switch-on", [](BulkHeaderEditValues& v) { v.applySwitchOn = true; v.switchOn = 4; }, {4, 45, 50, 2}},
-        {"duplicable", [](BulkHeaderEditValues& v) { v.applyDuplicable = true; v.duplicable = true; }, {1, 47, 50, 2}},
+        {"switch-on",
+         [](BulkHeaderEditValues& v)
+         {
+             v.applySwitchOn = true;
+             v.switchOn = 4;
+         },
+         {4, 45, 50, 2}},
+        {"duplicable",
+         [](BulkHeaderEditValues& v)
+         {
+             v.applyDuplicable = true;
+             v.duplicable = true;
+         },
+         {1, 47, 50, 2}},
         {"mutable", [](BulkHeaderEditValues& v) { v.applyMutable = true; }, {1, 44, 50, 2}},
         {"deletable", [](BulkHeaderEditValues& v) { v.applyDeletable = true; }, {1, 41, 50, 2}},
         {"carry", [](BulkHeaderEditValues& v) { v.applyCarry = true; }, {1, 13, 50, 2}},
-        {"both sexes", [](BulkHeaderEditValues& v) { v.applySex = true; v.sex = 0; }, {1, 37, 50, 2}},
-        {"male", [](BulkHeaderEditValues& v) { v.applySex = true; v.sex = 1; }, {1, 45, 50, 2}},
-        {"female", [](BulkHeaderEditValues& v) { v.applySex = true; v.sex = 2; }, {1, 53, 50, 2}},
-        {"other sex", [](BulkHeaderEditValues& v) { v.applySex = true; v.sex = 5; }, {1, 37, 50, 2}},
-        {"mutability", [](BulkHeaderEditValues& v) { v.applyMutability = true; v.mutabilityWeighting = 9; }, {1, 45, 9, 2}},
-        {"variant", [](BulkHeaderEditValues& v) { v.applyVariant = true; v.variant = 7; }, {1, 45, 50, 7}},
-        {"values without apply", [](BulkHeaderEditValues& v) { v.switchOn = 9; v.sex = 2; v.variant = 9; }, Original},
+        {"both sexes",
+         [](BulkHeaderEditValues& v)
+         {
+             v.applySex = true;
+             v.sex = 0;
+         },
+         {1, 37, 50, 2}},
+        {"male",
+         [](BulkHeaderEditValues& v)
+         {
+             v.applySex = true;
+             v.sex = 1;
+         },
+         {1, 45, 50, 2}},
+        {"female",
+         [](BulkHeaderEditValues& v)
+         {
+             v.applySex = true;
+             v.sex = 2;
+         },
+         {1, 53, 50, 2}},
+        {"other sex",
+         [](BulkHeaderEditValues& v)
+         {
+             v.applySex = true;
+             v.sex = 5;
+         },
+         {1, 37, 50, 2}},
+        {"mutability",
+         [](BulkHeaderEditValues& v)
+         {
+             v.applyMutability = true;
+             v.mutabilityWeighting = 9;
+         },
+         {1, 45, 9, 2}},
+        {"variant",
+         [](BulkHeaderEditValues& v)
+         {
+             v.applyVariant = true;
+             v.variant = 7;
+         },
+         {1, 45, 50, 7}},
+        {"values without apply",
+         [](BulkHeaderEditValues& v)
+         {
+             v.switchOn = 9;
+             v.sex = 2;
+             v.variant = 9;
+         },
+         Original},
     };
     for (const auto& row : rows)
     {
@@ -87,10 +142,12 @@ TEST(BulkHeaderEditOperation, execute_notifies_refreshes_dialogs_and_marks_modif
 {
     BulkFixture f;
     std::vector<std::uint64_t> positions;
-    f.window.genome->AddChangeListener([&](Genome::ChangeType type, std::uint64_t position) {
-        EXPECT_EQ(type, Genome::ChangeType::GeneChanged);
-        positions.push_back(position);
-    });
+    f.window.genome->AddChangeListener(
+        [&](Genome::ChangeType type, std::uint64_t position)
+        {
+            EXPECT_EQ(type, Genome::ChangeType::GeneChanged);
+            positions.push_back(position);
+        });
     const std::uint64_t uniqueID = f.window.genome->GetGene(1)->GetUniqueID();
     BulkHeaderEditOperation operation(f.window.genome.get(), {1}, {}, &f.window);
     EXPECT_EQ(operation.GetDescription(), "Edit gene header");

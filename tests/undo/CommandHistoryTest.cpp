@@ -59,10 +59,12 @@ struct HistoryFixture
 
     HistoryFixture()
     {
-        history.AddListener([this](Genome* genome) {
-            EXPECT_EQ(genome, window.GetGenome());
-            ++listenerCalls;
-        });
+        history.AddListener(
+            [this](Genome* genome)
+            {
+                EXPECT_EQ(genome, window.GetGenome());
+                ++listenerCalls;
+            });
     }
 
     std::unique_ptr<ProbeCommand> Make(int number) { return std::make_unique<ProbeCommand>(journal, number); }

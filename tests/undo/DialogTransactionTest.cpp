@@ -46,8 +46,14 @@ struct BrainFixture
     }
 
     Genome& genome() { return *window.genome; }
-    BrainLobeGene& Lobe(std::size_t position) { return static_cast<BrainLobeGene&>(*genome().GetGene(position)); }
-    BrainTractGene& Tract(std::size_t position) { return static_cast<BrainTractGene&>(*genome().GetGene(position)); }
+    BrainLobeGene& Lobe(std::size_t position)
+    {
+        return static_cast<BrainLobeGene&>(*genome().GetGene(position));
+    }
+    BrainTractGene& Tract(std::size_t position)
+    {
+        return static_cast<BrainTractGene&>(*genome().GetGene(position));
+    }
     std::vector<Gene*> Genes() { return genome().GetGenes(); }
 
     RecordingEditHost window;
@@ -63,10 +69,17 @@ TEST(DialogTransaction, descriptions_use_the_dialog_type_names)
         std::uint8_t subtype;
         const char* description;
     } rows[] = {
-        {0, 0, "Edit Brain Lobe Gene"},    {0, 2, "Edit Brain Tract Gene"},      {0, 3, "Edit Unknown Gene"},
-        {1, 3, "Edit Half-Lives Gene"},    {1, 5, "Edit Neuro-Emitter Gene"},    {1, 6, "Edit Unknown Gene"},
-        {2, 8, "Edit Facial Expression Gene"}, {2, 9, "Edit Unknown Gene"},  {3, 0, "Edit Organ Gene"},
-        {3, 7, "Edit Organ Gene"},         {4, 0, "Edit Unknown Gene"},
+        {0, 0, "Edit Brain Lobe Gene"},
+        {0, 2, "Edit Brain Tract Gene"},
+        {0, 3, "Edit Unknown Gene"},
+        {1, 3, "Edit Half-Lives Gene"},
+        {1, 5, "Edit Neuro-Emitter Gene"},
+        {1, 6, "Edit Unknown Gene"},
+        {2, 8, "Edit Facial Expression Gene"},
+        {2, 9, "Edit Unknown Gene"},
+        {3, 0, "Edit Organ Gene"},
+        {3, 7, "Edit Organ Gene"},
+        {4, 0, "Edit Unknown Gene"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(DescribeDialogEdit(row.type, row.subtype), row.description);
@@ -212,9 +225,13 @@ TEST(DialogTransaction, execute_replaces_the_gene_by_a_new_object_and_refreshes_
     EXPECT_EQ(replaced->GetUniqueID(), uniqueID);
     EXPECT_EQ(replaced->GetVariant(), 2);
     EXPECT_EQ(heard, 1);
-    const std::vector<std::string> expected{
-        "RefreshDialog " + std::to_string(uniqueID) + " 0", "TriggerAutoSave", "UpdateTitle",
-        "RefreshAfterGenomeChange", "UpdateStatusBar", "RebuildGeneList 0", "ForceRebuildGeneList"};
+    const std::vector<std::string> expected{"RefreshDialog " + std::to_string(uniqueID) + " 0",
+                                            "TriggerAutoSave",
+                                            "UpdateTitle",
+                                            "RefreshAfterGenomeChange",
+                                            "UpdateStatusBar",
+                                            "RebuildGeneList 0",
+                                            "ForceRebuildGeneList"};
     EXPECT_EQ(f.window.log.calls, expected);
 
     transaction->Undo();

@@ -4,7 +4,8 @@
 #include "undo/EditHost.h"
 #include "undo/commands/GeneNamePrefix.h"
 
-ChangeIDCommand::ChangeIDCommand(EditHost* window, std::size_t position, std::uint8_t newId, bool renumberCaption)
+ChangeIDCommand::ChangeIDCommand(EditHost* window, std::size_t position, std::uint8_t newId,
+                                 bool renumberCaption)
     : GeneCommand(window), newId(newId), renumberCaption(renumberCaption)
 {
     const Genome* genome = GetGenome();
@@ -27,7 +28,8 @@ void ChangeIDCommand::Execute()
     notes.clear();
     CaptureGeneNotes(notes, *genome, oldKey);
     CaptureGeneNotes(notes, *genome, newKey);
-    const bool newKeyTaken = FindGeneWithKey(*genome, newKey.type, newKey.subtype, newKey.id, gene) != nullptr;
+    const bool newKeyTaken =
+        FindGeneWithKey(*genome, newKey.type, newKey.subtype, newKey.id, gene) != nullptr;
 
     gene->SetId(newId);
     if (newId != oldId)

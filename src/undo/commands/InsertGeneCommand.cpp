@@ -10,7 +10,8 @@ namespace
 
 bool StartsWithGenusGene(const Genome& genome)
 {
-    return genome.GetGeneCount() > 0 && genome.GetGene(0)->GetType() == 2 && genome.GetGene(0)->GetSubtype() == 1;
+    return genome.GetGeneCount() > 0 && genome.GetGene(0)->GetType() == 2 &&
+           genome.GetGene(0)->GetSubtype() == 1;
 }
 
 GeneKey KeyOf(const Gene& gene)
@@ -71,7 +72,8 @@ void InsertGeneCommand::Execute()
                 inserted.push_back(GeneLocator::FromGene(gene, start + i));
                 const GeneKey key = KeyOf(gene);
                 if (!item.caption.empty() || !item.annotation.empty())
-                    genome->GetAnnotations().SetNote(key.type, key.subtype, key.id, item.caption, item.annotation);
+                    genome->GetAnnotations().SetNote(key.type, key.subtype, key.id, item.caption,
+                                                     item.annotation);
                 StoreGeneRuleNotes(*genome, key, item.ruleNotes);
             }
         }

@@ -11,13 +11,14 @@ namespace
 
 bool StartsWithGenusGene(const Genome& genome)
 {
-    return genome.GetGeneCount() > 0 && genome.GetGene(0)->GetType() == 2 && genome.GetGene(0)->GetSubtype() == 1;
+    return genome.GetGeneCount() > 0 && genome.GetGene(0)->GetType() == 2 &&
+           genome.GetGene(0)->GetSubtype() == 1;
 }
 
 } // namespace
 
-MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions, std::size_t target,
-                                 bool follow)
+MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions,
+                                 std::size_t target, bool follow)
     : GeneCommand(window), targetPosition(target), mode(Mode::ToPosition), follow(follow)
 {
     const Genome* genome = GetGenome();
@@ -28,7 +29,8 @@ MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t
         targetPosition = std::max<std::size_t>(targetPosition, 1);
 }
 
-MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions, std::int32_t offset)
+MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions,
+                                 std::int32_t offset)
     : GeneCommand(window), mode(Mode::ByOffset)
 {
     const Genome* genome = GetGenome();
@@ -50,9 +52,11 @@ MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t
     const auto last = static_cast<std::int64_t>(genome->GetGeneCount()) - 1;
     std::int64_t clamped = 0;
     if (offset < 0)
-        clamped = std::min<std::int64_t>(0, std::max<std::int64_t>(offset, top - static_cast<std::int64_t>(lowest)));
+        clamped = std::min<std::int64_t>(
+            0, std::max<std::int64_t>(offset, top - static_cast<std::int64_t>(lowest)));
     else if (offset > 0)
-        clamped = std::max<std::int64_t>(0, std::min<std::int64_t>(offset, last - static_cast<std::int64_t>(highest)));
+        clamped = std::max<std::int64_t>(
+            0, std::min<std::int64_t>(offset, last - static_cast<std::int64_t>(highest)));
     for (MovedGene& moved : movedGenes)
         moved.target = static_cast<std::size_t>(static_cast<std::int64_t>(moved.locator.position) + clamped);
 }
@@ -83,7 +87,8 @@ void MoveGeneCommand::PlaceMovedGenes(Genome& genome, bool toOldPlaces)
     genome.BeginBatchUpdate();
     GenomeBatchUpdateScope batch(&genome);
     // Moving by an offset is a run of neighbour swaps; putting a block back is a general change.
-    genome.PlaceGenes(moves, mode == Mode::ByOffset ? Genome::ChangeType::GenesSwapped : Genome::ChangeType::GeneChanged);
+    genome.PlaceGenes(moves, mode == Mode::ByOffset ? Genome::ChangeType::GenesSwapped
+                                                    : Genome::ChangeType::GeneChanged);
 }
 
 void MoveGeneCommand::Execute()

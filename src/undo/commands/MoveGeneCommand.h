@@ -17,7 +17,8 @@ class MoveGeneCommand : public GeneCommand
 public:
     // Moves the genes at the positions, in their old order, in front of the gene at the target.
     // With follow set the gene list scrolls to them, else it keeps its top row.
-    MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions, std::size_t target, bool follow);
+    MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions, std::size_t target,
+                    bool follow);
     // Moves each gene at the positions by the offset: up when negative, down when positive.
     MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions, std::int32_t offset);
 

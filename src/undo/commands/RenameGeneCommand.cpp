@@ -12,7 +12,8 @@ RenameGeneCommand::RenameGeneCommand(EditHost* window, std::size_t position, std
     if (!genome || position >= genome->GetGeneCount())
         return;
     locator = GeneLocator::FromGene(*genome->GetGene(position), position);
-    const GeneNoteRecord record = genome->GetAnnotations().GetNote(locator->type, locator->subtype, locator->id);
+    const GeneNoteRecord record =
+        genome->GetAnnotations().GetNote(locator->type, locator->subtype, locator->id);
     oldName = record.caption;
     annotation = record.annotation;
 }

@@ -6,8 +6,8 @@
 #include "undo/EditHost.h"
 
 ReplaceGeneCommand::ReplaceGeneCommand(EditHost* window, std::size_t position, std::unique_ptr<Gene> newGene,
-                                       std::string newCaption, std::string newAnnotation, bool keepExistingNotes,
-                                       std::vector<GeneRuleNote> newRuleNotes)
+                                       std::string newCaption, std::string newAnnotation,
+                                       bool keepExistingNotes, std::vector<GeneRuleNote> newRuleNotes)
     : GeneCommand(window), newGene(std::move(newGene)), newCaption(std::move(newCaption)),
       newAnnotation(std::move(newAnnotation)), newRuleNotes(std::move(newRuleNotes)),
       keepExistingNotes(keepExistingNotes)

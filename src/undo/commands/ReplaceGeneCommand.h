@@ -21,8 +21,9 @@ public:
     // (under its new key when the key changes); else the given caption, annotation and rule
     // notes are stored for the new gene's key. Built for a position that holds no gene, the
     // command changes nothing.
-    ReplaceGeneCommand(EditHost* window, std::size_t position, std::unique_ptr<Gene> newGene, std::string newCaption,
-                       std::string newAnnotation, bool keepExistingNotes, std::vector<GeneRuleNote> newRuleNotes);
+    ReplaceGeneCommand(EditHost* window, std::size_t position, std::unique_ptr<Gene> newGene,
+                       std::string newCaption, std::string newAnnotation, bool keepExistingNotes,
+                       std::vector<GeneRuleNote> newRuleNotes);
     ~ReplaceGeneCommand() override;
 
     void Execute() override;

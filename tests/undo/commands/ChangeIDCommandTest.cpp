@@ -25,7 +25,10 @@ struct WalkFixture
     }
 
     GeneAnnotationManager& captions() { return window.genome->GetAnnotations(); }
-    std::vector<GeneRuleNote> RuleNotes(std::uint8_t id) { return CopyGeneRuleNotes(*window.genome, {2, 4, id}); }
+    std::vector<GeneRuleNote> RuleNotes(std::uint8_t id)
+    {
+        return CopyGeneRuleNotes(*window.genome, {2, 4, id});
+    }
 
     RecordingEditHost window;
 };

@@ -10,10 +10,12 @@ TEST(EditGeneNotesCommand, sets_the_annotation_and_keeps_the_caption_as_it_then_
     GeneAnnotationManager& captions = window.genome->GetAnnotations();
     captions.SetNote(1, 2, 30, "Reaction", "old");
     std::vector<Genome::ChangeType> heard;
-    window.genome->AddChangeListener([&](Genome::ChangeType type, std::uint64_t position) {
-        heard.push_back(type);
-        EXPECT_EQ(position, 1u);
-    });
+    window.genome->AddChangeListener(
+        [&](Genome::ChangeType type, std::uint64_t position)
+        {
+            heard.push_back(type);
+            EXPECT_EQ(position, 1u);
+        });
 
     EditGeneNotesCommand command(&window, 1, "new");
     EXPECT_EQ(command.GetDescription(), "Edit Notes of Gene 1.2.30");
@@ -24,7 +26,8 @@ TEST(EditGeneNotesCommand, sets_the_annotation_and_keeps_the_caption_as_it_then_
     command.Undo();
     EXPECT_EQ(captions.GetNote(1, 2, 30).caption, "Renamed");
     EXPECT_EQ(captions.GetNote(1, 2, 30).annotation, "old");
-    EXPECT_EQ(heard, (std::vector<Genome::ChangeType>{Genome::ChangeType::GeneChanged, Genome::ChangeType::GeneChanged}));
+    EXPECT_EQ(heard, (std::vector<Genome::ChangeType>{Genome::ChangeType::GeneChanged,
+                                                      Genome::ChangeType::GeneChanged}));
     EXPECT_TRUE(window.genome->IsModified());
     EXPECT_EQ(window.log.Count("UpdateTitle"), 2u);
 }

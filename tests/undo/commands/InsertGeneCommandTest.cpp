@@ -8,8 +8,8 @@
 namespace
 {
 
-GeneInsertItem Item(const std::string& label, std::uint8_t type = 2, std::uint8_t subtype = 4, std::uint8_t id = 0,
-                    std::string caption = "", std::string annotation = "")
+GeneInsertItem Item(const std::string& label, std::uint8_t type = 2, std::uint8_t subtype = 4,
+                    std::uint8_t id = 0, std::string caption = "", std::string annotation = "")
 {
     GeneInsertItem item;
     auto gene = std::make_unique<TestGene>(type, subtype, 1, label);
@@ -38,11 +38,8 @@ TEST(InsertGeneCommand, never_inserts_in_front_of_a_leading_genus_gene)
         std::size_t position;
         const char* order;
     } rows[] = {
-        {true, 0, "0,A,B,1"},
-        {false, 0, "A,B,0,1"},
-        {true, 1, "0,A,B,1"},
-        {false, 2, "0,1,A,B"},
-        {false, 9, "0,1,A,B"},
+        {true, 0, "0,A,B,1"},  {false, 0, "A,B,0,1"}, {true, 1, "0,A,B,1"},
+        {false, 2, "0,1,A,B"}, {false, 9, "0,1,A,B"},
     };
     for (const auto& row : rows)
     {
@@ -96,7 +93,8 @@ TEST(InsertGeneCommand, stores_the_notes_the_genes_bring_and_undo_restores_the_k
     EXPECT_EQ(genome.GetAnnotations().GetNote(2, 4, 5).caption, "New");
     EXPECT_EQ(genome.GetAnnotations().GetNote(2, 4, 5).annotation, "new notes");
     EXPECT_EQ(CopyGeneRuleNotes(genome, {2, 4, 5}), (std::vector<GeneRuleNote>{{1, notes}}));
-    EXPECT_EQ(genome.GetAnnotations().GetNote(2, 4, 6).caption, "Kept") << "empty texts leave the record alone";
+    EXPECT_EQ(genome.GetAnnotations().GetNote(2, 4, 6).caption, "Kept")
+        << "empty texts leave the record alone";
 
     command.Undo();
     EXPECT_EQ(genome.GetAnnotations().GetNote(2, 4, 5).caption, "Old");

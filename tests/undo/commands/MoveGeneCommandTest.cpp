@@ -15,7 +15,8 @@ struct MoveFixture
     MoveFixture(std::size_t count, bool genusFirst)
     {
         for (std::size_t i = 0; i < count; ++i)
-            window.AddGenes({{2, static_cast<std::uint8_t>(i == 0 && genusFirst ? 1 : 4), static_cast<std::uint8_t>(i)}});
+            window.AddGenes(
+                {{2, static_cast<std::uint8_t>(i == 0 && genusFirst ? 1 : 4), static_cast<std::uint8_t>(i)}});
         window.genome->AddChangeListener([this](ChangeType type, std::uint64_t) { heard.push_back(type); });
     }
 
@@ -117,8 +118,9 @@ TEST(MoveGeneCommand, updates_the_window_and_selects_the_moved_genes)
     MoveGeneCommand command(&f.window, {1, 2}, 5, false);
     command.Execute();
     EXPECT_TRUE(f.window.genome->IsModified());
-    for (const char* call : {"TriggerAutoSave", "UpdateTitle", "RefreshGeneLabels", "GeneDialogs.UpdateAllTitles",
-                             "BrainDialogs.UpdateAllTitles", "SelectGenes 3,4 stay", "RefreshBadge", "RepaintBadge"})
+    for (const char* call :
+         {"TriggerAutoSave", "UpdateTitle", "RefreshGeneLabels", "GeneDialogs.UpdateAllTitles",
+          "BrainDialogs.UpdateAllTitles", "SelectGenes 3,4 stay", "RefreshBadge", "RepaintBadge"})
         EXPECT_TRUE(f.window.log.Has(call)) << call;
     EXPECT_FALSE(f.window.log.Has("RefreshAfterGenomeChange")) << "an order change needs no page refresh";
     EXPECT_FALSE(f.window.page.badgeRefreshPending);
@@ -139,7 +141,8 @@ TEST(MoveGeneCommand, a_move_to_a_position_keeps_the_top_row_on_its_first_run_on
     command.Execute();
     ASSERT_GE(f.window.log.calls.size(), 3u);
     const std::vector<std::string> tail(f.window.log.calls.end() - 3, f.window.log.calls.end());
-    EXPECT_EQ(tail, (std::vector<std::string>{"SelectGenes 2 stay", "EnsureRowVisible 21", "EnsureRowVisible 12"}));
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"SelectGenes 2 stay", "EnsureRowVisible 21", "EnsureRowVisible 12"}));
 
     command.Undo();
     f.window.log.Clear();

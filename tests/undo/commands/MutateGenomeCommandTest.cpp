@@ -26,14 +26,15 @@ Observed Observe(const Genome& genome)
     for (std::int32_t p = 0; p < captions.GetCount(); ++p)
     {
         const GeneNoteRecord& record = captions.GetRecords()[static_cast<std::size_t>(p)];
-        seen.captions.push_back(std::to_string(record.geneId) + " " + record.caption + "/" + record.annotation);
+        seen.captions.push_back(std::to_string(record.geneId) + " " + record.caption + "/" +
+                                record.annotation);
     }
     const SVRuleNotesManager& notes = genome.GetRuleNotes();
     for (std::int32_t p = 0; p < notes.GetCount(); ++p)
     {
         const RuleNoteRecord& record = notes.GetRecords()[static_cast<std::size_t>(p)];
-        seen.ruleNotes.push_back(std::to_string(record.geneId) + ":" + std::to_string(record.ruleIndex) + " " +
-                                 record.notes.generalNote);
+        seen.ruleNotes.push_back(std::to_string(record.geneId) + ":" + std::to_string(record.ruleIndex) +
+                                 " " + record.notes.generalNote);
     }
     for (const auto& [position, group] : genome.GetGeneticErrors().GetGroups())
         for (const GeneticError& error : group.errors)

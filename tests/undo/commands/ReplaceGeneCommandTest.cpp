@@ -39,7 +39,10 @@ struct ReplaceFixture
     }
 
     const GeneAnnotationManager& captions() const { return window.genome->GetAnnotations(); }
-    std::vector<GeneRuleNote> RuleNotes(std::uint8_t id) const { return CopyGeneRuleNotes(*window.genome, {2, 4, id}); }
+    std::vector<GeneRuleNote> RuleNotes(std::uint8_t id) const
+    {
+        return CopyGeneRuleNotes(*window.genome, {2, 4, id});
+    }
 
     RecordingEditHost window;
     std::uint64_t replacedID = 0;
@@ -93,7 +96,8 @@ TEST(ReplaceGeneCommand, a_paste_stores_the_pasted_notes_even_when_empty)
     EXPECT_EQ(f.captions().GetNote(2, 4, 1).caption, "One");
     EXPECT_EQ(f.RuleNotes(1).size(), 1u);
 
-    ReplaceGeneCommand pasted(&f.window, 1, NewGene(1, 7), "Pasted", "pasted notes", false, {{1, Notes("p")}});
+    ReplaceGeneCommand pasted(&f.window, 1, NewGene(1, 7), "Pasted", "pasted notes", false,
+                              {{1, Notes("p")}});
     pasted.Execute();
     EXPECT_EQ(f.captions().GetNote(2, 4, 1).caption, "Pasted");
     EXPECT_EQ(f.RuleNotes(1), (std::vector<GeneRuleNote>{{1, Notes("p")}}));
@@ -113,7 +117,8 @@ TEST(ReplaceGeneCommand, description_uses_hyphens_and_a_position_without_gene_is
 {
     RecordingEditHost window;
     window.AddGenes({{2, 4, 1}});
-    EXPECT_EQ(ReplaceGeneCommand(&window, 0, NewGene(1, 0), "", "", true, {}).GetDescription(), "Replace Gene 2-4-1");
+    EXPECT_EQ(ReplaceGeneCommand(&window, 0, NewGene(1, 0), "", "", true, {}).GetDescription(),
+              "Replace Gene 2-4-1");
     EXPECT_EQ(ReplaceGeneCommand(&window, 0, nullptr, "", "", true, {}).GetDescription(), "Replace Gene");
     ReplaceGeneCommand inert(&window, 3, NewGene(1, 9), "", "", false, {});
     EXPECT_EQ(inert.GetDescription(), "Replace Gene");
