@@ -26,7 +26,7 @@ void DeleteGeneCommand::Execute()
     const auto position = static_cast<std::size_t>(found);
 
     deletedGene = gene->Clone();
-    const GeneKey key{gene->GetType(), gene->GetSubtype(), gene->GetId()};
+    const GeneKey key = GeneKey::Of(*gene);
     notes.clear();
     CaptureGeneNotes(notes, *genome, key);
 

@@ -1,5 +1,6 @@
 #include "undo/commands/GeneCommand.h"
 
+#include "model/Genome.h"
 #include "undo/EditHost.h"
 
 Genome* GeneCommand::GetGenome() const
@@ -22,6 +23,12 @@ void GeneCommand::UpdateDialogTitles()
         dialogs->UpdateAllTitles();
     if (BrainDialogManagerHost* dialogs = window->GetBrainDialogManager())
         dialogs->UpdateAllTitles();
+}
+
+bool StartsWithGenusGene(const Genome& genome)
+{
+    return genome.GetGeneCount() > 0 && genome.GetGene(0)->GetType() == 2 &&
+           genome.GetGene(0)->GetSubtype() == 1;
 }
 
 std::string FormatGeneKey(std::uint8_t type, std::uint8_t subtype, std::uint8_t id, char separator)

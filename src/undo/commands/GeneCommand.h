@@ -27,5 +27,8 @@ protected:
     bool batched;
 };
 
+// Nothing moves in front of a Genus gene that leads the genome.
+bool StartsWithGenusGene(const Genome& genome);
+
 // "type.subtype.id", as gene keys are shown.
 std::string FormatGeneKey(std::uint8_t type, std::uint8_t subtype, std::uint8_t id, char separator = '.');

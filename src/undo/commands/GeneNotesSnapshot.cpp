@@ -4,6 +4,11 @@
 
 #include "model/Genome.h"
 
+GeneKey GeneKey::Of(const Gene& gene)
+{
+    return GeneKey{gene.GetType(), gene.GetSubtype(), gene.GetId()};
+}
+
 std::vector<GeneRuleNote> CopyGeneRuleNotes(const Genome& genome, GeneKey key)
 {
     std::vector<GeneRuleNote> copies;

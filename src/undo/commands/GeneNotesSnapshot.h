@@ -7,6 +7,7 @@
 
 #include "io/SVRuleNotesManager.h"
 
+class Gene;
 class Genome;
 
 // The gene key that captions, annotations and rule notes are stored under: they belong to the
@@ -17,6 +18,7 @@ struct GeneKey
     std::uint8_t subtype = 0;
     std::uint8_t id = 0;
 
+    static GeneKey Of(const Gene& gene);
     bool operator==(const GeneKey&) const = default;
 };
 

@@ -5,22 +5,6 @@
 #include "model/Genome.h"
 #include "undo/EditHost.h"
 
-namespace
-{
-
-bool StartsWithGenusGene(const Genome& genome)
-{
-    return genome.GetGeneCount() > 0 && genome.GetGene(0)->GetType() == 2 &&
-           genome.GetGene(0)->GetSubtype() == 1;
-}
-
-GeneKey KeyOf(const Gene& gene)
-{
-    return GeneKey{gene.GetType(), gene.GetSubtype(), gene.GetId()};
-}
-
-} // namespace
-
 InsertGeneCommand::InsertGeneCommand(EditHost* window, const std::vector<GeneInsertItem>& items,
                                      std::size_t position)
     : GeneCommand(window), position(position)
@@ -49,7 +33,7 @@ void InsertGeneCommand::Execute()
     inserted.clear();
     notes.clear();
     for (const GeneInsertItem& item : items)
-        CaptureGeneNotes(notes, *genome, KeyOf(*item.gene));
+        CaptureGeneNotes(notes, *genome, GeneKey::Of(*item.gene));
 
     std::size_t start = position;
     if (StartsWithGenusGene(*genome))
@@ -70,7 +54,7 @@ void InsertGeneCommand::Execute()
                     continue;
                 const Gene& gene = *genome->GetGene(start + i);
                 inserted.push_back(GeneLocator::FromGene(gene, start + i));
-                const GeneKey key = KeyOf(gene);
+                const GeneKey key = GeneKey::Of(gene);
                 if (!item.caption.empty() || !item.annotation.empty())
                     genome->GetAnnotations().SetNote(key.type, key.subtype, key.id, item.caption,
                                                      item.annotation);

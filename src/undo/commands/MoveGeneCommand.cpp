@@ -6,17 +6,6 @@
 #include "model/Genome.h"
 #include "undo/EditHost.h"
 
-namespace
-{
-
-bool StartsWithGenusGene(const Genome& genome)
-{
-    return genome.GetGeneCount() > 0 && genome.GetGene(0)->GetType() == 2 &&
-           genome.GetGene(0)->GetSubtype() == 1;
-}
-
-} // namespace
-
 MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions,
                                  std::size_t target, bool follow)
     : GeneCommand(window), targetPosition(target), mode(Mode::ToPosition), follow(follow)

@@ -38,8 +38,8 @@ void ReplaceGeneCommand::Execute()
         return;
     const auto position = static_cast<std::size_t>(found);
     const Gene& replaced = *genome->GetGene(position);
-    const GeneKey oldKey{replaced.GetType(), replaced.GetSubtype(), replaced.GetId()};
-    const GeneKey newKey{newGene->GetType(), newGene->GetSubtype(), newGene->GetId()};
+    const GeneKey oldKey = GeneKey::Of(replaced);
+    const GeneKey newKey = GeneKey::Of(*newGene);
     const std::vector<GeneRuleNote> oldRuleNotes = CopyGeneRuleNotes(*genome, oldKey);
     notes.clear();
     CaptureGeneNotes(notes, *genome, oldKey);
