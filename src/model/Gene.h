@@ -82,6 +82,8 @@ public:
     std::uint64_t GetUniqueID() const { return uniqueID; }
     // Pasted and inserted copies must not share the identity of the gene they were copied from.
     void AssignFreshUniqueID();
+    // A replacement gene takes over the identity of the gene it stands in for.
+    void AdoptUniqueID(const Gene& other) { uniqueID = other.uniqueID; }
 
     const std::shared_ptr<const GeneSourceBytes>& GetSourceBytes() const { return sourceBytes; }
     void SetSourceBytes(std::shared_ptr<const GeneSourceBytes> bytes) { sourceBytes = std::move(bytes); }

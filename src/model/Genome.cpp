@@ -217,6 +217,58 @@ bool Genome::MoveGenes(const std::vector<std::size_t>& positions, std::size_t ta
     return true;
 }
 
+bool Genome::PlaceGenes(const std::vector<std::pair<std::size_t, std::size_t>>& moves, ChangeType type)
+{
+    const std::size_t count = genes.size();
+    std::vector<bool> leaving(count, false);
+    std::vector<bool> arriving(count, false);
+    std::size_t firstChange = count;
+    for (const auto& [from, to] : moves)
+    {
+        if (from >= count || to >= count || leaving[from] || arriving[to])
+            return false;
+        leaving[from] = true;
+        arriving[to] = true;
+        if (from != to)
+            firstChange = std::min({firstChange, from, to});
+    }
+    // Every listed gene stays where it is, and so then does every other gene.
+    if (firstChange == count)
+        return true;
+
+    std::vector<std::unique_ptr<Gene>> placed(count);
+    for (const auto& [from, to] : moves)
+        placed[to] = std::move(genes[from]);
+    std::size_t free = 0;
+    for (std::size_t p = 0; p < count; ++p)
+    {
+        if (leaving[p])
+            continue;
+        while (arriving[free])
+            ++free;
+        placed[free++] = std::move(genes[p]);
+    }
+    genes = std::move(placed);
+    RecordStructuralChange(type, AnyPosition, firstChange, true);
+    return true;
+}
+
+void Genome::ReplaceAllGenes(std::vector<std::unique_ptr<Gene>> newGenes)
+{
+    std::erase(newGenes, nullptr);
+    for (const auto& gene : newGenes)
+        CheckAdmission(*gene, Admission::Add);
+    if (genes.empty() && newGenes.empty())
+        return;
+    genes = std::move(newGenes);
+    uniqueIDIndexValid = false;
+    for (const auto& gene : genes)
+        gene->SetGenome(this);
+    // Recorded as removing every gene and then adding the new ones would be.
+    const ChangeType type = genes.empty() ? ChangeType::GeneRemoved : ChangeType::GeneAdded;
+    RecordStructuralChange(type, AnyPosition, 0, true);
+}
+
 void Genome::SwapGenes(std::size_t position, std::size_t neighbour)
 {
     if (position >= genes.size() || neighbour >= genes.size())

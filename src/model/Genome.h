@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "io/CaptionFile.h"
@@ -73,6 +74,13 @@ public:
     void RemoveGene(std::size_t position);
     bool ReplaceGene(std::size_t position, std::unique_ptr<Gene> gene);
     bool MoveGenes(const std::vector<std::size_t>& positions, std::size_t target);
+    // Puts the gene at each move's first position at its second; the other genes fill the
+    // remaining places in their old order. False, changing nothing, when a position lies outside
+    // the list or is named twice; the change is recorded as the given kind.
+    bool PlaceGenes(const std::vector<std::pair<std::size_t, std::size_t>>& moves, ChangeType type);
+    // Takes the given genes in place of all genes, after every one has passed the version check
+    // that AddGene makes, so a refused gene leaves the genome as it was.
+    void ReplaceAllGenes(std::vector<std::unique_ptr<Gene>> newGenes);
     // Exchanges a gene with its neighbour.
     void SwapGenes(std::size_t position, std::size_t neighbour);
     // Empties the genes and unparsed bytes; keeps listeners, version and errors; notifies nobody.
@@ -94,6 +102,24 @@ public:
     void NotifyChange(ChangeType type, std::uint64_t position);
     void BeginBatchUpdate();
     void EndBatchUpdate();
+    bool IsBatchUpdating() const { return batchDepth > 0; }
+
+    // Captions and notes travel with the genome but are no part of its DNA: editing them records
+    // no change. They are keyed by (type, subtype, id), so they follow a gene wherever it moves.
+    CaptionFile& GetCaptionFile() { return captionFile; }
+    const CaptionFile& GetCaptionFile() const { return captionFile; }
+    GeneAnnotationManager& GetAnnotations() { return annotations; }
+    const GeneAnnotationManager& GetAnnotations() const { return annotations; }
+    SVRuleNotesManager& GetRuleNotes() { return ruleNotes; }
+    const SVRuleNotesManager& GetRuleNotes() const { return ruleNotes; }
+    std::string GetGeneCaption(std::uint8_t type, std::uint8_t subtype, std::uint8_t id) const;
+    // Removes the notes on every rule of the gene key.
+    void RemoveGeneRuleNotes(std::uint8_t type, std::uint8_t subtype, std::uint8_t id);
+    // Loads the captions of the genome file at the path, or the species' default captions as the
+    // settings "UI/UseDefaultCaptionFilesOnly" and "UI/UseDefaultCaptionsAsFallback" say.
+    bool LoadNotesFile(const std::string& genomePath);
+    std::string GetDefaultNotesFilePath() const;
+    void CopyAnnotationsFrom(const Genome& other);
 
     // Adds how the target game reads the genes as they were read from DNA; nothing when a gene
     // has no source bytes.
@@ -106,21 +132,6 @@ public:
     // Replaces the list with what a fresh read of the genome's saved DNA finds, engine reads
     // included; when the genome cannot be saved, keeps the list's own load errors.
     void AnalyseSavedGenome(GeneticErrorList& errors) const;
-
-    // Captions and notes travel with the genome but are no part of its DNA: editing them records
-    // no change. They are keyed by (type, subtype, id), so they follow a gene wherever it moves.
-    CaptionFile& GetCaptionFile() { return captionFile; }
-    const CaptionFile& GetCaptionFile() const { return captionFile; }
-    GeneAnnotationManager& GetAnnotations() { return annotations; }
-    const GeneAnnotationManager& GetAnnotations() const { return annotations; }
-    SVRuleNotesManager& GetRuleNotes() { return ruleNotes; }
-    const SVRuleNotesManager& GetRuleNotes() const { return ruleNotes; }
-    std::string GetGeneCaption(std::uint8_t type, std::uint8_t subtype, std::uint8_t id) const;
-    // Loads the captions of the genome file at the path, or the species' default captions as the
-    // settings "UI/UseDefaultCaptionFilesOnly" and "UI/UseDefaultCaptionsAsFallback" say.
-    bool LoadNotesFile(const std::string& genomePath);
-    std::string GetDefaultNotesFilePath() const;
-    void CopyAnnotationsFrom(const Genome& other);
 
 private:
     enum class Admission

@@ -49,6 +49,12 @@ std::int32_t Genome::FindGeneIndex(const Gene* gene) const
 {
     if (!gene)
         return -1;
+    // The cached position holds outside batches, and inside one for every gene in front of the
+    // first change, so it answers most lookups without rebuilding the index.
+    const std::int32_t cached = gene->position;
+    if (gene->genome == this && cached >= 0 && static_cast<std::size_t>(cached) < genes.size() &&
+        genes[static_cast<std::size_t>(cached)].get() == gene)
+        return cached;
     if (!positionIndexValid)
         RebuildPositionIndex();
     const auto it = positionIndex.find(gene);

@@ -456,3 +456,122 @@ TEST(Genome, leading_genus_gene_is_excluded_from_selections)
     genome.MoveGenes({0}, 2);
     EXPECT_EQ(genome.ExcludeLeadingGenusGene({1, 0}), (std::vector<std::size_t>{1, 0}));
 }
+
+TEST(Genome, place_genes_puts_listed_genes_and_fills_the_rest_in_order)
+{
+    const struct
+    {
+        std::vector<std::pair<std::size_t, std::size_t>> moves;
+        bool result;
+        const char* order;
+        bool recorded;
+    } rows[] = {
+        {{{1, 3}, {2, 4}}, true, "ADEBCF", true},
+        {{{3, 1}, {4, 2}}, true, "ADEBCF", true},
+        {{{5, 0}}, true, "FABCDE", true},
+        {{{2, 2}, {4, 4}}, true, "ABCDEF", false},
+        {{}, true, "ABCDEF", false},
+        {{{1, 6}}, false, "ABCDEF", false},
+        {{{6, 1}}, false, "ABCDEF", false},
+        {{{1, 2}, {1, 3}}, false, "ABCDEF", false},
+        {{{1, 2}, {3, 2}}, false, "ABCDEF", false},
+    };
+    for (const auto& row : rows)
+    {
+        LabelledGenome g("ABCDEF");
+        const std::uint64_t counter = g.genome.GetChangeCounter();
+        EXPECT_EQ(g.genome.PlaceGenes(row.moves, ChangeType::GenesSwapped), row.result);
+        EXPECT_EQ(g.Order(), row.order);
+        EXPECT_TRUE(g.PositionsCurrent());
+        if (row.recorded)
+        {
+            EXPECT_EQ(g.heard, (std::vector<Notification>{{ChangeType::GenesSwapped, Genome::AnyPosition}}));
+            EXPECT_TRUE(g.genome.IsModified());
+        }
+        else
+        {
+            EXPECT_TRUE(g.heard.empty());
+            EXPECT_EQ(g.genome.GetChangeCounter(), counter);
+        }
+    }
+}
+
+TEST(Genome, place_genes_keeps_positions_current_inside_a_batch)
+{
+    LabelledGenome g("ABCDEF");
+    Gene* b = g.genome.GetGene(1);
+    g.genome.BeginBatchUpdate();
+    ASSERT_TRUE(g.genome.PlaceGenes({{1, 4}}, ChangeType::GeneChanged));
+    EXPECT_TRUE(g.PositionsCurrent());
+    EXPECT_EQ(g.genome.FindGeneIndex(b), 4);
+    EXPECT_TRUE(g.heard.empty());
+    g.genome.EndBatchUpdate();
+    EXPECT_EQ(g.heard, (std::vector<Notification>{{ChangeType::GeneChanged, Genome::AnyPosition}}));
+}
+
+TEST(Genome, find_gene_index_inside_a_batch_of_removals)
+{
+    LabelledGenome g("ABCDEF");
+    Gene* b = g.genome.GetGene(1);
+    Gene* f = g.genome.GetGene(5);
+    g.genome.BeginBatchUpdate();
+    g.genome.RemoveGene(3);
+    g.genome.RemoveGene(0);
+    EXPECT_EQ(g.genome.FindGeneIndex(b), 0);
+    EXPECT_EQ(g.genome.FindGeneIndex(f), 3);
+    g.genome.EndBatchUpdate();
+    EXPECT_EQ(g.genome.FindGeneIndex(f), 3);
+    EXPECT_TRUE(g.PositionsCurrent());
+}
+
+TEST(Genome, replace_all_genes_checks_every_gene_before_changing_anything)
+{
+    LabelledGenome g("AB");
+    g.genome.SetGameVersion(GameVersionRegistry::Instance().GetC1());
+    std::vector<std::unique_ptr<Gene>> refused;
+    refused.push_back(MakeTestGene("X"));
+    refused.push_back(std::make_unique<TestGene>(3, 0, 2));
+    EXPECT_THROW(g.genome.ReplaceAllGenes(std::move(refused)), std::runtime_error);
+    EXPECT_EQ(g.Order(), "AB");
+    EXPECT_TRUE(g.heard.empty());
+
+    std::vector<std::unique_ptr<Gene>> genes;
+    genes.push_back(MakeTestGene("X"));
+    genes.push_back(nullptr);
+    genes.push_back(MakeTestGene("Y"));
+    const std::uint64_t y = genes[2]->GetUniqueID();
+    const std::uint64_t a = g.genome.GetGene(0)->GetUniqueID();
+    g.genome.ReplaceAllGenes(std::move(genes));
+    EXPECT_EQ(g.Order(), "XY");
+    EXPECT_TRUE(g.PositionsCurrent());
+    EXPECT_EQ(g.genome.GetGene(1)->GetGenome(), &g.genome);
+    EXPECT_EQ(g.genome.FindGeneByUniqueID(y), g.genome.GetGene(1));
+    EXPECT_EQ(g.genome.FindGeneByUniqueID(a), nullptr);
+    EXPECT_EQ(g.heard, (std::vector<Notification>{{ChangeType::GeneAdded, Genome::AnyPosition}}));
+
+    g.heard.clear();
+    g.genome.ReplaceAllGenes({});
+    EXPECT_EQ(g.genome.GetGeneCount(), 0u);
+    EXPECT_EQ(g.heard, (std::vector<Notification>{{ChangeType::GeneRemoved, Genome::AnyPosition}}));
+    g.heard.clear();
+    g.genome.ReplaceAllGenes({});
+    EXPECT_TRUE(g.heard.empty());
+}
+
+TEST(Genome, remove_gene_rule_notes_removes_every_rule_of_the_key_only)
+{
+    Genome genome;
+    SVNoteStruct notes;
+    notes.generalNote = "n";
+    SVRuleNotesManager& store = genome.GetRuleNotes();
+    store.SetNote(0, 0, 5, 0, notes);
+    store.SetNote(0, 2, 5, 0, notes);
+    store.SetNote(0, 0, 5, 1, notes);
+    store.SetNote(0, 0, 6, 0, notes);
+    genome.RemoveGeneRuleNotes(0, 0, 5);
+    ASSERT_EQ(store.GetCount(), 2);
+    EXPECT_GE(store.FindRecord(0, 2, 5, 0), 0);
+    EXPECT_GE(store.FindRecord(0, 0, 6, 0), 0);
+    genome.RemoveGeneRuleNotes(1, 1, 1);
+    EXPECT_EQ(store.GetCount(), 2);
+}

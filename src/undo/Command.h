@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+// One undoable change to a genome. The history runs commands strictly last in, first out: a
+// command is never executed twice without an undo between, nor undone twice without an execute,
+// and it finds the genome as it left it. Execute serves the first run and every redo.
+class Command
+{
+public:
+    virtual ~Command() = default;
+    virtual void Execute() = 0;
+    // Reverts what the last Execute did.
+    virtual void Undo() = 0;
+    // Shown after "Undo " and "Redo ".
+    virtual std::string GetDescription() const = 0;
+};

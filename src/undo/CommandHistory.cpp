@@ -1,0 +1,127 @@
+#include "undo/CommandHistory.h"
+
+#include "undo/EditHost.h"
+
+namespace
+{
+
+class BusyScope
+{
+public:
+    explicit BusyScope(bool& flag) : flag(flag) { flag = true; }
+    ~BusyScope() { flag = false; }
+    BusyScope(const BusyScope&) = delete;
+    BusyScope& operator=(const BusyScope&) = delete;
+
+private:
+    bool& flag;
+};
+
+// Deletes the commands first to last, the order they were made in.
+void DeleteAll(std::vector<std::unique_ptr<Command>>& stack)
+{
+    for (auto& command : stack)
+        command.reset();
+    stack.clear();
+}
+
+} // namespace
+
+CommandHistory::CommandHistory(EditHost* owner) : owner(owner) {}
+
+CommandHistory::~CommandHistory()
+{
+    listeners.clear();
+    DeleteAll(redoStack);
+    DeleteAll(undoStack);
+}
+
+bool CommandHistory::Execute(std::unique_ptr<Command> command)
+{
+    if (busy)
+    {
+        if (command && owner)
+            owner->LogWarning("The edit \"" + command->GetDescription() +
+                              "\" came while another edit was running and was not made.");
+        return false;
+    }
+    if (!command)
+        return false;
+
+    BusyScope scope(busy);
+    command->Execute();
+    undoStack.push_back(std::move(command));
+    DeleteAll(redoStack);
+    while (undoStack.size() > MaxCommands)
+        undoStack.erase(undoStack.begin());
+    NotifyListeners();
+    return true;
+}
+
+void CommandHistory::MoveAcross(std::vector<std::unique_ptr<Command>>& from,
+                                std::vector<std::unique_ptr<Command>>& to, bool undo)
+{
+    if (from.empty() || busy)
+        return;
+    BusyScope scope(busy);
+    std::unique_ptr<Command> command = std::move(from.back());
+    from.pop_back();
+    try
+    {
+        if (undo)
+            command->Undo();
+        else
+            command->Execute();
+    }
+    catch (...)
+    {
+        command.reset();
+        Clear();
+        throw;
+    }
+    to.push_back(std::move(command));
+    NotifyListeners();
+}
+
+void CommandHistory::Undo()
+{
+    MoveAcross(undoStack, redoStack, true);
+}
+
+void CommandHistory::Redo()
+{
+    MoveAcross(redoStack, undoStack, false);
+}
+
+std::string CommandHistory::GetUndoLabel() const
+{
+    return undoStack.empty() ? std::string() : "Undo " + undoStack.back()->GetDescription();
+}
+
+std::string CommandHistory::GetRedoLabel() const
+{
+    return redoStack.empty() ? std::string() : "Redo " + redoStack.back()->GetDescription();
+}
+
+void CommandHistory::Clear()
+{
+    DeleteAll(undoStack);
+    DeleteAll(redoStack);
+}
+
+void CommandHistory::AddListener(Listener listener)
+{
+    listeners.push_back(std::move(listener));
+}
+
+void CommandHistory::NotifyListeners()
+{
+    Genome* genome = owner ? owner->GetGenome() : nullptr;
+    if (!genome)
+        return;
+    // A listener may add listeners; those added now are called from the next change on.
+    const std::vector<Listener> snapshot = listeners;
+    for (const Listener& listener : snapshot)
+        if (listener)
+            listener(genome);
+}

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "undo/Command.h"
+
+class EditHost;
+class Genome;
+
+// The undo and redo stacks of one window. The history owns every command on either stack; the
+// two stacks together never hold more than MaxCommands, since a new command empties the redo
+// stack and undo and redo only move one command across.
+//
+// A command that fails while it is undone or redone may leave the genome half changed, and the
+// older commands would then run on a state they do not expect: such a failure empties both
+// stacks before the exception passes on.
+class CommandHistory
+{
+public:
+    static constexpr std::size_t MaxCommands = 200;
+    using Listener = std::function<void(Genome*)>;
+
+    // The owner's current genome is handed to the listeners; it may be null.
+    explicit CommandHistory(EditHost* owner);
+    ~CommandHistory();
+    CommandHistory(const CommandHistory&) = delete;
+    CommandHistory& operator=(const CommandHistory&) = delete;
+
+    // Runs the command and records it. False when it was not recorded: no command, or the
+    // history is running another command (the new one is then dropped unrun and a warning
+    // logged). A command whose Execute throws is dropped and the exception passes on.
+    bool Execute(std::unique_ptr<Command> command);
+    // Nothing when there is nothing to undo or redo, or while a command runs.
+    void Undo();
+    void Redo();
+    bool CanUndo() const { return !undoStack.empty(); }
+    bool CanRedo() const { return !redoStack.empty(); }
+    // "Undo " or "Redo " and the command's description; empty when the stack is.
+    std::string GetUndoLabel() const;
+    std::string GetRedoLabel() const;
+    void Clear();
+
+    // Called after every execute, undo and redo that succeeded, while the owner has a genome.
+    void AddListener(Listener listener);
+
+private:
+    void NotifyListeners();
+    void MoveAcross(std::vector<std::unique_ptr<Command>>& from, std::vector<std::unique_ptr<Command>>& to,
+                    bool undo);
+
+    EditHost* owner;
+    // Oldest first.
+    std::vector<std::unique_ptr<Command>> undoStack;
+    // The most recently undone command last.
+    std::vector<std::unique_ptr<Command>> redoStack;
+    // Set while a command runs, so that an edit its refresh sets off is not run inside it.
+    bool busy = false;
+    std::vector<Listener> listeners;
+};

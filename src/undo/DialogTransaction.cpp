@@ -1,0 +1,226 @@
+#include "undo/DialogTransaction.h"
+
+#include <algorithm>
+
+#include "model/Genome.h"
+#include "undo/EditHost.h"
+#include "undo/commands/GeneLocator.h"
+
+namespace
+{
+
+constexpr std::uint8_t BrainType = 0;
+
+bool IsLobeOrTract(const Gene& gene)
+{
+    return gene.GetType() == BrainType && (gene.GetSubtype() == 0 || gene.GetSubtype() == 2);
+}
+
+const char* DialogTypeName(std::uint8_t type, std::uint8_t subtype)
+{
+    static constexpr std::array<const char*, 3> brain{"Brain Lobe", "Brain Organ", "Brain Tract"};
+    static constexpr std::array<const char*, 6> biochemistry{
+        "Receptor", "Emitter", "Reaction", "Half-Lives", "Initial Concentration", "Neuro-Emitter"};
+    static constexpr std::array<const char*, 9> creature{"Stimulus", "Genus",         "Appearance",
+                                                         "Pose",     "Gait",          "Instinct",
+                                                         "Pigment",  "Pigment Bleed", "Facial Expression"};
+    switch (type)
+    {
+    case 0:
+        return subtype < brain.size() ? brain[subtype] : "Unknown";
+    case 1:
+        return subtype < biochemistry.size() ? biochemistry[subtype] : "Unknown";
+    case 2:
+        return subtype < creature.size() ? creature[subtype] : "Unknown";
+    case 3:
+        return "Organ";
+    default:
+        return "Unknown";
+    }
+}
+
+CaptionRecord ReadCaption(const Genome& genome, std::uint8_t type, std::uint8_t subtype, std::uint8_t id)
+{
+    const GeneNoteRecord record = genome.GetAnnotations().GetNote(type, subtype, id);
+    return CaptionRecord{record.caption, record.annotation};
+}
+
+} // namespace
+
+std::string DescribeDialogEdit(std::uint8_t type, std::uint8_t subtype)
+{
+    return std::string("Edit ") + DialogTypeName(type, subtype) + " Gene";
+}
+
+std::unique_ptr<DialogTransaction> BeginDialogTransaction(EditHost* window, const Gene* gene)
+{
+    const Genome* genome = window ? window->GetGenome() : nullptr;
+    if (!genome || !gene)
+        return nullptr;
+    const std::int32_t position = genome->FindGeneIndex(gene);
+    if (position < 0)
+        return nullptr;
+    auto transaction = std::make_unique<DialogTransaction>(window, *gene, static_cast<std::size_t>(position));
+    transaction->Begin();
+    return transaction;
+}
+
+DialogTransaction::DialogTransaction(EditHost* window, const Gene& gene, std::size_t position)
+    : window(window), description(DescribeDialogEdit(gene.GetType(), gene.GetSubtype())), position(position),
+      uniqueID(gene.GetUniqueID()), type(gene.GetType()), subtype(gene.GetSubtype()), id(gene.GetId())
+{
+}
+
+DialogTransaction::~DialogTransaction() = default;
+
+Genome* DialogTransaction::GetGenome() const
+{
+    return window ? window->GetGenome() : nullptr;
+}
+
+Gene* DialogTransaction::FindGene() const
+{
+    const Genome* genome = GetGenome();
+    if (!genome)
+        return nullptr;
+    return GeneLocator{position, type, subtype, id, uniqueID}.Find(*genome);
+}
+
+void DialogTransaction::Begin()
+{
+    const Gene* gene = FindGene();
+    if (!gene)
+        return;
+    beforeGene = gene->Clone();
+    beforeCaption = ReadCaption(*GetGenome(), type, subtype, id);
+    if (type == BrainType)
+    {
+        SnapshotDependentsBefore();
+        beforeRuleNotes = SnapshotRuleNotes();
+    }
+}
+
+void DialogTransaction::Commit()
+{
+    const Gene* gene = FindGene();
+    if (!gene)
+        return;
+    afterGene = gene->Clone();
+    afterCaption = ReadCaption(*GetGenome(), type, subtype, id);
+    captionsChanged = !(afterCaption == beforeCaption);
+    if (type == BrainType)
+    {
+        SnapshotDependentsAfter();
+        afterRuleNotes = SnapshotRuleNotes();
+        ruleNotesChanged = afterRuleNotes != beforeRuleNotes;
+    }
+}
+
+void DialogTransaction::SnapshotDependentsBefore()
+{
+    beforeDependents.clear();
+    afterDependents.clear();
+    const Genome& genome = *GetGenome();
+    const Gene* edited = FindGene();
+    for (std::size_t p = 0; p < genome.GetGeneCount(); ++p)
+    {
+        const Gene& gene = *genome.GetGene(p);
+        if (&gene != edited && IsLobeOrTract(gene))
+            beforeDependents.emplace_back(gene.GetUniqueID(), gene.Clone());
+    }
+}
+
+void DialogTransaction::SnapshotDependentsAfter()
+{
+    Genome& genome = *GetGenome();
+    DependentList changedBefore;
+    DependentList changedAfter;
+    for (auto& [dependentID, copy] : beforeDependents)
+    {
+        const Gene* current = genome.FindGeneByUniqueID(dependentID);
+        if (!current)
+            continue;
+        // A gene's image depends on its genome's generation, so the copy is imaged as a member.
+        std::unique_ptr<Gene> probe = copy->Clone();
+        probe->SetGenome(&genome);
+        if (current->ToInternalBytes() == probe->ToInternalBytes())
+            continue;
+        changedAfter.emplace_back(dependentID, current->Clone());
+        changedBefore.emplace_back(dependentID, std::move(copy));
+    }
+    beforeDependents = std::move(changedBefore);
+    afterDependents = std::move(changedAfter);
+}
+
+DialogTransaction::RuleNotesPair DialogTransaction::SnapshotRuleNotes() const
+{
+    RuleNotesPair notes;
+    const SVRuleNotesManager& store = GetGenome()->GetRuleNotes();
+    for (int ruleIndex = 0; ruleIndex < 2; ++ruleIndex)
+    {
+        const std::int32_t found = store.FindRecord(type, subtype, id, ruleIndex);
+        if (found >= 0)
+            notes[static_cast<std::size_t>(ruleIndex)] =
+                store.GetRecords()[static_cast<std::size_t>(found)].notes;
+    }
+    return notes;
+}
+
+void DialogTransaction::RestoreRuleNotes(const RuleNotesPair& notes)
+{
+    Genome* genome = GetGenome();
+    if (!genome || !ruleNotesChanged)
+        return;
+    SVRuleNotesManager& store = genome->GetRuleNotes();
+    for (int ruleIndex = 0; ruleIndex < 2; ++ruleIndex)
+    {
+        const auto& note = notes[static_cast<std::size_t>(ruleIndex)];
+        if (note)
+            store.SetNote(type, subtype, id, ruleIndex, *note);
+        else
+            store.RemoveNote(type, subtype, id, ruleIndex);
+    }
+}
+
+void DialogTransaction::Execute()
+{
+    Apply(afterGene.get(), afterDependents, afterCaption, afterRuleNotes);
+}
+
+void DialogTransaction::Undo()
+{
+    Apply(beforeGene.get(), beforeDependents, beforeCaption, beforeRuleNotes);
+}
+
+void DialogTransaction::Apply(const Gene* gene, const DependentList& dependents, const CaptionRecord& caption,
+                              const RuleNotesPair& ruleNotes)
+{
+    Genome* genome = GetGenome();
+    if (!genome || !gene)
+        return;
+    const std::int32_t found = genome->FindGeneIndex(FindGene());
+    if (found < 0)
+        return;
+    const auto at = static_cast<std::size_t>(found);
+
+    GeneListUpdateSuspension listSuspension(window->GetGeneEditorPage());
+    RefreshSuspension refreshSuspension(window);
+    {
+        genome->BeginBatchUpdate();
+        GenomeBatchUpdateScope batch(genome);
+        genome->ReplaceGene(at, gene->Clone());
+        for (const auto& [dependentID, copy] : dependents)
+        {
+            const std::int32_t dependentAt = genome->FindGeneIndex(genome->FindGeneByUniqueID(dependentID));
+            if (dependentAt >= 0)
+                genome->ReplaceGene(static_cast<std::size_t>(dependentAt), copy->Clone());
+        }
+        if (captionsChanged)
+            genome->GetAnnotations().SetNote(type, subtype, id, caption.caption, caption.annotation);
+        RestoreRuleNotes(ruleNotes);
+    }
+    GeneDialogManagerHost* dialogs = window->GetGeneDialogManager();
+    if (dialogs && at < genome->GetGeneCount())
+        dialogs->RefreshDialog(genome->GetGene(at)->GetUniqueID(), GeneDialogRefresh::ReloadFromGene);
+    RefreshWindowAfterEdit(window);
+}

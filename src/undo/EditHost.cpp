@@ -1,0 +1,77 @@
+#include "undo/EditHost.h"
+
+#include "model/Genome.h"
+
+namespace
+{
+
+void RefreshPagesNow(EditHost& window)
+{
+    window.RefreshAfterGenomeChange();
+    window.UpdateStatusBar();
+    GeneEditorPageHost* page = window.GetGeneEditorPage();
+    if (page && page->GetShownGenome() && IsGeneListStale(*page))
+        page->RebuildGeneList(false);
+}
+
+} // namespace
+
+bool IsGeneListStale(const GeneEditorPageHost& page)
+{
+    const Genome* genome = page.GetShownGenome();
+    if (!genome)
+        return false;
+    return page.IsRebuildNeeded() || page.GetBuiltGenomeInstance() != genome->GetInstanceNumber() ||
+           page.GetBuiltChangeCounter() != genome->GetChangeCounter();
+}
+
+void RefreshWindowAfterEdit(EditHost* window)
+{
+    if (!window)
+        return;
+    if (Genome* genome = window->GetGenome())
+    {
+        genome->SetModified(true);
+        window->TriggerAutoSave();
+    }
+    window->UpdateTitle();
+    if (window->GetRefreshSuspensionCount() <= 0)
+        RefreshPagesNow(*window);
+    else
+        window->SetRefreshRequested(true);
+}
+
+RefreshSuspension::RefreshSuspension(EditHost* window) : window(window)
+{
+    if (window)
+        window->SetRefreshSuspensionCount(window->GetRefreshSuspensionCount() + 1);
+}
+
+RefreshSuspension::~RefreshSuspension()
+{
+    if (!window)
+        return;
+    const int count = window->GetRefreshSuspensionCount() - 1;
+    window->SetRefreshSuspensionCount(count);
+    if (count == 0 && window->IsRefreshRequested())
+    {
+        window->SetRefreshRequested(false);
+        RefreshPagesNow(*window);
+    }
+}
+
+GeneListUpdateSuspension::GeneListUpdateSuspension(GeneEditorPageHost* page) : page(page)
+{
+    if (page)
+        page->SetListUpdateSuspendCount(page->GetListUpdateSuspendCount() + 1);
+}
+
+GeneListUpdateSuspension::~GeneListUpdateSuspension()
+{
+    if (!page)
+        return;
+    const int count = page->GetListUpdateSuspendCount() - 1;
+    page->SetListUpdateSuspendCount(count);
+    if (count == 0)
+        page->ForceRebuildGeneList();
+}

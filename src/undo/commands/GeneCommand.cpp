@@ -1,0 +1,37 @@
+#include "undo/commands/GeneCommand.h"
+
+#include "model/Genome.h"
+#include "undo/EditHost.h"
+
+Genome* GeneCommand::GetGenome() const
+{
+    return window ? window->GetGenome() : nullptr;
+}
+
+void GeneCommand::AfterChange()
+{
+    if (batched || !window)
+        return;
+    RefreshWindowAfterEdit(window);
+}
+
+void GeneCommand::UpdateDialogTitles()
+{
+    if (!window)
+        return;
+    if (GeneDialogManagerHost* dialogs = window->GetGeneDialogManager())
+        dialogs->UpdateAllTitles();
+    if (BrainDialogManagerHost* dialogs = window->GetBrainDialogManager())
+        dialogs->UpdateAllTitles();
+}
+
+bool StartsWithGenusGene(const Genome& genome)
+{
+    return genome.GetGeneCount() > 0 && genome.GetGene(0)->GetType() == 2 &&
+           genome.GetGene(0)->GetSubtype() == 1;
+}
+
+std::string FormatGeneKey(std::uint8_t type, std::uint8_t subtype, std::uint8_t id, char separator)
+{
+    return std::to_string(type) + separator + std::to_string(subtype) + separator + std::to_string(id);
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "io/SVRuleNotesManager.h"
+
+class Gene;
+class Genome;
+
+// The gene key that captions, annotations and rule notes are stored under: they belong to the
+// key, not to a gene object, so commands that remove, add or re-key genes carry them along.
+struct GeneKey
+{
+    std::uint8_t type = 0;
+    std::uint8_t subtype = 0;
+    std::uint8_t id = 0;
+
+    static GeneKey Of(const Gene& gene);
+    bool operator==(const GeneKey&) const = default;
+};
+
+struct CaptionRecord
+{
+    std::string caption;
+    std::string annotation;
+
+    bool operator==(const CaptionRecord&) const = default;
+};
+
+// The notes on one rule of a gene, apart from the key they are stored under.
+struct GeneRuleNote
+{
+    std::uint16_t ruleIndex = 0;
+    SVNoteStruct notes;
+
+    bool operator==(const GeneRuleNote&) const = default;
+};
+
+// Everything the two note stores of a genome hold for one gene key.
+struct GeneNotesSnapshot
+{
+    GeneKey key;
+    // Empty when the caption store had no record of the key.
+    std::optional<CaptionRecord> caption;
+    // In store order.
+    std::vector<GeneRuleNote> ruleNotes;
+
+    bool HoldsNotes() const { return caption.has_value() || !ruleNotes.empty(); }
+    // Makes the stores hold for the key exactly what the snapshot holds.
+    void Restore(Genome& genome) const;
+};
+
+// Every rule note of the key, in store order.
+std::vector<GeneRuleNote> CopyGeneRuleNotes(const Genome& genome, GeneKey key);
+// Stores the notes under the key, each with its rule index.
+void StoreGeneRuleNotes(Genome& genome, GeneKey key, const std::vector<GeneRuleNote>& notes);
+// Appends the key's snapshot unless the list holds one of that key already.
+void CaptureGeneNotes(std::vector<GeneNotesSnapshot>& snapshots, const Genome& genome, GeneKey key);
+void RestoreGeneNotes(const std::vector<GeneNotesSnapshot>& snapshots, Genome& genome);

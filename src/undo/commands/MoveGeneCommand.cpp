@@ -1,0 +1,172 @@
+#include "undo/commands/MoveGeneCommand.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "model/Genome.h"
+#include "undo/EditHost.h"
+
+MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions,
+                                 std::size_t target, bool follow)
+    : GeneCommand(window), targetPosition(target), mode(Mode::ToPosition), follow(follow)
+{
+    const Genome* genome = GetGenome();
+    if (!genome)
+        return;
+    RecordGenes(*genome, positions);
+    if (StartsWithGenusGene(*genome))
+        targetPosition = std::max<std::size_t>(targetPosition, 1);
+}
+
+MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions,
+                                 std::int32_t offset)
+    : GeneCommand(window), mode(Mode::ByOffset)
+{
+    const Genome* genome = GetGenome();
+    if (!genome)
+        return;
+    RecordGenes(*genome, positions);
+    if (movedGenes.empty())
+        return;
+
+    std::size_t lowest = movedGenes.front().locator.position;
+    std::size_t highest = lowest;
+    for (const MovedGene& moved : movedGenes)
+    {
+        lowest = std::min(lowest, moved.locator.position);
+        highest = std::max(highest, moved.locator.position);
+    }
+    // No gene goes above the first movable place or below the last gene.
+    const std::int64_t top = StartsWithGenusGene(*genome) ? 1 : 0;
+    const auto last = static_cast<std::int64_t>(genome->GetGeneCount()) - 1;
+    std::int64_t clamped = 0;
+    if (offset < 0)
+        clamped = std::min<std::int64_t>(
+            0, std::max<std::int64_t>(offset, top - static_cast<std::int64_t>(lowest)));
+    else if (offset > 0)
+        clamped = std::max<std::int64_t>(
+            0, std::min<std::int64_t>(offset, last - static_cast<std::int64_t>(highest)));
+    for (MovedGene& moved : movedGenes)
+        moved.target = static_cast<std::size_t>(static_cast<std::int64_t>(moved.locator.position) + clamped);
+}
+
+void MoveGeneCommand::RecordGenes(const Genome& genome, const std::vector<std::size_t>& positions)
+{
+    std::vector<bool> seen(genome.GetGeneCount(), false);
+    for (std::size_t position : genome.ExcludeLeadingGenusGene(positions))
+    {
+        if (position >= genome.GetGeneCount() || seen[position])
+            continue;
+        seen[position] = true;
+        movedGenes.push_back(MovedGene{GeneLocator::FromGene(*genome.GetGene(position), position)});
+    }
+}
+
+void MoveGeneCommand::PlaceMovedGenes(Genome& genome, bool toOldPlaces)
+{
+    std::vector<std::pair<std::size_t, std::size_t>> moves;
+    moves.reserve(movedGenes.size());
+    for (const MovedGene& moved : movedGenes)
+    {
+        const std::int32_t current = genome.FindGeneIndex(moved.locator.Find(genome));
+        if (current >= 0)
+            moves.emplace_back(static_cast<std::size_t>(current),
+                               toOldPlaces ? moved.locator.position : moved.target);
+    }
+    genome.BeginBatchUpdate();
+    GenomeBatchUpdateScope batch(&genome);
+    // Moving by an offset is a run of neighbour swaps; putting a block back is a general change.
+    genome.PlaceGenes(moves, mode == Mode::ByOffset ? Genome::ChangeType::GenesSwapped
+                                                    : Genome::ChangeType::GeneChanged);
+}
+
+void MoveGeneCommand::Execute()
+{
+    Genome* genome = GetGenome();
+    if (!genome)
+        return;
+    const bool firstRun = !executed;
+    executed = true;
+
+    std::int64_t topRow = -1;
+    GeneEditorPageHost* page = window->GetGeneEditorPage();
+    if (firstRun && mode == Mode::ToPosition && !follow && page && page->HasGeneList())
+        topRow = page->GetTopRow();
+
+    if (mode == Mode::ByOffset)
+    {
+        PlaceMovedGenes(*genome, false);
+    }
+    else
+    {
+        std::vector<std::size_t> current;
+        for (const MovedGene& moved : movedGenes)
+            if (const std::int32_t found = genome->FindGeneIndex(moved.locator.Find(*genome)); found >= 0)
+                current.push_back(static_cast<std::size_t>(found));
+        genome->MoveGenes(current, targetPosition);
+    }
+
+    movedTo.clear();
+    for (const MovedGene& moved : movedGenes)
+        if (const std::int32_t found = genome->FindGeneIndex(moved.locator.Find(*genome)); found >= 0)
+            movedTo.push_back(static_cast<std::size_t>(found));
+
+    UpdateWindow(*genome);
+    if (!page)
+        return;
+    page->SelectGenes(movedTo, !firstRun || follow || mode == Mode::ByOffset);
+    if (firstRun && topRow >= 0 && topRow < page->GetRowCount())
+    {
+        // Showing the last row of the old page and then its first puts the old top row back on top.
+        page->EnsureRowVisible(std::min(topRow + page->GetRowsPerPage() - 1, page->GetRowCount() - 1));
+        page->EnsureRowVisible(topRow);
+    }
+    RefreshBadgeIfPending(*page);
+}
+
+void MoveGeneCommand::Undo()
+{
+    Genome* genome = GetGenome();
+    if (!genome)
+        return;
+    PlaceMovedGenes(*genome, true);
+    UpdateWindow(*genome);
+    if (GeneEditorPageHost* page = window->GetGeneEditorPage())
+    {
+        std::vector<std::size_t> oldPlaces;
+        oldPlaces.reserve(movedGenes.size());
+        for (const MovedGene& moved : movedGenes)
+            oldPlaces.push_back(moved.locator.position);
+        page->SelectGenes(oldPlaces, true);
+        RefreshBadgeIfPending(*page);
+    }
+}
+
+void MoveGeneCommand::UpdateWindow(Genome& genome)
+{
+    UpdateDialogTitles();
+    // Gene order changes need no page refresh: the labels say everything that changed.
+    genome.SetModified(true);
+    window->TriggerAutoSave();
+    window->UpdateTitle();
+    window->RefreshGeneLabels();
+}
+
+void MoveGeneCommand::RefreshBadgeIfPending(GeneEditorPageHost& page)
+{
+    if (!page.IsBadgeRefreshPending())
+        return;
+    page.ClearBadgeRefreshPending();
+    if (page.RefreshBadge())
+        page.RepaintBadge();
+}
+
+std::string MoveGeneCommand::GetDescription() const
+{
+    if (movedGenes.size() == 1)
+    {
+        const GeneLocator& gene = movedGenes.front().locator;
+        return "Move Gene " + FormatGeneKey(gene.type, gene.subtype, gene.id);
+    }
+    return "Move " + std::to_string(movedGenes.size()) + " Genes";
+}

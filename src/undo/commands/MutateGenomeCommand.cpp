@@ -1,0 +1,45 @@
+#include "undo/commands/MutateGenomeCommand.h"
+
+#include <utility>
+
+#include "model/Genome.h"
+
+MutateGenomeCommand::MutateGenomeCommand(EditHost* window, GenomeState before, GenomeState after,
+                                         int mutationCount)
+    : GeneCommand(window), before(std::move(before)), after(std::move(after)),
+      description("Mutate Genome (" + std::to_string(mutationCount) + " mutations)")
+{
+}
+
+MutateGenomeCommand::~MutateGenomeCommand() = default;
+
+void MutateGenomeCommand::Execute()
+{
+    ApplyState(after);
+    AfterChange();
+}
+
+void MutateGenomeCommand::Undo()
+{
+    ApplyState(before);
+    AfterChange();
+}
+
+void MutateGenomeCommand::ApplyState(const GenomeState& state)
+{
+    Genome* genome = GetGenome();
+    if (!genome)
+        return;
+    std::vector<std::unique_ptr<Gene>> genes;
+    genes.reserve(state.genes.size());
+    for (const auto& gene : state.genes)
+        if (gene)
+            genes.push_back(gene->Clone());
+
+    genome->BeginBatchUpdate();
+    GenomeBatchUpdateScope batch(genome);
+    genome->ReplaceAllGenes(std::move(genes));
+    genome->GetAnnotations() = state.captions;
+    genome->GetRuleNotes() = state.ruleNotes;
+    genome->SetGeneticErrors(state.geneticErrors);
+}

@@ -1,0 +1,91 @@
+#include "undo/commands/ReplaceGeneCommand.h"
+
+#include <utility>
+
+#include "model/Genome.h"
+#include "undo/EditHost.h"
+
+ReplaceGeneCommand::ReplaceGeneCommand(EditHost* window, std::size_t position, std::unique_ptr<Gene> newGene,
+                                       std::string newCaption, std::string newAnnotation,
+                                       bool keepExistingNotes, std::vector<GeneRuleNote> newRuleNotes)
+    : GeneCommand(window), newGene(std::move(newGene)), newCaption(std::move(newCaption)),
+      newAnnotation(std::move(newAnnotation)), newRuleNotes(std::move(newRuleNotes)),
+      keepExistingNotes(keepExistingNotes)
+{
+    const Genome* genome = GetGenome();
+    if (!genome || position >= genome->GetGeneCount())
+        return;
+    const Gene& replaced = *genome->GetGene(position);
+    locator = GeneLocator::FromGene(replaced, position);
+    if (this->newGene)
+        this->newGene->AdoptUniqueID(replaced);
+    oldGene = replaced.Clone();
+    const GeneNoteRecord record =
+        genome->GetAnnotations().GetNote(replaced.GetType(), replaced.GetSubtype(), replaced.GetId());
+    oldCaption = record.caption;
+    oldAnnotation = record.annotation;
+}
+
+ReplaceGeneCommand::~ReplaceGeneCommand() = default;
+
+void ReplaceGeneCommand::Execute()
+{
+    Genome* genome = GetGenome();
+    if (!genome || !newGene || !locator)
+        return;
+    const std::int32_t found = genome->FindGeneIndex(locator->Find(*genome));
+    if (found < 0)
+        return;
+    const auto position = static_cast<std::size_t>(found);
+    const Gene& replaced = *genome->GetGene(position);
+    const GeneKey oldKey = GeneKey::Of(replaced);
+    const GeneKey newKey = GeneKey::Of(*newGene);
+    const std::vector<GeneRuleNote> oldRuleNotes = CopyGeneRuleNotes(*genome, oldKey);
+    notes.clear();
+    CaptureGeneNotes(notes, *genome, oldKey);
+    CaptureGeneNotes(notes, *genome, newKey);
+
+    if (!genome->ReplaceGene(position, newGene->Clone()))
+        return;
+
+    GeneAnnotationManager& captions = genome->GetAnnotations();
+    const bool keyChanged = !(oldKey == newKey);
+    if (!keepExistingNotes || keyChanged)
+    {
+        const bool keep = keepExistingNotes;
+        captions.SetNote(newKey.type, newKey.subtype, newKey.id, keep ? oldCaption : newCaption,
+                         keep ? oldAnnotation : newAnnotation);
+        genome->RemoveGeneRuleNotes(newKey.type, newKey.subtype, newKey.id);
+        StoreGeneRuleNotes(*genome, newKey, keep ? oldRuleNotes : newRuleNotes);
+    }
+    if (keyChanged && !FindGeneWithKey(*genome, oldKey.type, oldKey.subtype, oldKey.id))
+    {
+        captions.RemoveNote(oldKey.type, oldKey.subtype, oldKey.id);
+        genome->RemoveGeneRuleNotes(oldKey.type, oldKey.subtype, oldKey.id);
+    }
+
+    UpdateDialogTitles();
+    RefreshWindowAfterEdit(window);
+}
+
+void ReplaceGeneCommand::Undo()
+{
+    Genome* genome = GetGenome();
+    if (!genome || !oldGene || !locator)
+        return;
+    const std::int32_t found = genome->FindGeneIndex(locator->Find(*genome));
+    if (found < 0)
+        return;
+    if (!genome->ReplaceGene(static_cast<std::size_t>(found), oldGene->Clone()))
+        return;
+    RestoreGeneNotes(notes, *genome);
+    UpdateDialogTitles();
+    RefreshWindowAfterEdit(window);
+}
+
+std::string ReplaceGeneCommand::GetDescription() const
+{
+    if (!oldGene || !newGene)
+        return "Replace Gene";
+    return "Replace Gene " + FormatGeneKey(oldGene->GetType(), oldGene->GetSubtype(), oldGene->GetId(), '-');
+}

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "undo/commands/GeneCommand.h"
+#include "undo/commands/GeneLocator.h"
+#include "undo/commands/GeneNotesSnapshot.h"
+
+class Gene;
+
+// Puts a new gene in the place of one gene, under the replaced gene's unique ID, so that later
+// commands that recorded the old gene find its replacement.
+class ReplaceGeneCommand : public GeneCommand
+{
+public:
+    // With keepExistingNotes set, the replaced gene's caption and rule notes stay with the gene
+    // (under its new key when the key changes); else the given caption, annotation and rule
+    // notes are stored for the new gene's key. Built for a position that holds no gene, the
+    // command changes nothing.
+    ReplaceGeneCommand(EditHost* window, std::size_t position, std::unique_ptr<Gene> newGene,
+                       std::string newCaption, std::string newAnnotation, bool keepExistingNotes,
+                       std::vector<GeneRuleNote> newRuleNotes);
+    ~ReplaceGeneCommand() override;
+
+    void Execute() override;
+    void Undo() override;
+    std::string GetDescription() const override;
+
+private:
+    std::optional<GeneLocator> locator;
+    std::unique_ptr<Gene> newGene;
+    std::unique_ptr<Gene> oldGene;
+    std::string newCaption;
+    std::string newAnnotation;
+    std::string oldCaption;
+    std::string oldAnnotation;
+    std::vector<GeneRuleNote> newRuleNotes;
+    bool keepExistingNotes;
+    // The old and the new key as the stores held them before the last Execute.
+    std::vector<GeneNotesSnapshot> notes;
+};

@@ -1,0 +1,214 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "model/GameVersionRegistry.h"
+#include "model/Genome.h"
+#include "support/TestGene.h"
+#include "undo/EditHost.h"
+
+// The calls the commands made on the window, its page and its dialog managers, in order, each
+// as one line such as "SelectGeneAtIndex 3" or "RefreshDialog 17 1".
+struct CallLog
+{
+    std::vector<std::string> calls;
+
+    void Add(std::string call) { calls.push_back(std::move(call)); }
+    std::size_t Count(const std::string& call) const
+    {
+        return static_cast<std::size_t>(std::count(calls.begin(), calls.end(), call));
+    }
+    bool Has(const std::string& call) const { return Count(call) > 0; }
+    void Clear() { calls.clear(); }
+};
+
+inline std::string JoinPositions(const std::vector<std::size_t>& positions)
+{
+    std::string text;
+    for (std::size_t p : positions)
+        text += (text.empty() ? "" : ",") + std::to_string(p);
+    return text;
+}
+
+class FakeGeneEditorPage final : public GeneEditorPageHost
+{
+public:
+    explicit FakeGeneEditorPage(CallLog& log) : log(log) {}
+
+    const Genome* GetShownGenome() const override { return shownGenome; }
+    bool IsRebuildNeeded() const override { return rebuildNeeded; }
+    std::uint64_t GetBuiltGenomeInstance() const override { return builtInstance; }
+    std::uint64_t GetBuiltChangeCounter() const override { return builtChangeCounter; }
+    void RebuildGeneList(bool keepTopRow) override
+    {
+        log.Add(std::string("RebuildGeneList ") + (keepTopRow ? "1" : "0"));
+        MarkBuilt();
+    }
+    void ForceRebuildGeneList() override
+    {
+        log.Add("ForceRebuildGeneList");
+        MarkBuilt();
+    }
+    int GetListUpdateSuspendCount() const override { return suspendCount; }
+    void SetListUpdateSuspendCount(int count) override { suspendCount = count; }
+
+    void SelectGeneAtIndex(std::size_t position) override
+    {
+        log.Add("SelectGeneAtIndex " + std::to_string(position));
+    }
+    void SelectGenes(const std::vector<std::size_t>& positions, bool scrollIntoView) override
+    {
+        log.Add("SelectGenes " + JoinPositions(positions) + (scrollIntoView ? " scroll" : " stay"));
+    }
+
+    bool HasGeneList() const override { return true; }
+    std::int64_t GetTopRow() const override { return topRow; }
+    std::int64_t GetRowsPerPage() const override { return rowsPerPage; }
+    std::int64_t GetRowCount() const override { return rowCount; }
+    void EnsureRowVisible(std::int64_t row) override { log.Add("EnsureRowVisible " + std::to_string(row)); }
+
+    bool IsBadgeRefreshPending() const override { return badgeRefreshPending; }
+    void ClearBadgeRefreshPending() override { badgeRefreshPending = false; }
+    bool RefreshBadge() override
+    {
+        log.Add("RefreshBadge");
+        return badgeRerenders;
+    }
+    void RepaintBadge() override { log.Add("RepaintBadge"); }
+
+    void MarkBuilt()
+    {
+        rebuildNeeded = false;
+        if (shownGenome)
+        {
+            builtInstance = shownGenome->GetInstanceNumber();
+            builtChangeCounter = shownGenome->GetChangeCounter();
+        }
+    }
+
+    const Genome* shownGenome = nullptr;
+    bool rebuildNeeded = false;
+    std::uint64_t builtInstance = 0;
+    std::uint64_t builtChangeCounter = 0;
+    int suspendCount = 0;
+    std::int64_t topRow = 0;
+    std::int64_t rowsPerPage = 10;
+    std::int64_t rowCount = 0;
+    bool badgeRefreshPending = false;
+    bool badgeRerenders = true;
+
+private:
+    CallLog& log;
+};
+
+class FakeGeneDialogManager final : public GeneDialogManagerHost
+{
+public:
+    explicit FakeGeneDialogManager(CallLog& log) : log(log) {}
+
+    void RefreshDialog(std::uint64_t uniqueID, GeneDialogRefresh kind) override
+    {
+        log.Add("RefreshDialog " + std::to_string(uniqueID) + " " + std::to_string(static_cast<int>(kind)));
+    }
+    void UpdateAllTitles() override { log.Add("GeneDialogs.UpdateAllTitles"); }
+    void CloseDialogForGene(std::uint64_t uniqueID) override
+    {
+        log.Add("CloseDialogForGene " + std::to_string(uniqueID));
+    }
+
+private:
+    CallLog& log;
+};
+
+class FakeBrainDialogManager final : public BrainDialogManagerHost
+{
+public:
+    explicit FakeBrainDialogManager(CallLog& log) : log(log) {}
+
+    void UpdateAllTitles() override { log.Add("BrainDialogs.UpdateAllTitles"); }
+
+private:
+    CallLog& log;
+};
+
+// A window with a genome (DNA3 unless set otherwise), a gene editor page and both dialog
+// managers; each of them can be taken away.
+class RecordingEditHost final : public EditHost
+{
+public:
+    RecordingEditHost() : genome(std::make_unique<Genome>()), page(log), geneDialogs(log), brainDialogs(log)
+    {
+        genome->SetGameVersion(GameVersionRegistry::Instance().GetC3());
+        page.shownGenome = genome.get();
+    }
+
+    Genome* GetGenome() const override { return genome.get(); }
+    GeneEditorPageHost* GetGeneEditorPage() const override { return withPage ? &page : nullptr; }
+    GeneDialogManagerHost* GetGeneDialogManager() const override
+    {
+        return withGeneDialogs ? &geneDialogs : nullptr;
+    }
+    BrainDialogManagerHost* GetBrainDialogManager() const override
+    {
+        return withBrainDialogs ? &brainDialogs : nullptr;
+    }
+
+    void TriggerAutoSave() override { log.Add("TriggerAutoSave"); }
+    void UpdateTitle() override { log.Add("UpdateTitle"); }
+    void UpdateStatusBar() override { log.Add("UpdateStatusBar"); }
+    void RefreshAfterGenomeChange() override { log.Add("RefreshAfterGenomeChange"); }
+    void RefreshGeneLabels() override { log.Add("RefreshGeneLabels"); }
+    void RebuildGenesMenu() override { log.Add("RebuildGenesMenu"); }
+    void ShowGeneAt(std::size_t position) override { log.Add("ShowGeneAt " + std::to_string(position)); }
+
+    int GetRefreshSuspensionCount() const override { return refreshSuspensionCount; }
+    void SetRefreshSuspensionCount(int count) override { refreshSuspensionCount = count; }
+    bool IsRefreshRequested() const override { return refreshRequested; }
+    void SetRefreshRequested(bool requested) override { refreshRequested = requested; }
+
+    void LogWarning(const std::string& text) override { log.Add("LogWarning " + text); }
+
+    // Drops the genome, as a window without a document has none.
+    void RemoveGenome()
+    {
+        genome.reset();
+        page.shownGenome = nullptr;
+    }
+
+    // Appends one test gene per key, labelled by its position.
+    void AddGenes(const std::vector<std::array<std::uint8_t, 3>>& keys)
+    {
+        for (const auto& [type, subtype, id] : keys)
+        {
+            auto gene = std::make_unique<TestGene>(type, subtype, 1, std::to_string(genome->GetGeneCount()));
+            gene->SetId(id);
+            genome->AddGene(std::move(gene));
+        }
+    }
+
+    // The labels of the genes in genome order, joined with commas.
+    std::string Order() const
+    {
+        std::string order;
+        for (const Gene* gene : genome->GetGenes())
+            order += (order.empty() ? "" : ",") + static_cast<const TestGene*>(gene)->GetLabel();
+        return order;
+    }
+
+    CallLog log;
+    std::unique_ptr<Genome> genome;
+    mutable FakeGeneEditorPage page;
+    mutable FakeGeneDialogManager geneDialogs;
+    mutable FakeBrainDialogManager brainDialogs;
+    bool withPage = true;
+    bool withGeneDialogs = true;
+    bool withBrainDialogs = true;
+    int refreshSuspensionCount = 0;
+    bool refreshRequested = false;
+};

@@ -1,0 +1,250 @@
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "support/RecordingEditHost.h"
+#include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
+
+namespace
+{
+
+// What happened to the probe commands, in order: "x1" executed, "u1" undone, "~1" destroyed.
+struct Journal
+{
+    std::vector<std::string> events;
+};
+
+class ProbeCommand final : public Command
+{
+public:
+    ProbeCommand(Journal& journal, int number) : journal(journal), number(number) {}
+    ~ProbeCommand() override { journal.events.push_back("~" + std::to_string(number)); }
+
+    void Execute() override
+    {
+        if (onExecute)
+            onExecute();
+        if (executeThrows)
+            throw std::runtime_error("execute failed");
+        journal.events.push_back("x" + std::to_string(number));
+    }
+    void Undo() override
+    {
+        if (undoThrows)
+            throw std::runtime_error("undo failed");
+        journal.events.push_back("u" + std::to_string(number));
+    }
+    std::string GetDescription() const override { return "Probe " + std::to_string(number); }
+
+    bool executeThrows = false;
+    bool undoThrows = false;
+    std::function<void()> onExecute;
+
+private:
+    Journal& journal;
+    int number;
+};
+
+struct HistoryFixture
+{
+    RecordingEditHost window;
+    // Before the history, which destroys its commands into it.
+    Journal journal;
+    CommandHistory history{&window};
+    int listenerCalls = 0;
+
+    HistoryFixture()
+    {
+        history.AddListener(
+            [this](Genome* genome)
+            {
+                EXPECT_EQ(genome, window.GetGenome());
+                ++listenerCalls;
+            });
+    }
+
+    std::unique_ptr<ProbeCommand> Make(int number) { return std::make_unique<ProbeCommand>(journal, number); }
+    bool Has(const std::string& event) const
+    {
+        return std::find(journal.events.begin(), journal.events.end(), event) != journal.events.end();
+    }
+};
+
+} // namespace
+
+TEST(CommandHistory, keeps_the_last_200_commands_and_destroys_the_first)
+{
+    HistoryFixture f;
+    for (int i = 1; i <= 201; ++i)
+        ASSERT_TRUE(f.history.Execute(f.Make(i)));
+    EXPECT_TRUE(f.Has("~1"));
+    EXPECT_FALSE(f.Has("~2"));
+    int undone = 0;
+    while (f.history.CanUndo())
+    {
+        f.history.Undo();
+        ++undone;
+    }
+    EXPECT_EQ(undone, 200);
+    EXPECT_TRUE(f.Has("u2"));
+    EXPECT_FALSE(f.Has("u1"));
+    EXPECT_EQ(f.history.GetRedoLabel(), "Redo Probe 2");
+}
+
+TEST(CommandHistory, a_new_command_after_undo_empties_the_redo_stack)
+{
+    HistoryFixture f;
+    f.history.Execute(f.Make(1));
+    f.history.Execute(f.Make(2));
+    f.history.Undo();
+    f.history.Undo();
+    EXPECT_TRUE(f.history.CanRedo());
+    f.history.Execute(f.Make(3));
+    EXPECT_FALSE(f.history.CanRedo());
+    EXPECT_EQ(f.history.GetRedoLabel(), "");
+    EXPECT_TRUE(f.Has("~1"));
+    EXPECT_TRUE(f.Has("~2"));
+    EXPECT_EQ(f.history.GetUndoLabel(), "Undo Probe 3");
+}
+
+TEST(CommandHistory, undo_and_redo_move_one_command_and_call_the_listeners)
+{
+    HistoryFixture f;
+    f.history.Execute(f.Make(1));
+    f.history.Undo();
+    f.history.Redo();
+    EXPECT_EQ(f.journal.events, (std::vector<std::string>{"x1", "u1", "x1"}));
+    EXPECT_EQ(f.listenerCalls, 3);
+    EXPECT_EQ(f.history.GetUndoLabel(), "Undo Probe 1");
+}
+
+TEST(CommandHistory, empty_stacks_change_nothing_and_call_no_listener)
+{
+    HistoryFixture f;
+    f.history.Undo();
+    f.history.Redo();
+    EXPECT_EQ(f.listenerCalls, 0);
+    EXPECT_EQ(f.history.GetUndoLabel(), "");
+    EXPECT_EQ(f.history.GetRedoLabel(), "");
+    EXPECT_FALSE(f.history.CanUndo());
+    EXPECT_FALSE(f.history.CanRedo());
+}
+
+TEST(CommandHistory, a_null_command_changes_nothing)
+{
+    HistoryFixture f;
+    f.history.Execute(f.Make(1));
+    f.history.Undo();
+    EXPECT_FALSE(f.history.Execute(nullptr));
+    EXPECT_TRUE(f.history.CanRedo());
+    EXPECT_FALSE(f.history.CanUndo());
+    EXPECT_EQ(f.listenerCalls, 2);
+}
+
+TEST(CommandHistory, a_command_whose_execute_throws_is_not_recorded)
+{
+    HistoryFixture f;
+    f.history.Execute(f.Make(1));
+    f.history.Execute(f.Make(2));
+    f.history.Undo();
+    auto failing = f.Make(3);
+    failing->executeThrows = true;
+    EXPECT_THROW(f.history.Execute(std::move(failing)), std::runtime_error);
+    EXPECT_TRUE(f.Has("~3"));
+    EXPECT_EQ(f.history.GetRedoLabel(), "Redo Probe 2");
+    f.history.Undo();
+    EXPECT_EQ(f.journal.events.back(), "u1");
+    // Not busy any more.
+    EXPECT_TRUE(f.history.Execute(f.Make(4)));
+}
+
+TEST(CommandHistory, a_failing_undo_or_redo_empties_both_stacks)
+{
+    for (const bool failRedo : {false, true})
+    {
+        HistoryFixture f;
+        f.history.Execute(f.Make(1));
+        auto second = f.Make(2);
+        ProbeCommand* probe = second.get();
+        f.history.Execute(std::move(second));
+        f.history.Execute(f.Make(3));
+        f.history.Undo();
+        if (failRedo)
+        {
+            f.history.Undo();
+            probe->executeThrows = true;
+            EXPECT_THROW(f.history.Redo(), std::runtime_error);
+        }
+        else
+        {
+            probe->undoThrows = true;
+            EXPECT_THROW(f.history.Undo(), std::runtime_error);
+        }
+        EXPECT_FALSE(f.history.CanUndo());
+        EXPECT_FALSE(f.history.CanRedo());
+        EXPECT_TRUE(f.Has("~1") && f.Has("~2") && f.Has("~3"));
+        EXPECT_TRUE(f.history.Execute(f.Make(4)));
+    }
+}
+
+TEST(CommandHistory, a_command_handed_over_while_another_runs_is_dropped_and_reported)
+{
+    HistoryFixture f;
+    bool nestedResult = true;
+    auto outer = f.Make(1);
+    outer->onExecute = [&] { nestedResult = f.history.Execute(f.Make(2)); };
+    EXPECT_TRUE(f.history.Execute(std::move(outer)));
+    EXPECT_FALSE(nestedResult);
+    EXPECT_FALSE(f.Has("x2"));
+    EXPECT_TRUE(f.Has("~2"));
+    EXPECT_EQ(f.history.GetUndoLabel(), "Undo Probe 1");
+    ASSERT_FALSE(f.window.log.calls.empty());
+    EXPECT_EQ(f.window.log.calls.back().rfind("LogWarning ", 0), 0u);
+    EXPECT_NE(f.window.log.calls.back().find("Probe 2"), std::string::npos);
+}
+
+TEST(CommandHistory, listeners_wait_for_a_genome)
+{
+    HistoryFixture f;
+    f.window.RemoveGenome();
+    f.history.Execute(f.Make(1));
+    f.history.Undo();
+    EXPECT_EQ(f.listenerCalls, 0);
+}
+
+TEST(CommandHistory, clear_and_destruction_delete_every_command)
+{
+    HistoryFixture f;
+    f.history.Execute(f.Make(1));
+    f.history.Execute(f.Make(2));
+    f.history.Undo();
+    f.history.Clear();
+    EXPECT_FALSE(f.history.CanUndo());
+    EXPECT_FALSE(f.history.CanRedo());
+    EXPECT_TRUE(f.Has("~1") && f.Has("~2"));
+
+    Journal journal;
+    {
+        CommandHistory history(nullptr);
+        history.Execute(std::make_unique<ProbeCommand>(journal, 1));
+        history.Execute(std::make_unique<ProbeCommand>(journal, 2));
+        history.Undo();
+    }
+    EXPECT_EQ(journal.events, (std::vector<std::string>{"x1", "x2", "u2", "~2", "~1"}));
+}
+
+TEST(CommandHistory, labels_name_the_gene_command)
+{
+    RecordingEditHost window;
+    window.AddGenes({{2, 4, 0}, {2, 1, 0}});
+    CommandHistory history(&window);
+    history.Execute(std::make_unique<DeleteGeneCommand>(&window, 1, false));
+    EXPECT_EQ(history.GetUndoLabel(), "Undo Delete Gene 2.1.0");
+    history.Undo();
+    EXPECT_EQ(history.GetRedoLabel(), "Redo Delete Gene 2.1.0");
+    EXPECT_EQ(history.GetUndoLabel(), "");
+}

@@ -1,0 +1,110 @@
+#include <gtest/gtest.h>
+
+#include "support/RecordingEditHost.h"
+#include "undo/EditHost.h"
+
+TEST(EditHost, refresh_after_edit_marks_saves_retitles_and_refreshes)
+{
+    RecordingEditHost window;
+    window.page.MarkBuilt();
+    RefreshWindowAfterEdit(&window);
+    EXPECT_TRUE(window.genome->IsModified());
+    EXPECT_EQ(window.log.calls, (std::vector<std::string>{"TriggerAutoSave", "UpdateTitle",
+                                                          "RefreshAfterGenomeChange", "UpdateStatusBar"}));
+}
+
+TEST(EditHost, refresh_after_edit_rebuilds_a_stale_gene_list_from_the_top)
+{
+    RecordingEditHost window;
+    window.AddGenes({{2, 4, 0}});
+    RefreshWindowAfterEdit(&window);
+    EXPECT_EQ(window.log.calls.back(), "RebuildGeneList 0");
+    window.log.Clear();
+    RefreshWindowAfterEdit(&window);
+    EXPECT_FALSE(window.log.Has("RebuildGeneList 0"));
+}
+
+TEST(EditHost, refresh_without_genome_only_retitles_and_refreshes)
+{
+    RecordingEditHost window;
+    window.RemoveGenome();
+    RefreshWindowAfterEdit(&window);
+    EXPECT_EQ(window.log.calls,
+              (std::vector<std::string>{"UpdateTitle", "RefreshAfterGenomeChange", "UpdateStatusBar"}));
+}
+
+TEST(EditHost, gene_list_staleness)
+{
+    const struct
+    {
+        bool rebuildNeeded;
+        bool otherInstance;
+        bool olderCounter;
+        bool stale;
+    } rows[] = {
+        {false, false, false, false},
+        {true, false, false, true},
+        {false, true, false, true},
+        {false, false, true, true},
+    };
+    for (const auto& row : rows)
+    {
+        RecordingEditHost window;
+        window.AddGenes({{2, 4, 0}});
+        window.page.MarkBuilt();
+        window.page.rebuildNeeded = row.rebuildNeeded;
+        if (row.otherInstance)
+            ++window.page.builtInstance;
+        if (row.olderCounter)
+            --window.page.builtChangeCounter;
+        EXPECT_EQ(IsGeneListStale(window.page), row.stale);
+    }
+    RecordingEditHost window;
+    window.page.shownGenome = nullptr;
+    window.page.rebuildNeeded = true;
+    EXPECT_FALSE(IsGeneListStale(window.page));
+}
+
+TEST(EditHost, suspended_refreshes_run_once_when_the_outermost_suspension_ends)
+{
+    RecordingEditHost window;
+    window.page.MarkBuilt();
+    {
+        RefreshSuspension outer(&window);
+        {
+            RefreshSuspension inner(&window);
+            RefreshWindowAfterEdit(&window);
+            RefreshWindowAfterEdit(&window);
+        }
+        EXPECT_FALSE(window.log.Has("RefreshAfterGenomeChange"));
+        EXPECT_TRUE(window.refreshRequested);
+    }
+    EXPECT_EQ(window.log.Count("RefreshAfterGenomeChange"), 1u);
+    EXPECT_EQ(window.log.Count("UpdateTitle"), 2u);
+    EXPECT_FALSE(window.refreshRequested);
+    EXPECT_EQ(window.refreshSuspensionCount, 0);
+}
+
+TEST(EditHost, a_suspension_without_edits_refreshes_nothing)
+{
+    RecordingEditHost window;
+    {
+        RefreshSuspension suspension(&window);
+    }
+    EXPECT_TRUE(window.log.calls.empty());
+}
+
+TEST(EditHost, the_outermost_list_suspension_force_rebuilds_the_list)
+{
+    RecordingEditHost window;
+    {
+        GeneListUpdateSuspension outer(&window.page);
+        {
+            GeneListUpdateSuspension inner(&window.page);
+        }
+        EXPECT_FALSE(window.log.Has("ForceRebuildGeneList"));
+    }
+    EXPECT_EQ(window.log.Count("ForceRebuildGeneList"), 1u);
+    EXPECT_EQ(window.page.suspendCount, 0);
+    GeneListUpdateSuspension none(nullptr);
+}

@@ -1,0 +1,183 @@
+#include <gtest/gtest.h>
+
+#include "support/RecordingEditHost.h"
+#include "undo/commands/MoveGeneCommand.h"
+
+namespace
+{
+
+using ChangeType = Genome::ChangeType;
+
+// A window whose genome holds genes labelled 0 to count - 1, the first of them a Genus gene when
+// asked, with a listener that records the change kinds.
+struct MoveFixture
+{
+    MoveFixture(std::size_t count, bool genusFirst)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            window.AddGenes(
+                {{2, static_cast<std::uint8_t>(i == 0 && genusFirst ? 1 : 4), static_cast<std::uint8_t>(i)}});
+        window.genome->AddChangeListener([this](ChangeType type, std::uint64_t) { heard.push_back(type); });
+    }
+
+    RecordingEditHost window;
+    std::vector<ChangeType> heard;
+};
+
+} // namespace
+
+TEST(MoveGeneCommand, moves_and_undoes_as_the_table_says)
+{
+    const struct
+    {
+        std::size_t count;
+        bool genusFirst;
+        std::vector<std::size_t> positions;
+        bool byOffset;
+        std::int32_t offset;
+        std::size_t target;
+        const char* order;
+    } rows[] = {
+        {8, false, {1, 2}, false, 0, 5, "0,3,4,1,2,5,6,7"},
+        {8, false, {2, 1}, false, 0, 5, "0,3,4,1,2,5,6,7"},
+        {8, false, {5, 6}, false, 0, 1, "0,5,6,1,2,3,4,7"},
+        {8, false, {0, 7}, false, 0, 8, "1,2,3,4,5,6,0,7"},
+        {7, false, {3, 4}, true, 2, 0, "0,1,2,5,6,3,4"},
+        {7, false, {2, 5}, true, 10, 0, "0,1,3,2,4,6,5"},
+        {7, false, {5, 2}, true, 10, 0, "0,1,3,2,4,6,5"},
+        {7, false, {3, 4}, true, -2, 0, "0,3,4,1,2,5,6"},
+        {7, false, {1, 3}, true, -10, 0, "1,0,3,2,4,5,6"},
+        {7, true, {1, 3}, true, -10, 0, "0,1,2,3,4,5,6"},
+        {7, true, {0, 2}, true, -1, 0, "0,2,1,3,4,5,6"},
+        {7, true, {3}, false, 0, 0, "0,3,1,2,4,5,6"},
+        {7, false, {1, 9, 1}, true, 1, 0, "0,2,1,3,4,5,6"},
+    };
+    for (const auto& row : rows)
+    {
+        MoveFixture f(row.count, row.genusFirst);
+        const std::string before = f.window.Order();
+        auto command = row.byOffset ? MoveGeneCommand(&f.window, row.positions, row.offset)
+                                    : MoveGeneCommand(&f.window, row.positions, row.target, false);
+        command.Execute();
+        EXPECT_EQ(f.window.Order(), row.order) << row.order;
+        command.Undo();
+        EXPECT_EQ(f.window.Order(), before) << row.order;
+        command.Execute();
+        EXPECT_EQ(f.window.Order(), row.order) << "redo of " << row.order;
+    }
+}
+
+TEST(MoveGeneCommand, each_move_and_undo_sends_one_notification)
+{
+    MoveFixture f(8, false);
+    MoveGeneCommand byOffset(&f.window, {1, 3, 5}, 2);
+    byOffset.Execute();
+    EXPECT_EQ(f.heard, (std::vector<ChangeType>{ChangeType::GenesSwapped}));
+    byOffset.Undo();
+    EXPECT_EQ(f.heard, (std::vector<ChangeType>{ChangeType::GenesSwapped, ChangeType::GenesSwapped}));
+
+    f.heard.clear();
+    MoveGeneCommand toPosition(&f.window, {1, 3}, 6, false);
+    toPosition.Execute();
+    toPosition.Undo();
+    EXPECT_EQ(f.heard, (std::vector<ChangeType>{ChangeType::GeneChanged, ChangeType::GeneChanged}));
+
+    f.heard.clear();
+    MoveGeneCommand clampedToNothing(&f.window, {0, 1}, -3);
+    clampedToNothing.Execute();
+    EXPECT_TRUE(f.heard.empty());
+}
+
+TEST(MoveGeneCommand, undo_puts_each_gene_back_at_its_own_old_place)
+{
+    MoveFixture f(8, false);
+    MoveGeneCommand command(&f.window, {1, 3}, 7, false);
+    command.Execute();
+    ASSERT_EQ(f.window.Order(), "0,2,4,5,6,1,3,7");
+    // The first moved gene loses its identity behind the command's back.
+    auto stranger = f.window.genome->GetGene(5)->Clone();
+    stranger->AssignFreshUniqueID();
+    stranger->SetId(99);
+    f.window.genome->ReplaceGene(5, std::move(stranger));
+    command.Undo();
+    EXPECT_EQ(f.window.Order(), "0,2,4,3,5,6,1,7") << "gene 3 returns to place 3, not to place 1";
+}
+
+TEST(MoveGeneCommand, a_clamped_offset_move_selects_where_the_genes_went)
+{
+    MoveFixture f(7, false);
+    MoveGeneCommand command(&f.window, {2, 5}, 10);
+    command.Execute();
+    EXPECT_TRUE(f.window.log.Has("SelectGenes 3,6 scroll"));
+}
+
+TEST(MoveGeneCommand, updates_the_window_and_selects_the_moved_genes)
+{
+    MoveFixture f(8, false);
+    f.window.page.badgeRefreshPending = true;
+    MoveGeneCommand command(&f.window, {1, 2}, 5, false);
+    command.Execute();
+    EXPECT_TRUE(f.window.genome->IsModified());
+    for (const char* call :
+         {"TriggerAutoSave", "UpdateTitle", "RefreshGeneLabels", "GeneDialogs.UpdateAllTitles",
+          "BrainDialogs.UpdateAllTitles", "SelectGenes 3,4 stay", "RefreshBadge", "RepaintBadge"})
+        EXPECT_TRUE(f.window.log.Has(call)) << call;
+    EXPECT_FALSE(f.window.log.Has("RefreshAfterGenomeChange")) << "an order change needs no page refresh";
+    EXPECT_FALSE(f.window.page.badgeRefreshPending);
+
+    f.window.log.Clear();
+    command.Undo();
+    EXPECT_TRUE(f.window.log.Has("SelectGenes 1,2 scroll"));
+    EXPECT_FALSE(f.window.log.Has("RefreshBadge"));
+}
+
+TEST(MoveGeneCommand, a_move_to_a_position_keeps_the_top_row_on_its_first_run_only)
+{
+    MoveFixture f(40, false);
+    f.window.page.topRow = 12;
+    f.window.page.rowsPerPage = 10;
+    f.window.page.rowCount = 40;
+    MoveGeneCommand command(&f.window, {20}, 2, false);
+    command.Execute();
+    ASSERT_GE(f.window.log.calls.size(), 3u);
+    const std::vector<std::string> tail(f.window.log.calls.end() - 3, f.window.log.calls.end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"SelectGenes 2 stay", "EnsureRowVisible 21", "EnsureRowVisible 12"}));
+
+    command.Undo();
+    f.window.log.Clear();
+    command.Execute();
+    EXPECT_TRUE(f.window.log.Has("SelectGenes 2 scroll"));
+    EXPECT_FALSE(f.window.log.Has("EnsureRowVisible 12"));
+
+    MoveGeneCommand followed(&f.window, {30}, 0, true);
+    f.window.log.Clear();
+    followed.Execute();
+    EXPECT_TRUE(f.window.log.Has("SelectGenes 0 scroll"));
+    EXPECT_FALSE(f.window.log.Has("EnsureRowVisible 12"));
+
+    MoveGeneCommand byOffset(&f.window, {30}, -1);
+    f.window.log.Clear();
+    byOffset.Execute();
+    EXPECT_TRUE(f.window.log.Has("SelectGenes 29 scroll"));
+}
+
+TEST(MoveGeneCommand, description_names_one_gene_or_counts_them)
+{
+    RecordingEditHost window;
+    window.AddGenes({{2, 4, 1}, {2, 4, 2}, {2, 4, 3}, {2, 4, 4}});
+    EXPECT_EQ(MoveGeneCommand(&window, {0}, 3, false).GetDescription(), "Move Gene 2.4.1");
+    EXPECT_EQ(MoveGeneCommand(&window, {0, 1, 2}, 1).GetDescription(), "Move 3 Genes");
+    EXPECT_EQ(MoveGeneCommand(&window, {0, 1, 7}, 1).GetDescription(), "Move 2 Genes");
+}
+
+TEST(MoveGeneCommand, without_a_genome_nothing_happens)
+{
+    RecordingEditHost window;
+    window.RemoveGenome();
+    MoveGeneCommand command(&window, {0, 1}, 1);
+    command.Execute();
+    command.Undo();
+    EXPECT_TRUE(window.log.calls.empty());
+    EXPECT_EQ(command.GetDescription(), "Move 0 Genes");
+}
