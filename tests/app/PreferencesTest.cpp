@@ -13,6 +13,7 @@
 #include "app/Preferences.h"
 #include "support/TempFolder.h"
 #include "utils/UserRegistry.h"
+#include "support/ScopedVariable.h"
 
 namespace fs = std::filesystem;
 
@@ -56,31 +57,6 @@ public:
 
     TempFolder folder;
     std::string path;
-};
-
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const char* value) : name(name)
-    {
-        if (const char* old = std::getenv(name))
-            previous = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedVariable()
-    {
-        if (previous)
-            ::setenv(name, previous->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
 };
 
 class ScopedRegistry

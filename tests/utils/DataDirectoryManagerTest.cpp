@@ -13,6 +13,7 @@
 #include "utils/DataDirectoryManager.h"
 #include "utils/Log.h"
 #include "utils/Sha256.h"
+#include "support/ScopedVariable.h"
 
 namespace fs = std::filesystem;
 
@@ -51,32 +52,6 @@ public:
     TempFolder root;
     fs::path user;
     fs::path program;
-};
-
-// Restores an environment variable at the end of a test.
-class ScopedVariable
-{
-public:
-    ScopedVariable(const char* name, const char* value) : name(name)
-    {
-        if (const char* old = std::getenv(name))
-            previous = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~ScopedVariable()
-    {
-        if (previous)
-            ::setenv(name, previous->c_str(), 1);
-        else
-            ::unsetenv(name);
-    }
-
-private:
-    const char* name;
-    std::optional<std::string> previous;
 };
 
 // Collects the warnings of one test.
