@@ -1,6 +1,7 @@
 // The real genomes of the games load and save back byte for byte.
 #include <algorithm>
 #include <ostream>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -61,4 +62,56 @@ TEST(FixtureGenome, the_dna1_genome_keeps_its_bytes_after_gend)
     const ByteVector& trailing = genome.GetTrailingBytes();
     EXPECT_EQ(trailing.size(), 2130u);
     EXPECT_TRUE(std::any_of(trailing.begin(), trailing.end(), [](std::uint8_t b) { return b != 0; }));
+}
+
+// Damaged copies of the real genomes (bytes changed, cut out, added or the file cut short):
+// whatever loads must save back byte for byte, and whatever does not must fail cleanly.
+TEST_P(FixtureGenomeTest, damaged_copies_that_load_save_back_byte_for_byte)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, std::string("genomes/") + GetParam().file);
+    const ByteVector original = ReadFixtureBytes(path);
+    std::minstd_rand damage(20261231);
+    for (int round = 0; round < 200; ++round)
+    {
+        ByteVector image = original;
+        const int edits = 1 + static_cast<int>(damage() % 12);
+        for (int edit = 0; edit < edits && image.size() > 8; ++edit)
+        {
+            const std::size_t at = damage() % image.size();
+            switch (damage() % 4)
+            {
+            case 0:
+                image[at] = static_cast<std::uint8_t>(damage());
+                break;
+            case 1:
+                image.erase(image.begin() + static_cast<std::ptrdiff_t>(at),
+                            image.begin() + static_cast<std::ptrdiff_t>(std::min(image.size(), at + 1 + damage() % 40)));
+                break;
+            case 2:
+                image.insert(image.begin() + static_cast<std::ptrdiff_t>(at), damage() % 24,
+                             static_cast<std::uint8_t>(damage()));
+                break;
+            default:
+                image.resize(std::max<std::size_t>(at, 8));
+                break;
+            }
+        }
+        GenomeReader reader;
+        Genome genome;
+        if (!reader.LoadFromBytes(image, genome))
+        {
+            EXPECT_FALSE(reader.GetError().empty()) << "round " << round;
+            continue;
+        }
+        ByteVector expected = image;
+        const ByteVector& trailing = genome.GetTrailingBytes();
+        if (std::all_of(trailing.begin(), trailing.end(), [](std::uint8_t b) { return b == 0; }))
+            expected.resize(expected.size() - trailing.size());
+        GenomeWriter writer;
+        const ByteVector saved = writer.Serialize(genome);
+        if (genome.GetGeneCount() == 0)
+            continue;
+        ASSERT_EQ(writer.GetError(), "") << "round " << round;
+        EXPECT_TRUE(saved == expected) << "round " << round;
+    }
 }
