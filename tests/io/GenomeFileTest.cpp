@@ -116,16 +116,17 @@ TEST(GenomeFile, bad_images_fail_with_their_messages)
 
 TEST(GenomeFile, an_out_of_range_type_is_read_folded_and_saved_as_stored)
 {
-    // Type 6 is read by the games as 6 mod 4 = 2: a gait gene.
-    const ByteVector image = DnaImage().Text("dna3").Gene(3, 6, 4).Bytes({1, 2, 0, 0, 0, 0, 0, 0, 0}).Text("gend").Build();
+    // Type 5 is read by the games as 5 mod 4 = 1: here an initial concentration gene.
+    const ByteVector image = DnaImage().Text("dna3").Gene(3, 5, 4).Bytes({7, 128}).Text("gend").Build();
     Loaded loaded(image);
     ASSERT_TRUE(loaded.ok) << loaded.reader.GetError();
-    EXPECT_EQ(loaded.genome.GetGene(0)->GetType(), 2);
+    EXPECT_EQ(loaded.genome.GetGene(0)->GetType(), 1);
+    EXPECT_EQ(loaded.genome.GetGene(0)->GetClassName(), "InitialConcentrationGene");
     const auto& errors = loaded.reader.GetGeneticErrors().GetGroups().at(0).errors;
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].fieldName, "Gene Type");
-    EXPECT_EQ(errors[0].storedValue, 6);
-    EXPECT_EQ(errors[0].readValue, 2);
+    EXPECT_EQ(errors[0].storedValue, 5);
+    EXPECT_EQ(errors[0].readValue, 1);
     EXPECT_EQ(GeneticError::ValidRangeText(errors[0]), "0-3");
     EXPECT_EQ(loaded.Save(), image);
 }
