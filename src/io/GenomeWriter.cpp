@@ -121,6 +121,19 @@ struct GenomeWriter::GeneRecord
     ByteVector output;
 };
 
+// Every gene is written as the bytes it was read from, unchanged since, and was read from them
+// alone (it did not end early): a read-back would read exactly what the load read, so it can be
+// skipped. Leading bytes holding a marker would move the genes and need the read-back.
+bool GenomeWriter::ReadsAsLoaded(const std::vector<GeneRecord>& records, const ByteVector& leading)
+{
+    if (DnaFormat::FindNextMarker(leading, 0) != DnaFormat::NoMarker)
+        return false;
+    return std::all_of(records.begin(), records.end(), [](const GeneRecord& record) {
+        return record.source && record.source->storedBytes.size() >= record.source->writtenBytes.size() &&
+               record.current == record.source->writtenBytes && record.output == record.source->storedBytes;
+    });
+}
+
 void GenomeWriter::Reset()
 {
     bytes.clear();
@@ -287,6 +300,13 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
         image.insert(image.end(), MarkerBytes[1], MarkerBytes[1] + 4);
         if (keepTrailing)
             AppendBytes(image, trailing);
+
+        if (ReadsAsLoaded(records, genome.GetLeadingBytes()))
+        {
+            bytes = std::move(image);
+            writePosition = bytes.size();
+            return true;
+        }
 
         GenomeReader readBack;
         Genome readBackGenome;

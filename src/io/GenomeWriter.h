@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "model/Bytes.h"
 
@@ -62,6 +63,7 @@ private:
     struct GeneRecord;
 
     void Reset();
+    static bool ReadsAsLoaded(const std::vector<GeneRecord>& records, const ByteVector& leading);
     // Overwrites inside the bytes, or pads with zeros up to a position past the end.
     void WriteByteElsewhere(std::uint8_t value);
     ByteVector ComposeOutput(const GeneRecord& record) const;

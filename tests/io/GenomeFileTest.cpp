@@ -307,3 +307,18 @@ TEST(GenomeFile, a_gene_type_of_a_later_generation_keeps_its_type_with_a_warning
               "below shows the types the game uses.\n\n  Gene 0, Organ, read as Brain Lobe");
     EXPECT_EQ(loaded.Save(), image);
 }
+
+TEST(GenomeFile, moved_genes_save_as_their_stored_bytes_in_the_new_order)
+{
+    const ByteVector image = ImageWithUnparsedBytes({});
+    Loaded loaded(image);
+    ASSERT_TRUE(loaded.ok);
+    const ByteVector first = loaded.genome.GetGene(0)->GetSourceBytes()->storedBytes;
+    const ByteVector second = loaded.genome.GetGene(1)->GetSourceBytes()->storedBytes;
+    ASSERT_TRUE(loaded.genome.MoveGenes({1}, 0));
+    ByteVector expected = DnaImage().Text("dna2").Bytes({1, 2, 3}).Build();
+    expected.insert(expected.end(), second.begin(), second.end());
+    expected.insert(expected.end(), first.begin(), first.end());
+    expected.insert(expected.end(), {'g', 'e', 'n', 'd'});
+    EXPECT_EQ(loaded.Save(), expected) << loaded.error;
+}
