@@ -349,12 +349,10 @@ bool GenomeReader::Parse(Genome& genome)
             earlyEnding.push_back(genePosition);
         extents.push_back({marker, readPosition});
 
-        auto source = std::make_shared<GeneSourceBytes>();
-        source->dnaVersion = versionNumber;
-        source->storedBytes.assign(data.begin() + static_cast<std::ptrdiff_t>(marker),
-                                   data.begin() + static_cast<std::ptrdiff_t>(next));
-        source->writtenBytes = SerializeGeneDNA(*gene, version);
-        gene->SetSourceBytes(std::move(source));
+        loadSerialization.Restart(version);
+        loadSerialization.WriteGene(*gene);
+        gene->SetSourceBytes(std::make_shared<const GeneSourceBytes>(
+            versionNumber, std::span(data.data() + marker, next - marker), loadSerialization.ViewWrittenBytes()));
         genome.AddGene(std::move(gene));
         marker = next;
     }

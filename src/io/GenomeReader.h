@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "io/GenomeWriter.h"
 #include "model/Bytes.h"
 #include "model/GeneticErrorList.h"
 
@@ -103,4 +104,6 @@ private:
     std::string_view currentTypeGroup;
     std::string_view currentShortTypeName;
     Genome* targetGenome = nullptr;
+    // Writes each gene right after it is read; kept so that its memory serves every gene.
+    GenomeWriter loadSerialization;
 };

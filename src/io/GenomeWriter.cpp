@@ -65,21 +65,32 @@ ByteVector GenomeWriter::TakeWrittenBytes()
     return taken;
 }
 
+void GenomeWriter::WriteGene(const Gene& gene)
+{
+    for (char c : {'g', 'e', 'n', 'e'})
+        WriteByte(static_cast<std::uint8_t>(c));
+    for (std::uint8_t b : {gene.GetType(), gene.GetSubtype(), gene.GetId(), gene.GetGeneration(),
+                           gene.GetSwitchOn(), gene.GetFlags()})
+        WriteByte(b);
+    if (gameVersion && gameVersion->HasMutationWeighting())
+        WriteByte(gene.GetMutabilityDegree());
+    if (gameVersion && gameVersion->HasVariant())
+        WriteByte(gene.GetVariant());
+    gene.SerializeToGenome(*this);
+}
+
+void GenomeWriter::Restart(const GameVersion* version)
+{
+    bytes.clear();
+    writePosition = 0;
+    errorText.clear();
+    gameVersion = version;
+}
+
 ByteVector SerializeGeneDNA(const Gene& gene, const GameVersion* version)
 {
     GenomeWriter writer(version);
-    // Most bodies are about their internal size; the header is at most 12 bytes.
-    writer.bytes.reserve(static_cast<std::size_t>(std::max(gene.GetBodySize(), 0)) + 16);
-    for (char c : {'g', 'e', 'n', 'e'})
-        writer.WriteByte(static_cast<std::uint8_t>(c));
-    for (std::uint8_t b : {gene.GetType(), gene.GetSubtype(), gene.GetId(), gene.GetGeneration(),
-                           gene.GetSwitchOn(), gene.GetFlags()})
-        writer.WriteByte(b);
-    if (version && version->HasMutationWeighting())
-        writer.WriteByte(gene.GetMutabilityDegree());
-    if (version && version->HasVariant())
-        writer.WriteByte(gene.GetVariant());
-    gene.SerializeToGenome(writer);
+    writer.WriteGene(gene);
     return writer.TakeWrittenBytes();
 }
 
@@ -100,7 +111,7 @@ std::string DescribeGene(const Gene& gene, std::size_t position)
     return "Gene " + std::to_string(position) + " (" + gene.GetTypeName() + ")";
 }
 
-void AppendBytes(ByteVector& to, const ByteVector& from, std::size_t begin = 0)
+void AppendBytes(ByteVector& to, std::span<const std::uint8_t> from, std::size_t begin = 0)
 {
     if (begin < from.size())
         to.insert(to.end(), from.begin() + static_cast<std::ptrdiff_t>(begin), from.end());
@@ -130,7 +141,8 @@ bool GenomeWriter::ReadsAsLoaded(const std::vector<GeneRecord>& records, const B
         return false;
     return std::all_of(records.begin(), records.end(), [](const GeneRecord& record) {
         return record.source && record.source->storedBytes.size() >= record.source->writtenBytes.size() &&
-               record.current == record.source->writtenBytes && record.output == record.source->storedBytes;
+               std::ranges::equal(record.current, record.source->writtenBytes) &&
+               std::ranges::equal(record.output, record.source->storedBytes);
     });
 }
 
@@ -146,8 +158,8 @@ ByteVector GenomeWriter::ComposeOutput(const GeneRecord& record) const
     const ByteVector& current = record.current;
     if (!record.source)
         return current;
-    const ByteVector& stored = record.source->storedBytes;
-    const ByteVector& loaded = record.source->writtenBytes;
+    const std::span<const std::uint8_t> stored = record.source->storedBytes;
+    const std::span<const std::uint8_t> loaded = record.source->writtenBytes;
     if (current.size() != loaded.size())
     {
         ByteVector output = current;

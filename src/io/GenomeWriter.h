@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -51,15 +52,20 @@ public:
     // Exactly 48 bytes: the rule's first 48, zero for each one missing.
     void WriteSVRuleBytes(const ByteVector& rule);
 
+    // "gene", the header bytes the writer's version has, then the body.
+    void WriteGene(const Gene& gene);
+    // Empties the writer for another version, keeping its memory for the next bytes.
+    void Restart(const GameVersion* version);
+
     // The bytes before the write position.
     ByteVector GetWrittenBytes() const;
+    std::span<const std::uint8_t> ViewWrittenBytes() const { return {bytes.data(), writePosition}; }
     // The same, moved out; the writer is empty afterwards.
     ByteVector TakeWrittenBytes();
     std::size_t GetWritePosition() const { return writePosition; }
     const std::string& GetError() const { return errorText; }
 
 private:
-    friend ByteVector SerializeGeneDNA(const Gene& gene, const GameVersion* version);
     struct GeneRecord;
 
     void Reset();

@@ -164,7 +164,8 @@ void Genome::AddEngineReadIssues(GeneticErrorList& errors) const
     {
         if (!gene->GetSourceBytes())
             return;
-        geneBytes.push_back(gene->GetSourceBytes()->storedBytes);
+        const auto& stored = gene->GetSourceBytes()->storedBytes;
+        geneBytes.emplace_back(stored.begin(), stored.end());
     }
     DescribeEngineReads(geneBytes, trailingBytes, errors);
 }

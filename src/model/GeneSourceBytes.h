@@ -1,16 +1,28 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "model/Bytes.h"
 
 // A loaded gene's DNA as it stood in the file, next to what the writer made of it right after
-// reading. Immutable, and shared by the gene and all its copies.
-struct GeneSourceBytes
+// reading. Immutable, and shared by the gene and all its copies. Both byte runs live in one
+// buffer, so reading a gene costs one allocation for them.
+class GeneSourceBytes
 {
+public:
+    GeneSourceBytes() = default;
+    GeneSourceBytes(std::int32_t dnaVersion, std::span<const std::uint8_t> stored,
+                    std::span<const std::uint8_t> written);
+    GeneSourceBytes(const GeneSourceBytes& other);
+    GeneSourceBytes& operator=(const GeneSourceBytes&) = delete;
+
     // Version number (1, 2 or 3) of the game version the gene was read with.
     std::int32_t dnaVersion = 0;
     // From the gene's marker up to the next marker: header, body and any gene tail.
-    ByteVector storedBytes;
-    ByteVector writtenBytes;
+    std::span<const std::uint8_t> storedBytes;
+    std::span<const std::uint8_t> writtenBytes;
+
+private:
+    ByteVector buffer;
 };

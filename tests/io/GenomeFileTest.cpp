@@ -313,8 +313,8 @@ TEST(GenomeFile, moved_genes_save_as_their_stored_bytes_in_the_new_order)
     const ByteVector image = ImageWithUnparsedBytes({});
     Loaded loaded(image);
     ASSERT_TRUE(loaded.ok);
-    const ByteVector first = loaded.genome.GetGene(0)->GetSourceBytes()->storedBytes;
-    const ByteVector second = loaded.genome.GetGene(1)->GetSourceBytes()->storedBytes;
+    const auto first = loaded.genome.GetGene(0)->GetSourceBytes()->storedBytes;
+    const auto second = loaded.genome.GetGene(1)->GetSourceBytes()->storedBytes;
     ASSERT_TRUE(loaded.genome.MoveGenes({1}, 0));
     ByteVector expected = DnaImage().Text("dna2").Bytes({1, 2, 3}).Build();
     expected.insert(expected.end(), second.begin(), second.end());

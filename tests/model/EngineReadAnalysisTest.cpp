@@ -23,13 +23,9 @@ ByteVector ExpressionBody(std::uint8_t expression, const ExpressionPairBytes& pa
 std::unique_ptr<Gene> ReadGene(std::unique_ptr<Gene> gene, const ByteVector& body)
 {
     ReadGeneBody(*gene, C3(), body);
-    auto source = std::make_shared<GeneSourceBytes>();
-    source->dnaVersion = 3;
-    const ByteVector header{'g', 'e', 'n', 'e', gene->GetType(), gene->GetSubtype(), 0, 0, 0, 7, 128, 0};
-    source->storedBytes.resize(header.size() + body.size());
-    std::copy(body.begin(), body.end(), std::copy(header.begin(), header.end(), source->storedBytes.begin()));
-    source->writtenBytes = source->storedBytes;
-    gene->SetSourceBytes(std::move(source));
+    ByteVector stored{'g', 'e', 'n', 'e', gene->GetType(), gene->GetSubtype(), 0, 0, 0, 7, 128, 0};
+    stored.insert(stored.end(), body.begin(), body.end());
+    gene->SetSourceBytes(std::make_shared<GeneSourceBytes>(3, stored, stored));
     return gene;
 }
 
@@ -234,9 +230,8 @@ TEST(EngineReadAnalysis, older_generations_and_mismatched_lists_are_not_analysed
     Genome older;
     older.SetGameVersion(C2());
     auto gene = ReadExpression(200, NewGenePairs);
-    auto source = std::make_shared<GeneSourceBytes>(*gene->GetSourceBytes());
-    source->dnaVersion = 2;
-    gene->SetSourceBytes(source);
+    const GeneSourceBytes& read = *gene->GetSourceBytes();
+    gene->SetSourceBytes(std::make_shared<GeneSourceBytes>(2, read.storedBytes, read.writtenBytes));
     older.AddGene(std::move(gene));
     EXPECT_TRUE(Analyse(older, TargetGame::Creatures3DockingStation).empty());
 

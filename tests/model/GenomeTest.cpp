@@ -57,7 +57,7 @@ struct LabelledGenome
 
 std::unique_ptr<Gene> FromSource(std::unique_ptr<TestGene> gene, std::int32_t dnaVersion)
 {
-    gene->SetSourceBytes(std::make_shared<GeneSourceBytes>(GeneSourceBytes{dnaVersion, {}, {}}));
+    gene->SetSourceBytes(std::make_shared<GeneSourceBytes>(dnaVersion, ByteVector{}, ByteVector{}));
     return gene;
 }
 
