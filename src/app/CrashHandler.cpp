@@ -400,8 +400,12 @@ void InstallCrashHandler(const std::string& productName, const std::string& vers
     {
     };
     action.sa_sigaction = HandleFatalSignal;
-    action.sa_flags = SA_SIGINFO | SA_ONSTACK | SA_RESETHAND;
+    // No SA_RESETHAND: a second thread crashing meanwhile must wait in the handler for the
+    // report, not die at once. The handler restores the default action itself before it re-raises.
+    action.sa_flags = SA_SIGINFO | SA_ONSTACK;
     sigemptyset(&action.sa_mask);
+    for (const int signal : HandledSignals)
+        sigaddset(&action.sa_mask, signal);
     for (const int signal : HandledSignals)
         ::sigaction(signal, &action, nullptr);
 }

@@ -4,9 +4,11 @@
 
 // When the program dies of a fatal signal (SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT) on any
 // thread, a plain-text report with the fault and the call stack goes into the crash-report folder,
-// the path is written to standard error, and the process then ends as it would have. The handler
-// runs on an alternate stack (so a stack overflow is reported too) and makes only
-// async-signal-safe calls; everything it needs is prepared here, before any other thread exists.
+// the path is written to standard error, and the process then ends as it would have. On the thread
+// that installs it the handler runs on an alternate stack, so a stack overflow there is reported
+// too; other threads have no alternate stack, so an overflow on them ends the process without a
+// report. The handler allocates nothing and writes with plain system calls; symbol names come from
+// dladdr, whose loader state the installation prepares.
 //
 // Reports are created exclusively, never through a link, readable by the user only. Until the
 // start-up names the report folder they go to the user's private runtime folder ($XDG_RUNTIME_DIR),

@@ -1,5 +1,6 @@
 #include "app/Preferences.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <filesystem>
@@ -273,7 +274,9 @@ void Preferences::Load()
     addHeadstone = ReadFlag(*config, "Export/AddHeadstone", false);
 
     autoScripts.clear();
-    const long scriptCount = ReadNumber(*config, "AutoScripts/Count", 0);
+    // The count comes from a file the user may have edited: only groups that exist are scripts.
+    const long scriptCount = std::min<long>(ReadNumber(*config, "AutoScripts/Count", 0),
+                                            static_cast<long>(config->GetNumberOfGroups(true)));
     for (long i = 0; i < scriptCount; ++i)
     {
         const std::string prefix = "AutoScripts/Script" + std::to_string(i) + "/";

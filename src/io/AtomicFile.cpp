@@ -25,7 +25,7 @@ std::function<void()>& WriteObserver()
 
 int OpenExclusive(const std::string& path)
 {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 // The lock tells other writers that this temporary file is in use.
@@ -57,7 +57,6 @@ int OpenUniqueBeside(const std::string& targetPath, std::string& path)
     const int descriptor = ::mkostemps(buffer.data(), 4, O_CLOEXEC);
     if (descriptor >= 0)
     {
-        ::fchmod(descriptor, 0644);
         path.assign(buffer.data());
     }
     return descriptor;
@@ -85,10 +84,31 @@ void SyncFolderOf(const std::string& path)
     }
 }
 
+// A target that is a symbolic link is written through to the file it names, as editors do, so
+// the link stays and the file behind it gets the bytes.
+std::string ResolveTarget(const std::string& targetPath)
+{
+    struct stat info {};
+    if (::lstat(targetPath.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
+        return targetPath;
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(targetPath, error);
+    return error ? targetPath : resolved.string();
+}
+
 } // namespace
 
-TemporaryFile::TemporaryFile(const std::string& targetPath)
-    : targetPath(targetPath), temporaryPath(targetPath + ".tmp")
+TemporaryFile::TemporaryFile(const std::string& target)
+    : targetPath(ResolveTarget(target)), temporaryPath(targetPath + ".tmp")
+{
+    Open();
+    // A replaced file keeps its permissions.
+    struct stat existing {};
+    if (descriptor >= 0 && ::stat(targetPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        ::fchmod(descriptor, existing.st_mode & 07777);
+}
+
+void TemporaryFile::Open()
 {
     descriptor = OpenExclusive(temporaryPath);
     bool nameTaken = descriptor < 0 && errno == EEXIST;

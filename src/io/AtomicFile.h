@@ -20,7 +20,9 @@ bool ReplaceFileWithTemporary(const std::string& temporaryPath, const std::strin
 // The temporary file of one streaming write. It is "<target>.tmp", created exclusively and never
 // through a symbolic link; a leftover of that name is reused only when it is a regular file that
 // no live writer holds, otherwise a unique name beside the target is used, so two writers of one
-// target never share a temporary file. Destroying an uncommitted file deletes it.
+// target never share a temporary file. A replaced target keeps its permissions, and a target that
+// is a symbolic link is written through to the file it names. Destroying an uncommitted file
+// deletes it.
 class TemporaryFile
 {
 public:
@@ -43,6 +45,7 @@ public:
     static void SetWriteObserverForTesting(std::function<void()> observer);
 
 private:
+    void Open();
     void Discard();
 
     std::string targetPath;

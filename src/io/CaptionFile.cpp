@@ -374,7 +374,11 @@ bool WriteCaptionData(const CaptionFileLayout& layout, ByteVector& output, const
     const auto g = static_cast<std::size_t>(annotations->GetCount());
     if (IsShortForm(version))
     {
-        image.PutCount(g == 0 && layout.loaded && layout.geneCountStoredEmpty, static_cast<std::uint16_t>(g));
+        // The empty-coded count is two bytes; a file must keep at least four to be read again, so
+        // without the trailing bytes that followed it the count is written out in full.
+        const bool keepsTrailing = keepTrailingBytes && layout.loaded && layout.trailingBytes.size() >= 2;
+        image.PutCount(g == 0 && layout.loaded && layout.geneCountStoredEmpty && keepsTrailing,
+                       static_cast<std::uint16_t>(g));
         for (std::size_t i = 0; i < g; ++i)
             image.PutGeneNote(geneRecords[i]);
         if (keepTrailingBytes && layout.loaded)

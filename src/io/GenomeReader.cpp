@@ -19,6 +19,7 @@ void GenomeReader::AssignData(ByteVector bytes)
 {
     data = std::move(bytes);
     warnings.clear();
+    geneticErrorCount = 0;
     readPosition = 0;
     endPosition = data.size();
     errorText.clear();
@@ -161,7 +162,8 @@ bool GenomeReader::LoadFromFile(const std::string& path, Genome& genome)
 {
     AssignData({});
     geneticErrorCount = 0;
-    if (!std::filesystem::exists(path))
+    std::error_code status;
+    if (!std::filesystem::exists(path, status))
     {
         errorText = "Can't find file '" + path + "'";
         return false;
@@ -210,7 +212,14 @@ bool GenomeReader::LoadFromFile(const std::string& path, Genome& genome)
 
 bool GenomeReader::ReadImageFromFile(const std::string& path)
 {
-    const std::uintmax_t size = std::filesystem::file_size(path);
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (sizeError)
+    {
+        // A folder or anything else that is not a file with a size.
+        errorText = "Error opening file: " + path;
+        return false;
+    }
     if (size > MaximumFileSize)
     {
         errorText = "File size (" + std::to_string(size) + " bytes) exceeds maximum (" +

@@ -1,7 +1,9 @@
 #include "utils/DataLayoutMigration.h"
 
 #include <array>
+#include <cstdlib>
 #include <filesystem>
+#include <string>
 #include <vector>
 
 #include <fcntl.h>
@@ -47,10 +49,15 @@ bool ReadAll(const fs::path& path, std::vector<char>& bytes)
     return count == 0;
 }
 
-// Creates the target; never replaces an existing file or writes through a link.
+// Creates the target whole or not at all: the bytes go to a private file beside it first, which is
+// then linked under the target's name (link never replaces an existing file or follows a link),
+// so an interrupted move never leaves a cut copy that would later pass for the user's own file.
 bool WriteNew(const fs::path& path, const std::vector<char>& bytes)
 {
-    const int descriptor = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    std::string pattern = path.string() + ".XXXXXX";
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    const int descriptor = ::mkostemp(name.data(), O_CLOEXEC);
     if (descriptor < 0)
         return false;
     std::size_t done = 0;
@@ -63,8 +70,8 @@ bool WriteNew(const fs::path& path, const std::vector<char>& bytes)
     }
     ok = ::fsync(descriptor) == 0 && ok;
     ok = ::close(descriptor) == 0 && ok;
-    if (!ok)
-        ::unlink(path.c_str());
+    ok = ok && ::link(name.data(), path.c_str()) == 0;
+    ::unlink(name.data());
     return ok;
 }
 

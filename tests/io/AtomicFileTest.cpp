@@ -154,3 +154,21 @@ TEST(AtomicFile, a_write_killed_at_any_chunk_leaves_the_old_or_the_new_file)
         EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{"a.gen"}) << killAt;
     }
 }
+
+TEST(AtomicFile, a_replaced_file_keeps_its_permissions_and_links_are_written_through)
+{
+    TempFolder folder;
+    const std::string target = folder.File("private.gen");
+    WriteFileBytes(target, ByteVector{1});
+    fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
+    ASSERT_TRUE(WriteFileAtomically(target, ByteVector{2}));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+
+    const std::string real = folder.File("real.gen");
+    const std::string link = folder.File("link.gen");
+    WriteFileBytes(real, ByteVector{3});
+    fs::create_symlink(real, link);
+    ASSERT_TRUE(WriteFileAtomically(link, ByteVector{4, 4}));
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(ReadFileBytes(real), (ByteVector{4, 4}));
+}

@@ -203,7 +203,11 @@ TEST(CaptionFile, the_short_form_count_keeps_its_type_code)
     ByteVector kept;
     ASSERT_TRUE(WriteCaptionData(file.GetLayout(), kept, C2(), &empty, nullptr, true));
     EXPECT_EQ(kept, (ByteVector{0, 0, 0, 0}));
-    EXPECT_EQ(SerializeCaptionFile(file.GetLayout(), C2(), empty, nullptr), (ByteVector{0, 0}));
+    // Without the trailing bytes the empty-coded count alone would make a file too short to read.
+    const ByteVector fresh = SerializeCaptionFile(file.GetLayout(), C2(), empty, nullptr);
+    EXPECT_EQ(fresh, (ByteVector{2, 0, 0, 0}));
+    CaptionFile again;
+    EXPECT_TRUE(again.Parse(fresh, C2(), nullptr, nullptr));
 
     GeneAnnotationManager one;
     one.SetNote(2, 1, 0, "c", "a");

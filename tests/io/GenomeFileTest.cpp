@@ -322,3 +322,14 @@ TEST(GenomeFile, moved_genes_save_as_their_stored_bytes_in_the_new_order)
     expected.insert(expected.end(), {'g', 'e', 'n', 'd'});
     EXPECT_EQ(loaded.Save(), expected) << loaded.error;
 }
+
+TEST(GenomeFile, a_folder_named_like_a_genome_fails_with_a_message)
+{
+    TempFolder folder;
+    const std::string path = folder.File("folder.gen");
+    fs::create_directory(path);
+    GenomeReader reader;
+    Genome genome;
+    EXPECT_FALSE(reader.LoadFromFile(path, genome));
+    EXPECT_EQ(reader.GetError(), "Error opening file: " + path);
+}
