@@ -207,6 +207,16 @@ TEST(Preferences, auto_scripts_need_a_name_and_a_script)
     EXPECT_EQ(file.Entry("AutoScripts/Script2/Name"), "third"); // an old group beyond the count stays
 }
 
+TEST(Preferences, an_edited_script_count_cannot_make_loading_run_on)
+{
+    SettingsFile file;
+    file.Write("[AutoScripts]\nCount=3000000000\n[AutoScripts/Script0]\nName=first\nScript=outv 1\n");
+    Preferences preferences(file.path);
+    preferences.Load();
+    ASSERT_EQ(preferences.autoScripts.size(), 1u);
+    EXPECT_EQ(preferences.autoScripts[0].name, "first");
+}
+
 TEST(Preferences, per_type_headers_come_only_with_the_type_list)
 {
     SettingsFile file;
