@@ -5,6 +5,7 @@
 #include "model/Genome.h"
 #include "undo/EditHost.h"
 #include "undo/commands/GeneLocator.h"
+#include "undo/commands/GeneNotesSnapshot.h"
 
 namespace
 {
@@ -216,7 +217,7 @@ void DialogTransaction::Apply(const Gene* gene, const DependentList& dependents,
                 genome->ReplaceGene(static_cast<std::size_t>(dependentAt), copy->Clone());
         }
         if (captionsChanged)
-            genome->GetAnnotations().SetNote(type, subtype, id, caption.caption, caption.annotation);
+            StoreCaption(*genome, {type, subtype, id}, caption.caption, caption.annotation);
         RestoreRuleNotes(ruleNotes);
     }
     GeneDialogManagerHost* dialogs = window->GetGeneDialogManager();

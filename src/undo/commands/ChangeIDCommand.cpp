@@ -35,19 +35,21 @@ void ChangeIDCommand::Execute()
     if (newId != oldId)
     {
         GeneAnnotationManager& captions = genome->GetAnnotations();
-        if (!newKeyTaken)
-        {
-            const GeneNoteRecord record = captions.GetNote(oldKey.type, oldKey.subtype, oldKey.id);
-            const std::string caption =
-                renumberCaption ? RenumberGeneNamePrefix(record.caption, oldId, newId) : record.caption;
-            if (!caption.empty() || !record.annotation.empty())
-                captions.SetNote(newKey.type, newKey.subtype, newKey.id, caption, record.annotation);
-            StoreGeneRuleNotes(*genome, newKey, CopyGeneRuleNotes(*genome, oldKey));
-        }
+        const GeneNoteRecord record = captions.GetNote(oldKey.type, oldKey.subtype, oldKey.id);
+        const auto ruleNotes = CopyGeneRuleNotes(*genome, oldKey);
+        // The old key's notes go first, so that a full store still has room for the new key's.
         if (!FindGeneWithKey(*genome, oldKey.type, oldKey.subtype, oldKey.id))
         {
             captions.RemoveNote(oldKey.type, oldKey.subtype, oldKey.id);
             genome->RemoveGeneRuleNotes(oldKey.type, oldKey.subtype, oldKey.id);
+        }
+        if (!newKeyTaken)
+        {
+            const std::string caption =
+                renumberCaption ? RenumberGeneNamePrefix(record.caption, oldId, newId) : record.caption;
+            if (!caption.empty() || !record.annotation.empty())
+                captions.SetNote(newKey.type, newKey.subtype, newKey.id, caption, record.annotation);
+            StoreGeneRuleNotes(*genome, newKey, ruleNotes);
         }
     }
     AfterIdChange(*genome, *gene);

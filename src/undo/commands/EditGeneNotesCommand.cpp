@@ -4,6 +4,7 @@
 
 #include "model/Genome.h"
 #include "undo/EditHost.h"
+#include "undo/commands/GeneNotesSnapshot.h"
 
 EditGeneNotesCommand::EditGeneNotesCommand(EditHost* window, std::size_t position, std::string newAnnotation)
     : GeneCommand(window), newAnnotation(std::move(newAnnotation))
@@ -23,9 +24,9 @@ void EditGeneNotesCommand::ApplyNotes(const std::string& annotation)
     const Gene* gene = locator->Find(*genome);
     if (!gene)
         return;
-    GeneAnnotationManager& captions = genome->GetAnnotations();
-    const std::string caption = captions.GetNote(gene->GetType(), gene->GetSubtype(), gene->GetId()).caption;
-    captions.SetNote(gene->GetType(), gene->GetSubtype(), gene->GetId(), caption, annotation);
+    const std::string caption =
+        genome->GetAnnotations().GetNote(gene->GetType(), gene->GetSubtype(), gene->GetId()).caption;
+    StoreCaption(*genome, GeneKey::Of(*gene), caption, annotation);
     if (const std::int32_t position = genome->FindGeneIndex(gene); position >= 0)
         genome->NotifyChange(Genome::ChangeType::GeneChanged, static_cast<std::uint64_t>(position));
     RefreshWindowAfterEdit(window);

@@ -62,3 +62,12 @@ void RestoreGeneNotes(const std::vector<GeneNotesSnapshot>& snapshots, Genome& g
     for (const GeneNotesSnapshot& snapshot : snapshots)
         snapshot.Restore(genome);
 }
+
+void StoreCaption(Genome& genome, GeneKey key, const std::string& caption, const std::string& annotation)
+{
+    GeneAnnotationManager& captions = genome.GetAnnotations();
+    if (caption.empty() && annotation.empty())
+        captions.RemoveNote(key.type, key.subtype, key.id);
+    else
+        captions.SetNote(key.type, key.subtype, key.id, caption, annotation);
+}

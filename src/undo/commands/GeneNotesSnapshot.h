@@ -53,6 +53,9 @@ struct GeneNotesSnapshot
     void Restore(Genome& genome) const;
 };
 
+// Stores the caption and annotation of the key; when both are empty the key's record goes, so
+// undoing the first caption of a key leaves the store as it was.
+void StoreCaption(Genome& genome, GeneKey key, const std::string& caption, const std::string& annotation);
 // Every rule note of the key, in store order.
 std::vector<GeneRuleNote> CopyGeneRuleNotes(const Genome& genome, GeneKey key);
 // Stores the notes under the key, each with its rule index.

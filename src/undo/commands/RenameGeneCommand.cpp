@@ -4,6 +4,7 @@
 
 #include "model/Genome.h"
 #include "undo/EditHost.h"
+#include "undo/commands/GeneNotesSnapshot.h"
 
 RenameGeneCommand::RenameGeneCommand(EditHost* window, std::size_t position, std::string newName)
     : GeneCommand(window), newName(std::move(newName))
@@ -26,7 +27,7 @@ void RenameGeneCommand::ApplyName(const std::string& name)
     const Gene* gene = locator->Find(*genome);
     if (!gene)
         return;
-    genome->GetAnnotations().SetNote(gene->GetType(), gene->GetSubtype(), gene->GetId(), name, annotation);
+    StoreCaption(*genome, GeneKey::Of(*gene), name, annotation);
     if (const std::int32_t position = genome->FindGeneIndex(gene); position >= 0)
         genome->NotifyChange(Genome::ChangeType::GeneChanged, static_cast<std::uint64_t>(position));
     UpdateDialogTitles();

@@ -50,6 +50,12 @@ void ReplaceGeneCommand::Execute()
 
     GeneAnnotationManager& captions = genome->GetAnnotations();
     const bool keyChanged = !(oldKey == newKey);
+    // The old key's notes go first, so that a full store still has room for the new key's.
+    if (keyChanged && !FindGeneWithKey(*genome, oldKey.type, oldKey.subtype, oldKey.id))
+    {
+        captions.RemoveNote(oldKey.type, oldKey.subtype, oldKey.id);
+        genome->RemoveGeneRuleNotes(oldKey.type, oldKey.subtype, oldKey.id);
+    }
     if (!keepExistingNotes || keyChanged)
     {
         const bool keep = keepExistingNotes;
@@ -57,11 +63,6 @@ void ReplaceGeneCommand::Execute()
                          keep ? oldAnnotation : newAnnotation);
         genome->RemoveGeneRuleNotes(newKey.type, newKey.subtype, newKey.id);
         StoreGeneRuleNotes(*genome, newKey, keep ? oldRuleNotes : newRuleNotes);
-    }
-    if (keyChanged && !FindGeneWithKey(*genome, oldKey.type, oldKey.subtype, oldKey.id))
-    {
-        captions.RemoveNote(oldKey.type, oldKey.subtype, oldKey.id);
-        genome->RemoveGeneRuleNotes(oldKey.type, oldKey.subtype, oldKey.id);
     }
 
     UpdateDialogTitles();

@@ -56,6 +56,17 @@ TEST(ChangeIDCommand, carries_caption_and_rule_notes_to_the_new_id_and_undo_rest
     EXPECT_EQ(f.window.log.Count("GeneDialogs.UpdateAllTitles"), 2u);
 }
 
+TEST(ChangeIDCommand, a_full_caption_store_keeps_the_caption_of_the_renumbered_gene)
+{
+    WalkFixture f;
+    for (int i = 0; f.captions().GetCount() < GeneAnnotationManager::Capacity; ++i)
+        f.captions().SetNote(3, i / 256, i % 256, "filler", "");
+    ChangeIDCommand command(&f.window, 0, 7, true);
+    command.Execute();
+    EXPECT_EQ(f.captions().GetNote(2, 4, 7).caption, "007 Walk");
+    EXPECT_EQ(f.captions().GetCount(), GeneAnnotationManager::Capacity);
+}
+
 TEST(ChangeIDCommand, keeps_the_caption_text_without_renumbering)
 {
     WalkFixture f;

@@ -37,3 +37,16 @@ TEST(RenameGeneCommand, follows_its_gene_and_survives_missing_managers)
     EXPECT_EQ(window.genome->GetGeneCaption(1, 2, 30), "");
     EXPECT_FALSE(window.log.Has("GeneDialogs.UpdateAllTitles"));
 }
+
+TEST(RenameGeneCommand, undoing_the_first_name_of_a_gene_leaves_no_empty_record)
+{
+    RecordingEditHost window;
+    window.AddGenes({{1, 2, 30}});
+    const GeneAnnotationManager& captions = window.genome->GetAnnotations();
+    RenameGeneCommand command(&window, 0, "First name");
+    command.Execute();
+    EXPECT_EQ(captions.GetCount(), 1);
+    command.Undo();
+    EXPECT_EQ(captions.GetCount(), 0);
+    EXPECT_LT(captions.FindRecord(1, 2, 30), 0);
+}
