@@ -17,7 +17,7 @@ TEST(EmitterGene, new_gene_has_its_pair_and_defaults)
     EXPECT_EQ(gene.GetSummary(), "Emitter Gene - Organ: 0, Tissue: 0, Locus: 0, Chem: 0, Threshold: 0.000000, "
                                  "RateCodon: 1, Gain: 1.000000, Flags: 0");
     for (int version = 1; version <= 3; ++version)
-        EXPECT_EQ(WriteBody(gene, Dna(version)), (ByteVector{0, 0, 0, 0, 0, 1, 255, 0})) << version;
+        EXPECT_EQ(WriteGeneBody(gene, Dna(version)), (ByteVector{0, 0, 0, 0, 0, 1, 255, 0})) << version;
 }
 
 TEST(EmitterGene, every_fraction_byte_reads_and_writes_back)
@@ -31,7 +31,7 @@ TEST(EmitterGene, every_fraction_byte_reads_and_writes_back)
             EXPECT_TRUE(ReadBody(gene, Dna(version), body).empty());
             EXPECT_EQ(gene.GetThreshold(), static_cast<float>(b) / 255.0f);
             EXPECT_EQ(gene.GetGain(), static_cast<float>(255 - b) / 255.0f);
-            EXPECT_EQ(WriteBody(gene, Dna(version)), body) << version << " " << b;
+            EXPECT_EQ(WriteGeneBody(gene, Dna(version)), body) << version << " " << b;
         }
     }
 }
@@ -79,7 +79,7 @@ TEST(EmitterGene, writing_holds_organ_rate_and_fractions_to_what_engines_accept)
     gene.SetThreshold(-0.2f);
     gene.SetGain(1.5f);
     for (int version = 0; version <= 3; ++version)
-        EXPECT_EQ(WriteBody(gene, Dna(version)), (ByteVector{2, 0, 0, 0, 0, 1, 255, 0})) << version;
+        EXPECT_EQ(WriteGeneBody(gene, Dna(version)), (ByteVector{2, 0, 0, 0, 0, 1, 255, 0})) << version;
     gene.SetOrgan(2);
     EXPECT_FALSE(gene.IsValid());
     gene.SetRate(1);

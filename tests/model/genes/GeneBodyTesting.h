@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <string>
 #include <tuple>
@@ -15,6 +16,7 @@
 #include "model/Gene.h"
 #include "model/Genome.h"
 #include "support/Fixtures.h"
+#include "support/GeneBodies.h"
 
 // Reading and writing gene bodies the way the DNA parser and writer do, for the gene class tests.
 
@@ -44,13 +46,6 @@ inline std::vector<ErrorRow> ReadBody(Gene& gene, const GameVersion* version, By
         for (const GeneticError& error : group.errors)
             rows.emplace_back(error.fieldName, error.storedValue, error.readValue);
     return rows;
-}
-
-inline ByteVector WriteBody(const Gene& gene, const GameVersion* version)
-{
-    GenomeWriter writer(version);
-    gene.SerializeToGenome(writer);
-    return writer.GetWrittenBytes();
 }
 
 // The image of a gene restored from another's image equals that image, and a body one byte short
@@ -88,60 +83,40 @@ inline void ExpectCloneKeepsEverything(Gene& gene)
 }
 
 // Every gene of the given pair in the real genomes that reads without a genetic error writes
-// back to its own body bytes; one with errors is written as the games read it. Genes are found
-// by their markers; the body runs to the next marker.
+// back to its own body bytes; one with errors is written as the games read it. The body runs to
+// the next marker.
 inline void ExpectFixtureBodiesRoundTrip(std::uint8_t type, std::uint8_t subtype,
                                          const std::function<std::unique_ptr<Gene>()>& makeGene)
 {
-    const struct
-    {
-        const char* path;
-        int versionNumber;
-    } fixtures[] = {{"genomes/c1-mum1.gen", 1}, {"genomes/c2-export.gen", 2}, {"genomes/c3-lilo.gen", 3}};
-    int checked = 0;
-    for (const auto& fixture : fixtures)
-    {
-        const auto path = FindFixture(fixture.path);
-        if (!path)
-            GTEST_SKIP() << "fixture " << fixture.path << " not found";
-        const GameVersion* version = Dna(fixture.versionNumber);
-        if (makeGene()->GetMinimumGameVersion() > fixture.versionNumber)
-            continue;
-        const ByteVector file = ReadFixtureBytes(*path);
-        const auto isMarker = [&file](std::size_t at) {
-            return at + 4 <= file.size() && file[at] == 'g' && file[at + 1] == 'e' && file[at + 2] == 'n' &&
-                   (file[at + 3] == 'e' || file[at + 3] == 'd');
-        };
-        std::vector<std::size_t> markers;
-        for (std::size_t at = 0; at < file.size(); ++at)
-            if (isMarker(at))
-                markers.push_back(at);
-        int found = 0;
-        for (std::size_t i = 0; i + 1 < markers.size() && file[markers[i] + 3] == 'e'; ++i)
-        {
-            const std::size_t bodyStart = markers[i] + static_cast<std::size_t>(version->GetGeneHeaderSize());
-            if (file[markers[i] + 4] != type || file[markers[i] + 5] != subtype || bodyStart > markers[i + 1])
-                continue;
-            const ByteVector body(file.begin() + static_cast<std::ptrdiff_t>(bodyStart),
-                                  file.begin() + static_cast<std::ptrdiff_t>(markers[i + 1]));
-            const std::unique_ptr<Gene> gene = makeGene();
-            const bool clean = ReadBody(*gene, version, body).empty();
-            const ByteVector written = WriteBody(*gene, version);
-            if (clean)
-            {
-                EXPECT_EQ(written, body) << fixture.path << " at " << markers[i];
-            }
-            else
-            {
-                // A stored value the games read differently is written as they read it.
-                const std::unique_ptr<Gene> reread = makeGene();
-                EXPECT_TRUE(ReadBody(*reread, version, written).empty()) << fixture.path << " at " << markers[i];
-                EXPECT_EQ(reread->GetBodyBytes(), gene->GetBodyBytes()) << fixture.path << " at " << markers[i];
-            }
-            ++found;
-        }
-        EXPECT_GT(found, 0) << fixture.path;
-        checked += found;
-    }
-    EXPECT_GT(checked, 0);
+    if (!FindFixture("genomes/c3-lilo.gen"))
+        GTEST_SKIP() << "fixture genomes not found";
+    std::map<int, int> foundPerVersion;
+    ForEachFixtureGene(type, subtype,
+                       [&](const GameVersion* version, const ByteVector& file, std::size_t bodyStart, std::size_t next)
+                       {
+                           if (bodyStart > next)
+                               return;
+                           const ByteVector body(file.begin() + static_cast<std::ptrdiff_t>(bodyStart),
+                                                 file.begin() + static_cast<std::ptrdiff_t>(next));
+                           const std::unique_ptr<Gene> gene = makeGene();
+                           const bool clean = ReadBody(*gene, version, body).empty();
+                           const ByteVector written = WriteGeneBody(*gene, version);
+                           if (clean)
+                           {
+                               EXPECT_EQ(written, body) << version->GetShortName() << " at " << bodyStart;
+                           }
+                           else
+                           {
+                               // A stored value the games read differently is written as they read it.
+                               const std::unique_ptr<Gene> reread = makeGene();
+                               EXPECT_TRUE(ReadBody(*reread, version, written).empty())
+                                   << version->GetShortName() << " at " << bodyStart;
+                               EXPECT_EQ(reread->GetBodyBytes(), gene->GetBodyBytes())
+                                   << version->GetShortName() << " at " << bodyStart;
+                           }
+                           ++foundPerVersion[version->GetVersionNumber()];
+                       });
+    const int first = makeGene()->GetMinimumGameVersion();
+    for (int generation = first; generation <= 3; ++generation)
+        EXPECT_GT(foundPerVersion[generation], 0) << "generation " << generation;
 }

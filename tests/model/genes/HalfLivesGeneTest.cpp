@@ -29,7 +29,7 @@ TEST(HalfLivesGene, new_gene_has_its_pair_and_every_chemical_at_default)
     EXPECT_EQ(gene.GetSummary(), "Half-lives: decay rates for all 256 chemicals");
     EXPECT_EQ(gene.GetHalfLifeEntries(), DefaultEntries);
     for (int version = 1; version <= 3; ++version)
-        EXPECT_EQ(WriteBody(gene, Dna(version)), ByteVector(256, 255)) << version;
+        EXPECT_EQ(WriteGeneBody(gene, Dna(version)), ByteVector(256, 255)) << version;
 }
 
 TEST(HalfLivesGene, every_byte_reads_and_writes_back)
@@ -42,7 +42,7 @@ TEST(HalfLivesGene, every_byte_reads_and_writes_back)
         HalfLivesGene gene;
         EXPECT_TRUE(ReadBody(gene, Dna(version), body).empty());
         EXPECT_EQ(gene.GetHalfLife(200), 200.0f / 255.0f);
-        EXPECT_EQ(WriteBody(gene, Dna(version)), body) << version;
+        EXPECT_EQ(WriteGeneBody(gene, Dna(version)), body) << version;
     }
 }
 
@@ -53,7 +53,7 @@ TEST(HalfLivesGene, entries_list_only_chemicals_below_the_default)
     gene.SetHalfLife(9, 1.2f);
     gene.SetHalfLife(200, -0.1f);
     EXPECT_EQ(gene.GetHalfLifeEntries(), (Entries{{"Chemical 5 (5)", "254"}, {"Chemical 200 (200)", "0"}}));
-    const ByteVector written = WriteBody(gene, Dna(3));
+    const ByteVector written = WriteGeneBody(gene, Dna(3));
     EXPECT_EQ(written[5], 254);
     EXPECT_EQ(written[9], 255);
     EXPECT_EQ(written[200], 0);

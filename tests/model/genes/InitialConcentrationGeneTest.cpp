@@ -15,7 +15,7 @@ TEST(InitialConcentrationGene, new_gene_has_its_pair_and_defaults)
     EXPECT_EQ(gene.GetBodySize(), 5);
     EXPECT_EQ(gene.GetBodyBytes().size(), 5u);
     EXPECT_EQ(gene.GetSummary(), "Initial concentration: C0 = 0");
-    EXPECT_EQ(WriteBody(gene, Dna(1)), (ByteVector{0, 0}));
+    EXPECT_EQ(WriteGeneBody(gene, Dna(1)), (ByteVector{0, 0}));
 }
 
 TEST(InitialConcentrationGene, every_amount_byte_reads_and_writes_back)
@@ -28,7 +28,7 @@ TEST(InitialConcentrationGene, every_amount_byte_reads_and_writes_back)
             InitialConcentrationGene gene;
             EXPECT_TRUE(ReadBody(gene, Dna(version), body).empty());
             EXPECT_EQ(gene.GetAmount(), static_cast<float>(b) / 255.0f);
-            EXPECT_EQ(WriteBody(gene, Dna(version)), body) << version << " " << b;
+            EXPECT_EQ(WriteGeneBody(gene, Dna(version)), body) << version << " " << b;
         }
     }
 }
@@ -57,9 +57,9 @@ TEST(InitialConcentrationGene, writing_holds_the_amount_to_a_byte)
     InitialConcentrationGene gene;
     gene.SetChemical(9);
     gene.SetAmount(2.0f);
-    EXPECT_EQ(WriteBody(gene, Dna(3)), (ByteVector{9, 255}));
+    EXPECT_EQ(WriteGeneBody(gene, Dna(3)), (ByteVector{9, 255}));
     gene.SetAmount(-1.0f);
-    EXPECT_EQ(WriteBody(gene, nullptr), (ByteVector{9, 0}));
+    EXPECT_EQ(WriteGeneBody(gene, nullptr), (ByteVector{9, 0}));
 }
 
 TEST(InitialConcentrationGene, short_data_reads_the_amount_as_zero)

@@ -15,7 +15,7 @@ TEST(NeuroEmitterGene, new_gene_has_its_pair_and_defaults)
     EXPECT_EQ(gene.GetBodySize(), 30);
     EXPECT_EQ(gene.GetBodyBytes().size(), 30u);
     EXPECT_EQ(gene.GetSummary(), "NeuroEmitter: no inputs -> no outputs");
-    EXPECT_EQ(WriteBody(gene, Dna(3)), (ByteVector{255, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0}));
+    EXPECT_EQ(WriteGeneBody(gene, Dna(3)), (ByteVector{255, 0, 255, 0, 255, 0, 255, 0, 0, 0, 0, 0, 0, 0, 0}));
 }
 
 TEST(NeuroEmitterGene, dna_lobes_count_from_one_with_zero_for_no_input)
@@ -33,11 +33,11 @@ TEST(NeuroEmitterGene, dna_lobes_count_from_one_with_zero_for_no_input)
         EXPECT_TRUE(ReadBody(gene, Dna(3), body).empty());
         EXPECT_EQ(gene.GetLobe(0), row.lobe) << int(row.stored);
         EXPECT_EQ(gene.GetLobe(1), 255);
-        EXPECT_EQ(WriteBody(gene, Dna(3))[0], row.written) << int(row.stored);
+        EXPECT_EQ(WriteGeneBody(gene, Dna(3))[0], row.written) << int(row.stored);
     }
     NeuroEmitterGene gene;
     gene.SetLobe(2, 254);
-    EXPECT_EQ(WriteBody(gene, Dna(3))[4], 255);
+    EXPECT_EQ(WriteGeneBody(gene, Dna(3))[4], 255);
 }
 
 TEST(NeuroEmitterGene, summary_lists_used_inputs_and_outputs_with_an_amount)
@@ -60,7 +60,7 @@ TEST(NeuroEmitterGene, every_fraction_byte_reads_and_writes_back)
         NeuroEmitterGene gene;
         EXPECT_TRUE(ReadBody(gene, Dna(3), body).empty());
         EXPECT_EQ(gene.GetBioTickRate(), static_cast<float>(b) / 255.0f);
-        EXPECT_EQ(WriteBody(gene, Dna(3)), body) << b;
+        EXPECT_EQ(WriteGeneBody(gene, Dna(3)), body) << b;
     }
 }
 

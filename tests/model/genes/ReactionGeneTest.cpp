@@ -27,7 +27,7 @@ TEST(ReactionGene, new_gene_has_its_pair_and_defaults)
     EXPECT_EQ(gene.GetBodyBytes().size(), 12u);
     EXPECT_EQ(gene.GetSummary(), "Reaction: nothing -> nothing");
     for (int version = 0; version <= 3; ++version)
-        EXPECT_EQ(WriteBody(gene, Dna(version)), (ByteVector{1, 0, 1, 0, 1, 0, 1, 0, 128})) << version;
+        EXPECT_EQ(WriteGeneBody(gene, Dna(version)), (ByteVector{1, 0, 1, 0, 1, 0, 1, 0, 128})) << version;
 }
 
 TEST(ReactionGene, summary_leaves_out_pairs_without_chemical)
@@ -68,7 +68,7 @@ TEST(ReactionGene, every_rate_byte_reads_and_writes_back_in_both_encodings)
             EXPECT_TRUE(ReadBody(gene, Dna(version), body).empty());
             const float expected = static_cast<float>(b) / 255.0f;
             EXPECT_FLOAT_EQ(gene.GetRate(), version == 3 ? 1.0f - expected : expected) << version << " " << b;
-            EXPECT_EQ(WriteBody(gene, Dna(version)), body) << version << " " << b;
+            EXPECT_EQ(WriteGeneBody(gene, Dna(version)), body) << version << " " << b;
         }
     }
 }
@@ -91,7 +91,7 @@ TEST(ReactionGene, dna3_stores_the_rate_inverted)
     {
         ReactionGene gene;
         ReadBody(gene, Dna(2), BodyWithRate(static_cast<std::uint8_t>(b)));
-        EXPECT_EQ(WriteBody(gene, Dna(3)).back(), 255 - b) << b;
+        EXPECT_EQ(WriteGeneBody(gene, Dna(3)).back(), 255 - b) << b;
     }
 }
 
@@ -130,7 +130,7 @@ TEST(ReactionGene, writing_holds_proportions_to_range_and_rates_to_bytes)
         EXPECT_FALSE(gene.IsValid());
         for (int version = 0; version <= 3; ++version)
         {
-            const ByteVector written = WriteBody(gene, Dna(version));
+            const ByteVector written = WriteGeneBody(gene, Dna(version));
             ASSERT_EQ(written.size(), 9u);
             EXPECT_EQ(written[6], row.writtenProportion);
             EXPECT_EQ(written[8], version == 3 ? row.dna3Rate : row.dna2Rate) << version;

@@ -15,7 +15,7 @@ TEST(ReceptorGene, new_gene_has_its_pair_and_defaults)
     EXPECT_EQ(gene.GetBodySize(), 17);
     EXPECT_EQ(gene.GetBodyBytes().size(), 17u);
     for (int version = 1; version <= 3; ++version)
-        EXPECT_EQ(WriteBody(gene, Dna(version)), (ByteVector{0, 0, 0, 0, 0, 0, 255, 0})) << version;
+        EXPECT_EQ(WriteGeneBody(gene, Dna(version)), (ByteVector{0, 0, 0, 0, 0, 0, 255, 0})) << version;
 }
 
 TEST(ReceptorGene, every_fraction_byte_reads_and_writes_back)
@@ -30,7 +30,7 @@ TEST(ReceptorGene, every_fraction_byte_reads_and_writes_back)
             ReceptorGene gene;
             EXPECT_TRUE(ReadBody(gene, Dna(version), body).empty());
             EXPECT_EQ(gene.GetThreshold(), static_cast<float>(b) / 255.0f);
-            EXPECT_EQ(WriteBody(gene, Dna(version)), body) << version << " " << b;
+            EXPECT_EQ(WriteGeneBody(gene, Dna(version)), body) << version << " " << b;
         }
     }
 }
@@ -78,7 +78,7 @@ TEST(ReceptorGene, writing_holds_fractions_to_bytes_and_keeps_the_organ)
     gene.SetGain(1.5f);
     gene.SetReceptorFlags(0xFF);
     for (int version = 0; version <= 3; ++version)
-        EXPECT_EQ(WriteBody(gene, Dna(version)), (ByteVector{7, 0, 0, 0, 128, 0, 255, 0xFF})) << version;
+        EXPECT_EQ(WriteGeneBody(gene, Dna(version)), (ByteVector{7, 0, 0, 0, 128, 0, 255, 0xFF})) << version;
 }
 
 TEST(ReceptorGene, every_receptor_has_the_same_summary)

@@ -27,7 +27,7 @@ TEST(StimulusGene, new_gene_has_its_pair_and_defaults)
     const ByteVector expected{0, 0, 0, 0, 0, 255, 124, 255, 124, 255, 124, 255, 124};
     EXPECT_EQ(gene.GetBodyBytes(), expected);
     for (int version = 0; version <= 3; ++version)
-        EXPECT_EQ(WriteBody(gene, Dna(version)), expected) << version;
+        EXPECT_EQ(WriteGeneBody(gene, Dna(version)), expected) << version;
 }
 
 TEST(StimulusGene, stimulus_number_and_amounts_follow_the_generation)
@@ -73,7 +73,7 @@ TEST(StimulusGene, every_body_byte_lands_in_its_field_and_writes_back)
     EXPECT_EQ(gene.GetChemical(3), 40);
     EXPECT_EQ(gene.GetAmount(3), 41);
     EXPECT_EQ(gene.GetSummary(), "Stimulus - Type:7 Significance:1 Neu:2 Intensity:3 Features:4");
-    EXPECT_EQ(WriteBody(gene, Dna(3)), body);
+    EXPECT_EQ(WriteGeneBody(gene, Dna(3)), body);
 }
 
 TEST(StimulusGene, writing_limits_only_the_stimulus_number)
@@ -89,13 +89,13 @@ TEST(StimulusGene, writing_limits_only_the_stimulus_number)
     } rows[] = {{1, 35}, {2, 45}, {3, 98}, {0, 98}};
     for (const auto& row : rows)
     {
-        const ByteVector written = WriteBody(gene, Dna(row.version));
+        const ByteVector written = WriteGeneBody(gene, Dna(row.version));
         EXPECT_EQ(written[0], row.stimulus) << row.version;
         EXPECT_EQ(written[10], 250) << row.version;
     }
     gene.SetStimulus(50);
-    EXPECT_EQ(WriteBody(gene, Dna(2))[0], 45);
-    EXPECT_EQ(WriteBody(gene, Dna(3))[0], 50);
+    EXPECT_EQ(WriteGeneBody(gene, Dna(2))[0], 45);
+    EXPECT_EQ(WriteGeneBody(gene, Dna(3))[0], 50);
 }
 
 TEST(StimulusGene, dna2_amount_above_the_dna3_limit_is_invalid_but_kept)
@@ -103,7 +103,7 @@ TEST(StimulusGene, dna2_amount_above_the_dna3_limit_is_invalid_but_kept)
     StimulusGene gene;
     EXPECT_TRUE(ReadBody(gene, Dna(2), BodyWith(0, 250)).empty());
     EXPECT_FALSE(gene.IsValid());
-    EXPECT_EQ(WriteBody(gene, Dna(3))[8], 250);
+    EXPECT_EQ(WriteGeneBody(gene, Dna(3))[8], 250);
 }
 
 TEST(StimulusGene, internal_image_and_clone_keep_every_field)
