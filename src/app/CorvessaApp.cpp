@@ -216,7 +216,7 @@ MainWindow* CorvessaApp::OpenWindow(const wxString& path, bool liveGenome)
     {
         for (MainWindow* window : mainWindows)
         {
-            if (window && window->IsShowingFile(path, wxString()))
+            if (window && !window->IsBeingDeleted() && window->IsShowingFile(path, wxString()))
             {
                 window->Raise();
                 return window;

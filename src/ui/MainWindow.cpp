@@ -56,5 +56,9 @@ void MainWindow::UpdateTitle()
 
 void MainWindow::OnClose(wxCloseEvent& /*event*/)
 {
+    // The toolkit deletes the window only at the next idle time; until then nothing may find it
+    // as an open window.
+    if (auto* app = dynamic_cast<CorvessaApp*>(wxTheApp))
+        app->RemoveMainWindow(this);
     Destroy();
 }

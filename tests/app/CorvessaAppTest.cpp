@@ -231,6 +231,19 @@ TEST(CorvessaApp, a_file_already_open_raises_its_window)
     EXPECT_TRUE(app.OpenWindow(folder.File("live.gen"), true)->IsLiveGenome());
 }
 
+TEST(CorvessaApp, a_closing_window_is_not_handed_out_again)
+{
+    TempFolder folder;
+    StartedApp started({});
+    CorvessaApp& app = started.app;
+    MainWindow* genome = app.OpenWindow(folder.File("genome.gen"), false);
+    genome->Close(true);
+    MainWindow* again = app.OpenWindow(folder.File("genome.gen"), false);
+    EXPECT_NE(again, genome);
+    wxTheApp->ProcessIdle();
+    EXPECT_GT(again->GetWindowNumber(), 0);
+}
+
 TEST(CorvessaApp, window_numbers_are_never_reused)
 {
     StartedApp started({});

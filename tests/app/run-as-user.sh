@@ -11,7 +11,8 @@ program="$1"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export HOME="$work/home" XDG_DATA_HOME="$work/home/share"
-unset XDG_RUNTIME_DIR CREATURES_CPUCHECK_FORCE_FAIL
+unset XDG_RUNTIME_DIR CREATURES_CPUCHECK_FORCE_FAIL WAYLAND_DISPLAY
+export GDK_BACKEND=x11
 mkdir -p "$HOME"
 touch "$work/a.gen" "$work/b.gen" "$work/genome.Gen2"
 

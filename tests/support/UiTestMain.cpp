@@ -60,14 +60,18 @@ int main(int argc, char** argv)
     if (argc == 4 && std::strcmp(argv[1], CrashChildSwitch) == 0)
         return RunCrashChild(argv[2], argv[3]);
 
+    // The restart under a virtual display must see the test flags that gtest strips from argv.
+    std::vector<char*> original(argv, argv + argc);
     testing::InitGoogleTest(&argc, argv);
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+    // Windows go to an X display only, never onto a Wayland desktop the tests run from.
+    if (!std::getenv("DISPLAY"))
     {
-        RunUnderVirtualDisplay(argc, argv);
+        RunUnderVirtualDisplay(static_cast<int>(original.size()), original.data());
         return 1;
     }
+    ::setenv("GDK_BACKEND", "x11", 1);
     const TempFolder home;
     UsePrivateHome(home);
 
