@@ -30,18 +30,33 @@ struct GeneBodyRead
 };
 
 // Reads the gene's body from bytes for a genome of the version (none for null), from position.
+inline GeneBodyRead ReadGeneBodyInto(Gene& gene, Genome* genome, ByteVector bytes, std::size_t position = 0)
+{
+    GenomeReader reader;
+    reader.AssignData(std::move(bytes));
+    reader.SetReadPosition(position);
+    reader.SetTargetGenome(genome);
+    reader.SetCurrentGene(&gene, 0);
+    EXPECT_TRUE(gene.DeserializeFromGenome(reader));
+    return {reader.GetGeneticErrors(), reader.GetGeneticErrorCount(), reader.GetReadPosition()};
+}
+
 inline GeneBodyRead ReadGeneBody(Gene& gene, const GameVersion* version, ByteVector bytes,
                                  std::size_t position = 0)
 {
     Genome genome;
     genome.SetGameVersion(version);
-    GenomeReader reader;
-    reader.AssignData(std::move(bytes));
-    reader.SetReadPosition(position);
-    reader.SetTargetGenome(&genome);
-    reader.SetCurrentGene(&gene, 0);
-    EXPECT_TRUE(gene.DeserializeFromGenome(reader));
-    return {reader.GetGeneticErrors(), reader.GetGeneticErrorCount(), reader.GetReadPosition()};
+    return ReadGeneBodyInto(gene, &genome, std::move(bytes), position);
+}
+
+// Generation 1 to 3, or 0 for a reader that fills no genome at all (or, with withEmptyGenome, a
+// genome that has no game version).
+inline GeneBodyRead ReadGeneBodyOfGeneration(Gene& gene, int generation, ByteVector bytes,
+                                             bool withEmptyGenome = false)
+{
+    if (generation == 0 && !withEmptyGenome)
+        return ReadGeneBodyInto(gene, nullptr, std::move(bytes));
+    return ReadGeneBody(gene, GameVersionRegistry::Instance().GetByNumber(generation), std::move(bytes));
 }
 
 // Reads bytes from start on as the gene's DNA body into the genome's generation; the returned

@@ -9,6 +9,7 @@
 #include "io/GenomeWriter.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
+#include "support/GeneBodies.h"
 
 namespace
 {
@@ -27,39 +28,6 @@ struct ExpectedError
     int minimum;
     int maximum;
 };
-
-struct BodyRead
-{
-    std::vector<GeneticError> errors;
-    std::size_t endPosition = 0;
-};
-
-// Reads the body as the DNA reader does; without a version the reader gets no genome at all
-// unless withEmptyGenome asks for a genome that has no game version.
-BodyRead ReadBody(AppearanceGene& gene, int generation, ByteVector bytes, bool withEmptyGenome = false)
-{
-    Genome genome;
-    genome.SetGameVersion(VersionOf(generation));
-    GenomeReader reader;
-    reader.AssignData(std::move(bytes));
-    if (generation != 0 || withEmptyGenome)
-        reader.SetTargetGenome(&genome);
-    reader.SetCurrentGene(&gene, 0);
-    EXPECT_TRUE(gene.DeserializeFromGenome(reader));
-    BodyRead result;
-    result.endPosition = reader.GetReadPosition();
-    const auto& groups = reader.GetGeneticErrors().GetGroups();
-    if (!groups.empty())
-        result.errors = groups.begin()->second.errors;
-    return result;
-}
-
-ByteVector WriteBody(const AppearanceGene& gene, int generation)
-{
-    GenomeWriter writer(VersionOf(generation));
-    gene.SerializeToGenome(writer);
-    return writer.GetWrittenBytes();
-}
 
 AppearanceGene MakeGene(std::uint8_t region, std::uint8_t variety, std::uint8_t genus)
 {
@@ -139,17 +107,18 @@ TEST(AppearanceGene, reads_each_generation_with_its_bounds_and_folds_the_rest)
                          (c.dna.empty() ? std::string("none") : std::to_string(c.dna[0])) +
                          (withEmptyGenome ? ", genome without version" : ""));
             AppearanceGene gene = MakeGene(9, 9, 9);
-            const BodyRead read = ReadBody(gene, c.generation, c.dna, withEmptyGenome);
+            const GeneBodyRead read = ReadGeneBodyOfGeneration(gene, c.generation, c.dna, withEmptyGenome);
+            const std::vector<GeneticError> errors = ErrorRecords(read.errors);
             ExpectBody(gene, c.region, c.variety, c.genus);
             EXPECT_EQ(read.endPosition, c.endPosition);
-            ASSERT_EQ(read.errors.size(), c.errors.size());
+            ASSERT_EQ(errors.size(), c.errors.size());
             for (std::size_t i = 0; i < c.errors.size(); ++i)
             {
-                EXPECT_EQ(read.errors[i].fieldName, c.errors[i].label);
-                EXPECT_EQ(read.errors[i].storedValue, c.errors[i].stored);
-                EXPECT_EQ(read.errors[i].readValue, c.errors[i].read);
-                EXPECT_EQ(read.errors[i].minValue, c.errors[i].minimum);
-                EXPECT_EQ(read.errors[i].maxValue, c.errors[i].maximum);
+                EXPECT_EQ(errors[i].fieldName, c.errors[i].label);
+                EXPECT_EQ(errors[i].storedValue, c.errors[i].stored);
+                EXPECT_EQ(errors[i].readValue, c.errors[i].read);
+                EXPECT_EQ(errors[i].minValue, c.errors[i].minimum);
+                EXPECT_EQ(errors[i].maxValue, c.errors[i].maximum);
             }
         }
     }
@@ -177,17 +146,17 @@ TEST(AppearanceGene, writes_each_generation_limited_to_its_maxima)
         const AppearanceGene gene =
             MakeGene(static_cast<std::uint8_t>(c.region), static_cast<std::uint8_t>(c.variety),
                      static_cast<std::uint8_t>(c.genus));
-        EXPECT_EQ(WriteBody(gene, c.generation), c.dna);
+        EXPECT_EQ(WriteGeneBody(gene, VersionOf(c.generation)), c.dna);
     }
 }
 
 TEST(AppearanceGene, dna3_gene_written_for_older_generations_is_cut_to_their_ranges)
 {
     AppearanceGene gene;
-    ReadBody(gene, 3, {5, 200, 3});
-    EXPECT_EQ(WriteBody(gene, 3), (ByteVector{5, 200, 3}));
-    EXPECT_EQ(WriteBody(gene, 2), (ByteVector{4, 25, 3}));
-    EXPECT_EQ(WriteBody(gene, 1), (ByteVector{4, 9}));
+    ReadGeneBodyOfGeneration(gene, 3, {5, 200, 3});
+    EXPECT_EQ(WriteGeneBody(gene, VersionOf(3)), (ByteVector{5, 200, 3}));
+    EXPECT_EQ(WriteGeneBody(gene, VersionOf(2)), (ByteVector{4, 25, 3}));
+    EXPECT_EQ(WriteGeneBody(gene, VersionOf(1)), (ByteVector{4, 9}));
 }
 
 TEST(AppearanceGene, internal_body_is_three_bytes_in_every_generation)
@@ -196,7 +165,7 @@ TEST(AppearanceGene, internal_body_is_three_bytes_in_every_generation)
     genome.SetGameVersion(GameVersionRegistry::Instance().GetC1());
     auto owned = std::make_unique<AppearanceGene>();
     AppearanceGene& gene = *owned;
-    ReadBody(gene, 1, {3, 8});
+    ReadGeneBodyOfGeneration(gene, 1, {3, 8});
     genome.AddGene(std::move(owned));
 
     EXPECT_EQ(gene.GetBodySize(), 2);

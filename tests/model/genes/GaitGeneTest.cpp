@@ -10,6 +10,7 @@
 #include "io/GenomeWriter.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
+#include "support/GeneBodies.h"
 
 namespace
 {
@@ -29,39 +30,6 @@ struct ExpectedError
     int read;
     int maximum;
 };
-
-struct BodyRead
-{
-    std::vector<GeneticError> errors;
-    std::size_t endPosition = 0;
-};
-
-// Reads the body as the DNA reader does; without a version the reader gets no genome at all
-// unless withEmptyGenome asks for a genome that has no game version.
-BodyRead ReadBody(GaitGene& gene, int generation, ByteVector bytes, bool withEmptyGenome = false)
-{
-    Genome genome;
-    genome.SetGameVersion(VersionOf(generation));
-    GenomeReader reader;
-    reader.AssignData(std::move(bytes));
-    if (generation != 0 || withEmptyGenome)
-        reader.SetTargetGenome(&genome);
-    reader.SetCurrentGene(&gene, 0);
-    EXPECT_TRUE(gene.DeserializeFromGenome(reader));
-    BodyRead result;
-    result.endPosition = reader.GetReadPosition();
-    const auto& groups = reader.GetGeneticErrors().GetGroups();
-    if (!groups.empty())
-        result.errors = groups.begin()->second.errors;
-    return result;
-}
-
-ByteVector WriteBody(const GaitGene& gene, int generation)
-{
-    GenomeWriter writer(VersionOf(generation));
-    gene.SerializeToGenome(writer);
-    return writer.GetWrittenBytes();
-}
 
 GaitGene MakeGene(std::uint8_t gaitNumber, const Poses& poses)
 {
@@ -228,17 +196,18 @@ TEST(GaitGene, reads_each_generation_with_its_bounds_and_folds_the_rest)
             SCOPED_TRACE("generation " + std::to_string(c.generation) + ", gait byte " +
                          std::to_string(c.dna[0]) + (withEmptyGenome ? ", genome without version" : ""));
             GaitGene gene = MakeGene(9, {9, 9, 9, 9, 9, 9, 9, 9});
-            const BodyRead read = ReadBody(gene, c.generation, c.dna, withEmptyGenome);
+            const GeneBodyRead read = ReadGeneBodyOfGeneration(gene, c.generation, c.dna, withEmptyGenome);
+            const std::vector<GeneticError> errors = ErrorRecords(read.errors);
             ExpectBody(gene, c.gaitNumber, c.poses);
             EXPECT_EQ(read.endPosition, c.endPosition);
-            ASSERT_EQ(read.errors.size(), c.errors.size());
+            ASSERT_EQ(errors.size(), c.errors.size());
             for (std::size_t i = 0; i < c.errors.size(); ++i)
             {
-                EXPECT_EQ(read.errors[i].fieldName, c.errors[i].label);
-                EXPECT_EQ(read.errors[i].storedValue, c.errors[i].stored);
-                EXPECT_EQ(read.errors[i].readValue, c.errors[i].read);
-                EXPECT_EQ(read.errors[i].minValue, 0);
-                EXPECT_EQ(read.errors[i].maxValue, c.errors[i].maximum);
+                EXPECT_EQ(errors[i].fieldName, c.errors[i].label);
+                EXPECT_EQ(errors[i].storedValue, c.errors[i].stored);
+                EXPECT_EQ(errors[i].readValue, c.errors[i].read);
+                EXPECT_EQ(errors[i].minValue, 0);
+                EXPECT_EQ(errors[i].maxValue, c.errors[i].maximum);
             }
         }
     }
@@ -260,7 +229,8 @@ TEST(GaitGene, writes_each_generation_limited_to_its_maxima)
     for (const auto& c : cases)
     {
         SCOPED_TRACE("generation " + std::to_string(c.generation) + ", gait " + std::to_string(c.gaitNumber));
-        EXPECT_EQ(WriteBody(MakeGene(static_cast<std::uint8_t>(c.gaitNumber), poses), c.generation), c.dna);
+        const GaitGene gene = MakeGene(static_cast<std::uint8_t>(c.gaitNumber), poses);
+        EXPECT_EQ(WriteGeneBody(gene, VersionOf(c.generation)), c.dna);
     }
 }
 
