@@ -26,9 +26,14 @@ void Gene::AssignFreshUniqueID()
     uniqueID = TakeGeneUniqueID();
 }
 
+const GameVersion* Gene::GetGameVersion() const
+{
+    return genome ? genome->GetGameVersion() : nullptr;
+}
+
 int Gene::GetGenomeVersionNumber(int fallback) const
 {
-    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    const GameVersion* version = GetGameVersion();
     return version ? version->GetVersionNumber() : fallback;
 }
 

@@ -108,6 +108,8 @@ public:
     void SetVariant(std::uint8_t value) { variant = value; }
 
     Genome* GetGenome() const { return genome; }
+    // The game version of the gene's genome; null outside a genome or for a genome without one.
+    const GameVersion* GetGameVersion() const;
     // Set by the genome when it takes the gene, or beforehand on a gene restored for a genome.
     void SetGenome(Genome* owner) { genome = owner; }
 

@@ -18,15 +18,9 @@ namespace
 
 using Kind = GeneFieldValueKind;
 
-const GameVersion* VersionOf(const Gene& gene)
-{
-    const Genome* genome = gene.GetGenome();
-    return genome ? genome->GetGameVersion() : nullptr;
-}
-
 int VersionNumberOf(const Gene& gene)
 {
-    const GameVersion* version = VersionOf(gene);
+    const GameVersion* version = gene.GetGameVersion();
     return version ? version->GetVersionNumber() : 3;
 }
 
@@ -66,8 +60,8 @@ std::string SexRestrictionText(std::uint8_t flags)
 // A header field is left out only when both genes know their generation and neither has it.
 bool EitherHas(const Gene& left, const Gene& right, bool (GameVersion::*has)() const)
 {
-    const GameVersion* leftVersion = VersionOf(left);
-    const GameVersion* rightVersion = VersionOf(right);
+    const GameVersion* leftVersion = left.GetGameVersion();
+    const GameVersion* rightVersion = right.GetGameVersion();
     if (!leftVersion || !rightVersion)
         return true;
     return (leftVersion->*has)() || (rightVersion->*has)();
@@ -293,8 +287,8 @@ std::vector<FieldDifference> Gene::GetFieldDifferences(const Gene& other) const
 
     GeneFieldRegistry& registry = GeneFieldRegistry::Instance();
     registry.Initialize();
-    const GameVersion* leftVersion = VersionOf(*this);
-    const GameVersion* rightVersion = VersionOf(other);
+    const GameVersion* leftVersion = GetGameVersion();
+    const GameVersion* rightVersion = other.GetGameVersion();
     if (!leftVersion || !rightVersion)
     {
         std::printf("ERROR: GetFieldDifferences() called on genes without version information\n");

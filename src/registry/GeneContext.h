@@ -14,8 +14,7 @@ inline const Genome* GenomeOf(const Gene* gene)
 
 inline const GameVersion* GameVersionOf(const Gene* gene)
 {
-    const Genome* genome = GenomeOf(gene);
-    return genome ? genome->GetGameVersion() : nullptr;
+    return gene ? gene->GetGameVersion() : nullptr;
 }
 
 // 1, 2 or 3; 0 when the gene has no generation.

@@ -27,7 +27,7 @@ GeneFieldDefinition::Formatter InputNeuronFormatter(std::size_t input)
             const Genome* genome = GenomeOf(gene);
             if (!genome)
                 return FormatNeuronFieldValue(value, gene);
-            const std::uint8_t lobe = As<InstinctGene>(gene).GetLobe(input);
+            const std::uint8_t lobe = AsGeneClass<InstinctGene>(gene).GetLobe(input);
             const int generation = GenerationOf(gene);
             if (generation == 1 || generation == 2)
                 return GetNeuronDisplayName(*neuron, lobe, genome, true);

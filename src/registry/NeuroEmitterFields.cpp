@@ -26,7 +26,7 @@ GeneFieldDefinition::Formatter SourceNeuronFormatter(std::size_t source)
             const Genome* genome = GenomeOf(gene);
             if (genome)
             {
-                const std::uint8_t lobe = As<NeuroEmitterGene>(gene).GetLobe(source);
+                const std::uint8_t lobe = AsGeneClass<NeuroEmitterGene>(gene).GetLobe(source);
                 if (lobe != NeuroEmitterGene::NoLobe)
                     return GetNeuronDisplayName(*neuron, lobe, genome, false);
             }

@@ -48,11 +48,11 @@ GeneFieldDefinition ExtensionByteField(std::string key, std::string label, std::
     GeneFieldDefinition definition = MakeField(std::move(key), std::move(label), std::move(shortLabel),
                                                "Gene Extension", Kind::UInt8, Control::Slider, 0.0, 255.0);
     definition.maxGameVersion = 1;
-    definition.getter = [get](const Gene* gene) { return std::any((As<PigmentGene>(gene).*get)()); };
+    definition.getter = [get](const Gene* gene) { return std::any((AsGeneClass<PigmentGene>(gene).*get)()); };
     definition.setter = [get, set](Gene* gene, const std::any& value)
     {
         const std::uint8_t byte = std::any_cast<std::uint8_t>(value);
-        PigmentGene& pigment = As<PigmentGene>(gene);
+        PigmentGene& pigment = AsGeneClass<PigmentGene>(gene);
         if (byte == (pigment.*get)())
             return;
         (pigment.*set)(byte);
@@ -74,10 +74,10 @@ void GeneFieldRegistry::RegisterPigmentFields()
     GeneFieldDefinition color =
         MakeField("color", "Color", "Color", "Pigment", Kind::Enumeration, Control::Choice, 0.0, 2.0);
     color.choices = {{0, "Red"}, {1, "Green"}, {2, "Blue"}};
-    color.getter = [](const Gene* gene) { return std::any(std::int32_t{As<PigmentGene>(gene).GetColor()}); };
+    color.getter = [](const Gene* gene) { return std::any(std::int32_t{AsGeneClass<PigmentGene>(gene).GetColor()}); };
     // The low 8 bits are the colour byte.
     color.setter = [](Gene* gene, const std::any& value)
-    { As<PigmentGene>(gene).SetColor(static_cast<std::uint8_t>(std::any_cast<std::int32_t>(value) & 0xFF)); };
+    { AsGeneClass<PigmentGene>(gene).SetColor(static_cast<std::uint8_t>(std::any_cast<std::int32_t>(value) & 0xFF)); };
     color.formatter = FormatColor;
     color.parser = ParseColor;
     RegisterField(className, color);

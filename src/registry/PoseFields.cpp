@@ -26,9 +26,9 @@ void GeneFieldRegistry::RegisterPoseFields()
     GeneFieldDefinition text =
         MakeField("pose_string", "Pose String", "Pose", "Pose", Kind::String, Control::Text, 0.0, 255.0);
     text.maxLength = 16;
-    text.getter = [](const Gene* gene) { return std::any(As<PoseGene>(gene).GetPoseString()); };
+    text.getter = [](const Gene* gene) { return std::any(AsGeneClass<PoseGene>(gene).GetPoseString()); };
     text.setter = [](Gene* gene, const std::any& value)
-    { As<PoseGene>(gene).SetPoseString(std::any_cast<std::string>(value)); };
+    { AsGeneClass<PoseGene>(gene).SetPoseString(std::any_cast<std::string>(value)); };
     text.formatter = FormatTextFieldValue;
     text.parser = ParseTextFieldValue;
     RegisterField(className, text);

@@ -31,11 +31,11 @@ GeneFieldDefinition FeatureBitField(std::string key, std::string label, std::str
     GeneFieldDefinition definition = MakeField(std::move(key), std::move(label), std::move(shortLabel),
                                                std::move(group), Kind::Bool, Control::CheckBox, 0.0, 255.0);
     definition.getter = [bit](const Gene* gene)
-    { return std::any((As<StimulusGene>(gene).GetFeatures() & bit) != 0); };
+    { return std::any((AsGeneClass<StimulusGene>(gene).GetFeatures() & bit) != 0); };
     definition.setter = [bit](Gene* gene, const std::any& value)
     {
         const bool on = std::any_cast<bool>(value);
-        StimulusGene& stimulus = As<StimulusGene>(gene);
+        StimulusGene& stimulus = AsGeneClass<StimulusGene>(gene);
         const int features = stimulus.GetFeatures();
         stimulus.SetFeatures(static_cast<std::uint8_t>(on ? features | bit : features & ~bit));
     };

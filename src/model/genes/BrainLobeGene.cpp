@@ -83,8 +83,7 @@ std::vector<FieldDifference> BrainLobeGene::GetFieldDifferences(const Gene& othe
     if (!lobe)
         return {};
     std::vector<FieldDifference> rows = Gene::GetFieldDifferences(other);
-    const Genome* genome = GetGenome();
-    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    const GameVersion* version = GetGameVersion();
     AppendSVRuleDifferences(rows, "Init Rule ", initRule, lobe->initRule, version);
     AppendSVRuleDifferences(rows, "Update Rule ", updateRule, lobe->updateRule, version);
     return rows;

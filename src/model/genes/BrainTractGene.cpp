@@ -56,8 +56,7 @@ std::vector<FieldDifference> BrainTractGene::GetFieldDifferences(const Gene& oth
     std::set<std::string> seenLabels;
     for (FieldDifference& row : rows)
         row.fieldName = AddSideToLabel(row.fieldName, seenLabels);
-    const Genome* genome = GetGenome();
-    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    const GameVersion* version = GetGameVersion();
     AppendSVRuleDifferences(rows, "Init Dendrite Rule ", initRule, tract->initRule, version);
     AppendSVRuleDifferences(rows, "Update Dendrite Rule ", updateRule, tract->updateRule, version);
     return rows;

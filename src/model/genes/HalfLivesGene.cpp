@@ -30,11 +30,6 @@ int LimitedByte(float unlimited)
     return static_cast<int>(std::min(unlimited, 255.0f));
 }
 
-const GameVersion* VersionOf(const Gene& gene)
-{
-    return gene.GetGenome() ? gene.GetGenome()->GetGameVersion() : nullptr;
-}
-
 } // namespace
 
 HalfLivesGene::HalfLivesGene()
@@ -92,7 +87,7 @@ void HalfLivesGene::SerializeToGenome(GenomeWriter& writer) const
 
 std::vector<std::pair<std::string, std::string>> HalfLivesGene::GetHalfLifeEntries() const
 {
-    const GameVersion* version = VersionOf(*this);
+    const GameVersion* version = GetGameVersion();
     std::vector<std::pair<std::string, std::string>> entries;
     for (std::size_t i = 0; i < ChemicalCount; ++i)
     {
@@ -123,7 +118,7 @@ std::vector<FieldDifference> HalfLivesGene::GetFieldDifferences(const Gene& othe
     const auto& otherHalfLives = static_cast<const HalfLivesGene&>(other).halfLives;
     std::vector<FieldDifference> rows = Gene::GetFieldDifferences(other);
     const std::size_t ownRows = rows.size();
-    const GameVersion* version = VersionOf(*this);
+    const GameVersion* version = GetGameVersion();
     for (std::size_t i = 0; i < ChemicalCount; ++i)
     {
         const float left = UnlimitedByte(halfLives[i]);
