@@ -35,8 +35,9 @@ void ReportPerGene(benchmark::State& state, std::size_t geneCount)
 {
     state.SetItemsProcessed(static_cast<std::int64_t>(state.iterations() * geneCount));
     state.counters["genes"] = static_cast<double>(geneCount);
-    state.counters["per_gene"] = benchmark::Counter(static_cast<double>(state.iterations() * geneCount),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_gene"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * geneCount),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
 void BM_InsertInOneBatch(benchmark::State& state)

@@ -55,8 +55,9 @@ void Report(benchmark::State& state, std::size_t genes, std::size_t bytes)
     state.counters["genes"] = static_cast<double>(genes);
     state.counters["genes_per_second"] =
         benchmark::Counter(static_cast<double>(state.iterations() * genes), benchmark::Counter::kIsRate);
-    state.counters["per_gene"] = benchmark::Counter(static_cast<double>(state.iterations() * genes),
-                                                    benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    state.counters["per_gene"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * genes),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
@@ -120,7 +121,8 @@ ByteVector TractImage(std::size_t tracts)
     ByteVector image{'d', 'n', 'a', '3'};
     for (std::size_t i = 0; i < tracts; ++i)
     {
-        const std::uint8_t header[] = {'g', 'e', 'n', 'e', 0, 2, static_cast<std::uint8_t>(i), 0, 0, 7, 128, 0};
+        const std::uint8_t header[] = {'g', 'e', 'n', 'e', 0, 2, static_cast<std::uint8_t>(i),
+                                       0,   0,   7,   128, 0};
         image.insert(image.end(), std::begin(header), std::end(header));
         const std::size_t body = image.size();
         image.resize(body + 2 + 4 + 6 + 4 + 6 + 10, 1);

@@ -37,7 +37,9 @@ bool LockForWriting(int descriptor)
 // A leftover "<target>.tmp" from a crashed run: a regular file that nobody holds locked.
 bool RemoveStaleTemporary(const std::string& path)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     const int probe = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
@@ -65,8 +67,12 @@ int OpenUniqueBeside(const std::string& targetPath, std::string& path)
 // The path still names the file behind the descriptor (nobody removed or replaced it).
 bool StillNamedBy(int descriptor, const std::string& path)
 {
-    struct stat opened {};
-    struct stat named {};
+    struct stat opened
+    {
+    };
+    struct stat named
+    {
+    };
     return ::fstat(descriptor, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
@@ -88,7 +94,9 @@ void SyncFolderOf(const std::string& path)
 // the link stays and the file behind it gets the bytes.
 std::string ResolveTarget(const std::string& targetPath)
 {
-    struct stat info {};
+    struct stat info
+    {
+    };
     if (::lstat(targetPath.c_str(), &info) != 0 || !S_ISLNK(info.st_mode))
         return targetPath;
     std::error_code error;
@@ -103,7 +111,9 @@ TemporaryFile::TemporaryFile(const std::string& target)
 {
     Open();
     // A replaced file keeps its permissions.
-    struct stat existing {};
+    struct stat existing
+    {
+    };
     if (descriptor >= 0 && ::stat(targetPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
         ::fchmod(descriptor, existing.st_mode & 07777);
 }

@@ -70,7 +70,8 @@ int GenomeReader::FoldAndRecord(int value, int minimum, int maximum, int valueMa
 void GenomeReader::AddGeneticError(const GeneticError& error)
 {
     ++geneticErrorCount;
-    geneticErrors.Add(currentGenePosition, std::string(currentTypeGroup), std::string(currentShortTypeName), error);
+    geneticErrors.Add(currentGenePosition, std::string(currentTypeGroup), std::string(currentShortTypeName),
+                      error);
 }
 
 int GenomeReader::ReadUInt16InRange(int minimum, int maximum, std::string_view fieldName)
@@ -88,7 +89,8 @@ float GenomeReader::ReadByteAsFraction(std::string_view fieldName)
         return ByteToSignedFraction(0);
     const int stored = data[readPosition++];
     // The label is only built for a value out of range.
-    const int value = stored <= 248 ? stored : FoldAndRecord(stored, 0, 248, 0xFF, std::string(fieldName) + " (raw)");
+    const int value =
+        stored <= 248 ? stored : FoldAndRecord(stored, 0, 248, 0xFF, std::string(fieldName) + " (raw)");
     return ByteToSignedFraction(value);
 }
 
@@ -237,8 +239,8 @@ bool GenomeReader::ReadImageFromFile(const std::string& path)
     const auto count = static_cast<std::uintmax_t>(in.gcount());
     if (count != size || in.bad())
     {
-        errorText = "Error reading from file: " + path + " (read " + std::to_string(count) + " bytes, expected " +
-                    std::to_string(size) + ")";
+        errorText = "Error reading from file: " + path + " (read " + std::to_string(count) +
+                    " bytes, expected " + std::to_string(size) + ")";
         return false;
     }
     return true;
@@ -251,7 +253,8 @@ bool GenomeReader::LoadFromBytes(ByteVector bytes, Genome& genome)
 }
 
 std::unique_ptr<Gene> GenomeReader::CreateGeneForHeader(std::uint8_t storedType, std::uint8_t storedSubtype,
-                                                        std::size_t genePosition, std::string& unsupportedTypes)
+                                                        std::size_t genePosition,
+                                                        std::string& unsupportedTypes)
 {
     const GameVersion& version = *targetGenome->GetGameVersion();
     const int typeCount = version.GetGeneTypeCount();
@@ -274,8 +277,8 @@ std::unique_ptr<Gene> GenomeReader::CreateGeneForHeader(std::uint8_t storedType,
     gene = CreateGene(readType, readSubtype);
     if (!gene)
     {
-        errorText = "Can't create gene number #" + std::to_string(genePosition) + " (Type=" +
-                    std::to_string(readType) + ", SubType=" + std::to_string(readSubtype) + ")";
+        errorText = "Can't create gene number #" + std::to_string(genePosition) +
+                    " (Type=" + std::to_string(readType) + ", SubType=" + std::to_string(readSubtype) + ")";
         return nullptr;
     }
     SetCurrentGene(gene.get(), genePosition);
@@ -334,7 +337,8 @@ bool GenomeReader::Parse(Genome& genome)
         readPosition = marker + DnaFormat::MarkerSize;
         const std::uint8_t storedType = ReadByte();
         const std::uint8_t storedSubtype = ReadByte();
-        std::unique_ptr<Gene> gene = CreateGeneForHeader(storedType, storedSubtype, genePosition, unsupportedTypes);
+        std::unique_ptr<Gene> gene =
+            CreateGeneForHeader(storedType, storedSubtype, genePosition, unsupportedTypes);
         if (!gene)
             return false;
         ReadHeaderRest(*gene);
@@ -361,7 +365,8 @@ bool GenomeReader::Parse(Genome& genome)
         loadSerialization.Restart(version);
         loadSerialization.WriteGene(*gene);
         gene->SetSourceBytes(std::make_shared<const GeneSourceBytes>(
-            versionNumber, std::span(data.data() + marker, next - marker), loadSerialization.ViewWrittenBytes()));
+            versionNumber, std::span(data.data() + marker, next - marker),
+            loadSerialization.ViewWrittenBytes()));
         genome.AddGene(std::move(gene));
         marker = next;
     }
@@ -372,9 +377,10 @@ bool GenomeReader::Parse(Genome& genome)
 
     if (!unsupportedTypes.empty())
     {
-        warnings.push_back("These gene types are unsupported in " + version->GetDisplayName() +
-                           ". Brannock displays their stored types. The list below shows the types the game uses.\n" +
-                           unsupportedTypes);
+        warnings.push_back(
+            "These gene types are unsupported in " + version->GetDisplayName() +
+            ". Brannock displays their stored types. The list below shows the types the game uses.\n" +
+            unsupportedTypes);
     }
     if (!earlyEnding.empty())
         AddEarlyEndingWarnings(genome, earlyEnding, extents);
@@ -385,8 +391,8 @@ void GenomeReader::AddEarlyEndingWarnings(const Genome& genome, const std::vecto
                                           const std::vector<GeneExtent>& extents)
 {
     const bool one = earlyEnding.size() == 1;
-    warnings.push_back(std::string(one ? "Gene " : "Genes ") + JoinPositions(earlyEnding) + (one ? " ends" : " end") +
-                       " before all of " + (one ? "its" : "their") +
+    warnings.push_back(std::string(one ? "Gene " : "Genes ") + JoinPositions(earlyEnding) +
+                       (one ? " ends" : " end") + " before all of " + (one ? "its" : "their") +
                        " fields are read, so the game takes the rest from the genes that follow, and so does "
                        "Brannock. Editing, moving or deleting those genes changes " +
                        (one ? "that gene's" : "those genes'") + " remaining fields in the saved genome.");
@@ -395,8 +401,8 @@ void GenomeReader::AddEarlyEndingWarnings(const Genome& genome, const std::vecto
     for (std::size_t early : earlyEnding)
     {
         const Gene& gene = *genome.GetGene(early);
-        for (std::size_t later = early + 1; later < extents.size() && extents[later].start < extents[early].readEnd;
-             ++later)
+        for (std::size_t later = early + 1;
+             later < extents.size() && extents[later].start < extents[early].readEnd; ++later)
         {
             const Gene& other = *genome.GetGene(later);
             if (other.GetType() == gene.GetType() && other.GetSubtype() == gene.GetSubtype())
@@ -405,9 +411,10 @@ void GenomeReader::AddEarlyEndingWarnings(const Genome& genome, const std::vecto
     }
     if (!covered.empty())
     {
-        warnings.push_back("Each listed gene starts inside the fields of the earlier gene shown beside it. After "
-                           "reading that earlier gene, the game skips the listed gene when looking for the next "
-                           "gene of the same type.\n" +
-                           covered);
+        warnings.push_back(
+            "Each listed gene starts inside the fields of the earlier gene shown beside it. After "
+            "reading that earlier gene, the game skips the listed gene when looking for the next "
+            "gene of the same type.\n" +
+            covered);
     }
 }

@@ -139,11 +139,14 @@ bool GenomeWriter::ReadsAsLoaded(const std::vector<GeneRecord>& records, const B
 {
     if (DnaFormat::FindNextMarker(leading, 0) != DnaFormat::NoMarker)
         return false;
-    return std::all_of(records.begin(), records.end(), [](const GeneRecord& record) {
-        return record.source && record.source->storedBytes.size() >= record.source->writtenBytes.size() &&
-               std::ranges::equal(record.current, record.source->writtenBytes) &&
-               std::ranges::equal(record.output, record.source->storedBytes);
-    });
+    return std::all_of(records.begin(), records.end(),
+                       [](const GeneRecord& record)
+                       {
+                           return record.source &&
+                                  record.source->storedBytes.size() >= record.source->writtenBytes.size() &&
+                                  std::ranges::equal(record.current, record.source->writtenBytes) &&
+                                  std::ranges::equal(record.output, record.source->storedBytes);
+                       });
 }
 
 void GenomeWriter::Reset()
@@ -228,16 +231,18 @@ bool GenomeWriter::ResolveProblem(GeneRecord& record, std::size_t genePosition, 
         const auto& own = gene.GetSourceBytes();
         if (own && own->storedBytes.size() < own->writtenBytes.size())
         {
-            errorText = description +
-                        " ends early in the loaded file, and the game reads its last fields from the genes after "
-                        "it. Those fields have been edited, but they can't be written out in full because they "
-                        "contain a gene marker.";
+            errorText =
+                description +
+                " ends early in the loaded file, and the game reads its last fields from the genes after "
+                "it. Those fields have been edited, but they can't be written out in full because they "
+                "contain a gene marker.";
         }
         else
         {
-            errorText = description +
-                        " contains the bytes \"gene\" or \"gend\", which the game reads as a gene marker. Change "
-                        "the value that holds them.";
+            errorText =
+                description +
+                " contains the bytes \"gene\" or \"gend\", which the game reads as a gene marker. Change "
+                "the value that holds them.";
         }
         return false;
     }
@@ -249,8 +254,9 @@ bool GenomeWriter::ResolveProblem(GeneRecord& record, std::size_t genePosition, 
         {
             for (const GeneticError& error : it->second.errors)
             {
-                errorText += " " + error.fieldName + " is " + GeneticError::FormatValue(error, error.storedValue) +
-                             ", outside " + GeneticError::ValidRangeText(error) + ", so the game reads it as " +
+                errorText += " " + error.fieldName + " is " +
+                             GeneticError::FormatValue(error, error.storedValue) + ", outside " +
+                             GeneticError::ValidRangeText(error) + ", so the game reads it as " +
                              GeneticError::FormatValue(error, error.readValue) + ".";
             }
         }
@@ -269,7 +275,8 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
     const std::string fileMarker = gameVersion->HasFileMarker() ? gameVersion->GetFileMarker() : "";
     const std::size_t headerSize = static_cast<std::size_t>(gameVersion->GetGeneHeaderSize());
     const ByteVector& trailing = genome.GetTrailingBytes();
-    const bool keepTrailing = std::any_of(trailing.begin(), trailing.end(), [](std::uint8_t b) { return b != 0; });
+    const bool keepTrailing =
+        std::any_of(trailing.begin(), trailing.end(), [](std::uint8_t b) { return b != 0; });
     const int versionNumber = gameVersion->GetVersionNumber();
 
     std::vector<GeneRecord> records(genome.GetGeneCount());

@@ -80,7 +80,8 @@ ByteVector Gene::ToInternalBytes() const
 
 bool Gene::ReadInternalHeader(const ByteVector& bytes, std::size_t& position)
 {
-    for (std::uint8_t* field : {&type, &subtype, &id, &generation, &switchOn, &flags, &mutabilityDegree, &variant})
+    for (std::uint8_t* field :
+         {&type, &subtype, &id, &generation, &switchOn, &flags, &mutabilityDegree, &variant})
     {
         if (position >= bytes.size())
             return false;

@@ -35,7 +35,8 @@ const GeneTypeInfo* FindGeneTypeInfo(std::uint8_t type, std::uint8_t subtype)
 {
     // Asked for every gene read, so the table is indexed by the pair.
     constexpr std::size_t MaxSubtypes = 9;
-    static const auto byPair = [] {
+    static const auto byPair = []
+    {
         std::array<std::array<const GeneTypeInfo*, MaxSubtypes>, 4> index{};
         for (const GeneTypeInfo& info : GeneTypeTable)
             index[info.type][info.subtype] = &info;

@@ -190,14 +190,15 @@ bool Genome::MoveGenes(const std::vector<std::size_t>& positions, std::size_t ta
     std::vector<bool> listed(genes.size(), false);
     for (std::size_t p : sorted)
         listed[p] = true;
-    const std::size_t listedBelowTarget = static_cast<std::size_t>(
-        std::lower_bound(sorted.begin(), sorted.end(), target) - sorted.begin());
+    const std::size_t listedBelowTarget =
+        static_cast<std::size_t>(std::lower_bound(sorted.begin(), sorted.end(), target) - sorted.begin());
     const std::size_t blockBefore = target - listedBelowTarget;
 
     std::vector<std::unique_ptr<Gene>> reordered;
     reordered.reserve(genes.size());
     std::size_t unlistedSeen = 0;
-    const auto appendBlock = [&] {
+    const auto appendBlock = [&]
+    {
         for (std::size_t p : sorted)
             reordered.push_back(std::move(genes[p]));
     };

@@ -68,7 +68,6 @@ std::string GetDefaultVariableName(int index);
 std::string GetDefaultLobeName(std::uint8_t lobe);
 // Fixed-point text with exactly that many decimals, whatever the locale.
 
-
 void LoadDefaultNameData(VersionNameData& record);
 // Each reads one name file of the version's data folder into the record; false when the file
 // could not be opened. What the file lacks keeps its default.

@@ -20,7 +20,8 @@ void GeneFieldRegistry::RegisterHalfLivesFields()
                                           Kind::HalfLivesTable, Control::HalfLivesEditor, 0.0, 255.0);
     table.compared = false;
     // A view into the gene, not a copy: it shows later changes of the table.
-    table.getter = [](const Gene* gene) { return std::any(&AsGeneClass<HalfLivesGene>(gene).GetHalfLives()); };
+    table.getter = [](const Gene* gene)
+    { return std::any(&AsGeneClass<HalfLivesGene>(gene).GetHalfLives()); };
     table.setter = [](Gene*, const std::any&) {};
     table.formatter = [](const std::any&, const Gene*) { return std::string("256 Chemical Half-Lives"); };
     RegisterField(className, table);

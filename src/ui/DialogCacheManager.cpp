@@ -47,8 +47,10 @@ DialogCacheSources DefaultDialogCacheSources()
             labels.push_back(wxString::Format("%s (%d)", wxString::FromUTF8(GetChemicalName(i, version)), i));
         return labels;
     };
-    sources.ruleOpcodeNames = [] { return std::vector<std::string>(SVRuleOpcodeNames.begin(), SVRuleOpcodeNames.end()); };
-    sources.ruleOperandNames = [] { return std::vector<std::string>(SVRuleOperandNames.begin(), SVRuleOperandNames.end()); };
+    sources.ruleOpcodeNames = []
+    { return std::vector<std::string>(SVRuleOpcodeNames.begin(), SVRuleOpcodeNames.end()); };
+    sources.ruleOperandNames = []
+    { return std::vector<std::string>(SVRuleOperandNames.begin(), SVRuleOperandNames.end()); };
     return sources;
 }
 

@@ -11,9 +11,9 @@
 
 #include "app/GeneticsFolders.h"
 #include "app/Preferences.h"
+#include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 #include "utils/UserRegistry.h"
-#include "support/ScopedVariable.h"
 
 namespace fs = std::filesystem;
 

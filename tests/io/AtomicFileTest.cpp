@@ -130,10 +130,12 @@ TEST(AtomicFile, a_write_killed_at_any_chunk_leaves_the_old_or_the_new_file)
         if (child == 0)
         {
             int written = 0;
-            TemporaryFile::SetWriteObserverForTesting([&] {
-                if (++written == killAt)
-                    ::raise(SIGKILL);
-            });
+            TemporaryFile::SetWriteObserverForTesting(
+                [&]
+                {
+                    if (++written == killAt)
+                        ::raise(SIGKILL);
+                });
             WriteFileAtomically(target, newBytes);
             ::_exit(0);
         }
@@ -162,7 +164,8 @@ TEST(AtomicFile, a_replaced_file_keeps_its_permissions_and_links_are_written_thr
     WriteFileBytes(target, ByteVector{1});
     fs::permissions(target, fs::perms::owner_read | fs::perms::owner_write);
     ASSERT_TRUE(WriteFileAtomically(target, ByteVector{2}));
-    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
 
     const std::string real = folder.File("real.gen");
     const std::string link = folder.File("link.gen");

@@ -7,9 +7,9 @@
 #include "model/Genome.h"
 #include "support/CaptionImages.h"
 #include "support/Fixtures.h"
+#include "support/GameVersions.h"
 #include "support/TempFolder.h"
 #include "utils/FileNames.h"
-#include "support/GameVersions.h"
 
 namespace fs = std::filesystem;
 

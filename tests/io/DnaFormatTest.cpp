@@ -30,11 +30,12 @@ TEST(DnaFormat, marker_test_is_gen_then_d_or_e)
         std::size_t position;
         bool marker;
     } rows[] = {
-        {"gene", 0, true}, {"gend", 0, true}, {"Gene", 0, false}, {"gen", 0, false},
+        {"gene", 0, true},  {"gend", 0, true},   {"Gene", 0, false}, {"gen", 0, false},
         {"xgene", 1, true}, {"xgene", 2, false}, {"gens", 0, false}, {"gene", 5, false},
     };
     for (const auto& row : rows)
-        EXPECT_EQ(DnaFormat::IsMarkerAt(Bytes(row.text), row.position), row.marker) << row.text << row.position;
+        EXPECT_EQ(DnaFormat::IsMarkerAt(Bytes(row.text), row.position), row.marker)
+            << row.text << row.position;
     EXPECT_TRUE(DnaFormat::IsGeneMarkerAt(Bytes("gene"), 0));
     EXPECT_FALSE(DnaFormat::IsGeneMarkerAt(Bytes("gend"), 0));
     EXPECT_TRUE(DnaFormat::IsEndMarkerAt(Bytes("gend"), 0));

@@ -50,7 +50,8 @@ INSTANTIATE_TEST_SUITE_P(Games, FixtureGenomeTest,
                          testing::Values(FixtureGenome{"c1-mum1.gen", 321, "c1_mum1"},
                                          FixtureGenome{"c2-export.gen", 787, "c2_export"},
                                          FixtureGenome{"c3-lilo.gen", 862, "c3_lilo"}),
-                         [](const testing::TestParamInfo<FixtureGenome>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<FixtureGenome>& info)
+                         { return std::string(info.param.name); });
 
 TEST(FixtureGenome, the_dna1_genome_keeps_its_bytes_after_gend)
 {
@@ -85,7 +86,8 @@ TEST_P(FixtureGenomeTest, damaged_copies_that_load_save_back_byte_for_byte)
                 break;
             case 1:
                 image.erase(image.begin() + static_cast<std::ptrdiff_t>(at),
-                            image.begin() + static_cast<std::ptrdiff_t>(std::min(image.size(), at + 1 + damage() % 40)));
+                            image.begin() +
+                                static_cast<std::ptrdiff_t>(std::min(image.size(), at + 1 + damage() % 40)));
                 break;
             case 2:
                 image.insert(image.begin() + static_cast<std::ptrdiff_t>(at), damage() % 24,

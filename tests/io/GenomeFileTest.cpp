@@ -102,7 +102,8 @@ TEST(GenomeFile, bad_images_fail_with_their_messages)
          "Unknown genome format. Expected 'gene' (C1), 'dna2' (C2), or 'dna3' (C3), but got: 'ab\\x00\\x00'"},
         {"gend first", DnaImage().Text("gend").Build(),
          "Unknown genome format. Expected 'gene' (C1), 'dna2' (C2), or 'dna3' (C3), but got: 'gend'"},
-        {"no marker", DnaImage().Text("dna3xxxxxxxx").Build(), "No 'gene' or 'gend' marker found in the genome data."},
+        {"no marker", DnaImage().Text("dna3xxxxxxxx").Build(),
+         "No 'gene' or 'gend' marker found in the genome data."},
         {"no marker after a gene", DnaImage().Text("dna2xx").Gene(2, 2, 4).Bytes({1, 2, 3}).Build(),
          "Gene #0 at offset 6 is not followed by a 'gene' or 'gend' marker."},
     };
@@ -176,10 +177,11 @@ TEST(GenomeFile, an_early_ending_gene_is_reported_and_saved_with_its_stored_leng
               "Gene 0 ends before all of its fields are read, so the game takes the rest from the genes that "
               "follow, and so does Brannock. Editing, moving or deleting those genes changes that gene's "
               "remaining fields in the saved genome.");
-    EXPECT_EQ(loaded.reader.GetWarnings()[1],
-              "Each listed gene starts inside the fields of the earlier gene shown beside it. After reading that "
-              "earlier gene, the game skips the listed gene when looking for the next gene of the same type.\n"
-              "\n  Gene 1, covered by gene 0");
+    EXPECT_EQ(
+        loaded.reader.GetWarnings()[1],
+        "Each listed gene starts inside the fields of the earlier gene shown beside it. After reading that "
+        "earlier gene, the game skips the listed gene when looking for the next gene of the same type.\n"
+        "\n  Gene 1, covered by gene 0");
     EXPECT_EQ(GaitAt(loaded.genome, 0).GetPose(3), 'g');
     EXPECT_EQ(loaded.Save(), image) << loaded.error;
 }
@@ -195,8 +197,9 @@ TEST(GenomeFile, a_new_gene_spelling_a_marker_is_refused)
     genome.AddGene(std::move(gene));
     GenomeWriter writer;
     EXPECT_TRUE(writer.Serialize(genome).empty());
-    EXPECT_EQ(writer.GetError(), "Gene 1 (Gait) contains the bytes \"gene\" or \"gend\", which the game reads as a "
-                                 "gene marker. Change the value that holds them.");
+    EXPECT_EQ(writer.GetError(),
+              "Gene 1 (Gait) contains the bytes \"gene\" or \"gend\", which the game reads as a "
+              "gene marker. Change the value that holds them.");
 }
 
 TEST(GenomeFile, refused_saves_leave_the_target_and_no_temporary_file)
@@ -223,8 +226,9 @@ TEST(GenomeFile, refused_saves_leave_the_target_and_no_temporary_file)
     } rows[] = {
         {&noVersion, "The genome has no DNA version"},
         {&noGenes, "Cannot save a genome with no genes"},
-        {&marker, "Gene 0 (Gait) contains the bytes \"gene\" or \"gend\", which the game reads as a gene marker. "
-                  "Change the value that holds them."},
+        {&marker,
+         "Gene 0 (Gait) contains the bytes \"gene\" or \"gend\", which the game reads as a gene marker. "
+         "Change the value that holds them."},
     };
     for (const auto& row : rows)
     {
@@ -302,9 +306,10 @@ TEST(GenomeFile, a_gene_type_of_a_later_generation_keeps_its_type_with_a_warning
     EXPECT_EQ(loaded.genome.GetGene(0)->GetType(), 3);
     EXPECT_EQ(loaded.reader.GetGeneticErrorCount(), 0);
     ASSERT_EQ(loaded.reader.GetWarnings().size(), 1u);
-    EXPECT_EQ(loaded.reader.GetWarnings()[0],
-              "These gene types are unsupported in Creatures 1. Brannock displays their stored types. The list "
-              "below shows the types the game uses.\n\n  Gene 0, Organ, read as Brain Lobe");
+    EXPECT_EQ(
+        loaded.reader.GetWarnings()[0],
+        "These gene types are unsupported in Creatures 1. Brannock displays their stored types. The list "
+        "below shows the types the game uses.\n\n  Gene 0, Organ, read as Brain Lobe");
     EXPECT_EQ(loaded.Save(), image);
 }
 

@@ -34,8 +34,8 @@ TEST(GenomeReader, range_reads_fold_and_record_genetic_errors)
         int read;
         bool error;
     } rows[] = {
-        {9, 0, 7, 1, true},      {20, 0, 15, 4, true},  {7, 0, 7, 7, false}, {250, 0, 248, 1, true},
-        {255, 0, 254, 0, true},  {0, 1, 255, 1, true},  {255, 0, 255, 255, false}, {3, 5, 9, 8, true},
+        {9, 0, 7, 1, true},     {20, 0, 15, 4, true}, {7, 0, 7, 7, false},       {250, 0, 248, 1, true},
+        {255, 0, 254, 0, true}, {0, 1, 255, 1, true}, {255, 0, 255, 255, false}, {3, 5, 9, 8, true},
     };
     for (const auto& row : rows)
     {

@@ -10,10 +10,10 @@ TEST(GameTables, life_stage_names)
         int stage;
         const char* name;
     } rows[] = {
-        {1, 2, "Youth"},        {2, 2, "Adolescent"},  {3, 2, "Adolescent"}, {1, 5, "Senior"},
-        {3, 6, "Senile"},       {3, 7, "Never (7)"},   {3, 8, "Child (8)"},  {3, 14, "Embryo (14)"},
+        {1, 2, "Youth"},         {2, 2, "Adolescent"}, {3, 2, "Adolescent"},    {1, 5, "Senior"},
+        {3, 6, "Senile"},        {3, 7, "Never (7)"},  {3, 8, "Child (8)"},     {3, 14, "Embryo (14)"},
         {3, 255, "Youth (255)"}, {2, 8, "Never (8)"},  {1, 255, "Never (255)"}, {1, -1, "Never (-1)"},
-        {3, -1, "Never (-1)"},  {2, 7, "Never (7)"},
+        {3, -1, "Never (-1)"},   {2, 7, "Never (7)"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(GetLifeStageName(row.version, row.stage), row.name) << row.version << "/" << row.stage;

@@ -76,7 +76,7 @@ TEST(GameVersionRegistry, find_by_name_matches_nine_names_regardless_of_case)
     {
         const char* name;
         int number;
-    } hits[] = {{"C1", 1},          {"dna1", 1}, {"CREATURES 1", 1}, {"c2", 2}, {"DnA2", 2},
+    } hits[] = {{"C1", 1},          {"dna1", 1}, {"CREATURES 1", 1}, {"c2", 2},         {"DnA2", 2},
                 {"creatures 2", 2}, {"C3", 3},   {"dna3", 3},        {"Creatures 3", 3}};
     for (const auto& hit : hits)
     {

@@ -10,7 +10,8 @@ TEST(GeneFactory, every_pair_of_the_type_table_makes_its_class)
     {
         for (int subtype = 0; subtype < 16; ++subtype)
         {
-            const GeneTypeInfo* info = FindGeneTypeInfo(static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(subtype));
+            const GeneTypeInfo* info =
+                FindGeneTypeInfo(static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(subtype));
             const auto gene = CreateGene(type, subtype);
             if (!info)
             {

@@ -77,8 +77,9 @@ TEST(Gene, type_names_follow_the_pair)
         const char* shortName;
         const char* displayName;
     } rows[] = {
-        {1, 3, "Half-Lives", "Half Lives"}, {0, 1, "Organ", "Brain Organ"}, {3, 0, "Organ", "Organ"},
-        {1, 5, "Neuro Emitter", "Neuro Emitter"}, {2, 9, "Unknown", "Unknown"}, {4, 0, "Unknown", "Unknown"},
+        {1, 3, "Half-Lives", "Half Lives"}, {0, 1, "Organ", "Brain Organ"},
+        {3, 0, "Organ", "Organ"},           {1, 5, "Neuro Emitter", "Neuro Emitter"},
+        {2, 9, "Unknown", "Unknown"},       {4, 0, "Unknown", "Unknown"},
     };
     for (const auto& row : rows)
     {

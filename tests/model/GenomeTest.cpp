@@ -27,9 +27,10 @@ struct LabelledGenome
     {
         for (char label : labels)
             genome.AddGene(MakeTestGene(std::string(1, label)));
-        genome.AddChangeListener([this](ChangeType type, std::uint64_t position) {
-            heard.push_back({type, position});
-        });
+        genome.AddChangeListener(
+            [this](ChangeType type, std::uint64_t position) {
+                heard.push_back({type, position});
+            });
     }
 
     std::string Order() const
@@ -73,14 +74,10 @@ TEST(Genome, move_genes_cases)
         const char* order;
         bool recorded;
     } rows[] = {
-        {{4, 1}, 3, true, "ACBEDF", true},
-        {{0}, 6, true, "BCDEFA", true},
-        {{2, 3}, 2, true, "ABCDEF", false},
-        {{2, 3}, 4, true, "ABCDEF", false},
-        {{2, 3}, 3, true, "ABCDEF", true},
-        {{5}, 0, true, "FABCDE", true},
-        {{}, 1, false, "ABCDEF", false},
-        {{1}, 7, false, "ABCDEF", false},
+        {{4, 1}, 3, true, "ACBEDF", true},  {{0}, 6, true, "BCDEFA", true},
+        {{2, 3}, 2, true, "ABCDEF", false}, {{2, 3}, 4, true, "ABCDEF", false},
+        {{2, 3}, 3, true, "ABCDEF", true},  {{5}, 0, true, "FABCDE", true},
+        {{}, 1, false, "ABCDEF", false},    {{1}, 7, false, "ABCDEF", false},
         {{6}, 0, false, "ABCDEF", false},
     };
     for (const auto& row : rows)
@@ -238,7 +235,8 @@ TEST(Genome, shared_unique_ids_survive_removing_or_replacing_one_gene)
     {
         for (bool replace : {false, true})
         {
-            SCOPED_TRACE(std::string(indexBuiltFirst ? "built " : "stale ") + (replace ? "replace" : "remove"));
+            SCOPED_TRACE(std::string(indexBuiltFirst ? "built " : "stale ") +
+                         (replace ? "replace" : "remove"));
             Genome genome;
             genome.AddGene(MakeTestGene("A"));
             if (indexBuiltFirst)
@@ -359,12 +357,14 @@ TEST(Genome, listeners_may_remove_and_add_listeners_while_called)
     int otherCalls = 0;
     std::uint64_t selfId = 0;
     std::uint64_t otherId = 0;
-    selfId = genome.AddChangeListener([&](ChangeType, std::uint64_t) {
-        ++selfRemovingCalls;
-        genome.RemoveChangeListener(selfId);
-        genome.RemoveChangeListener(otherId);
-        genome.AddChangeListener([](ChangeType, std::uint64_t) {});
-    });
+    selfId = genome.AddChangeListener(
+        [&](ChangeType, std::uint64_t)
+        {
+            ++selfRemovingCalls;
+            genome.RemoveChangeListener(selfId);
+            genome.RemoveChangeListener(otherId);
+            genome.AddChangeListener([](ChangeType, std::uint64_t) {});
+        });
     otherId = genome.AddChangeListener([&](ChangeType, std::uint64_t) { ++otherCalls; });
     genome.AddGene(MakeTestGene("A"));
     genome.AddGene(MakeTestGene("B"));

@@ -5,8 +5,8 @@
 #include "model/LocusNames.h"
 #include "model/NeuronNamesRegistry.h"
 #include "model/VersionNameData.h"
-#include "support/TestGene.h"
 #include "support/GameVersions.h"
+#include "support/TestGene.h"
 
 namespace
 {

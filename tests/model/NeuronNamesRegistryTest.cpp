@@ -4,8 +4,8 @@
 
 #include "model/GameVersionRegistry.h"
 #include "model/NeuronNamesRegistry.h"
-#include "support/TempFolder.h"
 #include "support/GameVersions.h"
+#include "support/TempFolder.h"
 
 namespace
 {

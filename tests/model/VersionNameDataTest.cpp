@@ -4,9 +4,9 @@
 
 #include "model/GameVersionRegistry.h"
 #include "model/VersionNameData.h"
-#include "utils/NumberText.h"
 #include "support/DataFolders.h"
 #include "support/GameVersions.h"
+#include "utils/NumberText.h"
 
 namespace
 {

@@ -10,8 +10,8 @@
 std::optional<std::filesystem::path> FindFixture(const std::filesystem::path& relativePath);
 ByteVector ReadFixtureBytes(const std::filesystem::path& path);
 
-#define BRANNOCK_REQUIRE_FIXTURE(variable, relativePath)                                                   \
+#define BRANNOCK_REQUIRE_FIXTURE(variable, relativePath)                                                     \
     const auto variable##Found = FindFixture(relativePath);                                                  \
-    if (!variable##Found)                                                                                  \
-        GTEST_SKIP() << "fixture " << (relativePath) << " not found";                                      \
+    if (!variable##Found)                                                                                    \
+        GTEST_SKIP() << "fixture " << (relativePath) << " not found";                                        \
     const std::filesystem::path variable = *variable##Found

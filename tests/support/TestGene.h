@@ -51,7 +51,8 @@ private:
     std::string label;
 };
 
-inline std::unique_ptr<TestGene> MakeTestGene(std::string label, std::uint8_t type = 2, std::uint8_t subtype = 4)
+inline std::unique_ptr<TestGene> MakeTestGene(std::string label, std::uint8_t type = 2,
+                                              std::uint8_t subtype = 4)
 {
     return std::make_unique<TestGene>(type, subtype, 1, std::move(label));
 }

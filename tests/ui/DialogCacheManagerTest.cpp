@@ -3,9 +3,9 @@
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "model/NeuronNamesRegistry.h"
+#include "support/GameVersions.h"
 #include "support/TestGene.h"
 #include "ui/DialogCacheManager.h"
-#include "support/GameVersions.h"
 
 namespace
 {

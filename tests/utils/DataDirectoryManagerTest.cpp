@@ -9,11 +9,11 @@
 #include <unistd.h>
 
 #include "model/GameVersionRegistry.h"
+#include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Log.h"
 #include "utils/Sha256.h"
-#include "support/ScopedVariable.h"
 
 namespace fs = std::filesystem;
 

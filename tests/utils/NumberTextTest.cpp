@@ -9,8 +9,14 @@ TEST(NumberText, default_format_prints_like_a_classic_stream)
         double value;
         const char* text;
     } rows[] = {
-        {0.0, "0"}, {1.0, "1"}, {0.5, "0.5"}, {128.0f / 255.0f, "0.501961"}, {-0.25, "-0.25"},
-        {1.0f / 255.0f, "0.00392157"}, {12345678.0, "1.23457e+07"}, {0.00001, "1e-05"},
+        {0.0, "0"},
+        {1.0, "1"},
+        {0.5, "0.5"},
+        {128.0f / 255.0f, "0.501961"},
+        {-0.25, "-0.25"},
+        {1.0f / 255.0f, "0.00392157"},
+        {12345678.0, "1.23457e+07"},
+        {0.00001, "1e-05"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(FormatFloatDefault(row.value), row.text) << row.value;

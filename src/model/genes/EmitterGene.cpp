@@ -61,7 +61,8 @@ bool EmitterGene::DeserializeFromGenome(GenomeReader& reader)
 {
     const int version = reader.GetVersionNumber(0);
     // The later engines take the fractions as plain bytes; either way no byte is out of range.
-    const auto readFraction = [&reader, version](const char* label) {
+    const auto readFraction = [&reader, version](const char* label)
+    {
         const int value = version > 2 ? reader.ReadByte() : reader.ReadByteInRange(0, 255, label);
         return ByteToUnitFraction(static_cast<std::uint8_t>(value));
     };
@@ -78,8 +79,8 @@ bool EmitterGene::DeserializeFromGenome(GenomeReader& reader)
 
 void EmitterGene::SerializeToGenome(GenomeWriter& writer) const
 {
-    for (std::uint8_t value : {std::min<std::uint8_t>(organ, 2), tissue, locus, chemical,
-                               UnitFractionToByte(threshold), std::max<std::uint8_t>(rate, 1),
-                               UnitFractionToByte(gain), emitterFlags})
+    for (std::uint8_t value :
+         {std::min<std::uint8_t>(organ, 2), tissue, locus, chemical, UnitFractionToByte(threshold),
+          std::max<std::uint8_t>(rate, 1), UnitFractionToByte(gain), emitterFlags})
         writer.WriteByte(value);
 }

@@ -2,10 +2,10 @@
 
 #include "io/GenomeReader.h"
 #include "io/GenomeWriter.h"
-#include "model/InternalBodyBytes.h"
 #include "model/FractionBytes.h"
 #include "model/GameTables.h"
 #include "model/Genome.h"
+#include "model/InternalBodyBytes.h"
 #include "model/TargetGame.h"
 #include "utils/NumberText.h"
 

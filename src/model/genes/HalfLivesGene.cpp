@@ -72,8 +72,8 @@ bool HalfLivesGene::DeserializeFromGenome(GenomeReader& reader)
     const bool plainBytes = reader.GetVersionNumber(0) > 2;
     for (std::size_t i = 0; i < ChemicalCount; ++i)
     {
-        const int value = plainBytes ? reader.ReadByte()
-                                     : reader.ReadByteInRange(0, 255, "Half Life " + std::to_string(i));
+        const int value =
+            plainBytes ? reader.ReadByte() : reader.ReadByteInRange(0, 255, "Half Life " + std::to_string(i));
         halfLives[i] = ByteToUnitFraction(static_cast<std::uint8_t>(value));
     }
     return true;
@@ -137,6 +137,5 @@ std::vector<FieldDifference> HalfLivesGene::GetFieldDifferences(const Gene& othe
 
 std::string HalfLivesGene::GetChemicalLabel(int chemical, const GameVersion* version)
 {
-    return "Chemical " + std::to_string(chemical) + " (" +
-           GetChemicalName(chemical, version) + ")";
+    return "Chemical " + std::to_string(chemical) + " (" + GetChemicalName(chemical, version) + ")";
 }

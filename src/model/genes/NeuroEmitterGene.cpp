@@ -72,7 +72,8 @@ std::string NeuroEmitterGene::GetSummary() const
 
 bool NeuroEmitterGene::IsValid() const
 {
-    return bioTickRate > 0.0f && std::none_of(amounts.begin(), amounts.end(), [](float amount) { return amount < 0.0f; });
+    return bioTickRate > 0.0f &&
+           std::none_of(amounts.begin(), amounts.end(), [](float amount) { return amount < 0.0f; });
 }
 
 std::unique_ptr<Gene> NeuroEmitterGene::Clone() const
@@ -92,7 +93,8 @@ bool NeuroEmitterGene::DeserializeFromGenome(GenomeReader& reader)
     bioTickRate = ByteToUnitFraction(reader.ReadByte());
     for (std::size_t i = 0; i < OutputCount; ++i)
     {
-        chemicals[i] = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Chemical " + std::to_string(i + 1)));
+        chemicals[i] =
+            static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Chemical " + std::to_string(i + 1)));
         amounts[i] = ByteToUnitFraction(reader.ReadByte());
     }
     return true;

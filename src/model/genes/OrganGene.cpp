@@ -7,8 +7,8 @@
 
 #include "io/GenomeReader.h"
 #include "io/GenomeWriter.h"
-#include "model/InternalBodyBytes.h"
 #include "model/FractionBytes.h"
+#include "model/InternalBodyBytes.h"
 #include "utils/NumberText.h"
 
 namespace

@@ -27,7 +27,8 @@ std::string DescribeSide(std::uint8_t proportion1, std::uint8_t chemical1, std::
                          std::uint8_t chemical2)
 {
     std::string side;
-    for (const auto& [proportion, chemical] : {std::pair{proportion1, chemical1}, std::pair{proportion2, chemical2}})
+    for (const auto& [proportion, chemical] :
+         {std::pair{proportion1, chemical1}, std::pair{proportion2, chemical2}})
     {
         if (chemical == 0)
             continue;
@@ -60,8 +61,9 @@ bool ReactionGene::SetBodyBytes(const ByteVector& bytes, std::size_t& position)
 {
     if (!HasBytesLeft(bytes, position, BodySize))
         return false;
-    for (std::uint8_t* field : {&reactant1Proportion, &reactant1Chemical, &reactant2Proportion, &reactant2Chemical,
-                                &product1Proportion, &product1Chemical, &product2Proportion, &product2Chemical})
+    for (std::uint8_t* field :
+         {&reactant1Proportion, &reactant1Chemical, &reactant2Proportion, &reactant2Chemical,
+          &product1Proportion, &product1Chemical, &product2Proportion, &product2Chemical})
         *field = TakeByte(bytes, position);
     rate = TakeFloat(bytes, position);
     return true;
@@ -69,7 +71,8 @@ bool ReactionGene::SetBodyBytes(const ByteVector& bytes, std::size_t& position)
 
 std::string ReactionGene::GetSummary() const
 {
-    return "Reaction: " + DescribeSide(reactant1Proportion, reactant1Chemical, reactant2Proportion, reactant2Chemical) +
+    return "Reaction: " +
+           DescribeSide(reactant1Proportion, reactant1Chemical, reactant2Proportion, reactant2Chemical) +
            " -> " + DescribeSide(product1Proportion, product1Chemical, product2Proportion, product2Chemical);
 }
 
@@ -87,12 +90,10 @@ std::unique_ptr<Gene> ReactionGene::Clone() const
 
 bool ReactionGene::DeserializeFromGenome(GenomeReader& reader)
 {
-    const auto readProportion = [&reader](const char* label) {
-        return static_cast<std::uint8_t>(reader.ReadByteInRange(1, MaximumProportion, label));
-    };
-    const auto readChemical = [&reader](const char* label) {
-        return static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, label));
-    };
+    const auto readProportion = [&reader](const char* label)
+    { return static_cast<std::uint8_t>(reader.ReadByteInRange(1, MaximumProportion, label)); };
+    const auto readChemical = [&reader](const char* label)
+    { return static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, label)); };
     reactant1Proportion = readProportion("Reactant 1 Proportion");
     reactant1Chemical = readChemical("Reactant 1 ID");
     reactant2Proportion = readProportion("Reactant 2 Proportion");
@@ -110,10 +111,10 @@ bool ReactionGene::DeserializeFromGenome(GenomeReader& reader)
 
 void ReactionGene::SerializeToGenome(GenomeWriter& writer) const
 {
-    for (std::uint8_t value : {LimitProportion(reactant1Proportion), reactant1Chemical,
-                               LimitProportion(reactant2Proportion), reactant2Chemical,
-                               LimitProportion(product1Proportion), product1Chemical,
-                               LimitProportion(product2Proportion), product2Chemical})
+    for (std::uint8_t value :
+         {LimitProportion(reactant1Proportion), reactant1Chemical, LimitProportion(reactant2Proportion),
+          reactant2Chemical, LimitProportion(product1Proportion), product1Chemical,
+          LimitProportion(product2Proportion), product2Chemical})
         writer.WriteByte(value);
     writer.WriteByte(UnitFractionToByte(writer.GetVersionNumber(0) > 2 ? 1.0f - rate : rate));
 }

@@ -51,7 +51,8 @@ bool ReceptorGene::DeserializeFromGenome(GenomeReader& reader)
     const int version = reader.GetVersionNumber(3);
     const int organMaximum = version == 1 ? 1 : version == 2 ? 2 : 3;
     // The later engines take the fractions as plain bytes; either way no byte is out of range.
-    const auto readFraction = [&reader, version](const char* label) {
+    const auto readFraction = [&reader, version](const char* label)
+    {
         const int value = version > 2 ? reader.ReadByte() : reader.ReadByteInRange(0, 255, label);
         return ByteToUnitFraction(static_cast<std::uint8_t>(value));
     };

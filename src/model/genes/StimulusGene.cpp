@@ -56,7 +56,8 @@ std::string StimulusGene::GetSummary() const
 
 bool StimulusGene::IsValid() const
 {
-    return std::all_of(amounts.begin(), amounts.end(), [](std::uint8_t amount) { return amount <= MaximumDna3Amount; });
+    return std::all_of(amounts.begin(), amounts.end(),
+                       [](std::uint8_t amount) { return amount <= MaximumDna3Amount; });
 }
 
 std::unique_ptr<Gene> StimulusGene::Clone() const
@@ -68,9 +69,8 @@ bool StimulusGene::DeserializeFromGenome(GenomeReader& reader)
 {
     // Without a version the stimulus gets the widest range but the amounts are not limited.
     const int version = reader.GetVersionNumber(0);
-    const auto readByte = [&reader](int maximum, const std::string& label) {
-        return static_cast<std::uint8_t>(reader.ReadByteInRange(0, maximum, label));
-    };
+    const auto readByte = [&reader](int maximum, const std::string& label)
+    { return static_cast<std::uint8_t>(reader.ReadByteInRange(0, maximum, label)); };
     stimulus = readByte(GetMaximumStimulus(version), "Stimulus Type");
     significance = readByte(255, "Significance Level");
     sensoryNeuron = readByte(255, "Sensory Neuron");
@@ -88,7 +88,8 @@ bool StimulusGene::DeserializeFromGenome(GenomeReader& reader)
 
 void StimulusGene::SerializeToGenome(GenomeWriter& writer) const
 {
-    writer.WriteByte(static_cast<std::uint8_t>(std::min<int>(stimulus, GetMaximumStimulus(writer.GetVersionNumber(3)))));
+    writer.WriteByte(
+        static_cast<std::uint8_t>(std::min<int>(stimulus, GetMaximumStimulus(writer.GetVersionNumber(3)))));
     for (std::uint8_t value : {significance, sensoryNeuron, intensity, features})
         writer.WriteByte(value);
     for (std::size_t i = 0; i < ChemicalCount; ++i)

@@ -14,8 +14,9 @@ TEST(EmitterGene, new_gene_has_its_pair_and_defaults)
     EXPECT_TRUE(gene.IsValid());
     EXPECT_EQ(gene.GetBodySize(), 14);
     EXPECT_EQ(gene.GetBodyBytes().size(), 14u);
-    EXPECT_EQ(gene.GetSummary(), "Emitter Gene - Organ: 0, Tissue: 0, Locus: 0, Chem: 0, Threshold: 0.000000, "
-                                 "RateCodon: 1, Gain: 1.000000, Flags: 0");
+    EXPECT_EQ(gene.GetSummary(),
+              "Emitter Gene - Organ: 0, Tissue: 0, Locus: 0, Chem: 0, Threshold: 0.000000, "
+              "RateCodon: 1, Gain: 1.000000, Flags: 0");
     for (int version = 1; version <= 3; ++version)
         EXPECT_EQ(WriteGeneBody(gene, Dna(version)), (ByteVector{0, 0, 0, 0, 0, 1, 255, 0})) << version;
 }
@@ -26,7 +27,8 @@ TEST(EmitterGene, every_fraction_byte_reads_and_writes_back)
     {
         for (int b = 0; b <= 255; ++b)
         {
-            const ByteVector body{1, 2, 3, 4, static_cast<std::uint8_t>(b), 9, static_cast<std::uint8_t>(255 - b), 0xA5};
+            const ByteVector body{
+                1, 2, 3, 4, static_cast<std::uint8_t>(b), 9, static_cast<std::uint8_t>(255 - b), 0xA5};
             EmitterGene gene;
             EXPECT_TRUE(ReadBody(gene, Dna(version), body).empty());
             EXPECT_EQ(gene.GetThreshold(), static_cast<float>(b) / 255.0f);
@@ -97,8 +99,9 @@ TEST(EmitterGene, summary_lists_every_field)
     gene.SetRate(200);
     gene.SetGain(0.25f);
     gene.SetEmitterFlags(5);
-    EXPECT_EQ(gene.GetSummary(), "Emitter Gene - Organ: 1, Tissue: 2, Locus: 3, Chem: 40, Threshold: 0.501961, "
-                                 "RateCodon: 200, Gain: 0.250000, Flags: 5");
+    EXPECT_EQ(gene.GetSummary(),
+              "Emitter Gene - Organ: 1, Tissue: 2, Locus: 3, Chem: 40, Threshold: 0.501961, "
+              "RateCodon: 200, Gain: 0.250000, Flags: 5");
 }
 
 TEST(EmitterGene, internal_image_and_clone_keep_every_field)

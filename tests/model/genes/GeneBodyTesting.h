@@ -91,31 +91,32 @@ inline void ExpectFixtureBodiesRoundTrip(std::uint8_t type, std::uint8_t subtype
     if (!FindFixture("genomes/c3-lilo.gen"))
         GTEST_SKIP() << "fixture genomes not found";
     std::map<int, int> foundPerVersion;
-    ForEachFixtureGene(type, subtype,
-                       [&](const GameVersion* version, const ByteVector& file, std::size_t bodyStart, std::size_t next)
-                       {
-                           if (bodyStart > next)
-                               return;
-                           const ByteVector body(file.begin() + static_cast<std::ptrdiff_t>(bodyStart),
-                                                 file.begin() + static_cast<std::ptrdiff_t>(next));
-                           const std::unique_ptr<Gene> gene = makeGene();
-                           const bool clean = ReadBody(*gene, version, body).empty();
-                           const ByteVector written = WriteGeneBody(*gene, version);
-                           if (clean)
-                           {
-                               EXPECT_EQ(written, body) << version->GetShortName() << " at " << bodyStart;
-                           }
-                           else
-                           {
-                               // A stored value the games read differently is written as they read it.
-                               const std::unique_ptr<Gene> reread = makeGene();
-                               EXPECT_TRUE(ReadBody(*reread, version, written).empty())
-                                   << version->GetShortName() << " at " << bodyStart;
-                               EXPECT_EQ(reread->GetBodyBytes(), gene->GetBodyBytes())
-                                   << version->GetShortName() << " at " << bodyStart;
-                           }
-                           ++foundPerVersion[version->GetVersionNumber()];
-                       });
+    ForEachFixtureGene(
+        type, subtype,
+        [&](const GameVersion* version, const ByteVector& file, std::size_t bodyStart, std::size_t next)
+        {
+            if (bodyStart > next)
+                return;
+            const ByteVector body(file.begin() + static_cast<std::ptrdiff_t>(bodyStart),
+                                  file.begin() + static_cast<std::ptrdiff_t>(next));
+            const std::unique_ptr<Gene> gene = makeGene();
+            const bool clean = ReadBody(*gene, version, body).empty();
+            const ByteVector written = WriteGeneBody(*gene, version);
+            if (clean)
+            {
+                EXPECT_EQ(written, body) << version->GetShortName() << " at " << bodyStart;
+            }
+            else
+            {
+                // A stored value the games read differently is written as they read it.
+                const std::unique_ptr<Gene> reread = makeGene();
+                EXPECT_TRUE(ReadBody(*reread, version, written).empty())
+                    << version->GetShortName() << " at " << bodyStart;
+                EXPECT_EQ(reread->GetBodyBytes(), gene->GetBodyBytes())
+                    << version->GetShortName() << " at " << bodyStart;
+            }
+            ++foundPerVersion[version->GetVersionNumber()];
+        });
     const int first = makeGene()->GetMinimumGameVersion();
     for (int generation = first; generation <= 3; ++generation)
         EXPECT_GT(foundPerVersion[generation], 0) << "generation " << generation;

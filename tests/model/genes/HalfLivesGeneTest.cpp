@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "model/GeneFactory.h"
-#include "model/genes/HalfLivesGene.h"
 #include "model/genes/GeneBodyTesting.h"
+#include "model/genes/HalfLivesGene.h"
 
 namespace
 {

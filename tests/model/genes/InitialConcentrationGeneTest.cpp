@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/genes/InitialConcentrationGene.h"
 #include "model/genes/GeneBodyTesting.h"
+#include "model/genes/InitialConcentrationGene.h"
 
 TEST(InitialConcentrationGene, new_gene_has_its_pair_and_defaults)
 {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/genes/NeuroEmitterGene.h"
 #include "model/genes/GeneBodyTesting.h"
+#include "model/genes/NeuroEmitterGene.h"
 
 TEST(NeuroEmitterGene, new_gene_has_its_pair_and_defaults)
 {
@@ -56,7 +56,8 @@ TEST(NeuroEmitterGene, every_fraction_byte_reads_and_writes_back)
     for (int b = 0; b <= 255; ++b)
     {
         const auto v = static_cast<std::uint8_t>(b);
-        const ByteVector body{3, 1, 255, 2, 4, 3, v, 10, static_cast<std::uint8_t>(255 - b), 11, v, 12, 9, 13, v};
+        const ByteVector body{3,  1, 255, 2, 4,  3, v, 10, static_cast<std::uint8_t>(255 - b),
+                              11, v, 12,  9, 13, v};
         NeuroEmitterGene gene;
         EXPECT_TRUE(ReadBody(gene, Dna(3), body).empty());
         EXPECT_EQ(gene.GetBioTickRate(), static_cast<float>(b) / 255.0f);

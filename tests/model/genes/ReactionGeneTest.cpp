@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/genes/ReactionGene.h"
 #include "model/genes/GeneBodyTesting.h"
+#include "model/genes/ReactionGene.h"
 
 namespace
 {
@@ -99,8 +99,9 @@ TEST(ReactionGene, out_of_range_proportions_are_folded_and_recorded)
 {
     ReactionGene gene;
     const auto errors = ReadBody(gene, Dna(2), {0, 1, 17, 2, 200, 3, 16, 4, 0});
-    EXPECT_EQ(errors, (std::vector<ErrorRow>{
-                          {"Reactant 1 Proportion", 0, 1}, {"Reactant 2 Proportion", 17, 2}, {"Product 1 Proportion", 200, 9}}));
+    EXPECT_EQ(errors, (std::vector<ErrorRow>{{"Reactant 1 Proportion", 0, 1},
+                                             {"Reactant 2 Proportion", 17, 2},
+                                             {"Product 1 Proportion", 200, 9}}));
     EXPECT_EQ(gene.GetReactant1Proportion(), 1);
     EXPECT_EQ(gene.GetReactant2Proportion(), 2);
     EXPECT_EQ(gene.GetProduct1Proportion(), 9);

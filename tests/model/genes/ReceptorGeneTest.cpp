@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/genes/ReceptorGene.h"
 #include "model/genes/GeneBodyTesting.h"
+#include "model/genes/ReceptorGene.h"
 
 TEST(ReceptorGene, new_gene_has_its_pair_and_defaults)
 {
@@ -25,8 +25,14 @@ TEST(ReceptorGene, every_fraction_byte_reads_and_writes_back)
         for (int b = 0; b <= 255; ++b)
         {
             // Three different bytes so that a swapped field shows.
-            const ByteVector body{1, 2, 3, 4, static_cast<std::uint8_t>(b), static_cast<std::uint8_t>(255 - b),
-                                  static_cast<std::uint8_t>((b + 85) % 256), 0xA5};
+            const ByteVector body{1,
+                                  2,
+                                  3,
+                                  4,
+                                  static_cast<std::uint8_t>(b),
+                                  static_cast<std::uint8_t>(255 - b),
+                                  static_cast<std::uint8_t>((b + 85) % 256),
+                                  0xA5};
             ReceptorGene gene;
             EXPECT_TRUE(ReadBody(gene, Dna(version), body).empty());
             EXPECT_EQ(gene.GetThreshold(), static_cast<float>(b) / 255.0f);
@@ -44,7 +50,8 @@ TEST(ReceptorGene, organ_range_grows_with_the_generation)
         std::uint8_t read;
         bool error;
     } rows[] = {
-        {3, 3, 3, false}, {0, 3, 3, false}, {2, 3, 0, true}, {2, 2, 2, false}, {1, 2, 0, true}, {1, 1, 1, false},
+        {3, 3, 3, false}, {0, 3, 3, false}, {2, 3, 0, true},
+        {2, 2, 2, false}, {1, 2, 0, true},  {1, 1, 1, false},
     };
     for (const auto& row : rows)
     {

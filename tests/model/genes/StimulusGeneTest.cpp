@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/genes/StimulusGene.h"
 #include "model/genes/GeneBodyTesting.h"
+#include "model/genes/StimulusGene.h"
 
 namespace
 {
@@ -53,7 +53,8 @@ TEST(StimulusGene, stimulus_number_and_amounts_follow_the_generation)
     for (const auto& row : rows)
     {
         StimulusGene gene;
-        EXPECT_EQ(ReadBody(gene, Dna(row.version), BodyWith(row.stimulus, row.amount)), row.errors) << row.version;
+        EXPECT_EQ(ReadBody(gene, Dna(row.version), BodyWith(row.stimulus, row.amount)), row.errors)
+            << row.version;
         EXPECT_EQ(gene.GetStimulus(), row.stimulusRead);
         EXPECT_EQ(gene.GetAmount(1), row.amountRead);
     }
