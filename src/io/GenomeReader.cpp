@@ -303,8 +303,11 @@ bool GenomeReader::Parse(Genome& genome)
 {
     genome.Clear();
     geneticErrorCount = 0;
+    geneticErrors.Clear();
+    errorText.clear();
     warnings.clear();
     readPosition = 0;
+    currentGene = nullptr;
     targetGenome = &genome;
 
     const GameVersion* version = DnaFormat::DetectGameVersion(data);

@@ -146,6 +146,21 @@ TEST(GenomeFile, a_variant_of_nine_or_more_is_folded_and_recorded)
     EXPECT_EQ(loaded.Save(), image);
 }
 
+TEST(GenomeFile, parsing_again_starts_from_an_empty_error_list)
+{
+    const ByteVector image =
+        DnaImage().Text("dna3").Gene(3, 2, 4, 0, 12).Bytes({1, 0, 0, 0, 0, 0, 0, 0, 0}).Text("gend").Build();
+    GenomeReader reader;
+    Genome first;
+    ASSERT_TRUE(reader.LoadFromBytes(image, first));
+    ASSERT_EQ(reader.GetGeneticErrors().GetTotalCount(), 1);
+    Genome second;
+    ASSERT_TRUE(reader.Parse(second));
+    EXPECT_EQ(reader.GetGeneticErrors().GetTotalCount(), 1);
+    EXPECT_EQ(reader.GetGeneticErrorCount(), 1);
+    EXPECT_EQ(reader.GetError(), "");
+}
+
 TEST(GenomeFile, editing_one_value_keeps_the_other_stored_bytes)
 {
     // DNA1 gait byte 9 is read as 1; the pose edit must not rewrite it.
