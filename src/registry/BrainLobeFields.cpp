@@ -1,6 +1,7 @@
 // The fields of the brain lobe gene: one registration for all three generations, whose cell body
 // and dendrites exist in DNA1 and DNA2 only and whose lobe ID, colour, tissue, timing and rules
 // exist in DNA3 only.
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -327,8 +328,8 @@ GeneFieldDefinition TissueField()
     return ForGenerations(std::move(definition), 3, 999);
 }
 
-// The gene keeps the update time in 16 bits; the field holds it as a signed 32-bit number, of
-// which the setter keeps the low 16 bits.
+// The gene keeps the update time in 16 bits; the field holds it as a signed 32-bit number, which
+// the setter clamps to those 16 bits, so that 65536 never turns the lobe's updating off.
 GeneFieldDefinition UpdateTimeField()
 {
     GeneFieldDefinition definition =
@@ -338,7 +339,7 @@ GeneFieldDefinition UpdateTimeField()
     definition.setter = [](Gene* gene, const std::any& value)
     {
         AsGeneClass<Lobe>(gene).updateTime =
-            static_cast<std::uint16_t>(std::any_cast<std::int32_t>(value) & 0xFFFF);
+            static_cast<std::uint16_t>(std::clamp<std::int32_t>(std::any_cast<std::int32_t>(value), 0, 65535));
     };
     definition.formatter = FormatIntFieldValue;
     definition.parser = ParseIntFieldValue;

@@ -61,10 +61,23 @@ TEST(BrainLobeFields, update_enabled_follows_and_clears_the_update_time)
     EXPECT_EQ(lobe.gene->updateTime, 0);
     lobe.Set("update_at_time", std::int32_t{40});
     EXPECT_TRUE(lobe.GetAs<bool>("update_enabled"));
-    EXPECT_EQ(lobe.ParseAs<std::int32_t>("update_at_time", "70000"), 70000);
-    // The gene keeps 16 bits of the time.
-    lobe.Set("update_at_time", std::int32_t{65536 + 7});
-    EXPECT_EQ(lobe.gene->updateTime, 7);
+}
+
+TEST(BrainLobeFields, update_times_beyond_sixteen_bits_are_clamped)
+{
+    Lobe lobe;
+    const struct
+    {
+        const char* text;
+        std::uint16_t stored;
+    } cases[] = {{"0", 0}, {"40", 40}, {"65535", 65535}, {"65536", 65535}, {"70000", 65535}, {"-1", 0}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.text);
+        lobe.gene->updateTime = 9;
+        lobe.Set("update_at_time", lobe.Parse("update_at_time", c.text));
+        EXPECT_EQ(lobe.gene->updateTime, c.stored);
+    }
 }
 
 TEST(BrainLobeFields, positions_store_any_32_bit_number)

@@ -74,9 +74,10 @@ std::unique_ptr<Gene> AppearanceGene::Clone() const
     return CloneOf(*this);
 }
 
+// The internal image keeps the genus byte that a DNA1 body lacks.
 std::int32_t AppearanceGene::GetBodySize() const
 {
-    return GetGenomeVersionNumber(3) < 2 ? 2 : 3;
+    return static_cast<std::int32_t>(BodyBytes);
 }
 
 bool AppearanceGene::DeserializeFromGenome(GenomeReader& reader)

@@ -168,7 +168,7 @@ TEST(AppearanceGene, internal_body_is_three_bytes_in_every_generation)
     ReadGeneBodyOfGeneration(gene, 1, {3, 8});
     genome.AddGene(std::move(owned));
 
-    EXPECT_EQ(gene.GetBodySize(), 2);
+    EXPECT_EQ(gene.GetBodySize(), 3);
     EXPECT_EQ(gene.GetBodyBytes(), (ByteVector{3, 8, 0}));
 
     AppearanceGene restored;
@@ -177,14 +177,13 @@ TEST(AppearanceGene, internal_body_is_three_bytes_in_every_generation)
     ExpectBody(restored, 3, 8, 0);
 }
 
-TEST(AppearanceGene, body_size_follows_the_genome_generation)
+TEST(AppearanceGene, body_size_is_the_internal_body_in_every_generation)
 {
     const struct
     {
         int generation;
         bool inGenome;
-        int size;
-    } cases[] = {{1, true, 2}, {2, true, 3}, {3, true, 3}, {0, true, 3}, {0, false, 3}};
+    } cases[] = {{1, true}, {2, true}, {3, true}, {0, true}, {0, false}};
     for (const auto& c : cases)
     {
         SCOPED_TRACE("generation " + std::to_string(c.generation) + (c.inGenome ? "" : ", no genome"));
@@ -193,7 +192,8 @@ TEST(AppearanceGene, body_size_follows_the_genome_generation)
         AppearanceGene gene;
         if (c.inGenome)
             gene.SetGenome(&genome);
-        EXPECT_EQ(gene.GetBodySize(), c.size);
+        EXPECT_EQ(gene.GetBodySize(), 3);
+        EXPECT_EQ(gene.ToInternalBytes().size(), Gene::InternalHeaderSize + 3);
     }
 }
 
