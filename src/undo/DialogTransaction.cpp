@@ -167,20 +167,22 @@ DialogTransaction::RuleNotesPair DialogTransaction::SnapshotRuleNotes() const
     return notes;
 }
 
-void DialogTransaction::RestoreRuleNotes(const RuleNotesPair& notes)
+bool DialogTransaction::RestoreRuleNotes(const RuleNotesPair& notes)
 {
     Genome* genome = GetGenome();
     if (!genome || !ruleNotesChanged)
-        return;
+        return true;
     SVRuleNotesManager& store = genome->GetRuleNotes();
+    bool allStored = true;
     for (int ruleIndex = 0; ruleIndex < 2; ++ruleIndex)
     {
         const auto& note = notes[static_cast<std::size_t>(ruleIndex)];
-        if (note)
-            store.SetNote(type, subtype, id, ruleIndex, *note);
-        else
+        if (!note)
             store.RemoveNote(type, subtype, id, ruleIndex);
+        else if (!store.SetNote(type, subtype, id, ruleIndex, *note))
+            allStored = false;
     }
+    return allStored;
 }
 
 void DialogTransaction::Execute()
@@ -204,24 +206,32 @@ void DialogTransaction::Apply(const Gene* gene, const DependentList& dependents,
         return;
     const auto at = static_cast<std::size_t>(found);
 
-    GeneListUpdateSuspension listSuspension(window->GetGeneEditorPage());
-    RefreshSuspension refreshSuspension(window);
+    UnstoredNotes unstored;
     {
-        genome->BeginBatchUpdate();
-        GenomeBatchUpdateScope batch(genome);
-        genome->ReplaceGene(at, gene->Clone());
-        for (const auto& [dependentID, copy] : dependents)
+        GeneListUpdateSuspension listSuspension(window->GetGeneEditorPage());
+        RefreshSuspension refreshSuspension(window);
         {
-            const std::int32_t dependentAt = genome->FindGeneIndex(genome->FindGeneByUniqueID(dependentID));
-            if (dependentAt >= 0)
-                genome->ReplaceGene(static_cast<std::size_t>(dependentAt), copy->Clone());
+            genome->BeginBatchUpdate();
+            GenomeBatchUpdateScope batch(genome);
+            genome->ReplaceGene(at, gene->Clone());
+            for (const auto& [dependentID, copy] : dependents)
+            {
+                const std::int32_t dependentAt =
+                    genome->FindGeneIndex(genome->FindGeneByUniqueID(dependentID));
+                if (dependentAt >= 0)
+                    genome->ReplaceGene(static_cast<std::size_t>(dependentAt), copy->Clone());
+            }
+            if (captionsChanged &&
+                !StoreCaption(*genome, {type, subtype, id}, caption.caption, caption.annotation))
+                unstored.AddCaption({type, subtype, id});
+            if (!RestoreRuleNotes(ruleNotes))
+                unstored.AddRuleNotes({type, subtype, id});
         }
-        if (captionsChanged)
-            StoreCaption(*genome, {type, subtype, id}, caption.caption, caption.annotation);
-        RestoreRuleNotes(ruleNotes);
+        GeneDialogManagerHost* dialogs = window->GetGeneDialogManager();
+        if (dialogs && at < genome->GetGeneCount())
+            dialogs->RefreshDialog(genome->GetGene(at)->GetUniqueID(), GeneDialogRefresh::ReloadFromGene);
+        RefreshWindowAfterEdit(window);
     }
-    GeneDialogManagerHost* dialogs = window->GetGeneDialogManager();
-    if (dialogs && at < genome->GetGeneCount())
-        dialogs->RefreshDialog(genome->GetGene(at)->GetUniqueID(), GeneDialogRefresh::ReloadFromGene);
-    RefreshWindowAfterEdit(window);
+    // Told once the window shows the edit.
+    unstored.Report(window);
 }

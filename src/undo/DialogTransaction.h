@@ -47,7 +47,8 @@ private:
     void SnapshotDependentsBefore();
     void SnapshotDependentsAfter();
     RuleNotesPair SnapshotRuleNotes() const;
-    void RestoreRuleNotes(const RuleNotesPair& notes);
+    // False when a full store turned notes away.
+    bool RestoreRuleNotes(const RuleNotesPair& notes);
     void Apply(const Gene* gene, const DependentList& dependents, const CaptionRecord& caption,
                const RuleNotesPair& ruleNotes);
     Genome* GetGenome() const;

@@ -103,6 +103,8 @@ public:
 
     // A note worth no dialog, for the window's log.
     virtual void LogWarning(const std::string& text) = 0;
+    // Something the user must read: an edit went in but lost part of what it carried.
+    virtual void ShowWarning(const std::string& text) = 0;
 };
 
 // The page's rows were built from another genome or an older state of this one.

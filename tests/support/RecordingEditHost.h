@@ -173,6 +173,7 @@ public:
     void SetRefreshRequested(bool requested) override { refreshRequested = requested; }
 
     void LogWarning(const std::string& text) override { log.Add("LogWarning " + text); }
+    void ShowWarning(const std::string& text) override { log.Add("ShowWarning " + text); }
 
     // Drops the genome, as a window without a document has none.
     void RemoveGenome()

@@ -32,6 +32,7 @@ void ChangeIDCommand::Execute()
         FindGeneWithKey(*genome, newKey.type, newKey.subtype, newKey.id, gene) != nullptr;
 
     gene->SetId(newId);
+    UnstoredNotes unstored;
     if (newId != oldId)
     {
         GeneAnnotationManager& captions = genome->GetAnnotations();
@@ -47,12 +48,15 @@ void ChangeIDCommand::Execute()
         {
             const std::string caption =
                 renumberCaption ? RenumberGeneNamePrefix(record.caption, oldId, newId) : record.caption;
-            if (!caption.empty() || !record.annotation.empty())
-                captions.SetNote(newKey.type, newKey.subtype, newKey.id, caption, record.annotation);
-            StoreGeneRuleNotes(*genome, newKey, ruleNotes);
+            if ((!caption.empty() || !record.annotation.empty()) &&
+                !captions.SetNote(newKey.type, newKey.subtype, newKey.id, caption, record.annotation))
+                unstored.AddCaption(newKey);
+            if (!StoreGeneRuleNotes(*genome, newKey, ruleNotes))
+                unstored.AddRuleNotes(newKey);
         }
     }
     AfterIdChange(*genome, *gene);
+    unstored.Report(window);
 }
 
 void ChangeIDCommand::Undo()

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "model/Genome.h"
+#include "undo/EditHost.h"
+#include "undo/commands/GeneCommand.h"
 
 GeneKey GeneKey::Of(const Gene& gene)
 {
@@ -22,10 +24,15 @@ std::vector<GeneRuleNote> CopyGeneRuleNotes(const Genome& genome, GeneKey key)
     return copies;
 }
 
-void StoreGeneRuleNotes(Genome& genome, GeneKey key, const std::vector<GeneRuleNote>& notes)
+bool StoreGeneRuleNotes(Genome& genome, GeneKey key, const std::vector<GeneRuleNote>& notes)
 {
+    bool allStored = true;
     for (const GeneRuleNote& note : notes)
-        genome.GetRuleNotes().SetNote(key.type, key.subtype, key.id, note.ruleIndex, note.notes);
+    {
+        if (!genome.GetRuleNotes().SetNote(key.type, key.subtype, key.id, note.ruleIndex, note.notes))
+            allStored = false;
+    }
+    return allStored;
 }
 
 void GeneNotesSnapshot::Restore(Genome& genome) const
@@ -63,11 +70,57 @@ void RestoreGeneNotes(const std::vector<GeneNotesSnapshot>& snapshots, Genome& g
         snapshot.Restore(genome);
 }
 
-void StoreCaption(Genome& genome, GeneKey key, const std::string& caption, const std::string& annotation)
+bool StoreCaption(Genome& genome, GeneKey key, const std::string& caption, const std::string& annotation)
 {
     GeneAnnotationManager& captions = genome.GetAnnotations();
-    if (caption.empty() && annotation.empty())
-        captions.RemoveNote(key.type, key.subtype, key.id);
-    else
-        captions.SetNote(key.type, key.subtype, key.id, caption, annotation);
+    if (!caption.empty() || !annotation.empty())
+        return captions.SetNote(key.type, key.subtype, key.id, caption, annotation);
+    captions.RemoveNote(key.type, key.subtype, key.id);
+    return true;
+}
+
+namespace
+{
+
+void AddOnce(std::vector<GeneKey>& keys, GeneKey key)
+{
+    if (std::find(keys.begin(), keys.end(), key) == keys.end())
+        keys.push_back(key);
+}
+
+// "gene 2.3.4" or "genes 2.3.4, 2.3.5".
+std::string NameGenes(const std::vector<GeneKey>& keys)
+{
+    std::string text = keys.size() == 1 ? "gene " : "genes ";
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        text += (i ? ", " : "") + FormatGeneKey(keys[i].type, keys[i].subtype, keys[i].id);
+    return text;
+}
+
+} // namespace
+
+void UnstoredNotes::AddCaption(GeneKey key)
+{
+    AddOnce(captions, key);
+}
+
+void UnstoredNotes::AddRuleNotes(GeneKey key)
+{
+    AddOnce(ruleNotes, key);
+}
+
+void UnstoredNotes::Report(EditHost* window) const
+{
+    if (!window || IsEmpty())
+        return;
+    std::string text;
+    if (!captions.empty())
+        text += "The caption and notes of " + NameGenes(captions) +
+                " were not stored: the genome's caption store is full (it holds " +
+                std::to_string(GeneAnnotationManager::Capacity) + " records).";
+    if (!ruleNotes.empty())
+        text += std::string(text.empty() ? "" : "\n") + "The SV-rule notes of " + NameGenes(ruleNotes) +
+                " were not stored: the genome's SV-rule notes store is full (it holds " +
+                std::to_string(SVRuleNotesManager::Capacity) + " records).";
+    window->ShowWarning(text);
 }

@@ -7,6 +7,7 @@
 
 #include "io/SVRuleNotesManager.h"
 
+class EditHost;
 class Gene;
 class Genome;
 
@@ -54,12 +55,30 @@ struct GeneNotesSnapshot
 };
 
 // Stores the caption and annotation of the key; when both are empty the key's record goes, so
-// undoing the first caption of a key leaves the store as it was.
-void StoreCaption(Genome& genome, GeneKey key, const std::string& caption, const std::string& annotation);
+// undoing the first caption of a key leaves the store as it was. False when a full store had no
+// room for a new key.
+bool StoreCaption(Genome& genome, GeneKey key, const std::string& caption, const std::string& annotation);
 // Every rule note of the key, in store order.
 std::vector<GeneRuleNote> CopyGeneRuleNotes(const Genome& genome, GeneKey key);
-// Stores the notes under the key, each with its rule index.
-void StoreGeneRuleNotes(Genome& genome, GeneKey key, const std::vector<GeneRuleNote>& notes);
+// Stores the notes under the key, each with its rule index; false when a full store turned any
+// of them away.
+bool StoreGeneRuleNotes(Genome& genome, GeneKey key, const std::vector<GeneRuleNote>& notes);
+
+// The keys whose notes a full store turned away during one edit. The edit itself stands; the
+// user is told once, at its end, which genes went without what.
+class UnstoredNotes
+{
+public:
+    void AddCaption(GeneKey key);
+    void AddRuleNotes(GeneKey key);
+    bool IsEmpty() const { return captions.empty() && ruleNotes.empty(); }
+    // Nothing when nothing was turned away.
+    void Report(EditHost* window) const;
+
+private:
+    std::vector<GeneKey> captions;
+    std::vector<GeneKey> ruleNotes;
+};
 // Appends the key's snapshot unless the list holds one of that key already.
 void CaptureGeneNotes(std::vector<GeneNotesSnapshot>& snapshots, const Genome& genome, GeneKey key);
 void RestoreGeneNotes(const std::vector<GeneNotesSnapshot>& snapshots, Genome& genome);

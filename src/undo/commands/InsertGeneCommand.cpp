@@ -41,6 +41,7 @@ void InsertGeneCommand::Execute()
     start = std::min(start, genome->GetGeneCount());
 
     const bool wasModified = genome->IsModified();
+    UnstoredNotes unstored;
     genome->BeginBatchUpdate();
     {
         GenomeBatchUpdateScope batch(genome);
@@ -55,10 +56,12 @@ void InsertGeneCommand::Execute()
                 const Gene& gene = *genome->GetGene(start + i);
                 inserted.push_back(GeneLocator::FromGene(gene, start + i));
                 const GeneKey key = GeneKey::Of(gene);
-                if (!item.caption.empty() || !item.annotation.empty())
-                    genome->GetAnnotations().SetNote(key.type, key.subtype, key.id, item.caption,
-                                                     item.annotation);
-                StoreGeneRuleNotes(*genome, key, item.ruleNotes);
+                if ((!item.caption.empty() || !item.annotation.empty()) &&
+                    !genome->GetAnnotations().SetNote(key.type, key.subtype, key.id, item.caption,
+                                                      item.annotation))
+                    unstored.AddCaption(key);
+                if (!StoreGeneRuleNotes(*genome, key, item.ruleNotes))
+                    unstored.AddRuleNotes(key);
             }
         }
         catch (...)
@@ -75,6 +78,7 @@ void InsertGeneCommand::Execute()
     window->RebuildGenesMenu();
     if (!inserted.empty() && !genome->IsBatchUpdating())
         window->ShowGeneAt(start);
+    unstored.Report(window);
 }
 
 void InsertGeneCommand::RemoveInserted(Genome& genome)

@@ -56,17 +56,24 @@ void ReplaceGeneCommand::Execute()
         captions.RemoveNote(oldKey.type, oldKey.subtype, oldKey.id);
         genome->RemoveGeneRuleNotes(oldKey.type, oldKey.subtype, oldKey.id);
     }
+    UnstoredNotes unstored;
     if (!keepExistingNotes || keyChanged)
     {
         const bool keep = keepExistingNotes;
-        captions.SetNote(newKey.type, newKey.subtype, newKey.id, keep ? oldCaption : newCaption,
-                         keep ? oldAnnotation : newAnnotation);
+        const std::string& caption = keep ? oldCaption : newCaption;
+        const std::string& annotation = keep ? oldAnnotation : newAnnotation;
+        // An empty record that finds no room loses nothing.
+        if (!captions.SetNote(newKey.type, newKey.subtype, newKey.id, caption, annotation) &&
+            (!caption.empty() || !annotation.empty()))
+            unstored.AddCaption(newKey);
         genome->RemoveGeneRuleNotes(newKey.type, newKey.subtype, newKey.id);
-        StoreGeneRuleNotes(*genome, newKey, keep ? oldRuleNotes : newRuleNotes);
+        if (!StoreGeneRuleNotes(*genome, newKey, keep ? oldRuleNotes : newRuleNotes))
+            unstored.AddRuleNotes(newKey);
     }
 
     UpdateDialogTitles();
     RefreshWindowAfterEdit(window);
+    unstored.Report(window);
 }
 
 void ReplaceGeneCommand::Undo()
