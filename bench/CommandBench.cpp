@@ -43,6 +43,7 @@ public:
     bool IsRefreshRequested() const override { return requested; }
     void SetRefreshRequested(bool value) override { requested = value; }
     void LogWarning(const std::string&) override {}
+    void ShowWarning(const std::string&) override {}
 
 private:
     Genome* genome;
