@@ -17,7 +17,8 @@
 
 void GenomeReader::AssignData(ByteVector bytes)
 {
-    data = std::move(bytes);
+    source = std::make_shared<GenomeSourceBlock>(std::move(bytes));
+    data = source->GetImage();
     warnings.clear();
     geneticErrorCount = 0;
     readPosition = 0;
@@ -25,6 +26,12 @@ void GenomeReader::AssignData(ByteVector bytes)
     errorText.clear();
     geneticErrors.Clear();
     currentGene = nullptr;
+}
+
+const ByteVector& GenomeReader::GetData() const
+{
+    static const ByteVector none;
+    return source ? source->GetImage() : none;
 }
 
 const GameVersion* GenomeReader::GetGameVersion() const
@@ -113,7 +120,7 @@ ByteVector GenomeReader::ReadSVRuleBytes()
 namespace
 {
 
-std::string DescribeMarker(const ByteVector& data)
+std::string DescribeMarker(std::span<const std::uint8_t> data)
 {
     // The four bytes as they are, with anything unprintable escaped.
     static const char hex[] = "0123456789ABCDEF";
@@ -163,7 +170,7 @@ std::string LowerExtension(const std::string& path)
 bool GenomeReader::LoadFromFile(const std::string& path, Genome& genome)
 {
     AssignData({});
-    geneticErrorCount = 0;
+    ByteVector image;
     std::error_code status;
     if (!std::filesystem::exists(path, status))
     {
@@ -174,18 +181,18 @@ bool GenomeReader::LoadFromFile(const std::string& path, Genome& genome)
     if (extension == ".exp" || extension == ".exp2")
     {
         ExportInformation information;
-        if (!ReadExportFileGenome(information, path, data))
+        if (!ReadExportFileGenome(information, path, image))
         {
             errorText = "Failed to extract genome from export file: " + information.errorText;
             return false;
         }
-        if (information.classSchema == 2 && DnaFormat::IsGeneMarkerAt(data, 0))
-            data.insert(data.begin(), {'d', 'n', 'a', '2'});
+        if (information.classSchema == 2 && DnaFormat::IsGeneMarkerAt(image, 0))
+            image.insert(image.begin(), {'d', 'n', 'a', '2'});
     }
     else if (extension == ".egg")
     {
         EggInformation information;
-        if (!ReadEggMotherGenome(information, path, data))
+        if (!ReadEggMotherGenome(information, path, image))
         {
             errorText = "Failed to extract genome from egg file: " + information.errorText;
             return false;
@@ -194,17 +201,17 @@ bool GenomeReader::LoadFromFile(const std::string& path, Genome& genome)
     else if (extension == ".creature")
     {
         std::string containerError;
-        if (!ReadCreatureGenome(containerError, path, data))
+        if (!ReadCreatureGenome(containerError, path, image))
         {
             errorText = "Failed to extract genome from .creature file: " + containerError;
             return false;
         }
     }
-    else if (!ReadImageFromFile(path))
+    else if (!ReadImageFromFile(path, image))
     {
         return false;
     }
-    endPosition = data.size();
+    AssignData(std::move(image));
     if (Parse(genome))
         return true;
     if (errorText.empty())
@@ -212,7 +219,7 @@ bool GenomeReader::LoadFromFile(const std::string& path, Genome& genome)
     return false;
 }
 
-bool GenomeReader::ReadImageFromFile(const std::string& path)
+bool GenomeReader::ReadImageFromFile(const std::string& path, ByteVector& image)
 {
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
@@ -234,8 +241,8 @@ bool GenomeReader::ReadImageFromFile(const std::string& path)
         errorText = "Error opening file: " + path;
         return false;
     }
-    data.resize(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(data.data()), static_cast<std::streamsize>(size));
+    image.resize(static_cast<std::size_t>(size));
+    in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(size));
     const auto count = static_cast<std::uintmax_t>(in.gcount());
     if (count != size || in.bad())
     {
@@ -301,7 +308,12 @@ void GenomeReader::ReadHeaderRest(Gene& gene)
 
 bool GenomeReader::Parse(Genome& genome)
 {
+    if (!source)
+        AssignData({});
     genome.Clear();
+    // Listeners hear of the whole load once, also of a load that fails half-way.
+    genome.BeginBatchUpdate();
+    const GenomeBatchUpdateScope batch(&genome);
     geneticErrorCount = 0;
     geneticErrors.Clear();
     errorText.clear();
@@ -367,9 +379,9 @@ bool GenomeReader::Parse(Genome& genome)
 
         loadSerialization.Restart(version);
         loadSerialization.WriteGene(*gene);
-        gene->SetSourceBytes(std::make_shared<const GeneSourceBytes>(
-            versionNumber, std::span(data.data() + marker, next - marker),
-            loadSerialization.ViewWrittenBytes()));
+        const GeneSourceBytes& record =
+            source->AddRecord(versionNumber, marker, next, loadSerialization.ViewWrittenBytes());
+        gene->SetSourceBytes(GenomeSourceBlock::Share(source, record));
         genome.AddGene(std::move(gene));
         marker = next;
     }

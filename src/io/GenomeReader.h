@@ -10,6 +10,7 @@
 #include "io/GenomeWriter.h"
 #include "model/Bytes.h"
 #include "model/GeneticErrorList.h"
+#include "model/GenomeSourceBlock.h"
 
 class GameVersion;
 class Gene;
@@ -29,10 +30,10 @@ public:
     bool Parse(Genome& genome);
 
     // Takes the bytes over and resets the read state (position 0, error text and genetic errors
-    // emptied, no current gene).
+    // emptied, no current gene). The genomes parsed from them keep the bytes in one block.
     void AssignData(ByteVector bytes);
 
-    const ByteVector& GetData() const { return data; }
+    const ByteVector& GetData() const;
     std::size_t GetReadPosition() const { return readPosition; }
     void SetReadPosition(std::size_t position) { readPosition = position; }
 
@@ -83,7 +84,7 @@ private:
         std::size_t readEnd;
     };
 
-    bool ReadImageFromFile(const std::string& path);
+    bool ReadImageFromFile(const std::string& path, ByteVector& image);
     std::unique_ptr<Gene> CreateGeneForHeader(std::uint8_t storedType, std::uint8_t storedSubtype,
                                               std::size_t genePosition, std::string& unsupportedTypes);
     void ReadHeaderRest(Gene& gene);
@@ -91,7 +92,9 @@ private:
                                 const std::vector<GeneExtent>& extents);
     int FoldAndRecord(int value, int minimum, int maximum, int valueMask, std::string_view fieldName);
 
-    ByteVector data;
+    // Holds the bytes being read, and the records of the genes read from them.
+    std::shared_ptr<GenomeSourceBlock> source;
+    std::span<const std::uint8_t> data;
     std::size_t readPosition = 0;
     std::size_t endPosition = 0;
     std::int32_t geneticErrorCount = 0;

@@ -6,8 +6,9 @@
 #include "model/Bytes.h"
 
 // A loaded gene's DNA as it stood in the file, next to what the writer made of it right after
-// reading. Immutable, and shared by the gene and all its copies. Both byte runs live in one
-// buffer, so reading a gene costs one allocation for them.
+// reading. Immutable, and shared by the gene and all its copies. The reader keeps the records of a
+// genome and their bytes in the genome's GenomeSourceBlock; a record made with the constructor
+// below holds both byte runs in a buffer of its own.
 class GeneSourceBytes
 {
 public:

@@ -1,7 +1,9 @@
 // Reading and saving whole DNA images: what the reader reports and that the writer gives back
 // what it was given.
 #include <filesystem>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -352,4 +354,50 @@ TEST(GenomeFile, a_folder_named_like_a_genome_fails_with_a_message)
     Genome genome;
     EXPECT_FALSE(reader.LoadFromFile(path, genome));
     EXPECT_EQ(reader.GetError(), "Error opening file: " + path);
+}
+
+TEST(GenomeFile, genes_keep_their_source_bytes_after_the_reader_and_genome_are_gone)
+{
+    const ByteVector image = ImageWithUnparsedBytes({});
+    std::unique_ptr<Gene> kept;
+    {
+        Loaded loaded(image);
+        ASSERT_TRUE(loaded.ok);
+        kept = loaded.genome.GetGene(1)->Clone();
+    }
+    const auto& source = kept->GetSourceBytes();
+    ASSERT_TRUE(source);
+    const ByteVector expected = DnaImage().Gene(2, 2, 2, 2).Bytes({1, 9, 3}).Build();
+    EXPECT_EQ(ByteVector(source->storedBytes.begin(), source->storedBytes.end()), expected);
+    EXPECT_EQ(ByteVector(source->writtenBytes.begin(), source->writtenBytes.end()), expected);
+}
+
+TEST(GenomeFile, a_load_that_fails_half_way_leaves_the_genes_read_with_their_bytes)
+{
+    // The second gene is not followed by a marker, so the load stops there.
+    const ByteVector first = DnaImage().Gene(2, 2, 4, 1).Bytes({3, 1, 2, 3, 0, 0, 0, 0, 0}).Build();
+    ByteVector image = DnaImage().Text("dna2").Build();
+    image.insert(image.end(), first.begin(), first.end());
+    const ByteVector second = DnaImage().Gene(2, 2, 2, 2).Bytes({1, 9, 3}).Build();
+    image.insert(image.end(), second.begin(), second.end());
+    Genome genome;
+    {
+        GenomeReader reader;
+        ASSERT_FALSE(reader.LoadFromBytes(image, genome));
+    }
+    ASSERT_EQ(genome.GetGeneCount(), 1u);
+    const auto& source = genome.GetGene(0)->GetSourceBytes();
+    ASSERT_TRUE(source);
+    EXPECT_EQ(ByteVector(source->storedBytes.begin(), source->storedBytes.end()), first);
+}
+
+TEST(GenomeFile, listeners_hear_of_a_load_once)
+{
+    Genome genome;
+    std::vector<Genome::ChangeType> heard;
+    genome.AddChangeListener([&heard](Genome::ChangeType type, std::uint64_t) { heard.push_back(type); });
+    GenomeReader reader;
+    ASSERT_TRUE(reader.LoadFromBytes(ImageWithUnparsedBytes({}), genome));
+    EXPECT_EQ(heard, std::vector<Genome::ChangeType>{Genome::ChangeType::GeneAdded});
+    EXPECT_EQ(genome.GetGene(1)->GetPosition(), 1);
 }

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "model/Bytes.h"
+#include "model/GeneSourceBytes.h"
+
+// The bytes a genome was read from, kept once: the whole DNA image and, for the genes whose
+// load serialisation differs from their stored bytes, those written bytes. Every gene's
+// GeneSourceBytes lives here too and points into these bytes; a gene holds its record through a
+// pointer that shares ownership of the whole block, so the block lives as long as any gene read
+// from it, whether the load finished or not. Records and byte runs are kept in chunks that never
+// move, so a record handed out stays valid while more are added.
+class GenomeSourceBlock
+{
+public:
+    explicit GenomeSourceBlock(ByteVector image) : image(std::move(image)) {}
+    GenomeSourceBlock(const GenomeSourceBlock&) = delete;
+    GenomeSourceBlock& operator=(const GenomeSourceBlock&) = delete;
+
+    const ByteVector& GetImage() const { return image; }
+
+    // A record of the image's bytes [begin, end) and the given written bytes. Written bytes that
+    // are the first bytes of the stored ones are not copied.
+    const GeneSourceBytes& AddRecord(std::int32_t dnaVersion, std::size_t begin, std::size_t end,
+                                     std::span<const std::uint8_t> written);
+
+    // The record, sharing ownership of the block.
+    static std::shared_ptr<const GeneSourceBytes> Share(const std::shared_ptr<GenomeSourceBlock>& block,
+                                                        const GeneSourceBytes& record)
+    {
+        return std::shared_ptr<const GeneSourceBytes>(block, &record);
+    }
+
+private:
+    template <typename Element> struct Chunks
+    {
+        std::vector<std::unique_ptr<Element[]>> chunks;
+        std::size_t used = 0;
+        std::size_t capacity = 0;
+
+        // Room for count elements in the newest chunk, a larger chunk when they do not fit.
+        Element* Take(std::size_t count, std::size_t smallest);
+    };
+
+    ByteVector image;
+    Chunks<GeneSourceBytes> records;
+    Chunks<std::uint8_t> writtenBytes;
+};
