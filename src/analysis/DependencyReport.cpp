@@ -1,0 +1,192 @@
+#include "analysis/DependencyReport.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <unordered_set>
+
+#include "analysis/GeneReferenceResolver.h"
+#include "model/Genome.h"
+#include "model/genes/BrainLobeGene.h"
+#include "model/genes/PoseGene.h"
+
+const char* const GenomeIntegrityPassedMessage = "Genome integrity check passed - all dependencies satisfied";
+
+namespace
+{
+
+bool IsLobeNumberKind(GeneReferenceKind kind)
+{
+    return kind == GeneReferenceKind::LobeByTissue || kind == GeneReferenceKind::LobeByNumber;
+}
+
+bool NumbersLobesByPosition(const GeneReferenceResolver& resolver)
+{
+    return resolver.GetVersionNumber() == 1 || resolver.GetVersionNumber() == 2;
+}
+
+// Message lines that are added once each, in the order first found.
+class MessageList
+{
+public:
+    explicit MessageList(std::vector<std::string>& messages) : messages(messages) {}
+    void Add(std::string line)
+    {
+        if (added.insert(line).second)
+            messages.push_back(std::move(line));
+    }
+
+private:
+    std::vector<std::string>& messages;
+    std::unordered_set<std::string> added;
+};
+
+} // namespace
+
+DependencyReport CheckPasteDependencies(const std::vector<Gene*>& genes, const Genome* sourceGenome,
+                                        const Genome* targetGenome)
+{
+    DependencyReport report;
+    if (!sourceGenome || !targetGenome || genes.empty())
+        return report;
+
+    std::vector<Gene*> work;
+    GeneSet seen;
+    for (Gene* gene : genes)
+    {
+        if (!gene)
+            continue;
+        Gene* source = sourceGenome->FindGeneByUniqueID(gene->GetUniqueID());
+        Gene* pasted = source ? source : gene;
+        if (seen.insert(pasted).second)
+            work.push_back(pasted);
+    }
+
+    GeneReferenceResolver target(targetGenome);
+    GeneReferenceResolver source(sourceGenome);
+    MessageList messages(report.messages);
+    for (std::size_t w = 0; w < work.size(); ++w)
+    {
+        for (const GeneReference& reference : CollectGeneReferences(work[w]))
+        {
+            if (!target.Resolve(reference).empty())
+                continue;
+            const std::string line = FormatMissingDependencyLine(reference, targetGenome);
+            if (IsLobeNumberKind(reference.kind) && NumbersLobesByPosition(target))
+            {
+                // A lobe number depends on the whole lobe order, so no source lobe can stand in.
+                if (!reference.optional)
+                    messages.Add(line);
+                continue;
+            }
+            const std::vector<Gene*> found = source.Resolve(reference);
+            for (Gene* gene : found)
+            {
+                if (!seen.insert(gene).second)
+                    continue;
+                report.genesToAdd.push_back(gene);
+                work.push_back(gene);
+            }
+            if (found.empty() && !reference.optional)
+                messages.Add(line + " - not found in source genome");
+        }
+    }
+    if (!report.genesToAdd.empty())
+        report.genesToAdd = source.OrderByDependencies(report.genesToAdd);
+    return report;
+}
+
+DependencyReport CheckLobeRenumbering(const std::vector<Gene*>& genes, const Genome* genome)
+{
+    DependencyReport report;
+    if (!genome || genes.empty())
+        return report;
+    const GeneSet deleted(genes.begin(), genes.end());
+    const bool deletesLobeOrPose = std::any_of(genes.begin(), genes.end(),
+                                               [](const Gene* gene) {
+                                                   return dynamic_cast<const BrainLobeGene*>(gene) ||
+                                                          dynamic_cast<const PoseGene*>(gene);
+                                               });
+    if (!deletesLobeOrPose)
+        return report;
+
+    GeneReferenceResolver resolver(genome);
+    for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
+    {
+        Gene* gene = genome->GetGene(p);
+        if (deleted.contains(gene))
+            continue;
+        bool affected = false;
+        for (const GeneReference& reference : CollectGeneReferences(gene))
+        {
+            const std::vector<Gene*> targets = resolver.Resolve(reference);
+            bool namesDeleted = false;
+            for (const Gene* target : targets)
+            {
+                if (!deleted.contains(target))
+                    continue;
+                report.messages.push_back(gene->GetSummary() + " depends on " + target->GetSummary());
+                namesDeleted = true;
+            }
+            affected = affected || namesDeleted;
+            if (namesDeleted || !IsLobeNumberKind(reference.kind) || !NumbersLobesByPosition(resolver))
+                continue;
+            if (resolver.Resolve(reference, &deleted) != targets)
+            {
+                report.messages.push_back(gene->GetSummary() + ": its " +
+                                          DescribeReferenceField(reference.fieldKey) +
+                                          " will name a different lobe, since the lobes are renumbered");
+                affected = true;
+            }
+        }
+        if (affected)
+            report.affectedGenes.push_back(gene);
+    }
+    return report;
+}
+
+DependencyReport CheckExportCompleteness(const std::vector<Gene*>& genes, const Genome* genome)
+{
+    DependencyReport report;
+    if (!genome || genes.empty())
+        return report;
+    const GeneSet selected(genes.begin(), genes.end());
+    GeneSet added;
+    GeneReferenceResolver resolver(genome);
+    for (const Gene* gene : genes)
+    {
+        for (Gene* dependency : resolver.FindTransitiveDependencies(gene))
+        {
+            if (!selected.contains(dependency) && added.insert(dependency).second)
+                report.genesToAdd.push_back(dependency);
+        }
+    }
+    if (report.genesToAdd.empty())
+        return report;
+    const std::size_t count = report.genesToAdd.size();
+    report.messages.push_back("Export will be incomplete without " + std::to_string(count) + " dependent " +
+                              (count == 1 ? "gene" : "genes") +
+                              ". Consider including them for a complete export.");
+    report.genesToAdd = resolver.OrderByDependencies(report.genesToAdd);
+    return report;
+}
+
+DependencyReport CheckGenomeIntegrity(const Genome* genome)
+{
+    DependencyReport report;
+    if (!genome)
+        return report;
+    GeneReferenceResolver resolver(genome);
+    for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
+    {
+        Gene* gene = genome->GetGene(p);
+        const std::vector<std::string> missing = resolver.ListMissingDependencies(gene);
+        if (missing.empty())
+            continue;
+        report.affectedGenes.push_back(gene);
+        for (const std::string& line : missing)
+            report.messages.push_back(gene->GetSummary() + ": " + line);
+    }
+    if (report.messages.empty() && report.affectedGenes.empty())
+        report.messages.push_back(GenomeIntegrityPassedMessage);
+    return report;
+}
