@@ -19,5 +19,12 @@ int GetSystemAnsiCodePage();
 // nothing; every other number reads as Windows-1252.
 std::optional<std::string> ConvertCodePageToUtf8(std::string_view bytes, int codePage);
 
+// The Windows-1252 byte of a code point, or -1 when the code page has none.
+int UnicodeToCp1252(char32_t codePoint);
+
+// The code points of UTF-8 text; a byte that does not start a valid sequence stands for U+FFFD.
+std::u32string DecodeUtf8(std::string_view text);
+void AppendUtf8(std::string& text, char32_t codePoint);
+
 // Every byte one character of ISO-8859-1.
 std::string Latin1ToUtf8(std::string_view bytes);

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "connection/EngineObjects.h"
+#include "connection/IConnection.h"
+
+namespace CreatureConnection
+{
+
+// Runs scripts in an engine of the later games through its shared-memory script interface: take
+// the engine's mutex, write the request into its block, set the request event, wait for the
+// result event and read the reply and result code from the same block.
+class SharedMemoryConnection final : public IConnection
+{
+public:
+    SharedMemoryConnection();
+    // With other names than the known games to try after serverName (tests).
+    explicit SharedMemoryConnection(std::vector<std::string> knownGames);
+    ~SharedMemoryConnection() override;
+    SharedMemoryConnection(const SharedMemoryConnection&) = delete;
+    SharedMemoryConnection& operator=(const SharedMemoryConnection&) = delete;
+
+    bool Connect() override;
+    void Disconnect() override;
+    bool IsConnected() const override { return connected; }
+    bool Execute(const std::string& script, std::string& reply, int& resultCode) override;
+    bool Ping() override;
+    bool ConnectWithRetry(int attempts, int initialDelayMs) override;
+    ConnectionStatus GetStatus() const override { return status; }
+    ConnectionSettings GetSettings() const override { return settings; }
+    void SetSettings(const ConnectionSettings& newSettings) override;
+    std::uint32_t GetMaxScriptSize() const override;
+    std::size_t GetLastReplyLength() const override { return lastReplyLength; }
+    void SetKeepOpen(bool keepOpen) override { settings.keepOpen = keepOpen; }
+    bool GetKeepOpen() const override { return settings.keepOpen; }
+    std::int32_t GetConnectedGame() const override { return 0; }
+
+private:
+    // The failure text of opening the game's objects, empty on success.
+    std::string OpenGame(const std::string& game);
+    void CloseObjects();
+    // The bytes of the data area that lie inside the mapping, whatever the block claims.
+    std::uint32_t DataCapacity() const;
+    // Closes the connection after a call, unless it was open before and is to stay open.
+    void CloseAfterCall(bool wasOpen);
+
+    std::vector<std::string> knownGames;
+    ConnectionSettings settings;
+    ConnectionStatus status;
+    bool connected = false;
+    std::size_t lastReplyLength = 0;
+    std::unique_ptr<NamedSemaphore> mutex;
+    std::unique_ptr<NamedSemaphore> requestEvent;
+    std::unique_ptr<NamedSemaphore> resultEvent;
+    std::unique_ptr<SharedMapping> mapping;
+    // Refuses a second Execute while one runs; not a lock.
+    std::atomic<bool> inCall{false};
+};
+
+} // namespace CreatureConnection
