@@ -28,10 +28,10 @@ void GenomeReader::AssignData(ByteVector bytes)
     currentGene = nullptr;
 }
 
-const ByteVector& GenomeReader::GetData() const
+const ByteVector& GenomeReader::NoData()
 {
     static const ByteVector none;
-    return source ? source->GetImage() : none;
+    return none;
 }
 
 const GameVersion* GenomeReader::GetGameVersion() const
@@ -49,6 +49,7 @@ void GenomeReader::SetCurrentGene(Gene* gene, std::uint64_t genePosition)
 {
     currentGene = gene;
     currentGenePosition = genePosition;
+    readAsStored = true;
     if (gene)
     {
         currentTypeGroup = GetGeneCategoryName(gene->GetType());
@@ -76,6 +77,7 @@ int GenomeReader::FoldAndRecord(int value, int minimum, int maximum, int valueMa
 
 void GenomeReader::AddGeneticError(const GeneticError& error)
 {
+    readAsStored = false;
     ++geneticErrorCount;
     geneticErrors.Add(currentGenePosition, std::string(currentTypeGroup), std::string(currentShortTypeName),
                       error);
@@ -344,44 +346,17 @@ bool GenomeReader::Parse(Genome& genome)
     std::string unsupportedTypes;
     std::vector<std::size_t> earlyEnding;
     std::vector<GeneExtent> extents;
-    const int versionNumber = version->GetVersionNumber();
 
     while (!DnaFormat::IsEndMarkerAt(data, marker))
     {
         const std::size_t genePosition = genome.GetGeneCount();
-        readPosition = marker + DnaFormat::MarkerSize;
-        const std::uint8_t storedType = ReadByte();
-        const std::uint8_t storedSubtype = ReadByte();
-        std::unique_ptr<Gene> gene =
-            CreateGeneForHeader(storedType, storedSubtype, genePosition, unsupportedTypes);
+        std::size_t next = DnaFormat::NoMarker;
+        std::unique_ptr<Gene> gene = ReadGene(marker, genePosition, unsupportedTypes, next);
         if (!gene)
             return false;
-        ReadHeaderRest(*gene);
-
-        const std::size_t headerEnd = readPosition;
-        const bool bodyRead = gene->DeserializeFromGenome(*this);
-        currentGene = nullptr;
-        if (!bodyRead)
-        {
-            errorText = "Failed to read gene-specific data";
-            return false;
-        }
-        const std::size_t next = DnaFormat::FindNextMarker(data, headerEnd);
-        if (next == DnaFormat::NoMarker)
-        {
-            errorText = "Gene #" + std::to_string(genePosition) + " at offset " + std::to_string(marker) +
-                        " is not followed by a 'gene' or 'gend' marker.";
-            return false;
-        }
         if (readPosition > next)
             earlyEnding.push_back(genePosition);
         extents.push_back({marker, readPosition});
-
-        loadSerialization.Restart(version);
-        loadSerialization.WriteGene(*gene);
-        const GeneSourceBytes& record =
-            source->AddRecord(versionNumber, marker, next, loadSerialization.ViewWrittenBytes());
-        gene->SetSourceBytes(GenomeSourceBlock::Share(source, record));
         genome.AddGene(std::move(gene));
         marker = next;
     }
@@ -400,6 +375,66 @@ bool GenomeReader::Parse(Genome& genome)
     if (!earlyEnding.empty())
         AddEarlyEndingWarnings(genome, earlyEnding, extents);
     return true;
+}
+
+std::unique_ptr<Gene> GenomeReader::ReadGene(std::size_t marker, std::size_t genePosition,
+                                             std::string& unsupportedTypes, std::size_t& next)
+{
+    readPosition = marker + DnaFormat::MarkerSize;
+    const std::uint8_t storedType = ReadByte();
+    const std::uint8_t storedSubtype = ReadByte();
+    std::unique_ptr<Gene> gene =
+        CreateGeneForHeader(storedType, storedSubtype, genePosition, unsupportedTypes);
+    if (!gene)
+        return nullptr;
+    ReadHeaderRest(*gene);
+
+    const std::size_t headerEnd = readPosition;
+    const bool bodyRead = gene->DeserializeFromGenome(*this);
+    currentGene = nullptr;
+    if (!bodyRead)
+    {
+        errorText = "Failed to read gene-specific data";
+        return nullptr;
+    }
+    next = DnaFormat::FindNextMarker(data, headerEnd);
+    if (next == DnaFormat::NoMarker)
+    {
+        errorText = "Gene #" + std::to_string(genePosition) + " at offset " + std::to_string(marker) +
+                    " is not followed by a 'gene' or 'gend' marker.";
+        return nullptr;
+    }
+
+    const GameVersion* version = targetGenome->GetGameVersion();
+    const int versionNumber = version->GetVersionNumber();
+    if (readAsStored && readPosition <= next)
+    {
+        // The writer gives back exactly the bytes read, so there is nothing to write.
+        gene->SetSourceBytes(GenomeSourceBlock::Share(
+            source, source->AddRecord(versionNumber, marker, next, readPosition - marker)));
+        return gene;
+    }
+    loadSerialization.Restart(version);
+    loadSerialization.WriteGene(*gene);
+    gene->SetSourceBytes(GenomeSourceBlock::Share(
+        source, source->AddRecord(versionNumber, marker, next, loadSerialization.ViewWrittenBytes())));
+    return gene;
+}
+
+std::unique_ptr<Gene> GenomeReader::ReadGeneAt(Genome& genome, std::size_t marker, std::size_t genePosition)
+{
+    if (!source)
+        AssignData({});
+    targetGenome = &genome;
+    errorText.clear();
+    if (!genome.GetGameVersion() || !DnaFormat::IsGeneMarkerAt(data, marker))
+    {
+        errorText = "No gene at offset " + std::to_string(marker);
+        return nullptr;
+    }
+    std::string unsupportedTypes;
+    std::size_t next = DnaFormat::NoMarker;
+    return ReadGene(marker, genePosition, unsupportedTypes, next);
 }
 
 void GenomeReader::AddEarlyEndingWarnings(const Genome& genome, const std::vector<std::size_t>& earlyEnding,

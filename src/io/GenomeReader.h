@@ -33,9 +33,14 @@ public:
     // emptied, no current gene). The genomes parsed from them keep the bytes in one block.
     void AssignData(ByteVector bytes);
 
-    const ByteVector& GetData() const;
+    const ByteVector& GetData() const { return source ? source->GetImage() : NoData(); }
     std::size_t GetReadPosition() const { return readPosition; }
-    void SetReadPosition(std::size_t position) { readPosition = position; }
+    // A gene that moves the position is written anew after loading.
+    void SetReadPosition(std::size_t position)
+    {
+        readPosition = position;
+        readAsStored = false;
+    }
 
     Genome* GetTargetGenome() const { return targetGenome; }
     void SetTargetGenome(Genome* genome) { targetGenome = genome; }
@@ -68,6 +73,16 @@ public:
     ByteVector ReadSVRuleBytes();
     // Files an error a gene's own check found, under the gene being read, as the range reads do.
     void AddGeneticError(const GeneticError& error);
+    // Says that the gene being read keeps a value that its writer does not give back as the
+    // stored byte, although nothing was out of range: the gene is written anew after loading.
+    // A gene that files no error, keeps every value as stored and reads within its own bytes
+    // is written back as its stored bytes without writing it.
+    void NoteValueNotKeptAsStored() { readAsStored = false; }
+
+    // Reads the one gene whose marker is at the position, as Parse reads each gene, for the
+    // genome's game version; its errors are filed under the given position. The gene is given its
+    // source bytes but not added to the genome. Null, with the error text, when it cannot be read.
+    std::unique_ptr<Gene> ReadGeneAt(Genome& genome, std::size_t marker, std::size_t genePosition);
 
     std::int32_t GetGeneticErrorCount() const { return geneticErrorCount; }
     const GeneticErrorList& GetGeneticErrors() const { return geneticErrors; }
@@ -84,7 +99,12 @@ private:
         std::size_t readEnd;
     };
 
+    static const ByteVector& NoData();
     bool ReadImageFromFile(const std::string& path, ByteVector& image);
+    // Reads the gene at the marker and gives it its source bytes; next becomes the position of the
+    // marker after it. Null, with the error text, on failure.
+    std::unique_ptr<Gene> ReadGene(std::size_t marker, std::size_t genePosition,
+                                   std::string& unsupportedTypes, std::size_t& next);
     std::unique_ptr<Gene> CreateGeneForHeader(std::uint8_t storedType, std::uint8_t storedSubtype,
                                               std::size_t genePosition, std::string& unsupportedTypes);
     void ReadHeaderRest(Gene& gene);
@@ -103,6 +123,8 @@ private:
     GeneticErrorList geneticErrors;
     Gene* currentGene = nullptr;
     std::uint64_t currentGenePosition = 0;
+    // Nothing read for the current gene so far stops it from being written back as stored.
+    bool readAsStored = true;
     // Names from the static type tables; copied into an error group only when one is filed.
     std::string_view currentTypeGroup;
     std::string_view currentShortTypeName;

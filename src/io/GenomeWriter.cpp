@@ -98,12 +98,12 @@ namespace
 {
 
 constexpr std::uint8_t MarkerBytes[2][4] = {{'g', 'e', 'n', 'e'}, {'g', 'e', 'n', 'd'}};
+constexpr std::size_t NoMarks = static_cast<std::size_t>(-1);
 
 // A gene or end marker starting at or after the header, where the games would take it for one.
-bool HoldsMarkerAfterHeader(const ByteVector& output, std::size_t headerSize)
+bool HoldsMarkerAfterHeader(std::span<const std::uint8_t> output, std::size_t headerSize)
 {
-    const std::size_t found = DnaFormat::FindNextMarker(output, headerSize);
-    return found != DnaFormat::NoMarker;
+    return DnaFormat::FindNextMarker(output, headerSize) != DnaFormat::NoMarker;
 }
 
 std::string DescribeGene(const Gene& gene, std::size_t position)
@@ -119,35 +119,63 @@ void AppendBytes(ByteVector& to, std::span<const std::uint8_t> from, std::size_t
 
 } // namespace
 
-struct GenomeWriter::GeneRecord
+struct GenomeWriter::SaveState
 {
-    // The gene as it is written now: marker, header and body.
     ByteVector current;
-    // Stored bytes of the gene when it was read as this genome's generation.
-    std::shared_ptr<const GeneSourceBytes> source;
-    // Positions where the stored byte must not be reused.
-    std::vector<bool> edited;
-    // The gene ended early in its file, and its fields must now be written whole.
-    bool writeInFull = false;
-    ByteVector output;
+    // For each gene a read-back has marked, one byte per byte of its current bytes.
+    ByteVector editedMarks;
 };
 
-// Every gene is written as the bytes it was read from, unchanged since, and was read from them
-// alone (it did not end early): a read-back would read exactly what the load read, so it can be
-// skipped. Leading bytes holding a marker would move the genes and need the read-back.
-bool GenomeWriter::ReadsAsLoaded(const std::vector<GeneRecord>& records, const ByteVector& leading)
+struct GenomeWriter::GeneRecord
 {
-    if (DnaFormat::FindNextMarker(leading, 0) != DnaFormat::NoMarker)
-        return false;
-    return std::all_of(records.begin(), records.end(),
-                       [](const GeneRecord& record)
-                       {
-                           return record.source &&
-                                  record.source->storedBytes.size() >= record.source->writtenBytes.size() &&
-                                  std::ranges::equal(record.current, record.source->writtenBytes) &&
-                                  std::ranges::equal(record.output, record.source->storedBytes);
-                       });
-}
+    // Where the gene as it is written now (marker, header and body) lies in the current bytes.
+    std::size_t currentBegin = 0;
+    std::size_t currentSize = 0;
+    // Stored bytes of the gene when it was read as this genome's generation.
+    const GeneSourceBytes* source = nullptr;
+    // Where the gene's marks begin in the edited marks; NoMarks while none is marked.
+    std::size_t marksBegin = NoMarks;
+    // The gene ended early in its file, and its fields must now be written whole.
+    bool writeInFull = false;
+    // The output is the stored bytes of a gene that was read from them alone and is written as it
+    // was read, so a read-back would read exactly what the load read.
+    bool readsAsLoaded = false;
+    // Where the gene's output lies in the image.
+    std::size_t outputBegin = 0;
+    std::size_t outputSize = 0;
+
+    std::span<const std::uint8_t> Current(const SaveState& state) const
+    {
+        return {state.current.data() + currentBegin, currentSize};
+    }
+    std::span<const std::uint8_t> Output(const ByteVector& image) const
+    {
+        return {image.data() + outputBegin, outputSize};
+    }
+    bool Edited(const SaveState& state, std::size_t p) const
+    {
+        return marksBegin != NoMarks && state.editedMarks[marksBegin + p] != 0;
+    }
+    void MarkEdited(SaveState& state, std::size_t p)
+    {
+        if (marksBegin == NoMarks)
+        {
+            marksBegin = state.editedMarks.size();
+            state.editedMarks.resize(marksBegin + currentSize, 0);
+        }
+        state.editedMarks[marksBegin + p] = 1;
+    }
+    // The read-back gene has the stored bytes of this output and the current bytes as its
+    // load serialisation, as far as its stored bytes reach.
+    bool AgreesWith(const GeneSourceBytes& read, const SaveState& state) const
+    {
+        const std::span<const std::uint8_t> current = Current(state);
+        const std::size_t agreeing = std::min(read.storedBytes.size(), current.size());
+        return read.storedBytes.size() == outputSize && read.writtenBytes.size() == current.size() &&
+               std::equal(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(agreeing),
+                          read.writtenBytes.begin());
+    }
+};
 
 void GenomeWriter::Reset()
 {
@@ -156,67 +184,81 @@ void GenomeWriter::Reset()
     errorText.clear();
 }
 
-ByteVector GenomeWriter::ComposeOutput(const GeneRecord& record) const
+void GenomeWriter::ComposeOutput(GeneRecord& record, const SaveState& state, ByteVector& image)
 {
-    const ByteVector& current = record.current;
+    const std::span<const std::uint8_t> current = record.Current(state);
+    record.outputBegin = image.size();
+    record.readsAsLoaded = false;
     if (!record.source)
-        return current;
+    {
+        AppendBytes(image, current);
+        record.outputSize = current.size();
+        return;
+    }
     const std::span<const std::uint8_t> stored = record.source->storedBytes;
     const std::span<const std::uint8_t> loaded = record.source->writtenBytes;
     if (current.size() != loaded.size())
     {
-        ByteVector output = current;
+        AppendBytes(image, current);
         if (stored.size() >= loaded.size())
-            AppendBytes(output, stored, loaded.size());
-        return output;
+            AppendBytes(image, stored, loaded.size());
     }
-    ByteVector output = current;
-    const std::size_t reusable = std::min(current.size(), stored.size());
-    for (std::size_t p = 0; p < reusable; ++p)
+    else if (record.marksBegin == NoMarks && stored.size() >= loaded.size() &&
+             std::ranges::equal(current, loaded))
     {
-        if (!record.edited[p] && current[p] == loaded[p])
-            output[p] = stored[p];
+        // Unchanged since it was read: every byte comes from the stored bytes.
+        AppendBytes(image, stored);
+        record.readsAsLoaded = true;
     }
-    if (stored.size() >= loaded.size())
+    else
     {
-        AppendBytes(output, stored, loaded.size());
+        AppendBytes(image, current);
+        std::uint8_t* output = image.data() + record.outputBegin;
+        const std::size_t reusable = std::min(current.size(), stored.size());
+        for (std::size_t p = 0; p < reusable; ++p)
+        {
+            if (!record.Edited(state, p) && current[p] == loaded[p])
+                output[p] = stored[p];
+        }
+        if (stored.size() >= loaded.size())
+        {
+            AppendBytes(image, stored, loaded.size());
+        }
+        else if (!record.writeInFull &&
+                 std::equal(current.begin() + static_cast<std::ptrdiff_t>(stored.size()), current.end(),
+                            loaded.begin() + static_cast<std::ptrdiff_t>(stored.size())))
+        {
+            // The fields the game took from the following genes are unchanged: keep the stored length.
+            image.resize(record.outputBegin + stored.size());
+        }
     }
-    else if (!record.writeInFull &&
-             std::equal(current.begin() + static_cast<std::ptrdiff_t>(stored.size()), current.end(),
-                        loaded.begin() + static_cast<std::ptrdiff_t>(stored.size())))
-    {
-        // The fields the game took from the following genes are unchanged: keep the stored length.
-        output.resize(stored.size());
-    }
-    return output;
+    record.outputSize = image.size() - record.outputBegin;
 }
 
-bool GenomeWriter::ResolveProblem(GeneRecord& record, std::size_t genePosition, const Genome& genome,
-                                  const GenomeReader* readBack, const Genome* readBackGenome)
+bool GenomeWriter::ResolveProblem(GeneRecord& record, SaveState& state, std::size_t genePosition,
+                                  const Genome& genome, const ByteVector& image,
+                                  const GeneticErrorList* readErrors, const GeneSourceBytes* readSource)
 {
-    if (record.source && readBackGenome && genePosition < readBackGenome->GetGeneCount() &&
-        !record.current.empty() && !record.output.empty())
+    const std::span<const std::uint8_t> current = record.Current(state);
+    if (record.source && readSource && !current.empty() && record.outputSize != 0 &&
+        readSource->writtenBytes.size() == current.size())
     {
-        const auto& readSource = readBackGenome->GetGene(genePosition)->GetSourceBytes();
-        if (readSource && readSource->writtenBytes.size() == record.current.size())
+        bool marked = false;
+        const std::size_t limit = std::min(current.size(), record.outputSize);
+        for (std::size_t p = 0; p < limit; ++p)
         {
-            bool marked = false;
-            const std::size_t limit = std::min(record.current.size(), record.output.size());
-            for (std::size_t p = 0; p < limit; ++p)
+            if (!record.Edited(state, p) && readSource->writtenBytes[p] != current[p])
             {
-                if (!record.edited[p] && readSource->writtenBytes[p] != record.current[p])
-                {
-                    record.edited[p] = true;
-                    marked = true;
-                }
+                record.MarkEdited(state, p);
+                marked = true;
             }
-            if (marked)
-                return true;
         }
+        if (marked)
+            return true;
     }
     if (record.source)
     {
-        if (record.output.size() < record.current.size() && !record.writeInFull)
+        if (record.outputSize < current.size() && !record.writeInFull)
             record.writeInFull = true;
         else
             record.source = nullptr;
@@ -226,7 +268,7 @@ bool GenomeWriter::ResolveProblem(GeneRecord& record, std::size_t genePosition, 
     const Gene& gene = *genome.GetGene(genePosition);
     const std::string description = DescribeGene(gene, genePosition);
     const std::size_t headerSize = static_cast<std::size_t>(gameVersion->GetGeneHeaderSize());
-    if (HoldsMarkerAfterHeader(record.output, headerSize))
+    if (HoldsMarkerAfterHeader(record.Output(image), headerSize))
     {
         const auto& own = gene.GetSourceBytes();
         if (own && own->storedBytes.size() < own->writtenBytes.size())
@@ -247,9 +289,9 @@ bool GenomeWriter::ResolveProblem(GeneRecord& record, std::size_t genePosition, 
         return false;
     }
     errorText = "Brannock could not save " + description + " without changing how the game reads it.";
-    if (readBack)
+    if (readErrors)
     {
-        const auto& groups = readBack->GetGeneticErrors().GetGroups();
+        const auto& groups = readErrors->GetGroups();
         if (const auto it = groups.find(genePosition); it != groups.end())
         {
             for (const GeneticError& error : it->second.errors)
@@ -264,6 +306,74 @@ bool GenomeWriter::ResolveProblem(GeneRecord& record, std::size_t genePosition, 
     return false;
 }
 
+bool GenomeWriter::ReadBackGenes(std::vector<GeneRecord>& records, SaveState& state, const Genome& genome,
+                                 const ByteVector& image, std::vector<std::size_t>& problems)
+{
+    // Every gene starts where its output was placed, and a gene read as loaded reads only its own
+    // bytes, so reading the others on their own reads what a read of the whole image would.
+    GenomeReader readBack;
+    readBack.AssignData(image);
+    Genome readGenes;
+    readGenes.SetGameVersion(gameVersion);
+    std::vector<std::unique_ptr<Gene>> disagreeing;
+    for (std::size_t k = 0; k < records.size(); ++k)
+    {
+        if (records[k].readsAsLoaded)
+            continue;
+        std::unique_ptr<Gene> read = readBack.ReadGeneAt(readGenes, records[k].outputBegin, k);
+        if (!read)
+        {
+            errorText = "The saved genome could not be read back: " + readBack.GetError();
+            return false;
+        }
+        if (!records[k].AgreesWith(*read->GetSourceBytes(), state))
+        {
+            problems.push_back(k);
+            disagreeing.push_back(std::move(read));
+        }
+    }
+    for (std::size_t i = 0; i < problems.size(); ++i)
+    {
+        const std::size_t k = problems[i];
+        if (!ResolveProblem(records[k], state, k, genome, image, &readBack.GetGeneticErrors(),
+                            disagreeing[i]->GetSourceBytes().get()))
+            return false;
+    }
+    return true;
+}
+
+bool GenomeWriter::ReadBackWholeImage(std::vector<GeneRecord>& records, SaveState& state,
+                                      const Genome& genome, const ByteVector& image,
+                                      std::vector<std::size_t>& problems)
+{
+    GenomeReader readBack;
+    Genome readBackGenome;
+    if (!readBack.LoadFromBytes(image, readBackGenome))
+    {
+        errorText = "The saved genome could not be read back: " + readBack.GetError();
+        return false;
+    }
+    const std::size_t compared = std::min(records.size(), readBackGenome.GetGeneCount());
+    for (std::size_t k = 0; k < compared; ++k)
+    {
+        if (!records[k].AgreesWith(*readBackGenome.GetGene(k)->GetSourceBytes(), state))
+            problems.push_back(k);
+    }
+    for (std::size_t k : problems)
+    {
+        if (!ResolveProblem(records[k], state, k, genome, image, &readBack.GetGeneticErrors(),
+                            readBackGenome.GetGene(k)->GetSourceBytes().get()))
+            return false;
+    }
+    if (problems.empty() && readBackGenome.GetGeneCount() != records.size())
+    {
+        errorText = "The saved genome read back with " + std::to_string(readBackGenome.GetGeneCount()) +
+                    " genes instead of " + std::to_string(records.size());
+        return false;
+    }
+    return true;
+}
+
 bool GenomeWriter::WriteGenome(const Genome& genome)
 {
     gameVersion = genome.GetGameVersion();
@@ -274,99 +384,87 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
     }
     const std::string fileMarker = gameVersion->HasFileMarker() ? gameVersion->GetFileMarker() : "";
     const std::size_t headerSize = static_cast<std::size_t>(gameVersion->GetGeneHeaderSize());
+    const ByteVector& leading = genome.GetLeadingBytes();
     const ByteVector& trailing = genome.GetTrailingBytes();
     const bool keepTrailing =
         std::any_of(trailing.begin(), trailing.end(), [](std::uint8_t b) { return b != 0; });
+    // Leading bytes holding a marker would move the genes: only a read of the whole image tells.
+    const bool leadingHoldsMarker = DnaFormat::FindNextMarker(leading, 0) != DnaFormat::NoMarker;
     const int versionNumber = gameVersion->GetVersionNumber();
 
+    // Every gene is written into the one buffer, after the gene before it.
     std::vector<GeneRecord> records(genome.GetGeneCount());
+    bytes.clear();
+    writePosition = 0;
+    std::size_t storedSize = 0;
     for (std::size_t k = 0; k < records.size(); ++k)
     {
         const Gene& gene = *genome.GetGene(k);
-        records[k].current = SerializeGeneDNA(gene, gameVersion);
-        records[k].edited.assign(records[k].current.size(), false);
+        GeneRecord& record = records[k];
+        record.currentBegin = writePosition;
+        WriteGene(gene);
+        record.currentSize = writePosition - record.currentBegin;
         const auto& source = gene.GetSourceBytes();
         if (source && source->dnaVersion == versionNumber)
-            records[k].source = source;
+        {
+            record.source = source.get();
+            storedSize += source->storedBytes.size();
+        }
     }
+    SaveState state;
+    bytes.resize(writePosition);
+    state.current = std::move(bytes);
+    bytes.clear();
+    writePosition = 0;
 
     // Each pass either marks new edited bytes, writes a gene in full for the first time or drops
     // a source, so the loop ends. All problem genes of a pass are resolved together: a gene's
     // read-back depends on its own bytes only, since every gene starts where it was placed.
+    ByteVector image;
+    std::vector<std::size_t> problems;
     for (;;)
     {
-        std::vector<std::size_t> problems;
+        problems.clear();
+        image.clear();
+        image.reserve(fileMarker.size() + leading.size() + std::max(storedSize, state.current.size()) + 4 +
+                      trailing.size());
+        image.insert(image.end(), fileMarker.begin(), fileMarker.end());
+        AppendBytes(image, leading);
+        bool readsAsLoaded = !leadingHoldsMarker;
         for (std::size_t k = 0; k < records.size(); ++k)
         {
-            records[k].output = ComposeOutput(records[k]);
-            if (HoldsMarkerAfterHeader(records[k].output, headerSize))
+            GeneRecord& record = records[k];
+            ComposeOutput(record, state, image);
+            if (record.readsAsLoaded)
+                continue;
+            readsAsLoaded = false;
+            if (HoldsMarkerAfterHeader(record.Output(image), headerSize))
                 problems.push_back(k);
         }
         if (!problems.empty())
         {
             for (std::size_t k : problems)
             {
-                if (!ResolveProblem(records[k], k, genome, nullptr, nullptr))
+                if (!ResolveProblem(records[k], state, k, genome, image, nullptr, nullptr))
                     return false;
             }
             continue;
         }
-
-        ByteVector image(fileMarker.begin(), fileMarker.end());
-        AppendBytes(image, genome.GetLeadingBytes());
-        for (const GeneRecord& record : records)
-            AppendBytes(image, record.output);
         image.insert(image.end(), MarkerBytes[1], MarkerBytes[1] + 4);
         if (keepTrailing)
             AppendBytes(image, trailing);
-
-        if (ReadsAsLoaded(records, genome.GetLeadingBytes()))
-        {
-            bytes = std::move(image);
-            writePosition = bytes.size();
-            return true;
-        }
-
-        GenomeReader readBack;
-        Genome readBackGenome;
-        if (!readBack.LoadFromBytes(image, readBackGenome))
-        {
-            errorText = "The saved genome could not be read back: " + readBack.GetError();
+        if (readsAsLoaded)
+            break;
+        const bool readBack = leadingHoldsMarker ? ReadBackWholeImage(records, state, genome, image, problems)
+                                                 : ReadBackGenes(records, state, genome, image, problems);
+        if (!readBack)
             return false;
-        }
-        const std::size_t compared = std::min(records.size(), readBackGenome.GetGeneCount());
-        for (std::size_t k = 0; k < compared; ++k)
-        {
-            const GeneRecord& record = records[k];
-            const auto& read = readBackGenome.GetGene(k)->GetSourceBytes();
-            const std::size_t agreeing = std::min(read->storedBytes.size(), record.current.size());
-            const bool same = read->storedBytes.size() == record.output.size() &&
-                              read->writtenBytes.size() == record.current.size() &&
-                              std::equal(record.current.begin(),
-                                         record.current.begin() + static_cast<std::ptrdiff_t>(agreeing),
-                                         read->writtenBytes.begin());
-            if (!same)
-                problems.push_back(k);
-        }
-        if (!problems.empty())
-        {
-            for (std::size_t k : problems)
-            {
-                if (!ResolveProblem(records[k], k, genome, &readBack, &readBackGenome))
-                    return false;
-            }
-            continue;
-        }
-        if (readBackGenome.GetGeneCount() != records.size())
-        {
-            errorText = "The saved genome read back with " + std::to_string(readBackGenome.GetGeneCount()) +
-                        " genes instead of " + std::to_string(records.size());
-            return false;
-        }
-        bytes = std::move(image);
-        writePosition = bytes.size();
-        return true;
+        if (problems.empty())
+            break;
     }
+    bytes = std::move(image);
+    writePosition = bytes.size();
+    return true;
 }
 
 ByteVector GenomeWriter::Serialize(const Genome& genome)

@@ -12,6 +12,8 @@ class GameVersion;
 class Gene;
 class Genome;
 class GenomeReader;
+class GeneSourceBytes;
+class GeneticErrorList;
 
 // Writes DNA images. Gene classes write their bodies through its emitters at the write
 // position; writing at or past the end grows the bytes with zeros first, writing inside them
@@ -67,14 +69,23 @@ public:
 
 private:
     struct GeneRecord;
+    // The bytes every gene is written as now, one after the other, and the marks of the bytes
+    // whose stored byte must not be reused.
+    struct SaveState;
 
     void Reset();
-    static bool ReadsAsLoaded(const std::vector<GeneRecord>& records, const ByteVector& leading);
     // Overwrites inside the bytes, or pads with zeros up to a position past the end.
     void WriteByteElsewhere(std::uint8_t value);
-    ByteVector ComposeOutput(const GeneRecord& record) const;
-    bool ResolveProblem(GeneRecord& record, std::size_t genePosition, const Genome& genome,
-                        const GenomeReader* readBack, const Genome* readBackGenome);
+    static void ComposeOutput(GeneRecord& record, const SaveState& state, ByteVector& image);
+    // Reads back the genes whose output the load did not read as they are written now; false
+    // with the error text when the image cannot be read back.
+    bool ReadBackGenes(std::vector<GeneRecord>& records, SaveState& state, const Genome& genome,
+                       const ByteVector& image, std::vector<std::size_t>& problems);
+    bool ReadBackWholeImage(std::vector<GeneRecord>& records, SaveState& state, const Genome& genome,
+                            const ByteVector& image, std::vector<std::size_t>& problems);
+    bool ResolveProblem(GeneRecord& record, SaveState& state, std::size_t genePosition, const Genome& genome,
+                        const ByteVector& image, const GeneticErrorList* readErrors,
+                        const GeneSourceBytes* readSource);
 
     ByteVector bytes;
     std::size_t writePosition = 0;

@@ -18,6 +18,16 @@ Element* GenomeSourceBlock::Chunks<Element>::Take(std::size_t count, std::size_t
 }
 
 const GeneSourceBytes& GenomeSourceBlock::AddRecord(std::int32_t dnaVersion, std::size_t begin,
+                                                    std::size_t end, std::size_t writtenSize)
+{
+    GeneSourceBytes& record = *records.Take(1, 64);
+    record.dnaVersion = dnaVersion;
+    record.storedBytes = std::span<const std::uint8_t>(image.data() + begin, end - begin);
+    record.writtenBytes = record.storedBytes.first(writtenSize);
+    return record;
+}
+
+const GeneSourceBytes& GenomeSourceBlock::AddRecord(std::int32_t dnaVersion, std::size_t begin,
                                                     std::size_t end, std::span<const std::uint8_t> written)
 {
     GeneSourceBytes& record = *records.Take(1, 64);

@@ -28,6 +28,9 @@ public:
     // are the first bytes of the stored ones are not copied.
     const GeneSourceBytes& AddRecord(std::int32_t dnaVersion, std::size_t begin, std::size_t end,
                                      std::span<const std::uint8_t> written);
+    // A record whose written bytes are the first writtenSize of its stored bytes.
+    const GeneSourceBytes& AddRecord(std::int32_t dnaVersion, std::size_t begin, std::size_t end,
+                                     std::size_t writtenSize);
 
     // The record, sharing ownership of the block.
     static std::shared_ptr<const GeneSourceBytes> Share(const std::shared_ptr<GenomeSourceBlock>& block,

@@ -2,11 +2,15 @@
 #include <algorithm>
 #include <ostream>
 #include <random>
+#include <set>
+#include <span>
+#include <string>
 
 #include <gtest/gtest.h>
 
 #include "io/GenomeReader.h"
 #include "io/GenomeWriter.h"
+#include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "support/Fixtures.h"
 
@@ -29,6 +33,20 @@ class FixtureGenomeTest : public testing::TestWithParam<FixtureGenome>
 {
 };
 
+// Every gene's load serialisation is what the writer makes of the gene just read, whether the
+// reader wrote it or took it for the gene's stored bytes.
+void ExpectWrittenBytesAreTheWritersOwn(const Genome& genome, const std::string& context)
+{
+    for (std::size_t k = 0; k < genome.GetGeneCount(); ++k)
+    {
+        const Gene& gene = *genome.GetGene(k);
+        ASSERT_TRUE(gene.GetSourceBytes()) << context;
+        const std::span<const std::uint8_t> written = gene.GetSourceBytes()->writtenBytes;
+        EXPECT_EQ(ByteVector(written.begin(), written.end()), SerializeGeneDNA(gene, genome.GetGameVersion()))
+            << context << ", gene " << k << " (" << gene.GetClassName() << ")";
+    }
+}
+
 } // namespace
 
 TEST_P(FixtureGenomeTest, loads_and_saves_back_byte_for_byte)
@@ -39,6 +57,7 @@ TEST_P(FixtureGenomeTest, loads_and_saves_back_byte_for_byte)
     Genome genome;
     ASSERT_TRUE(reader.LoadFromBytes(image, genome)) << reader.GetError();
     EXPECT_EQ(genome.GetGeneCount(), GetParam().genes);
+    ExpectWrittenBytesAreTheWritersOwn(genome, GetParam().file);
     GenomeWriter writer;
     const ByteVector saved = writer.Serialize(genome);
     ASSERT_EQ(writer.GetError(), "");
@@ -103,8 +122,10 @@ TEST_P(FixtureGenomeTest, damaged_copies_that_load_save_back_byte_for_byte)
         if (!reader.LoadFromBytes(image, genome))
         {
             EXPECT_FALSE(reader.GetError().empty()) << "round " << round;
+            ExpectWrittenBytesAreTheWritersOwn(genome, "round " + std::to_string(round));
             continue;
         }
+        ExpectWrittenBytesAreTheWritersOwn(genome, "round " + std::to_string(round));
         ByteVector expected = image;
         const ByteVector& trailing = genome.GetTrailingBytes();
         if (std::all_of(trailing.begin(), trailing.end(), [](std::uint8_t b) { return b == 0; }))
@@ -115,5 +136,90 @@ TEST_P(FixtureGenomeTest, damaged_copies_that_load_save_back_byte_for_byte)
             continue;
         ASSERT_EQ(writer.GetError(), "") << "round " << round;
         EXPECT_TRUE(saved == expected) << "round " << round;
+    }
+}
+
+// One gene of each class of the genome on its own, with each of its bytes after the marker set to
+// every value in turn: whatever the reader takes as written back unchanged, the writer writes so.
+TEST_P(FixtureGenomeTest, every_byte_value_of_each_gene_class_keeps_the_load_serialisation)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, std::string("genomes/") + GetParam().file);
+    GenomeReader fixtureReader;
+    Genome fixture;
+    ASSERT_TRUE(fixtureReader.LoadFromBytes(ReadFixtureBytes(path), fixture)) << fixtureReader.GetError();
+    const GameVersion& version = *fixture.GetGameVersion();
+    const std::string fileMarker = version.HasFileMarker() ? version.GetFileMarker() : "";
+    std::set<std::string> classesSeen;
+    for (std::size_t k = 0; k < fixture.GetGeneCount(); ++k)
+    {
+        const Gene& gene = *fixture.GetGene(k);
+        if (!classesSeen.insert(gene.GetClassName()).second)
+            continue;
+        const std::span<const std::uint8_t> stored = gene.GetSourceBytes()->storedBytes;
+        ByteVector image(fileMarker.begin(), fileMarker.end());
+        const std::size_t geneStart = image.size();
+        image.insert(image.end(), stored.begin(), stored.end());
+        image.insert(image.end(), {'g', 'e', 'n', 'd'});
+        for (std::size_t p = geneStart + 4; p < geneStart + stored.size(); ++p)
+        {
+            for (int value = 0; value < 256; ++value)
+            {
+                ByteVector damaged = image;
+                damaged[p] = static_cast<std::uint8_t>(value);
+                GenomeReader reader;
+                Genome genome;
+                reader.LoadFromBytes(damaged, genome);
+                ExpectWrittenBytesAreTheWritersOwn(genome, gene.GetClassName() + ", byte " +
+                                                               std::to_string(p - geneStart) + " = " +
+                                                               std::to_string(value));
+                if (testing::Test::HasFailure())
+                    return;
+            }
+        }
+    }
+}
+
+// Random body bytes of random genes changed through their internal images: a save that succeeds
+// reads back as the edited genes, and one that fails says why.
+TEST_P(FixtureGenomeTest, edited_genomes_save_to_images_that_read_back_as_edited)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, std::string("genomes/") + GetParam().file);
+    const ByteVector original = ReadFixtureBytes(path);
+    std::minstd_rand edits(1231);
+    for (int round = 0; round < 60; ++round)
+    {
+        GenomeReader reader;
+        Genome genome;
+        ASSERT_TRUE(reader.LoadFromBytes(original, genome));
+        const int editCount = 1 + static_cast<int>(edits() % 8);
+        for (int edit = 0; edit < editCount; ++edit)
+        {
+            Gene& gene = *genome.GetGene(edits() % genome.GetGeneCount());
+            ByteVector internal = gene.ToInternalBytes();
+            if (internal.size() <= Gene::InternalHeaderSize)
+                continue;
+            const std::size_t at =
+                Gene::InternalHeaderSize + edits() % (internal.size() - Gene::InternalHeaderSize);
+            internal[at] = static_cast<std::uint8_t>(edits());
+            gene.FromInternalBytes(internal);
+        }
+        GenomeWriter writer;
+        const ByteVector saved = writer.Serialize(genome);
+        const std::string context = "round " + std::to_string(round);
+        if (saved.empty())
+        {
+            EXPECT_FALSE(writer.GetError().empty()) << context;
+            continue;
+        }
+        GenomeReader readBack;
+        Genome reread;
+        ASSERT_TRUE(readBack.LoadFromBytes(saved, reread)) << context << ": " << readBack.GetError();
+        ASSERT_EQ(reread.GetGeneCount(), genome.GetGeneCount()) << context;
+        for (std::size_t k = 0; k < genome.GetGeneCount(); ++k)
+        {
+            EXPECT_EQ(SerializeGeneDNA(*reread.GetGene(k), reread.GetGameVersion()),
+                      SerializeGeneDNA(*genome.GetGene(k), genome.GetGameVersion()))
+                << context << ", gene " << k;
+        }
     }
 }

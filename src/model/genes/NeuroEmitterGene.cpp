@@ -88,6 +88,9 @@ bool NeuroEmitterGene::DeserializeFromGenome(GenomeReader& reader)
         const std::string number = std::to_string(i + 1);
         const int lobe = reader.ReadByteInRange(0, 255, "Lobe ID " + number);
         lobes[i] = lobe == 0 || lobe == 255 ? NoLobe : static_cast<std::uint8_t>(lobe - 1);
+        // No input is written as 255.
+        if (lobe == 0)
+            reader.NoteValueNotKeptAsStored();
         neurons[i] = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Neuron ID " + number));
     }
     bioTickRate = ByteToUnitFraction(reader.ReadByte());

@@ -83,11 +83,15 @@ bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
         const int folded = FoldCharacter(raw);
         if (p >= CheckedPositions)
         {
+            if (folded != raw)
+                reader.NoteValueNotKeptAsStored();
             poseString[p] = static_cast<char>(folded);
             continue;
         }
         const std::string_view allowed = AllowedAt(version, p);
         const int kept = allowed.find(static_cast<char>(folded)) != std::string_view::npos ? folded : 'X';
+        if (raw != kept)
+            reader.NoteValueNotKeptAsStored();
         // The engines turn a "!" they do not accept into "X" without complaint.
         if (raw != kept && !(raw == '!' && kept == 'X'))
         {
