@@ -9,6 +9,7 @@
 #include <wx/fileconf.h>
 
 #include "app/GeneticsFolders.h"
+#include "model/GeneTypes.h"
 #include "utils/BuildSettings.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Folders.h"
@@ -51,32 +52,33 @@ const std::array<SimpleSetting, 22> SimpleSettings = {{
     {"UI/GeneColoringEnabled", &Preferences::geneColoringEnabled, 1},
 }};
 
+// Keyed by the display name of each class's row.
 struct GeneColorDefault
 {
-    const char* name;
+    const GeneTypeInfo& (*row)();
     unsigned char red, green, blue;
 };
 
 const std::array<GeneColorDefault, 19> GeneColorDefaults = {{
-    {"Brain Lobe", 70, 180, 200},
-    {"Neuro Emitter", 130, 175, 220},
-    {"Brain Organ", 165, 200, 235},
-    {"Brain Tract", 200, 225, 245},
-    {"Reaction", 95, 190, 180},
-    {"Emitter", 120, 205, 195},
-    {"Initial Concentration", 150, 220, 210},
-    {"Receptor", 185, 235, 225},
-    {"Half Lives", 200, 225, 150},
-    {"Instinct", 240, 205, 110},
-    {"Gait", 245, 220, 145},
-    {"Genus", 250, 235, 180},
-    {"Stimulus", 253, 245, 215},
-    {"Facial Expression", 180, 135, 200},
-    {"Pose", 200, 165, 220},
-    {"Appearance", 220, 195, 235},
-    {"Pigment Bleed", 235, 220, 245},
-    {"Pigment", 245, 235, 250},
-    {"Organ", 220, 205, 185},
+    {GetGeneTypeInfo<BrainLobeGene>, 70, 180, 200},
+    {GetGeneTypeInfo<NeuroEmitterGene>, 130, 175, 220},
+    {GetGeneTypeInfo<BrainOrganGene>, 165, 200, 235},
+    {GetGeneTypeInfo<BrainTractGene>, 200, 225, 245},
+    {GetGeneTypeInfo<ReactionGene>, 95, 190, 180},
+    {GetGeneTypeInfo<EmitterGene>, 120, 205, 195},
+    {GetGeneTypeInfo<InitialConcentrationGene>, 150, 220, 210},
+    {GetGeneTypeInfo<ReceptorGene>, 185, 235, 225},
+    {GetGeneTypeInfo<HalfLivesGene>, 200, 225, 150},
+    {GetGeneTypeInfo<InstinctGene>, 240, 205, 110},
+    {GetGeneTypeInfo<GaitGene>, 245, 220, 145},
+    {GetGeneTypeInfo<GenusGene>, 250, 235, 180},
+    {GetGeneTypeInfo<StimulusGene>, 253, 245, 215},
+    {GetGeneTypeInfo<FacialExpressionGene>, 180, 135, 200},
+    {GetGeneTypeInfo<PoseGene>, 200, 165, 220},
+    {GetGeneTypeInfo<AppearanceGene>, 220, 195, 235},
+    {GetGeneTypeInfo<PigmentBleedGene>, 235, 220, 245},
+    {GetGeneTypeInfo<PigmentGene>, 245, 235, 250},
+    {GetGeneTypeInfo<OrganGene>, 220, 205, 185},
 }};
 
 const char* const GeneLibraryGroup = "/GeneLibrary";
@@ -468,7 +470,7 @@ wxColour Preferences::GetGeneColor(const std::string& geneTypeName) const
 void Preferences::SetGeneColorDefaults()
 {
     for (const GeneColorDefault& colour : GeneColorDefaults)
-        geneColors[colour.name] = wxColour(colour.red, colour.green, colour.blue);
+        geneColors[std::string(colour.row().displayName)] = wxColour(colour.red, colour.green, colour.blue);
 }
 
 void Preferences::AddRecentFile(const std::string& path)

@@ -198,7 +198,7 @@ BrainLobeGene* FindBrainLobeGene(const Genome* genome, int lobe, bool useVerbAnd
 int GetLobeIndexOfGene(const Genome* genome, const Gene* gene)
 {
     const auto* lobe = dynamic_cast<const BrainLobeGene*>(gene);
-    if (!genome || !lobe || lobe->GetType() != 0 || lobe->GetSubtype() != 0)
+    if (!genome || !lobe || !lobe->HasTypeOf(GetGeneTypeInfo<BrainLobeGene>()))
         return NoLobe;
     if (VersionNumber(genome) > 2)
         return lobe->tissue;

@@ -5,18 +5,6 @@
 namespace
 {
 
-constexpr std::array<std::string_view, 3> BrainSubtypeNames{"Lobe", "Brain Organ", "Brain Tract"};
-constexpr std::array<std::string_view, 6> BiochemistrySubtypeNames{"Chemical Receptor",
-                                                                   "Chemical Emitter",
-                                                                   "Chemical Reaction",
-                                                                   "Chemical Half-Lives",
-                                                                   "Chemical Initial Concentration",
-                                                                   "NeuroEmitter"};
-constexpr std::array<std::string_view, 9> CreatureSubtypeNames{
-    "Stimulus", "Genus",         "Appearance",       "Pose", "Gait", "Instinct",
-    "Pigment",  "Pigment Bleed", "Facial Expression"};
-constexpr std::array<std::string_view, 1> OrganSubtypeNames{"Organ"};
-
 constexpr std::array<std::string_view, 36> C1StimulusNames{"Disappointment",
                                                            "Pointer patted me",
                                                            "Creature patted me",
@@ -227,8 +215,6 @@ constexpr std::array<LobeTokenName, 14> LobeTokenNames{{
 } // namespace
 
 const std::array<std::string_view, 4> GeneTypeNames{"Brain", "Biochemistry", "Creature", "Organ"};
-const std::array<std::span<const std::string_view>, 4> GeneSubtypeNames{
-    BrainSubtypeNames, BiochemistrySubtypeNames, CreatureSubtypeNames, OrganSubtypeNames};
 
 const std::array<std::string_view, 7> C1LifeStageNames{"Embryo", "Child",  "Youth", "Adolescent",
                                                        "Adult",  "Senior", "Old"};

@@ -9,8 +9,6 @@
 // table holds a fallback entry, so readers check the bound themselves.
 
 extern const std::array<std::string_view, 4> GeneTypeNames;
-// Subtype names per gene type 0 to 3 (3, 6, 9 and 1 entries).
-extern const std::array<std::span<const std::string_view>, 4> GeneSubtypeNames;
 
 extern const std::array<std::string_view, 7> C1LifeStageNames;
 extern const std::array<std::string_view, 7> C2C3LifeStageNames;

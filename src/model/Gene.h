@@ -10,6 +10,7 @@
 #include "model/Bytes.h"
 #include "model/FieldDifference.h"
 #include "model/GeneSourceBytes.h"
+#include "model/GeneTypes.h"
 
 class GameVersion;
 class Genome;
@@ -89,6 +90,9 @@ public:
     void SetSourceBytes(std::shared_ptr<const GeneSourceBytes> bytes) { sourceBytes = std::move(bytes); }
 
     std::int32_t GetPosition() const { return position; }
+
+    // Whether the header holds the pair of the row (the class itself may differ).
+    bool HasTypeOf(const GeneTypeInfo& info) const { return info.Matches(type, subtype); }
 
     std::uint8_t GetType() const { return type; }
     void SetType(std::uint8_t value) { type = value; }

@@ -14,7 +14,6 @@ std::atomic<std::uint64_t> nextGenomeInstanceNumber{1};
 
 constexpr std::uint8_t GenusType = 2;
 constexpr std::uint8_t GenusSubtype = 1;
-constexpr std::uint8_t OrganType = 3;
 
 } // namespace
 
@@ -62,7 +61,7 @@ std::vector<std::size_t> Genome::GetActiveOrganGeneIndices() const
     for (std::size_t p = 0; p < genes.size(); ++p)
     {
         const Gene& gene = *genes[p];
-        if (gene.GetType() != OrganType || gene.GetSubtype() != 0)
+        if (!gene.HasTypeOf(GetGeneTypeInfo<OrganGene>()))
             continue;
         if (!carryCounts || (gene.GetFlags() & GeneFlags::DoNotExpress) == 0)
             positions.push_back(p);

@@ -475,14 +475,14 @@ Gene* FindCurrentReactionGene(const Genome* genome, int position)
         if (!gene)
             continue;
         const bool carried = (gene->GetFlags() & GeneFlags::DoNotExpress) != 0;
-        if (gene->GetType() == 3 && gene->GetSubtype() == 0)
+        if (gene->HasTypeOf(GetGeneTypeInfo<OrganGene>()))
         {
             // A carried organ is no organ to the later engine, except as the genome's first gene.
             if (number >= 3 && carried && p > 0)
                 continue;
             return nullptr;
         }
-        if (gene->GetType() != 1 || gene->GetSubtype() != 2)
+        if (!gene->HasTypeOf(GetGeneTypeInfo<ReactionGene>()))
             continue;
         if (number >= 2 && carried)
             continue;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "undo/EditHost.h"
 #include "undo/commands/GeneLocator.h"
@@ -10,34 +11,17 @@
 namespace
 {
 
-constexpr std::uint8_t BrainType = 0;
-
 bool IsLobeOrTract(const Gene& gene)
 {
-    return gene.GetType() == BrainType && (gene.GetSubtype() == 0 || gene.GetSubtype() == 2);
+    return gene.HasTypeOf(GetGeneTypeInfo<BrainLobeGene>()) ||
+           gene.HasTypeOf(GetGeneTypeInfo<BrainTractGene>());
 }
 
-const char* DialogTypeName(std::uint8_t type, std::uint8_t subtype)
+std::string_view DialogTypeName(std::uint8_t type, std::uint8_t subtype)
 {
-    static constexpr std::array<const char*, 3> brain{"Brain Lobe", "Brain Organ", "Brain Tract"};
-    static constexpr std::array<const char*, 6> biochemistry{
-        "Receptor", "Emitter", "Reaction", "Half-Lives", "Initial Concentration", "Neuro-Emitter"};
-    static constexpr std::array<const char*, 9> creature{"Stimulus", "Genus",         "Appearance",
-                                                         "Pose",     "Gait",          "Instinct",
-                                                         "Pigment",  "Pigment Bleed", "Facial Expression"};
-    switch (type)
-    {
-    case 0:
-        return subtype < brain.size() ? brain[subtype] : "Unknown";
-    case 1:
-        return subtype < biochemistry.size() ? biochemistry[subtype] : "Unknown";
-    case 2:
-        return subtype < creature.size() ? creature[subtype] : "Unknown";
-    case 3:
-        return "Organ";
-    default:
-        return "Unknown";
-    }
+    // Every subtype of the organ type names the organ gene.
+    const GeneTypeInfo* info = FindGeneTypeInfo(type, type == GeneCategory::Organ ? 0 : subtype);
+    return info ? info->dialogName : "Unknown";
 }
 
 CaptionRecord ReadCaption(const Genome& genome, std::uint8_t type, std::uint8_t subtype, std::uint8_t id)
@@ -50,7 +34,7 @@ CaptionRecord ReadCaption(const Genome& genome, std::uint8_t type, std::uint8_t 
 
 std::string DescribeDialogEdit(std::uint8_t type, std::uint8_t subtype)
 {
-    return std::string("Edit ") + DialogTypeName(type, subtype) + " Gene";
+    return "Edit " + std::string(DialogTypeName(type, subtype)) + " Gene";
 }
 
 std::unique_ptr<DialogTransaction> BeginDialogTransaction(EditHost* window, const Gene* gene)
@@ -94,7 +78,7 @@ void DialogTransaction::Begin()
         return;
     beforeGene = gene->Clone();
     beforeCaption = ReadCaption(*GetGenome(), type, subtype, id);
-    if (type == BrainType)
+    if (type == GeneCategory::Brain)
     {
         SnapshotDependentsBefore();
         beforeRuleNotes = SnapshotRuleNotes();
@@ -109,7 +93,7 @@ void DialogTransaction::Commit()
     afterGene = gene->Clone();
     afterCaption = ReadCaption(*GetGenome(), type, subtype, id);
     captionsChanged = !(afterCaption == beforeCaption);
-    if (type == BrainType)
+    if (type == GeneCategory::Brain)
     {
         SnapshotDependentsAfter();
         afterRuleNotes = SnapshotRuleNotes();

@@ -51,6 +51,4 @@ TEST(GameTables, lists_differ_where_the_games_differ)
     EXPECT_EQ(C3DecisionNames[2], "Activate2 it");
     EXPECT_EQ(C3DriveNames[19], "WAIT");
     EXPECT_EQ(C2DriveNames[16], "STRESS");
-    EXPECT_EQ(GeneSubtypeNames[1][5], "NeuroEmitter");
-    EXPECT_EQ(GeneSubtypeNames[3].size(), 1u);
 }

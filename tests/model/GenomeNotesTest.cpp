@@ -10,7 +10,7 @@
 namespace
 {
 
-std::unique_ptr<TestGene> GenusGene(std::uint8_t genus)
+std::unique_ptr<TestGene> GeneOfGenus(std::uint8_t genus)
 {
     auto gene = std::make_unique<TestGene>(2, 1);
     gene->value = genus;
@@ -42,7 +42,7 @@ TEST(GenomeNotes, the_species_default_caption_file)
     {
         Genome genome;
         for (const int genus : row.genera)
-            genome.AddGene(GenusGene(static_cast<std::uint8_t>(genus)));
+            genome.AddGene(GeneOfGenus(static_cast<std::uint8_t>(genus)));
         EXPECT_EQ(genome.GetDefaultNotesFilePath(), folders.User("C3", row.name).string()) << row.name;
     }
     Genome c1;

@@ -35,12 +35,6 @@ AppearanceBounds BoundsFor(int versionNumber)
 
 } // namespace
 
-AppearanceGene::AppearanceGene()
-{
-    SetType(2);
-    SetSubtype(2);
-}
-
 ByteVector AppearanceGene::GetBodyBytes() const
 {
     return {region, variety, genus};
@@ -67,11 +61,6 @@ std::string AppearanceGene::GetSummary() const
 bool AppearanceGene::IsValid() const
 {
     return region <= 5 && variety != 255 && genus <= MaxGenus;
-}
-
-std::unique_ptr<Gene> AppearanceGene::Clone() const
-{
-    return CloneOf(*this);
 }
 
 // The internal image keeps the genus byte that a DNA1 body lacks.

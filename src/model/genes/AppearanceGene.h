@@ -2,27 +2,22 @@
 
 #include <cstdint>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // The look of one body region: which variety of its parts grows and, from DNA2 on, from which
 // species they are taken. The DNA body has no genus byte in DNA1, but the internal body always
 // carries all three fields so that images travel between generations unchanged.
-class AppearanceGene : public Gene
+class AppearanceGene : public TypedGene<AppearanceGene>
 {
 public:
-    AppearanceGene();
-
     ByteVector GetBodyBytes() const override;
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override;
-    std::unique_ptr<Gene> Clone() const override;
     // The DNA body size of the gene's genome's generation.
     std::int32_t GetBodySize() const override;
-    std::string GetClassName() const override { return "AppearanceGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     // 0 head, 1 body, 2 legs, 3 arms, 4 tail, 5 hair.
     std::uint8_t GetRegion() const { return region; }

@@ -27,11 +27,7 @@ constexpr int MaximumOldGridCoordinate = 63;
 
 } // namespace
 
-BrainLobeGene::BrainLobeGene() : initRule(MakeDefaultNeuronRule()), updateRule(initRule)
-{
-    SetType(0);
-    SetSubtype(0);
-}
+BrainLobeGene::BrainLobeGene() : initRule(MakeDefaultNeuronRule()), updateRule(initRule) {}
 
 std::string BrainLobeGene::GetSummary() const
 {
@@ -41,8 +37,7 @@ std::string BrainLobeGene::GetSummary() const
 
 bool BrainLobeGene::IsValid() const
 {
-    static constexpr std::uint8_t maximumSubtype[] = {2, 5, 8, 0};
-    if (GetType() > 3 || GetSubtype() > maximumSubtype[GetType()])
+    if (!FindGeneTypeInfo(GetType(), GetSubtype()))
         return false;
     if (GetSwitchOn() > 6)
         return false;
@@ -58,11 +53,6 @@ bool BrainLobeGene::IsValid() const
             return false;
     }
     return initRule.IsValid() && updateRule.IsValid();
-}
-
-std::unique_ptr<Gene> BrainLobeGene::Clone() const
-{
-    return CloneOf(*this);
 }
 
 std::string BrainLobeGene::ToFourCharacters(const std::string& text)

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 #include "model/svrules/C1C2SVRule.h"
 #include "model/svrules/SVRule.h"
 
@@ -55,7 +55,7 @@ struct LobeExtensionRecord
 // DNA1/DNA2 rules keep the length of the generation they were last sized for, but every DNA body
 // and image emits exactly the target generation's rule length, so a rule of the wrong size can
 // never shift the genes after it.
-class BrainLobeGene : public Gene
+class BrainLobeGene : public TypedGene<BrainLobeGene>
 {
 public:
     static constexpr std::size_t DendriteTypeCount = 2;
@@ -66,9 +66,7 @@ public:
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override;
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override;
-    std::string GetClassName() const override { return "BrainLobeGene"; }
     // Raises std::runtime_error when the reader fills no genome or the genome has no game version.
     bool DeserializeFromGenome(GenomeReader& reader) override;
     // Raises std::runtime_error when the writer has no game version.
@@ -77,7 +75,6 @@ public:
     // The base rows, then one row per differing line of each DNA3 rule ("Init Rule Line 3");
     // empty for a gene of another class.
     std::vector<FieldDifference> GetFieldDifferences(const Gene& other) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     // Cut to four characters, or padded with blanks to four.
     void SetLobeID(const std::string& text);

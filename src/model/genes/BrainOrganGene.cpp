@@ -21,22 +21,13 @@ std::uint8_t DrawBiotickStart()
 
 } // namespace
 
-BrainOrganGene::BrainOrganGene() : biotickStart(DrawBiotickStart())
-{
-    SetType(0);
-    SetSubtype(1);
-}
+BrainOrganGene::BrainOrganGene() : biotickStart(DrawBiotickStart()) {}
 
 std::string BrainOrganGene::GetSummary() const
 {
     return "Brain Organ: ClockRate=" + std::to_string(clockRate) +
            ", LTRate=" + std::to_string(longTermRateChange) + ", LifeForce=" + std::to_string(lifeForce) +
            ", Biotick=" + std::to_string(biotickStart) + ", ATP=" + std::to_string(atpDamageCoefficient);
-}
-
-std::unique_ptr<Gene> BrainOrganGene::Clone() const
-{
-    return CloneOf(*this);
 }
 
 bool BrainOrganGene::DeserializeFromGenome(GenomeReader& reader)

@@ -2,11 +2,11 @@
 
 #include <cstdint>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // Gene type 0, subtype 1 (DNA2 and DNA3): five parameters of the organ that holds the brain. The
 // body is the same five bytes in DNA and in the internal image, none of them ever out of range.
-class BrainOrganGene : public Gene
+class BrainOrganGene : public TypedGene<BrainOrganGene>
 {
 public:
     // Every construction, clones included, draws the biotick start value from one process-wide
@@ -18,12 +18,9 @@ public:
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override { return true; }
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return 5; }
-    std::string GetClassName() const override { return "BrainOrganGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 2; }
 
     std::uint8_t clockRate = 128;
     std::uint8_t longTermRateChange = 10;

@@ -23,12 +23,6 @@ void AppendLobeId(ByteVector& bytes, const std::string& id)
 
 } // namespace
 
-BrainTractGene::BrainTractGene()
-{
-    SetType(0);
-    SetSubtype(2);
-}
-
 std::string BrainTractGene::AddSideToLabel(const std::string& label, std::set<std::string>& seenLabels)
 {
     static const std::set<std::string> sharedLabels = {"Lobe ID", "Start Neuron", "End Neuron",
@@ -72,11 +66,6 @@ bool BrainTractGene::IsValid() const
 {
     return updateTime < 32768 && sourceLobeId.size() <= LobeIdLength &&
            destinationLobeId.size() <= LobeIdLength;
-}
-
-std::unique_ptr<Gene> BrainTractGene::Clone() const
-{
-    return CloneOf(*this);
 }
 
 bool BrainTractGene::DeserializeFromGenome(GenomeReader& reader)

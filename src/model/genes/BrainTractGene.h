@@ -5,25 +5,21 @@
 #include <set>
 #include <string>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 #include "model/svrules/SVRule.h"
 
 // Gene type 0, subtype 2 (DNA3 only): dendrites joining neurons of a source lobe to neurons of
 // a destination lobe, with the two rules run on each dendrite. The body is the same 128 bytes in
 // every generation.
-class BrainTractGene : public Gene
+class BrainTractGene : public TypedGene<BrainTractGene>
 {
 public:
-    BrainTractGene();
-
     ByteVector GetBodyBytes() const override;
     // A shortfall may leave a mix of old and new values.
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override;
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return 128; }
-    std::string GetClassName() const override { return "BrainTractGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
     bool HasSVRules() const override { return true; }
@@ -32,7 +28,6 @@ public:
     // The base rows with the side added, then one row per differing line of each rule ("Update
     // Dendrite Rule Line 3"); empty for a gene of another class.
     std::vector<FieldDifference> GetFieldDifferences(const Gene& other) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 3; }
 
     // Both sides of a tract share five field labels ("Lobe ID", "Start Neuron", "End Neuron",
     // "Connections Per Neuron", "NGF State"). Walked over a field list in order, the first of each

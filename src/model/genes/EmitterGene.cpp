@@ -8,12 +8,6 @@
 #include "model/InternalBodyBytes.h"
 #include "utils/NumberText.h"
 
-EmitterGene::EmitterGene()
-{
-    SetType(1);
-    SetSubtype(1);
-}
-
 ByteVector EmitterGene::GetBodyBytes() const
 {
     ByteVector bytes{organ, tissue, locus, chemical};
@@ -50,11 +44,6 @@ std::string EmitterGene::GetSummary() const
 bool EmitterGene::IsValid() const
 {
     return organ < 3 && rate != 0;
-}
-
-std::unique_ptr<Gene> EmitterGene::Clone() const
-{
-    return CloneOf(*this);
 }
 
 bool EmitterGene::DeserializeFromGenome(GenomeReader& reader)

@@ -4,28 +4,23 @@
 #include <memory>
 #include <string>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // Emits one chemical from what a locus of an organ's tissue holds, sampled at its rate. The
 // body is the same eight DNA bytes in every generation; DNA1 knows only organs 0 and 1.
-class EmitterGene final : public Gene
+class EmitterGene final : public TypedGene<EmitterGene>
 {
 public:
     static constexpr std::int32_t BodySize = 14;
-
-    EmitterGene();
 
     ByteVector GetBodyBytes() const override;
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override;
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return BodySize; }
-    std::string GetClassName() const override { return "EmitterGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     // Writes an organ above 2 as 2 and a rate of 0 as 1, the nearest values an engine accepts.
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     std::uint8_t GetOrgan() const { return organ; }
     void SetOrgan(std::uint8_t value) { organ = value; }

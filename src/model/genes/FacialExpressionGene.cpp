@@ -17,12 +17,6 @@ constexpr std::size_t AdventuresDriveLimit = 15;
 
 } // namespace
 
-FacialExpressionGene::FacialExpressionGene()
-{
-    SetType(2);
-    SetSubtype(8);
-}
-
 std::int32_t FacialExpressionGene::GetTargetGameNumber() const
 {
     return GetGenome() ? static_cast<std::int32_t>(GetGenome()->GetTargetGame()) : 0;
@@ -104,9 +98,4 @@ std::string FacialExpressionGene::GetSummary() const
 bool FacialExpressionGene::IsValid() const
 {
     return expressionId < GetFacialExpressionNames(GetTargetGameNumber()).size();
-}
-
-std::unique_ptr<Gene> FacialExpressionGene::Clone() const
-{
-    return CloneOf(*this);
 }

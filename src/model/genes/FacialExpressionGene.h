@@ -4,31 +4,26 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // An expression the creature shows in response to up to four drives, with a weight that sets its
 // priority over other expressions. Which expression numbers and drives mean something depends on
 // the target game of the genome; the engine-read analysis reports how each game reads them.
-class FacialExpressionGene : public Gene
+class FacialExpressionGene : public TypedGene<FacialExpressionGene>
 {
 public:
     static constexpr std::size_t SlotCount = 4;
     static constexpr std::uint8_t NoDrive = 255;
     static constexpr std::int32_t InternalBodySize = 26;
 
-    FacialExpressionGene();
-
     ByteVector GetBodyBytes() const override;
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     // The expression is one the target game of the gene's genome names.
     bool IsValid() const override;
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return InternalBodySize; }
-    std::string GetClassName() const override { return "FacialExpressionGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 3; }
 
     std::uint8_t GetExpressionId() const { return expressionId; }
     void SetExpressionId(std::uint8_t value) { expressionId = value; }

@@ -22,12 +22,6 @@ GaitBounds BoundsFor(int versionNumber)
 
 } // namespace
 
-GaitGene::GaitGene()
-{
-    SetType(2);
-    SetSubtype(4);
-}
-
 std::uint8_t GaitGene::GetPose(int number) const
 {
     return number >= 1 && number <= PoseCount ? poses[static_cast<std::size_t>(number - 1)] : 0;
@@ -73,11 +67,6 @@ std::string GaitGene::GetSummary() const
 bool GaitGene::IsValid() const
 {
     return gaitNumber < 16;
-}
-
-std::unique_ptr<Gene> GaitGene::Clone() const
-{
-    return CloneOf(*this);
 }
 
 bool GaitGene::DeserializeFromGenome(GenomeReader& reader)

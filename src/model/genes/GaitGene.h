@@ -3,27 +3,22 @@
 #include <array>
 #include <cstdint>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // One gait: its number and the poses of its walking animation. A pose 0 ends the animation,
 // so poses after the first 0 are carried but not part of the gait.
-class GaitGene : public Gene
+class GaitGene : public TypedGene<GaitGene>
 {
 public:
     static constexpr int PoseCount = 8;
-
-    GaitGene();
 
     ByteVector GetBodyBytes() const override;
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override;
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return 1 + PoseCount; }
-    std::string GetClassName() const override { return "GaitGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     std::uint8_t GetGaitNumber() const { return gaitNumber; }
     void SetGaitNumber(std::uint8_t value) { gaitNumber = value; }

@@ -20,12 +20,6 @@ std::size_t MonikerSizeFor(int versionNumber)
 
 } // namespace
 
-GenusGene::GenusGene()
-{
-    SetType(2);
-    SetSubtype(1);
-}
-
 std::int32_t GenusGene::GetDnaBodySize() const
 {
     return 1 + 2 * static_cast<std::int32_t>(MonikerSizeFor(GetGenomeVersionNumber(3)));
@@ -124,9 +118,4 @@ std::string GenusGene::GetSummary() const
 bool GenusGene::IsValid() const
 {
     return genus <= MaxGenus;
-}
-
-std::unique_ptr<Gene> GenusGene::Clone() const
-{
-    return CloneOf(*this);
 }

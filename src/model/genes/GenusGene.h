@@ -4,30 +4,25 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // The creature's genus and its parents' monikers. Each moniker is kept twice: the text users see
 // and edit, and the exact bytes last read. While a text still equals the text read, the bytes go
 // back out unchanged, so bytes behind a zero terminator survive a load and save.
-class GenusGene : public Gene
+class GenusGene : public TypedGene<GenusGene>
 {
 public:
     static constexpr std::size_t InternalMonikerSize = 32;
     static constexpr std::int32_t InternalBodySize = 1 + 2 * static_cast<std::int32_t>(InternalMonikerSize);
 
-    GenusGene();
-
     ByteVector GetBodyBytes() const override;
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override;
-    std::unique_ptr<Gene> Clone() const override;
     // The internal body is the same in every generation.
     std::int32_t GetBodySize() const override { return InternalBodySize; }
-    std::string GetClassName() const override { return "GenusGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     // The DNA body of the gene's genome's generation: 9 bytes before DNA3, else 65 (also without
     // a genome or game version).

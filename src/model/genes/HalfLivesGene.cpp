@@ -34,8 +34,6 @@ int LimitedByte(float unlimited)
 
 HalfLivesGene::HalfLivesGene()
 {
-    SetType(1);
-    SetSubtype(3);
     halfLives.fill(1.0f);
 }
 
@@ -60,11 +58,6 @@ bool HalfLivesGene::SetBodyBytes(const ByteVector& bytes, std::size_t& position)
 std::string HalfLivesGene::GetSummary() const
 {
     return "Half-lives: decay rates for all 256 chemicals";
-}
-
-std::unique_ptr<Gene> HalfLivesGene::Clone() const
-{
-    return CloneOf(*this);
 }
 
 bool HalfLivesGene::DeserializeFromGenome(GenomeReader& reader)

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 class GameVersion;
 
 // The decay rate of each of the 256 chemicals, each a fraction of 255 (1.0, byte 255, by
 // default). The body is 256 DNA bytes in every generation.
-class HalfLivesGene final : public Gene
+class HalfLivesGene final : public TypedGene<HalfLivesGene>
 {
 public:
     static constexpr std::size_t ChemicalCount = 256;
@@ -25,12 +25,9 @@ public:
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override { return true; }
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return BodySize; }
-    std::string GetClassName() const override { return "HalfLivesGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 1; }
     // The registry's list, then the half-life list.
     std::vector<std::pair<std::string, std::string>> GetFormattedFields() const override;
     // The registry's rows, then one row per chemical below the default in either gene, or the

@@ -6,12 +6,6 @@
 #include "model/InternalBodyBytes.h"
 #include "utils/NumberText.h"
 
-InitialConcentrationGene::InitialConcentrationGene()
-{
-    SetType(1);
-    SetSubtype(4);
-}
-
 ByteVector InitialConcentrationGene::GetBodyBytes() const
 {
     ByteVector bytes{chemical};
@@ -31,11 +25,6 @@ bool InitialConcentrationGene::SetBodyBytes(const ByteVector& bytes, std::size_t
 std::string InitialConcentrationGene::GetSummary() const
 {
     return "Initial concentration: C" + std::to_string(chemical) + " = " + FormatFloatDefault(amount);
-}
-
-std::unique_ptr<Gene> InitialConcentrationGene::Clone() const
-{
-    return CloneOf(*this);
 }
 
 bool InitialConcentrationGene::DeserializeFromGenome(GenomeReader& reader)

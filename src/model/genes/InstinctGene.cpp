@@ -27,12 +27,6 @@ float ByteToAmount(std::uint8_t value, int versionNumber)
 
 } // namespace
 
-InstinctGene::InstinctGene()
-{
-    SetType(2);
-    SetSubtype(5);
-}
-
 bool InstinctGene::DeserializeFromGenome(GenomeReader& reader)
 {
     const int version = reader.GetVersionNumber(3);
@@ -118,9 +112,4 @@ std::string InstinctGene::GetSummary() const
         summary += "Lobe " + std::to_string(inputs[i].lobe) + "/Neuron " + std::to_string(inputs[i].neuron);
     }
     return summary;
-}
-
-std::unique_ptr<Gene> InstinctGene::Clone() const
-{
-    return CloneOf(*this);
 }

@@ -4,30 +4,25 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // Up to three brain inputs linked to an action, with the drive and amount that reinforce the
 // link. A lobe holds what the generation it was read for stores: the DNA lobe byte in DNA1 and
 // DNA2, a zero-based lobe index in DNA3; 255 is no input in all of them.
-class InstinctGene : public Gene
+class InstinctGene : public TypedGene<InstinctGene>
 {
 public:
     static constexpr std::size_t InputCount = 3;
     static constexpr std::uint8_t NoInput = 255;
-
-    InstinctGene();
 
     // The amount byte follows the generation of the gene's genome (DNA3 without one).
     ByteVector GetBodyBytes() const override;
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override { return true; }
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return 9; }
-    std::string GetClassName() const override { return "InstinctGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     // Inputs are numbered 0 to 2.
     std::uint8_t GetLobe(std::size_t input) const { return inputs.at(input).lobe; }

@@ -8,12 +8,6 @@
 #include "model/InternalBodyBytes.h"
 #include "utils/NumberText.h"
 
-NeuroEmitterGene::NeuroEmitterGene()
-{
-    SetType(1);
-    SetSubtype(5);
-}
-
 ByteVector NeuroEmitterGene::GetBodyBytes() const
 {
     ByteVector bytes;
@@ -74,11 +68,6 @@ bool NeuroEmitterGene::IsValid() const
 {
     return bioTickRate > 0.0f &&
            std::none_of(amounts.begin(), amounts.end(), [](float amount) { return amount < 0.0f; });
-}
-
-std::unique_ptr<Gene> NeuroEmitterGene::Clone() const
-{
-    return CloneOf(*this);
 }
 
 bool NeuroEmitterGene::DeserializeFromGenome(GenomeReader& reader)

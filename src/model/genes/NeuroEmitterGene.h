@@ -5,12 +5,12 @@
 #include <memory>
 #include <string>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // Samples up to three brain neurons at a fixed rate and emits up to four chemicals. DNA3 only;
 // the DNA holds each lobe as its number plus 1 (0 for no input), the gene the number itself
 // with NoLobe for no input.
-class NeuroEmitterGene final : public Gene
+class NeuroEmitterGene final : public TypedGene<NeuroEmitterGene>
 {
 public:
     static constexpr std::size_t InputCount = 3;
@@ -18,18 +18,13 @@ public:
     static constexpr std::uint8_t NoLobe = 255;
     static constexpr std::int32_t BodySize = 30;
 
-    NeuroEmitterGene();
-
     ByteVector GetBodyBytes() const override;
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override;
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return BodySize; }
-    std::string GetClassName() const override { return "NeuroEmitterGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 3; }
 
     // Index 0..2 for input 1..3.
     std::uint8_t GetLobe(std::size_t index) const { return lobes.at(index); }

@@ -35,8 +35,6 @@ OrganGene::OrganGene()
     : rates{ByteToUnitFraction(128), ByteToUnitFraction(20), ByteToUnitFraction(128),
             ByteToUnitFraction(DrawInitialClockByte()), ByteToUnitFraction(128)}
 {
-    SetType(3);
-    SetSubtype(0);
 }
 
 bool OrganGene::DeserializeFromGenome(GenomeReader& reader)
@@ -85,9 +83,4 @@ std::string OrganGene::GetSummary() const
         summary += std::string(SummaryLabels[i]) + ": " + FormatFixed(rates[i], 6);
     }
     return summary;
-}
-
-std::unique_ptr<Gene> OrganGene::Clone() const
-{
-    return CloneOf(*this);
 }

@@ -4,10 +4,10 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // One organ of the creature: five rates held as fractions 0..1 and stored as one byte each.
-class OrganGene : public Gene
+class OrganGene : public TypedGene<OrganGene>
 {
 public:
     static constexpr std::int32_t InternalBodySize = 20;
@@ -19,12 +19,9 @@ public:
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override { return true; }
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return InternalBodySize; }
-    std::string GetClassName() const override { return "OrganGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 2; }
 
     float GetClockRate() const { return rates[ClockRate]; }
     void SetClockRate(float value) { rates[ClockRate] = value; }

@@ -13,12 +13,6 @@ std::string ValueText(std::uint8_t value)
 
 } // namespace
 
-PigmentBleedGene::PigmentBleedGene()
-{
-    SetType(2);
-    SetSubtype(7);
-}
-
 bool PigmentBleedGene::DeserializeFromGenome(GenomeReader& reader)
 {
     rotation = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Colour Rotation"));
@@ -45,9 +39,4 @@ bool PigmentBleedGene::SetBodyBytes(const ByteVector& bytes, std::size_t& positi
 std::string PigmentBleedGene::GetSummary() const
 {
     return "Pigment Bleed Gene - Rotation: " + ValueText(rotation) + ", Swap: " + ValueText(swap);
-}
-
-std::unique_ptr<Gene> PigmentBleedGene::Clone() const
-{
-    return CloneOf(*this);
 }

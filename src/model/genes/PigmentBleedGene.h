@@ -2,24 +2,19 @@
 
 #include <cstdint>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // A colour rotation and a colour swap; 128 is neutral in both.
-class PigmentBleedGene : public Gene
+class PigmentBleedGene : public TypedGene<PigmentBleedGene>
 {
 public:
-    PigmentBleedGene();
-
     ByteVector GetBodyBytes() const override { return {rotation, swap}; }
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override { return true; }
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return 2; }
-    std::string GetClassName() const override { return "PigmentBleedGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 2; }
 
     std::uint8_t GetRotation() const { return rotation; }
     void SetRotation(std::uint8_t value) { rotation = value; }

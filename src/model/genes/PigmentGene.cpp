@@ -30,12 +30,6 @@ std::string_view StrengthWord(std::uint8_t amount)
 
 } // namespace
 
-PigmentGene::PigmentGene()
-{
-    SetType(2);
-    SetSubtype(6);
-}
-
 bool PigmentGene::DeserializeFromGenome(GenomeReader& reader)
 {
     color = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 2, "Pigment Channel"));
@@ -99,9 +93,4 @@ std::string PigmentGene::GetSummary() const
         summary +=
             " [gext: Rot=" + std::to_string(bleedRotation) + " Swap=" + std::to_string(bleedSwap) + "]";
     return summary;
-}
-
-std::unique_ptr<Gene> PigmentGene::Clone() const
-{
-    return CloneOf(*this);
 }

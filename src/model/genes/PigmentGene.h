@@ -2,28 +2,23 @@
 
 #include <cstdint>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // One colour channel and its intensity (128 is neutral). In DNA1 genomes the body may go on with
 // the colour bleed extension: the tag "gext", a rotation and a swap byte, which the later
 // generations keep in a gene of its own.
-class PigmentGene : public Gene
+class PigmentGene : public TypedGene<PigmentGene>
 {
 public:
-    PigmentGene();
-
     ByteVector GetBodyBytes() const override;
     // The extension is taken from the image whatever the gene's generation.
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override { return color < 3; }
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return hasBleedExtension ? 8 : 2; }
-    std::string GetClassName() const override { return "PigmentGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     // Only a DNA1 writer emits the extension; the fields stay in the gene for the others.
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     // 0 red, 1 green, 2 blue.
     std::uint8_t GetColor() const { return color; }

@@ -40,12 +40,6 @@ int MaxPoseNumber(int versionNumber)
 
 } // namespace
 
-PoseGene::PoseGene()
-{
-    SetType(2);
-    SetSubtype(3);
-}
-
 std::size_t PoseGene::GetPoseLength(int versionNumber)
 {
     return versionNumber < 3 ? 15 : 16;
@@ -158,9 +152,4 @@ bool PoseGene::IsValid() const
 std::int32_t PoseGene::GetBodySize() const
 {
     return 1 + static_cast<std::int32_t>(GetPoseLength(GetGenomeVersionNumber(3)));
-}
-
-std::unique_ptr<Gene> PoseGene::Clone() const
-{
-    return CloneOf(*this);
 }

@@ -3,27 +3,22 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // One numbered pose: a character per body part position, each from a small per-position set.
 // The string is read the way the engines read it, so a character outside its set becomes "X".
-class PoseGene : public Gene
+class PoseGene : public TypedGene<PoseGene>
 {
 public:
-    PoseGene();
-
     // The number and the string fitted to the generation's length, as the DNA writer emits them.
     ByteVector GetBodyBytes() const override;
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     // The string has the length of the genome's generation and only characters 32 to 90.
     bool IsValid() const override;
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override;
-    std::string GetClassName() const override { return "PoseGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     // 15 characters before DNA3, 16 from then on.
     static std::size_t GetPoseLength(int versionNumber);

@@ -43,12 +43,6 @@ std::string DescribeSide(std::uint8_t proportion1, std::uint8_t chemical1, std::
 
 } // namespace
 
-ReactionGene::ReactionGene()
-{
-    SetType(1);
-    SetSubtype(2);
-}
-
 ByteVector ReactionGene::GetBodyBytes() const
 {
     ByteVector bytes{reactant1Proportion, reactant1Chemical, reactant2Proportion, reactant2Chemical,
@@ -81,11 +75,6 @@ bool ReactionGene::IsValid() const
     return IsProportionValid(reactant1Proportion) && IsProportionValid(reactant2Proportion) &&
            IsProportionValid(product1Proportion) && IsProportionValid(product2Proportion) && rate >= 0.0f &&
            rate <= 1.0f;
-}
-
-std::unique_ptr<Gene> ReactionGene::Clone() const
-{
-    return CloneOf(*this);
 }
 
 bool ReactionGene::DeserializeFromGenome(GenomeReader& reader)

@@ -4,29 +4,24 @@
 #include <memory>
 #include <string>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // One chemical reaction: up to two reactants into up to two products, each a chemical (0 for
 // none) with a proportion 1..16, at a rate 0..1. DNA3 stores the rate byte inverted; the rate
 // keeps its meaning in every generation.
-class ReactionGene final : public Gene
+class ReactionGene final : public TypedGene<ReactionGene>
 {
 public:
     static constexpr std::int32_t BodySize = 12;
-
-    ReactionGene();
 
     ByteVector GetBodyBytes() const override;
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override;
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return BodySize; }
-    std::string GetClassName() const override { return "ReactionGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     // Proportions are held to 1..16 on writing.
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     std::uint8_t GetReactant1Proportion() const { return reactant1Proportion; }
     void SetReactant1Proportion(std::uint8_t value) { reactant1Proportion = value; }

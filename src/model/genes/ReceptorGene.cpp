@@ -5,12 +5,6 @@
 #include "model/FractionBytes.h"
 #include "model/InternalBodyBytes.h"
 
-ReceptorGene::ReceptorGene()
-{
-    SetType(1);
-    SetSubtype(0);
-}
-
 ByteVector ReceptorGene::GetBodyBytes() const
 {
     ByteVector bytes{organ, tissue, locus, chemical};
@@ -39,11 +33,6 @@ bool ReceptorGene::SetBodyBytes(const ByteVector& bytes, std::size_t& position)
 std::string ReceptorGene::GetSummary() const
 {
     return "Receptor gene - detects specific chemicals";
-}
-
-std::unique_ptr<Gene> ReceptorGene::Clone() const
-{
-    return CloneOf(*this);
 }
 
 bool ReceptorGene::DeserializeFromGenome(GenomeReader& reader)

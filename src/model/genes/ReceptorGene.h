@@ -4,27 +4,22 @@
 #include <memory>
 #include <string>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // Sets a locus of an organ's tissue from the concentration of one chemical. The body is the
 // same eight DNA bytes in every generation; only the organ range grows with the generation.
-class ReceptorGene final : public Gene
+class ReceptorGene final : public TypedGene<ReceptorGene>
 {
 public:
     static constexpr std::int32_t BodySize = 17;
-
-    ReceptorGene();
 
     ByteVector GetBodyBytes() const override;
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override { return true; }
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return BodySize; }
-    std::string GetClassName() const override { return "ReceptorGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     std::uint8_t GetOrgan() const { return organ; }
     void SetOrgan(std::uint8_t value) { organ = value; }

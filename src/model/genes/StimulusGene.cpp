@@ -19,12 +19,6 @@ int GetMaximumStimulus(int versionNumber)
 
 } // namespace
 
-StimulusGene::StimulusGene()
-{
-    SetType(2);
-    SetSubtype(0);
-}
-
 ByteVector StimulusGene::GetBodyBytes() const
 {
     ByteVector bytes{stimulus, significance, sensoryNeuron, intensity, features};
@@ -58,11 +52,6 @@ bool StimulusGene::IsValid() const
 {
     return std::all_of(amounts.begin(), amounts.end(),
                        [](std::uint8_t amount) { return amount <= MaximumDna3Amount; });
-}
-
-std::unique_ptr<Gene> StimulusGene::Clone() const
-{
-    return CloneOf(*this);
 }
 
 bool StimulusGene::DeserializeFromGenome(GenomeReader& reader)

@@ -5,30 +5,25 @@
 #include <memory>
 #include <string>
 
-#include "model/Gene.h"
+#include "model/TypedGene.h"
 
 // How the creature takes in one stimulus: the sensory neuron concerned, significance and
 // intensity, and four chemicals (drives) with their amounts. The 13-byte body is the same in
 // every generation; the largest stimulus number and amount are not.
-class StimulusGene final : public Gene
+class StimulusGene final : public TypedGene<StimulusGene>
 {
 public:
     static constexpr std::size_t ChemicalCount = 4;
     static constexpr std::int32_t BodySize = 13;
 
-    StimulusGene();
-
     ByteVector GetBodyBytes() const override;
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override;
-    std::unique_ptr<Gene> Clone() const override;
     std::int32_t GetBodySize() const override { return BodySize; }
-    std::string GetClassName() const override { return "StimulusGene"; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     // Only the stimulus number is held to the writer's generation.
     void SerializeToGenome(GenomeWriter& writer) const override;
-    std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     std::uint8_t GetStimulus() const { return stimulus; }
     void SetStimulus(std::uint8_t value) { stimulus = value; }

@@ -27,8 +27,7 @@ void GeneCommand::UpdateDialogTitles()
 
 bool StartsWithGenusGene(const Genome& genome)
 {
-    return genome.GetGeneCount() > 0 && genome.GetGene(0)->GetType() == 2 &&
-           genome.GetGene(0)->GetSubtype() == 1;
+    return genome.GetGeneCount() > 0 && genome.GetGene(0)->HasTypeOf(GetGeneTypeInfo<GenusGene>());
 }
 
 std::string FormatGeneKey(std::uint8_t type, std::uint8_t subtype, std::uint8_t id, char separator)
