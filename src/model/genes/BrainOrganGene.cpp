@@ -3,9 +3,6 @@
 #include <mutex>
 #include <random>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
-
 namespace
 {
 
@@ -30,34 +27,14 @@ std::string BrainOrganGene::GetSummary() const
            ", Biotick=" + std::to_string(biotickStart) + ", ATP=" + std::to_string(atpDamageCoefficient);
 }
 
-bool BrainOrganGene::DeserializeFromGenome(GenomeReader& reader)
+std::span<const BodyField<BrainOrganGene>> BrainOrganGene::GetBodyFields()
 {
-    for (auto [field, label] : {std::pair{&clockRate, "Clock Rate"},
-                                {&longTermRateChange, "Long-term Rate Change"},
-                                {&lifeForce, "Life Force"},
-                                {&biotickStart, "Biotick Start Value"},
-                                {&atpDamageCoefficient, "ATP Damage Coefficient"}})
-        *field = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, label));
-    return true;
-}
-
-void BrainOrganGene::SerializeToGenome(GenomeWriter& writer) const
-{
-    for (std::uint8_t value : {clockRate, longTermRateChange, lifeForce, biotickStart, atpDamageCoefficient})
-        writer.WriteByte(value);
-}
-
-ByteVector BrainOrganGene::GetBodyBytes() const
-{
-    return {clockRate, longTermRateChange, lifeForce, biotickStart, atpDamageCoefficient};
-}
-
-bool BrainOrganGene::SetBodyBytes(const ByteVector& bytes, std::size_t& position)
-{
-    if (position > bytes.size() || bytes.size() - position < 5)
-        return false;
-    for (std::uint8_t* field :
-         {&clockRate, &longTermRateChange, &lifeForce, &biotickStart, &atpDamageCoefficient})
-        *field = bytes[position++];
-    return true;
+    static constexpr std::array<BodyField<BrainOrganGene>, 5> fields{{
+        ByteField("Clock Rate", &BrainOrganGene::clockRate),
+        ByteField("Long-term Rate Change", &BrainOrganGene::longTermRateChange),
+        ByteField("Life Force", &BrainOrganGene::lifeForce),
+        ByteField("Biotick Start Value", &BrainOrganGene::biotickStart),
+        ByteField("ATP Damage Coefficient", &BrainOrganGene::atpDamageCoefficient),
+    }};
+    return fields;
 }

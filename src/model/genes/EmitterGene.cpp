@@ -1,37 +1,6 @@
 #include "model/genes/EmitterGene.h"
 
-#include <algorithm>
-
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
-#include "model/FractionBytes.h"
-#include "model/InternalBodyBytes.h"
 #include "utils/NumberText.h"
-
-ByteVector EmitterGene::GetBodyBytes() const
-{
-    ByteVector bytes{organ, tissue, locus, chemical};
-    AppendFloat(bytes, threshold);
-    bytes.push_back(rate);
-    AppendFloat(bytes, gain);
-    bytes.push_back(emitterFlags);
-    return bytes;
-}
-
-bool EmitterGene::SetBodyBytes(const ByteVector& bytes, std::size_t& position)
-{
-    if (!HasBytesLeft(bytes, position, BodySize))
-        return false;
-    organ = TakeByte(bytes, position);
-    tissue = TakeByte(bytes, position);
-    locus = TakeByte(bytes, position);
-    chemical = TakeByte(bytes, position);
-    threshold = TakeFloat(bytes, position);
-    rate = TakeByte(bytes, position);
-    gain = TakeFloat(bytes, position);
-    emitterFlags = TakeByte(bytes, position);
-    return true;
-}
 
 std::string EmitterGene::GetSummary() const
 {
@@ -46,30 +15,18 @@ bool EmitterGene::IsValid() const
     return organ < 3 && rate != 0;
 }
 
-bool EmitterGene::DeserializeFromGenome(GenomeReader& reader)
+std::span<const BodyField<EmitterGene>> EmitterGene::GetBodyFields()
 {
-    const int version = reader.GetVersionNumber(0);
-    // The later engines take the fractions as plain bytes; either way no byte is out of range.
-    const auto readFraction = [&reader, version](const char* label)
-    {
-        const int value = version > 2 ? reader.ReadByte() : reader.ReadByteInRange(0, 255, label);
-        return ByteToUnitFraction(static_cast<std::uint8_t>(value));
-    };
-    organ = static_cast<std::uint8_t>(reader.ReadByteInRange(0, version == 1 ? 1 : 2, "Organ Type"));
-    tissue = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Tissue"));
-    locus = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Locus"));
-    chemical = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Chemical ID"));
-    threshold = readFraction("Threshold");
-    rate = static_cast<std::uint8_t>(reader.ReadByteInRange(1, 255, "Rate Codon"));
-    gain = readFraction("Gain");
-    emitterFlags = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Flags"));
-    return true;
-}
-
-void EmitterGene::SerializeToGenome(GenomeWriter& writer) const
-{
-    for (std::uint8_t value :
-         {std::min<std::uint8_t>(organ, 2), tissue, locus, chemical, UnitFractionToByte(threshold),
-          std::max<std::uint8_t>(rate, 1), UnitFractionToByte(gain), emitterFlags})
-        writer.WriteByte(value);
+    // An organ above 2 is written as 2 and a rate of 0 as 1, the nearest values an engine accepts.
+    static constexpr std::array<BodyField<EmitterGene>, 8> fields{{
+        {.label = "Organ Type", .byte = &EmitterGene::organ, .maximum = {1, 2, 2}, .writtenMaximum = 2},
+        ByteField("Tissue", &EmitterGene::tissue),
+        ByteField("Locus", &EmitterGene::locus),
+        ByteField("Chemical ID", &EmitterGene::chemical),
+        FractionField(&EmitterGene::threshold),
+        {.label = "Rate Codon", .byte = &EmitterGene::rate, .minimum = 1, .writtenMinimum = 1},
+        FractionField(&EmitterGene::gain),
+        ByteField("Flags", &EmitterGene::emitterFlags),
+    }};
+    return fields;
 }

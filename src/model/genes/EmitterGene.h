@@ -4,23 +4,19 @@
 #include <memory>
 #include <string>
 
-#include "model/TypedGene.h"
+#include "model/ListedBodyGene.h"
 
 // Emits one chemical from what a locus of an organ's tissue holds, sampled at its rate. The
 // body is the same eight DNA bytes in every generation; DNA1 knows only organs 0 and 1.
-class EmitterGene final : public TypedGene<EmitterGene>
+class EmitterGene final : public ListedBodyGene<EmitterGene>
 {
 public:
+    // The body, in DNA and image order.
+    static std::span<const BodyField<EmitterGene>> GetBodyFields();
     static constexpr std::int32_t BodySize = 14;
 
-    ByteVector GetBodyBytes() const override;
-    bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override;
-    std::int32_t GetBodySize() const override { return BodySize; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    // Writes an organ above 2 as 2 and a rate of 0 as 1, the nearest values an engine accepts.
-    void SerializeToGenome(GenomeWriter& writer) const override;
 
     std::uint8_t GetOrgan() const { return organ; }
     void SetOrgan(std::uint8_t value) { organ = value; }

@@ -8,6 +8,7 @@
 #include "model/FractionBytes.h"
 #include "model/Genome.h"
 #include "model/InternalBodyBytes.h"
+#include "model/ListedBodyGene.h"
 #include "model/VersionNameData.h"
 
 namespace
@@ -62,13 +63,8 @@ std::string HalfLivesGene::GetSummary() const
 
 bool HalfLivesGene::DeserializeFromGenome(GenomeReader& reader)
 {
-    const bool plainBytes = reader.GetVersionNumber(0) > 2;
-    for (std::size_t i = 0; i < ChemicalCount; ++i)
-    {
-        const int value =
-            plainBytes ? reader.ReadByte() : reader.ReadByteInRange(0, 255, "Half Life " + std::to_string(i));
-        halfLives[i] = ByteToUnitFraction(static_cast<std::uint8_t>(value));
-    }
+    for (float& halfLife : halfLives)
+        halfLife = ReadUnitFraction(reader);
     return true;
 }
 

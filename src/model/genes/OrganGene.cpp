@@ -9,13 +9,12 @@
 #include "io/GenomeWriter.h"
 #include "model/FractionBytes.h"
 #include "model/InternalBodyBytes.h"
+#include "model/ListedBodyGene.h"
 #include "utils/NumberText.h"
 
 namespace
 {
 
-constexpr std::array<std::string_view, 5> RateLabels{"Clock Rate", "Repair Rate", "Life Force",
-                                                     "Initial Clock", "Zero Energy Damage"};
 constexpr std::array<std::string_view, 5> SummaryLabels{"ClockRate", "RepairRate", "LifeForce", "InitClock",
                                                         "ZeroEnergyDamage"};
 
@@ -39,13 +38,8 @@ OrganGene::OrganGene()
 
 bool OrganGene::DeserializeFromGenome(GenomeReader& reader)
 {
-    const bool plain = reader.GetVersionNumber(0) == 3;
-    for (std::size_t i = 0; i < RateCount; ++i)
-    {
-        const int value =
-            plain ? reader.ReadByte() : reader.ReadByteInRange(0, 255, std::string(RateLabels[i]));
-        rates[i] = ByteToUnitFraction(static_cast<std::uint8_t>(value));
-    }
+    for (float& rate : rates)
+        rate = ReadUnitFraction(reader);
     return true;
 }
 

@@ -1,8 +1,5 @@
 #include "model/genes/PigmentBleedGene.h"
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
-
 namespace
 {
 
@@ -13,30 +10,16 @@ std::string ValueText(std::uint8_t value)
 
 } // namespace
 
-bool PigmentBleedGene::DeserializeFromGenome(GenomeReader& reader)
-{
-    rotation = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Colour Rotation"));
-    swap = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Colour Swap"));
-    return true;
-}
-
-void PigmentBleedGene::SerializeToGenome(GenomeWriter& writer) const
-{
-    writer.WriteByte(rotation);
-    writer.WriteByte(swap);
-}
-
-bool PigmentBleedGene::SetBodyBytes(const ByteVector& bytes, std::size_t& position)
-{
-    if (position > bytes.size() || bytes.size() - position < 2)
-        return false;
-    rotation = bytes[position];
-    swap = bytes[position + 1];
-    position += 2;
-    return true;
-}
-
 std::string PigmentBleedGene::GetSummary() const
 {
     return "Pigment Bleed Gene - Rotation: " + ValueText(rotation) + ", Swap: " + ValueText(swap);
+}
+
+std::span<const BodyField<PigmentBleedGene>> PigmentBleedGene::GetBodyFields()
+{
+    static constexpr std::array<BodyField<PigmentBleedGene>, 2> fields{{
+        ByteField("Colour Rotation", &PigmentBleedGene::rotation),
+        ByteField("Colour Swap", &PigmentBleedGene::swap),
+    }};
+    return fields;
 }

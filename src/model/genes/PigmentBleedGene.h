@@ -2,19 +2,16 @@
 
 #include <cstdint>
 
-#include "model/TypedGene.h"
+#include "model/ListedBodyGene.h"
 
 // A colour rotation and a colour swap; 128 is neutral in both.
-class PigmentBleedGene : public TypedGene<PigmentBleedGene>
+class PigmentBleedGene : public ListedBodyGene<PigmentBleedGene>
 {
 public:
-    ByteVector GetBodyBytes() const override { return {rotation, swap}; }
-    bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
+    // The body, in DNA and image order.
+    static std::span<const BodyField<PigmentBleedGene>> GetBodyFields();
     std::string GetSummary() const override;
     bool IsValid() const override { return true; }
-    std::int32_t GetBodySize() const override { return 2; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    void SerializeToGenome(GenomeWriter& writer) const override;
 
     std::uint8_t GetRotation() const { return rotation; }
     void SetRotation(std::uint8_t value) { rotation = value; }

@@ -4,22 +4,19 @@
 #include <memory>
 #include <string>
 
-#include "model/TypedGene.h"
+#include "model/ListedBodyGene.h"
 
 // Sets a locus of an organ's tissue from the concentration of one chemical. The body is the
 // same eight DNA bytes in every generation; only the organ range grows with the generation.
-class ReceptorGene final : public TypedGene<ReceptorGene>
+class ReceptorGene final : public ListedBodyGene<ReceptorGene>
 {
 public:
+    // The body, in DNA and image order.
+    static std::span<const BodyField<ReceptorGene>> GetBodyFields();
     static constexpr std::int32_t BodySize = 17;
 
-    ByteVector GetBodyBytes() const override;
-    bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;
     std::string GetSummary() const override;
     bool IsValid() const override { return true; }
-    std::int32_t GetBodySize() const override { return BodySize; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    void SerializeToGenome(GenomeWriter& writer) const override;
 
     std::uint8_t GetOrgan() const { return organ; }
     void SetOrgan(std::uint8_t value) { organ = value; }
