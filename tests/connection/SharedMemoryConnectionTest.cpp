@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/FakeEngine.h"
+#include "connection/ScriptRun.h"
 #include "connection/SharedMemoryConnection.h"
 
 using namespace CreatureConnection;
@@ -18,20 +19,6 @@ ConnectionSettings SettingsFor(const std::string& game, int ioTimeoutMs = 2000)
     settings.autoDetectGame = false;
     settings.ioTimeoutMs = ioTimeoutMs;
     return settings;
-}
-
-struct ScriptRun
-{
-    bool ran = false;
-    std::string reply;
-    int resultCode = 0;
-};
-
-ScriptRun Execute(IConnection& connection, const std::string& script)
-{
-    ScriptRun run;
-    run.ran = connection.Execute(script, run.reply, run.resultCode);
-    return run;
 }
 
 } // namespace

@@ -1,0 +1,146 @@
+#include "connection/LoopbackSocket.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdint>
+#include <utility>
+
+#include <arpa/inet.h>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace CreatureConnection
+{
+
+LoopbackSocket::~LoopbackSocket()
+{
+    Close();
+}
+
+LoopbackSocket::LoopbackSocket(LoopbackSocket&& other) noexcept
+    : descriptor(std::exchange(other.descriptor, -1))
+{
+}
+
+LoopbackSocket& LoopbackSocket::operator=(LoopbackSocket&& other) noexcept
+{
+    if (this != &other)
+    {
+        Close();
+        descriptor = std::exchange(other.descriptor, -1);
+    }
+    return *this;
+}
+
+void LoopbackSocket::Close()
+{
+    if (descriptor >= 0)
+        ::close(std::exchange(descriptor, -1));
+}
+
+bool LoopbackSocket::SendAll(std::string_view bytes)
+{
+    constexpr std::size_t Piece = 65536;
+    while (!bytes.empty())
+    {
+        const ssize_t sent = ::send(descriptor, bytes.data(), std::min(bytes.size(), Piece), MSG_NOSIGNAL);
+        if (sent < 0 && errno == EINTR)
+            continue;
+        if (sent <= 0)
+            return false;
+        bytes.remove_prefix(static_cast<std::size_t>(sent));
+    }
+    return true;
+}
+
+LoopbackSocket::Received LoopbackSocket::ReceiveSome(std::string& text, std::size_t maxBytes)
+{
+    const std::size_t start = text.size();
+    text.resize(start + maxBytes);
+    ssize_t received = 0;
+    do
+    {
+        received = ::recv(descriptor, text.data() + start, maxBytes, 0);
+    } while (received < 0 && errno == EINTR);
+    text.resize(start + static_cast<std::size_t>(std::max<ssize_t>(received, 0)));
+    if (received < 0)
+        return Received::Failed;
+    return received == 0 ? Received::Closed : Received::Data;
+}
+
+namespace
+{
+
+bool SetNonBlocking(int descriptor, bool nonBlocking)
+{
+    const int flags = fcntl(descriptor, F_GETFL, 0);
+    if (flags < 0)
+        return false;
+    return fcntl(descriptor, F_SETFL, nonBlocking ? flags | O_NONBLOCK : flags & ~O_NONBLOCK) == 0;
+}
+
+void SetTimeouts(int descriptor, int milliseconds)
+{
+    timeval limit{};
+    limit.tv_sec = milliseconds / 1000;
+    limit.tv_usec = static_cast<suseconds_t>(milliseconds % 1000) * 1000;
+    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
+    setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
+}
+
+} // namespace
+
+LoopbackFailure ConnectLoopback(int port, int connectTimeoutMs, int ioTimeoutMs, LoopbackSocket& socket)
+{
+    socket.Close();
+    LoopbackSocket candidate(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP));
+    if (!candidate.IsOpen())
+        return LoopbackFailure::CreateSocket;
+    const int descriptor = candidate.Descriptor();
+    SetTimeouts(descriptor, ioTimeoutMs);
+    if (!SetNonBlocking(descriptor, true))
+        return LoopbackFailure::SetNonBlocking;
+    if (port <= 0 || port > 65535)
+        return LoopbackFailure::Refused;
+
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (::connect(descriptor, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
+    {
+        if (errno != EINPROGRESS && errno != EINTR)
+            return LoopbackFailure::Refused;
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(connectTimeoutMs);
+        for (;;)
+        {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return LoopbackFailure::TimedOut;
+            pollfd watch{descriptor, POLLOUT, 0};
+            const int ready = ::poll(&watch, 1, static_cast<int>(left.count()));
+            if (ready < 0 && errno == EINTR)
+                continue;
+            if (ready < 0)
+                return LoopbackFailure::WaitFailed;
+            if (ready == 0)
+                continue;
+            int error = 0;
+            socklen_t length = sizeof error;
+            if (getsockopt(descriptor, SOL_SOCKET, SO_ERROR, &error, &length) != 0 || error != 0)
+                return LoopbackFailure::Refused;
+            break;
+        }
+    }
+    if (!SetNonBlocking(descriptor, false))
+        return LoopbackFailure::RestoreBlocking;
+    socket = std::move(candidate);
+    return LoopbackFailure::None;
+}
+
+} // namespace CreatureConnection

@@ -1,0 +1,153 @@
+#include "connection/SocketConnection.h"
+
+#include "connection/ConnectionRetry.h"
+#include "connection/RunningEngines.h"
+
+namespace CreatureConnection
+{
+
+SocketConnection::SocketConnection()
+{
+    settings.port = ReadEnginePortFile();
+    status.connectionType = ConnectionType::Socket;
+}
+
+SocketConnection::~SocketConnection()
+{
+    Disconnect();
+}
+
+bool SocketConnection::Connect()
+{
+    status.state = ConnectionState::Disconnected;
+    return true;
+}
+
+void SocketConnection::Disconnect()
+{
+    if (!connected)
+        return;
+    socket.Close();
+    connected = false;
+    status.state = ConnectionState::Disconnected;
+}
+
+void SocketConnection::Fail(const std::string& error)
+{
+    status.state = ConnectionState::Failed;
+    status.lastError = error;
+    socket.Close();
+}
+
+bool SocketConnection::OpenTcpConnection()
+{
+    status.state = ConnectionState::Connecting;
+    status.lastError.clear();
+    const int ioTimeout = EffectiveIoTimeout(settings);
+    const int connectTimeout = EffectiveConnectTimeout(settings);
+    const std::string port = std::to_string(settings.port);
+    switch (ConnectLoopback(settings.port, connectTimeout, ioTimeout, socket))
+    {
+    case LoopbackFailure::None:
+        connected = true;
+        status.state = ConnectionState::Connected;
+        return true;
+    case LoopbackFailure::CreateSocket:
+        Fail("Failed to create socket");
+        return false;
+    case LoopbackFailure::SetNonBlocking:
+        Fail("Failed to set socket non-blocking");
+        return false;
+    case LoopbackFailure::Refused:
+        Fail("Failed to connect to Creatures engine on port " + port);
+        return false;
+    case LoopbackFailure::TimedOut:
+        Fail("Timed out connecting to Creatures engine on port " + port);
+        return false;
+    case LoopbackFailure::WaitFailed:
+        Fail("Failed waiting to connect to Creatures engine on port " + port);
+        return false;
+    case LoopbackFailure::RestoreBlocking:
+        Fail("Failed to restore socket blocking mode");
+        return false;
+    }
+    return false;
+}
+
+bool SocketConnection::Execute(const std::string& script, std::string& reply, int& resultCode)
+{
+    const std::lock_guard lock(executeMutex);
+    if (connected)
+        Disconnect();
+    if (!OpenTcpConnection())
+        return false;
+
+    std::string request = settings.prefixExecute ? "execute\n" + script : script;
+    request += "\nrscr";
+    if (!socket.SendAll(request))
+    {
+        status.lastError = "Failed to send script to engine";
+        Disconnect();
+        return false;
+    }
+
+    reply.clear();
+    for (;;)
+    {
+        const LoopbackSocket::Received received = socket.ReceiveSome(reply, 65535);
+        if (received == LoopbackSocket::Received::Closed)
+            break;
+        if (received == LoopbackSocket::Received::Failed)
+        {
+            status.lastError = "Failed to receive response from engine";
+            Disconnect();
+            return false;
+        }
+        // A reply this large is not the engine's; reading on would only fill memory.
+        if (reply.size() > MaxReplyBytes)
+        {
+            status.lastError = "Response from engine is larger than 64 MiB";
+            Disconnect();
+            return false;
+        }
+    }
+    resultCode = 0;
+    lastReplyLength = reply.size();
+    status.lastReply = reply;
+    Disconnect();
+    return true;
+}
+
+bool SocketConnection::Ping()
+{
+    const ConnectionSettings saved = settings;
+    settings.ioTimeoutMs = 1000;
+    settings.connectTimeoutMs = 1000;
+    std::string reply;
+    int resultCode = 0;
+    const bool ran = Execute("outs \"ping\"", reply, resultCode);
+    settings.ioTimeoutMs = saved.ioTimeoutMs;
+    settings.connectTimeoutMs = saved.connectTimeoutMs;
+    return ran && resultCode == 0;
+}
+
+bool SocketConnection::ConnectWithRetry(int attempts, int initialDelayMs)
+{
+    return RetryWithBackoff(
+        attempts, initialDelayMs,
+        [this]
+        {
+            std::string reply;
+            int resultCode = 0;
+            return Execute("outs \"test\"", reply, resultCode) && resultCode == 0;
+        },
+        SleepWithJitter);
+}
+
+void SocketConnection::SetSettings(const ConnectionSettings& newSettings)
+{
+    if (!connected)
+        settings = newSettings;
+}
+
+} // namespace CreatureConnection
