@@ -68,7 +68,7 @@ DependencyReport CheckPasteDependencies(const std::vector<Gene*>& genes, const G
     {
         for (const GeneReference& reference : CollectGeneReferences(work[w]))
         {
-            if (!target.Resolve(reference).empty())
+            if (target.IsSatisfied(reference))
                 continue;
             const std::string line = FormatMissingDependencyLine(reference, targetGenome);
             if (IsLobeNumberKind(reference.kind) && NumbersLobesByPosition(target))

@@ -159,13 +159,32 @@ std::vector<Gene*> GeneReferenceResolver::Resolve(const GeneReference& reference
     return result;
 }
 
+bool GeneReferenceResolver::IsSatisfied(const GeneReference& reference)
+{
+    if (!genome)
+        return false;
+    switch (reference.kind)
+    {
+    case GeneReferenceKind::LobeById:
+        BuildLookups();
+        return lobesById.contains(reference.GetText());
+    case GeneReferenceKind::PoseByNumber:
+        BuildLookups();
+        return !posesByNumber[reference.GetNumber()].empty();
+    case GeneReferenceKind::LobeByTissue:
+    case GeneReferenceKind::LobeByNumber:
+        return !Resolve(reference).empty();
+    }
+    return false;
+}
+
 bool GeneReferenceResolver::HasUnresolvedReference(const Gene* gene)
 {
     if (!gene || !genome)
         return false;
     for (const GeneReference& reference : CollectGeneReferences(gene))
     {
-        if (!reference.optional && Resolve(reference).empty())
+        if (!reference.optional && !IsSatisfied(reference))
             return true;
     }
     return false;
@@ -178,7 +197,7 @@ std::vector<std::string> GeneReferenceResolver::ListMissingDependencies(const Ge
         return lines;
     for (const GeneReference& reference : CollectGeneReferences(gene))
     {
-        if (!reference.optional && Resolve(reference).empty())
+        if (!reference.optional && !IsSatisfied(reference))
             lines.push_back(FormatMissingDependencyLine(reference, genome));
     }
     return lines;

@@ -25,6 +25,8 @@ public:
     int GetVersionNumber() const { return versionNumber; }
 
     std::vector<Gene*> Resolve(const GeneReference& reference, const GeneSet* excluded = nullptr);
+    // Whether the reference names any gene, without listing them all.
+    bool IsSatisfied(const GeneReference& reference);
     bool HasUnresolvedReference(const Gene* gene);
     std::vector<std::string> ListMissingDependencies(const Gene* gene);
     std::vector<Gene*> FindDependencies(const Gene* gene);
