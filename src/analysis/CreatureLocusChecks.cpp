@@ -158,32 +158,42 @@ void ApplyAgeingRule(ValidationRun& run, ReceptorGene& receptor, unsigned locus,
                &receptor);
 }
 
+// The names of the tissue's loci; empty, after a warning, for a tissue or locus the creature lacks.
+std::vector<std::string> FindLocusNames(const Genome& genome, Gene& gene, unsigned tissue, unsigned locus,
+                                        LocusKind kind, ValidationIssueList& issues)
+{
+    const bool receptor = kind == LocusKind::Receptor;
+    const char* category = receptor ? "Unknown Receptor Locus" : "Unknown Emitter Locus";
+    const char* ending =
+        receptor ? ". This receptor can't control a body value." : ". This emitter can't read a body value.";
+    std::vector<std::string> names =
+        GetLocusNames(CreatureOrgan, static_cast<int>(tissue), kind, genome.GetGameVersion());
+    if (names.empty())
+    {
+        AddWarning(issues, category, "Creature has no tissue " + std::to_string(tissue) + ending, &gene);
+        return names;
+    }
+    if (locus >= names.size())
+    {
+        AddWarning(issues, category,
+                   "Creature > " + GetTissueName(CreatureOrgan, static_cast<std::uint8_t>(tissue), &genome) +
+                       " has no locus " + std::to_string(locus) + ending,
+                   &gene);
+        return {};
+    }
+    return names;
+}
+
 } // namespace
 
 void CheckCreatureReceptorLocus(ValidationRun& run, ReceptorGene& receptor, unsigned tissue, unsigned locus,
                                 ValidationIssueList& issues)
 {
-    const Genome* genome = run.GetGenome();
     const int generation = run.GetGeneration();
     const std::vector<std::string> names =
-        GetLocusNames(CreatureOrgan, static_cast<int>(tissue), LocusKind::Receptor, genome->GetGameVersion());
+        FindLocusNames(*run.GetGenome(), receptor, tissue, locus, LocusKind::Receptor, issues);
     if (names.empty())
-    {
-        AddWarning(issues, "Unknown Receptor Locus",
-                   "Creature has no tissue " + std::to_string(tissue) +
-                       ". This receptor can't control a body value.",
-                   &receptor);
         return;
-    }
-    if (locus >= names.size())
-    {
-        AddWarning(issues, "Unknown Receptor Locus",
-                   "Creature > " + GetTissueName(CreatureOrgan, static_cast<std::uint8_t>(tissue), genome) +
-                       " has no locus " + std::to_string(locus) +
-                       ". This receptor can't control a body value.",
-                   &receptor);
-        return;
-    }
     if (tissue == SomaticTissue)
         ApplyAgeingRule(run, receptor, locus, names, issues);
     else if (tissue == SensorimotorTissue && locus >= FirstSpecialGaitLocus && generation == 2)
@@ -194,28 +204,13 @@ void CheckCreatureReceptorLocus(ValidationRun& run, ReceptorGene& receptor, unsi
 
 void CheckCreatureEmitterLocus(ValidationRun& run, EmitterGene& emitter, ValidationIssueList& issues)
 {
-    const Genome* genome = run.GetGenome();
     const int generation = run.GetGeneration();
     const unsigned tissue = emitter.GetTissue();
     const unsigned locus = emitter.GetLocus();
     const std::vector<std::string> names =
-        GetLocusNames(CreatureOrgan, static_cast<int>(tissue), LocusKind::Emitter, genome->GetGameVersion());
+        FindLocusNames(*run.GetGenome(), emitter, tissue, locus, LocusKind::Emitter, issues);
     if (names.empty())
-    {
-        AddWarning(issues, "Unknown Emitter Locus",
-                   "Creature has no tissue " + std::to_string(tissue) +
-                       ". This emitter can't read a body value.",
-                   &emitter);
         return;
-    }
-    if (locus >= names.size())
-    {
-        AddWarning(issues, "Unknown Emitter Locus",
-                   "Creature > " + GetTissueName(CreatureOrgan, static_cast<std::uint8_t>(tissue), genome) +
-                       " has no locus " + std::to_string(locus) + ". This emitter can't read a body value.",
-                   &emitter);
-        return;
-    }
     if (tissue == SensorimotorTissue && generation == 3)
     {
         if (std::find(DeprecatedEmitterLoci.begin(), DeprecatedEmitterLoci.end(), locus) !=

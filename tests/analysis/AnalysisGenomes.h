@@ -7,8 +7,10 @@
 #include "model/Genome.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/BrainTractGene.h"
+#include "model/genes/EmitterGene.h"
 #include "model/genes/GaitGene.h"
 #include "model/genes/PoseGene.h"
+#include "model/genes/ReceptorGene.h"
 #include "support/GameVersions.h"
 
 // Appends a gene of the class to the genome after setup has filled it in, and returns it.
@@ -79,4 +81,30 @@ inline GaitGene* AddGait(Genome& genome, std::initializer_list<std::uint8_t> pos
                                  for (const std::uint8_t pose : poses)
                                      gait.SetPose(number++, pose);
                              });
+}
+
+inline ReceptorGene* AddReceptorOn(Genome& genome, std::uint8_t organ, std::uint8_t tissue,
+                                   std::uint8_t locus = 0, std::uint8_t switchOn = 0)
+{
+    return AddGene<ReceptorGene>(genome,
+                                 [&](ReceptorGene& receptor)
+                                 {
+                                     receptor.SetOrgan(organ);
+                                     receptor.SetTissue(tissue);
+                                     receptor.SetLocus(locus);
+                                     receptor.SetSwitchOn(switchOn);
+                                 });
+}
+
+inline EmitterGene* AddEmitterOn(Genome& genome, std::uint8_t organ, std::uint8_t tissue,
+                                 std::uint8_t locus = 0, std::uint8_t emitterFlags = 0)
+{
+    return AddGene<EmitterGene>(genome,
+                                [&](EmitterGene& emitter)
+                                {
+                                    emitter.SetOrgan(organ);
+                                    emitter.SetTissue(tissue);
+                                    emitter.SetLocus(locus);
+                                    emitter.SetEmitterFlags(emitterFlags);
+                                });
 }

@@ -73,12 +73,7 @@ TEST(BiochemistryChecks, current_organ_loci_past_the_third_are_unknown)
     auto* receptor = AddReceptor(*genome, CurrentOrgan, 3);
     // Carried genes are not judged.
     AddReceptor(*genome, CurrentOrgan, 200, {0, GeneFlags::DoNotExpress});
-    auto* emitter = AddGene<EmitterGene>(*genome,
-                                         [](EmitterGene& e)
-                                         {
-                                             e.SetOrgan(CurrentOrgan);
-                                             e.SetLocus(7);
-                                         });
+    auto* emitter = AddEmitterOn(*genome, CurrentOrgan, 0, 7);
     const ValidationIssueList receptors = Validate(*genome, "Unknown Receptor Locus");
     ASSERT_EQ(receptors.size(), 1u);
     EXPECT_EQ(receptors[0],

@@ -10,19 +10,6 @@
 namespace
 {
 
-ReceptorGene* AddBrainReceptor(Genome& genome, std::uint8_t tissue, std::uint8_t locus,
-                               std::uint8_t switchOn = 0)
-{
-    return AddGene<ReceptorGene>(genome,
-                                 [&](ReceptorGene& receptor)
-                                 {
-                                     receptor.SetOrgan(0);
-                                     receptor.SetTissue(tissue);
-                                     receptor.SetLocus(locus);
-                                     receptor.SetSwitchOn(switchOn);
-                                 });
-}
-
 // The brain-locus findings of one gene: "category: description" in order.
 std::vector<std::string> FindingsOf(const Genome& genome, const Gene* gene)
 {
@@ -95,7 +82,7 @@ TEST(BrainLocusChecks, dna2_cells_between_the_stock_and_the_extended_lobe_size)
     for (const Case& c : cases)
     {
         auto genome = Dna2NineLobes();
-        const auto* receptor = AddBrainReceptor(*genome, c.tissue, static_cast<std::uint8_t>(c.cell + 19));
+        const auto* receptor = AddReceptorOn(*genome, 0, c.tissue, static_cast<std::uint8_t>(c.cell + 19));
         EXPECT_EQ(FindingsOf(*genome, receptor), c.expected) << "cell " << c.cell;
         for (const ValidationIssue& issue : Validate(*genome, "Receptor Outside Lobe"))
             EXPECT_EQ(issue.severity, ValidationSeverity::Warning);
@@ -105,14 +92,7 @@ TEST(BrainLocusChecks, dna2_cells_between_the_stock_and_the_extended_lobe_size)
 TEST(BrainLocusChecks, dna2_emitters_that_clear_their_source_write_zero_past_the_lobe)
 {
     auto genome = Dna2NineLobes();
-    const auto* emitter = AddGene<EmitterGene>(*genome,
-                                               [](EmitterGene& e)
-                                               {
-                                                   e.SetOrgan(0);
-                                                   e.SetTissue(2);
-                                                   e.SetLocus(43);
-                                                   e.SetEmitterFlags(1);
-                                               });
+    const auto* emitter = AddEmitterOn(*genome, 0, 2, 43, 1);
     EXPECT_EQ(FindingsOf(*genome, emitter),
               (std::vector<std::string>{
                   "Emitter Outside Lobe: Cell 40 is past the 40 cells of lobe #2. When this lobe "
@@ -125,7 +105,7 @@ TEST(BrainLocusChecks, dna2_default_lobes_are_named_as_such)
     auto genome = MakeGenome(C2());
     AddLobe(*genome);
     // Lobe #7 is a default lobe of 14 x 3 cells.
-    const auto* receptor = AddBrainReceptor(*genome, 7, 19 + 42);
+    const auto* receptor = AddReceptorOn(*genome, 0, 7, 19 + 42);
     EXPECT_EQ(FindingsOf(*genome, receptor),
               (std::vector<std::string>{
                   "Receptor Outside Lobe: Cell 42 is past the 42 cells of default lobe #7. When "
@@ -142,21 +122,11 @@ TEST(BrainLocusChecks, dna1_loci_and_cells)
     auto genome = MakeGenome(C1());
     AddLobe(*genome, "lobe", 0, 4, 4);
     AddLobe(*genome, "lobe", 0, 3, 3)->SetSwitchOn(1);
-    const auto* first = AddBrainReceptor(*genome, 0, 17);
-    const auto* last = AddBrainReceptor(*genome, 0, 32);
-    const auto* past = AddBrainReceptor(*genome, 0, 33);
-    const auto* emitterCell = AddGene<EmitterGene>(*genome,
-                                                   [](EmitterGene& e)
-                                                   {
-                                                       e.SetOrgan(0);
-                                                       e.SetLocus(18);
-                                                   });
-    const auto* emitterPast = AddGene<EmitterGene>(*genome,
-                                                   [](EmitterGene& e)
-                                                   {
-                                                       e.SetOrgan(0);
-                                                       e.SetLocus(19);
-                                                   });
+    const auto* first = AddReceptorOn(*genome, 0, 0, 17);
+    const auto* last = AddReceptorOn(*genome, 0, 0, 32);
+    const auto* past = AddReceptorOn(*genome, 0, 0, 33);
+    const auto* emitterCell = AddEmitterOn(*genome, 0, 0, 18);
+    const auto* emitterPast = AddEmitterOn(*genome, 0, 0, 19);
     EXPECT_TRUE(FindingsOf(*genome, first).empty());
     EXPECT_TRUE(FindingsOf(*genome, last).empty());
     EXPECT_EQ(FindingsOf(*genome, past), (std::vector<std::string>{unknownReceptor}));
@@ -168,7 +138,7 @@ TEST(BrainLocusChecks, dna1_loci_and_cells)
 
     auto small = MakeGenome(C1());
     AddLobe(*small, "lobe", 0, 3, 3);
-    auto* outside = AddBrainReceptor(*small, 0, 17 + 9);
+    auto* outside = AddReceptorOn(*small, 0, 0, 17 + 9);
     const ValidationIssueList issues = Validate(*small, "Receptor Outside Lobe");
     ASSERT_EQ(issues.size(), 1u);
     EXPECT_EQ(issues[0],
@@ -184,7 +154,7 @@ TEST(BrainLocusChecks, dna1_creatures_without_an_embryo_lobe_crash_the_engine)
     const std::string crash = ". The engine crashes when it binds this receptor in those creatures.";
     auto maleLobes = MakeGenome(C1());
     AddLobe(*maleLobes, "lobe", 0, 3, 3)->SetFlags(GeneFlags::MaleOnly);
-    const auto* receptor = AddBrainReceptor(*maleLobes, 0, 17 + 9);
+    const auto* receptor = AddReceptorOn(*maleLobes, 0, 0, 17 + 9);
     const std::vector<std::string> findings = FindingsOf(*maleLobes, receptor);
     ASSERT_EQ(findings.size(), 2u);
     EXPECT_EQ(findings[0],
@@ -193,7 +163,7 @@ TEST(BrainLocusChecks, dna1_creatures_without_an_embryo_lobe_crash_the_engine)
 
     auto lateLobes = MakeGenome(C1());
     AddLobe(*lateLobes)->SetSwitchOn(2);
-    const auto* alone = AddBrainReceptor(*lateLobes, 0, 30);
+    const auto* alone = AddReceptorOn(*lateLobes, 0, 0, 30);
     EXPECT_EQ(FindingsOf(*lateLobes, alone),
               (std::vector<std::string>{"Receptor Without Lobe: No applicable brain lobes are set to Embryo" +
                                         crash}));
@@ -205,10 +175,10 @@ TEST(BrainLocusChecks, dna3_neurons_of_the_lobes_built_by_senile)
     auto genome = MakeGenome(C3());
     AddLobe(*genome, "late", 3, 7, 9)->SetSwitchOn(3);
     AddLobe(*genome, "full", 4, 8, 8);
-    const auto* child = AddBrainReceptor(*genome, 3, 0, 1);
-    const auto* lastNeuron = AddBrainReceptor(*genome, 3, 255);
-    const auto* fits = AddBrainReceptor(*genome, 4, 255);
-    const auto* nowhere = AddBrainReceptor(*genome, 9, 0);
+    const auto* child = AddReceptorOn(*genome, 0, 3, 0, 1);
+    const auto* lastNeuron = AddReceptorOn(*genome, 0, 3, 255);
+    const auto* fits = AddReceptorOn(*genome, 0, 4, 255);
+    const auto* nowhere = AddReceptorOn(*genome, 0, 9, 0);
     EXPECT_TRUE(FindingsOf(*genome, child).empty());
     EXPECT_TRUE(FindingsOf(*genome, fits).empty());
     EXPECT_EQ(FindingsOf(*genome, lastNeuron),
@@ -228,13 +198,8 @@ TEST(BrainLocusChecks, dna3_kinds_of_creature_with_other_lobes_of_the_tissue)
     AddLobe(*genome, "bigf", 3, 8, 8)->SetFlags(GeneFlags::FemaleOnly);
     AddLobe(*genome, "smlm", 3, 2, 2)->SetFlags(GeneFlags::MaleOnly);
     AddLobe(*genome, "var2", 5, 8, 8)->SetVariant(2);
-    const auto* receptor = AddBrainReceptor(*genome, 3, 40);
-    const auto* emitter = AddGene<EmitterGene>(*genome,
-                                               [](EmitterGene& e)
-                                               {
-                                                   e.SetOrgan(0);
-                                                   e.SetTissue(5);
-                                               });
+    const auto* receptor = AddReceptorOn(*genome, 0, 3, 40);
+    const auto* emitter = AddEmitterOn(*genome, 0, 5, 0);
     EXPECT_EQ(FindingsOf(*genome, receptor),
               (std::vector<std::string>{
                   "Receptor Outside Lobe: Neuron 10 is past the 4 neurons of lobe 'smlm' "

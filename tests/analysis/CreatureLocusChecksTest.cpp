@@ -17,32 +17,6 @@ constexpr std::uint8_t Somatic = 0;
 constexpr std::uint8_t Immune = 3;
 constexpr std::uint8_t Sensorimotor = 4;
 
-ReceptorGene* AddCreatureReceptor(Genome& genome, std::uint8_t tissue, std::uint8_t locus,
-                                  std::uint8_t switchOn = 0)
-{
-    return AddGene<ReceptorGene>(genome,
-                                 [&](ReceptorGene& receptor)
-                                 {
-                                     receptor.SetOrgan(1);
-                                     receptor.SetTissue(tissue);
-                                     receptor.SetLocus(locus);
-                                     receptor.SetSwitchOn(switchOn);
-                                 });
-}
-
-EmitterGene* AddCreatureEmitter(Genome& genome, std::uint8_t tissue, std::uint8_t locus,
-                                std::uint8_t flags = 0)
-{
-    return AddGene<EmitterGene>(genome,
-                                [&](EmitterGene& emitter)
-                                {
-                                    emitter.SetOrgan(1);
-                                    emitter.SetTissue(tissue);
-                                    emitter.SetLocus(locus);
-                                    emitter.SetEmitterFlags(flags);
-                                });
-}
-
 GaitGene* AddGaitFor(Genome& genome, std::uint8_t gait, std::uint8_t firstPose, std::uint8_t flags = 0)
 {
     GaitGene* gene = AddGait(genome, {firstPose}, gait);
@@ -75,10 +49,10 @@ std::vector<std::string> Only(std::string text)
 TEST(CreatureLocusChecks, tissues_and_loci_that_do_not_exist)
 {
     auto dna1 = MakeGenome(C1());
-    AddCreatureReceptor(*dna1, 6, 0);
-    AddCreatureEmitter(*dna1, 200, 0);
-    AddCreatureReceptor(*dna1, Sensorimotor, 16);
-    AddCreatureReceptor(*dna1, Sensorimotor, 8);
+    AddReceptorOn(*dna1, 1, 6, 0);
+    AddEmitterOn(*dna1, 1, 200, 0);
+    AddReceptorOn(*dna1, 1, Sensorimotor, 16);
+    AddReceptorOn(*dna1, 1, Sensorimotor, 8);
     EXPECT_EQ(
         CreatureFindings(*dna1),
         (std::vector<std::string>{
@@ -87,12 +61,12 @@ TEST(CreatureLocusChecks, tissues_and_loci_that_do_not_exist)
             "Unknown Receptor Locus: Creature > Sensorimotor has no locus 16. This receptor can't control a "
             "body value."}));
     auto dna2 = MakeGenome(C2());
-    AddCreatureReceptor(*dna2, Sensorimotor, 24);
+    AddReceptorOn(*dna2, 1, Sensorimotor, 24);
     EXPECT_EQ(CreatureFindings(*dna2),
               Only("Unknown Receptor Locus: Creature > Sensorimotor has no locus 24. This "
                    "receptor can't control a body value."));
     auto dna3 = MakeGenome(C3());
-    AddCreatureReceptor(*dna3, Sensorimotor, 20);
+    AddReceptorOn(*dna3, 1, Sensorimotor, 20);
     EXPECT_TRUE(CreatureFindings(*dna3).empty());
 }
 
@@ -124,7 +98,7 @@ TEST(CreatureLocusChecks, ageing_receptors_must_switch_on_by_their_age)
     for (const Case& c : cases)
     {
         auto genome = MakeGenome(c.version);
-        AddCreatureReceptor(*genome, Somatic, c.locus, c.switchOn);
+        AddReceptorOn(*genome, 1, Somatic, c.locus, c.switchOn);
         EXPECT_EQ(CreatureFindings(*genome), c.expected) << int{c.locus} << " at " << int{c.switchOn};
     }
 }
@@ -135,7 +109,7 @@ TEST(CreatureLocusChecks, dna2_special_gaits_need_a_gait_gene_with_a_first_pose)
     {
         auto genome = MakeGenome(C2());
         gaits(*genome);
-        AddCreatureReceptor(*genome, Sensorimotor, 10);
+        AddReceptorOn(*genome, 1, Sensorimotor, 10);
         return CreatureFindings(*genome);
     };
     EXPECT_EQ(findings([](Genome& g) { AddGaitFor(g, 2, 5, GeneFlags::MaleOnly); }),
@@ -174,7 +148,7 @@ TEST(CreatureLocusChecks, dna1_special_gaits_also_need_the_next_gait_for_the_ori
     {
         auto genome = MakeGenome(C1());
         gaits(*genome);
-        AddCreatureReceptor(*genome, Sensorimotor, locus);
+        AddReceptorOn(*genome, 1, Sensorimotor, locus);
         return CreatureFindings(*genome);
     };
     EXPECT_EQ(findings([](Genome& g) { AddGaitFor(g, 3, 5); }), Only(category + m2));
@@ -240,7 +214,7 @@ TEST(CreatureLocusChecks, emitters_on_deprecated_loci_and_the_death_signal)
     for (const Case& c : cases)
     {
         auto genome = MakeGenome(c.version);
-        AddCreatureEmitter(*genome, c.tissue, c.locus, c.flags);
+        AddEmitterOn(*genome, 1, c.tissue, c.locus, c.flags);
         EXPECT_EQ(CreatureFindings(*genome), c.expected)
             << c.version->GetVersionNumber() << ": " << int{c.tissue} << "/" << int{c.locus};
     }

@@ -15,16 +15,6 @@ std::unique_ptr<Gene> CopyOf(const Gene* gene)
     return gene->Clone();
 }
 
-ReceptorGene* AddBrainReceptor(Genome& genome, std::uint8_t tissue)
-{
-    return AddGene<ReceptorGene>(genome,
-                                 [&](ReceptorGene& receptor)
-                                 {
-                                     receptor.SetOrgan(0);
-                                     receptor.SetTissue(tissue);
-                                 });
-}
-
 } // namespace
 
 TEST(DependencyReport, paste_brings_the_source_lobes_of_a_tract_in_source_order)
@@ -80,7 +70,7 @@ TEST(DependencyReport, paste_into_dna2_takes_no_lobes_by_number)
 {
     auto source = MakeGenome(C2());
     AddLobe(*source);
-    auto* receptor = AddBrainReceptor(*source, 0);
+    auto* receptor = AddReceptorOn(*source, 0, 0);
     auto target = MakeGenome(C2());
     const DependencyReport report = CheckPasteDependencies({receptor}, source.get(), target.get());
     EXPECT_TRUE(report.genesToAdd.empty());
@@ -92,8 +82,8 @@ TEST(DependencyReport, deleting_no_lobe_or_pose_reports_nothing)
 {
     auto genome = MakeGenome(C2());
     AddLobe(*genome);
-    auto* receptor = AddBrainReceptor(*genome, 0);
-    AddBrainReceptor(*genome, 0);
+    auto* receptor = AddReceptorOn(*genome, 0, 0);
+    AddReceptorOn(*genome, 0, 0);
     const DependencyReport report = CheckLobeRenumbering({receptor}, genome.get());
     EXPECT_TRUE(report.messages.empty());
     EXPECT_TRUE(report.affectedGenes.empty());
@@ -118,8 +108,8 @@ TEST(DependencyReport, deleting_a_dna2_lobe_renumbers_the_later_lobes)
     for (int i = 0; i < 10; ++i)
         lobes.push_back(AddLobe(*genome, "L" + std::to_string(i) + "  "));
     auto* instinct = AddGene<InstinctGene>(*genome, [](InstinctGene& gene) { gene.SetLobe(0, 5); });
-    auto* receptor = AddBrainReceptor(*genome, 2);
-    auto* untouched = AddBrainReceptor(*genome, 1);
+    auto* receptor = AddReceptorOn(*genome, 0, 2);
+    auto* untouched = AddReceptorOn(*genome, 0, 1);
 
     const DependencyReport report = CheckLobeRenumbering({lobes[2]}, genome.get());
     EXPECT_EQ(report.messages,

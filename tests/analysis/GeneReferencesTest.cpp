@@ -19,16 +19,6 @@ std::vector<std::string> FieldKeys(const std::vector<GeneReference>& references)
     return keys;
 }
 
-ReceptorGene* AddBrainReceptor(Genome& genome, std::uint8_t tissue)
-{
-    return AddGene<ReceptorGene>(genome,
-                                 [&](ReceptorGene& receptor)
-                                 {
-                                     receptor.SetOrgan(0);
-                                     receptor.SetTissue(tissue);
-                                 });
-}
-
 InstinctGene* AddInstinct(Genome& genome, std::uint8_t firstLobe)
 {
     return AddGene<InstinctGene>(genome, [&](InstinctGene& instinct) { instinct.SetLobe(0, firstLobe); });
@@ -120,10 +110,10 @@ TEST(GeneReferences, dna2_lobe_numbers_wrap_over_the_nine_lobes_the_engine_lays_
     std::vector<BrainLobeGene*> lobes;
     for (int i = 0; i < 5; ++i)
         lobes.push_back(AddLobe(*genome));
-    const GeneReference tissue12 = FirstReference(AddBrainReceptor(*genome, 12));
-    const GeneReference tissue7 = FirstReference(AddBrainReceptor(*genome, 7));
+    const GeneReference tissue12 = FirstReference(AddReceptorOn(*genome, 0, 12));
+    const GeneReference tissue7 = FirstReference(AddReceptorOn(*genome, 0, 7));
     const GeneReference instinct7 = FirstReference(AddInstinct(*genome, 7));
-    const GeneReference tissue3 = FirstReference(AddBrainReceptor(*genome, 3));
+    const GeneReference tissue3 = FirstReference(AddReceptorOn(*genome, 0, 3));
 
     EXPECT_EQ(ResolveGeneReference(tissue12, genome.get()), (std::vector<Gene*>{lobes[3]}));
     EXPECT_TRUE(ResolveGeneReference(tissue7, genome.get()).empty());
@@ -153,7 +143,7 @@ TEST(GeneReferences, dna3_tissues_name_every_lobe_of_the_tissue_and_decisions_th
     EXPECT_EQ(ResolveGeneReference(FirstReference(AddInstinct(*genome, 12)), genome.get()),
               (std::vector<Gene*>{attention, noun}));
     // A tissue reference does not take the verb lobe along.
-    EXPECT_EQ(ResolveGeneReference(FirstReference(AddBrainReceptor(*genome, 9)), genome.get()),
+    EXPECT_EQ(ResolveGeneReference(FirstReference(AddReceptorOn(*genome, 0, 9)), genome.get()),
               (std::vector<Gene*>{decision}));
     const GeneSet withoutVerb{verb};
     EXPECT_EQ(ResolveGeneReference(FirstReference(AddInstinct(*genome, 9)), genome.get(), &withoutVerb),
@@ -168,6 +158,9 @@ TEST(GeneReferences, lobe_ids_match_exactly)
     auto* again = AddLobe(*genome, "driv");
     const auto* tract = AddTract(*genome, "driv", "dri");
     EXPECT_EQ(FindGeneDependencies(tract, genome.get()), (std::vector<Gene*>{driv, again}));
+    // Both ends naming one lobe list it once.
+    const auto* loop = AddTract(*genome, "driv", "driv");
+    EXPECT_EQ(FindGeneDependencies(loop, genome.get()), (std::vector<Gene*>{driv, again}));
     EXPECT_TRUE(HasUnresolvedReference(tract, genome.get()));
     EXPECT_EQ(ListMissingDependencies(tract, genome.get()),
               (std::vector<std::string>{"Missing Brain Lobe with ID 'dri' (required by destination lobe)"}));
@@ -192,7 +185,7 @@ TEST(GeneReferences, dependents_list_each_referring_gene_once)
     auto* driv = AddLobe(*genome, "driv");
     auto* both = AddTract(*genome, "driv", "driv");
     AddTract(*genome, "verb", "noun");
-    auto* receptor = AddBrainReceptor(*genome, 0);
+    auto* receptor = AddReceptorOn(*genome, 0, 0);
     EXPECT_EQ(FindGeneDependents(driv, genome.get()), (std::vector<Gene*>{both, receptor}));
     EXPECT_TRUE(FindGeneDependents(receptor, genome.get()).empty());
 }

@@ -12,16 +12,6 @@
 namespace
 {
 
-ReceptorGene* AddOrganReceptor(Genome& genome, std::uint8_t locus)
-{
-    return AddGene<ReceptorGene>(genome,
-                                 [&](ReceptorGene& receptor)
-                                 {
-                                     receptor.SetOrgan(2);
-                                     receptor.SetLocus(locus);
-                                 });
-}
-
 ReactionGene* AddReaction(Genome& genome, std::uint8_t reactant1Proportion)
 {
     return AddGene<ReactionGene>(genome,
@@ -50,7 +40,7 @@ TEST(GenomeValidator, checks_run_in_their_fixed_order_whatever_the_gene_position
     auto genome = MakeGenome(C3());
     // The two reactions share their identity but not a block.
     auto* first = AddReaction(*genome, 0);
-    auto* receptor = AddOrganReceptor(*genome, 3);
+    auto* receptor = AddReceptorOn(*genome, 2, 0, 3);
     AddReaction(*genome, 1);
     first->SetRate(0.0f);
     const ValidationIssueList issues = ValidateGenome(ValidationContext{genome.get()});
@@ -69,7 +59,7 @@ TEST(GenomeValidator, checks_run_in_their_fixed_order_whatever_the_gene_position
 TEST(GenomeValidator, a_genome_without_game_version_still_gets_its_version_free_checks)
 {
     Genome genome;
-    AddOrganReceptor(genome, 200);
+    AddReceptorOn(genome, 2, 0, 200);
     AddReaction(genome, 17);
     AddTract(genome, "gone", "");
     AddGait(genome, {0});
@@ -83,7 +73,7 @@ TEST(GenomeValidator, a_genome_without_game_version_still_gets_its_version_free_
 TEST(GenomeValidator, validating_twice_gives_the_same_list)
 {
     auto genome = MakeGenome(C2());
-    AddOrganReceptor(*genome, 9);
+    AddReceptorOn(*genome, 2, 0, 9);
     AddReaction(*genome, 0);
     AddLobe(*genome)->SetFlags(GeneFlags::FemaleOnly);
     const ValidationIssueList first = ValidateGenome(ValidationContext{genome.get()});
