@@ -1,21 +1,26 @@
 #include "io/AtomicFile.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
-#include <cstdio>
-#include <cstdlib>
+#include <chrono>
+#include <climits>
 #include <filesystem>
-#include <vector>
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "io/FileSystem.h"
 
 namespace
 {
 
 constexpr std::size_t WriteChunkSize = 1 << 16;
+constexpr std::string_view TemporarySuffix = ".tmp";
+// The unique names: "<name>.XXXXXX.tmp".
+constexpr std::size_t UniqueSuffixSize = 11;
+constexpr int UniqueNameAttempts = 100;
 
 std::function<void()>& WriteObserver()
 {
@@ -25,43 +30,13 @@ std::function<void()>& WriteObserver()
 
 int OpenExclusive(const std::string& path)
 {
-    return ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    return GetFileSystem().Open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
 }
 
 // The lock tells other writers that this temporary file is in use.
 bool LockForWriting(int descriptor)
 {
-    return ::flock(descriptor, LOCK_EX | LOCK_NB) == 0;
-}
-
-// A leftover "<target>.tmp" from a crashed run: a regular file that nobody holds locked.
-bool RemoveStaleTemporary(const std::string& path)
-{
-    struct stat info
-    {
-    };
-    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    const int probe = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (probe < 0)
-        return false;
-    const bool unused = LockForWriting(probe);
-    const bool removed = unused && ::unlink(path.c_str()) == 0;
-    ::close(probe);
-    return removed;
-}
-
-int OpenUniqueBeside(const std::string& targetPath, std::string& path)
-{
-    std::string pattern = targetPath + ".XXXXXX.tmp";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    const int descriptor = ::mkostemps(buffer.data(), 4, O_CLOEXEC);
-    if (descriptor >= 0)
-    {
-        path.assign(buffer.data());
-    }
-    return descriptor;
+    return GetFileSystem().Lock(descriptor) == 0;
 }
 
 // The path still names the file behind the descriptor (nobody removed or replaced it).
@@ -77,17 +52,107 @@ bool StillNamedBy(int descriptor, const std::string& path)
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+// A leftover "<target>.tmp" from a crashed run: a regular file that nobody holds locked.
+bool RemoveStaleTemporary(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    if (::lstat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    FileSystem& files = GetFileSystem();
+    const int probe = files.Open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC, 0);
+    if (probe < 0)
+        return false;
+    const bool unused = LockForWriting(probe) && StillNamedBy(probe, path);
+    const bool removed = unused && ::unlink(path.c_str()) == 0;
+    files.Close(probe);
+    return removed;
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool NameFits(const std::string& path)
+{
+    return FileNameOf(path).size() <= NAME_MAX;
+}
+
+// The target's path with its file name cut so that a unique suffix fits the name limit. The cut
+// never splits a UTF-8 sequence.
+std::string UniqueNameStem(const std::string& targetPath)
+{
+    const std::string name = FileNameOf(targetPath);
+    const std::string folder = targetPath.substr(0, targetPath.size() - name.size());
+    std::size_t keep = std::min(name.size(), static_cast<std::size_t>(NAME_MAX) - UniqueSuffixSize);
+    while (keep > 0 && keep < name.size() && (static_cast<unsigned char>(name[keep]) & 0xC0) == 0x80)
+        --keep;
+    return folder + name.substr(0, keep);
+}
+
+std::string RandomLetters()
+{
+    static constexpr char Letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    static std::atomic<std::uint64_t> counter{0};
+    std::uint64_t seed =
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) ^
+        (static_cast<std::uint64_t>(::getpid()) << 32) ^ (++counter * 0x9E3779B97F4A7C15ull);
+    std::string letters;
+    for (int i = 0; i < 6; ++i)
+    {
+        seed ^= seed >> 33;
+        seed *= 0xFF51AFD7ED558CCDull;
+        seed ^= seed >> 29;
+        letters.push_back(Letters[seed % (sizeof Letters - 1)]);
+    }
+    return letters;
+}
+
+int OpenUniqueBeside(const std::string& targetPath, std::string& path)
+{
+    const std::string stem = UniqueNameStem(targetPath);
+    for (int attempt = 0; attempt < UniqueNameAttempts; ++attempt)
+    {
+        path = stem + "." + RandomLetters() + std::string(TemporarySuffix);
+        const int descriptor = OpenExclusive(path);
+        if (descriptor >= 0 || errno != EEXIST)
+            return descriptor;
+    }
+    errno = EEXIST;
+    return -1;
+}
+
 void SyncFolderOf(const std::string& path)
 {
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (folder.empty())
         folder = ".";
-    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    FileSystem& files = GetFileSystem();
+    const int descriptor = files.Open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC, 0);
     if (descriptor >= 0)
     {
-        ::fsync(descriptor);
-        ::close(descriptor);
+        files.Sync(descriptor);
+        files.Close(descriptor);
     }
+}
+
+// A file the user may not write: the rename would replace it all the same, so it is refused
+// first. The superuser may write anything, so for it a file without any write permission counts
+// as read-only, as it does for tools that ask before they remove one.
+bool IsReadOnlyFile(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    if (::geteuid() == 0)
+        return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+           (errno == EACCES || errno == EPERM || errno == EROFS);
 }
 
 // A target that is a symbolic link is written through to the file it names, as editors do, so
@@ -107,7 +172,7 @@ std::string ResolveTarget(const std::string& targetPath)
 } // namespace
 
 TemporaryFile::TemporaryFile(const std::string& target)
-    : targetPath(ResolveTarget(target)), temporaryPath(targetPath + ".tmp")
+    : targetPath(ResolveTarget(target)), temporaryPath(targetPath + std::string(TemporarySuffix))
 {
     Open();
     // A replaced file keeps its permissions.
@@ -120,26 +185,48 @@ TemporaryFile::TemporaryFile(const std::string& target)
 
 void TemporaryFile::Open()
 {
-    descriptor = OpenExclusive(temporaryPath);
-    bool nameTaken = descriptor < 0 && errno == EEXIST;
-    if (nameTaken && RemoveStaleTemporary(temporaryPath))
+    if (!NameFits(temporaryPath))
+    {
+        descriptor = OpenUniqueBeside(targetPath, temporaryPath);
+    }
+    else
     {
         descriptor = OpenExclusive(temporaryPath);
-        nameTaken = descriptor < 0 && errno == EEXIST;
+        bool nameTaken = descriptor < 0 && errno == EEXIST;
+        if (nameTaken && RemoveStaleTemporary(temporaryPath))
+        {
+            descriptor = OpenExclusive(temporaryPath);
+            nameTaken = descriptor < 0 && errno == EEXIST;
+        }
+        if (descriptor < 0 && !nameTaken)
+        {
+            // Missing folder, no rights: nothing was created.
+            Fail(temporaryPath, errno);
+            return;
+        }
+        if (descriptor >= 0)
+        {
+            if (LockForWriting(descriptor) && StillNamedBy(descriptor, temporaryPath))
+                return;
+            // Another writer took the file from under us. What we created goes, unless the name
+            // already belongs to someone else.
+            if (StillNamedBy(descriptor, temporaryPath))
+                ::unlink(temporaryPath.c_str());
+            GetFileSystem().Close(descriptor);
+            descriptor = -1;
+        }
+        descriptor = OpenUniqueBeside(targetPath, temporaryPath);
     }
-    if (descriptor < 0 && !nameTaken)
-        return; // missing folder, no rights: nothing was created
-    if (descriptor >= 0 && LockForWriting(descriptor) && StillNamedBy(descriptor, temporaryPath))
-        return;
-    if (descriptor >= 0)
+    if (descriptor < 0)
     {
-        // Another writer took the name from under us; it removes or reuses that file.
-        ::close(descriptor);
-        descriptor = -1;
+        Fail(temporaryPath, errno);
+        return;
     }
-    descriptor = OpenUniqueBeside(targetPath, temporaryPath);
-    if (descriptor >= 0 && !LockForWriting(descriptor))
+    if (!LockForWriting(descriptor))
+    {
+        Fail(temporaryPath, errno);
         Discard();
+    }
 }
 
 TemporaryFile::~TemporaryFile()
@@ -155,6 +242,12 @@ void TemporaryFile::SetWriteObserverForTesting(std::function<void()> observer)
     WriteObserver() = std::move(observer);
 }
 
+void TemporaryFile::Fail(const std::string& path, int error)
+{
+    if (failure.empty())
+        failure = DescribeFileError(path, error);
+}
+
 bool TemporaryFile::Write(std::span<const std::uint8_t> bytes)
 {
     if (descriptor < 0 || failed)
@@ -163,11 +256,12 @@ bool TemporaryFile::Write(std::span<const std::uint8_t> bytes)
     while (done < bytes.size())
     {
         const std::size_t chunk = std::min(WriteChunkSize, bytes.size() - done);
-        const ssize_t written = ::write(descriptor, bytes.data() + done, chunk);
+        const ssize_t written = GetFileSystem().Write(descriptor, bytes.data() + done, chunk);
         if (written < 0 && errno == EINTR)
             continue;
         if (written <= 0)
         {
+            Fail(temporaryPath, written < 0 ? errno : ENOSPC);
             failed = true;
             return false;
         }
@@ -182,15 +276,23 @@ bool TemporaryFile::Close()
 {
     if (descriptor < 0)
         return closed;
-    if (failed || ::fsync(descriptor) != 0)
+    if (failed)
     {
+        Discard();
+        return false;
+    }
+    FileSystem& files = GetFileSystem();
+    if (files.Sync(descriptor) != 0)
+    {
+        Fail(temporaryPath, errno);
         Discard();
         return false;
     }
     const int closing = descriptor;
     descriptor = -1;
-    if (::close(closing) != 0)
+    if (files.Close(closing) != 0)
     {
+        Fail(temporaryPath, errno);
         ::unlink(temporaryPath.c_str());
         return false;
     }
@@ -203,7 +305,7 @@ bool TemporaryFile::Commit()
     if (!Close())
         return false;
     closed = false;
-    if (!ReplaceFileWithTemporary(temporaryPath, targetPath))
+    if (!ReplaceFileWithTemporary(temporaryPath, targetPath, &failure))
     {
         ::unlink(temporaryPath.c_str());
         return false;
@@ -213,21 +315,34 @@ bool TemporaryFile::Commit()
 
 void TemporaryFile::Discard()
 {
-    ::close(descriptor);
+    GetFileSystem().Close(descriptor);
     descriptor = -1;
     ::unlink(temporaryPath.c_str());
 }
 
-bool ReplaceFileWithTemporary(const std::string& temporaryPath, const std::string& targetPath)
+bool ReplaceFileWithTemporary(const std::string& temporaryPath, const std::string& targetPath,
+                              std::string* failure)
 {
-    if (std::rename(temporaryPath.c_str(), targetPath.c_str()) != 0)
+    const auto fail = [&](std::string text)
+    {
+        if (failure && failure->empty())
+            *failure = std::move(text);
         return false;
+    };
+    if (IsReadOnlyFile(targetPath))
+        return fail(targetPath + ": the file is read-only");
+    if (GetFileSystem().Rename(temporaryPath.c_str(), targetPath.c_str()) != 0)
+        return fail(DescribeFileError(targetPath, errno));
     SyncFolderOf(targetPath);
     return true;
 }
 
-bool WriteFileAtomically(const std::string& targetPath, std::span<const std::uint8_t> bytes)
+bool WriteFileAtomically(const std::string& targetPath, std::span<const std::uint8_t> bytes,
+                         std::string* failure)
 {
     TemporaryFile file(targetPath);
-    return file.IsOpen() && file.Write(bytes) && file.Close() && file.Commit();
+    const bool written = file.IsOpen() && file.Write(bytes) && file.Close() && file.Commit();
+    if (!written && failure)
+        *failure = file.GetFailure();
+    return written;
 }

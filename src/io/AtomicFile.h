@@ -10,17 +10,22 @@
 // the target, which replaces the target in one rename once it is complete and on disk. A failure
 // leaves the old target as it was and no temporary file behind.
 
-// True when the target now holds exactly these bytes.
-bool WriteFileAtomically(const std::string& targetPath, std::span<const std::uint8_t> bytes);
+// True when the target now holds exactly these bytes. On failure the failure text, when asked
+// for, names the file and the cause ("<path>: No space left on device").
+bool WriteFileAtomically(const std::string& targetPath, std::span<const std::uint8_t> bytes,
+                         std::string* failure = nullptr);
 
-// Moves a finished temporary file over the target and flushes the folder entry. The caller
-// deletes the temporary file when this fails.
-bool ReplaceFileWithTemporary(const std::string& temporaryPath, const std::string& targetPath);
+// Moves a finished temporary file over the target and flushes the folder entry. A target the
+// user may not write (a read-only file) is refused, as the rename alone would replace it. The
+// caller deletes the temporary file when this fails.
+bool ReplaceFileWithTemporary(const std::string& temporaryPath, const std::string& targetPath,
+                              std::string* failure = nullptr);
 
 // The temporary file of one streaming write. It is "<target>.tmp", created exclusively and never
 // through a symbolic link; a leftover of that name is reused only when it is a regular file that
 // no live writer holds, otherwise a unique name beside the target is used, so two writers of one
-// target never share a temporary file. A replaced target keeps its permissions, and a target that
+// target never share a temporary file. A target name too long for the suffix gets a shortened
+// unique name. A replaced target keeps its permissions, and a target that
 // is a symbolic link is written through to the file it names. Destroying an uncommitted file
 // deletes it.
 class TemporaryFile
@@ -40,6 +45,8 @@ public:
     bool Close();
     // Moves the closed file over the target (closing it first if needed); deletes it on failure.
     bool Commit();
+    // What failed first, naming the file and the cause; empty while nothing has.
+    const std::string& GetFailure() const { return failure; }
 
     // Called after every chunk written to any temporary file; lets tests stop a save half-way.
     static void SetWriteObserverForTesting(std::function<void()> observer);
@@ -47,10 +54,12 @@ public:
 private:
     void Open();
     void Discard();
+    void Fail(const std::string& path, int error);
 
     std::string targetPath;
     std::string temporaryPath;
     int descriptor = -1;
     bool failed = false;
     bool closed = false;
+    std::string failure;
 };

@@ -1,12 +1,10 @@
 #include "io/CaptionFile.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 
 #include "io/CaptionFileStorage.h"
+#include "io/FileSystem.h"
 #include "io/StoredText.h"
 #include "model/GameVersion.h"
 
@@ -241,6 +239,7 @@ std::string ReadNoteString(std::span<const std::uint8_t>& bytes)
 
 void CaptionFile::Reset()
 {
+    loadFailure.clear();
     geneNotes.clear();
     ruleNotes.clear();
     layout = CaptionFileLayout{};
@@ -316,17 +315,17 @@ bool CaptionFile::LoadResolved(const std::string& captionPath, const GameVersion
                                GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotesStore)
 {
     Reset();
-    // Throws for anything but absence, such as a folder the user may not read.
-    if (!std::filesystem::exists(std::filesystem::path(captionPath)))
+    const FileReadResult file = ReadRegularFile(captionPath, MaximumCaptionFileSize);
+    if (!file.IsRead())
+    {
+        loadFailure = file.failure;
         return false;
-    std::ifstream in(captionPath, std::ios::binary);
-    if (!in)
+    }
+    if (!Parse(file.bytes, version, annotations, ruleNotesStore))
+    {
+        loadFailure = captionPath + ": the file is not a caption file this program can read";
         return false;
-    const ByteVector bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
-        return false;
-    if (!Parse(bytes, version, annotations, ruleNotesStore))
-        return false;
+    }
     layout.sourcePath = captionPath;
     return true;
 }

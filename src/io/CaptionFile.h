@@ -52,8 +52,8 @@ public:
     bool Parse(std::span<const std::uint8_t> bytes, const GameVersion* version,
                GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotes);
     // Reads the caption file that belongs to a genome path (see ResolveCaptionFilePath). False when
-    // there is none or it cannot be read or parsed; a failure to check the path for any other
-    // reason than its absence raises std::filesystem::filesystem_error.
+    // there is none or it cannot be read or parsed (GetLoadFailure says why, empty for none). Only
+    // a regular file is read, and only up to MaximumCaptionFileSize.
     bool Load(const std::string& genomePath, const GameVersion* version, GeneAnnotationManager* annotations,
               SVRuleNotesManager* ruleNotes);
     // As Load, for a caption path that is already resolved.
@@ -65,11 +65,13 @@ public:
     const std::vector<GeneNoteRecord>& GetGeneNotes() const { return geneNotes; }
     const std::vector<RuleNoteRecord>& GetRuleNotes() const { return ruleNotes; }
     const CaptionFileLayout& GetLayout() const { return layout; }
+    const std::string& GetLoadFailure() const { return loadFailure; }
 
 private:
     std::vector<GeneNoteRecord> geneNotes;
     std::vector<RuleNoteRecord> ruleNotes;
     CaptionFileLayout layout;
+    std::string loadFailure;
 };
 
 // The readers of a typed count and of a text, each taking its bytes off the front of the span.
@@ -80,6 +82,9 @@ std::string ReadNoteString(std::span<const std::uint8_t>& bytes);
 // How many notes of the file the stores could not take (they keep the first Capacity of each
 // kind); a save over that file would lose them.
 std::size_t CountNotesBeyondCapacity(const CaptionFile& file);
+
+// Far beyond any real caption file, which holds at most 3001 notes of each kind.
+inline constexpr std::size_t MaximumCaptionFileSize = 256u << 20;
 
 // The longest text the 16-bit length field holds.
 inline constexpr std::size_t MaximumNoteTextSize = 65535;

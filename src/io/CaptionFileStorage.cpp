@@ -33,13 +33,34 @@ bool HasNoNotes(const Genome& genome)
 }
 
 bool SaveCaptionFileAt(const CaptionFileLayout& layout, const std::string& target, const GameVersion* version,
-                       const GeneAnnotationManager& annotations, const SVRuleNotesManager* ruleNotes)
+                       const GeneAnnotationManager& annotations, const SVRuleNotesManager* ruleNotes,
+                       std::string* failure = nullptr)
 {
     const bool keep = layout.loaded && !layout.sourcePath.empty() && SameFile(layout.sourcePath, target);
     ByteVector bytes;
     if (!WriteCaptionData(layout, bytes, version, &annotations, ruleNotes, keep))
+    {
+        if (failure)
+            *failure = target + ": the notes cannot be written in this caption file's form";
         return false;
-    return WriteFileAtomically(target, bytes);
+    }
+    return WriteFileAtomically(target, bytes, failure);
+}
+
+std::string DescribeRefusal(CaptionSaveResult result, const std::string& target)
+{
+    switch (result)
+    {
+    case CaptionSaveResult::NotesBeyondCapacity:
+        return "Caption file " + target + " holds more notes than a genome keeps (" +
+               std::to_string(GeneAnnotationManager::Capacity) +
+               " of each kind); saving over it would lose the others, so it was left as it is.";
+    case CaptionSaveResult::TextTooLong:
+        return "A note is longer than a caption file can hold (" + std::to_string(MaximumNoteTextSize) +
+               " bytes); caption file " + target + " was left as it is.";
+    default:
+        return {};
+    }
 }
 
 // The checks both saves make before they write: the notes fit the file, and none of the
@@ -85,25 +106,27 @@ bool SaveCaptionFile(const CaptionFileLayout& layout, const std::string& genomeP
 }
 
 CaptionSaveResult SaveCaptionFileForGenome(const std::string& genomePath, const Genome& genome,
-                                           bool dropNotesBeyondCapacity)
+                                           bool dropNotesBeyondCapacity, std::string* failureText)
 {
+    const auto tell = [&](CaptionSaveResult result, const std::string& text)
+    {
+        if (failureText)
+            *failureText = text;
+        return result;
+    };
     const std::string target = ResolveCaptionFilePath(genomePath);
     std::error_code error;
     const bool exists = fs::exists(target, error);
     if (error)
-        return CaptionSaveResult::ExistingUnreadable;
+        return tell(CaptionSaveResult::ExistingUnreadable,
+                    "Error checking caption file: " + target + ": " + error.message());
     CaptionFile existing;
     if (exists)
     {
-        try
-        {
-            if (!existing.LoadResolved(target, genome.GetGameVersion(), nullptr, nullptr))
-                return CaptionSaveResult::ExistingUnreadable;
-        }
-        catch (const fs::filesystem_error&)
-        {
-            return CaptionSaveResult::ExistingUnreadable;
-        }
+        if (!existing.LoadResolved(target, genome.GetGameVersion(), nullptr, nullptr))
+            return tell(CaptionSaveResult::ExistingUnreadable,
+                        "The caption file cannot be read, so it was not overwritten: " +
+                            existing.GetLoadFailure());
     }
     else if (HasNoNotes(genome))
     {
@@ -111,12 +134,13 @@ CaptionSaveResult SaveCaptionFileForGenome(const std::string& genomePath, const 
     }
     if (const auto refusal =
             RefuseBeforeWriting(genome, exists ? &existing : nullptr, dropNotesBeyondCapacity))
-        return *refusal;
+        return tell(*refusal, DescribeRefusal(*refusal, target));
     const CaptionFileLayout layout = genome.GetCaptionFile().GetLayout();
-    return SaveCaptionFileAt(layout, target, genome.GetGameVersion(), genome.GetAnnotations(),
-                             &genome.GetRuleNotes())
-               ? CaptionSaveResult::Written
-               : CaptionSaveResult::WriteFailed;
+    std::string failure;
+    if (!SaveCaptionFileAt(layout, target, genome.GetGameVersion(), genome.GetAnnotations(),
+                           &genome.GetRuleNotes(), &failure))
+        return tell(CaptionSaveResult::WriteFailed, "Error writing caption file: " + failure);
+    return CaptionSaveResult::Written;
 }
 
 std::string GetEggParentCaptionPath(const std::string& path, const std::string& parentLabel)

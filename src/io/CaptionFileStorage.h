@@ -40,9 +40,12 @@ std::string ResolveCaptionFilePath(const std::string& genomePath);
 bool SaveCaptionFile(const CaptionFileLayout& layout, const std::string& genomePath,
                      const GameVersion* version, const GeneAnnotationManager& annotations,
                      const SVRuleNotesManager* ruleNotes);
-// The main window's save of a genome's captions beside its genome file.
+// The main window's save of a genome's captions beside its genome file. For every result but
+// Written and NothingToWrite the failure text, when asked for, is the message for the user, with
+// the cause.
 CaptionSaveResult SaveCaptionFileForGenome(const std::string& genomePath, const Genome& genome,
-                                           bool dropNotesBeyondCapacity = false);
+                                           bool dropNotesBeyondCapacity = false,
+                                           std::string* failureText = nullptr);
 
 // The caption path of one parent of an egg (chosen by "Father" in its label); any path that is no
 // ".egg" is returned as it is.

@@ -493,17 +493,17 @@ bool GenomeWriter::SaveToFile(const std::string& path, const Genome& genome)
     TemporaryFile file(path);
     if (!file.IsOpen())
     {
-        errorText = "Error opening temporary file: " + file.GetPath();
+        errorText = "Error opening temporary file: " + file.GetFailure();
         return false;
     }
     if (!file.Write(std::span(bytes.data(), writePosition)) || !file.Close())
     {
-        errorText = "Error writing genome to temporary file: " + file.GetPath();
+        errorText = "Error writing genome to temporary file: " + file.GetFailure();
         return false;
     }
     if (!file.Commit())
     {
-        errorText = "Error replacing genome file: " + path;
+        errorText = "Error replacing genome file: " + file.GetFailure();
         return false;
     }
     return true;

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
 #include <limits>
 #include <optional>
 #include <string_view>
 
 #include "io/AtomicFile.h"
+#include "io/FileSystem.h"
 #include "model/GameVersion.h"
 
 namespace
@@ -15,6 +15,8 @@ namespace
 
 // A lobe id is at most this long; shorter ones are padded with blanks.
 constexpr std::size_t LobeIdLength = 4;
+// Far beyond any names file a user writes.
+constexpr std::size_t MaximumFileSize = 64u << 20;
 
 int VersionKey(const GameVersion* version)
 {
@@ -43,23 +45,38 @@ std::vector<std::string_view> Words(std::string_view text)
     return words;
 }
 
-// The lobe id a section line names, empty when it names none. "[Lobe ab  ]" keeps the blanks
-// that pad a short id, as the id was written.
+// The lobe id a section line names, empty when it names none. The program writes "[Lobe " and
+// the id as the gene holds it, always four characters, so a four-character rest is taken as it
+// stands, blanks included (" ab ", "ab  "); otherwise the second word names the lobe.
 std::string SectionLobeId(std::string_view inside)
 {
     const std::vector<std::string_view> words = Words(inside);
     if (words.size() >= 2 && words[0] == "Lobe")
     {
         constexpr std::string_view prefix = "Lobe ";
-        const std::string_view rest = inside.substr(std::min(inside.size(), prefix.size()));
-        if (inside.substr(0, prefix.size()) == prefix && rest.size() <= LobeIdLength && !rest.empty() &&
-            rest.front() != ' ' && rest.front() != '\t')
-            return std::string(rest);
+        if (inside.size() == prefix.size() + LobeIdLength && inside.substr(0, prefix.size()) == prefix)
+            return std::string(inside.substr(prefix.size()));
         return std::string(words[1]);
     }
     if (words.size() == 1)
         return std::string(words[0]);
     return {};
+}
+
+// The lines of a text, each ended by CR, LF or CR LF; the last one needs no end.
+std::vector<std::string_view> SplitLines(std::string_view text)
+{
+    std::vector<std::string_view> lines;
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+        lines.push_back(text.substr(start, end - start));
+        start = end + 1;
+        if (end < text.size() && text[end] == '\r' && start < text.size() && text[start] == '\n')
+            ++start;
+    }
+    return lines;
 }
 
 // An optional sign and digits, as the standard text-to-int conversion reads them; nothing for no
@@ -183,15 +200,20 @@ bool NeuronNamesRegistry::Load(const std::string& path, const GameVersion* versi
     VersionEntry& entry = entries[VersionKey(version)];
     if (entry.loaded)
         return true;
-    std::ifstream in(path);
-    if (!in)
+    const FileReadResult file = ReadRegularFile(path, MaximumFileSize);
+    if (!file.IsRead())
+    {
+        // Half a file is no file: nothing of it is kept, and no save may replace it.
+        entry.readFailure = file.failure;
         return false;
+    }
+    entry.readFailure.clear();
     entry.lobes.clear();
     std::string currentLobe;
-    std::string raw;
-    while (std::getline(in, raw))
+    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
+    for (const std::string_view raw : SplitLines(text))
     {
-        const std::string_view line = Trim(raw, " \t\r\n");
+        const std::string_view line = Trim(raw, " \t");
         if (line.empty() || line.front() == '#')
             continue;
         if (line.size() >= 2 && line.front() == '[' && line.back() == ']')
@@ -214,8 +236,15 @@ bool NeuronNamesRegistry::Load(const std::string& path, const GameVersion* versi
     return true;
 }
 
-bool NeuronNamesRegistry::Save(const GameVersion* version, const std::string& path) const
+bool NeuronNamesRegistry::Save(const GameVersion* version, const std::string& path,
+                               std::string* failure) const
 {
+    const auto fail = [&](std::string text)
+    {
+        if (failure)
+            *failure = std::move(text);
+        return false;
+    };
     std::string text =
         "# Neuron Names Registry\n"
         "# Format: [Lobe lobeId] followed by ID=Name entries\n"
@@ -223,24 +252,32 @@ bool NeuronNamesRegistry::Save(const GameVersion* version, const std::string& pa
         "\n";
     if (const VersionEntry* entry = FindEntry(version))
     {
+        if (!entry->readFailure.empty())
+            return fail("The neuron names were not saved, since the names file could not be read: " +
+                        entry->readFailure);
         for (const auto& [id, names] : entry->lobes)
         {
             if (!HasNeuronNames(version, id))
                 continue;
             if (HoldsLineBreak(id))
-                return false;
+                return fail("The lobe id \"" + id +
+                            "\" holds a line break, which the names file cannot keep.");
             text += "[Lobe " + id + "]\n";
             for (const auto& [index, name] : names)
             {
                 if (HoldsLineBreak(name))
-                    return false;
+                    return fail("The name of neuron " + std::to_string(index) + " of lobe \"" + id +
+                                "\" holds a line break, which the names file cannot keep.");
                 text += std::to_string(index) + "=" + name + "\n";
             }
             text += "\n";
         }
     }
-    return WriteFileAtomically(path,
-                               std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+    std::string writeFailure;
+    if (!WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
+                             &writeFailure))
+        return fail("Error writing neuron names: " + writeFailure);
+    return true;
 }
 
 std::uint64_t NeuronNamesRegistry::GetChangeCount(const GameVersion* version) const

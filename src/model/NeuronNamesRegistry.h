@@ -32,12 +32,15 @@ public:
     // At least one of the lobe's names is not empty.
     bool HasNeuronNames(const GameVersion* version, const std::string& lobeId) const;
 
-    // Reads the file once per version; true when it was read before or could be opened now. Names
-    // set before the first successful read are replaced by the file's.
+    // Reads the file once per version; true when it was read before or could be read whole now.
+    // Names set before the first successful read are replaced by the file's. A file that exists
+    // but cannot be read whole gives false and no names, and saves of the version are refused
+    // until a later load succeeds, so that the file is never replaced by part of itself.
     bool Load(const std::string& path, const GameVersion* version);
-    // Writes the version's names atomically; false when that fails or a name or lobe id holds a
-    // line break, which the file cannot keep. Leaves the modified flag to the caller.
-    bool Save(const GameVersion* version, const std::string& path) const;
+    // Writes the version's names atomically; false when that fails, when the version's file could
+    // not be read, or when a name or lobe id holds a line break, which the file cannot keep; the
+    // failure text, when asked for, says which. Leaves the modified flag to the caller.
+    bool Save(const GameVersion* version, const std::string& path, std::string* failure = nullptr) const;
 
     // Raised at every successful load and every effective change, so caches can tell.
     std::uint64_t GetChangeCount(const GameVersion* version) const;
@@ -52,6 +55,8 @@ private:
         bool loaded = false;
         bool modified = false;
         std::uint64_t changeCount = 0;
+        // Why the last load could not read the file; empty when it could or it was missing.
+        std::string readFailure;
     };
 
     const VersionEntry* FindEntry(const GameVersion* version) const;

@@ -1,12 +1,13 @@
 #include "model/VersionNameData.h"
 
 #include <array>
-#include <fstream>
 #include <locale>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 
 #include "io/AtomicFile.h"
+#include "io/FileSystem.h"
 #include "io/StoredText.h"
 #include "model/Bytes.h"
 #include "model/GameVersion.h"
@@ -18,6 +19,8 @@ namespace
 constexpr int NameCount = 256;
 constexpr int VariableCount = 16;
 constexpr std::size_t MaximumNameSize = 65535;
+// Far beyond the largest name file: 512 names of at most 65535 bytes each.
+constexpr std::size_t MaximumFileSize = 64u << 20;
 
 const std::string& InvalidName()
 {
@@ -111,8 +114,18 @@ public:
     ByteVector bytes;
 };
 
-template <typename Build> bool SaveNameFile(const std::string& path, Build build)
+// Refused while the group's file could not be read, so that it is never replaced by defaults.
+template <typename Build>
+bool SaveNameFile(const std::string& path, const std::string& readFailure, std::string* failure, Build build)
 {
+    const auto fail = [&](std::string text)
+    {
+        if (failure)
+            *failure = std::move(text);
+        return false;
+    };
+    if (!readFailure.empty())
+        return fail("The names were not saved, since the names file could not be read: " + readFailure);
     NameFileImage image;
     try
     {
@@ -120,15 +133,25 @@ template <typename Build> bool SaveNameFile(const std::string& path, Build build
     }
     catch (const std::exception&)
     {
-        return false;
+        return fail(path + ": a name is longer than the names file can hold");
     }
-    return WriteFileAtomically(path, image.bytes);
+    std::string writeFailure;
+    if (!WriteFileAtomically(path, image.bytes, &writeFailure))
+        return fail("Error writing names: " + writeFailure);
+    return true;
 }
 
-std::ifstream OpenNameFile(const char* name, const GameVersion* version)
+// The whole name file as a stream; nothing when it is missing or cannot be read whole, and then
+// the reason (empty for a missing file) in readFailure.
+std::optional<std::istringstream> OpenNameFile(const char* name, const GameVersion* version,
+                                               std::string& readFailure)
 {
-    return std::ifstream(DataDirectoryManager::Instance().FindVersionDataFile(name, version),
-                         std::ios::binary);
+    const FileReadResult file =
+        ReadRegularFile(DataDirectoryManager::Instance().FindVersionDataFile(name, version), MaximumFileSize);
+    readFailure = file.failure;
+    if (!file.IsRead())
+        return std::nullopt;
+    return std::istringstream(std::string(file.bytes.begin(), file.bytes.end()), std::ios::binary);
 }
 
 } // namespace
@@ -309,9 +332,11 @@ bool LoadChemicalNamesFile(const GameVersion* version, VersionNameData& record)
 {
     if (!version)
         return false;
-    std::ifstream in = OpenNameFile("chemicals.txt", version);
-    if (!in)
+    std::optional<std::istringstream> file =
+        OpenNameFile("chemicals.txt", version, record.chemicalsReadFailure);
+    if (!file)
         return false;
+    std::istream& in = *file;
     EnsureSize(record.chemicalNames, NameCount);
     EnsureSize(record.chemicalCaptions, NameCount);
     for (int i = 0; i < NameCount; ++i)
@@ -335,9 +360,10 @@ bool LoadPoseNamesFile(const GameVersion* version, VersionNameData& record)
 {
     if (!version)
         return false;
-    std::ifstream in = OpenNameFile("PoseName.txt", version);
-    if (!in)
+    std::optional<std::istringstream> file = OpenNameFile("PoseName.txt", version, record.posesReadFailure);
+    if (!file)
         return false;
+    std::istream& in = *file;
     const int count = PoseCount(version);
     record.poseNames = DecimalNames(count);
     record.poseCaptions.assign(static_cast<std::size_t>(count), std::string());
@@ -358,9 +384,11 @@ bool LoadVariableNamesFile(const GameVersion* version, VersionNameData& record)
 {
     if (!version || VersionNumber(version) <= 2)
         return false;
-    std::ifstream in = OpenNameFile("VariableName.txt", version);
-    if (!in)
+    std::optional<std::istringstream> file =
+        OpenNameFile("VariableName.txt", version, record.variablesReadFailure);
+    if (!file)
         return false;
+    std::istream& in = *file;
     EnsureSize(record.variableNames, VariableCount);
     for (int i = 0; i < VariableCount; ++i)
     {
@@ -370,12 +398,13 @@ bool LoadVariableNamesFile(const GameVersion* version, VersionNameData& record)
     return true;
 }
 
-bool SaveChemicalNames(const std::string& path, const GameVersion* version)
+bool SaveChemicalNames(const std::string& path, const GameVersion* version, std::string* failure)
 {
     if (!version)
         return false;
     auto& store = VersionNameDataStore::Instance();
-    const bool saved = SaveNameFile(path,
+    const std::string readFailure = store.GetFilledData(version).chemicalsReadFailure;
+    const bool saved = SaveNameFile(path, readFailure, failure,
                                     [&](NameFileImage& image)
                                     {
                                         image.PutTexts(store.GetChemicalNames(version), 0, NameCount);
@@ -387,13 +416,14 @@ bool SaveChemicalNames(const std::string& path, const GameVersion* version)
     return saved;
 }
 
-bool SavePoseNames(const std::string& path, const GameVersion* version)
+bool SavePoseNames(const std::string& path, const GameVersion* version, std::string* failure)
 {
     if (!version)
         return false;
     auto& store = VersionNameDataStore::Instance();
     const int count = PoseCount(version);
-    const bool saved = SaveNameFile(path,
+    const std::string readFailure = store.GetFilledData(version).posesReadFailure;
+    const bool saved = SaveNameFile(path, readFailure, failure,
                                     [&](NameFileImage& image)
                                     {
                                         image.PutTexts(store.GetPoseNames(version), 0, count);
@@ -404,12 +434,14 @@ bool SavePoseNames(const std::string& path, const GameVersion* version)
     return saved;
 }
 
-bool SaveVariableNames(const std::string& path, const GameVersion* version)
+bool SaveVariableNames(const std::string& path, const GameVersion* version, std::string* failure)
 {
     if (!version)
         return false;
     auto& store = VersionNameDataStore::Instance();
-    const bool saved = SaveNameFile(path, [&](NameFileImage& image)
+    const std::string readFailure = store.GetFilledData(version).variablesReadFailure;
+    const bool saved = SaveNameFile(path, readFailure, failure,
+                                    [&](NameFileImage& image)
                                     { image.PutTexts(store.GetVariableNames(version), 0, VariableCount); });
     if (saved)
         store.GetVersionData(version).variablesModified = false;

@@ -24,6 +24,11 @@ struct VersionNameData
     bool chemicalsModified = false;
     bool posesModified = false;
     bool variablesModified = false;
+    // Why the group's name file exists but could not be read; while set, the group's save is
+    // refused so that the file is never replaced by the defaults.
+    std::string chemicalsReadFailure;
+    std::string posesReadFailure;
+    std::string variablesReadFailure;
 };
 
 // One record per version number for the whole run. GUI thread only, except its first-use creation.
@@ -34,6 +39,8 @@ public:
 
     // The record, created empty and not filled. A null version throws std::runtime_error.
     VersionNameData& GetVersionData(const GameVersion* version);
+    // The record, filled on its first use.
+    VersionNameData& GetFilledData(const GameVersion* version);
     // The lists after filling the record; a null version throws std::runtime_error.
     std::vector<std::string>& GetChemicalNames(const GameVersion* version);
     std::vector<std::string>& GetChemicalCaptions(const GameVersion* version);
@@ -55,8 +62,6 @@ public:
 private:
     VersionNameDataStore() = default;
 
-    VersionNameData& GetFilledData(const GameVersion* version);
-
     std::map<int, VersionNameData> records;
 };
 
@@ -69,8 +74,9 @@ std::string GetDefaultLobeName(std::uint8_t lobe);
 // Fixed-point text with exactly that many decimals, whatever the locale.
 
 void LoadDefaultNameData(VersionNameData& record);
-// Each reads one name file of the version's data folder into the record; false when the file
-// could not be opened. What the file lacks keeps its default.
+// Each reads one name file of the version's data folder into the record; false when the file is
+// missing or cannot be read whole (the group's read failure then says why, and the record keeps
+// its defaults). What the file lacks keeps its default.
 bool LoadChemicalNamesFile(const GameVersion* version, VersionNameData& record);
 bool LoadPoseNamesFile(const GameVersion* version, VersionNameData& record);
 bool LoadVariableNamesFile(const GameVersion* version, VersionNameData& record);
@@ -79,7 +85,8 @@ bool LoadVariableNamesFile(const GameVersion* version, VersionNameData& record);
 bool ReadLengthPrefixedString(std::istream& stream, std::string& text);
 
 // Write one name file of the version atomically; false for a null version, a text longer than
-// 65,535 bytes or a failed write, which keeps the group's modified flag.
-bool SaveChemicalNames(const std::string& path, const GameVersion* version);
-bool SavePoseNames(const std::string& path, const GameVersion* version);
-bool SaveVariableNames(const std::string& path, const GameVersion* version);
+// 65,535 bytes, a group whose file could not be read or a failed write, which keeps the group's
+// modified flag. The failure text, when asked for, says which, with the cause.
+bool SaveChemicalNames(const std::string& path, const GameVersion* version, std::string* failure = nullptr);
+bool SavePoseNames(const std::string& path, const GameVersion* version, std::string* failure = nullptr);
+bool SaveVariableNames(const std::string& path, const GameVersion* version, std::string* failure = nullptr);

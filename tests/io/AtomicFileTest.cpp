@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "io/AtomicFile.h"
+#include "support/FailingFileSystem.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -174,4 +175,56 @@ TEST(AtomicFile, a_replaced_file_keeps_its_permissions_and_links_are_written_thr
     ASSERT_TRUE(WriteFileAtomically(link, ByteVector{4, 4}));
     EXPECT_TRUE(fs::is_symlink(link));
     EXPECT_EQ(ReadFileBytes(real), (ByteVector{4, 4}));
+}
+
+TEST(AtomicFile, a_read_only_target_is_refused_and_stays_as_it_was)
+{
+    TempFolder folder;
+    const std::string target = folder.File("locked.gen");
+    WriteFileBytes(target, ByteVector{1, 2, 3});
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read);
+    std::string failure;
+    EXPECT_FALSE(WriteFileAtomically(target, ByteVector{4}, &failure));
+    EXPECT_EQ(failure, target + ": the file is read-only");
+    EXPECT_EQ(ReadFileBytes(target), (ByteVector{1, 2, 3}));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{"locked.gen"});
+}
+
+TEST(AtomicFile, a_name_too_long_for_the_suffix_saves_through_a_shorter_temporary_name)
+{
+    TempFolder folder;
+    for (const std::size_t length : {251u, 252u, 253u, 255u})
+    {
+        SCOPED_TRACE(length);
+        const std::string name = std::string(length - 4, 'n') + ".gen";
+        const std::string target = folder.File(name);
+        TemporaryFile file(target);
+        ASSERT_TRUE(file.IsOpen()) << file.GetFailure();
+        EXPECT_LE(fs::path(file.GetPath()).filename().string().size(), 255u);
+        ASSERT_TRUE(file.Write(ByteVector{7}));
+        ASSERT_TRUE(file.Commit()) << file.GetFailure();
+        EXPECT_EQ(ReadFileBytes(target), ByteVector{7});
+        EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{name});
+        fs::remove(target);
+    }
+}
+
+TEST(AtomicFile, a_temporary_file_another_writer_took_is_not_left_behind)
+{
+    TempFolder folder;
+    const std::string target = folder.File("a.gen");
+    {
+        // The lock of the freshly created "<target>.tmp" fails: the save goes on under another
+        // name and removes the file it created.
+        const FailingFileSystem failing(FailingFileSystem::Call::Lock, 1);
+        TemporaryFile file(target);
+        ASSERT_TRUE(file.IsOpen());
+        EXPECT_NE(file.GetPath(), target + ".tmp");
+        EXPECT_FALSE(fs::exists(target + ".tmp"));
+        ASSERT_TRUE(file.Write(ByteVector{1}));
+        ASSERT_TRUE(file.Commit());
+    }
+    EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{"a.gen"});
 }

@@ -1,11 +1,13 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "io/CaptionFileStorage.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "support/CaptionImages.h"
+#include "support/FailingFileSystem.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/TempFolder.h"
@@ -222,7 +224,59 @@ TEST(CaptionFileStorage, a_path_that_cannot_be_checked_is_an_error_not_a_missing
     const std::string genomePath = folder.File(std::string(300, 'n') + ".gen");
     EXPECT_EQ(ResolveCaptionFilePath(genomePath), CaptionPathForGenomePath(genomePath));
     auto genome = MakeGenome(C2());
-    EXPECT_THROW(genome->LoadNotesFile(genomePath), fs::filesystem_error);
+    EXPECT_NO_THROW(genome->LoadNotesFile(genomePath));
     genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
     EXPECT_EQ(SaveCaptionFileForGenome(genomePath, *genome), CaptionSaveResult::ExistingUnreadable);
+}
+
+TEST(CaptionFileStorage, caption_paths_that_are_no_readable_file_fail_without_blocking_or_throwing)
+{
+    TempFolder folder;
+    fs::create_directory(folder.File("folder.gno"));
+    ASSERT_EQ(::mkfifo(folder.File("pipe.gno").c_str(), 0600), 0);
+    fs::create_symlink("/dev/zero", folder.File("zero.gno"));
+    auto saved = MakeGenome(C3());
+    saved->GetAnnotations().SetNote(2, 1, 0, "kept", "");
+    ASSERT_EQ(SaveCaptionFileForGenome(folder.File("broken.gen"), *saved), CaptionSaveResult::Written);
+    const ByteVector kept = ReadFileBytes(folder.File("broken.gno"));
+    for (const char* name : {"folder", "pipe", "zero", "broken"})
+    {
+        SCOPED_TRACE(name);
+        const std::string genomePath = folder.File(std::string(name) + ".gen");
+        auto genome = MakeGenome(C3());
+        genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
+        std::unique_ptr<FailingFileSystem> failing;
+        if (std::string(name) == "broken")
+            failing = std::make_unique<FailingFileSystem>(FailingFileSystem::Call::Read, 1, EIO);
+        CaptionFile file;
+        EXPECT_FALSE(file.Load(genomePath, C3(), nullptr, nullptr));
+        EXPECT_NE(file.GetLoadFailure().find(folder.File(std::string(name) + ".gno")), std::string::npos);
+        if (failing)
+        {
+            failing.reset();
+            failing = std::make_unique<FailingFileSystem>(FailingFileSystem::Call::Read, 1, EIO);
+        }
+        std::string failure;
+        EXPECT_EQ(SaveCaptionFileForGenome(genomePath, *genome, false, &failure),
+                  CaptionSaveResult::ExistingUnreadable);
+        EXPECT_NE(failure.find("The caption file cannot be read, so it was not overwritten: "),
+                  std::string::npos)
+            << failure;
+        // Loading the genome's notes falls back quietly instead.
+        EXPECT_NO_THROW(genome->LoadNotesFile(genomePath));
+    }
+    EXPECT_EQ(ReadFileBytes(folder.File("broken.gno")), kept);
+}
+
+TEST(CaptionFileStorage, a_failed_caption_write_says_why)
+{
+    TempFolder folder;
+    auto genome = MakeGenome(C3());
+    genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
+    const FailingFileSystem failing(FailingFileSystem::Call::Write, 1, ENOSPC);
+    std::string failure;
+    EXPECT_EQ(SaveCaptionFileForGenome(folder.File("g.gen"), *genome, false, &failure),
+              CaptionSaveResult::WriteFailed);
+    EXPECT_EQ(failure,
+              "Error writing caption file: " + folder.File("g.gno.tmp") + ": No space left on device");
 }

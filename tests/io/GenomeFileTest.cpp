@@ -280,7 +280,7 @@ TEST(GenomeFile, save_and_load_through_files)
         fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
         GenomeWriter refused;
         EXPECT_FALSE(refused.SaveToFile(target, loaded.genome));
-        EXPECT_EQ(refused.GetError(), "Error opening temporary file: " + target + ".tmp");
+        EXPECT_EQ(refused.GetError(), "Error opening temporary file: " + target + ".tmp: Permission denied");
         fs::permissions(folder.Path(), fs::perms::owner_all);
     }
 }

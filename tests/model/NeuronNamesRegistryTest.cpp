@@ -4,6 +4,7 @@
 
 #include "model/GameVersionRegistry.h"
 #include "model/NeuronNamesRegistry.h"
+#include "support/FailingFileSystem.h"
 #include "support/GameVersions.h"
 #include "support/TempFolder.h"
 
@@ -53,6 +54,8 @@ TEST(NeuronNamesRegistry, reads_the_lines_it_understands_and_skips_the_rest)
                                                "4=ignored\n"
                                                "[Lobe driv extra]\n"
                                                "6=extra words ignored\n"
+                                               "[Lobe a b]\n"
+                                               "3=first word only\n"
                                                "[ ]\n"
                                                "9=ignored\n");
     NeuronNamesRegistry registry;
@@ -63,7 +66,9 @@ TEST(NeuronNamesRegistry, reads_the_lines_it_understands_and_skips_the_rest)
     EXPECT_EQ(registry.GetNeuronName(nullptr, "noun", 1), "lobe id alone");
     EXPECT_EQ(registry.GetNeuronName(C3(), "Lobe", 2), "lobe called Lobe");
     EXPECT_EQ(registry.GetNeuronName(C3(), "driv", 6), "extra words ignored");
-    EXPECT_EQ(registry.GetNamedLobeIds(C3()), (std::vector<std::string>{"Lobe", "driv", "noun", "verb"}));
+    EXPECT_EQ(registry.GetNeuronName(C3(), "a", 3), "first word only");
+    EXPECT_EQ(registry.GetNamedLobeIds(C3()),
+              (std::vector<std::string>{"Lobe", "a", "driv", "noun", "verb"}));
     EXPECT_EQ(registry.GetNeuronName(C3(), "verb", -1), "");
     EXPECT_EQ(registry.GetNeuronName(C2(), "verb", 3), "");
     EXPECT_EQ(registry.GetChangeCount(C3()), 1u);
@@ -135,7 +140,7 @@ TEST(NeuronNamesRegistry, short_lobe_ids_come_back_under_the_same_lobe)
 {
     TempFolder folder;
     NeuronNamesRegistry registry;
-    for (const char* id : {"ab  ", "a b ", "x   ", "12", "verb"})
+    for (const char* id : {"ab  ", " ab ", "a b ", "x   ", "12", "verb"})
         registry.SetLobeNeuronNames(C3(), id, {{1, std::string("for [") + id + "]"}});
     ASSERT_TRUE(registry.Save(C3(), folder.File("neuron_names.txt")));
     NeuronNamesRegistry reread;
@@ -143,6 +148,64 @@ TEST(NeuronNamesRegistry, short_lobe_ids_come_back_under_the_same_lobe)
     EXPECT_EQ(reread.GetNamedLobeIds(C3()), registry.GetNamedLobeIds(C3()));
     EXPECT_EQ(reread.GetNeuronName(C3(), "ab  ", 1), "for [ab  ]");
     EXPECT_EQ(reread.GetNeuronName(C3(), "a b ", 1), "for [a b ]");
+    EXPECT_EQ(reread.GetNeuronName(C3(), " ab ", 1), "for [ ab ]");
+}
+
+TEST(NeuronNamesRegistry, every_line_end_ends_a_line)
+{
+    const struct
+    {
+        const char* name;
+        const char* end;
+    } rows[] = {{"LF", "\n"}, {"CR LF", "\r\n"}, {"CR", "\r"}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const std::string end = row.end;
+        WriteText(folder.File("neuron_names.txt"), "# comment" + end + "[Lobe verb]" + end + "0=Walk" + end +
+                                                       "1=Run" + end + "[noun]" + end + "2=Toy");
+        NeuronNamesRegistry registry;
+        ASSERT_TRUE(registry.Load(folder.File("neuron_names.txt"), C3()));
+        EXPECT_EQ(registry.GetLobeNeuronNames(C3(), "verb"),
+                  (NeuronNamesRegistry::NeuronNames{{0, "Walk"}, {1, "Run"}}));
+        EXPECT_EQ(registry.GetNeuronName(C3(), "noun", 2), "Toy");
+        // Nothing of a line end stays in a name, so the names can be saved again.
+        EXPECT_TRUE(registry.Save(C3(), folder.File("again.txt")));
+    }
+}
+
+TEST(NeuronNamesRegistry, a_file_that_cannot_be_read_whole_loads_nothing_and_is_never_replaced)
+{
+    TempFolder folder;
+    const std::string path = folder.File("neuron_names.txt");
+    std::string text = "[Lobe verb]\n";
+    for (int i = 0; i < 5000; ++i)
+        text += std::to_string(i) + "=name " + std::to_string(i) + "\n";
+    WriteText(path, text);
+    NeuronNamesRegistry registry;
+    {
+        const FailingFileSystem failing(FailingFileSystem::Call::Read, 1, EIO);
+        EXPECT_FALSE(registry.Load(path, C3()));
+        EXPECT_TRUE(failing.Fired());
+    }
+    EXPECT_TRUE(registry.GetLobeNeuronNames(C3(), "verb").empty());
+    registry.SetLobeNeuronNames(C3(), "noun", {{0, "edited"}});
+    std::string failure;
+    EXPECT_FALSE(registry.Save(C3(), path, &failure));
+    EXPECT_NE(failure.find(path + ": Input/output error"), std::string::npos) << failure;
+    EXPECT_EQ(ReadText(path), text);
+
+    // A later load that reads the file whole brings the names and the saves back.
+    ASSERT_TRUE(registry.Load(path, C3()));
+    EXPECT_EQ(registry.GetNeuronName(C3(), "verb", 4999), "name 4999");
+    EXPECT_TRUE(registry.Save(C3(), path));
+
+    // A folder in its place is no names file either.
+    NeuronNamesRegistry other;
+    std::filesystem::create_directory(folder.File("folder.txt"));
+    EXPECT_FALSE(other.Load(folder.File("folder.txt"), C3()));
+    EXPECT_FALSE(other.Save(C3(), folder.File("folder.txt")));
 }
 
 TEST(NeuronNamesRegistry, names_with_line_breaks_are_not_written)

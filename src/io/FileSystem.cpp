@@ -1,0 +1,147 @@
+#include "io/FileSystem.h"
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace
+{
+
+FileSystem& RealFileSystem()
+{
+    static FileSystem real;
+    return real;
+}
+
+FileSystem* activeFileSystem = nullptr;
+
+} // namespace
+
+int FileSystem::Open(const char* path, int flags, mode_t mode)
+{
+    return ::open(path, flags, mode);
+}
+
+ssize_t FileSystem::Read(int descriptor, void* buffer, std::size_t size)
+{
+    return ::read(descriptor, buffer, size);
+}
+
+ssize_t FileSystem::Write(int descriptor, const void* buffer, std::size_t size)
+{
+    return ::write(descriptor, buffer, size);
+}
+
+int FileSystem::Sync(int descriptor)
+{
+    return ::fsync(descriptor);
+}
+
+int FileSystem::Close(int descriptor)
+{
+    return ::close(descriptor);
+}
+
+int FileSystem::Rename(const char* from, const char* to)
+{
+    return ::rename(from, to);
+}
+
+int FileSystem::Lock(int descriptor)
+{
+    return ::flock(descriptor, LOCK_EX | LOCK_NB);
+}
+
+FileSystem& GetFileSystem()
+{
+    return activeFileSystem ? *activeFileSystem : RealFileSystem();
+}
+
+void SetFileSystemForTesting(FileSystem* fileSystem)
+{
+    activeFileSystem = fileSystem;
+}
+
+std::string DescribeFileError(const std::string& path, int error)
+{
+    return path + ": " + std::strerror(error);
+}
+
+FileReadResult ReadRegularFile(const std::string& path, std::size_t sizeLimit)
+{
+    FileReadResult result;
+    const auto fail = [&](std::string failure)
+    {
+        result.outcome = FileReadResult::Outcome::Failed;
+        result.bytes.clear();
+        result.failure = std::move(failure);
+        return result;
+    };
+    FileSystem& files = GetFileSystem();
+    // O_NONBLOCK: opening a pipe with no writer would wait for one.
+    const int descriptor = files.Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
+    if (descriptor < 0)
+    {
+        if (errno == ENOENT || errno == ENOTDIR)
+        {
+            result.outcome = FileReadResult::Outcome::Missing;
+            return result;
+        }
+        return fail(DescribeFileError(path, errno));
+    }
+    struct stat info
+    {
+    };
+    if (::fstat(descriptor, &info) != 0)
+    {
+        const int error = errno;
+        files.Close(descriptor);
+        return fail(DescribeFileError(path, error));
+    }
+    if (!S_ISREG(info.st_mode))
+    {
+        files.Close(descriptor);
+        return fail(path + ": " + (S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file"));
+    }
+    if (static_cast<std::size_t>(info.st_size) > sizeLimit)
+    {
+        files.Close(descriptor);
+        return fail(path + ": the file is too large");
+    }
+    result.bytes.resize(static_cast<std::size_t>(info.st_size));
+    std::size_t done = 0;
+    while (true)
+    {
+        // One byte beyond the expected size shows a file that grew while it was read.
+        if (done == result.bytes.size())
+        {
+            if (done >= sizeLimit)
+                break;
+            result.bytes.resize(std::min(sizeLimit, done + 65536));
+        }
+        const ssize_t got = files.Read(descriptor, result.bytes.data() + done, result.bytes.size() - done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+        {
+            const int error = errno;
+            files.Close(descriptor);
+            return fail(DescribeFileError(path, error));
+        }
+        if (got == 0)
+            break;
+        done += static_cast<std::size_t>(got);
+    }
+    result.bytes.resize(done);
+    char probe = 0;
+    const bool grewTooLarge = done >= sizeLimit && files.Read(descriptor, &probe, 1) > 0;
+    files.Close(descriptor);
+    if (grewTooLarge)
+        return fail(path + ": the file is too large");
+    result.outcome = FileReadResult::Outcome::Read;
+    return result;
+}

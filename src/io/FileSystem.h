@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+#include <sys/types.h>
+
+#include "model/Bytes.h"
+
+// The system calls that reading and saving the user's files make. They all go through one
+// replaceable object, so that a test can fail any one of them (a full disk, an I/O error, a
+// failed rename) and see what a save or a load does about it. Everything but tests uses the real
+// calls. The calls answer as the system calls do: -1 with errno set on failure.
+class FileSystem
+{
+public:
+    virtual ~FileSystem() = default;
+    virtual int Open(const char* path, int flags, mode_t mode);
+    virtual ssize_t Read(int descriptor, void* buffer, std::size_t size);
+    virtual ssize_t Write(int descriptor, const void* buffer, std::size_t size);
+    virtual int Sync(int descriptor);
+    virtual int Close(int descriptor);
+    virtual int Rename(const char* from, const char* to);
+    // An exclusive advisory lock, never waiting.
+    virtual int Lock(int descriptor);
+};
+
+FileSystem& GetFileSystem();
+// Null brings the real calls back.
+void SetFileSystemForTesting(FileSystem* fileSystem);
+
+// "<path>: <the system's text for the error number>".
+std::string DescribeFileError(const std::string& path, int error);
+
+// What reading a whole user file gave.
+struct FileReadResult
+{
+    enum class Outcome
+    {
+        Read,
+        // Nothing of that name (or a parent folder missing): no error, just no file.
+        Missing,
+        // It exists but could not be read whole: no rights, not a regular file, too big, an
+        // I/O error half-way. Nothing of it may be taken for the file's content.
+        Failed,
+    };
+    Outcome outcome = Outcome::Missing;
+    ByteVector bytes;
+    // Set when the outcome is Failed, naming the path and the cause.
+    std::string failure;
+
+    bool IsRead() const { return outcome == Outcome::Read; }
+};
+
+// Reads a regular file whole, following a symbolic link at the path as opening a file by name
+// does, but never opening anything else: a folder, a pipe or a device fails at once and never
+// blocks. A file larger than sizeLimit fails too.
+FileReadResult ReadRegularFile(const std::string& path, std::size_t sizeLimit);
