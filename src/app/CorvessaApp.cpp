@@ -180,11 +180,28 @@ int CorvessaApp::OnExit()
     ConnectionManager::Shutdown();
     if (preferences)
     {
-        preferences->Save();
+        SavePreferences();
         preferences.reset();
     }
     mainWindows.clear();
     return wxApp::OnExit();
+}
+
+bool CorvessaApp::SavePreferences()
+{
+    if (!preferences)
+        return false;
+    std::string failure;
+    if (preferences->Save(&failure))
+        return true;
+    PromptMessage message;
+    message.parent = GetTopWindow();
+    message.caption = Wx(ProductName);
+    message.icon = PromptIcon::Error;
+    message.buttons = PromptButtons::Ok;
+    message.text = Wx(std::string(ProductName) + " could not save its settings:\n\n" + failure);
+    GetPrompt().ShowMessage(message);
+    return false;
 }
 
 void CorvessaApp::OnEndSession(wxCloseEvent& event)

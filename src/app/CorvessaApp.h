@@ -28,6 +28,8 @@ public:
     // several genomes (".agents", ".egg") always get a new window.
     MainWindow* OpenWindow(const wxString& path, bool liveGenome);
     Preferences* GetPreferences() const { return preferences.get(); }
+    // Saves the settings; a failure is shown to the user, with its cause.
+    bool SavePreferences();
     const std::vector<MainWindow*>& GetMainWindows() const { return mainWindows; }
     void RemoveMainWindow(MainWindow* window);
     // Announces the newest crash report once, at the first start after it was written.

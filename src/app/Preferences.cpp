@@ -6,8 +6,7 @@
 #include <filesystem>
 #include <variant>
 
-#include <wx/fileconf.h>
-
+#include "app/AtomicFileConfig.h"
 #include "app/GeneticsFolders.h"
 #include "model/GeneTypes.h"
 #include "utils/BuildSettings.h"
@@ -82,6 +81,7 @@ const std::array<GeneColorDefault, 19> GeneColorDefaults = {{
 }};
 
 const char* const GeneLibraryGroup = "/GeneLibrary";
+const std::string KeybindingsGroup = "Keybindings/";
 
 wxString Wx(const std::string& text)
 {
@@ -196,6 +196,51 @@ std::vector<std::string> SplitTypeList(const std::string& list)
     return pieces;
 }
 
+// The entries of the group and its subgroups, a subgroup's entries named with its path, as a
+// command id holding "/" is stored.
+void ReadEntriesBelow(wxConfigBase& config, const std::string& prefix,
+                      std::map<std::string, std::string>& entries)
+{
+    wxString name;
+    long cookie = 0;
+    for (bool more = config.GetFirstEntry(name, cookie); more; more = config.GetNextEntry(name, cookie))
+    {
+        wxString value;
+        config.Read(name, &value);
+        entries[prefix + Utf8(name)] = Utf8(value);
+    }
+    std::vector<wxString> groups;
+    for (bool more = config.GetFirstGroup(name, cookie); more; more = config.GetNextGroup(name, cookie))
+        groups.push_back(name);
+    for (const wxString& group : groups)
+    {
+        const wxString previous = config.GetPath();
+        config.SetPath(group);
+        ReadEntriesBelow(config, prefix + Utf8(group) + "/", entries);
+        config.SetPath(previous);
+    }
+}
+
+std::map<std::string, std::string> ReadKeybindingGroup(wxConfigBase& config)
+{
+    std::map<std::string, std::string> bindings;
+    if (!config.HasGroup("/Keybindings"))
+        return bindings;
+    const wxString previous = config.GetPath();
+    config.SetPath("/Keybindings");
+    ReadEntriesBelow(config, "", bindings);
+    config.SetPath(previous);
+    return bindings;
+}
+
+void DeleteKeybinding(wxConfigBase& config, const std::string& commandId)
+{
+    const wxString previous = config.GetPath();
+    config.SetPath("/Keybindings");
+    config.DeleteEntry(Wx(commandId));
+    config.SetPath(previous);
+}
+
 const SimpleSetting* FindSimpleSetting(const std::string& key)
 {
     for (const SimpleSetting& setting : SimpleSettings)
@@ -221,8 +266,7 @@ Preferences::Preferences(const std::string& path)
     const std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty())
         CreatePrivateFolders(folder.string());
-    config = std::make_unique<wxFileConfig>(Wx(std::string(ProductName)), Wx(std::string(VendorName)),
-                                            Wx(path), wxEmptyString, wxCONFIG_USE_LOCAL_FILE, wxConvAuto());
+    config = std::make_unique<AtomicFileConfig>(path);
     SetGeneColorDefaults();
     SetActiveSettings(this);
 }
@@ -276,9 +320,9 @@ void Preferences::Load()
     addHeadstone = ReadFlag(*config, "Export/AddHeadstone", false);
 
     autoScripts.clear();
-    // The count comes from a file the user may have edited: only groups that exist are scripts.
-    const long scriptCount = std::min<long>(ReadNumber(*config, "AutoScripts/Count", 0),
-                                            static_cast<long>(config->GetNumberOfGroups(true)));
+    // The count comes from a file the user may have edited: only groups that exist are scripts,
+    // and a count beyond any real list is not followed.
+    const long scriptCount = std::min(ReadNumber(*config, "AutoScripts/Count", 0), MaximumAutoScripts);
     for (long i = 0; i < scriptCount; ++i)
     {
         const std::string prefix = "AutoScripts/Script" + std::to_string(i) + "/";
@@ -313,18 +357,7 @@ void Preferences::Load()
     defaultGeneHeader = ReadGeneHeader(*config, "GeneHeaders/Default/", false);
 
     // An empty binding is kept: it is a shortcut the user removed.
-    keybindings.clear();
-    if (config->HasGroup("Keybindings"))
-    {
-        const wxString previousPath = config->GetPath();
-        config->SetPath("/Keybindings");
-        wxString entry;
-        long cookie = 0;
-        for (bool more = config->GetFirstEntry(entry, cookie); more;
-             more = config->GetNextEntry(entry, cookie))
-            keybindings[Utf8(entry)] = ReadText(*config, Utf8(entry));
-        config->SetPath(previousPath);
-    }
+    keybindings = ReadKeybindingGroup(*config);
 
     geneHeadersByType.clear();
     const std::string typeList = ReadText(*config, "GeneHeaders/CustomTypes");
@@ -335,10 +368,10 @@ void Preferences::Load()
     }
 }
 
-void Preferences::Save()
+bool Preferences::Save(std::string* failure)
 {
     if (!config)
-        return;
+        return true;
     WriteText(*config, "GeneticsDrawer/C1", geneticsFolderC1);
     WriteText(*config, "GeneticsDrawer/C2", geneticsFolderC2);
     WriteText(*config, "GeneticsDrawer/C3", geneticsFolderC3);
@@ -376,10 +409,18 @@ void Preferences::Save()
 
     WriteGeneHeader(*config, "GeneHeaders/Default/", defaultGeneHeader, false);
 
-    if (config->HasGroup("Keybindings"))
-        config->DeleteGroup("Keybindings");
+    for (const auto& [commandId, accelerator] : ReadKeybindingGroup(*config))
+    {
+        if (!keybindings.contains(commandId))
+            DeleteKeybinding(*config, commandId);
+    }
+    // A command id holding "/" is stored in a subgroup and read back from there; an empty one
+    // names no command and cannot be stored.
     for (const auto& [commandId, accelerator] : keybindings)
-        WriteText(*config, "Keybindings/" + commandId, accelerator);
+    {
+        if (!commandId.empty())
+            WriteText(*config, KeybindingsGroup + commandId, accelerator);
+    }
 
     std::string typeList;
     for (const auto& [type, header] : geneHeadersByType)
@@ -389,7 +430,10 @@ void Preferences::Save()
     }
     WriteText(*config, "GeneHeaders/CustomTypes", typeList);
 
-    config->Flush();
+    const bool saved = config->Flush();
+    if (!saved && failure)
+        *failure = config->GetFlushFailure();
+    return saved;
 }
 
 void Preferences::ResetToDefaults()

@@ -8,10 +8,10 @@
 
 #include <wx/colour.h>
 
+#include "app/AtomicFileConfig.h"
 #include "utils/Settings.h"
 
 class wxConfigBase;
-class wxFileConfig;
 
 // The header values a newly created gene gets.
 struct GeneHeaderDefaults
@@ -59,7 +59,9 @@ public:
     Preferences& operator=(const Preferences&) = delete;
 
     void Load();
-    void Save();
+    // Writes every setting to the file atomically; false when the file could not be written, with
+    // the cause (naming the file) in the failure text when asked for.
+    bool Save(std::string* failure = nullptr);
     // Back to the built-in values, except the recent files, window rectangle, auto scripts and
     // headstone option; the file changes only with the next Save.
     void ResetToDefaults();
@@ -86,9 +88,11 @@ public:
     std::string ReadString(const std::string& key, const std::string& fallback) const override;
 
     static constexpr std::size_t MaximumRecentFiles = 64;
+    // A bound on an edited "AutoScripts/Count", far above any list a user keeps.
+    static constexpr long MaximumAutoScripts = 10000;
 
     // Used directly for the keys not held below (the gene library window, comparison columns).
-    std::unique_ptr<wxFileConfig> config;
+    std::unique_ptr<AtomicFileConfig> config;
 
     // Start folders of the open and save dialogs, never stored.
     std::string lastOpenFolder;

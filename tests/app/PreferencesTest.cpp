@@ -11,6 +11,7 @@
 
 #include "app/GeneticsFolders.h"
 #include "app/Preferences.h"
+#include "support/FailingFileSystem.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 #include "utils/UserRegistry.h"
@@ -66,6 +67,15 @@ public:
     ~ScopedRegistry() { SetUserRegistryForTesting(nullptr); }
     InMemoryUserRegistry registry;
 };
+
+std::vector<std::string> Entries(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
 
 std::string DocumentsFolder()
 {
@@ -215,6 +225,93 @@ TEST(Preferences, an_edited_script_count_cannot_make_loading_run_on)
     preferences.Load();
     ASSERT_EQ(preferences.autoScripts.size(), 1u);
     EXPECT_EQ(preferences.autoScripts[0].name, "first");
+}
+
+TEST(Preferences, every_script_below_the_count_loads_and_saves_back)
+{
+    SettingsFile file;
+    file.Write("[AutoScripts]\nCount=6\n[AutoScripts/Script0]\nName=first\nScript=outv 1\n"
+               "[AutoScripts/Script5]\nName=sixth\nScript=outv 6\n");
+    Preferences preferences(file.path);
+    preferences.Load();
+    ASSERT_EQ(preferences.autoScripts.size(), 2u);
+    EXPECT_EQ(preferences.autoScripts[1].name, "sixth");
+    ASSERT_TRUE(preferences.Save());
+    Preferences again(file.path);
+    again.Load();
+    ASSERT_EQ(again.autoScripts.size(), 2u);
+    EXPECT_EQ(again.autoScripts[1].script, "outv 6");
+}
+
+TEST(Preferences, a_repeated_recent_file_key_stays_removed)
+{
+    SettingsFile file;
+    file.Write("RecentFile1=/g/one.gen\nRecentFile2=/g/old.gen\nRecentFile2=/g/two.gen\n");
+    Preferences preferences(file.path);
+    preferences.Load();
+    EXPECT_EQ(preferences.recentFiles, (std::vector<std::string>{"/g/one.gen", "/g/two.gen"}));
+    preferences.recentFiles.pop_back();
+    ASSERT_TRUE(preferences.Save());
+    Preferences again(file.path);
+    again.Load();
+    EXPECT_EQ(again.recentFiles, std::vector<std::string>{"/g/one.gen"});
+    EXPECT_EQ(file.Text().find("/g/old.gen"), std::string::npos);
+}
+
+TEST(Preferences, key_bindings_with_any_name_come_back_as_they_were)
+{
+    SettingsFile file;
+    // An entry without a name names no command.
+    file.Write(
+        "[Keybindings]\nfile.save=Ctrl+S\n=Ctrl+E\nold.command=F3\n[Keybindings/tools/split]\nname=Ctrl+B\n");
+    Preferences preferences(file.path);
+    preferences.Load();
+    const std::map<std::string, std::string> loaded{
+        {"file.save", "Ctrl+S"}, {"old.command", "F3"}, {"tools/split/name", "Ctrl+B"}};
+    EXPECT_EQ(preferences.keybindings, loaded);
+    ASSERT_TRUE(preferences.Save());
+    Preferences again(file.path);
+    again.Load();
+    EXPECT_EQ(again.keybindings, loaded);
+
+    again.keybindings.erase("old.command");
+    again.keybindings.erase("tools/split/name");
+    again.keybindings["edit/odd"] = "F4";
+    again.keybindings[""] = "F5";
+    ASSERT_TRUE(again.Save());
+    Preferences third(file.path);
+    third.Load();
+    EXPECT_EQ(third.keybindings,
+              (std::map<std::string, std::string>{{"edit/odd", "F4"}, {"file.save", "Ctrl+S"}}));
+}
+
+TEST(Preferences, a_save_that_cannot_write_keeps_the_old_file_and_says_why)
+{
+    SettingsFile file;
+    file.Write("WindowX=5\n");
+    for (const FailingFileSystem::Call call :
+         {FailingFileSystem::Call::Open, FailingFileSystem::Call::Write, FailingFileSystem::Call::Sync,
+          FailingFileSystem::Call::Close, FailingFileSystem::Call::Rename})
+    {
+        SCOPED_TRACE(CallName(call));
+        Preferences preferences(file.path);
+        preferences.Load();
+        preferences.windowX = 9;
+        std::string failure;
+        {
+            const FailingFileSystem failing(call, 1, EIO);
+            EXPECT_FALSE(preferences.Save(&failure));
+        }
+        EXPECT_NE(failure.find(file.path), std::string::npos) << failure;
+        EXPECT_NE(failure.find("Input/output error"), std::string::npos) << failure;
+        EXPECT_EQ(file.Text(), "WindowX=5\n");
+        EXPECT_EQ(Entries(file.folder.Path()), std::vector<std::string>{"preferences.ini"});
+    }
+    Preferences preferences(file.path);
+    preferences.Load();
+    preferences.windowX = 9;
+    ASSERT_TRUE(preferences.Save());
+    EXPECT_EQ(file.Entry("WindowX"), "9");
 }
 
 TEST(Preferences, per_type_headers_come_only_with_the_type_list)
