@@ -1,5 +1,6 @@
 #include "app/CorvessaApp.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include <wx/cmdline.h>
@@ -67,16 +68,7 @@ bool IsOpenableGenomeFile(const wxString& path)
     return false;
 }
 
-} // namespace
-
-CorvessaApp::CorvessaApp() = default;
-
-CorvessaApp::~CorvessaApp()
-{
-    SetWarningSink(nullptr);
-}
-
-void CorvessaApp::OnInitCmdLine(wxCmdLineParser& parser)
+void DescribeCommandLine(wxCmdLineParser& parser)
 {
     static const wxCmdLineEntryDesc entries[] = {
         {wxCMD_LINE_SWITCH, "h", "help", "Show this help message", wxCMD_LINE_VAL_NONE, 0},
@@ -88,6 +80,32 @@ void CorvessaApp::OnInitCmdLine(wxCmdLineParser& parser)
     };
     parser.SetDesc(entries);
     parser.SetSwitchChars("-");
+}
+
+} // namespace
+
+bool FindUsageRequest(int argc, char** argv, std::string& usage)
+{
+    wxCmdLineParser parser(argc, argv);
+    DescribeCommandLine(parser);
+    // A command line it cannot parse is the toolkit's to report, once.
+    const wxLogNull quiet;
+    if (parser.Parse(false) != 0 || !parser.Found("h"))
+        return false;
+    usage = Utf8(parser.GetUsageString());
+    return true;
+}
+
+CorvessaApp::CorvessaApp() = default;
+
+CorvessaApp::~CorvessaApp()
+{
+    SetWarningSink(nullptr);
+}
+
+void CorvessaApp::OnInitCmdLine(wxCmdLineParser& parser)
+{
+    DescribeCommandLine(parser);
 }
 
 bool CorvessaApp::OnCmdLineParsed(wxCmdLineParser& parser)
@@ -262,6 +280,7 @@ void CorvessaApp::ShowCrashReportNotice()
         return;
     // Stored first, so that the report is announced once even if the program ends meanwhile.
     preferences->WriteLastShownCrashReport(name);
+    MakeCrashReportReadable(report);
 
     PromptMessage message;
     message.parent = GetTopWindow();
@@ -281,6 +300,13 @@ void CorvessaApp::ShowCrashReportNotice()
 int ApplicationMain(int argc, char** argv)
 {
     wxDisableAsserts();
+    // The usage needs no window, so it needs no display either: it is told before the toolkit
+    // starts, which would fail without one.
+    if (std::string usage; FindUsageRequest(argc, argv, usage))
+    {
+        std::fputs(usage.c_str(), stdout);
+        return 0;
+    }
     wxLog::SetLogLevel(wxLOG_Info);
     const int result = wxEntry(argc, argv);
     return usageTextShown ? 0 : result;

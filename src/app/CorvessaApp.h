@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <wx/app.h>
@@ -54,3 +55,5 @@ wxDECLARE_APP(CorvessaApp);
 
 // What runs once the processor check has passed: the toolkit's entry with the release settings.
 int ApplicationMain(int argc, char** argv);
+// True, with the usage text, when the command line asks for help ("-h", "--help").
+bool FindUsageRequest(int argc, char** argv, std::string& usage);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <string_view>
 
+#include <cxxabi.h>
 #include <dlfcn.h>
 #include <execinfo.h>
 #include <fcntl.h>
@@ -18,6 +19,8 @@
 #include <ucontext.h>
 #include <unistd.h>
 
+#include "io/AtomicFile.h"
+#include "io/FileSystem.h"
 #include "utils/BuildSettings.h"
 #include "utils/Folders.h"
 
@@ -291,24 +294,41 @@ void WriteException(ReportWriter& report, int signal, const siginfo_t* info, con
         report.Text("Exception Type: Unknown\n");
 }
 
-void WriteCallStack(ReportWriter& report)
+void WriteFrame(ReportWriter& report, int number, const void* address, bool isReturnAddress)
+{
+    report.Text("#").Decimal(static_cast<std::uint64_t>(number)).Text("  0x");
+    report.Hex(reinterpret_cast<std::uintptr_t>(address), 1, false).Text(" ");
+    // A return address may already lie past the end of its caller (after a call that never
+    // returns), so the byte before it names the caller.
+    const auto* lookup = static_cast<const char*>(address) - (isReturnAddress ? 1 : 0);
+    Dl_info symbol{};
+    if (::dladdr(lookup, &symbol) != 0 && symbol.dli_sname)
+        report.Text(symbol.dli_sname, SymbolLimit);
+    else
+        report.Text("???");
+    report.Text("\n");
+}
+
+// Frame #0 is where the fault happened; the handler's own frames and the signal trampoline above
+// it are left out. Names are written as the loader has them; the next start makes them readable.
+void WriteCallStack(ReportWriter& report, const void* context)
 {
     void* frames[MaximumFrames];
     const int count = ::backtrace(frames, MaximumFrames);
-    for (int i = 0; i < count; ++i)
+    const auto faultAddress = reinterpret_cast<void*>(InstructionAddress(context));
+    int first = 0;
+    while (first < count && frames[first] != faultAddress)
+        ++first;
+    int number = 0;
+    if (first == count)
     {
-        report.Text("#").Decimal(static_cast<std::uint64_t>(i)).Text("  0x");
-        report.Hex(reinterpret_cast<std::uintptr_t>(frames[i]), 1, false).Text(" ");
-        // A return address may already lie past the end of its caller (after a call that never
-        // returns), so the byte before it names the caller.
-        const auto* lookup = static_cast<const char*>(frames[i]) - (i > 0 ? 1 : 0);
-        Dl_info symbol{};
-        if (::dladdr(lookup, &symbol) != 0 && symbol.dli_sname)
-            report.Text(symbol.dli_sname, SymbolLimit);
-        else
-            report.Text("???");
-        report.Text("\n");
+        // The unwinder did not pass through the fault: it still comes first.
+        if (faultAddress)
+            WriteFrame(report, number++, faultAddress, false);
+        first = 0;
     }
+    for (int i = first; i < count; ++i, ++number)
+        WriteFrame(report, number, frames[i], frames[i] != faultAddress);
 }
 
 void WriteCrashReport(int descriptor, int signal, const siginfo_t* info, const void* context)
@@ -321,7 +341,7 @@ void WriteCrashReport(int descriptor, int signal, const siginfo_t* info, const v
     report.Text("Time: ").Text(timestamp).Text("\n\n");
     WriteException(report, signal, info, context);
     report.Text("\n=== Call Stack ===\n");
-    WriteCallStack(report);
+    WriteCallStack(report, context);
     report.Text("\n=== Instructions ===\n");
     report.Text("Please send this file to: ").Text(crashState.supportAddress).Text("\n\n");
     report.Text("To help fix this bug faster, also describe:\n");
@@ -433,6 +453,48 @@ std::string FindNewestCrashReport()
             newest = path;
     }
     return newest.string();
+}
+
+std::string MakeCrashReportTextReadable(const std::string& text)
+{
+    std::string readable;
+    readable.reserve(text.size());
+    std::size_t start = 0;
+    while (start < text.size())
+    {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        std::string line = text.substr(start, end - start);
+        // "#<n>  0x<address> <symbol>": only the symbol changes.
+        const std::size_t address = line.find("  0x");
+        const std::size_t symbolStart = address == std::string::npos ? address : line.find(' ', address + 4);
+        if (line.starts_with("#") && symbolStart != std::string::npos &&
+            line.compare(symbolStart + 1, 2, "_Z") == 0)
+        {
+            int status = -1;
+            char* demangled = abi::__cxa_demangle(line.c_str() + symbolStart + 1, nullptr, nullptr, &status);
+            if (status == 0 && demangled)
+                line = line.substr(0, symbolStart + 1) + demangled;
+            std::free(demangled);
+        }
+        readable += line;
+        if (end < text.size())
+            readable += '\n';
+        start = end + 1;
+    }
+    return readable;
+}
+
+bool MakeCrashReportReadable(const std::string& path)
+{
+    const FileReadResult file = ReadRegularFile(path, 1u << 20);
+    if (!file.IsRead())
+        return false;
+    const std::string text(file.bytes.begin(), file.bytes.end());
+    const std::string readable = MakeCrashReportTextReadable(text);
+    if (readable == text)
+        return true;
+    return WriteFileAtomically(
+        path, std::span(reinterpret_cast<const std::uint8_t*>(readable.data()), readable.size()));
 }
 
 std::string FormatCrashTimestamp()

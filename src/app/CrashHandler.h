@@ -19,5 +19,11 @@ void SetCrashReportFolder(const std::string& folder);
 
 // The newest report of the report folder (by name, which sorts by time), or empty.
 std::string FindNewestCrashReport();
+// The report's frames name their functions as the loader knows them, since demangling is not safe
+// inside the handler; this rewrites a report with readable names ("Genome::Load(int)"). It changes
+// nothing else and may run any number of times. False when the report cannot be read or written.
+bool MakeCrashReportReadable(const std::string& path);
+std::string MakeCrashReportTextReadable(const std::string& text);
+
 // The local time as "%Y%m%d_%H%M%S".
 std::string FormatCrashTimestamp();

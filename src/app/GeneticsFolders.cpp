@@ -19,10 +19,10 @@ fs::path ProgramFilesFolder()
     return folder && *folder ? fs::path(folder) : fs::path("C:\\Program Files (x86)");
 }
 
-// Folders that hold the Steam games, the Windows one first.
-std::vector<fs::path> SteamGameFolders()
+// Folders where Linux users have the Steam games.
+std::vector<fs::path> LinuxSteamGameFolders()
 {
-    std::vector<fs::path> folders = {ProgramFilesFolder() / "Steam" / "steamapps" / "common"};
+    std::vector<fs::path> folders;
     if (const char* home = std::getenv("HOME"); home && *home)
     {
         const fs::path base(home);
@@ -33,6 +33,15 @@ std::vector<fs::path> SteamGameFolders()
         folders.push_back(base / ".wine" / "drive_c" / "Program Files (x86)" / "Steam" / "steamapps" /
                           "common");
     }
+    return folders;
+}
+
+// Folders that hold the Steam games, the Windows one first.
+std::vector<fs::path> SteamGameFolders()
+{
+    std::vector<fs::path> folders = {ProgramFilesFolder() / "Steam" / "steamapps" / "common"};
+    const std::vector<fs::path> linuxFolders = LinuxSteamGameFolders();
+    folders.insert(folders.end(), linuxFolders.begin(), linuxFolders.end());
     return folders;
 }
 
@@ -72,13 +81,15 @@ std::string GetDefaultC1C2GeneticsFolder(int game)
     const std::string registered = GetC1C2RegistryDirectory(game, "Genetics Directory");
     if (!registered.empty() && IsFolder(registered))
         return registered;
-    const std::vector<fs::path> steamFolders = SteamGameFolders();
-    for (const fs::path& games : steamFolders)
+    for (const fs::path& games : SteamGameFolders())
     {
         if (const fs::path genetics = AlbianYearsGeneticsBelow(games, game); IsFolder(genetics))
             return genetics.string();
     }
-    return AlbianYearsGeneticsBelow(steamFolders.front(), game).string();
+    // Where the game would be on this system; the Windows folder only where there is no other.
+    const std::vector<fs::path> linuxFolders = LinuxSteamGameFolders();
+    const fs::path fallback = linuxFolders.empty() ? SteamGameFolders().front() : linuxFolders.front();
+    return AlbianYearsGeneticsBelow(fallback, game).string();
 }
 
 std::string GetDefaultDockingStationFolder()

@@ -8,8 +8,9 @@
 
 // The Docking Station "Genetics" folder, else the user's documents folder.
 std::string GetDefaultC3GeneticsFolder();
-// game 1 or 2: the registered folder when it exists, else the Steam folder (returned even when
-// missing); any other game: GetDefaultC3GeneticsFolder.
+// game 1 or 2: the registered folder when it exists, else the Steam folder where the game is, else
+// the one of the first Linux Steam library (returned even when missing); any other game:
+// GetDefaultC3GeneticsFolder.
 std::string GetDefaultC1C2GeneticsFolder(int game);
 // The Docking Station folder holding "machine.cfg", or empty.
 std::string GetDefaultDockingStationFolder();

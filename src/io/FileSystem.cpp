@@ -1,7 +1,10 @@
 #include "io/FileSystem.h"
 
 #include <cerrno>
+#include <clocale>
 #include <cstring>
+
+#include <locale.h>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -66,9 +69,15 @@ void SetFileSystemForTesting(FileSystem* fileSystem)
     activeFileSystem = fileSystem;
 }
 
+std::string SystemErrorText(int error)
+{
+    static const locale_t classic = ::newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
+    return classic ? ::strerror_l(error, classic) : std::strerror(error);
+}
+
 std::string DescribeFileError(const std::string& path, int error)
 {
-    return path + ": " + std::strerror(error);
+    return path + ": " + SystemErrorText(error);
 }
 
 FileReadResult ReadRegularFile(const std::string& path, std::size_t sizeLimit)

@@ -29,6 +29,8 @@ FileSystem& GetFileSystem();
 // Null brings the real calls back.
 void SetFileSystemForTesting(FileSystem* fileSystem);
 
+// The system's text for an error number, in English whatever the process locale.
+std::string SystemErrorText(int error);
 // "<path>: <the system's text for the error number>".
 std::string DescribeFileError(const std::string& path, int error);
 

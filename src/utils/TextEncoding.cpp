@@ -1,7 +1,10 @@
 #include "utils/TextEncoding.h"
 
 #include <array>
+#include <cerrno>
 #include <cstdint>
+
+#include <iconv.h>
 
 #include "utils/Settings.h"
 
@@ -15,8 +18,72 @@ constexpr std::array<char32_t, 32> Windows1252High{
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-constexpr std::array<int, 14> CodePagesWithoutCodec{874,  932,  936,  949,  950,  1250, 1251,
-                                                    1253, 1254, 1255, 1256, 1257, 1258, 1361};
+// The code pages of other scripts, read through the system's converter (glibc's iconv) under its
+// names for them; 1252 keeps the table above.
+struct IconvCodePage
+{
+    int codePage;
+    const char* name;
+};
+constexpr std::array<IconvCodePage, 14> IconvCodePages{{
+    {874, "CP874"},
+    {932, "CP932"},
+    {936, "CP936"},
+    {949, "CP949"},
+    {950, "CP950"},
+    {1250, "CP1250"},
+    {1251, "CP1251"},
+    {1253, "CP1253"},
+    {1254, "CP1254"},
+    {1255, "CP1255"},
+    {1256, "CP1256"},
+    {1257, "CP1257"},
+    {1258, "CP1258"},
+    {1361, "JOHAB"},
+}};
+
+// Nothing for bytes the code page has no character for, or a text cut inside a character.
+std::optional<std::string> ConvertWithIconv(std::string_view bytes, const char* codePageName)
+{
+    const iconv_t converter = ::iconv_open("UTF-8", codePageName);
+    if (converter == reinterpret_cast<iconv_t>(-1))
+        return std::nullopt;
+    std::string text;
+    std::string input(bytes);
+    char* in = input.data();
+    std::size_t inLeft = input.size();
+    char buffer[1024];
+    bool failed = false;
+    while (true)
+    {
+        char* out = buffer;
+        std::size_t outLeft = sizeof buffer;
+        const std::size_t result = ::iconv(converter, inLeft > 0 ? &in : nullptr, &inLeft, &out, &outLeft);
+        text.append(buffer, static_cast<std::size_t>(out - buffer));
+        if (result != static_cast<std::size_t>(-1))
+        {
+            if (inLeft == 0)
+            {
+                // Flushes a converter that keeps state.
+                out = buffer;
+                outLeft = sizeof buffer;
+                ::iconv(converter, nullptr, nullptr, &out, &outLeft);
+                text.append(buffer, static_cast<std::size_t>(out - buffer));
+                break;
+            }
+            continue;
+        }
+        if (errno != E2BIG)
+        {
+            failed = true;
+            break;
+        }
+    }
+    ::iconv_close(converter);
+    if (failed)
+        return std::nullopt;
+    return text;
+}
 
 std::string Windows1252ToUtf8(std::string_view bytes)
 {
@@ -167,10 +234,10 @@ std::optional<std::string> ConvertCodePageToUtf8(std::string_view bytes, int cod
 {
     if (codePage == 65001)
         return IsValidUtf8(bytes) ? std::optional<std::string>(bytes) : std::nullopt;
-    for (const int page : CodePagesWithoutCodec)
+    for (const IconvCodePage& page : IconvCodePages)
     {
-        if (page == codePage)
-            return std::nullopt;
+        if (page.codePage == codePage)
+            return ConvertWithIconv(bytes, page.name);
     }
     return Windows1252ToUtf8(bytes);
 }

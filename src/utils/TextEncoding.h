@@ -15,8 +15,9 @@ bool IsValidUtf8(std::string_view bytes);
 int GetSystemAnsiCodePage();
 
 // The bytes read in that code page, as UTF-8. 65001 is UTF-8 itself; the code pages of other
-// scripts (874, 932, 936, 949, 950, 1250, 1251, 1253 to 1258 and 1361) have no codec here and give
-// nothing; every other number reads as Windows-1252.
+// scripts (874, 932, 936, 949, 950, 1250, 1251, 1253 to 1258 and 1361) go through the system's
+// converter; every other number reads as Windows-1252. Nothing for bytes the code page cannot
+// read.
 std::optional<std::string> ConvertCodePageToUtf8(std::string_view bytes, int codePage);
 
 // The Windows-1252 byte of a code point, or -1 when the code page has none.

@@ -211,6 +211,38 @@ TEST(CorvessaApp, the_command_line_takes_one_genome_or_two_to_compare)
     EXPECT_FALSE(ParseCommandLine({"--help", path("second.gen")}).accepted);
 }
 
+TEST(CorvessaApp, a_request_for_help_is_found_without_the_toolkit)
+{
+    const struct
+    {
+        std::vector<std::string> arguments;
+        bool asksForHelp;
+    } cases[] = {
+        {{"brannock", "--help"}, true},
+        {{"brannock", "-h"}, true},
+        {{"brannock", "--help", "x.gen"}, true},
+        {{"brannock"}, false},
+        {{"brannock", "x.gen"}, false},
+        {{"brannock", "--bogus"}, false},
+        {{"brannock", "/h"}, false},
+    };
+    for (const auto& test : cases)
+    {
+        std::vector<std::string> arguments = test.arguments;
+        std::vector<char*> argv;
+        for (std::string& argument : arguments)
+            argv.push_back(argument.data());
+        argv.push_back(nullptr);
+        std::string usage;
+        EXPECT_EQ(FindUsageRequest(static_cast<int>(arguments.size()), argv.data(), usage), test.asksForHelp)
+            << arguments.back();
+        if (test.asksForHelp)
+        {
+            EXPECT_NE(usage.find("Show this help message"), std::string::npos) << usage;
+        }
+    }
+}
+
 TEST(CorvessaApp, a_file_already_open_raises_its_window)
 {
     TempFolder folder;

@@ -166,6 +166,35 @@ TEST(CrashHandler, a_crash_leaves_a_report_with_the_fault_and_the_call_stack)
     }
 }
 
+TEST(CrashHandler, the_first_frame_is_the_fault_and_the_next_start_makes_the_names_readable)
+{
+    const TempFolder home;
+    const fs::path folder = home.Path() / "Crash Reports";
+    ASSERT_EQ(RunCrashingChild("null-write", folder.string()).signal, SIGSEGV);
+    const std::vector<fs::path> reports = Files(folder);
+    ASSERT_EQ(reports.size(), 1u);
+    const std::string written = Read(reports[0]);
+    std::smatch fault;
+    ASSERT_TRUE(std::regex_search(written, fault, std::regex("\nException Address: 0x([0-9A-F]{16})\n")));
+    std::smatch first;
+    ASSERT_TRUE(std::regex_search(written, first, std::regex("\n#0  0x([0-9a-f]+) ([^\n]*)\n")));
+    EXPECT_EQ(std::stoull(first[1].str(), nullptr, 16), std::stoull(fault[1].str(), nullptr, 16)) << written;
+
+    ASSERT_TRUE(MakeCrashReportReadable(reports[0].string()));
+    const std::string readable = Read(reports[0]);
+    EXPECT_TRUE(
+        std::regex_search(readable, std::regex("\n#0  0x[0-9a-f]+ CrashChildWriteThroughNull\\(\\)\n")))
+        << readable;
+    EXPECT_TRUE(std::regex_search(
+        readable, std::regex("\n#[0-9]+  0x[0-9a-f]+ RunCrashChild\\(char const\\*, char const\\*\\)\n")))
+        << readable;
+    EXPECT_EQ(readable.find(" _Z"), std::string::npos) << readable;
+    // Everything else stays as it was, and a second pass changes nothing.
+    EXPECT_EQ(readable.substr(0, readable.find("=== Call Stack ===")),
+              written.substr(0, written.find("=== Call Stack ===")));
+    EXPECT_EQ(MakeCrashReportTextReadable(readable), readable);
+}
+
 TEST(CrashHandler, before_the_folder_is_known_reports_go_to_the_private_runtime_folder_only)
 {
     const TempFolder runtime;

@@ -495,7 +495,7 @@ TEST(Preferences, the_default_game_folders_are_found_under_program_files_and_ste
     const fs::path creatures1 = steam / "Creatures The Albian Years" / "Creatures 1" / "Genetics";
     {
         const ScopedVariable variable("ProgramFiles(x86)", programFiles.Path().c_str());
-        // Returned even though it does not exist.
+        fs::create_directories(creatures1);
         EXPECT_EQ(GetDefaultC1C2GeneticsFolder(1), creatures1.string());
         EXPECT_EQ(GetDefaultDockingStationFolder(), "");
         fs::create_directories(dockingStation / "Genetics");
@@ -505,13 +505,12 @@ TEST(Preferences, the_default_game_folders_are_found_under_program_files_and_ste
         EXPECT_EQ(GetDefaultDockingStationFolder(), dockingStation.string());
     }
     const ScopedVariable empty("ProgramFiles(x86)", "");
-    EXPECT_EQ(
-        GetDefaultC1C2GeneticsFolder(2),
-        "C:\\Program Files (x86)/Steam/steamapps/common/Creatures The Albian Years/Creatures 2/Genetics");
-
-    // The Steam library of a Linux user.
+    // With no game installed, the folder of the first Linux Steam library, never a Windows path.
     const fs::path linuxGenetics = fs::path(std::getenv("HOME")) / ".local/share/Steam/steamapps/common" /
                                    "Creatures The Albian Years" / "Creatures 2" / "Genetics";
+    EXPECT_EQ(GetDefaultC1C2GeneticsFolder(2), linuxGenetics.string());
+
+    // The Steam library of a Linux user.
     fs::create_directories(linuxGenetics);
     EXPECT_EQ(GetDefaultC1C2GeneticsFolder(2), linuxGenetics.string());
     fs::remove_all(fs::path(std::getenv("HOME")) / ".local/share/Steam");

@@ -54,6 +54,10 @@ for switch in --help -h; do
   grep -q "Show this help message" "$work/out" || fail "$switch prints no usage text"
 done
 
+code="$(run_to_end env -u DISPLAY -u WAYLAND_DISPLAY "$program" --help)"
+[ "$code" = 0 ] || fail "--help without a display exits with $code"
+grep -q "Show this help message" "$work/out" || fail "--help without a display prints no usage text"
+
 titles="$(titles_after_start "Brannock - [1]" "$program")"
 [ "$(grep -c '^Brannock - \[' <<<"$titles")" = 1 ] || fail "no parameters: not exactly one main window"
 grep -qxF "Brannock - [1]" <<<"$titles" || fail "no parameters: no window numbered 1"

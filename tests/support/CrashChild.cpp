@@ -6,15 +6,16 @@
 
 #include "app/CrashHandler.h"
 
-namespace
-{
-
+// Outside any unnamed namespace, so that the loader knows its name for the report's first frame.
 // The sanitizers of the debug build would catch these faults first and report them their way.
-[[gnu::noinline, gnu::no_sanitize_undefined, gnu::no_sanitize_address]] void WriteThroughNull()
+[[gnu::noinline, gnu::no_sanitize_undefined, gnu::no_sanitize_address]] void CrashChildWriteThroughNull()
 {
     volatile int* volatile pointer = nullptr;
     *pointer = 1;
 }
+
+namespace
+{
 
 volatile bool keepRecursing = true;
 
@@ -39,7 +40,7 @@ int RunCrashChild(const char* kind, const char* reportFolder)
     SetCrashReportFolder(reportFolder);
     const std::string crash = kind;
     if (crash == "null-write")
-        WriteThroughNull();
+        CrashChildWriteThroughNull();
     else if (crash == "stack-overflow")
         return Recurse(0);
     else if (crash == "divide-by-zero")

@@ -6,3 +6,6 @@
 inline constexpr const char* CrashChildSwitch = "--crash-child";
 
 int RunCrashChild(const char* kind, const char* reportFolder);
+
+// The function the "null-write" crash faults in.
+void CrashChildWriteThroughNull();

@@ -48,10 +48,38 @@ TEST(TextEncoding, windows_1252_reads_every_byte)
         EXPECT_EQ(ConvertCodePageToUtf8(row.bytes, 1252), std::optional<std::string>(row.utf8)) << row.bytes;
 }
 
-TEST(TextEncoding, code_pages_without_a_codec_give_nothing)
+TEST(TextEncoding, the_code_pages_of_other_scripts_read_their_own_characters)
 {
-    EXPECT_EQ(ConvertCodePageToUtf8("\xE9", 1251), std::nullopt);
-    EXPECT_EQ(ConvertCodePageToUtf8("\xE9", 932), std::nullopt);
+    const struct
+    {
+        int codePage;
+        const char* bytes;
+        const char* utf8;
+    } rows[] = {
+        {874, "\xA1", "\xE0\xB8\x81"},      // Thai ko kai
+        {932, "\x82\xA0", "\xE3\x81\x82"},  // hiragana a
+        {936, "\xC4\xE3", "\xE4\xBD\xA0"},  // ni
+        {949, "\xB0\xA1", "\xEA\xB0\x80"},  // hangul ga
+        {950, "\xA4\xA4", "\xE4\xB8\xAD"},  // zhong
+        {1250, "\x8A", "\xC5\xA0"},         // S with caron
+        {1251, "\xE9", "\xD0\xB9"},         // short i
+        {1253, "\xE1", "\xCE\xB1"},         // alpha
+        {1254, "\xF0", "\xC4\x9F"},         // g with breve
+        {1255, "\xE0", "\xD7\x90"},         // alef
+        {1256, "\xC7", "\xD8\xA7"},         // alef
+        {1257, "\xE0", "\xC4\x85"},         // a with ogonek
+        {1258, "\xC3", "\xC4\x82"},         // A with breve
+        {1361, "\x88\x61", "\xEA\xB0\x80"}, // hangul ga
+        {1251, "plain", "plain"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ConvertCodePageToUtf8(row.bytes, row.codePage), std::optional<std::string>(row.utf8))
+            << row.codePage;
+}
+
+TEST(TextEncoding, bytes_a_code_page_cannot_read_give_nothing)
+{
+    EXPECT_EQ(ConvertCodePageToUtf8("\x82", 932), std::nullopt); // a lead byte alone
     EXPECT_EQ(ConvertCodePageToUtf8("\xE9", 65001), std::nullopt);
     EXPECT_EQ(ConvertCodePageToUtf8("caf\xC3\xA9", 65001), std::optional<std::string>("caf\xC3\xA9"));
     // Any other number is read as the Western code page.
