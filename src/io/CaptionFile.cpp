@@ -286,8 +286,15 @@ bool CaptionFile::Parse(std::span<const std::uint8_t> bytes, const GameVersion* 
                 }
                 const bool chosenClosed = IsWellClosed(chosen->layout.trailingBytes);
                 const bool trialClosed = IsWellClosed(trial->layout.trailingBytes);
+                // With equal notes the reading that leaves fewer bytes uninterpreted is the one
+                // the file was written in: empty slots alone can be read in more than one layout.
+                const std::size_t trialNotes = NoteTotal(*trial);
+                const std::size_t chosenNotes = NoteTotal(*chosen);
+                const bool fewerLeft =
+                    trial->layout.trailingBytes.size() < chosen->layout.trailingBytes.size();
                 if ((trialClosed && !chosenClosed) ||
-                    (trialClosed == chosenClosed && NoteTotal(*trial) > NoteTotal(*chosen)))
+                    (trialClosed == chosenClosed &&
+                     (trialNotes > chosenNotes || (trialNotes == chosenNotes && fewerLeft))))
                     chosen = std::move(trial);
             }
         }

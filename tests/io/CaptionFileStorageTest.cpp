@@ -280,3 +280,30 @@ TEST(CaptionFileStorage, a_failed_caption_write_says_why)
     EXPECT_EQ(failure,
               "Error writing caption file: " + folder.File("g.gno.tmp") + ": No space left on device");
 }
+
+TEST(CaptionFileStorage, a_file_saved_over_itself_keeps_the_layout_it_was_read_in)
+{
+    // A DNA3 file of 3001 slots, unpadded, with a slot left filled by another editor where an
+    // 1801-slot reading would find its gene count, and bytes after the notes.
+    CaptionImageBuilder image;
+    image.Count(1).RuleNote(1, 1, 1, 0, "line", "general").EmptySlots(1800, 46);
+    image.U16(3).U16(0).U16(0).U16(0).U16(0).Text("junk");
+    for (int text = 1; text < 18; ++text)
+        image.Text("");
+    image.EmptySlots(1199, 46).Count(0).Raw(ByteVector{7, 7, 7, 0, 1});
+    TempFolder folder;
+    WriteFileBytes(folder.File("g.gno"), image.bytes);
+
+    auto genome = MakeGenome(C3());
+    ASSERT_TRUE(genome->LoadNotesFile(folder.File("g.gen")));
+    ASSERT_EQ(genome->GetCaptionFile().GetLayout().slotCount, 3001);
+    ASSERT_FALSE(genome->GetCaptionFile().GetLayout().geneNotesPadded);
+    ASSERT_EQ(SaveCaptionFileForGenome(folder.File("g.gen"), *genome), CaptionSaveResult::Written);
+
+    auto again = MakeGenome(C3());
+    ASSERT_TRUE(again->LoadNotesFile(folder.File("g.gen")));
+    EXPECT_EQ(again->GetCaptionFile().GetLayout().slotCount, 3001);
+    EXPECT_FALSE(again->GetCaptionFile().GetLayout().geneNotesPadded);
+    EXPECT_EQ(again->GetCaptionFile().GetLayout().trailingBytes, (ByteVector{7, 7, 7, 0, 1}));
+    EXPECT_EQ(again->GetRuleNotes().GetCount(), 1);
+}

@@ -1,6 +1,5 @@
 // Every save fails at each of its system calls in turn: the target is then the complete old or
 // the complete new file, nothing else is left beside it, and a failure says what went wrong.
-#include <cstring>
 #include <filesystem>
 #include <functional>
 
@@ -167,8 +166,7 @@ TEST(SaveFaultInjection, a_save_failing_at_any_system_call_keeps_the_old_file_or
                 else
                 {
                     EXPECT_EQ(now, oldBytes);
-                    const char* cause =
-                        call == Call::Lock ? std::strerror(EWOULDBLOCK) : std::strerror(error);
+                    const std::string cause = SystemErrorText(call == Call::Lock ? EWOULDBLOCK : error);
                     EXPECT_NE(failure.find(cause), std::string::npos) << failure;
                 }
             }
