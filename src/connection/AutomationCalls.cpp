@@ -90,7 +90,7 @@ void RunMacroSequence(ComSession& session, const std::string& script, InvokeResu
         return;
     }
 
-    const EngineTextConversion macroText = CodePageToTextConversion(GetMacroCodePage());
+    const EngineTextConversion macroText = CodePageToFontEncoding(GetMacroCodePage());
     std::string scriptBytes = ToCodePageString(UpToFirstZero(script), macroText);
     scriptBytes.push_back('\0');
     Variant scriptArgument = Variant::Bytes(std::move(scriptBytes));

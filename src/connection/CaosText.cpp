@@ -7,14 +7,14 @@
 namespace CreatureConnection
 {
 
-EngineTextConversion CodePageToTextConversion(int codePage)
+EngineTextConversion CodePageToFontEncoding(int codePage)
 {
     return EngineTextConversion{codePage == 65001 ? 65001 : 1252};
 }
 
 const EngineTextConversion& GetEngineTextConversion()
 {
-    static const EngineTextConversion conversion = CodePageToTextConversion(GetSystemAnsiCodePage());
+    static const EngineTextConversion conversion = CodePageToFontEncoding(GetSystemAnsiCodePage());
     return conversion;
 }
 

@@ -17,7 +17,7 @@ struct EngineTextConversion
 
 // The conversion for a code page number. Only Windows-1252 and UTF-8 have a codec in this
 // program, so every other number converts as Windows-1252.
-EngineTextConversion CodePageToTextConversion(int codePage);
+EngineTextConversion CodePageToFontEncoding(int codePage);
 
 // The conversion of the later engine: the system ANSI code page, settled on first use.
 const EngineTextConversion& GetEngineTextConversion();

@@ -1,6 +1,5 @@
 #include "connection/SfcProtocol.h"
 
-#include <climits>
 #include <cstdlib>
 
 #include "connection/LoopbackSocket.h"
@@ -136,24 +135,6 @@ std::string GetInfoValue(const std::map<std::string, std::string>& info, const s
 {
     const auto found = info.find(key);
     return found == info.end() ? std::string() : found->second;
-}
-
-int ReadLeadingInteger(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))
-        ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-'))
-        negative = text[i++] == '-';
-    long long value = 0;
-    for (; i < text.size() && IsDigit(text[i]); ++i)
-    {
-        value = value * 10 + (text[i] - '0');
-        if (value > INT_MAX)
-            return negative ? INT_MIN : INT_MAX;
-    }
-    return static_cast<int>(negative ? -value : value);
 }
 
 bool QuerySfcInfo(int port, int timeoutMs, SfcServerInfo& info, std::string& error)

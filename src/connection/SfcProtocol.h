@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "connection/LeadingInteger.h"
+
 // "SFC-CAOS/1": the request and reply protocol of the CAOS servers for Creatures 1 and 2. Each
 // exchange is one TCP connection to this machine carrying one request ("SFC-CAOS/1 VERB LENGTH
 // [GAME]\n" and the body) and one reply ("SFC-CAOS/1 STATUS LENGTH\n" and the body), ended by the
@@ -48,8 +50,5 @@ std::string GetInfoValue(const std::map<std::string, std::string>& info, const s
 
 // Asks the server on the port which game it serves; the time-out is used for every step.
 bool QuerySfcInfo(int port, int timeoutMs, SfcServerInfo& info, std::string& error);
-
-// A game number as C's atoi reads it, which is how the servers' numbers are read.
-int ReadLeadingInteger(std::string_view text);
 
 } // namespace CreatureConnection

@@ -21,15 +21,15 @@ TEST(CaosText, windows_1252_both_ways)
 
 TEST(CaosText, code_page_strings_keep_what_the_page_holds)
 {
-    const EngineTextConversion western = CodePageToTextConversion(1252);
-    const EngineTextConversion utf8 = CodePageToTextConversion(65001);
+    const EngineTextConversion western = CodePageToFontEncoding(1252);
+    const EngineTextConversion utf8 = CodePageToFontEncoding(65001);
     EXPECT_EQ(ToCodePageString("\xC3\xA9t\xE4\xB8\xAD\xC3\xA9", western), "\xE9t?\xE9");
     EXPECT_EQ(ToCodePageString("\xC3\xA9t\xE4\xB8\xAD", utf8), "\xC3\xA9t\xE4\xB8\xAD");
     EXPECT_EQ(FromCodePageString("\xE9", western), "\xC3\xA9");
     // Bytes that are not UTF-8 become replacement characters rather than failing the reply.
     EXPECT_EQ(FromCodePageString("a\xE9", utf8), "a\xEF\xBF\xBD");
-    EXPECT_EQ(CodePageToTextConversion(437).codePage, 1252);
-    EXPECT_EQ(CodePageToTextConversion(0).codePage, 1252);
+    EXPECT_EQ(CodePageToFontEncoding(437).codePage, 1252);
+    EXPECT_EQ(CodePageToFontEncoding(0).codePage, 1252);
 }
 
 TEST(CaosText, char_code_fragment)

@@ -138,17 +138,17 @@ TEST_F(OLEConnectionTest, the_call_result_decides_the_reply)
 TEST_F(OLEConnectionTest, a_game_that_hangs_costs_one_time_out)
 {
     Run(1);
+    // The default time-outs: 5000 ms for a call, 2000 ms to connect.
     OLEConnection connection(backend);
-    connection.SetSettings(Timeouts(300, 200));
     ASSERT_TRUE(connection.Connect());
     hang = true;
 
     auto start = steady_clock::now();
     const ScriptRun hung = Execute(connection, "dde: putv 1");
-    EXPECT_GE(steady_clock::now() - start, milliseconds(300));
+    EXPECT_GE(steady_clock::now() - start, milliseconds(5000));
     EXPECT_FALSE(hung.ran);
     EXPECT_EQ(hung.resultCode, -1);
-    EXPECT_EQ(connection.GetStatus().lastError, "Creatures 1 did not respond within 300 ms");
+    EXPECT_EQ(connection.GetStatus().lastError, "Creatures 1 did not respond within 5000 ms");
     EXPECT_EQ(connection.GetStatus().state, ConnectionState::Disconnected);
 
     // The next call waits behind the hung one for its own time-out and never reaches the game.
@@ -156,10 +156,12 @@ TEST_F(OLEConnectionTest, a_game_that_hangs_costs_one_time_out)
     int resultCode = 0;
     std::string reply;
     EXPECT_FALSE(connection.Execute("dde: putv 1", reply, resultCode));
-    EXPECT_LT(steady_clock::now() - start, milliseconds(2000));
+    EXPECT_GE(steady_clock::now() - start, milliseconds(2000));
+    EXPECT_LT(steady_clock::now() - start, milliseconds(4000));
     EXPECT_EQ(connection.GetStatus().lastError,
               "Creatures 1 or 2 has not answered an earlier request that timed out");
     EXPECT_EQ(connection.GetStatus().state, ConnectionState::Failed);
+    gate.Open();
 }
 
 TEST_F(OLEConnectionTest, destroying_a_connection_stuck_in_a_call_waits_only_the_time_out)
