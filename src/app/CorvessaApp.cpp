@@ -9,10 +9,10 @@
 #include "app/CrashHandler.h"
 #include "app/KeybindingRegistry.h"
 #include "app/Preferences.h"
+#include "connection/ConnectionManager.h"
 #include "registry/GeneFieldRegistry.h"
 #include "ui/Appearance.h"
 #include "ui/ComparisonWindow.h"
-#include "ui/ConnectionManager.h"
 #include "ui/GeneLibrary.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
@@ -26,6 +26,17 @@ wxIMPLEMENT_APP_NO_MAIN(CorvessaApp);
 
 namespace
 {
+
+// Hands the connection manager's notices to the GUI thread.
+class ToolkitDispatcher final : public GuiDispatcher
+{
+public:
+    void Post(std::function<void()> work) override
+    {
+        if (wxTheApp)
+            wxTheApp->CallAfter(std::move(work));
+    }
+};
 
 // Set when the start stopped to show the usage text, which is a successful run.
 bool usageTextShown = false;
@@ -170,9 +181,10 @@ bool CorvessaApp::OnInit()
     GeneLibrary::Instance().EnsureLibraryDirectory();
     GeneLibrary::Instance().Scan();
 
-    if (!ConnectionManager::Get())
-        ConnectionManager::Set(new ConnectionManager());
-    ConnectionManager::Get()->StartDetection();
+    if (!ConnectionManager::Instance())
+        ConnectionManager::SetInstance(
+            std::make_unique<ConnectionManager>(std::make_shared<ToolkitDispatcher>()));
+    ConnectionManager::Instance()->StartDetection();
 
     if (!firstFile.empty() && !secondFile.empty())
     {

@@ -1,0 +1,523 @@
+#include "connection/ConnectionManager.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "connection/CaosText.h"
+#include "connection/ConnectionFactory.h"
+#include "connection/RunningEngines.h"
+#include "connection/RunningGames.h"
+
+using CreatureConnection::ConnectionSettings;
+using CreatureConnection::ConnectionState;
+using CreatureConnection::ConnectionType;
+using CreatureConnection::IConnection;
+
+namespace
+{
+
+std::unique_ptr<ConnectionManager>& InstanceHolder()
+{
+    // Destroyed at exit if Shutdown never ran.
+    static std::unique_ptr<ConnectionManager> instance;
+    return instance;
+}
+
+bool IsCreatures1Or2(int gameType)
+{
+    return gameType == 1 || gameType == 2;
+}
+
+std::string Trim(const std::string& text)
+{
+    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
+    std::size_t first = 0;
+    std::size_t last = text.size();
+    while (first < last && isSpace(text[first]))
+        ++first;
+    while (last > first && isSpace(text[last - 1]))
+        --last;
+    return text.substr(first, last - first);
+}
+
+std::string ScriptBytes(ConnectionType kind, int gameType, const std::string& script)
+{
+    using namespace CreatureConnection;
+    if (kind == ConnectionType::OLE)
+        return script;
+    if (kind == ConnectionType::C1C2Socket)
+        return ToCp1252String(script);
+    std::string bytes = ToCodePageString(script, GetEngineTextConversion());
+    if (gameType == 3 && kind == ConnectionType::SharedMemory && bytes.rfind("execute\n", 0) != 0 &&
+        bytes.rfind("scrp ", 0) != 0)
+        bytes.insert(0, "execute\n");
+    return bytes;
+}
+
+std::string ReplyText(ConnectionType kind, const std::string& bytes)
+{
+    using namespace CreatureConnection;
+    if (kind == ConnectionType::OLE)
+        return FromCodePageString(bytes, CodePageToFontEncoding(65001));
+    if (kind == ConnectionType::C1C2Socket)
+        return FromCp1252String(bytes);
+    return DecodeEngineReply(bytes);
+}
+
+void JoinIfJoinable(std::thread& thread)
+{
+    if (thread.joinable())
+        thread.join();
+}
+
+} // namespace
+
+ConnectionManager::ConnectionManager(std::shared_ptr<GuiDispatcher> dispatcher,
+                                     ConnectionMaker makeConnection)
+    : dispatcher(std::move(dispatcher)), makeConnection(std::move(makeConnection))
+{
+    if (!this->makeConnection)
+        this->makeConnection = [](ConnectionType type) { return CreatureConnection::CreateConnection(type); };
+}
+
+ConnectionManager::~ConnectionManager()
+{
+    *shuttingDown = true;
+    StopThreads();
+    for (auto& [thread, done] : retiredWorkers)
+        JoinIfJoinable(thread);
+    for (auto& [gameType, entry] : entries)
+    {
+        JoinIfJoinable(entry->worker);
+        if (entry->connection && entry->connection->IsConnected())
+            entry->connection->Disconnect();
+    }
+}
+
+ConnectionManager* ConnectionManager::Instance()
+{
+    return InstanceHolder().get();
+}
+
+void ConnectionManager::SetInstance(std::unique_ptr<ConnectionManager> manager)
+{
+    InstanceHolder() = std::move(manager);
+}
+
+void ConnectionManager::StopThreads()
+{
+    if (detectionThread.joinable())
+    {
+        detecting = false;
+        detectionThread.join();
+    }
+    const std::lock_guard lock(mutex);
+    for (auto& [gameType, entry] : entries)
+    {
+        entry->state = ConnectionState::Disconnected;
+        JoinIfJoinable(entry->worker);
+        if (entry->connection && entry->connection->IsConnected())
+            entry->connection->Disconnect();
+    }
+}
+
+void ConnectionManager::Shutdown()
+{
+    ConnectionManager* manager = Instance();
+    if (!manager)
+        return;
+    *manager->shuttingDown = true;
+    manager->StopThreads();
+    InstanceHolder().reset();
+}
+
+ConnectionManager::ConnectionEntry& ConnectionManager::GetEntry(int gameType)
+{
+    auto& entry = entries[gameType];
+    if (!entry)
+        entry = std::make_unique<ConnectionEntry>();
+    return *entry;
+}
+
+ConnectionManager::ConnectionEntry* ConnectionManager::FindEntry(int gameType)
+{
+    const auto found = entries.find(gameType);
+    return found == entries.end() ? nullptr : found->second.get();
+}
+
+void ConnectionManager::AddListener(int gameType, IConnectionListener* listener)
+{
+    if (!listener || *shuttingDown)
+        return;
+    const std::lock_guard lock(mutex);
+    ConnectionEntry& entry = GetEntry(gameType);
+    if (std::find(entry.listeners.begin(), entry.listeners.end(), listener) != entry.listeners.end())
+        return;
+    entry.listeners.push_back(listener);
+    if (entry.state != ConnectionState::Disconnected)
+        listener->OnConnectionStateChanged(gameType, static_cast<int>(entry.state.load()), entry.statusText);
+}
+
+void ConnectionManager::RemoveListener(int gameType, IConnectionListener* listener)
+{
+    if (!listener)
+        return;
+    const std::lock_guard lock(mutex);
+    if (ConnectionEntry* entry = FindEntry(gameType))
+    {
+        const auto found = std::find(entry->listeners.begin(), entry->listeners.end(), listener);
+        if (found != entry->listeners.end())
+            entry->listeners.erase(found);
+    }
+}
+
+void ConnectionManager::ConnectIfIdle(int gameType)
+{
+    if (*shuttingDown)
+        return;
+    const std::lock_guard lock(mutex);
+    const ConnectionState state = GetEntry(gameType).state;
+    if (state != ConnectionState::Connecting && state != ConnectionState::Connected)
+        ConnectAsync(gameType);
+}
+
+void ConnectionManager::Reconnect(int gameType)
+{
+    if (*shuttingDown)
+        return;
+    const std::lock_guard lock(mutex);
+    ConnectionEntry& entry = GetEntry(gameType);
+    if (entry.state == ConnectionState::Connecting)
+        return;
+    if (entry.connection && entry.connection->IsConnected())
+        entry.connection->Disconnect();
+    entry.state = ConnectionState::Disconnected;
+    ConnectAsync(gameType);
+}
+
+void ConnectionManager::ConnectAsync(int gameType)
+{
+    ConnectionEntry& entry = GetEntry(gameType);
+    entry.state = ConnectionState::Connecting;
+    entry.statusText = "Connecting...";
+    if (entry.worker.joinable())
+        retiredWorkers.emplace_back(std::move(entry.worker), entry.workerDone);
+    for (auto retired = retiredWorkers.begin(); retired != retiredWorkers.end();)
+    {
+        if (!retired->second || *retired->second)
+        {
+            JoinIfJoinable(retired->first);
+            retired = retiredWorkers.erase(retired);
+        }
+        else
+        {
+            ++retired;
+        }
+    }
+    if (!entry.connection)
+        entry.connection =
+            makeConnection(IsCreatures1Or2(gameType) ? ConnectionType::OLE : ConnectionType::SharedMemory);
+    if (!entry.connection)
+    {
+        entry.state = ConnectionState::Failed;
+        entry.statusText = "Failed to create connection";
+        PostStateChange(gameType, ConnectionState::Failed, entry.statusText);
+        return;
+    }
+    ConnectionSettings settings = entry.connection->GetSettings();
+    settings.port = CreatureConnection::ReadEnginePortFile();
+    settings.ioTimeoutMs = 3000;
+    if (IsCreatures1Or2(gameType))
+        settings.preferredGame = gameType;
+    entry.connection->SetSettings(settings);
+    PostStateChange(gameType, ConnectionState::Connecting, "Connecting...");
+    entry.workerDone = std::make_shared<std::atomic<bool>>(false);
+    entry.worker = std::thread(&ConnectionManager::ConnectWorkerMain, this, gameType, entry.connection,
+                               entry.workerDone);
+}
+
+void ConnectionManager::ConnectWorkerMain(int gameType, std::shared_ptr<IConnection> connection,
+                                          std::shared_ptr<std::atomic<bool>> done)
+{
+    if (!*shuttingDown)
+    {
+        std::string reply;
+        int resultCode = 0;
+        const bool ok = connection->Execute(
+            IsCreatures1Or2(gameType) ? "dde: putv 1" : "outs \"connection_test\"", reply, resultCode);
+        std::string statusText;
+        if (ok)
+            statusText = gameType == 2   ? "Connected to Creatures 2"
+                         : gameType == 1 ? "Connected to Creatures 1"
+                                         : "Connected to " + CreatureConnection::GetEngineGameName("");
+        else
+            statusText = "Connection failed: " + connection->GetStatus().lastError;
+        if (!*shuttingDown)
+            Queue({gameType, ok ? ConnectionState::Connected : ConnectionState::Failed, statusText, true,
+                   connection});
+    }
+    *done = true;
+}
+
+void ConnectionManager::PostStateChange(int gameType, ConnectionState state, const std::string& statusText)
+{
+    Queue({gameType, state, statusText, false, {}});
+}
+
+void ConnectionManager::Queue(StateChange change)
+{
+    dispatcher->Post(
+        [this, flag = shuttingDown, change = std::move(change)]
+        {
+            if (!*flag)
+                OnConnectionStateEvent(change);
+        });
+}
+
+void ConnectionManager::OnConnectionStateEvent(const StateChange& change)
+{
+    const std::shared_ptr<IConnection> connection = change.connection.lock();
+    std::vector<IConnectionListener*> listeners;
+    {
+        const std::lock_guard lock(mutex);
+        ConnectionEntry& entry = GetEntry(change.gameType);
+        // The result of an attempt whose connection has been replaced since.
+        if (change.hasConnection && connection != entry.connection)
+            return;
+        entry.state = change.state;
+        entry.statusText = change.statusText;
+        listeners = entry.listeners;
+    }
+    for (IConnectionListener* listener : listeners)
+        listener->OnConnectionStateChanged(change.gameType, static_cast<int>(change.state),
+                                           change.statusText);
+}
+
+void ConnectionManager::OnDetectionFinishedEvent(int gameType)
+{
+    if (*shuttingDown)
+        return;
+    std::vector<IConnectionListener*> listeners;
+    {
+        const std::lock_guard lock(mutex);
+        for (const auto& [type, entry] : entries)
+        {
+            for (IConnectionListener* listener : entry->listeners)
+            {
+                if (std::find(listeners.begin(), listeners.end(), listener) == listeners.end())
+                    listeners.push_back(listener);
+            }
+        }
+    }
+    for (IConnectionListener* listener : listeners)
+        listener->OnGameDetected(gameType);
+}
+
+CaosResult ConnectionManager::Execute(int gameType, const std::string& script, int timeoutOverrideMs)
+{
+    CaosResult result;
+    if (*shuttingDown)
+    {
+        result.errorMessage = "Connection manager is shutting down";
+        return result;
+    }
+    const std::lock_guard lock(mutex);
+    ConnectionEntry* entry = FindEntry(gameType);
+    if (!entry || !entry->connection)
+    {
+        result.errorMessage = "No connection for this game type";
+        return result;
+    }
+    if (entry->state != ConnectionState::Connected)
+    {
+        result.errorMessage = "Not connected to game";
+        return result;
+    }
+    IConnection& connection = *entry->connection;
+    int savedTimeout = 0;
+    if (timeoutOverrideMs >= 1)
+    {
+        ConnectionSettings settings = connection.GetSettings();
+        savedTimeout = settings.ioTimeoutMs;
+        settings.ioTimeoutMs = timeoutOverrideMs;
+        connection.SetSettings(settings);
+    }
+    const ConnectionType kind = connection.GetStatus().connectionType;
+    std::string reply;
+    int resultCode = 0;
+    const bool ran = connection.Execute(ScriptBytes(kind, gameType, script), reply, resultCode);
+    if (timeoutOverrideMs >= 1)
+    {
+        ConnectionSettings settings = connection.GetSettings();
+        settings.ioTimeoutMs = savedTimeout;
+        connection.SetSettings(settings);
+    }
+    result.success = ran && resultCode == 0;
+    result.reply = ReplyText(kind, reply);
+    result.caosErrorCode = resultCode;
+    if (!ran)
+    {
+        result.errorMessage = connection.GetStatus().lastError;
+        entry->state = ConnectionState::Failed;
+        entry->statusText = "Connection lost";
+        PostStateChange(gameType, ConnectionState::Failed, "Connection lost");
+    }
+    else if (resultCode != 0)
+    {
+        result.errorMessage = "CAOS error " + std::to_string(resultCode) + ": " + result.reply;
+    }
+    return result;
+}
+
+bool ConnectionManager::IsConnected(int gameType)
+{
+    const std::lock_guard lock(mutex);
+    const ConnectionEntry* entry = FindEntry(gameType);
+    return entry && entry->state == ConnectionState::Connected;
+}
+
+bool ConnectionManager::IsConnecting(int gameType)
+{
+    const std::lock_guard lock(mutex);
+    const ConnectionEntry* entry = FindEntry(gameType);
+    return entry && entry->state == ConnectionState::Connecting;
+}
+
+int ConnectionManager::GetConnectedGame(int gameType)
+{
+    const std::lock_guard lock(mutex);
+    const ConnectionEntry* entry = FindEntry(gameType);
+    if (!entry || !entry->connection || entry->state != ConnectionState::Connected)
+        return 0;
+    return entry->connection->GetConnectedGame();
+}
+
+std::string ConnectionManager::GetGameName(int gameType)
+{
+    const std::lock_guard lock(mutex);
+    ConnectionEntry* entry = FindEntry(gameType);
+    if (!entry || entry->state != ConnectionState::Connected)
+    {
+        switch (gameType)
+        {
+        case 1:
+            return "Creatures 1";
+        case 2:
+            return "Creatures 2";
+        case 3:
+            return "Creatures 3 / Docking Station";
+        default:
+            return "Unknown";
+        }
+    }
+    if (gameType == 1 || gameType == 2)
+        return gameType == 1 ? "Creatures 1" : "Creatures 2";
+    if (entry->gameName.empty())
+        entry->gameName = CreatureConnection::GetEngineGameName("");
+    return entry->gameName;
+}
+
+std::string ConnectionManager::GetWorldName()
+{
+    if (IsConnected(3))
+    {
+        const CaosResult result = Execute(3, "outs wnam");
+        if (result.success)
+            SetWorldName(Trim(result.reply));
+    }
+    const std::lock_guard lock(mutex);
+    return worldName;
+}
+
+void ConnectionManager::SetWorldName(const std::string& name)
+{
+    const std::lock_guard lock(mutex);
+    if (!name.empty())
+        worldName = name;
+}
+
+void ConnectionManager::StartDetection()
+{
+    if (*shuttingDown || detecting.exchange(true))
+        return;
+    // The previous run has ended (it cleared the flag); it is joined, never left running.
+    JoinIfJoinable(detectionThread);
+    detectionThread = std::thread(&ConnectionManager::DetectionThreadMain, this);
+}
+
+void ConnectionManager::DetectionThreadMain()
+{
+    int detected = -1;
+    if (*shuttingDown)
+    {
+        detecting = false;
+        return;
+    }
+    std::shared_ptr<IConnection> engine = makeConnection(ConnectionType::SharedMemory);
+    ConnectionSettings settings = engine->GetSettings();
+    settings.port = CreatureConnection::ReadEnginePortFile();
+    settings.ioTimeoutMs = 1000;
+    engine->SetSettings(settings);
+    std::string reply;
+    int resultCode = 0;
+    if (engine->Execute("outs \"connection_test\"", reply, resultCode))
+    {
+        detected = 3;
+        const std::lock_guard lock(mutex);
+        ConnectionEntry& entry = GetEntry(3);
+        entry.connection = engine;
+        entry.state = ConnectionState::Connected;
+        entry.statusText = "Connected to " + CreatureConnection::GetEngineGameName("");
+        std::string world;
+        int worldCode = 0;
+        if (engine->Execute("execute\nouts wnam", world, worldCode))
+            worldName = Trim(CreatureConnection::DecodeEngineReply(world));
+        PostStateChange(3, ConnectionState::Connected, entry.statusText);
+    }
+    engine.reset();
+    ProbeC1C2(detected, 2);
+    ProbeC1C2(detected, 1);
+    detecting = false;
+    if (!*shuttingDown)
+        dispatcher->Post(
+            [this, flag = shuttingDown, detected]
+            {
+                if (!*flag)
+                    OnDetectionFinishedEvent(detected);
+            });
+}
+
+void ConnectionManager::ProbeC1C2(int& detected, int gameType)
+{
+    if (detected != -1 || *shuttingDown)
+        return;
+    ProbeC1C2Result probe = ProbeC1C2Game(gameType, makeConnection);
+    if (!probe.ok)
+        return;
+    detected = gameType;
+    const std::lock_guard lock(mutex);
+    ConnectionEntry& entry = GetEntry(gameType);
+    entry.connection = std::move(probe.connection);
+    entry.state = ConnectionState::Connected;
+    entry.statusText = std::string("Connected to ") + (gameType == 1 ? "Creatures 1" : "Creatures 2");
+    PostStateChange(gameType, ConnectionState::Connected, entry.statusText);
+}
+
+ProbeC1C2Result ProbeC1C2Game(int gameType, const ConnectionManager::ConnectionMaker& makeConnection)
+{
+    ProbeC1C2Result result;
+    result.connection = makeConnection ? makeConnection(ConnectionType::OLE)
+                                       : CreatureConnection::CreateConnection(ConnectionType::OLE);
+    ConnectionSettings settings = result.connection->GetSettings();
+    settings.ioTimeoutMs = 1000;
+    settings.preferredGame = gameType == 1 ? 1 : 2;
+    result.connection->SetSettings(settings);
+    std::string reply;
+    int code = 0;
+    result.ok = result.connection->Execute("dde: putv 1", reply, code);
+    result.code = code;
+    result.reply = reply;
+    if (!result.ok)
+        result.error = result.connection->GetStatus().lastError;
+    return result;
+}
