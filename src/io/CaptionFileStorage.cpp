@@ -3,7 +3,7 @@
 #include <filesystem>
 
 #include "io/AtomicFile.h"
-#include "io/containers/ContainerGenomes.h"
+#include "io/containers/PrayGenomes.h"
 #include "model/Genome.h"
 #include "utils/AsciiText.h"
 #include "utils/FileNames.h"

@@ -5,7 +5,9 @@
 
 #include "io/DnaFormat.h"
 #include "io/GenomeWriter.h"
-#include "io/containers/ContainerGenomes.h"
+#include "io/containers/EggFile.h"
+#include "io/containers/ExportFile.h"
+#include "io/containers/PrayGenomes.h"
 #include "model/GeneFactory.h"
 #include "utils/AsciiText.h"
 
@@ -182,18 +184,18 @@ bool GenomeReader::LoadFromFile(const std::string& path, Genome& genome)
     const std::string extension = LowerExtension(path);
     if (extension == ".exp" || extension == ".exp2")
     {
-        ExportInformation information;
+        ExportFileInfo information;
         if (!ReadExportFileGenome(information, path, image))
         {
             errorText = "Failed to extract genome from export file: " + information.errorText;
             return false;
         }
-        if (information.classSchema == 2 && DnaFormat::IsGeneMarkerAt(image, 0))
+        if (information.schemaNumber == 2 && DnaFormat::IsGeneMarkerAt(image, 0))
             image.insert(image.begin(), {'d', 'n', 'a', '2'});
     }
     else if (extension == ".egg")
     {
-        EggInformation information;
+        EggFileInfo information;
         if (!ReadEggMotherGenome(information, path, image))
         {
             errorText = "Failed to extract genome from egg file: " + information.errorText;
@@ -209,6 +211,11 @@ bool GenomeReader::LoadFromFile(const std::string& path, Genome& genome)
             return false;
         }
     }
+    else if (extension == ".agents")
+    {
+        if (!ReadFirstAgentsGenome(path, image))
+            return false;
+    }
     else if (!ReadImageFromFile(path, image))
     {
         return false;
@@ -219,6 +226,28 @@ bool GenomeReader::LoadFromFile(const std::string& path, Genome& genome)
     if (errorText.empty())
         errorText = "Failed to read genes from genome file";
     return false;
+}
+
+bool GenomeReader::ReadFirstAgentsGenome(const std::string& path, ByteVector& image)
+{
+    std::string containerError;
+    std::vector<std::string> names;
+    if (!ListAgentsFileChunks(containerError, path, names))
+    {
+        errorText = "Failed to read .agents file: " + containerError;
+        return false;
+    }
+    if (names.empty())
+    {
+        errorText = "No genome files (.gen) found in this .agents file.";
+        return false;
+    }
+    if (!ReadAgentsFileChunk(containerError, path, names.front(), image))
+    {
+        errorText = "Failed to extract genome from .agents file: " + containerError;
+        return false;
+    }
+    return true;
 }
 
 bool GenomeReader::ReadImageFromFile(const std::string& path, ByteVector& image)

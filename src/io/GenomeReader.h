@@ -23,7 +23,8 @@ class Genome;
 class GenomeReader
 {
 public:
-    // Container, export and egg files give up the genome they hold; any other file is the image.
+    // Container, export and egg files give up the genome they hold (an egg its mother's, an
+    // ".agents" file its first genome block); any other file is the image.
     bool LoadFromFile(const std::string& path, Genome& genome);
     bool LoadFromBytes(ByteVector bytes, Genome& genome);
     // Parses the data already held. Every failure is false with one error text.
@@ -101,6 +102,7 @@ private:
 
     static const ByteVector& NoData();
     bool ReadImageFromFile(const std::string& path, ByteVector& image);
+    bool ReadFirstAgentsGenome(const std::string& path, ByteVector& image);
     // Reads the gene at the marker and gives it its source bytes; next becomes the position of the
     // marker after it. Null, with the error text, on failure.
     std::unique_ptr<Gene> ReadGene(std::size_t marker, std::size_t genePosition,

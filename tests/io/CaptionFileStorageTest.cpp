@@ -4,12 +4,14 @@
 #include <sys/stat.h>
 
 #include "io/CaptionFileStorage.h"
+#include "io/containers/PrayFile.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "support/CaptionImages.h"
 #include "support/FailingFileSystem.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
+#include "support/PrayImages.h"
 #include "support/TempFolder.h"
 #include "utils/FileNames.h"
 
@@ -215,6 +217,36 @@ TEST(CaptionFileStorage, containers_that_cannot_be_read_change_nothing)
     EXPECT_EQ(StoreCaptionFileInContainer(folder.File("pack.agents"), "norn.gen", *genome),
               CaptionSaveResult::WriteFailed);
     EXPECT_TRUE(Entries(folder.Path()).empty());
+}
+
+TEST(CaptionFileStorage, captions_go_into_the_container_beside_their_genome_and_come_back)
+{
+    TempFolder folder;
+    const std::string container = folder.File("pack.agents");
+    const ByteVector picture(300, 'p');
+    WriteFileBytes(container, PrayImage()
+                                  .Plain("FILE", "norn.gen", BytesOf("dna3gend"))
+                                  .Plain("FILE", "picture.c16", picture)
+                                  .Build());
+    auto genome = MakeGenome(C3());
+    genome->GetAnnotations().SetNote(2, 1, 0, "first", "");
+    ASSERT_EQ(StoreCaptionFileInContainer(container, "norn.gen", *genome), CaptionSaveResult::Written);
+    genome->GetAnnotations().SetNote(2, 1, 0, "second", "");
+    ASSERT_EQ(StoreCaptionFileInContainer(container, "norn.gen", *genome), CaptionSaveResult::Written);
+
+    std::string error;
+    std::vector<PrayChunk> chunks;
+    ASSERT_TRUE(ReadPrayChunks(error, container, chunks)) << error;
+    ASSERT_EQ(chunks.size(), 3u);
+    EXPECT_EQ(chunks[1].storedData, picture);
+    EXPECT_EQ(chunks[2].name, "norn.gno");
+    EXPECT_TRUE(chunks[2].IsCompressed());
+
+    auto reloaded = MakeGenome(C3());
+    ASSERT_TRUE(LoadCaptionDataFromContainer(container, "norn.gen", *reloaded));
+    EXPECT_EQ(reloaded->GetGeneCaption(2, 1, 0), "second");
+    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"pack.agents"});
+    EXPECT_FALSE(LoadCaptionDataFromContainer(container, "picture.c16", *reloaded));
 }
 
 TEST(CaptionFileStorage, a_path_that_cannot_be_checked_is_an_error_not_a_missing_file)

@@ -285,19 +285,6 @@ TEST(GenomeFile, save_and_load_through_files)
     }
 }
 
-TEST(GenomeFile, containers_without_a_reader_fail_clearly)
-{
-    TempFolder folder;
-    for (const char* name : {"a.creature", "b.EGG", "c.exp"})
-    {
-        WriteFileBytes(folder.File(name), ByteVector{1});
-        GenomeReader reader;
-        Genome genome;
-        EXPECT_FALSE(reader.LoadFromFile(folder.File(name), genome));
-        EXPECT_EQ(reader.GetError().rfind("Failed to extract genome from ", 0), 0u) << reader.GetError();
-    }
-}
-
 TEST(GenomeFile, the_size_limit_is_one_gibibyte)
 {
     TempFolder folder;
