@@ -11,6 +11,12 @@
 
 #include "model/Bytes.h"
 
+inline void PutU32(ByteVector& bytes, std::uint32_t value)
+{
+    for (int shift = 0; shift < 32; shift += 8)
+        bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+}
+
 // Builds PRAY files byte by byte for container tests, independently of the writer under test.
 class PrayImage
 {
@@ -49,8 +55,7 @@ public:
     }
     PrayImage& U32(std::uint32_t value)
     {
-        for (int shift = 0; shift < 32; shift += 8)
-            bytes.push_back(static_cast<std::uint8_t>(value >> shift));
+        PutU32(bytes, value);
         return *this;
     }
     ByteVector Build() const { return bytes; }

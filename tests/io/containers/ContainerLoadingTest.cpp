@@ -39,9 +39,7 @@ ByteVector Egg(const ByteVector& mother, const std::string& fatherMoniker, const
     egg.insert(egg.end(), {0, 0, 0, 0});
     const auto appendGenome = [&egg](const ByteVector& genome)
     {
-        const auto size = static_cast<std::uint32_t>(genome.size());
-        egg.insert(egg.end(), {static_cast<std::uint8_t>(size), static_cast<std::uint8_t>(size >> 8),
-                               static_cast<std::uint8_t>(size >> 16), static_cast<std::uint8_t>(size >> 24)});
+        PutU32(egg, static_cast<std::uint32_t>(genome.size()));
         egg.insert(egg.end(), genome.begin(), genome.end());
     };
     appendGenome(mother);
