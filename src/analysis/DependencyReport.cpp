@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <unordered_set>
 
+#include "analysis/FindingText.h"
 #include "analysis/GeneReferenceResolver.h"
 #include "model/Genome.h"
 #include "model/genes/BrainLobeGene.h"
@@ -13,6 +14,13 @@ const char* const GenomeIntegrityPassedMessage = "Genome integrity check passed 
 
 namespace
 {
+
+// A gene's summary as messages show it: the DNA bytes it holds are written so that the message stays
+// valid UTF-8.
+std::string Summary(const Gene& gene)
+{
+    return EscapeInvalidText(gene.GetSummary());
+}
 
 bool IsLobeNumberKind(GeneReferenceKind kind)
 {
@@ -124,7 +132,7 @@ DependencyReport CheckLobeRenumbering(const std::vector<Gene*>& genes, const Gen
             {
                 if (!deleted.contains(target))
                     continue;
-                report.messages.push_back(gene->GetSummary() + " depends on " + target->GetSummary());
+                report.messages.push_back(Summary(*gene) + " depends on " + Summary(*target));
                 namesDeleted = true;
             }
             affected = affected || namesDeleted;
@@ -132,7 +140,7 @@ DependencyReport CheckLobeRenumbering(const std::vector<Gene*>& genes, const Gen
                 continue;
             if (resolver.Resolve(reference, &deleted) != targets)
             {
-                report.messages.push_back(gene->GetSummary() + ": its " +
+                report.messages.push_back(Summary(*gene) + ": its " +
                                           DescribeReferenceField(reference.fieldKey) +
                                           " will name a different lobe, since the lobes are renumbered");
                 affected = true;
@@ -184,7 +192,7 @@ DependencyReport CheckGenomeIntegrity(const Genome* genome)
             continue;
         report.affectedGenes.push_back(gene);
         for (const std::string& line : missing)
-            report.messages.push_back(gene->GetSummary() + ": " + line);
+            report.messages.push_back(Summary(*gene) + ": " + line);
     }
     if (report.messages.empty() && report.affectedGenes.empty())
         report.messages.push_back(GenomeIntegrityPassedMessage);

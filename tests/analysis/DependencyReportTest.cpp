@@ -164,3 +164,13 @@ TEST(DependencyReport, integrity_lists_every_unsatisfied_reference)
             broken->GetSummary() + ": Missing Brain Lobe with ID 'lost' (required by destination lobe)"}));
     EXPECT_TRUE(CheckGenomeIntegrity(nullptr).messages.empty());
 }
+
+TEST(DependencyReport, dna_bytes_in_messages_keep_them_valid_utf8)
+{
+    auto genome = MakeGenome(C3());
+    AddTract(*genome, "d\xE9iv", "    ");
+    EXPECT_EQ(
+        CheckGenomeIntegrity(genome.get()).messages,
+        (std::vector<std::string>{"Brain Tract Gene - Src: d\\xE9iv Dst:      Update: 0: Missing Brain Lobe "
+                                  "with ID 'd\\xE9iv' (required by source lobe)"}));
+}
