@@ -31,7 +31,7 @@ bool IsCarried(const Gene& gene, int generation)
 
 std::size_t CurrentOrganLocusCount(LocusKind kind, const Genome* genome)
 {
-    return GetLocusNames(CurrentOrgan, 0, kind, genome->GetGameVersion()).size();
+    return genome ? GetLocusNames(CurrentOrgan, 0, kind, genome->GetGameVersion()).size() : 0;
 }
 
 // The rate byte of the DNA: DNA3 stores 1 - rate.
@@ -53,11 +53,15 @@ void CheckReactionProportion(const std::string& name, std::uint8_t value, Reacti
                         &reaction);
 }
 
-BiochemistryChecks::BiochemistryChecks(ValidationRun& run) : run(run) {}
+BiochemistryChecks::BiochemistryChecks(ValidationRun& run)
+    : run(run), organReceptorLoci(CurrentOrganLocusCount(LocusKind::Receptor, run.GetGenome())),
+      organEmitterLoci(CurrentOrganLocusCount(LocusKind::Emitter, run.GetGenome()))
+{
+}
 
 void BiochemistryChecks::CheckCurrentOrganLocus(ReceptorGene& receptor, ValidationIssueList& issues)
 {
-    if (receptor.GetLocus() < CurrentOrganLocusCount(LocusKind::Receptor, run.GetGenome()))
+    if (receptor.GetLocus() < organReceptorLoci)
         return;
     AddWarning(issues, "Unknown Receptor Locus",
                "Current Organ has no locus " + std::to_string(receptor.GetLocus()) +
@@ -67,12 +71,34 @@ void BiochemistryChecks::CheckCurrentOrganLocus(ReceptorGene& receptor, Validati
 
 void BiochemistryChecks::CheckCurrentOrganLocus(EmitterGene& emitter, ValidationIssueList& issues)
 {
-    if (emitter.GetLocus() < CurrentOrganLocusCount(LocusKind::Emitter, run.GetGenome()))
+    if (emitter.GetLocus() < organEmitterLoci)
         return;
     AddWarning(issues, "Unknown Emitter Locus",
                "Current Organ has no locus " + std::to_string(emitter.GetLocus()) +
                    ". This emitter can't read an organ value.",
                &emitter);
+}
+
+const std::vector<BiochemistryChecks::SearchGene>& BiochemistryChecks::GetSearchGenes()
+{
+    if (searchGenes)
+        return *searchGenes;
+    searchGenes.emplace();
+    const Genome* genome = run.GetGenome();
+    for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
+    {
+        const Gene& gene = *genome->GetGene(p);
+        SearchGene search{static_cast<std::int32_t>(p), gene.GetType() == 3 && gene.GetSubtype() == 0,
+                          gene.GetType() == 1 && gene.GetSubtype() == 2, false, false};
+        if (dynamic_cast<const ReactionGene*>(&gene))
+            search.takesRate = true;
+        else if (const auto* receptor = dynamic_cast<const ReceptorGene*>(&gene);
+                 receptor && receptor->GetOrgan() == CurrentReaction)
+            search.takesRate = search.receptor = true;
+        if (search.organ || search.reactionHeader || search.takesRate)
+            searchGenes->push_back(search);
+    }
+    return *searchGenes;
 }
 
 const BiochemistryChecks::Positions&
@@ -85,28 +111,24 @@ BiochemistryChecks::GetPositions(const ExpressionCombination& combination)
         return known->second;
     Positions& lists = positions[index];
     const Genome* genome = run.GetGenome();
-    for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
+    for (const SearchGene& search : GetSearchGenes())
     {
-        const Gene& gene = *genome->GetGene(p);
+        const Gene& gene = *genome->GetGene(static_cast<std::size_t>(search.position));
         if (!IsExpressedIn(gene, combination, generation))
             continue;
-        const auto position = static_cast<std::int32_t>(p);
-        if (gene.GetType() == 3 && gene.GetSubtype() == 0)
+        if (search.organ)
         {
-            lists.organs.push_back(position);
+            lists.organs.push_back(search.position);
             continue;
         }
         const int stage = GetEffectiveSwitchOnStage(gene, generation);
         if (stage >= LifeStageCount)
             continue;
         const auto s = static_cast<std::size_t>(stage);
-        if (gene.GetType() == 1 && gene.GetSubtype() == 2)
-            lists.reactionHeaders[s].push_back(position);
-        if (dynamic_cast<const ReactionGene*>(&gene))
-            lists.rateTakers[s].emplace_back(position, false);
-        else if (const auto* receptor = dynamic_cast<const ReceptorGene*>(&gene);
-                 receptor && receptor->GetOrgan() == CurrentReaction)
-            lists.rateTakers[s].emplace_back(position, true);
+        if (search.reactionHeader)
+            lists.reactionHeaders[s].push_back(search.position);
+        if (search.takesRate)
+            lists.rateTakers[s].emplace_back(search.position, search.receptor);
     }
     return lists;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,11 +53,27 @@ private:
         std::array<std::vector<std::pair<std::int32_t, bool>>, LifeStageCount> rateTakers;
     };
 
+    // A gene that can end or answer a search, with what it is; the same in every kind of creature.
+    struct SearchGene
+    {
+        std::int32_t position;
+        bool organ;
+        bool reactionHeader;
+        // A reaction gene or a "Current Reaction" receptor gene, and which of the two.
+        bool takesRate;
+        bool receptor;
+    };
+
+    const std::vector<SearchGene>& GetSearchGenes();
     const Positions& GetPositions(const ExpressionCombination& combination);
     bool HasReactionAbove(std::int32_t position, int stage, const ExpressionCombination& combination);
     bool HasRateReceptorBelow(std::int32_t position, int stage, const ExpressionCombination& combination);
     void CheckReactionRate(ReactionGene& reaction, ValidationIssueList& issues);
 
     ValidationRun& run;
+    // How many loci the current organ has for receptors and for emitters.
+    std::size_t organReceptorLoci;
+    std::size_t organEmitterLoci;
+    std::optional<std::vector<SearchGene>> searchGenes;
     std::map<std::size_t, Positions> positions;
 };

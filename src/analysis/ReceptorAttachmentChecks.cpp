@@ -72,9 +72,10 @@ class CombinationPass
 {
 public:
     CombinationPass(ValidationRun& run, const ExpressionCombination& combination,
-                    const std::vector<std::string>& organLoci, const std::vector<std::string>& brainLoci)
+                    const std::vector<std::string>& organLoci, const std::vector<std::string>& brainLoci,
+                    const std::vector<bool>& receptorGenes)
         : run(run), combination(combination), organLoci(organLoci), brainLoci(brainLoci),
-          generation(run.GetGeneration())
+          receptorGenes(receptorGenes), generation(run.GetGeneration())
     {
     }
 
@@ -129,22 +130,22 @@ private:
                     groups.emplace_back();
                 continue;
             }
-            if (organExpressed && expressed)
+            // Only biochemistry genes take part in an organ's receptors.
+            if (organExpressed && expressed && gene.GetType() == 1)
                 groups.back().push_back(p);
         }
         return groups;
     }
 
-    std::vector<CollectedReceptor> CollectReceptors(const std::vector<std::size_t>& group) const
+    std::vector<CollectedReceptor> CollectReceptors(const std::vector<std::size_t>& group)
     {
         const Genome* genome = run.GetGenome();
-        // The group's biochemistry genes by the stage at which they take part, in genome order.
-        std::array<std::vector<std::size_t>, LifeStageCount> byStage;
+        for (std::vector<std::size_t>& stage : byStage)
+            stage.clear();
         for (const std::size_t p : group)
         {
-            const Gene& gene = *genome->GetGene(p);
-            const int stage = GetEffectiveSwitchOnStage(gene, generation);
-            if (gene.GetType() == 1 && stage < LifeStageCount)
+            const int stage = GetEffectiveSwitchOnStage(*genome->GetGene(p), generation);
+            if (stage < LifeStageCount)
                 byStage[static_cast<std::size_t>(stage)].push_back(p);
         }
         std::vector<CollectedReceptor> receptors;
@@ -162,8 +163,7 @@ private:
                     ++reactionsSeen;
                     currentReaction = static_cast<std::int32_t>(p);
                 }
-                else if (gene.GetSubtype() == 0 && dynamic_cast<const ReceptorGene*>(&gene) &&
-                         receptors.size() < MaximumReceptors)
+                else if (gene.GetSubtype() == 0 && receptorGenes[p] && receptors.size() < MaximumReceptors)
                     receptors.push_back({p, stage, generation == 3 ? currentReaction : -1});
             }
         }
@@ -256,7 +256,12 @@ private:
     ExpressionCombination combination;
     const std::vector<std::string>& organLoci;
     const std::vector<std::string>& brainLoci;
+    // Which positions hold a ReceptorGene.
+    const std::vector<bool>& receptorGenes;
     int generation;
+    // The organ's biochemistry genes by the stage at which they take part, in genome order; kept
+    // from organ to organ so that its buffers are reused.
+    std::array<std::vector<std::size_t>, LifeStageCount> byStage;
 };
 
 } // namespace
@@ -281,10 +286,14 @@ ValidationIssueList CheckReceptorAttachments(ValidationRun& run)
                         : std::vector<std::string>{};
 
     const std::vector<ExpressionCombination>& combinations = run.GetCombinations();
+    std::vector<bool> receptorGenes(genome->GetGeneCount());
+    for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
+        receptorGenes[p] = dynamic_cast<const ReceptorGene*>(genome->GetGene(p)) != nullptr;
     std::map<std::string, ReplacementFinding> findings;
     std::vector<std::unordered_set<std::size_t>> collected;
     for (std::size_t c = 0; c < combinations.size(); ++c)
-        collected.push_back(CombinationPass(run, combinations[c], organLoci, brainLoci).Run(c, findings));
+        collected.push_back(
+            CombinationPass(run, combinations[c], organLoci, brainLoci, receptorGenes).Run(c, findings));
 
     for (const auto& [message, finding] : findings)
     {
