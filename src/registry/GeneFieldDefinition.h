@@ -66,6 +66,8 @@ struct GeneFieldDefinition
     // The gene gives context (its genome's generation) and may be null.
     using Formatter = std::function<std::string(const std::any&, const Gene*)>;
     using Parser = std::function<std::any(const std::string&)>;
+    // A parser for texts that name something only within the gene's genome; the gene may be null.
+    using ContextParser = std::function<std::any(const std::string&, const Gene*)>;
     using Equality = std::function<bool(const Gene*, const Gene*)>;
 
     std::string key;
@@ -85,6 +87,9 @@ struct GeneFieldDefinition
     Setter setter;
     Formatter formatter;
     Parser parser;
+    // Set where a text means something only within a genome (a DNA3 lobe ID); ParseFieldText
+    // then reads texts through it in place of parser.
+    ContextParser contextParser;
     // Compares the field of two genes directly in place of their values.
     Equality customEquality;
     bool readOnly = false;
@@ -102,3 +107,10 @@ struct GeneFieldDefinition
         return minGameVersion <= generation && generation <= maxGameVersion;
     }
 };
+
+// The field's value for a text meant for the gene (may be null), read in that gene's context.
+// Throws FieldValueRefused, leaving everything as it was, for a text the field cannot resolve.
+inline std::any ParseFieldText(const GeneFieldDefinition& field, const std::string& text, const Gene* gene)
+{
+    return field.contextParser ? field.contextParser(text, gene) : field.parser(text);
+}

@@ -68,6 +68,7 @@ std::vector<GeneFieldDefinition> BuildInstinctFields()
         BindIndexedAccessors(lobe, &InstinctGene::GetLobe, &InstinctGene::SetLobe, input);
         lobe.formatter = FormatLobeFieldValue;
         lobe.parser = ParseLobeFieldValue;
+        lobe.contextParser = ParseLobeFieldValueInGenome;
         list.push_back(std::move(lobe));
 
         GeneFieldDefinition neuron = MakeField("neuron" + n, "Input " + n + " Neuron", "N" + n, "Inputs",

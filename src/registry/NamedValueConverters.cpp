@@ -19,6 +19,7 @@
 #include "model/svrules/SVRule.h"
 #include "model/svrules/SVRuleText.h"
 #include "registry/FieldValueConverters.h"
+#include "registry/FieldValueRefused.h"
 #include "registry/GeneContext.h"
 #include "registry/GeneFieldRegistry.h"
 
@@ -68,6 +69,24 @@ std::string ChemicalText(unsigned int chemical, const GameVersion* version)
 bool IsDna1OrDna2(int generation)
 {
     return generation == 1 || generation == 2;
+}
+
+// After leading blanks, a digit, or a sign and a digit: a text the number rule reads.
+bool StartsWithNumber(std::string_view text)
+{
+    const std::size_t start = text.find_first_not_of(" \t\n\v\f\r");
+    if (start == std::string_view::npos)
+        return false;
+    std::size_t at = start;
+    if (text[at] == '+' || text[at] == '-')
+        ++at;
+    return at < text.size() && text[at] >= '0' && text[at] <= '9';
+}
+
+std::string_view WithoutTrailingBlanks(std::string_view text)
+{
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
 // Another field of the same gene, read through the registry so that these converters need no
@@ -495,7 +514,29 @@ std::any ParseLobeFieldValue(const std::string& text)
         if (name == text)
             return static_cast<std::uint8_t>(lobe);
     }
-    return ParseOptionalByteFieldValue(text);
+    if (text == "none" || text == "(none)" || StartsWithNumber(text))
+        return ParseOptionalByteFieldValue(text);
+    throw FieldValueRefused("\"" + text + "\" names no lobe: give a lobe's name or its number.");
+}
+
+std::any ParseLobeFieldValueInGenome(const std::string& text, const Gene* gene)
+{
+    const Genome* genome = GenomeOf(gene);
+    if (genome && !IsDna1OrDna2(GenerationOf(gene)))
+    {
+        const std::string_view wanted = WithoutTrailingBlanks(text);
+        for (int lobe = 0; lobe < NoneByte; ++lobe)
+        {
+            const std::vector<BrainLobeGene*> lobes =
+                genome->GetLobeGenesByTissue(static_cast<std::uint8_t>(lobe));
+            if (lobes.empty())
+                continue;
+            const std::optional<std::string> id = LobeIdOf(lobes.front());
+            if (id && !wanted.empty() && WithoutTrailingBlanks(*id) == wanted)
+                return static_cast<std::uint8_t>(lobe);
+        }
+    }
+    return ParseLobeFieldValue(text);
 }
 
 std::any ParseDriveFieldValue(const std::string& text)

@@ -48,10 +48,13 @@ std::any ParseChemicalFieldValue(const std::string& text);
 // "none" and "(none)" give 255.
 std::any ParseOptionalByteFieldValue(const std::string& text);
 // A byte lobe number from the texts FormatLobeFieldValue prints: "(none)" (or "none") gives 255,
-// "Lobe " and a number that number, a DNA1/DNA2 default lobe name its lobe number. A DNA3 lobe
-// ID names a lobe only within its genome, which a parser does not see, so like any other text
-// it is read as ParseByteFieldValue reads it.
+// "Lobe " and a number that number, a DNA1/DNA2 default lobe name its lobe number, and a text
+// that starts with a number is read as ParseByteFieldValue reads it. Any other text, a DNA3 lobe
+// ID among them, names no lobe without a genome: FieldValueRefused.
 std::any ParseLobeFieldValue(const std::string& text);
+// The same, with the lobe IDs of the gene's DNA3 genome (or one without version) read first, as
+// FormatLobeFieldValue prints them; trailing blanks of an ID may be left out.
+std::any ParseLobeFieldValueInGenome(const std::string& text, const Gene* gene);
 // A drive name of any generation, the DNA3 list searched first.
 std::any ParseDriveFieldValue(const std::string& text);
 std::any ParseLifeStageFieldValue(const std::string& text);

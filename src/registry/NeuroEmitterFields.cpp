@@ -55,6 +55,7 @@ void GeneFieldRegistry::RegisterNeuroEmitterFields()
         BindIndexedAccessors(lobe, &NeuroEmitterGene::GetLobe, &NeuroEmitterGene::SetLobe, source);
         lobe.formatter = FormatLobeFieldValue;
         lobe.parser = ParseLobeFieldValue;
+        lobe.contextParser = ParseLobeFieldValueInGenome;
         RegisterField(className, lobe);
 
         GeneFieldDefinition neuron = MakeField("neuron" + n, "Neuron " + n, "N" + n, "Sources", Kind::Neuron,

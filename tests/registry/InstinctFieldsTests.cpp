@@ -5,6 +5,7 @@
 
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/InstinctGene.h"
+#include "registry/FieldValueRefused.h"
 #include "registry/GeneFieldRegistry.h"
 #include "registry/NamedValueConverters.h"
 #include "support/GeneBodies.h"
@@ -67,6 +68,24 @@ TEST(InstinctFields, dna1_and_dna2_name_every_input_neuron_by_its_lobe)
     const ScopedNeuronNames dna1Names(C1(), "1", {{2, "Sleepy"}});
     Instinct(*dna1).SetLobe(2, 1);
     EXPECT_EQ(FormatNeuron(3, dna1->gene, std::uint8_t{2}), "Sleepy (2)");
+}
+
+TEST(InstinctFields, dna3_input_lobes_round_trip_through_their_text)
+{
+    const auto placed = PutInGenome(std::make_unique<InstinctGene>(), C3());
+    AddLobe(placed->genome, "verb", 4, 8);
+    InstinctGene& gene = Instinct(*placed);
+    const GeneFieldDefinition& lobe = Field("lobe1");
+    gene.SetLobe(0, 4);
+    const std::string text = lobe.formatter(lobe.getter(&gene), &gene);
+    EXPECT_EQ(text, "verb");
+    gene.SetLobe(0, 9);
+    lobe.setter(&gene, ParseFieldText(lobe, text, &gene));
+    EXPECT_EQ(gene.GetLobe(0), 4);
+
+    // A text no lobe of the genome has is refused, and the gene keeps its lobe.
+    EXPECT_THROW(lobe.setter(&gene, ParseFieldText(lobe, "noun", &gene)), FieldValueRefused);
+    EXPECT_EQ(gene.GetLobe(0), 4);
 }
 
 TEST(InstinctFields, a_dna3_neuron_of_the_verb_lobe_names_a_decision)

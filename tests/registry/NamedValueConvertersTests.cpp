@@ -1,5 +1,7 @@
 #include "registry/NamedValueConverters.h"
 
+#include "registry/FieldValueRefused.h"
+
 #include <cstdint>
 #include <string>
 
@@ -268,7 +270,6 @@ TEST(NamedValueConverters, parsers_know_the_words_the_formatters_print)
         {ParseLobeFieldValue, "Perception i/ps", 0},
         {ParseLobeFieldValue, "Drive i/ps", 1},
         {ParseLobeFieldValue, "Attention/Seek o/ps", 7},
-        {ParseLobeFieldValue, "Custom", 0},
         {ParseLobeFieldValue, "12", 12},
     };
     for (const Case& c : cases)
@@ -287,6 +288,32 @@ TEST(NamedValueConverters, lobe_texts_of_dna1_dna2_and_loose_genes_parse_back_to
                 << generation << ": " << text;
         }
     }
+}
+
+TEST(NamedValueConverters, dna3_lobe_ids_parse_back_to_their_number_within_their_genome)
+{
+    PlacedProbe probe = MakePlacedProbe(3);
+    for (const auto& [id, tissue] : {std::pair<const char*, int>{"verb", 1}, {"ab", 4}, {"12ab", 9}})
+    {
+        auto lobe = std::make_unique<BrainLobeGene>();
+        lobe->SetLobeID(id);
+        lobe->tissue = static_cast<std::uint8_t>(tissue);
+        probe.genome->AddGene(std::move(lobe));
+    }
+    for (int lobe = 0; lobe < 256; ++lobe)
+    {
+        const std::string text = FormatLobeFieldValue(static_cast<std::uint8_t>(lobe), probe.gene);
+        EXPECT_EQ(std::any_cast<std::uint8_t>(ParseLobeFieldValueInGenome(text, probe.gene)), lobe) << text;
+    }
+    EXPECT_EQ(std::any_cast<std::uint8_t>(ParseLobeFieldValueInGenome("ab", probe.gene)), 4);
+
+    // A lobe ID means nothing without its genome, and an ID the genome lacks names no lobe.
+    for (const auto& [text, gene] : {std::pair<const char*, const Gene*>{"verb", nullptr},
+                                     {"xyzw", probe.gene},
+                                     {"Custom", probe.gene},
+                                     {"", probe.gene}})
+        EXPECT_THROW(ParseLobeFieldValueInGenome(text, gene), FieldValueRefused) << text;
+    EXPECT_THROW(ParseLobeFieldValue("verb"), FieldValueRefused);
 }
 
 } // namespace

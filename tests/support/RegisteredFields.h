@@ -68,7 +68,10 @@ public:
     {
         return Field(key).formatter(value, gene);
     }
-    std::any Parse(const std::string& key, const std::string& text) const { return Field(key).parser(text); }
+    std::any Parse(const std::string& key, const std::string& text) const
+    {
+        return ParseFieldText(Field(key), text, gene);
+    }
     template <typename Value> Value GetAs(const std::string& key) const
     {
         return std::any_cast<Value>(Get(key));
