@@ -88,7 +88,7 @@ void GenomeReader::AddGeneticError(const GeneticError& error)
 int GenomeReader::ReadUInt16InRange(int minimum, int maximum, std::string_view fieldName)
 {
     if (readPosition >= data.size())
-        return 0;
+        return FoldAndRecord(0, minimum, maximum, 0xFFFF, fieldName);
     const int high = data[readPosition++];
     const int low = ReadByte();
     return FoldAndRecord(high * 256 + low, minimum, maximum, 0xFFFF, fieldName);

@@ -18,8 +18,9 @@ class Genome;
 
 // Reads a DNA image into a genome the way the games read it. Gene classes read their bodies
 // through it: every value outside the range the game accepts is folded into that range and
-// filed as a genetic error under the gene being read. A read past the end of the data gives 0,
-// leaves the position and files nothing.
+// filed as a genetic error under the gene being read. A read past the end of the data gives 0
+// and leaves the position; a range read folds that 0 like any other byte, so a range that lacks
+// 0 gives its minimum and files the error.
 class GenomeReader
 {
 public:
@@ -58,7 +59,7 @@ public:
     int ReadByteInRange(int minimum, int maximum, std::string_view fieldName)
     {
         if (readPosition >= data.size())
-            return 0;
+            return FoldAndRecord(0, minimum, maximum, 0xFF, fieldName);
         const int value = data[readPosition++];
         if (value >= minimum && value <= maximum)
             return value;

@@ -1,5 +1,6 @@
 // Reading and saving whole DNA images: what the reader reports and that the writer gives back
 // what it was given.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -14,6 +15,7 @@
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "model/genes/GaitGene.h"
+#include "model/genes/ReactionGene.h"
 #include "support/DnaImages.h"
 #include "support/TempFolder.h"
 
@@ -146,6 +148,30 @@ TEST(GenomeFile, a_variant_of_nine_or_more_is_folded_and_recorded)
     EXPECT_EQ(error.fieldName, "Variant");
     EXPECT_EQ(GeneticError::ValidRangeText(error), "0-8");
     EXPECT_EQ(loaded.Save(), image);
+}
+
+TEST(GenomeFile, a_gene_that_reads_past_the_end_folds_and_records_its_proportions)
+{
+    // A DNA1 reaction whose body is the end marker and then nothing.
+    const std::string image("gene\x01\x02"
+                            "F\x00\x00"
+                            "2gend",
+                            14);
+    Loaded loaded(ByteVector(image.begin(), image.end()));
+    ASSERT_TRUE(loaded.ok) << loaded.reader.GetError();
+    const auto& reaction = dynamic_cast<const ReactionGene&>(*loaded.genome.GetGene(0));
+    for (const std::uint8_t proportion :
+         {reaction.GetReactant1Proportion(), reaction.GetReactant2Proportion(),
+          reaction.GetProduct1Proportion(), reaction.GetProduct2Proportion()})
+    {
+        EXPECT_GE(proportion, 1);
+        EXPECT_LE(proportion, 16);
+    }
+    std::vector<std::string> fields;
+    for (const GeneticError& error : loaded.reader.GetGeneticErrors().GetGroups().at(0).errors)
+        fields.push_back(error.fieldName);
+    EXPECT_NE(std::find(fields.begin(), fields.end(), "Product 1 Proportion"), fields.end());
+    EXPECT_NE(std::find(fields.begin(), fields.end(), "Product 2 Proportion"), fields.end());
 }
 
 TEST(GenomeFile, parsing_again_starts_from_an_empty_error_list)

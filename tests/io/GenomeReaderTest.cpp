@@ -68,19 +68,36 @@ TEST(GenomeReader, sixteen_bit_values_are_high_byte_first)
     // One byte left: it is the high byte.
     EXPECT_EQ(f.reader.ReadUInt16InRange(0, 65535, "Update Time"), 0x0700);
     EXPECT_EQ(f.reader.GetReadPosition(), 5u);
-    EXPECT_EQ(f.reader.ReadUInt16InRange(5, 9, "Update Time"), 0);
+    // Past the end the 0 folds into the range like a stored one.
+    EXPECT_EQ(f.reader.ReadUInt16InRange(5, 9, "Update Time"), 5);
 }
 
 TEST(GenomeReader, reads_past_the_end_give_zero_without_errors)
 {
     ReaderFixture f({});
     EXPECT_EQ(f.reader.ReadByte(), 0);
-    EXPECT_EQ(f.reader.ReadByteInRange(3, 9, "x"), 0);
+    EXPECT_EQ(f.reader.ReadByteInRange(0, 9, "x"), 0);
+    EXPECT_EQ(f.reader.ReadUInt16InRange(0, 9, "x"), 0);
     EXPECT_EQ(f.reader.ReadFixedString4(), std::string(4, '\0'));
     EXPECT_EQ(f.reader.ReadSVRuleBytes(), ByteVector(48, 0));
     EXPECT_FLOAT_EQ(f.reader.ReadByteAsFraction("Amount"), -1.0f);
     EXPECT_EQ(f.reader.GetReadPosition(), 0u);
     EXPECT_EQ(f.reader.GetGeneticErrorCount(), 0);
+}
+
+// The 0 past the end is folded like a stored 0 when the range lacks it.
+TEST(GenomeReader, reads_past_the_end_outside_the_range_fold_and_record)
+{
+    ReaderFixture f({});
+    EXPECT_EQ(f.reader.ReadByteInRange(3, 9, "Byte"), 3);
+    EXPECT_EQ(f.reader.ReadUInt16InRange(1, 16, "Word"), 1);
+    EXPECT_EQ(f.reader.GetReadPosition(), 0u);
+    EXPECT_EQ(f.reader.GetGeneticErrorCount(), 2);
+    const auto& errors = f.reader.GetGeneticErrors().GetGroups().at(6).errors;
+    ASSERT_EQ(errors.size(), 2u);
+    EXPECT_EQ(errors[0].fieldName, "Byte");
+    EXPECT_EQ(errors[0].storedValue, 0);
+    EXPECT_EQ(errors[0].readValue, 3);
 }
 
 TEST(GenomeReader, fraction_bytes_read_as_signed_fractions)

@@ -64,12 +64,11 @@ TEST(EmitterGene, out_of_range_organ_and_rate_are_folded_and_recorded)
     }
 }
 
-TEST(EmitterGene, data_ending_before_the_rate_leaves_an_invalid_gene)
+TEST(EmitterGene, data_ending_before_the_rate_folds_the_missing_rate_like_a_stored_zero)
 {
     EmitterGene gene;
-    EXPECT_TRUE(ReadBody(gene, Dna(3), {1, 2, 3, 4, 5}).empty());
-    EXPECT_EQ(gene.GetRate(), 0);
-    EXPECT_FALSE(gene.IsValid());
+    EXPECT_EQ(ReadBody(gene, Dna(3), {1, 2, 3, 4, 5}), (std::vector<ErrorRow>{{"Rate Codon", 0, 1}}));
+    EXPECT_EQ(gene.GetRate(), 1);
 }
 
 TEST(EmitterGene, writing_holds_organ_rate_and_fractions_to_what_engines_accept)

@@ -143,7 +143,7 @@ TEST(ReactionGene, writing_holds_proportions_to_range_and_rates_to_bytes)
     }
 }
 
-TEST(ReactionGene, short_data_reads_the_missing_bytes_as_zero)
+TEST(ReactionGene, short_data_reads_the_missing_bytes_as_zero_folded_into_their_ranges)
 {
     ReactionGene dna3;
     EXPECT_TRUE(ReadBody(dna3, Dna(3), {2, 5, 1, 7, 1, 9, 1, 8}).empty());
@@ -152,10 +152,10 @@ TEST(ReactionGene, short_data_reads_the_missing_bytes_as_zero)
     EXPECT_TRUE(ReadBody(dna2, Dna(2), {2, 5, 1, 7, 1, 9, 1, 8}).empty());
     EXPECT_EQ(dna2.GetRate(), 0.0f);
     ReactionGene cut;
-    EXPECT_TRUE(ReadBody(cut, Dna(3), {2, 5, 1}).empty());
+    EXPECT_EQ(ReadBody(cut, Dna(3), {2, 5, 1}),
+              (std::vector<ErrorRow>{{"Product 1 Proportion", 0, 1}, {"Product 2 Proportion", 0, 1}}));
     EXPECT_EQ(cut.GetReactant2Chemical(), 0);
-    EXPECT_EQ(cut.GetProduct1Proportion(), 0);
-    EXPECT_FALSE(cut.IsValid());
+    EXPECT_EQ(cut.GetProduct1Proportion(), 1);
 }
 
 TEST(ReactionGene, internal_image_and_clone_keep_every_field)
