@@ -29,7 +29,8 @@ GeneFieldDefinition UInt16Field(std::string key, std::string label, std::string 
     return definition;
 }
 
-// The whole text is stored; the DNA writer writes its first four characters.
+// Cut to four characters and, unless empty, padded with blanks as a lobe's own ID is, so that
+// the text held is the one the DNA's four bytes give back.
 GeneFieldDefinition LobeIdField(std::string key, std::string shortLabel, std::string group,
                                 std::string Tract::*member)
 {
@@ -37,6 +38,13 @@ GeneFieldDefinition LobeIdField(std::string key, std::string shortLabel, std::st
                                                std::move(group), Kind::String, Control::Text);
     definition.maxLength = 4;
     BindMember(definition, member);
+    definition.setter = [member](Gene* gene, const std::any& value)
+    {
+        std::string four = std::any_cast<std::string>(value).substr(0, 4);
+        if (!four.empty())
+            four.resize(4, ' ');
+        AsGeneClass<Tract>(gene).*member = std::move(four);
+    };
     definition.formatter = FormatTextFieldValue;
     definition.parser = ParseTextFieldValue;
     return definition;

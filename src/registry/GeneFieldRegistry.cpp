@@ -5,6 +5,7 @@
 #include "model/GameVersion.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
+#include "registry/StoredValueCheck.h"
 
 namespace
 {
@@ -64,6 +65,12 @@ void GeneFieldRegistry::Initialize()
                        RegisterPigmentBleedFields();
                        RegisterOrganFields();
                        RegisterFacialExpressionFields();
+                       // What a user sets must be what the saved genome holds.
+                       for (auto& [className, list] : fields)
+                       {
+                           for (GeneFieldDefinition& definition : list)
+                               RefuseValuesTheDnaCannotHold(definition);
+                       }
                        // Last: its records are checked against the fields of every class.
                        RegisterAllFieldDocumentation();
                    });

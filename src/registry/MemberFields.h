@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "model/Gene.h"
+#include "registry/FieldValueRefused.h"
 #include "registry/GeneFieldDefinition.h"
 
 template <typename GeneClass> const GeneClass& AsGeneClass(const Gene* gene)
@@ -71,18 +72,20 @@ void BindAccessors(GeneFieldDefinition& definition, Value (GeneClass::*get)() co
     { (AsGeneClass<GeneClass>(gene).*set)(std::any_cast<Value>(value)); };
 }
 
-// A byte member shown as one of a definition's choices: held as a signed 32-bit number, of
-// which the setter keeps the low 8 bits (300 is stored as 44).
+// A byte member shown as one of a definition's choices: held as a signed 32-bit number, which
+// the setter refuses outside the byte's range rather than keep a part of it.
 template <typename GeneClass>
 void BindEnumeration(GeneFieldDefinition& definition, std::uint8_t (GeneClass::*get)() const,
                      void (GeneClass::*set)(std::uint8_t))
 {
     definition.getter = [get](const Gene* gene)
     { return std::any(static_cast<std::int32_t>((AsGeneClass<GeneClass>(gene).*get)())); };
-    definition.setter = [set](Gene* gene, const std::any& value)
+    definition.setter = [set, label = definition.displayName](Gene* gene, const std::any& value)
     {
-        (AsGeneClass<GeneClass>(gene).*
-         set)(static_cast<std::uint8_t>(std::any_cast<std::int32_t>(value) & 0xFF));
+        const std::int32_t number = std::any_cast<std::int32_t>(value);
+        if (number < 0 || number > 255)
+            throw FieldValueRefused(label + " cannot be " + std::to_string(number) + ": it takes 0 to 255.");
+        (AsGeneClass<GeneClass>(gene).*set)(static_cast<std::uint8_t>(number));
     };
 }
 

@@ -22,6 +22,7 @@
 #include "registry/FieldValueRefused.h"
 #include "registry/GeneContext.h"
 #include "registry/GeneFieldRegistry.h"
+#include "utils/AsciiText.h"
 
 namespace
 {
@@ -81,12 +82,6 @@ bool StartsWithNumber(std::string_view text)
     if (text[at] == '+' || text[at] == '-')
         ++at;
     return at < text.size() && text[at] >= '0' && text[at] <= '9';
-}
-
-std::string_view WithoutTrailingBlanks(std::string_view text)
-{
-    const std::size_t end = text.find_last_not_of(' ');
-    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
 
 // Another field of the same gene, read through the registry so that these converters need no

@@ -74,14 +74,7 @@ void GeneFieldRegistry::RegisterPigmentFields()
     GeneFieldDefinition color =
         MakeField("color", "Color", "Color", "Pigment", Kind::Enumeration, Control::Choice, 0.0, 2.0);
     color.choices = {{0, "Red"}, {1, "Green"}, {2, "Blue"}};
-    color.getter = [](const Gene* gene)
-    { return std::any(std::int32_t{AsGeneClass<PigmentGene>(gene).GetColor()}); };
-    // The low 8 bits are the colour byte.
-    color.setter = [](Gene* gene, const std::any& value)
-    {
-        AsGeneClass<PigmentGene>(gene).SetColor(
-            static_cast<std::uint8_t>(std::any_cast<std::int32_t>(value) & 0xFF));
-    };
+    BindEnumeration(color, &PigmentGene::GetColor, &PigmentGene::SetColor);
     color.formatter = FormatColor;
     color.parser = ParseColor;
     RegisterField(className, color);

@@ -29,3 +29,9 @@ bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b)
     }
     return true;
 }
+
+std::string_view WithoutTrailingBlanks(std::string_view text)
+{
+    const std::size_t end = text.find_last_not_of(' ');
+    return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
+}

@@ -6,3 +6,6 @@
 // Letter-case helpers that touch only A-Z, so no result depends on the process locale.
 std::string ToLowerAscii(std::string_view text);
 bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b);
+
+// The text without the blanks (spaces only) at its end, as fixed-width DNA texts are padded.
+std::string_view WithoutTrailingBlanks(std::string_view text);

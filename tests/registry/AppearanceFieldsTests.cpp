@@ -117,11 +117,13 @@ TEST(AppearanceFields, each_generation_gets_its_own_definitions)
     EXPECT_EQ(Appearance(2).Field("genus").choices.at(4), "Female Norn parts (4)");
 }
 
-TEST(AppearanceFields, setters_keep_the_low_byte)
+TEST(AppearanceFields, setters_take_only_what_the_dna_holds)
 {
     Appearance appearance;
-    appearance.Set("variety", std::int32_t{300});
-    EXPECT_EQ(appearance.gene->GetVariety(), 44);
+    EXPECT_THROW(appearance.Set("variety", std::int32_t{300}), FieldValueRefused);
+    EXPECT_THROW(appearance.Set("variety", std::int32_t{255}), FieldValueRefused);
+    appearance.Set("variety", std::int32_t{254});
+    EXPECT_EQ(appearance.gene->GetVariety(), 254);
     appearance.Set("region", std::int32_t{5});
     EXPECT_EQ(appearance.GetAs<std::int32_t>("region"), 5);
     EXPECT_THROW(appearance.Set("region", std::uint8_t{1}), std::bad_any_cast);

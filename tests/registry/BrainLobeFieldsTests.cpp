@@ -80,17 +80,33 @@ TEST(BrainLobeFields, update_times_beyond_sixteen_bits_are_clamped)
     }
 }
 
-TEST(BrainLobeFields, positions_store_any_32_bit_number)
+// A DNA3 position is 16 bits wide, a DNA1/DNA2 one 0 to 63.
+TEST(BrainLobeFields, positions_take_what_the_generation_holds)
 {
-    Lobe lobe;
-    for (const std::int32_t x : {-5, 70000})
+    const struct
     {
-        lobe.Set("x_position", x);
-        EXPECT_EQ(lobe.gene->xPosition, x);
-        EXPECT_EQ(lobe.Text("x_position"), std::to_string(x));
+        int generation;
+        std::int32_t x;
+        bool taken;
+    } cases[] = {{3, 0, true},  {3, 65535, true}, {3, -5, false}, {3, 70000, false},
+                 {2, 63, true}, {2, 64, false},   {1, 63, true},  {1, -1, false}};
+    for (const auto& c : cases)
+    {
+        Lobe lobe(c.generation);
+        lobe.gene->xPosition = 9;
+        if (c.taken)
+        {
+            lobe.Set("x_position", c.x);
+            EXPECT_EQ(lobe.Text("x_position"), std::to_string(c.x));
+        }
+        else
+        {
+            EXPECT_THROW(lobe.Set("x_position", c.x), FieldValueRefused) << c.x;
+            EXPECT_EQ(lobe.gene->xPosition, 9);
+        }
     }
+    Lobe lobe;
     EXPECT_THROW(lobe.Set("x_position", std::uint8_t{1}), std::bad_any_cast);
-    EXPECT_EQ(lobe.gene->xPosition, 70000);
 }
 
 TEST(BrainLobeFields, neuron_count_follows_the_brain_layout)

@@ -31,13 +31,15 @@ TEST(BrainTractFields, update_tract_gives_a_disabled_tract_time_1)
     EXPECT_EQ(tract.ParseAs<std::uint16_t>("update_at_time", "-5"), 0);
 }
 
-TEST(BrainTractFields, lobe_ids_are_stored_whole)
+TEST(BrainTractFields, lobe_ids_are_cut_and_padded_to_the_four_characters_of_the_dna)
 {
     Tract tract;
     tract.Set("src_lobe_id", std::string("driv"));
     EXPECT_EQ(tract.GetAs<std::string>("src_lobe_id"), "driv");
     tract.Set("dst_lobe_id", std::string("decisn"));
-    EXPECT_EQ(tract.gene->destinationLobeId, "decisn");
+    EXPECT_EQ(tract.gene->destinationLobeId, "deci");
+    tract.Set("dst_lobe_id", std::string("ab"));
+    EXPECT_EQ(tract.gene->destinationLobeId, "ab  ");
     EXPECT_EQ(tract.Field("dst_lobe_id").maxLength, 4);
     EXPECT_THROW(tract.Set("src_lower_bound", std::uint8_t{3}), std::bad_any_cast);
     EXPECT_EQ(tract.gene->sourceLowerBound, 0);

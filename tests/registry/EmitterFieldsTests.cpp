@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "model/genes/EmitterGene.h"
+#include "registry/FieldValueRefused.h"
 #include "support/RegisteredFields.h"
 #include "support/ScopedSettings.h"
 
@@ -74,11 +75,13 @@ TEST(EmitterFields, the_gain_shows_the_byte_the_generation_stores)
     EXPECT_EQ(dna2.gene->GetGain(), 1.0f);
 }
 
-TEST(EmitterFields, rate_is_stored_as_given)
+// The DNA's rate codon starts at 1.
+TEST(EmitterFields, a_rate_of_zero_is_refused)
 {
     Emitter emitter;
-    emitter.Set("rate", std::uint8_t{0});
-    EXPECT_EQ(emitter.gene->GetRate(), 0);
+    emitter.Set("rate", std::uint8_t{1});
+    EXPECT_THROW(emitter.Set("rate", std::uint8_t{0}), FieldValueRefused);
+    EXPECT_EQ(emitter.gene->GetRate(), 1);
     EXPECT_EQ(emitter.Field("rate").minValue, 1.0);
 }
 

@@ -25,6 +25,7 @@
 #include "model/genes/ReactionGene.h"
 #include "model/genes/StimulusGene.h"
 #include "registry/FieldValueConverters.h"
+#include "registry/FieldValueRefused.h"
 #include "registry/GeneFieldRegistry.h"
 #include "registry/NamedValueConverters.h"
 #include "support/Fixtures.h"
@@ -530,12 +531,20 @@ std::any ChangedValue(const std::any& value)
         return static_cast<std::uint8_t>(*byte + 1);
     if (const auto* number = std::any_cast<std::int32_t>(&value))
         return (*number + 1) % 3;
+    // Both ends are fractions every fraction byte holds exactly.
     if (const auto* real = std::any_cast<float>(&value))
-        return *real + 0.25f;
+        return *real == 1.0f ? 0.0f : 1.0f;
     if (const auto* flag = std::any_cast<bool>(&value))
         return !*flag;
+    // A character every text field of the DNA holds, pose strings included.
     if (const auto* text = std::any_cast<std::string>(&value))
-        return *text + "Z";
+    {
+        if (text->empty())
+            return std::string("0000");
+        std::string changed = *text;
+        changed.back() = changed.back() == '0' ? '1' : '0';
+        return changed;
+    }
     throw std::logic_error("no changed value for this type");
 }
 
@@ -702,14 +711,30 @@ TEST(GeneClassFields, each_setter_changes_its_own_value_only)
                 if (FindExpected(expected, field.key)->ignoresWrites)
                     continue;
                 SCOPED_TRACE(c.className + "." + field.key + " in generation " + std::to_string(generation));
-                const std::unique_ptr<Gene> gene = NewGene(c);
+                // In a genome of the generation, whose DNA decides what a setter takes.
+                Genome genome;
+                genome.SetGameVersion(GameVersionRegistry::Instance().GetByNumber(generation));
+                std::unique_ptr<Gene> made = NewGene(c);
+                if (!made->CheckGameVersionSupport(genome.GetGameVersion()).empty())
+                    continue;
+                genome.AddGene(std::move(made));
+                Gene* const gene = genome.GetGene(0);
                 std::vector<std::any> before;
                 for (const GeneFieldDefinition& other : fields)
-                    before.push_back(other.getter(gene.get()));
+                    before.push_back(other.getter(gene));
 
-                const std::any changed = ChangedValue(field.getter(gene.get()));
-                field.setter(gene.get(), changed);
-                EXPECT_TRUE(SameValue(field.getter(gene.get()), changed));
+                const std::any changed = ChangedValue(field.getter(gene));
+                bool refused = false;
+                try
+                {
+                    field.setter(gene, changed);
+                }
+                catch (const FieldValueRefused&)
+                {
+                    // A value the generation's DNA cannot hold changes nothing at all.
+                    refused = true;
+                }
+                EXPECT_EQ(SameValue(field.getter(gene), changed), !refused);
 
                 const auto shared = c.sharedStorage.find(field.key);
                 for (std::size_t i = 0; i < fields.size(); ++i)
@@ -717,8 +742,7 @@ TEST(GeneClassFields, each_setter_changes_its_own_value_only)
                     if (fields[i].key == field.key ||
                         (shared != c.sharedStorage.end() && shared->second.contains(fields[i].key)))
                         continue;
-                    EXPECT_TRUE(SameValue(fields[i].getter(gene.get()), before[i]))
-                        << fields[i].key << " changed";
+                    EXPECT_TRUE(SameValue(fields[i].getter(gene), before[i])) << fields[i].key << " changed";
                 }
             }
         }
@@ -792,8 +816,50 @@ TEST(GeneClassFields, numbered_fields_reach_their_own_element)
     }
 }
 
-// The ranges bound only the controls built from the definitions.
-TEST(GeneClassFields, setters_store_values_as_given)
+// What the DNA of the gene's generation cannot hold is refused, and the gene stays as it was.
+TEST(GeneClassFields, setters_refuse_values_the_dna_cannot_hold)
+{
+    struct Case
+    {
+        const char* className;
+        const char* key;
+        std::any value;
+        // The start of the refusal; empty where only the refusal itself matters.
+        std::string message;
+    };
+    const Case cases[] = {
+        {"ReactionGene", "reactant2_proportion", std::uint8_t{0},
+         "Reactant 2 Proportion cannot be 0 in Creatures 3 genes: it would be saved as 1."},
+        {"ReactionGene", "reactant1_proportion", std::uint8_t{200}, ""},
+        {"InitialConcentrationGene", "amount", 1.5f, ""},
+        {"InitialConcentrationGene", "amount", -0.25f, ""},
+        {"NeuroEmitterGene", "amount1", 2.0f, ""},
+        {"StimulusGene", "amount1", std::uint8_t{255}, ""},
+        {"PoseGene", "pose_string", std::string("ABCDEFGHIJKLMNOPQRST"),
+         "Pose String cannot be \"ABCDEFGHIJKLMNOPQRST\" in Creatures 3 genes: Pose Char 1 must be"},
+        {"OrganGene", "clock_rate", 300.0f, ""},
+        {"InstinctGene", "reinforcement_amount", -3.0f, ""},
+    };
+    for (const Case& c : cases)
+    {
+        const std::unique_ptr<Gene> gene = NewGeneOf(c.className);
+        const ByteVector image = gene->ToInternalBytes();
+        const GeneFieldDefinition& field = FieldOf(c.className, c.key);
+        try
+        {
+            field.setter(gene.get(), c.value);
+            ADD_FAILURE() << c.className << "." << c.key << " took a value its DNA cannot hold";
+        }
+        catch (const FieldValueRefused& refusal)
+        {
+            EXPECT_TRUE(std::string(refusal.what()).starts_with(c.message)) << refusal.what();
+        }
+        EXPECT_EQ(gene->ToInternalBytes(), image) << c.className << "." << c.key;
+    }
+}
+
+// Values the DNA holds go in as given, whatever the controls' ranges.
+TEST(GeneClassFields, setters_store_values_the_dna_holds_as_given)
 {
     struct Case
     {
@@ -802,18 +868,12 @@ TEST(GeneClassFields, setters_store_values_as_given)
         std::any value;
     };
     const Case cases[] = {
-        {"ReactionGene", "reactant2_proportion", std::uint8_t{0}},
-        {"ReactionGene", "reactant1_proportion", std::uint8_t{200}},
-        {"InitialConcentrationGene", "amount", 1.5f},
-        {"InitialConcentrationGene", "amount", -0.25f},
-        {"NeuroEmitterGene", "amount1", 2.0f},
         {"NeuroEmitterGene", "lobe1", std::uint8_t{7}},
-        {"StimulusGene", "amount1", std::uint8_t{255}},
-        {"PoseGene", "pose_string", std::string("ABCDEFGHIJKLMNOPQRST")},
-        {"OrganGene", "clock_rate", 300.0f},
         {"FacialExpressionGene", "drive1", std::uint8_t{30}},
         {"FacialExpressionGene", "expression_id", std::uint8_t{200}},
-        {"InstinctGene", "reinforcement_amount", -3.0f},
+        {"ReactionGene", "reactant1_proportion", std::uint8_t{16}},
+        // Typed fractions are kept as their DNA byte gives them back.
+        {"InitialConcentrationGene", "amount", 1.0f},
     };
     for (const Case& c : cases)
     {
@@ -822,6 +882,12 @@ TEST(GeneClassFields, setters_store_values_as_given)
         field.setter(gene.get(), c.value);
         EXPECT_TRUE(SameValue(field.getter(gene.get()), c.value)) << c.className << "." << c.key;
     }
+    const std::unique_ptr<Gene> gene = NewGeneOf("ReactionGene");
+    const GeneFieldDefinition& rate = FieldOf("ReactionGene", "rate");
+    rate.setter(gene.get(), 0.3f);
+    const float snapped = std::any_cast<float>(rate.getter(gene.get()));
+    EXPECT_NE(snapped, 0.3f);
+    EXPECT_NEAR(snapped, 0.3f, 0.5f / 124.0f);
 }
 
 // What a parser gives is what the setter of its field takes.
@@ -846,7 +912,7 @@ TEST(GeneClassFields, parsed_text_reaches_the_gene)
         {"StimulusGene", "silent2", "Yes", true},
         {"StimulusGene", "features", "300", std::uint8_t{255}},
         {"PigmentGene", "color", "Blue", std::int32_t{2}},
-        {"PoseGene", "pose_string", "XXXX", std::string("XXXX")},
+        {"PoseGene", "pose_string", "XXXXXXXXXXXXXXX!", std::string("XXXXXXXXXXXXXXX!")},
         {"FacialExpressionGene", "drive2_weight", "-0.5", -0.5f},
     };
     for (const Case& c : cases)

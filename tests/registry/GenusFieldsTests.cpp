@@ -33,32 +33,37 @@ TEST(GenusFields, species_are_named_and_read_back)
     EXPECT_EQ(genus.Field("genus").choices.size(), 4u);
 }
 
-TEST(GenusFields, species_keeps_the_low_byte_of_what_it_is_given)
+// The DNA holds the four species; a byte it would fold is refused.
+TEST(GenusFields, species_takes_the_four_the_dna_holds)
 {
     Genus genus;
-    genus.Set("genus", std::int32_t{300});
-    EXPECT_EQ(genus.gene->GetGenus(), 44);
-    genus.Set("genus", std::int32_t{-1});
-    EXPECT_EQ(genus.GetAs<std::int32_t>("genus"), 255);
+    genus.Set("genus", std::int32_t{3});
+    EXPECT_EQ(genus.gene->GetGenus(), 3);
+    for (const std::int32_t refused : {4, 300, -1})
+        EXPECT_THROW(genus.Set("genus", refused), FieldValueRefused) << refused;
     EXPECT_THROW(genus.Set("genus", std::uint8_t{1}), std::bad_any_cast);
-    EXPECT_EQ(genus.gene->GetGenus(), 255);
+    EXPECT_EQ(genus.gene->GetGenus(), 3);
 }
 
-TEST(GenusFields, monikers_are_stored_whole_and_edited_as_long_as_the_generation_keeps_them)
+// A moniker takes what the generation's DNA keeps of it: no more characters, and nothing after
+// a NUL, which ends it there.
+TEST(GenusFields, monikers_take_what_the_generation_keeps)
 {
     for (const int generation : {1, 2, 3})
     {
         Genus genus(generation);
-        const std::string long40(40, 'M');
-        genus.Set("mum", long40);
-        EXPECT_EQ(genus.GetAs<std::string>("mum"), long40) << generation;
+        const std::size_t length = generation == 3 ? 32 : 4;
+        const std::string longest(length, 'M');
+        genus.Set("mum", longest);
+        EXPECT_EQ(genus.GetAs<std::string>("mum"), longest) << generation;
         genus.Set("dad", std::string("ADAM"));
         EXPECT_EQ(genus.Text("dad"), "ADAM") << generation;
-        const int length = generation == 3 ? 32 : 4;
-        EXPECT_EQ(genus.Field("mum").maxLength, length) << generation;
-        EXPECT_EQ(genus.Field("dad").maxLength, length) << generation;
+        EXPECT_EQ(genus.Field("mum").maxLength, static_cast<std::int32_t>(length)) << generation;
+        EXPECT_EQ(genus.Field("dad").maxLength, static_cast<std::int32_t>(length)) << generation;
+        EXPECT_THROW(genus.Set("mum", longest + "M"), FieldValueRefused) << generation;
+        EXPECT_THROW(genus.Set("mum", std::string("AB\0C", 4)), FieldValueRefused) << generation;
         EXPECT_THROW(genus.Set("mum", std::int32_t{1}), std::bad_any_cast);
-        EXPECT_EQ(genus.gene->GetMum(), long40);
+        EXPECT_EQ(genus.gene->GetMum(), longest);
     }
 }
 

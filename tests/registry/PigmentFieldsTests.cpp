@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "model/GameVersionRegistry.h"
+#include "model/Genome.h"
 #include "model/genes/PigmentGene.h"
+#include "registry/FieldValueRefused.h"
 #include "registry/GeneFieldRegistry.h"
 
 namespace
@@ -33,21 +36,27 @@ TEST(PigmentFields, colour_texts_are_exact_names_or_numbers)
     EXPECT_THROW(color.formatter(std::uint8_t{1}, nullptr), std::bad_any_cast);
 }
 
-TEST(PigmentFields, colour_is_an_integer_whose_low_byte_is_stored)
+// The DNA holds the three channels; anything else it would fold is refused.
+TEST(PigmentFields, colour_is_one_of_the_three_channels)
 {
     const GeneFieldDefinition& color = Field("color");
     PigmentGene gene;
     gene.SetColor(2);
     EXPECT_EQ(std::any_cast<std::int32_t>(color.getter(&gene)), 2);
-    color.setter(&gene, std::int32_t{258});
-    EXPECT_EQ(gene.GetColor(), 2);
-    color.setter(&gene, std::int32_t{-1});
-    EXPECT_EQ(gene.GetColor(), 255);
+    color.setter(&gene, std::int32_t{0});
+    EXPECT_EQ(gene.GetColor(), 0);
+    for (const std::int32_t refused : {3, 258, -1})
+        EXPECT_THROW(color.setter(&gene, refused), FieldValueRefused) << refused;
+    EXPECT_EQ(gene.GetColor(), 0);
 }
 
 TEST(PigmentFields, a_changed_extension_byte_turns_the_extension_on)
 {
-    PigmentGene gene;
+    // The extension is a DNA1 one.
+    Genome genome;
+    genome.SetGameVersion(GameVersionRegistry::Instance().GetC1());
+    genome.AddGene(std::make_unique<PigmentGene>());
+    PigmentGene& gene = static_cast<PigmentGene&>(*genome.GetGene(0));
     ASSERT_FALSE(gene.HasBleedExtension());
     // Writing back what was read adds no extension.
     Field("gext_swap").setter(&gene, Field("gext_swap").getter(&gene));

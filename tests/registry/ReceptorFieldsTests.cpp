@@ -44,13 +44,15 @@ TEST(ReceptorFields, bit_fields_replace_one_bit)
     EXPECT_EQ(receptor.gene->GetReceptorFlags(), 0x82);
 }
 
-TEST(ReceptorFields, fractions_are_stored_unclamped_and_shown_as_the_preference_says)
+// Fractions are DNA bytes: beyond 0 to 1 they are refused, and a gain of 25 is no gain of 1.
+TEST(ReceptorFields, fractions_take_what_their_byte_holds_and_show_as_the_preference_says)
 {
     Receptor receptor;
-    receptor.Set("threshold", 1.5f);
-    EXPECT_EQ(receptor.gene->GetThreshold(), 1.5f);
+    receptor.Set("threshold", 1.0f);
+    EXPECT_THROW(receptor.Set("threshold", 1.5f), FieldValueRefused);
+    EXPECT_THROW(receptor.Set("gain", 25.0f), FieldValueRefused);
     EXPECT_THROW(receptor.Set("threshold", 0.5), std::bad_any_cast);
-    EXPECT_EQ(receptor.gene->GetThreshold(), 1.5f);
+    EXPECT_EQ(receptor.gene->GetThreshold(), 1.0f);
 
     receptor.Set("gain", 1.0f);
     ScopedSettings settings;

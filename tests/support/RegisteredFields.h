@@ -11,6 +11,7 @@
 #include "model/GameVersionRegistry.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
+#include "registry/FieldValueRefused.h"
 #include "registry/GeneFieldRegistry.h"
 
 // The definition of the key that the generation has (3 for 0); throws when there is none.
