@@ -68,15 +68,6 @@ public:
     InMemoryUserRegistry registry;
 };
 
-std::vector<std::string> Entries(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::string DocumentsFolder()
 {
     return std::string(wxStandardPaths::Get().GetDocumentsDir().utf8_str());
@@ -305,7 +296,7 @@ TEST(Preferences, a_save_that_cannot_write_keeps_the_old_file_and_says_why)
         EXPECT_NE(failure.find(file.path), std::string::npos) << failure;
         EXPECT_NE(failure.find("Input/output error"), std::string::npos) << failure;
         EXPECT_EQ(file.Text(), "WindowX=5\n");
-        EXPECT_EQ(Entries(file.folder.Path()), std::vector<std::string>{"preferences.ini"});
+        EXPECT_EQ(FolderEntryNames(file.folder.Path()), std::vector<std::string>{"preferences.ini"});
     }
     Preferences preferences(file.path);
     preferences.Load();

@@ -27,15 +27,6 @@ std::unique_ptr<Genome> MakeGenome(const GameVersion* version)
     return genome;
 }
 
-std::vector<std::string> Entries(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // A DNA3 file of 1801 slots, unpadded, its rule count stored as empty, with bytes after the notes.
 ByteVector UnusualSlottedFile(const std::string& secondCaption, const ByteVector& trailing)
 {
@@ -92,7 +83,7 @@ TEST(CaptionFileStorage, the_norn_notes_fixture_loads_and_saves_back_byte_for_by
 
     EXPECT_EQ(SaveCaptionFileForGenome(folder.File("Norn.GEN"), *genome), CaptionSaveResult::Written);
     EXPECT_EQ(ReadFileBytes(folder.File("norn.gno")), original);
-    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"norn.gno"});
+    EXPECT_EQ(FolderEntryNames(folder.Path()), std::vector<std::string>{"norn.gno"});
 }
 
 TEST(CaptionFileStorage, an_unreadable_caption_file_is_never_overwritten)
@@ -111,7 +102,7 @@ TEST(CaptionFileStorage, nothing_is_created_for_a_genome_without_notes)
     TempFolder folder;
     auto genome = MakeGenome(C3());
     EXPECT_EQ(SaveCaptionFileForGenome(folder.File("ettin.gen"), *genome), CaptionSaveResult::NothingToWrite);
-    EXPECT_TRUE(Entries(folder.Path()).empty());
+    EXPECT_TRUE(FolderEntryNames(folder.Path()).empty());
 
     genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
     EXPECT_EQ(SaveCaptionFileForGenome(folder.File("ettin.gen"), *genome), CaptionSaveResult::Written);
@@ -196,7 +187,7 @@ TEST(CaptionFileStorage, a_save_lists_the_folder_at_most_once)
     EXPECT_TRUE(loaded);
     EXPECT_EQ(listings, 1);
     EXPECT_EQ(reloaded->GetGeneCaption(2, 1, 0), "caption");
-    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"NORN.GNO"});
+    EXPECT_EQ(FolderEntryNames(folder.Path()), std::vector<std::string>{"NORN.GNO"});
 }
 
 TEST(CaptionFileStorage, egg_parents_have_caption_files_of_their_own)
@@ -216,7 +207,7 @@ TEST(CaptionFileStorage, containers_that_cannot_be_read_change_nothing)
     EXPECT_EQ(genome->GetGeneCaption(2, 1, 0), "caption");
     EXPECT_EQ(StoreCaptionFileInContainer(folder.File("pack.agents"), "norn.gen", *genome),
               CaptionSaveResult::WriteFailed);
-    EXPECT_TRUE(Entries(folder.Path()).empty());
+    EXPECT_TRUE(FolderEntryNames(folder.Path()).empty());
 }
 
 TEST(CaptionFileStorage, captions_go_into_the_container_beside_their_genome_and_come_back)

@@ -24,15 +24,6 @@ namespace
 
 using Call = FailingFileSystem::Call;
 
-std::vector<std::string> Entries(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder))
-        names.push_back(entry.path().filename().string());
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 std::unique_ptr<Genome> LoadedGenome(int gaitByte)
 {
     auto genome = std::make_unique<Genome>();
@@ -157,7 +148,7 @@ TEST(SaveFaultInjection, a_save_failing_at_any_system_call_keeps_the_old_file_or
                     saved = kind.save(target, failure);
                     EXPECT_TRUE(failing.Fired());
                 }
-                EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{kind.fileName});
+                EXPECT_EQ(FolderEntryNames(folder.Path()), std::vector<std::string>{kind.fileName});
                 const ByteVector now = ReadFileBytes(target);
                 if (saved)
                 {

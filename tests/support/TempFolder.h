@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "model/Bytes.h"
 
@@ -22,4 +23,6 @@ private:
 };
 
 ByteVector ReadFileBytes(const std::filesystem::path& path);
+// The names of what a folder holds, sorted.
+std::vector<std::string> FolderEntryNames(const std::filesystem::path& folder);
 void WriteFileBytes(const std::filesystem::path& path, const ByteVector& bytes);
