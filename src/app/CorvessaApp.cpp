@@ -5,6 +5,7 @@
 
 #include <wx/cmdline.h>
 #include <wx/log.h>
+#include <wx/msgout.h>
 
 #include "app/CrashHandler.h"
 #include "app/KeybindingRegistry.h"
@@ -99,9 +100,16 @@ bool FindUsageRequest(int argc, char** argv, std::string& usage)
 {
     wxCmdLineParser parser(argc, argv);
     DescribeCommandLine(parser);
-    // A command line it cannot parse is the toolkit's to report, once.
-    const wxLogNull quiet;
-    if (parser.Parse(false) != 0 || !parser.Found("h"))
+    // A command line it cannot parse is the toolkit's to report, once, when it starts.
+    class SilentOutput : public wxMessageOutput
+    {
+    public:
+        void Output(const wxString&) override {}
+    } silent;
+    wxMessageOutput* const previous = wxMessageOutput::Set(&silent);
+    const bool asked = parser.Parse(false) == 0 && parser.Found("h");
+    wxMessageOutput::Set(previous);
+    if (!asked)
         return false;
     usage = Utf8(parser.GetUsageString());
     return true;

@@ -8,6 +8,7 @@
 
 #include "app/CorvessaApp.h"
 #include "app/Preferences.h"
+#include "support/FailingFileSystem.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempFolder.h"
 #include "ui/ComparisonWindow.h"
@@ -123,6 +124,25 @@ TEST(CorvessaApp, without_parameters_one_main_window_numbered_1_opens)
     EXPECT_NE(started.app.GetPreferences(), nullptr);
     EXPECT_TRUE(fs::is_directory(UserFolder() / "Crash Reports"));
     EXPECT_TRUE(fs::is_directory(UserFolder() / "Library"));
+}
+
+TEST(CorvessaApp, settings_that_cannot_be_saved_are_reported_with_the_cause)
+{
+    StartedApp started({});
+    ASSERT_TRUE(started.started);
+    ScriptedPrompt prompt;
+    prompt.Answer(PromptAnswer::Ok);
+    {
+        const FailingFileSystem failing(FailingFileSystem::Call::Write, 1, ENOSPC);
+        EXPECT_FALSE(started.app.SavePreferences());
+    }
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    const std::string text(prompt.messages[0].text.utf8_str());
+    EXPECT_NE(text.find("could not save its settings"), std::string::npos) << text;
+    EXPECT_NE(text.find("preferences.ini.tmp: No space left on device"), std::string::npos) << text;
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Error);
+    EXPECT_TRUE(started.app.SavePreferences());
+    EXPECT_EQ(prompt.messages.size(), 1u);
 }
 
 TEST(CorvessaApp, two_genome_files_open_a_comparison_and_no_main_window)
