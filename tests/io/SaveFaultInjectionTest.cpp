@@ -176,3 +176,18 @@ TEST(SaveFaultInjection, a_full_disk_is_named_in_the_genome_save_failure)
     EXPECT_EQ(writer.GetError(),
               "Error writing genome to temporary file: " + target + ".tmp: No space left on device");
 }
+
+TEST(SaveFaultInjection, a_read_only_genome_file_is_not_replaced)
+{
+    const TempFolder folder;
+    const std::string target = folder.File("g.gen");
+    GenomeWriter first;
+    ASSERT_TRUE(first.SaveToFile(target, *LoadedGenome(1))) << first.GetError();
+    const ByteVector old = ReadFileBytes(target);
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    GenomeWriter writer;
+    EXPECT_FALSE(writer.SaveToFile(target, *LoadedGenome(2)));
+    EXPECT_EQ(writer.GetError(), "Error replacing genome file: " + target + ": the file is read-only");
+    EXPECT_EQ(ReadFileBytes(target), old);
+    EXPECT_EQ(FolderEntryNames(folder.Path()), std::vector<std::string>{"g.gen"});
+}
