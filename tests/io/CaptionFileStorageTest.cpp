@@ -236,7 +236,7 @@ TEST(CaptionFileStorage, captions_go_into_the_container_beside_their_genome_and_
     auto reloaded = MakeGenome(C3());
     ASSERT_TRUE(LoadCaptionDataFromContainer(container, "norn.gen", *reloaded));
     EXPECT_EQ(reloaded->GetGeneCaption(2, 1, 0), "second");
-    EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{"pack.agents"});
+    EXPECT_EQ(FolderEntryNames(folder.Path()), std::vector<std::string>{"pack.agents"});
     EXPECT_FALSE(LoadCaptionDataFromContainer(container, "picture.c16", *reloaded));
 }
 
