@@ -9,6 +9,7 @@
 
 #include "model/Bytes.h"
 #include "model/FieldDifference.h"
+#include "model/GeneMemory.h"
 #include "model/GeneSourceBytes.h"
 #include "model/GeneTypes.h"
 
@@ -42,6 +43,13 @@ public:
     static constexpr std::size_t InternalHeaderSize = 8;
 
     virtual ~Gene() = default;
+
+    // Genes are cut from shared chunks rather than given a heap block each.
+    static void* operator new(std::size_t size) { return GeneMemory::Allocate(size); }
+    static void operator delete(void* pointer, std::size_t size) noexcept
+    {
+        GeneMemory::Release(pointer, size);
+    }
 
     virtual ByteVector GetBodyBytes() const = 0;
     // Reads the internal body at position and advances past it; false when the bytes do not
