@@ -8,24 +8,6 @@
 namespace DnaFormat
 {
 
-bool IsMarkerAt(std::span<const std::uint8_t> bytes, std::size_t position)
-{
-    if (position > bytes.size() || bytes.size() - position < MarkerSize)
-        return false;
-    const std::uint8_t* b = bytes.data() + position;
-    return b[0] == 'g' && b[1] == 'e' && b[2] == 'n' && (b[3] & 0xFE) == 0x64;
-}
-
-bool IsGeneMarkerAt(std::span<const std::uint8_t> bytes, std::size_t position)
-{
-    return IsMarkerAt(bytes, position) && bytes[position + 3] == 'e';
-}
-
-bool IsEndMarkerAt(std::span<const std::uint8_t> bytes, std::size_t position)
-{
-    return IsMarkerAt(bytes, position) && bytes[position + 3] == 'd';
-}
-
 std::size_t FindNextMarker(std::span<const std::uint8_t> bytes, std::size_t from)
 {
     if (bytes.size() < MarkerSize)

@@ -14,9 +14,21 @@ constexpr std::size_t MarkerSize = 4;
 constexpr std::size_t NoMarker = static_cast<std::size_t>(-1);
 
 // "gen" followed by a byte whose value AND 0xFE is 0x64 ('d' or 'e'); needs four bytes left.
-bool IsMarkerAt(std::span<const std::uint8_t> bytes, std::size_t position);
-bool IsGeneMarkerAt(std::span<const std::uint8_t> bytes, std::size_t position);
-bool IsEndMarkerAt(std::span<const std::uint8_t> bytes, std::size_t position);
+inline bool IsMarkerAt(std::span<const std::uint8_t> bytes, std::size_t position)
+{
+    if (position > bytes.size() || bytes.size() - position < MarkerSize)
+        return false;
+    const std::uint8_t* b = bytes.data() + position;
+    return b[0] == 'g' && b[1] == 'e' && b[2] == 'n' && (b[3] & 0xFE) == 0x64;
+}
+inline bool IsGeneMarkerAt(std::span<const std::uint8_t> bytes, std::size_t position)
+{
+    return IsMarkerAt(bytes, position) && bytes[position + 3] == 'e';
+}
+inline bool IsEndMarkerAt(std::span<const std::uint8_t> bytes, std::size_t position)
+{
+    return IsMarkerAt(bytes, position) && bytes[position + 3] == 'd';
+}
 
 // Position of the first marker at or after from, or NoMarker.
 std::size_t FindNextMarker(std::span<const std::uint8_t> bytes, std::size_t from);

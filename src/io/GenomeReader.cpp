@@ -54,9 +54,8 @@ void GenomeReader::SetCurrentGene(Gene* gene, std::uint64_t genePosition)
     readAsStored = true;
     if (gene)
     {
-        currentTypeGroup = GetGeneCategoryName(gene->GetType());
-        const GeneTypeInfo* info = FindGeneTypeInfo(gene->GetType(), gene->GetSubtype());
-        currentShortTypeName = info ? info->shortName : std::string_view("Unknown");
+        currentType = gene->GetType();
+        currentSubtype = gene->GetSubtype();
     }
 }
 
@@ -81,8 +80,10 @@ void GenomeReader::AddGeneticError(const GeneticError& error)
 {
     readAsStored = false;
     ++geneticErrorCount;
-    geneticErrors.Add(currentGenePosition, std::string(currentTypeGroup), std::string(currentShortTypeName),
-                      error);
+    // The names are looked up only here: nearly every gene files no error.
+    const GeneTypeInfo* info = FindGeneTypeInfo(currentType, currentSubtype);
+    geneticErrors.Add(currentGenePosition, std::string(GetGeneCategoryName(currentType)),
+                      std::string(info ? info->shortName : "Unknown"), error);
 }
 
 int GenomeReader::ReadUInt16InRange(int minimum, int maximum, std::string_view fieldName)
@@ -294,10 +295,9 @@ std::unique_ptr<Gene> GenomeReader::CreateGeneForHeader(std::uint8_t storedType,
                                                         std::size_t genePosition,
                                                         std::string& unsupportedTypes)
 {
-    const GameVersion& version = *targetGenome->GetGameVersion();
-    const int typeCount = version.GetGeneTypeCount();
+    const int typeCount = versionFacts.typeCount;
     const auto readType = static_cast<std::uint8_t>(storedType % typeCount);
-    const int subtypeCount = version.GetSubtypeCount(readType);
+    const int subtypeCount = versionFacts.subtypeCounts[readType];
     const auto readSubtype = static_cast<std::uint8_t>(storedSubtype % subtypeCount);
 
     std::unique_ptr<Gene> gene = CreateGene(storedType, storedSubtype);
@@ -327,14 +327,29 @@ std::unique_ptr<Gene> GenomeReader::CreateGeneForHeader(std::uint8_t storedType,
 
 void GenomeReader::ReadHeaderRest(Gene& gene)
 {
-    const GameVersion& version = *targetGenome->GetGameVersion();
     gene.SetId(ReadByte());
     gene.SetGeneration(ReadByte());
     gene.SetSwitchOn(ReadByte());
     gene.SetFlags(ReadByte());
-    gene.SetMutabilityDegree(version.HasMutationWeighting() ? ReadByte() : 128);
+    gene.SetMutabilityDegree(versionFacts.hasMutationWeighting ? ReadByte() : 128);
     // Recorded like any other folded value, so that a refused save can name it.
-    gene.SetVariant(version.HasVariant() ? static_cast<std::uint8_t>(ReadByteInRange(0, 8, "Variant")) : 0);
+    gene.SetVariant(versionFacts.hasVariant ? static_cast<std::uint8_t>(ReadByteInRange(0, 8, "Variant"))
+                                            : 0);
+}
+
+void GenomeReader::TakeVersionFacts(const GameVersion& version)
+{
+    if (versionFacts.version == &version)
+        return;
+    versionFacts.version = &version;
+    versionFacts.versionNumber = version.GetVersionNumber();
+    versionFacts.typeCount = version.GetGeneTypeCount();
+    // Types are read modulo the type count, so only those below it are looked up.
+    for (int type = 0; type < versionFacts.typeCount && type < 256; ++type)
+        versionFacts.subtypeCounts[static_cast<std::size_t>(type)] =
+            version.GetSubtypeCount(static_cast<std::uint8_t>(type));
+    versionFacts.hasMutationWeighting = version.HasMutationWeighting();
+    versionFacts.hasVariant = version.HasVariant();
 }
 
 bool GenomeReader::Parse(Genome& genome)
@@ -361,6 +376,7 @@ bool GenomeReader::Parse(Genome& genome)
         return false;
     }
     genome.SetGameVersion(version);
+    TakeVersionFacts(*version);
 
     const std::size_t searchStart = version->HasFileMarker() ? DnaFormat::MarkerSize : 0;
     std::size_t marker = DnaFormat::FindNextMarker(data, searchStart);
@@ -434,8 +450,7 @@ std::unique_ptr<Gene> GenomeReader::ReadGene(std::size_t marker, std::size_t gen
         return nullptr;
     }
 
-    const GameVersion* version = targetGenome->GetGameVersion();
-    const int versionNumber = version->GetVersionNumber();
+    const int versionNumber = versionFacts.versionNumber;
     if (readAsStored && readPosition <= next)
     {
         // The writer gives back exactly the bytes read, so there is nothing to write.
@@ -443,7 +458,7 @@ std::unique_ptr<Gene> GenomeReader::ReadGene(std::size_t marker, std::size_t gen
             source, source->AddRecord(versionNumber, marker, next, readPosition - marker)));
         return gene;
     }
-    loadSerialization.Restart(version);
+    loadSerialization.Restart(versionFacts.version);
     loadSerialization.WriteGene(*gene);
     gene->SetSourceBytes(GenomeSourceBlock::Share(
         source, source->AddRecord(versionNumber, marker, next, loadSerialization.ViewWrittenBytes())));
@@ -461,6 +476,7 @@ std::unique_ptr<Gene> GenomeReader::ReadGeneAt(Genome& genome, std::size_t marke
         errorText = "No gene at offset " + std::to_string(marker);
         return nullptr;
     }
+    TakeVersionFacts(*genome.GetGameVersion());
     std::string unsupportedTypes;
     std::size_t next = DnaFormat::NoMarker;
     return ReadGene(marker, genePosition, unsupportedTypes, next);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -104,6 +105,8 @@ private:
     static const ByteVector& NoData();
     bool ReadImageFromFile(const std::string& path, ByteVector& image);
     bool ReadFirstAgentsGenome(const std::string& path, ByteVector& image);
+    // Keeps what the version answers for every gene, so that reading a gene asks it nothing.
+    void TakeVersionFacts(const GameVersion& version);
     // Reads the gene at the marker and gives it its source bytes; next becomes the position of the
     // marker after it. Null, with the error text, on failure.
     std::unique_ptr<Gene> ReadGene(std::size_t marker, std::size_t genePosition,
@@ -128,10 +131,18 @@ private:
     std::uint64_t currentGenePosition = 0;
     // Nothing read for the current gene so far stops it from being written back as stored.
     bool readAsStored = true;
-    // Names from the static type tables; copied into an error group only when one is filed.
-    std::string_view currentTypeGroup;
-    std::string_view currentShortTypeName;
+    std::uint8_t currentType = 0;
+    std::uint8_t currentSubtype = 0;
     Genome* targetGenome = nullptr;
+    struct VersionFacts
+    {
+        const GameVersion* version = nullptr;
+        int versionNumber = 0;
+        int typeCount = 1;
+        std::array<int, 256> subtypeCounts{};
+        bool hasMutationWeighting = false;
+        bool hasVariant = false;
+    } versionFacts;
     // Writes each gene right after it is read; kept so that its memory serves every gene.
     GenomeWriter loadSerialization;
 };

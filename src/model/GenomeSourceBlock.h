@@ -19,6 +19,7 @@ class GenomeSourceBlock
 {
 public:
     explicit GenomeSourceBlock(ByteVector image) : image(std::move(image)) {}
+    ~GenomeSourceBlock();
     GenomeSourceBlock(const GenomeSourceBlock&) = delete;
     GenomeSourceBlock& operator=(const GenomeSourceBlock&) = delete;
 
@@ -40,14 +41,26 @@ public:
     }
 
 private:
-    template <typename Element> struct Chunks
+    // Storage that never moves, in chunks each twice the size of the last; Take hands out room
+    // for elements that the caller then constructs.
+    template <typename Element> class Chunks
     {
-        std::vector<std::unique_ptr<Element[]>> chunks;
-        std::size_t used = 0;
-        std::size_t capacity = 0;
+    public:
+        Chunks() = default;
+        Chunks(const Chunks&) = delete;
+        Chunks& operator=(const Chunks&) = delete;
+        ~Chunks();
 
-        // Room for count elements in the newest chunk, a larger chunk when they do not fit.
         Element* Take(std::size_t count, std::size_t smallest);
+
+    private:
+        struct Chunk
+        {
+            Element* items;
+            std::size_t filled;
+            std::size_t capacity;
+        };
+        std::vector<Chunk> chunks;
     };
 
     ByteVector image;
