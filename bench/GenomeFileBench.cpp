@@ -1,5 +1,7 @@
 // Loading and saving DNA images: the fixture genomes, the same genomes scaled up, a very large
-// image, and a save in which every gene needs fixing after the first read-back.
+// image, and a save in which every gene needs fixing after the first read-back. The fixture runs
+// report the time per gene and, as scan_ratio, their time against a marker scan of the same bytes.
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +19,8 @@
 
 namespace
 {
+
+using Clock = std::chrono::steady_clock;
 
 ByteVector ReadFixture(const char* name)
 {
@@ -61,42 +65,80 @@ void Report(benchmark::State& state, std::size_t genes, std::size_t bytes)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 
+std::size_t CountMarkers(const ByteVector& image)
+{
+    std::size_t markers = 0;
+    for (std::size_t p = DnaFormat::FindNextMarker(image, 0); p != DnaFormat::NoMarker;
+         p = DnaFormat::FindNextMarker(image, p + 1))
+        ++markers;
+    return markers;
+}
+
+double SecondsSince(Clock::time_point start)
+{
+    return std::chrono::duration<double>(Clock::now() - start).count();
+}
+
 // What any reader must pay at least: one pass over the bytes looking for the markers.
 void MarkerScan(benchmark::State& state, const ByteVector& image)
 {
     for (auto _ : state)
-    {
-        std::size_t markers = 0;
-        for (std::size_t p = DnaFormat::FindNextMarker(image, 0); p != DnaFormat::NoMarker;
-             p = DnaFormat::FindNextMarker(image, p + 1))
-            ++markers;
-        benchmark::DoNotOptimize(markers);
-    }
+        benchmark::DoNotOptimize(CountMarkers(image));
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * image.size()));
+}
+
+// Runs the work once per iteration, then as many marker scans of the same bytes, and reports the
+// time per gene and how many scans one run of the work is worth.
+template <typename Work>
+void MeasureAgainstScan(benchmark::State& state, const ByteVector& image, std::size_t genes, Work work)
+{
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state)
+        work();
+    const double workSeconds = SecondsSince(start);
+    const Clock::time_point scanStart = Clock::now();
+    for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
+        benchmark::DoNotOptimize(CountMarkers(image));
+    const double scanSeconds = SecondsSince(scanStart);
+    Report(state, genes, image.size());
+    state.counters["scan_ratio"] = scanSeconds > 0 ? workSeconds / scanSeconds : 0.0;
 }
 
 void Load(benchmark::State& state, const ByteVector& image)
 {
-    for (auto _ : state)
-    {
-        GenomeReader reader;
-        Genome genome;
-        benchmark::DoNotOptimize(reader.LoadFromBytes(image, genome));
-    }
-    Report(state, CountGenes(image), image.size());
+    MeasureAgainstScan(state, image, CountGenes(image),
+                       [&image]
+                       {
+                           GenomeReader reader;
+                           Genome genome;
+                           benchmark::DoNotOptimize(reader.LoadFromBytes(image, genome));
+                       });
+}
+
+void Save(benchmark::State& state, const ByteVector& image)
+{
+    GenomeReader reader;
+    Genome genome;
+    reader.LoadFromBytes(image, genome);
+    MeasureAgainstScan(state, image, genome.GetGeneCount(),
+                       [&genome]
+                       {
+                           GenomeWriter writer;
+                           benchmark::DoNotOptimize(writer.Serialize(genome));
+                       });
 }
 
 void LoadAndSave(benchmark::State& state, const ByteVector& image)
 {
-    for (auto _ : state)
-    {
-        GenomeReader reader;
-        Genome genome;
-        reader.LoadFromBytes(image, genome);
-        GenomeWriter writer;
-        benchmark::DoNotOptimize(writer.Serialize(genome));
-    }
-    Report(state, CountGenes(image), image.size());
+    MeasureAgainstScan(state, image, CountGenes(image),
+                       [&image]
+                       {
+                           GenomeReader reader;
+                           Genome genome;
+                           reader.LoadFromBytes(image, genome);
+                           GenomeWriter writer;
+                           benchmark::DoNotOptimize(writer.Serialize(genome));
+                       });
 }
 
 void RegisterFixture(const char* name, const char* file)
@@ -105,13 +147,15 @@ void RegisterFixture(const char* name, const char* file)
     if (image.empty())
         return;
     benchmark::RegisterBenchmark((std::string("MarkerScan/") + name).c_str(), MarkerScan, image);
-    benchmark::RegisterBenchmark((std::string("Load/") + name).c_str(), Load, image);
-    benchmark::RegisterBenchmark((std::string("LoadAndSave/") + name).c_str(), LoadAndSave, image);
-    for (int times : {10, 100})
+    // The same genome at 1x, 10x and 100x its genes: time per gene should stay the same.
+    for (int times : {1, 10, 100})
     {
-        const ByteVector scaled = Scaled(image, times);
+        const ByteVector scaled = times == 1 ? image : Scaled(image, times);
         const std::string suffix = std::string(name) + "_x" + std::to_string(times);
-        benchmark::RegisterBenchmark(("Load/" + suffix).c_str(), Load, scaled)->Unit(benchmark::kMillisecond);
+        const benchmark::TimeUnit unit = times == 1 ? benchmark::kMicrosecond : benchmark::kMillisecond;
+        benchmark::RegisterBenchmark(("Load/" + suffix).c_str(), Load, scaled)->Unit(unit);
+        benchmark::RegisterBenchmark(("Save/" + suffix).c_str(), Save, scaled)->Unit(unit);
+        benchmark::RegisterBenchmark(("LoadAndSave/" + suffix).c_str(), LoadAndSave, scaled)->Unit(unit);
     }
 }
 
