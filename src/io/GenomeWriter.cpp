@@ -47,8 +47,22 @@ void GenomeWriter::WriteFixedString4(const std::string& text)
 
 void GenomeWriter::WriteSVRuleBytes(const ByteVector& rule)
 {
-    for (std::size_t i = 0; i < 48; ++i)
-        WriteByte(i < rule.size() ? rule[i] : 0);
+    const std::size_t kept = std::min<std::size_t>(rule.size(), 48);
+    WriteBytes(std::span(rule.data(), kept));
+    for (std::size_t i = kept; i < 48; ++i)
+        WriteByte(0);
+}
+
+void GenomeWriter::WriteBytes(std::span<const std::uint8_t> values)
+{
+    if (writePosition != bytes.size())
+    {
+        for (std::uint8_t value : values)
+            WriteByte(value);
+        return;
+    }
+    bytes.insert(bytes.end(), values.begin(), values.end());
+    writePosition += values.size();
 }
 
 ByteVector GenomeWriter::GetWrittenBytes() const
@@ -67,15 +81,29 @@ ByteVector GenomeWriter::TakeWrittenBytes()
 
 void GenomeWriter::WriteGene(const Gene& gene)
 {
-    for (char c : {'g', 'e', 'n', 'e'})
-        WriteByte(static_cast<std::uint8_t>(c));
-    for (std::uint8_t b : {gene.GetType(), gene.GetSubtype(), gene.GetId(), gene.GetGeneration(),
-                           gene.GetSwitchOn(), gene.GetFlags()})
-        WriteByte(b);
-    if (gameVersion && gameVersion->HasMutationWeighting())
-        WriteByte(gene.GetMutabilityDegree());
-    if (gameVersion && gameVersion->HasVariant())
-        WriteByte(gene.GetVariant());
+    if (headerFactsVersion != gameVersion || !headerFactsTaken)
+    {
+        headerFactsVersion = gameVersion;
+        headerFactsTaken = true;
+        writesMutabilityDegree = gameVersion && gameVersion->HasMutationWeighting();
+        writesVariant = gameVersion && gameVersion->HasVariant();
+    }
+    std::uint8_t header[12] = {'g',
+                               'e',
+                               'n',
+                               'e',
+                               gene.GetType(),
+                               gene.GetSubtype(),
+                               gene.GetId(),
+                               gene.GetGeneration(),
+                               gene.GetSwitchOn(),
+                               gene.GetFlags()};
+    std::size_t size = 10;
+    if (writesMutabilityDegree)
+        header[size++] = gene.GetMutabilityDegree();
+    if (writesVariant)
+        header[size++] = gene.GetVariant();
+    WriteBytes(std::span(header, size));
     gene.SerializeToGenome(*this);
 }
 
@@ -130,20 +158,30 @@ struct GenomeWriter::GeneRecord
 {
     // Where the gene as it is written now (marker, header and body) lies in the current bytes.
     std::size_t currentBegin = 0;
-    std::size_t currentSize = 0;
+    // Where the gene's output lies in the image.
+    std::size_t outputBegin = 0;
     // Stored bytes of the gene when it was read as this genome's generation.
     const GeneSourceBytes* source = nullptr;
     // Where the gene's marks begin in the edited marks; NoMarks while none is marked.
     std::size_t marksBegin = NoMarks;
+    std::uint32_t currentSize = 0;
+    std::uint32_t outputSize = 0;
     // The gene ended early in its file, and its fields must now be written whole.
     bool writeInFull = false;
     // The output is the stored bytes of a gene that was read from them alone and is written as it
     // was read, so a read-back would read exactly what the load read.
     bool readsAsLoaded = false;
-    // Where the gene's output lies in the image.
-    std::size_t outputBegin = 0;
-    std::size_t outputSize = 0;
 
+    // Unchanged since it was read from its stored bytes alone, and no byte of it marked.
+    bool WrittenAsLoaded(const SaveState& state) const
+    {
+        if (!source || marksBegin != NoMarks)
+            return false;
+        const std::span<const std::uint8_t> loaded = source->writtenBytes;
+        return loaded.size() == currentSize && source->storedBytes.size() >= loaded.size() &&
+               std::equal(loaded.begin(), loaded.end(),
+                          state.current.begin() + static_cast<std::ptrdiff_t>(currentBegin));
+    }
     std::span<const std::uint8_t> Current(const SaveState& state) const
     {
         return {state.current.data() + currentBegin, currentSize};
@@ -192,7 +230,7 @@ void GenomeWriter::ComposeOutput(GeneRecord& record, const SaveState& state, Byt
     if (!record.source)
     {
         AppendBytes(image, current);
-        record.outputSize = current.size();
+        record.outputSize = record.currentSize;
         return;
     }
     const std::span<const std::uint8_t> stored = record.source->storedBytes;
@@ -202,13 +240,6 @@ void GenomeWriter::ComposeOutput(GeneRecord& record, const SaveState& state, Byt
         AppendBytes(image, current);
         if (stored.size() >= loaded.size())
             AppendBytes(image, stored, loaded.size());
-    }
-    else if (record.marksBegin == NoMarks && stored.size() >= loaded.size() &&
-             std::ranges::equal(current, loaded))
-    {
-        // Unchanged since it was read: every byte comes from the stored bytes.
-        AppendBytes(image, stored);
-        record.readsAsLoaded = true;
     }
     else
     {
@@ -232,7 +263,7 @@ void GenomeWriter::ComposeOutput(GeneRecord& record, const SaveState& state, Byt
             image.resize(record.outputBegin + stored.size());
         }
     }
-    record.outputSize = image.size() - record.outputBegin;
+    record.outputSize = static_cast<std::uint32_t>(image.size() - record.outputBegin);
 }
 
 bool GenomeWriter::ResolveProblem(GeneRecord& record, SaveState& state, std::size_t genePosition,
@@ -244,7 +275,7 @@ bool GenomeWriter::ResolveProblem(GeneRecord& record, SaveState& state, std::siz
         readSource->writtenBytes.size() == current.size())
     {
         bool marked = false;
-        const std::size_t limit = std::min(current.size(), record.outputSize);
+        const std::size_t limit = std::min<std::size_t>(current.size(), record.outputSize);
         for (std::size_t p = 0; p < limit; ++p)
         {
             if (!record.Edited(state, p) && readSource->writtenBytes[p] != current[p])
@@ -392,24 +423,31 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
     const bool leadingHoldsMarker = DnaFormat::FindNextMarker(leading, 0) != DnaFormat::NoMarker;
     const int versionNumber = gameVersion->GetVersionNumber();
 
-    // Every gene is written into the one buffer, after the gene before it.
     std::vector<GeneRecord> records(genome.GetGeneCount());
-    bytes.clear();
-    writePosition = 0;
     std::size_t storedSize = 0;
     for (std::size_t k = 0; k < records.size(); ++k)
     {
-        const Gene& gene = *genome.GetGene(k);
-        GeneRecord& record = records[k];
-        record.currentBegin = writePosition;
-        WriteGene(gene);
-        record.currentSize = writePosition - record.currentBegin;
-        const auto& source = gene.GetSourceBytes();
+        const auto& source = genome.GetGene(k)->GetSourceBytes();
         if (source && source->dnaVersion == versionNumber)
         {
-            record.source = source.get();
+            records[k].source = source.get();
             storedSize += source->storedBytes.size();
         }
+        else
+        {
+            storedSize += headerSize;
+        }
+    }
+    // Every gene is written into the one buffer, after the gene before it.
+    bytes.clear();
+    bytes.reserve(storedSize + storedSize / 8);
+    writePosition = 0;
+    for (std::size_t k = 0; k < records.size(); ++k)
+    {
+        GeneRecord& record = records[k];
+        record.currentBegin = writePosition;
+        WriteGene(*genome.GetGene(k));
+        record.currentSize = static_cast<std::uint32_t>(writePosition - record.currentBegin);
     }
     SaveState state;
     bytes.resize(writePosition);
@@ -431,16 +469,41 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
         image.insert(image.end(), fileMarker.begin(), fileMarker.end());
         AppendBytes(image, leading);
         bool readsAsLoaded = !leadingHoldsMarker;
+        // Genes written as loaded lie one after the other in the loaded image, so their stored
+        // bytes go into the image a run at a time.
+        std::span<const std::uint8_t> run;
+        const auto endRun = [&image, &run]
+        {
+            AppendBytes(image, run);
+            run = {};
+        };
         for (std::size_t k = 0; k < records.size(); ++k)
         {
             GeneRecord& record = records[k];
-            ComposeOutput(record, state, image);
+            record.readsAsLoaded = record.WrittenAsLoaded(state);
             if (record.readsAsLoaded)
+            {
+                const std::span<const std::uint8_t> stored = record.source->storedBytes;
+                record.outputBegin = image.size() + run.size();
+                record.outputSize = static_cast<std::uint32_t>(stored.size());
+                if (!run.empty() && run.data() + run.size() == stored.data())
+                {
+                    run = std::span(run.data(), run.size() + stored.size());
+                }
+                else
+                {
+                    endRun();
+                    run = stored;
+                }
                 continue;
+            }
+            endRun();
+            ComposeOutput(record, state, image);
             readsAsLoaded = false;
             if (HoldsMarkerAfterHeader(record.Output(image), headerSize))
                 problems.push_back(k);
         }
+        endRun();
         if (!problems.empty())
         {
             for (std::size_t k : problems)

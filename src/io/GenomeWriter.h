@@ -51,6 +51,8 @@ public:
     void WriteBool(int value);
     // Exactly four bytes: the text's first four characters, zero for each one missing.
     void WriteFixedString4(const std::string& text);
+    // The bytes one after the other, as WriteByte writes each.
+    void WriteBytes(std::span<const std::uint8_t> values);
     // Exactly 48 bytes: the rule's first 48, zero for each one missing.
     void WriteSVRuleBytes(const ByteVector& rule);
 
@@ -91,6 +93,11 @@ private:
     std::size_t writePosition = 0;
     std::string errorText;
     const GameVersion* gameVersion = nullptr;
+    // What the version's gene headers hold, asked once per version.
+    const GameVersion* headerFactsVersion = nullptr;
+    bool headerFactsTaken = false;
+    bool writesMutabilityDegree = false;
+    bool writesVariant = false;
 };
 
 // The genome's DNA for its own game version; the writer's error text goes to error when given.
