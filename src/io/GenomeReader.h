@@ -66,6 +66,19 @@ public:
             return value;
         return FoldAndRecord(value, minimum, maximum, 0xFF, fieldName);
     }
+    // The same with the field label made only when the byte is out of range: many labels are
+    // built from a number, and nearly every byte is in range.
+    template <typename MakeLabel>
+    int ReadByteInRangeLabelledOnError(int minimum, int maximum, MakeLabel makeLabel)
+    {
+        if (readPosition >= data.size())
+            return 0;
+        const int value = data[readPosition];
+        if (value < minimum || value > maximum)
+            return ReadByteInRange(minimum, maximum, makeLabel());
+        ++readPosition;
+        return value;
+    }
     // High byte first; with one byte left that is the high byte and the low byte is 0.
     int ReadUInt16InRange(int minimum, int maximum, std::string_view fieldName);
     // A byte 0..248 as byte / 124 - 1.

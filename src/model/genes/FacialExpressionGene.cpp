@@ -1,5 +1,7 @@
 #include "model/genes/FacialExpressionGene.h"
 
+#include <string_view>
+
 #include "io/GenomeReader.h"
 #include "io/GenomeWriter.h"
 #include "model/FractionBytes.h"
@@ -11,6 +13,10 @@
 
 namespace
 {
+
+// Labels only a weight out of range needs.
+constexpr std::string_view DriveWeightLabels[FacialExpressionGene::SlotCount] = {
+    "Drive Weight 1", "Drive Weight 2", "Drive Weight 3", "Drive Weight 4"};
 
 // Creatures Adventures knows the drives up to Comfort only.
 constexpr std::size_t AdventuresDriveLimit = 15;
@@ -30,9 +36,9 @@ bool FacialExpressionGene::DeserializeFromGenome(GenomeReader& reader)
     for (std::size_t n = 1; n <= SlotCount; ++n)
     {
         Slot& slot = slots[n - 1];
-        slot.drive =
-            static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Drive ID " + std::to_string(n)));
-        slot.weight = reader.ReadByteAsFraction("Drive Weight " + std::to_string(n));
+        slot.drive = static_cast<std::uint8_t>(
+            reader.ReadByteInRangeLabelledOnError(0, 255, [n] { return "Drive ID " + std::to_string(n); }));
+        slot.weight = reader.ReadByteAsFraction(DriveWeightLabels[n - 1]);
     }
     return true;
 }

@@ -75,7 +75,8 @@ bool GaitGene::DeserializeFromGenome(GenomeReader& reader)
     gaitNumber = static_cast<std::uint8_t>(reader.ReadByteInRange(0, bounds.maxGaitNumber, "Gait Number"));
     for (int number = 1; number <= PoseCount; ++number)
     {
-        const int pose = reader.ReadByteInRange(0, bounds.maxPose, "Pose " + std::to_string(number));
+        const int pose = reader.ReadByteInRangeLabelledOnError(
+            0, bounds.maxPose, [number] { return "Pose " + std::to_string(number); });
         poses[static_cast<std::size_t>(number - 1)] = static_cast<std::uint8_t>(pose);
     }
     return true;

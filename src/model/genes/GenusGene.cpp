@@ -51,13 +51,13 @@ bool GenusGene::DeserializeFromGenome(GenomeReader& reader)
 {
     const std::size_t length = MonikerSizeFor(reader.GetVersionNumber(3));
     genus = static_cast<std::uint8_t>(reader.ReadByteInRange(0, MaxGenus, "Genus"));
-    const auto readMoniker = [&reader, length](const std::string& label)
+    const auto readMoniker = [&reader, length](const char* label)
     {
         ByteVector bytes;
         bytes.reserve(length);
         for (std::size_t n = 1; n <= length; ++n)
-            bytes.push_back(
-                static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, label + std::to_string(n))));
+            bytes.push_back(static_cast<std::uint8_t>(reader.ReadByteInRangeLabelledOnError(
+                0, 255, [label, n] { return label + std::to_string(n); })));
         return bytes;
     };
     ByteVector mumBytes = readMoniker("Mum Char ");

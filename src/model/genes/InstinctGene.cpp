@@ -32,18 +32,20 @@ bool InstinctGene::DeserializeFromGenome(GenomeReader& reader)
     const int version = reader.GetVersionNumber(3);
     for (std::size_t i = 0; i < InputCount; ++i)
     {
-        const std::string label = "Input " + std::to_string(i + 1);
+        const auto lobeLabel = [i] { return "Input " + std::to_string(i + 1) + " Lobe"; };
         if (version < 3)
         {
-            const int lobe = reader.ReadByteInRange(0, 7, label + " Lobe");
+            const int lobe = reader.ReadByteInRangeLabelledOnError(0, 7, lobeLabel);
             inputs[i].lobe = lobe == 0 ? NoInput : static_cast<std::uint8_t>(lobe);
         }
         else
         {
             // Zero-based in memory, so DNA's 0 (no input) becomes 255.
-            inputs[i].lobe = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, label + " Lobe") - 1);
+            inputs[i].lobe =
+                static_cast<std::uint8_t>(reader.ReadByteInRangeLabelledOnError(0, 255, lobeLabel) - 1);
         }
-        inputs[i].neuron = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, label + " Neuron ID"));
+        inputs[i].neuron = static_cast<std::uint8_t>(reader.ReadByteInRangeLabelledOnError(
+            0, 255, [i] { return "Input " + std::to_string(i + 1) + " Neuron ID"; }));
     }
     decisionScript =
         static_cast<std::uint8_t>(reader.ReadByteInRange(0, MaxDecision(version), "Decision Script ID"));

@@ -74,19 +74,21 @@ bool NeuroEmitterGene::DeserializeFromGenome(GenomeReader& reader)
 {
     for (std::size_t i = 0; i < InputCount; ++i)
     {
-        const std::string number = std::to_string(i + 1);
-        const int lobe = reader.ReadByteInRange(0, 255, "Lobe ID " + number);
+        const auto label = [i](const char* name) { return name + std::to_string(i + 1); };
+        const int lobe =
+            reader.ReadByteInRangeLabelledOnError(0, 255, [&label] { return label("Lobe ID "); });
         lobes[i] = lobe == 0 || lobe == 255 ? NoLobe : static_cast<std::uint8_t>(lobe - 1);
         // No input is written as 255.
         if (lobe == 0)
             reader.NoteValueNotKeptAsStored();
-        neurons[i] = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Neuron ID " + number));
+        neurons[i] = static_cast<std::uint8_t>(
+            reader.ReadByteInRangeLabelledOnError(0, 255, [&label] { return label("Neuron ID "); }));
     }
     bioTickRate = ByteToUnitFraction(reader.ReadByte());
     for (std::size_t i = 0; i < OutputCount; ++i)
     {
-        chemicals[i] =
-            static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Chemical " + std::to_string(i + 1)));
+        chemicals[i] = static_cast<std::uint8_t>(reader.ReadByteInRangeLabelledOnError(
+            0, 255, [i] { return "Chemical " + std::to_string(i + 1); }));
         amounts[i] = ByteToUnitFraction(reader.ReadByte());
     }
     return true;

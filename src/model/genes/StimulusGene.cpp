@@ -58,7 +58,7 @@ bool StimulusGene::DeserializeFromGenome(GenomeReader& reader)
 {
     // Without a version the stimulus gets the widest range but the amounts are not limited.
     const int version = reader.GetVersionNumber(0);
-    const auto readByte = [&reader](int maximum, const std::string& label)
+    const auto readByte = [&reader](int maximum, std::string_view label)
     { return static_cast<std::uint8_t>(reader.ReadByteInRange(0, maximum, label)); };
     stimulus = readByte(GetMaximumStimulus(version), "Stimulus Type");
     significance = readByte(255, "Significance Level");
@@ -68,9 +68,10 @@ bool StimulusGene::DeserializeFromGenome(GenomeReader& reader)
     const int maximumAmount = version >= 3 ? MaximumDna3Amount : 255;
     for (std::size_t i = 0; i < ChemicalCount; ++i)
     {
-        const std::string number = std::to_string(i + 1);
-        chemicals[i] = readByte(255, "Drive ID " + number);
-        amounts[i] = readByte(maximumAmount, "Amount " + number);
+        chemicals[i] = static_cast<std::uint8_t>(reader.ReadByteInRangeLabelledOnError(
+            0, 255, [i] { return "Drive ID " + std::to_string(i + 1); }));
+        amounts[i] = static_cast<std::uint8_t>(reader.ReadByteInRangeLabelledOnError(
+            0, maximumAmount, [i] { return "Amount " + std::to_string(i + 1); }));
     }
     return true;
 }

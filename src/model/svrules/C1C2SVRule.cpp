@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "io/GenomeReader.h"
-#include "model/svrules/LabelledRead.h"
 
 namespace
 {
@@ -104,8 +103,8 @@ void C1C2SVRule::ReadFromGenome(GenomeReader& reader, int readGeneration, const 
     const int maximum = GetMaximumToken(readGeneration);
     for (std::size_t i = 0; i < tokens.size(); ++i)
     {
-        tokens[i] = static_cast<std::uint8_t>(ReadByteInRangeLabelledOnError(
-            reader, 0, maximum, [&] { return label + " " + std::to_string(i + 1); }));
+        tokens[i] = static_cast<std::uint8_t>(reader.ReadByteInRangeLabelledOnError(
+            0, maximum, [&] { return label + " " + std::to_string(i + 1); }));
     }
 }
 
