@@ -149,6 +149,6 @@ void BrainLobeGene::WriteDNA3Body(GenomeWriter& writer) const
     writer.WriteBool(initRuleRunsAlways);
     for (std::uint8_t spare : spareBytes)
         writer.WriteByte(spare);
-    writer.WriteSVRuleBytes(initRule.GetBytes());
-    writer.WriteSVRuleBytes(updateRule.GetBytes());
+    initRule.WriteToGenome(writer);
+    updateRule.WriteToGenome(writer);
 }

@@ -110,8 +110,8 @@ void BrainTractGene::SerializeToGenome(GenomeWriter& writer) const
         writer.WriteByte(value);
     for (std::uint8_t spare : spareBytes)
         writer.WriteByte(spare);
-    writer.WriteSVRuleBytes(initRule.GetBytes());
-    writer.WriteSVRuleBytes(updateRule.GetBytes());
+    initRule.WriteToGenome(writer);
+    updateRule.WriteToGenome(writer);
 }
 
 ByteVector BrainTractGene::GetBodyBytes() const

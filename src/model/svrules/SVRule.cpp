@@ -4,7 +4,7 @@
 #include <charconv>
 
 #include "io/GenomeReader.h"
-#include "model/svrules/LabelledRead.h"
+#include "io/GenomeWriter.h"
 
 const std::array<std::string_view, 69> SVRuleOpcodeNames{
     "stop",
@@ -165,21 +165,57 @@ bool SVRule::ReadBytes(const ByteVector& bytes, std::size_t& position)
     return true;
 }
 
+bool SVRule::IsReadAsStored(const std::uint8_t* bytes)
+{
+    for (std::size_t n = 0; n < LineCount; ++n, bytes += 3)
+    {
+        if (bytes[0] > MaximumOpcode || bytes[1] > MaximumOperand)
+            return false;
+        if (bytes[2] > MaximumVariable && GetSVRuleOperandKind(bytes[1]) == SVRuleOperandKind::Variable)
+            return false;
+    }
+    return true;
+}
+
+void SVRule::WriteToGenome(GenomeWriter& writer) const
+{
+    std::array<std::uint8_t, ByteCount> bytes;
+    for (std::size_t n = 0; n < LineCount; ++n)
+    {
+        bytes[3 * n] = lines[n].opcode;
+        bytes[3 * n + 1] = lines[n].operand;
+        bytes[3 * n + 2] = lines[n].index;
+    }
+    writer.WriteBytes(bytes);
+}
+
 void SVRule::ReadFromGenome(GenomeReader& reader, const std::string& labelPrefix)
 {
+    const ByteVector& data = reader.GetData();
+    const std::size_t start = reader.GetReadPosition();
+    if (start <= data.size() && data.size() - start >= ByteCount && IsReadAsStored(data.data() + start))
+    {
+        for (SVRuleInstruction& line : lines)
+        {
+            line.opcode = reader.ReadByte();
+            line.operand = reader.ReadByte();
+            line.index = reader.ReadByte();
+        }
+        return;
+    }
     for (std::size_t n = 0; n < LineCount; ++n)
     {
         const auto label = [&](const char* part)
         { return labelPrefix + " line " + std::to_string(n + 1) + " " + part; };
         SVRuleInstruction& line = lines[n];
         line.opcode = static_cast<std::uint8_t>(
-            ReadByteInRangeLabelledOnError(reader, 0, MaximumOpcode, [&] { return label("opcode"); }));
+            reader.ReadByteInRangeLabelledOnError(0, MaximumOpcode, [&] { return label("opcode"); }));
         line.operand = static_cast<std::uint8_t>(
-            ReadByteInRangeLabelledOnError(reader, 0, MaximumOperand, [&] { return label("operand"); }));
+            reader.ReadByteInRangeLabelledOnError(0, MaximumOperand, [&] { return label("operand"); }));
         const int maximumIndex =
             GetSVRuleOperandKind(line.operand) == SVRuleOperandKind::Variable ? MaximumVariable : 255;
         line.index = static_cast<std::uint8_t>(
-            ReadByteInRangeLabelledOnError(reader, 0, maximumIndex, [&] { return label("index"); }));
+            reader.ReadByteInRangeLabelledOnError(0, maximumIndex, [&] { return label("index"); }));
     }
 }
 

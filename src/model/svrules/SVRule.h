@@ -12,6 +12,7 @@
 
 class GameVersion;
 class GenomeReader;
+class GenomeWriter;
 
 // One line of a DNA3 state-variable rule.
 struct SVRuleInstruction
@@ -79,6 +80,8 @@ public:
     // Reads the 16 lines from DNA with range folding; labelPrefix starts every field label
     // ("Init Rule" gives "Init Rule line 3 opcode").
     void ReadFromGenome(GenomeReader& reader, const std::string& labelPrefix);
+    // The 48 bytes, line by line, as GetBytes gives them.
+    void WriteToGenome(GenomeWriter& writer) const;
 
     // Checks the lines up to the first stop; index bytes are never checked.
     bool IsValid() const;
@@ -89,6 +92,10 @@ public:
     std::vector<FieldDifference> GetDifferences(const SVRule& other, const GameVersion* version) const;
 
     std::array<SVRuleInstruction, LineCount> lines{};
+
+private:
+    // Every one of the 48 bytes from here lies in the range its read allows.
+    static bool IsReadAsStored(const std::uint8_t* bytes);
 };
 
 static_assert(sizeof(SVRule) == SVRule::ByteCount);
