@@ -1,6 +1,8 @@
 #include "model/genes/PoseGene.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "io/GenomeReader.h"
@@ -22,15 +24,35 @@ int FoldCharacter(int c)
     return c;
 }
 
-std::string_view AllowedAt(int versionNumber, std::size_t position)
+// The characters the engines take at a checked position: before DNA3 one set for all, from
+// DNA3 on one for the first position, one for the second and one for the rest.
+constexpr std::string_view AllowedSets[] = {"?!X0123456789", "?!X0123", "?X012345", "X0123"};
+
+std::size_t AllowedSetIndex(int versionNumber, std::size_t position)
 {
     if (versionNumber < 3)
-        return "?!X0123456789";
-    if (position == 0)
-        return "?!X0123";
-    if (position == 1)
-        return "?X012345";
-    return "X0123";
+        return 0;
+    return position < 2 ? 1 + position : 3;
+}
+
+std::string_view AllowedAt(int versionNumber, std::size_t position)
+{
+    return AllowedSets[AllowedSetIndex(versionNumber, position)];
+}
+
+bool IsAllowedAt(int versionNumber, std::size_t position, int c)
+{
+    static const auto tables = []
+    {
+        std::array<std::array<bool, 256>, std::size(AllowedSets)> sets{};
+        for (std::size_t set = 0; set < sets.size(); ++set)
+        {
+            for (char allowed : AllowedSets[set])
+                sets[set][static_cast<unsigned char>(allowed)] = true;
+        }
+        return sets;
+    }();
+    return tables[AllowedSetIndex(versionNumber, position)][static_cast<std::size_t>(c & 0xFF)];
 }
 
 int MaxPoseNumber(int versionNumber)
@@ -82,13 +104,17 @@ bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
             poseString[p] = static_cast<char>(folded);
             continue;
         }
-        const std::string_view allowed = AllowedAt(version, p);
-        const int kept = allowed.find(static_cast<char>(folded)) != std::string_view::npos ? folded : 'X';
-        if (raw != kept)
-            reader.NoteValueNotKeptAsStored();
-        // The engines turn a "!" they do not accept into "X" without complaint.
-        if (raw != kept && !(raw == '!' && kept == 'X'))
+        const int kept = IsAllowedAt(version, p, folded) ? folded : 'X';
+        if (raw == kept)
         {
+            poseString[p] = static_cast<char>(kept);
+            continue;
+        }
+        reader.NoteValueNotKeptAsStored();
+        // The engines turn a "!" they do not accept into "X" without complaint.
+        if (!(raw == '!' && kept == 'X'))
+        {
+            const std::string_view allowed = AllowedAt(version, p);
             GeneticError error;
             error.fieldName = "Pose Char " + std::to_string(p + 1);
             error.storedValue = raw;
@@ -106,10 +132,12 @@ bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
 void PoseGene::SerializeToGenome(GenomeWriter& writer) const
 {
     const int version = writer.GetVersionNumber(3);
-    writer.WriteByte(static_cast<std::uint8_t>(std::min<int>(poseNumber, MaxPoseNumber(version))));
     const std::size_t length = GetPoseLength(version);
+    std::array<std::uint8_t, 17> body;
+    body[0] = static_cast<std::uint8_t>(std::min<int>(poseNumber, MaxPoseNumber(version)));
     for (std::size_t p = 0; p < length; ++p)
-        writer.WriteByte(static_cast<std::uint8_t>(p < poseString.size() ? poseString[p] : 'X'));
+        body[1 + p] = static_cast<std::uint8_t>(p < poseString.size() ? poseString[p] : 'X');
+    writer.WriteBytes(std::span(body.data(), 1 + length));
 }
 
 ByteVector PoseGene::GetBodyBytes() const
