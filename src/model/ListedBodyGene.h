@@ -96,8 +96,14 @@ public:
         for (const BodyField<GeneClass>& field : GeneClass::GetBodyFields())
         {
             if (field.byte)
-                Self().*field.byte = static_cast<std::uint8_t>(
-                    reader.ReadByteInRange(field.minimum, field.maximum[generation], field.label));
+            {
+                const int value =
+                    reader.ReadByteInRange(field.minimum, field.maximum[generation], field.label);
+                // A value the writer limits is not written back as it was stored.
+                if (value < field.writtenMinimum || value > field.writtenMaximum)
+                    reader.NoteValueNotKeptAsStored();
+                Self().*field.byte = static_cast<std::uint8_t>(value);
+            }
             else
                 Self().*field.fraction = ReadUnitFraction(reader);
         }
