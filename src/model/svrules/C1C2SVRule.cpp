@@ -1,5 +1,6 @@
 #include "model/svrules/C1C2SVRule.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -87,21 +88,24 @@ std::string HexToken(std::uint8_t token)
 void C1C2SVRule::SetGameGeneration(int newGeneration)
 {
     generation = newGeneration;
-    tokens.resize(GetTokenCount(newGeneration), 0);
+    const std::size_t count = GetTokenCount(newGeneration);
+    std::fill(tokens.begin() + static_cast<std::ptrdiff_t>(std::min(count, tokenCount)), tokens.end(), 0);
+    tokenCount = count;
 }
 
 void C1C2SVRule::SetToken(std::size_t index, std::uint8_t value)
 {
-    if (index < tokens.size())
+    if (index < tokenCount)
         tokens[index] = value;
 }
 
 void C1C2SVRule::ReadFromGenome(GenomeReader& reader, int readGeneration, const std::string& label)
 {
     generation = readGeneration;
-    tokens.assign(GetTokenCount(readGeneration), 0);
+    tokens.fill(0);
+    tokenCount = GetTokenCount(readGeneration);
     const int maximum = GetMaximumToken(readGeneration);
-    for (std::size_t i = 0; i < tokens.size(); ++i)
+    for (std::size_t i = 0; i < tokenCount; ++i)
     {
         tokens[i] = static_cast<std::uint8_t>(reader.ReadByteInRangeLabelledOnError(
             0, maximum, [&] { return label + " " + std::to_string(i + 1); }));
@@ -125,7 +129,7 @@ std::string C1C2SVRule::ToString() const
     std::string text;
     int operandsExpected = 0;
     bool anyShown = false;
-    for (std::size_t i = 0; i < tokens.size(); ++i)
+    for (std::size_t i = 0; i < tokenCount; ++i)
     {
         const std::uint8_t token = tokens[i];
         if (token == 0 && operandsExpected == 0)

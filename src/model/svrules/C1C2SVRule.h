@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -21,9 +22,9 @@ public:
     // Keeps the tokens that still fit, adds zero tokens for the missing ones.
     void SetGameGeneration(int newGeneration);
 
-    const ByteVector& GetTokens() const { return tokens; }
+    ByteVector GetTokens() const { return ByteVector(tokens.begin(), tokens.begin() + tokenCount); }
     // 0 past the end.
-    std::uint8_t GetToken(std::size_t index) const { return index < tokens.size() ? tokens[index] : 0; }
+    std::uint8_t GetToken(std::size_t index) const { return index < tokenCount ? tokens[index] : 0; }
     // Ignored past the end.
     void SetToken(std::size_t index, std::uint8_t value);
 
@@ -39,6 +40,10 @@ public:
     bool operator==(const C1C2SVRule&) const = default;
 
 private:
-    ByteVector tokens = ByteVector(12, 0);
+    static constexpr std::size_t MostTokens = 12;
+
+    // The first tokenCount are the rule's; the others stay 0, so that equal rules compare equal.
+    std::array<std::uint8_t, MostTokens> tokens{};
+    std::size_t tokenCount = MostTokens;
     int generation = 2;
 };
