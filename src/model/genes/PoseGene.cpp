@@ -80,9 +80,21 @@ std::string PoseGene::GetAllowedCharacters(int versionNumber, const std::string&
     return cleaned;
 }
 
+void PoseGene::PoseText::Assign(std::string_view text)
+{
+    if (text.size() > HeldLength)
+    {
+        longText.assign(text);
+        return;
+    }
+    std::copy(text.begin(), text.end(), characters.begin());
+    length = text.size();
+    longText.clear();
+}
+
 std::string PoseGene::FitPoseString(int versionNumber) const
 {
-    std::string fitted = poseString;
+    std::string fitted(poseText.View());
     fitted.resize(GetPoseLength(versionNumber), 'X');
     return fitted;
 }
@@ -92,7 +104,7 @@ bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
     const int version = reader.GetVersionNumber(3);
     poseNumber = static_cast<std::uint8_t>(reader.ReadByteInRange(0, MaxPoseNumber(version), "Pose Number"));
     const std::size_t length = GetPoseLength(version);
-    poseString.assign(length, 'X');
+    std::array<char, PoseText::HeldLength> read;
     for (std::size_t p = 0; p < length; ++p)
     {
         const int raw = reader.ReadByte();
@@ -101,13 +113,13 @@ bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
         {
             if (folded != raw)
                 reader.NoteValueNotKeptAsStored();
-            poseString[p] = static_cast<char>(folded);
+            read[p] = static_cast<char>(folded);
             continue;
         }
         const int kept = IsAllowedAt(version, p, folded) ? folded : 'X';
         if (raw == kept)
         {
-            poseString[p] = static_cast<char>(kept);
+            read[p] = static_cast<char>(kept);
             continue;
         }
         reader.NoteValueNotKeptAsStored();
@@ -124,8 +136,9 @@ bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
             error.rangeText = std::string(allowed);
             reader.AddGeneticError(error);
         }
-        poseString[p] = static_cast<char>(kept);
+        read[p] = static_cast<char>(kept);
     }
+    poseText.Assign(std::string_view(read.data(), length));
     return true;
 }
 
@@ -135,8 +148,9 @@ void PoseGene::SerializeToGenome(GenomeWriter& writer) const
     const std::size_t length = GetPoseLength(version);
     std::array<std::uint8_t, 17> body;
     body[0] = static_cast<std::uint8_t>(std::min<int>(poseNumber, MaxPoseNumber(version)));
+    const std::string_view text = poseText.View();
     for (std::size_t p = 0; p < length; ++p)
-        body[1 + p] = static_cast<std::uint8_t>(p < poseString.size() ? poseString[p] : 'X');
+        body[1 + p] = static_cast<std::uint8_t>(p < text.size() ? text[p] : 'X');
     writer.WriteBytes(std::span(body.data(), 1 + length));
 }
 
@@ -155,21 +169,23 @@ bool PoseGene::SetBodyBytes(const ByteVector& bytes, std::size_t& position)
         return false;
     const auto start = bytes.begin() + static_cast<std::ptrdiff_t>(position);
     poseNumber = *start;
-    poseString.assign(start + 1, start + 1 + static_cast<std::ptrdiff_t>(length));
+    poseText.Assign(std::string_view(reinterpret_cast<const char*>(bytes.data()) + position + 1, length));
     position += length + 1;
     return true;
 }
 
 std::string PoseGene::GetSummary() const
 {
-    return "Pose Gene - Number: " + std::to_string(poseNumber) + ", Pose: \"" + poseString + "\"";
+    return "Pose Gene - Number: " + std::to_string(poseNumber) + ", Pose: \"" + std::string(poseText.View()) +
+           "\"";
 }
 
 bool PoseGene::IsValid() const
 {
-    if (poseString.size() != GetPoseLength(GetGenomeVersionNumber(3)))
+    const std::string_view text = poseText.View();
+    if (text.size() != GetPoseLength(GetGenomeVersionNumber(3)))
         return false;
-    return std::all_of(poseString.begin(), poseString.end(),
+    return std::all_of(text.begin(), text.end(),
                        [](char c)
                        {
                            const int value = static_cast<unsigned char>(c);

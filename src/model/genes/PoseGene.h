@@ -1,7 +1,10 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "model/TypedGene.h"
 
@@ -28,13 +31,34 @@ public:
 
     std::uint8_t GetPoseNumber() const { return poseNumber; }
     void SetPoseNumber(std::uint8_t value) { poseNumber = value; }
-    const std::string& GetPoseString() const { return poseString; }
-    void SetPoseString(std::string value) { poseString = std::move(value); }
+    std::string GetPoseString() const { return std::string(poseText.View()); }
+    void SetPoseString(const std::string& value) { poseText.Assign(value); }
 
 private:
+    // The pose string, held in the gene itself up to the longest length a generation has, so
+    // that a pose gene needs no heap block; only a longer string set from outside takes one.
+    class PoseText
+    {
+    public:
+        static constexpr std::size_t HeldLength = 16;
+
+        std::string_view View() const
+        {
+            return longText.empty() ? std::string_view(characters.data(), length)
+                                    : std::string_view(longText);
+        }
+        void Assign(std::string_view text);
+
+    private:
+        std::array<char, HeldLength> characters{'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X',
+                                                'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X'};
+        std::size_t length = HeldLength;
+        std::string longText;
+    };
+
     // The string cut, or padded with "X", to the generation's length.
     std::string FitPoseString(int versionNumber) const;
 
     std::uint8_t poseNumber = 0;
-    std::string poseString = std::string(16, 'X');
+    PoseText poseText;
 };
