@@ -1,6 +1,6 @@
 // Loading and saving DNA images: the fixture genomes, the same genomes scaled up, a very large
 // image, and a save in which every gene needs fixing after the first read-back. The fixture runs
-// report the time per gene and, as scan_ratio, their time against a marker scan of the same bytes.
+// report the time per gene and their time against a byte scan of the same bytes.
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -74,12 +74,22 @@ std::size_t CountMarkers(const ByteVector& image)
     return markers;
 }
 
+// A plain pass over the bytes, one position at a time, looking for the four-byte markers: the
+// least any reader must do, and the measure the load and save times are given against.
+std::size_t CountMarkersByteByByte(const ByteVector& image)
+{
+    std::size_t markers = 0;
+    for (std::size_t p = 0; p + DnaFormat::MarkerSize <= image.size(); ++p)
+        markers += DnaFormat::IsMarkerAt(image, p) ? 1 : 0;
+    return markers;
+}
+
 double SecondsSince(Clock::time_point start)
 {
     return std::chrono::duration<double>(Clock::now() - start).count();
 }
 
-// What any reader must pay at least: one pass over the bytes looking for the markers.
+// The marker search the reader uses, over the whole image.
 void MarkerScan(benchmark::State& state, const ByteVector& image)
 {
     for (auto _ : state)
@@ -87,8 +97,15 @@ void MarkerScan(benchmark::State& state, const ByteVector& image)
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * image.size()));
 }
 
-// Runs the work once per iteration, then as many marker scans of the same bytes, and reports the
-// time per gene and how many scans one run of the work is worth.
+void ByteScan(benchmark::State& state, const ByteVector& image)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(CountMarkersByteByByte(image));
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * image.size()));
+}
+
+// Runs the work once per iteration, then as many byte scans of the same bytes, and reports the
+// time per gene and, as byte_scan_ratio, how many scans one run of the work is worth.
 template <typename Work>
 void MeasureAgainstScan(benchmark::State& state, const ByteVector& image, std::size_t genes, Work work)
 {
@@ -98,10 +115,10 @@ void MeasureAgainstScan(benchmark::State& state, const ByteVector& image, std::s
     const double workSeconds = SecondsSince(start);
     const Clock::time_point scanStart = Clock::now();
     for (benchmark::IterationCount i = 0; i < state.iterations(); ++i)
-        benchmark::DoNotOptimize(CountMarkers(image));
+        benchmark::DoNotOptimize(CountMarkersByteByByte(image));
     const double scanSeconds = SecondsSince(scanStart);
     Report(state, genes, image.size());
-    state.counters["scan_ratio"] = scanSeconds > 0 ? workSeconds / scanSeconds : 0.0;
+    state.counters["byte_scan_ratio"] = scanSeconds > 0 ? workSeconds / scanSeconds : 0.0;
 }
 
 void Load(benchmark::State& state, const ByteVector& image)
@@ -147,6 +164,7 @@ void RegisterFixture(const char* name, const char* file)
     if (image.empty())
         return;
     benchmark::RegisterBenchmark((std::string("MarkerScan/") + name).c_str(), MarkerScan, image);
+    benchmark::RegisterBenchmark((std::string("ByteScan/") + name).c_str(), ByteScan, image);
     // The same genome at 1x, 10x and 100x its genes: time per gene should stay the same.
     for (int times : {1, 10, 100})
     {
