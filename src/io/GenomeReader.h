@@ -71,12 +71,12 @@ public:
     template <typename MakeLabel>
     int ReadByteInRangeLabelledOnError(int minimum, int maximum, MakeLabel makeLabel)
     {
-        if (readPosition >= data.size())
-            return 0;
-        const int value = data[readPosition];
+        // Past the end the byte is 0, folded like a stored one.
+        const int value = readPosition < data.size() ? data[readPosition] : 0;
         if (value < minimum || value > maximum)
             return ReadByteInRange(minimum, maximum, makeLabel());
-        ++readPosition;
+        if (readPosition < data.size())
+            ++readPosition;
         return value;
     }
     // High byte first; with one byte left that is the high byte and the low byte is 0.

@@ -39,6 +39,12 @@ TEST(GenomeReader, range_reads_fold_and_record_genetic_errors)
     };
     for (const auto& row : rows)
     {
+        ReaderFixture labelled({row.stored});
+        EXPECT_EQ(labelled.reader.ReadByteInRangeLabelledOnError(row.min, row.max,
+                                                                 [] { return std::string("Gait Number"); }),
+                  row.read)
+            << int(row.stored);
+        EXPECT_EQ(labelled.reader.GetGeneticErrorCount(), row.error ? 1 : 0);
         ReaderFixture f({row.stored});
         EXPECT_EQ(f.reader.ReadByteInRange(row.min, row.max, "Gait Number"), row.read) << int(row.stored);
         EXPECT_EQ(f.reader.GetReadPosition(), 1u);
@@ -91,13 +97,16 @@ TEST(GenomeReader, reads_past_the_end_outside_the_range_fold_and_record)
     ReaderFixture f({});
     EXPECT_EQ(f.reader.ReadByteInRange(3, 9, "Byte"), 3);
     EXPECT_EQ(f.reader.ReadUInt16InRange(1, 16, "Word"), 1);
+    EXPECT_EQ(f.reader.ReadByteInRangeLabelledOnError(2, 9, [] { return std::string("Labelled"); }), 2);
+    EXPECT_EQ(f.reader.ReadByteInRangeLabelledOnError(0, 9, [] { return std::string("Unused"); }), 0);
     EXPECT_EQ(f.reader.GetReadPosition(), 0u);
-    EXPECT_EQ(f.reader.GetGeneticErrorCount(), 2);
+    EXPECT_EQ(f.reader.GetGeneticErrorCount(), 3);
     const auto& errors = f.reader.GetGeneticErrors().GetGroups().at(6).errors;
-    ASSERT_EQ(errors.size(), 2u);
+    ASSERT_EQ(errors.size(), 3u);
     EXPECT_EQ(errors[0].fieldName, "Byte");
     EXPECT_EQ(errors[0].storedValue, 0);
     EXPECT_EQ(errors[0].readValue, 3);
+    EXPECT_EQ(errors[2].fieldName, "Labelled");
 }
 
 TEST(GenomeReader, fraction_bytes_read_as_signed_fractions)
