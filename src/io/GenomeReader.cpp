@@ -389,8 +389,9 @@ bool GenomeReader::Parse(Genome& genome)
                        data.begin() + static_cast<std::ptrdiff_t>(marker));
 
     std::string unsupportedTypes;
+    // The genes that end early, and where the read of each ended.
     std::vector<std::size_t> earlyEnding;
-    std::vector<GeneExtent> extents;
+    std::vector<std::size_t> earlyReadEnds;
 
     while (!DnaFormat::IsEndMarkerAt(data, marker))
     {
@@ -400,8 +401,10 @@ bool GenomeReader::Parse(Genome& genome)
         if (!gene)
             return false;
         if (readPosition > next)
+        {
             earlyEnding.push_back(genePosition);
-        extents.push_back({marker, readPosition});
+            earlyReadEnds.push_back(readPosition);
+        }
         genome.AddGene(std::move(gene));
         marker = next;
     }
@@ -418,7 +421,7 @@ bool GenomeReader::Parse(Genome& genome)
             unsupportedTypes);
     }
     if (!earlyEnding.empty())
-        AddEarlyEndingWarnings(genome, earlyEnding, extents);
+        AddEarlyEndingWarnings(genome, earlyEnding, earlyReadEnds);
     return true;
 }
 
@@ -483,7 +486,7 @@ std::unique_ptr<Gene> GenomeReader::ReadGeneAt(Genome& genome, std::size_t marke
 }
 
 void GenomeReader::AddEarlyEndingWarnings(const Genome& genome, const std::vector<std::size_t>& earlyEnding,
-                                          const std::vector<GeneExtent>& extents)
+                                          const std::vector<std::size_t>& readEnds)
 {
     const bool one = earlyEnding.size() == 1;
     warnings.push_back(std::string(one ? "Gene " : "Genes ") + JoinPositions(earlyEnding) +
@@ -492,12 +495,19 @@ void GenomeReader::AddEarlyEndingWarnings(const Genome& genome, const std::vecto
                        "Brannock. Editing, moving or deleting those genes changes " +
                        (one ? "that gene's" : "those genes'") + " remaining fields in the saved genome.");
 
-    std::string covered;
-    for (std::size_t early : earlyEnding)
+    // Every gene of the genome was read here, so its stored bytes say where in the data it starts.
+    const auto startOf = [this, &genome](std::size_t position)
     {
+        return static_cast<std::size_t>(genome.GetGene(position)->GetSourceBytes()->storedBytes.data() -
+                                        data.data());
+    };
+    std::string covered;
+    for (std::size_t i = 0; i < earlyEnding.size(); ++i)
+    {
+        const std::size_t early = earlyEnding[i];
         const Gene& gene = *genome.GetGene(early);
-        for (std::size_t later = early + 1;
-             later < extents.size() && extents[later].start < extents[early].readEnd; ++later)
+        for (std::size_t later = early + 1; later < genome.GetGeneCount() && startOf(later) < readEnds[i];
+             ++later)
         {
             const Gene& other = *genome.GetGene(later);
             if (other.GetType() == gene.GetType() && other.GetSubtype() == gene.GetSubtype())

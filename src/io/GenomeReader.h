@@ -109,12 +109,6 @@ public:
     static constexpr std::uintmax_t MaximumFileSize = 1073741824;
 
 private:
-    struct GeneExtent
-    {
-        std::size_t start;
-        std::size_t readEnd;
-    };
-
     static const ByteVector& NoData();
     bool ReadImageFromFile(const std::string& path, ByteVector& image);
     bool ReadFirstAgentsGenome(const std::string& path, ByteVector& image);
@@ -127,8 +121,9 @@ private:
     std::unique_ptr<Gene> CreateGeneForHeader(std::uint8_t storedType, std::uint8_t storedSubtype,
                                               std::size_t genePosition, std::string& unsupportedTypes);
     void ReadHeaderRest(Gene& gene);
+    // readEnds holds where the read of each early-ending gene ended.
     void AddEarlyEndingWarnings(const Genome& genome, const std::vector<std::size_t>& earlyEnding,
-                                const std::vector<GeneExtent>& extents);
+                                const std::vector<std::size_t>& readEnds);
     int FoldAndRecord(int value, int minimum, int maximum, int valueMask, std::string_view fieldName);
 
     // Holds the bytes being read, and the records of the genes read from them.
