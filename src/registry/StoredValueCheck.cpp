@@ -72,15 +72,24 @@ const GeneticError* NewError(const std::vector<GeneticError>& copy, const std::v
     return nullptr;
 }
 
+// What the check needs of its field, shared by every copy of the definition.
+struct CheckedField
+{
+    GeneFieldDefinition::Setter set;
+    GeneFieldDefinition::Getter get;
+    GeneFieldDefinition::Formatter format;
+    std::string label;
+};
+
 // The value as the field shows it; texts in quotes, so that blanks and empty texts show.
-std::string Shown(const GeneFieldDefinition& definition, const std::any& value, const Gene* gene)
+std::string Shown(const CheckedField& field, const std::any& value, const Gene* gene)
 {
     try
     {
         if (const auto* text = std::any_cast<std::string>(&value))
             return "\"" + *text + "\"";
-        if (definition.formatter)
-            return definition.formatter(value, gene);
+        if (field.format)
+            return field.format(value, gene);
     }
     catch (const std::exception&)
     {
@@ -137,44 +146,46 @@ void RefuseValuesTheDnaCannotHold(GeneFieldDefinition& definition)
 {
     if (!definition.setter || !definition.getter)
         return;
-    definition.setter = [set = definition.setter, field = definition](Gene* gene, const std::any& value)
+    const auto field = std::make_shared<const CheckedField>(
+        CheckedField{definition.setter, definition.getter, definition.formatter, definition.displayName});
+    definition.setter = [field](Gene* gene, const std::any& value)
     {
         // Giving a gene back what it holds changes nothing, whatever the DNA would make of it.
-        if (SameValue(field.getter(gene), value, Padding::Counts))
+        if (SameValue(field->get(gene), value, Padding::Counts))
         {
-            set(gene, value);
+            field->set(gene, value);
             return;
         }
         const GameVersion* version = gene->GetGameVersion();
         if (!version)
             version = GameVersionRegistry::Instance().GetC3();
         std::unique_ptr<Gene> copy = gene->Clone();
-        set(copy.get(), value);
-        const std::any held = field.getter(copy.get());
+        field->set(copy.get(), value);
+        const std::any held = field->get(copy.get());
 
         const std::unique_ptr<ReadBack> own = WriteAndReadBack(*gene, *version);
         const std::unique_ptr<ReadBack> trial = WriteAndReadBack(*copy, *version);
         // A gene whose own DNA does not read back is no measure for the value.
         if (!own)
         {
-            set(gene, value);
+            field->set(gene, value);
             return;
         }
-        const std::string refused = field.displayName + " cannot be " + Shown(field, held, gene) + " in " +
+        const std::string refused = field->label + " cannot be " + Shown(*field, held, gene) + " in " +
                                     version->GetDisplayName() + " genes: ";
         if (!trial)
             throw FieldValueRefused(refused + "the gene would not read back.");
         if (const GeneticError* error = NewError(trial->errors, own->errors))
             throw FieldValueRefused(refused + error->fieldName + " must be " +
                                     GeneticError::ValidRangeText(*error) + ".");
-        const std::any read = field.getter(trial->gene);
+        const std::any read = field->get(trial->gene);
         if (IsSnappedFraction(held, read))
         {
-            set(gene, read);
+            field->set(gene, read);
             return;
         }
         if (!SameValue(held, read, Padding::Ignored))
-            throw FieldValueRefused(refused + "it would be saved as " + Shown(field, read, gene) + ".");
-        set(gene, value);
+            throw FieldValueRefused(refused + "it would be saved as " + Shown(*field, read, gene) + ".");
+        field->set(gene, value);
     };
 }

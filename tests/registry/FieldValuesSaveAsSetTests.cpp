@@ -250,3 +250,40 @@ TEST(FieldValuesSaveAsSet, every_field_of_every_class_and_generation)
         report += failure + "\n";
     EXPECT_TRUE(failures.empty()) << report;
 }
+
+// Values that saves used to change without a word are refused, and the gene stays as it was.
+TEST(FieldValuesSaveAsSet, values_a_save_would_change_are_refused)
+{
+    const struct
+    {
+        int generation;
+        std::uint8_t type;
+        std::uint8_t subtype;
+        const char* key;
+        std::string text;
+    } cases[] = {
+        {1, 2, 5, "lobe1", "Perception i/ps"},
+        {2, 2, 5, "lobe1", "Perception i/ps"},
+        {2, 2, 5, "lobe2", "Lobe 9"},
+        {1, 2, 3, "pose_number", "255"},
+        {1, 2, 3, "pose_string", ""},
+        {2, 2, 0, "stimulus", "99"},
+        {3, 2, 1, "mum", std::string("AB\0CD", 5)},
+        {3, 1, 0, "gain", "25"},
+    };
+    GeneFieldRegistry& registry = GeneFieldRegistry::Instance();
+    registry.Initialize();
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.key) + " in DNA" + std::to_string(c.generation));
+        Genome genome;
+        genome.SetGameVersion(GameVersionRegistry::Instance().GetByNumber(c.generation));
+        genome.AddGene(CreateGene(c.type, c.subtype));
+        Gene* gene = genome.GetGene(0);
+        const GeneFieldDefinition* field = registry.FindField(gene->GetClassName(), c.key);
+        ASSERT_NE(field, nullptr);
+        const ByteVector image = gene->ToInternalBytes();
+        EXPECT_THROW(field->setter(gene, ParseFieldText(*field, c.text, gene)), FieldValueRefused);
+        EXPECT_EQ(gene->ToInternalBytes(), image);
+    }
+}
