@@ -70,8 +70,9 @@ void ChangeIDCommand::Undo()
     if (!gene)
         return;
     gene->SetId(oldId);
-    RestoreGeneNotes(notes, *genome);
+    const UnstoredNotes unstored = RestoreGeneNotes(notes, *genome);
     AfterIdChange(*genome, *gene);
+    unstored.Report(window);
 }
 
 void ChangeIDCommand::AfterIdChange(Genome& genome, const Gene& gene)

@@ -55,13 +55,14 @@ void DeleteGeneCommand::Undo()
         return;
     const std::size_t position = std::min(locator->position, genome->GetGeneCount());
     genome->InsertGene(deletedGene->Clone(), position);
-    RestoreGeneNotes(notes, *genome);
+    const UnstoredNotes unstored = RestoreGeneNotes(notes, *genome);
 
     UpdateDialogTitles();
     AfterChange();
     GeneEditorPageHost* page = window->GetGeneEditorPage();
     if (!batched && page)
         page->SelectGeneAtIndex(position);
+    unstored.Report(window);
 }
 
 std::string DeleteGeneCommand::GetDescription() const

@@ -26,10 +26,13 @@ void EditGeneNotesCommand::ApplyNotes(const std::string& annotation)
         return;
     const std::string caption =
         genome->GetAnnotations().GetNote(gene->GetType(), gene->GetSubtype(), gene->GetId()).caption;
-    StoreCaption(*genome, GeneKey::Of(*gene), caption, annotation);
+    UnstoredNotes unstored;
+    if (!StoreCaption(*genome, GeneKey::Of(*gene), caption, annotation))
+        unstored.AddCaption(GeneKey::Of(*gene));
     if (const std::int32_t position = genome->FindGeneIndex(gene); position >= 0)
         genome->NotifyChange(Genome::ChangeType::GeneChanged, static_cast<std::uint64_t>(position));
     RefreshWindowAfterEdit(window);
+    unstored.Report(window);
 }
 
 std::string EditGeneNotesCommand::GetDescription() const

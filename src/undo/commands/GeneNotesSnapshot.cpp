@@ -35,15 +35,16 @@ bool StoreGeneRuleNotes(Genome& genome, GeneKey key, const std::vector<GeneRuleN
     return allStored;
 }
 
-void GeneNotesSnapshot::Restore(Genome& genome) const
+void GeneNotesSnapshot::Restore(Genome& genome, UnstoredNotes& unstored) const
 {
     GeneAnnotationManager& captions = genome.GetAnnotations();
-    if (caption)
-        captions.SetNote(key.type, key.subtype, key.id, caption->caption, caption->annotation);
-    else
+    if (!caption)
         captions.RemoveNote(key.type, key.subtype, key.id);
+    else if (!captions.SetNote(key.type, key.subtype, key.id, caption->caption, caption->annotation))
+        unstored.AddCaption(key);
     genome.RemoveGeneRuleNotes(key.type, key.subtype, key.id);
-    StoreGeneRuleNotes(genome, key, ruleNotes);
+    if (!StoreGeneRuleNotes(genome, key, ruleNotes))
+        unstored.AddRuleNotes(key);
 }
 
 void CaptureGeneNotes(std::vector<GeneNotesSnapshot>& snapshots, const Genome& genome, GeneKey key)
@@ -64,10 +65,12 @@ void CaptureGeneNotes(std::vector<GeneNotesSnapshot>& snapshots, const Genome& g
     snapshots.push_back(std::move(snapshot));
 }
 
-void RestoreGeneNotes(const std::vector<GeneNotesSnapshot>& snapshots, Genome& genome)
+UnstoredNotes RestoreGeneNotes(const std::vector<GeneNotesSnapshot>& snapshots, Genome& genome)
 {
+    UnstoredNotes unstored;
     for (const GeneNotesSnapshot& snapshot : snapshots)
-        snapshot.Restore(genome);
+        snapshot.Restore(genome, unstored);
+    return unstored;
 }
 
 bool StoreCaption(Genome& genome, GeneKey key, const std::string& caption, const std::string& annotation)

@@ -81,7 +81,7 @@ void InsertGeneCommand::Execute()
     unstored.Report(window);
 }
 
-void InsertGeneCommand::RemoveInserted(Genome& genome)
+UnstoredNotes InsertGeneCommand::RemoveInserted(Genome& genome)
 {
     genome.BeginBatchUpdate();
     {
@@ -94,7 +94,7 @@ void InsertGeneCommand::RemoveInserted(Genome& genome)
         }
     }
     inserted.clear();
-    RestoreGeneNotes(notes, genome);
+    return RestoreGeneNotes(notes, genome);
 }
 
 void InsertGeneCommand::Undo()
@@ -102,9 +102,10 @@ void InsertGeneCommand::Undo()
     Genome* genome = GetGenome();
     if (!genome || inserted.empty())
         return;
-    RemoveInserted(*genome);
+    const UnstoredNotes unstored = RemoveInserted(*genome);
     UpdateDialogTitles();
     RefreshWindowAfterEdit(window);
+    unstored.Report(window);
 }
 
 std::string InsertGeneCommand::GetDescription() const

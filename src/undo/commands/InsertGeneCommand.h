@@ -34,8 +34,9 @@ public:
     std::string GetDescription() const override;
 
 private:
-    // Removes the genes inserted so far, newest first, and gives their keys their notes back.
-    void RemoveInserted(Genome& genome);
+    // Removes the genes inserted so far, newest first, and gives their keys their notes back;
+    // returns what a full store turned away.
+    UnstoredNotes RemoveInserted(Genome& genome);
 
     std::vector<GeneInsertItem> items;
     std::size_t position;

@@ -27,11 +27,14 @@ void RenameGeneCommand::ApplyName(const std::string& name)
     const Gene* gene = locator->Find(*genome);
     if (!gene)
         return;
-    StoreCaption(*genome, GeneKey::Of(*gene), name, annotation);
+    UnstoredNotes unstored;
+    if (!StoreCaption(*genome, GeneKey::Of(*gene), name, annotation))
+        unstored.AddCaption(GeneKey::Of(*gene));
     if (const std::int32_t position = genome->FindGeneIndex(gene); position >= 0)
         genome->NotifyChange(Genome::ChangeType::GeneChanged, static_cast<std::uint64_t>(position));
     UpdateDialogTitles();
     RefreshWindowAfterEdit(window);
+    unstored.Report(window);
 }
 
 std::string RenameGeneCommand::GetDescription() const

@@ -86,9 +86,10 @@ void ReplaceGeneCommand::Undo()
         return;
     if (!genome->ReplaceGene(static_cast<std::size_t>(found), oldGene->Clone()))
         return;
-    RestoreGeneNotes(notes, *genome);
+    const UnstoredNotes unstored = RestoreGeneNotes(notes, *genome);
     UpdateDialogTitles();
     RefreshWindowAfterEdit(window);
+    unstored.Report(window);
 }
 
 std::string ReplaceGeneCommand::GetDescription() const

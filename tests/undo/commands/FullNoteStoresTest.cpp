@@ -9,8 +9,11 @@
 #include "support/RecordingEditHost.h"
 #include "undo/DialogTransaction.h"
 #include "undo/commands/ChangeIDCommand.h"
+#include "undo/commands/DeleteGeneCommand.h"
+#include "undo/commands/EditGeneNotesCommand.h"
 #include "undo/commands/GeneNotesSnapshot.h"
 #include "undo/commands/InsertGeneCommand.h"
+#include "undo/commands/RenameGeneCommand.h"
 #include "undo/commands/ReplaceGeneCommand.h"
 
 namespace
@@ -109,6 +112,33 @@ TEST(FullNoteStores, edits_go_in_and_the_user_is_told_which_gene_lost_what)
              window.genome->GetAnnotations().SetNote(2, 4, 1, "Walk", "");
              window.AddGenes({{2, 4, 1}});
              ChangeIDCommand(&window, 1, 9, false).Execute();
+         },
+         captionLost},
+        {"rename", true, false,
+         [](RecordingEditHost& window)
+         {
+             window.genome->GetGene(1)->SetId(9);
+             RenameGeneCommand(&window, 1, "009 Walk").Execute();
+         },
+         captionLost},
+        {"notes edit", true, false,
+         [](RecordingEditHost& window)
+         {
+             window.genome->GetGene(1)->SetId(9);
+             EditGeneNotesCommand(&window, 1, "walks").Execute();
+         },
+         captionLost},
+        {"undo of a delete", true, false,
+         [](RecordingEditHost& window)
+         {
+             Genome& genome = *window.genome;
+             genome.GetGene(1)->SetId(9);
+             genome.GetAnnotations().RemoveNote(3, 0, 0);
+             genome.GetAnnotations().SetNote(2, 4, 9, "009 Walk", "");
+             DeleteGeneCommand command(&window, 1, false);
+             command.Execute();
+             genome.GetAnnotations().SetNote(3, 0, 0, "filler", "");
+             command.Undo();
          },
          captionLost},
         {"redo of a dialog edit", true, false,
