@@ -24,6 +24,27 @@ bool RetryWithBackoff(int attempts, int initialDelayMs, const std::function<bool
     return false;
 }
 
+bool ConnectAndPing(IConnection& connection)
+{
+    if (!connection.Connect())
+        return false;
+    if (connection.Ping())
+        return true;
+    connection.Disconnect();
+    return false;
+}
+
+bool PingWithShortTimeout(IConnection& connection, std::int32_t& ioTimeoutMs, const std::string& script)
+{
+    const std::int32_t saved = ioTimeoutMs;
+    ioTimeoutMs = 1000;
+    std::string reply;
+    int resultCode = 0;
+    const bool ran = connection.Execute(script, reply, resultCode);
+    ioTimeoutMs = saved;
+    return ran && resultCode == 0;
+}
+
 void SleepWithJitter(int delayMs)
 {
     thread_local std::minstd_rand random{std::random_device{}()};

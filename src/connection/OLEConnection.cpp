@@ -125,29 +125,13 @@ bool OLEConnection::Ping()
 {
     if (!connected)
         return false;
-    const int saved = settings.ioTimeoutMs;
-    settings.ioTimeoutMs = 1000;
-    std::string reply;
-    int resultCode = 0;
-    const bool ran = Execute("dde: putv 1", reply, resultCode);
-    settings.ioTimeoutMs = saved;
-    return ran && resultCode == 0;
+    return PingWithShortTimeout(*this, settings.ioTimeoutMs, "dde: putv 1");
 }
 
 bool OLEConnection::ConnectWithRetry(int attempts, int initialDelayMs)
 {
     return RetryWithBackoff(
-        attempts, initialDelayMs,
-        [this]
-        {
-            if (!Connect())
-                return false;
-            if (Ping())
-                return true;
-            Disconnect();
-            return false;
-        },
-        SleepFor);
+        attempts, initialDelayMs, [this] { return ConnectAndPing(*this); }, SleepFor);
 }
 
 void OLEConnection::SetSettings(const ConnectionSettings& newSettings)

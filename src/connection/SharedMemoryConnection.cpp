@@ -220,29 +220,13 @@ bool SharedMemoryConnection::Ping()
 {
     if (!connected)
         return false;
-    const int savedTimeout = settings.ioTimeoutMs;
-    settings.ioTimeoutMs = 1000;
-    std::string reply;
-    int resultCode = 0;
-    const bool ran = Execute("outs \"ping\"", reply, resultCode);
-    settings.ioTimeoutMs = savedTimeout;
-    return ran && resultCode == 0;
+    return PingWithShortTimeout(*this, settings.ioTimeoutMs, "outs \"ping\"");
 }
 
 bool SharedMemoryConnection::ConnectWithRetry(int attempts, int initialDelayMs)
 {
     return RetryWithBackoff(
-        attempts, initialDelayMs,
-        [this]
-        {
-            if (!Connect())
-                return false;
-            if (Ping())
-                return true;
-            Disconnect();
-            return false;
-        },
-        SleepWithJitter);
+        attempts, initialDelayMs, [this] { return ConnectAndPing(*this); }, SleepWithJitter);
 }
 
 void SharedMemoryConnection::SetSettings(const ConnectionSettings& newSettings)

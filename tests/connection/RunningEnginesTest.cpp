@@ -4,38 +4,12 @@
 #include <gtest/gtest.h>
 
 #include "connection/FakeEngine.h"
+#include "connection/FakeProcFolder.h"
 #include "connection/RunningEngines.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 
 using namespace CreatureConnection;
-
-namespace
-{
-
-// A folder laid out like /proc with the processes a test needs.
-class FakeProcFolder
-{
-public:
-    void Add(std::uint32_t processId, const std::string& commandLine, const std::string& shortName = "x",
-             const std::string& workingDirectory = "", const std::string& executable = "")
-    {
-        const std::filesystem::path process = folder.Path() / std::to_string(processId);
-        std::filesystem::create_directories(process);
-        std::ofstream(process / "cmdline", std::ios::binary) << commandLine;
-        std::ofstream(process / "comm") << shortName << "\n";
-        if (!workingDirectory.empty())
-            std::filesystem::create_directory_symlink(workingDirectory, process / "cwd");
-        if (!executable.empty())
-            std::filesystem::create_symlink(executable, process / "exe");
-    }
-    ProcessTable Table() const { return ProcessTable(folder.Path()); }
-
-private:
-    TempFolder folder;
-};
-
-} // namespace
 
 TEST(RunningEngines, engine_processes_are_named_in_any_case)
 {
