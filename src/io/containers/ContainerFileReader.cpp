@@ -6,20 +6,28 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "io/FileSystem.h"
+
 ContainerFileReader::~ContainerFileReader()
 {
+    Close();
+}
+
+void ContainerFileReader::Close()
+{
     if (descriptor >= 0)
-        ::close(descriptor);
+        GetFileSystem().Close(descriptor);
+    descriptor = -1;
 }
 
 bool ContainerFileReader::Open(const std::string& path)
 {
-    if (descriptor >= 0)
-        ::close(descriptor);
+    Close();
     size = 0;
     position = 0;
+    filePosition = 0;
     // Non-blocking, so that opening a FIFO returns at once; the mode is irrelevant for a file.
-    descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    descriptor = GetFileSystem().Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
     if (descriptor < 0)
         return false;
     struct stat info
@@ -27,8 +35,7 @@ bool ContainerFileReader::Open(const std::string& path)
     };
     if (::fstat(descriptor, &info) != 0 || !S_ISREG(info.st_mode))
     {
-        ::close(descriptor);
-        descriptor = -1;
+        Close();
         return false;
     }
     size = static_cast<std::uint64_t>(info.st_size);
@@ -37,11 +44,19 @@ bool ContainerFileReader::Open(const std::string& path)
 
 std::size_t ContainerFileReader::Read(std::uint8_t* destination, std::size_t count)
 {
-    std::size_t done = 0;
-    while (descriptor >= 0 && done < count)
+    if (descriptor < 0 || count == 0)
+        return 0;
+    // Skipped data is passed over with one seek before the next read.
+    if (filePosition != position)
     {
-        const ssize_t got =
-            ::pread(descriptor, destination + done, count - done, static_cast<off_t>(position + done));
+        if (::lseek(descriptor, static_cast<off_t>(position), SEEK_SET) < 0)
+            return 0;
+        filePosition = position;
+    }
+    std::size_t done = 0;
+    while (done < count)
+    {
+        const ssize_t got = GetFileSystem().Read(descriptor, destination + done, count - done);
         if (got < 0 && errno == EINTR)
             continue;
         if (got <= 0)
@@ -49,6 +64,7 @@ std::size_t ContainerFileReader::Read(std::uint8_t* destination, std::size_t cou
         done += static_cast<std::size_t>(got);
     }
     position += done;
+    filePosition = position;
     return done;
 }
 

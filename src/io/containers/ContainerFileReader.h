@@ -7,7 +7,8 @@
 
 #include "model/Bytes.h"
 
-// A game file opened for reading at a position of our own. Only a regular file opens: a FIFO or
+// A game file opened for reading at a position of our own, through the replaceable file system
+// (io/FileSystem.h), so tests can fail its calls. Only a regular file opens: a FIFO or
 // a device named like a container would block the load or never end. Reads report how many
 // bytes they got, so a file that shrinks under us reads short instead of past its end.
 class ContainerFileReader
@@ -34,9 +35,13 @@ public:
     void Skip(std::uint64_t count) { position += count; }
 
 private:
+    void Close();
+
     int descriptor = -1;
     std::uint64_t size = 0;
     std::uint64_t position = 0;
+    // Where the descriptor stands; differs from the position after a skip.
+    std::uint64_t filePosition = 0;
 };
 
 // Whole-file reads of container files stop here: no game file comes near it, and a larger one

@@ -179,10 +179,11 @@ bool ReadPrayChunks(std::string& errorText, const std::string& path, std::vector
     std::uint8_t header[PrayChunkHeaderSize];
     while (true)
     {
-        const std::size_t got = reader.Read(header, PrayChunkHeaderSize);
-        if (got == 0)
+        // The end is where the file's size says, never where a read came back empty: a read
+        // error taken for the end would drop every later block from the rewritten file.
+        if (reader.AtEnd())
             return true;
-        if (got < PrayChunkHeaderSize)
+        if (reader.Read(header, PrayChunkHeaderSize) < PrayChunkHeaderSize)
         {
             errorText = "Failed to read chunk header (incomplete read)";
             return false;

@@ -28,7 +28,10 @@ enum class HeaderWalk
     // The visitor stopped at a block; the reader stands just after its header.
     Stopped,
     EndOfFile,
+    // Fewer than 144 bytes were left for the last header.
     PartialHeader,
+    // The bytes of a header were there but could not be read.
+    ReadFailed,
 };
 
 // Calls the visitor with each block header in turn, skipping the data of every block it does not
@@ -39,8 +42,9 @@ HeaderWalk WalkHeaders(ContainerFileReader& reader, const std::function<bool(con
     std::uint8_t header[PrayChunkHeaderSize];
     while (!reader.AtEnd())
     {
+        const bool whole = reader.GetBytesLeft() >= PrayChunkHeaderSize;
         if (reader.Read(header, PrayChunkHeaderSize) < PrayChunkHeaderSize)
-            return HeaderWalk::PartialHeader;
+            return whole ? HeaderWalk::ReadFailed : HeaderWalk::PartialHeader;
         PrayChunk chunk = ParsePrayChunkHeader(header);
         if (visitor(chunk))
         {
@@ -87,6 +91,7 @@ bool ReadFirstBlock(std::string& errorText, const std::string& path,
     switch (WalkHeaders(reader, sought, chunk))
     {
     case HeaderWalk::PartialHeader:
+    case HeaderWalk::ReadFailed:
         errorText = "Failed to read chunk header (incomplete read)";
         return false;
     case HeaderWalk::EndOfFile:
@@ -145,7 +150,8 @@ bool ListAgentsFileChunks(std::string& errorText, const std::string& path, std::
             names.push_back(chunk.name);
         return false;
     };
-    if (WalkHeaders(reader, listGenome, unused) == HeaderWalk::PartialHeader)
+    const HeaderWalk walk = WalkHeaders(reader, listGenome, unused);
+    if (walk == HeaderWalk::PartialHeader || walk == HeaderWalk::ReadFailed)
     {
         errorText = "Failed to read chunk header (incomplete read)";
         return false;
@@ -175,7 +181,20 @@ std::string FindAgentsNotesChunk(std::string& errorText, const std::string& path
         return {};
     PrayChunk found;
     const auto isCaption = [&captionName](const PrayChunk& chunk) { return IsFileBlock(chunk, captionName); };
-    return WalkHeaders(reader, isCaption, found) == HeaderWalk::Stopped ? captionName : std::string();
+    switch (WalkHeaders(reader, isCaption, found))
+    {
+    case HeaderWalk::Stopped:
+        return captionName;
+    case HeaderWalk::ReadFailed:
+        // Not knowing whether the block exists must not pass for its absence: a caller would
+        // write a fresh block over captions it could not check.
+        errorText = "Failed to read chunk header (incomplete read)";
+        return {};
+    case HeaderWalk::EndOfFile:
+    case HeaderWalk::PartialHeader:
+        break;
+    }
+    return {};
 }
 
 bool ReplaceCreatureGenome(std::string& errorText, const std::string& path, const ByteVector& genome)
