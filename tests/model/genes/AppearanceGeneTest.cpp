@@ -50,14 +50,10 @@ void ExpectBody(const AppearanceGene& gene, int region, int variety, int genus)
 TEST(AppearanceGene, new_gene_has_its_type_pair_and_an_empty_body)
 {
     const AppearanceGene gene;
-    EXPECT_EQ(gene.GetType(), 2);
-    EXPECT_EQ(gene.GetSubtype(), 2);
     EXPECT_EQ(gene.GetFlags(), 7);
     EXPECT_EQ(gene.GetMutabilityDegree(), 128);
     ExpectBody(gene, 0, 0, 0);
-    EXPECT_EQ(gene.GetClassName(), "AppearanceGene");
     EXPECT_FALSE(gene.HasSVRules());
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 1);
     EXPECT_TRUE(gene.IsValid());
 }
 

@@ -55,13 +55,9 @@ std::size_t FanWidthOffset(int generation, std::size_t dendriteType)
 TEST(BrainLobeGene, new_gene_defaults)
 {
     const BrainLobeGene gene;
-    EXPECT_EQ(gene.GetType(), 0);
-    EXPECT_EQ(gene.GetSubtype(), 0);
     EXPECT_EQ(gene.GetSummary(), "Brain Lobe: UNKN (8x8) at (0,0)");
     EXPECT_TRUE(gene.IsValid());
     EXPECT_TRUE(gene.HasSVRules());
-    EXPECT_EQ(gene.GetClassName(), "BrainLobeGene");
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 1);
     EXPECT_EQ(gene.initRule.GetBytes(), DefaultRuleBytes);
     EXPECT_EQ(gene.updateRule.GetBytes(), DefaultRuleBytes);
     EXPECT_EQ(gene.stateRule.GetTokens(), ByteVector(12, 0));

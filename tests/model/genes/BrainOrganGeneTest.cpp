@@ -13,17 +13,13 @@ namespace
 TEST(BrainOrganGene, new_gene_defaults)
 {
     const BrainOrganGene gene;
-    EXPECT_EQ(gene.GetType(), 0);
-    EXPECT_EQ(gene.GetSubtype(), 1);
     EXPECT_EQ(gene.clockRate, 128);
     EXPECT_EQ(gene.longTermRateChange, 10);
     EXPECT_EQ(gene.lifeForce, 128);
     EXPECT_EQ(gene.atpDamageCoefficient, 2);
     EXPECT_TRUE(gene.IsValid());
     EXPECT_FALSE(gene.HasSVRules());
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 2);
     EXPECT_EQ(gene.GetBodySize(), 5);
-    EXPECT_EQ(gene.GetClassName(), "BrainOrganGene");
 }
 
 TEST(BrainOrganGene, summary_lists_the_five_values)

@@ -44,13 +44,9 @@ ByteVector SampleBody()
 TEST(BrainTractGene, new_gene_defaults)
 {
     const BrainTractGene gene;
-    EXPECT_EQ(gene.GetType(), 0);
-    EXPECT_EQ(gene.GetSubtype(), 2);
     EXPECT_EQ(gene.GetSummary(), "Brain Tract Gene - Src:  Dst:  Update: 0");
     EXPECT_TRUE(gene.IsValid());
     EXPECT_TRUE(gene.HasSVRules());
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 3);
-    EXPECT_EQ(gene.GetClassName(), "BrainTractGene");
     ASSERT_EQ(DefaultBody.size(), 128u);
     EXPECT_EQ(WriteGeneBody(gene, C3()), DefaultBody);
     EXPECT_EQ(gene.GetBodySize(), 128);

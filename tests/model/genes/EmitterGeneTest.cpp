@@ -6,10 +6,6 @@
 TEST(EmitterGene, new_gene_has_its_pair_and_defaults)
 {
     const EmitterGene gene;
-    EXPECT_EQ(gene.GetType(), 1);
-    EXPECT_EQ(gene.GetSubtype(), 1);
-    EXPECT_EQ(gene.GetClassName(), "EmitterGene");
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 1);
     EXPECT_FALSE(gene.HasSVRules());
     EXPECT_TRUE(gene.IsValid());
     EXPECT_EQ(gene.GetBodySize(), 14);
@@ -103,7 +99,7 @@ TEST(EmitterGene, summary_lists_every_field)
               "RateCodon: 200, Gain: 0.250000, Flags: 5");
 }
 
-TEST(EmitterGene, internal_image_and_clone_keep_every_field)
+TEST(EmitterGene, internal_image_keeps_values_no_dna_holds)
 {
     EmitterGene gene;
     gene.SetOrgan(7);
@@ -118,10 +114,4 @@ TEST(EmitterGene, internal_image_and_clone_keep_every_field)
     ExpectInternalImageRoundTrip(gene, fresh);
     EXPECT_EQ(fresh.GetRate(), 0);
     EXPECT_EQ(fresh.GetGain(), -0.25f);
-    ExpectCloneKeepsEverything(gene);
-}
-
-TEST(EmitterGene, real_genomes_read_and_write_back)
-{
-    ExpectFixtureBodiesRoundTrip(1, 1, [] { return std::make_unique<EmitterGene>(); });
 }

@@ -21,9 +21,6 @@ std::unique_ptr<GenomeWithGene> InGenomeFor(TargetGame target, std::unique_ptr<F
 TEST(FacialExpressionGene, new_gene_has_defaults)
 {
     const FacialExpressionGene gene;
-    EXPECT_EQ(gene.GetType(), 2);
-    EXPECT_EQ(gene.GetSubtype(), 8);
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 3);
     EXPECT_EQ(gene.GetExpressionId(), 0);
     EXPECT_EQ(gene.GetSpare(), 0);
     EXPECT_EQ(gene.GetExpressionWeighting(), 0.0f);

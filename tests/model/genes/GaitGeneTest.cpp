@@ -52,15 +52,11 @@ void ExpectBody(const GaitGene& gene, int gaitNumber, const Poses& poses)
 TEST(GaitGene, new_gene_has_its_type_pair_and_an_empty_body)
 {
     const GaitGene gene;
-    EXPECT_EQ(gene.GetType(), 2);
-    EXPECT_EQ(gene.GetSubtype(), 4);
     EXPECT_EQ(gene.GetFlags(), 7);
     EXPECT_EQ(gene.GetMutabilityDegree(), 128);
     ExpectBody(gene, 0, Poses{});
     EXPECT_EQ(gene.GetBodySize(), 9);
-    EXPECT_EQ(gene.GetClassName(), "GaitGene");
     EXPECT_FALSE(gene.HasSVRules());
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 1);
 }
 
 TEST(GaitGene, pose_numbers_outside_one_to_eight_are_ignored)

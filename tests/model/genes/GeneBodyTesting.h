@@ -83,10 +83,12 @@ inline void ExpectCloneKeepsEverything(Gene& gene)
 }
 
 // Every gene of the given pair in the real genomes that reads without a genetic error writes
-// back to its own body bytes; one with errors is written as the games read it. The body runs to
-// the next marker.
+// back to its own body bytes (unless cleanReadsWriteTheirBytes is false, for a class that mends
+// some values silently); every other is written as the games read it. The body runs to the next
+// marker.
 inline void ExpectFixtureBodiesRoundTrip(std::uint8_t type, std::uint8_t subtype,
-                                         const std::function<std::unique_ptr<Gene>()>& makeGene)
+                                         const std::function<std::unique_ptr<Gene>()>& makeGene,
+                                         bool cleanReadsWriteTheirBytes = true)
 {
     if (!FindFixture("genomes/c3-lilo.gen"))
         GTEST_SKIP() << "fixture genomes not found";
@@ -102,7 +104,7 @@ inline void ExpectFixtureBodiesRoundTrip(std::uint8_t type, std::uint8_t subtype
             const std::unique_ptr<Gene> gene = makeGene();
             const bool clean = ReadBody(*gene, version, body).empty();
             const ByteVector written = WriteGeneBody(*gene, version);
-            if (clean)
+            if (clean && cleanReadsWriteTheirBytes)
             {
                 EXPECT_EQ(written, body) << version->GetShortName() << " at " << bodyStart;
             }

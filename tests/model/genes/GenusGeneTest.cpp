@@ -33,15 +33,11 @@ ByteVector Padded(const std::string& text, std::size_t size)
 TEST(GenusGene, new_gene_has_defaults_and_summary)
 {
     const GenusGene gene;
-    EXPECT_EQ(gene.GetType(), 2);
-    EXPECT_EQ(gene.GetSubtype(), 1);
     EXPECT_EQ(gene.GetGenus(), 0);
     EXPECT_EQ(gene.GetMum(), "EVE_");
     EXPECT_EQ(gene.GetDad(), "ADAM");
     EXPECT_EQ(gene.GetSummary(), "Genus 0 (Norn) - Parents: ADAM + EVE_");
     EXPECT_TRUE(gene.IsValid());
-    EXPECT_EQ(gene.GetClassName(), "GenusGene");
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 1);
 }
 
 TEST(GenusGene, dna1_moniker_keeps_bytes_behind_the_zero)

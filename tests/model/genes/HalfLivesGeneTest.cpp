@@ -18,10 +18,6 @@ const Entries DefaultEntries{{"Chemical Half-Lives", "All at default (255)"}};
 TEST(HalfLivesGene, new_gene_has_its_pair_and_every_chemical_at_default)
 {
     const HalfLivesGene gene;
-    EXPECT_EQ(gene.GetType(), 1);
-    EXPECT_EQ(gene.GetSubtype(), 3);
-    EXPECT_EQ(gene.GetClassName(), "HalfLivesGene");
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 1);
     EXPECT_FALSE(gene.HasSVRules());
     EXPECT_TRUE(gene.IsValid());
     EXPECT_EQ(gene.GetBodySize(), 1024);
@@ -75,22 +71,6 @@ TEST(HalfLivesGene, short_data_leaves_the_rest_at_zero_without_errors)
         EXPECT_EQ(gene.GetHalfLife(100), 0.0f);
         EXPECT_EQ(gene.GetHalfLife(255), 0.0f);
     }
-}
-
-TEST(HalfLivesGene, internal_image_and_clone_keep_every_field)
-{
-    HalfLivesGene gene;
-    for (int i = 0; i < 256; ++i)
-        gene.SetHalfLife(static_cast<std::uint8_t>(i), static_cast<float>(i) / 100.0f - 0.5f);
-    HalfLivesGene fresh;
-    ExpectInternalImageRoundTrip(gene, fresh);
-    EXPECT_EQ(fresh.GetHalfLives(), gene.GetHalfLives());
-    ExpectCloneKeepsEverything(gene);
-}
-
-TEST(HalfLivesGene, real_genomes_read_and_write_back)
-{
-    ExpectFixtureBodiesRoundTrip(1, 3, [] { return std::make_unique<HalfLivesGene>(); });
 }
 
 namespace

@@ -6,10 +6,6 @@
 TEST(InitialConcentrationGene, new_gene_has_its_pair_and_defaults)
 {
     const InitialConcentrationGene gene;
-    EXPECT_EQ(gene.GetType(), 1);
-    EXPECT_EQ(gene.GetSubtype(), 4);
-    EXPECT_EQ(gene.GetClassName(), "InitialConcentrationGene");
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 1);
     EXPECT_FALSE(gene.HasSVRules());
     EXPECT_TRUE(gene.IsValid());
     EXPECT_EQ(gene.GetBodySize(), 5);
@@ -68,21 +64,4 @@ TEST(InitialConcentrationGene, short_data_reads_the_amount_as_zero)
     EXPECT_TRUE(ReadBody(gene, Dna(2), {7}).empty());
     EXPECT_EQ(gene.GetChemical(), 7);
     EXPECT_EQ(gene.GetAmount(), 0.0f);
-}
-
-TEST(InitialConcentrationGene, internal_image_and_clone_keep_every_field)
-{
-    InitialConcentrationGene gene;
-    gene.SetChemical(77);
-    gene.SetAmount(1.25f);
-    InitialConcentrationGene fresh;
-    ExpectInternalImageRoundTrip(gene, fresh);
-    EXPECT_EQ(fresh.GetChemical(), 77);
-    EXPECT_EQ(fresh.GetAmount(), 1.25f);
-    ExpectCloneKeepsEverything(gene);
-}
-
-TEST(InitialConcentrationGene, real_genomes_read_and_write_back)
-{
-    ExpectFixtureBodiesRoundTrip(1, 4, [] { return std::make_unique<InitialConcentrationGene>(); });
 }

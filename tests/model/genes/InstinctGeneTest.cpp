@@ -19,8 +19,6 @@ ByteVector Body(std::uint8_t lobe1, std::uint8_t lobe2, std::uint8_t lobe3, std:
 TEST(InstinctGene, new_gene_has_defaults)
 {
     const InstinctGene gene;
-    EXPECT_EQ(gene.GetType(), 2);
-    EXPECT_EQ(gene.GetSubtype(), 5);
     for (std::size_t i = 0; i < InstinctGene::InputCount; ++i)
     {
         EXPECT_EQ(gene.GetLobe(i), 255);

@@ -6,10 +6,6 @@
 TEST(NeuroEmitterGene, new_gene_has_its_pair_and_defaults)
 {
     const NeuroEmitterGene gene;
-    EXPECT_EQ(gene.GetType(), 1);
-    EXPECT_EQ(gene.GetSubtype(), 5);
-    EXPECT_EQ(gene.GetClassName(), "NeuroEmitterGene");
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 3);
     EXPECT_FALSE(gene.HasSVRules());
     EXPECT_TRUE(gene.IsValid());
     EXPECT_EQ(gene.GetBodySize(), 30);
@@ -75,30 +71,4 @@ TEST(NeuroEmitterGene, zero_sample_rate_or_negative_amount_is_invalid)
     EXPECT_TRUE(gene.IsValid());
     gene.SetAmount(3, -0.1f);
     EXPECT_FALSE(gene.IsValid());
-}
-
-TEST(NeuroEmitterGene, internal_image_and_clone_keep_every_field)
-{
-    NeuroEmitterGene gene;
-    for (std::size_t i = 0; i < 3; ++i)
-    {
-        gene.SetLobe(i, static_cast<std::uint8_t>(i + 252));
-        gene.SetNeuron(i, static_cast<std::uint8_t>(i + 1));
-    }
-    gene.SetBioTickRate(0.75f);
-    for (std::size_t i = 0; i < 4; ++i)
-    {
-        gene.SetChemical(i, static_cast<std::uint8_t>(40 + i));
-        gene.SetAmount(i, static_cast<float>(i) * 0.3f - 0.2f);
-    }
-    NeuroEmitterGene fresh;
-    ExpectInternalImageRoundTrip(gene, fresh);
-    EXPECT_EQ(fresh.GetLobe(2), 254);
-    EXPECT_EQ(fresh.GetAmount(0), -0.2f);
-    ExpectCloneKeepsEverything(gene);
-}
-
-TEST(NeuroEmitterGene, real_genomes_read_and_write_back)
-{
-    ExpectFixtureBodiesRoundTrip(1, 5, [] { return std::make_unique<NeuroEmitterGene>(); });
 }

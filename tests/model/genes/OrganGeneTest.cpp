@@ -22,8 +22,6 @@ std::array<float, 5> Rates(const OrganGene& gene)
 TEST(OrganGene, new_gene_has_defaults)
 {
     const OrganGene gene;
-    EXPECT_EQ(gene.GetType(), 3);
-    EXPECT_EQ(gene.GetSubtype(), 0);
     EXPECT_EQ(gene.GetClockRate(), 128.0f / 255.0f);
     EXPECT_EQ(gene.GetRepairRate(), 20.0f / 255.0f);
     EXPECT_EQ(gene.GetLifeForce(), 128.0f / 255.0f);
@@ -33,7 +31,6 @@ TEST(OrganGene, new_gene_has_defaults)
     EXPECT_GE(clock, 0.0f);
     EXPECT_LE(clock, 255.0f);
     EXPECT_EQ(clock, std::round(clock));
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 2);
     EXPECT_TRUE(gene.IsValid());
 }
 

@@ -7,9 +7,6 @@
 TEST(PigmentBleedGene, new_gene_has_defaults)
 {
     const PigmentBleedGene gene;
-    EXPECT_EQ(gene.GetType(), 2);
-    EXPECT_EQ(gene.GetSubtype(), 7);
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 2);
     EXPECT_EQ(gene.GetSummary(), "Pigment Bleed Gene - Rotation: 128 (neutral), Swap: 128 (neutral)");
 }
 

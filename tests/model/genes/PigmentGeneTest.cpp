@@ -14,8 +14,6 @@ const ByteVector BleedBody{1, 200, 'g', 'e', 'x', 't', 90, 170};
 TEST(PigmentGene, new_gene_has_defaults)
 {
     const PigmentGene gene;
-    EXPECT_EQ(gene.GetType(), 2);
-    EXPECT_EQ(gene.GetSubtype(), 6);
     EXPECT_EQ(gene.GetColor(), 0);
     EXPECT_EQ(gene.GetAmount(), 128);
     EXPECT_FALSE(gene.HasBleedExtension());

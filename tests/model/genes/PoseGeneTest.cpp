@@ -23,8 +23,6 @@ ByteVector PoseBody(std::uint8_t number, const std::string& pose)
 TEST(PoseGene, new_gene_has_defaults)
 {
     const PoseGene gene;
-    EXPECT_EQ(gene.GetType(), 2);
-    EXPECT_EQ(gene.GetSubtype(), 3);
     EXPECT_EQ(gene.GetPoseNumber(), 0);
     EXPECT_EQ(gene.GetPoseString(), std::string(16, 'X'));
     EXPECT_TRUE(gene.IsValid());

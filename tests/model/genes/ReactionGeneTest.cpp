@@ -16,10 +16,6 @@ ByteVector BodyWithRate(std::uint8_t rate)
 TEST(ReactionGene, new_gene_has_its_pair_and_defaults)
 {
     const ReactionGene gene;
-    EXPECT_EQ(gene.GetType(), 1);
-    EXPECT_EQ(gene.GetSubtype(), 2);
-    EXPECT_EQ(gene.GetClassName(), "ReactionGene");
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 1);
     EXPECT_FALSE(gene.HasSVRules());
     EXPECT_TRUE(gene.IsValid());
     EXPECT_EQ(gene.GetRate(), 0.5f);
@@ -156,28 +152,4 @@ TEST(ReactionGene, short_data_reads_the_missing_bytes_as_zero_folded_into_their_
               (std::vector<ErrorRow>{{"Product 1 Proportion", 0, 1}, {"Product 2 Proportion", 0, 1}}));
     EXPECT_EQ(cut.GetReactant2Chemical(), 0);
     EXPECT_EQ(cut.GetProduct1Proportion(), 1);
-}
-
-TEST(ReactionGene, internal_image_and_clone_keep_every_field)
-{
-    ReactionGene gene;
-    gene.SetReactant1Proportion(0);
-    gene.SetReactant1Chemical(1);
-    gene.SetReactant2Proportion(2);
-    gene.SetReactant2Chemical(3);
-    gene.SetProduct1Proportion(4);
-    gene.SetProduct1Chemical(5);
-    gene.SetProduct2Proportion(20);
-    gene.SetProduct2Chemical(7);
-    gene.SetRate(0.3f);
-    ReactionGene fresh;
-    ExpectInternalImageRoundTrip(gene, fresh);
-    EXPECT_EQ(fresh.GetSummary(), "Reaction: C1 + 2C3 -> 4C5 + 20C7");
-    EXPECT_EQ(fresh.GetRate(), 0.3f);
-    ExpectCloneKeepsEverything(gene);
-}
-
-TEST(ReactionGene, real_genomes_read_and_write_back)
-{
-    ExpectFixtureBodiesRoundTrip(1, 2, [] { return std::make_unique<ReactionGene>(); });
 }

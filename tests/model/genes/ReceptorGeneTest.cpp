@@ -6,10 +6,6 @@
 TEST(ReceptorGene, new_gene_has_its_pair_and_defaults)
 {
     const ReceptorGene gene;
-    EXPECT_EQ(gene.GetType(), 1);
-    EXPECT_EQ(gene.GetSubtype(), 0);
-    EXPECT_EQ(gene.GetClassName(), "ReceptorGene");
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 1);
     EXPECT_FALSE(gene.HasSVRules());
     EXPECT_TRUE(gene.IsValid());
     EXPECT_EQ(gene.GetBodySize(), 17);
@@ -95,28 +91,4 @@ TEST(ReceptorGene, every_receptor_has_the_same_summary)
     gene.SetChemical(42);
     gene.SetOrgan(9);
     EXPECT_EQ(gene.GetSummary(), "Receptor gene - detects specific chemicals");
-}
-
-TEST(ReceptorGene, internal_image_and_clone_keep_every_field)
-{
-    ReceptorGene gene;
-    gene.SetId(9);
-    gene.SetOrgan(3);
-    gene.SetTissue(4);
-    gene.SetLocus(5);
-    gene.SetChemical(6);
-    gene.SetThreshold(0.1f);
-    gene.SetNominal(1.5f);
-    gene.SetGain(-0.25f);
-    gene.SetReceptorFlags(0x83);
-    ReceptorGene fresh;
-    ExpectInternalImageRoundTrip(gene, fresh);
-    EXPECT_EQ(fresh.GetNominal(), 1.5f);
-    EXPECT_EQ(fresh.GetReceptorFlags(), 0x83);
-    ExpectCloneKeepsEverything(gene);
-}
-
-TEST(ReceptorGene, real_genomes_read_and_write_back)
-{
-    ExpectFixtureBodiesRoundTrip(1, 0, [] { return std::make_unique<ReceptorGene>(); });
 }

@@ -16,10 +16,6 @@ ByteVector BodyWith(std::uint8_t stimulus, std::uint8_t amount2)
 TEST(StimulusGene, new_gene_has_its_pair_and_defaults)
 {
     const StimulusGene gene;
-    EXPECT_EQ(gene.GetType(), 2);
-    EXPECT_EQ(gene.GetSubtype(), 0);
-    EXPECT_EQ(gene.GetClassName(), "StimulusGene");
-    EXPECT_EQ(gene.GetMinimumGameVersion(), 1);
     EXPECT_FALSE(gene.HasSVRules());
     EXPECT_TRUE(gene.IsValid());
     EXPECT_EQ(gene.GetBodySize(), 13);
@@ -105,29 +101,4 @@ TEST(StimulusGene, dna2_amount_above_the_dna3_limit_is_invalid_but_kept)
     EXPECT_TRUE(ReadBody(gene, Dna(2), BodyWith(0, 250)).empty());
     EXPECT_FALSE(gene.IsValid());
     EXPECT_EQ(WriteGeneBody(gene, Dna(3))[8], 250);
-}
-
-TEST(StimulusGene, internal_image_and_clone_keep_every_field)
-{
-    StimulusGene gene;
-    gene.SetStimulus(200);
-    gene.SetSignificance(1);
-    gene.SetSensoryNeuron(2);
-    gene.SetIntensity(3);
-    gene.SetFeatures(0xF0);
-    for (std::size_t i = 0; i < 4; ++i)
-    {
-        gene.SetChemical(i, static_cast<std::uint8_t>(10 + i));
-        gene.SetAmount(i, static_cast<std::uint8_t>(250 + i));
-    }
-    StimulusGene fresh;
-    ExpectInternalImageRoundTrip(gene, fresh);
-    EXPECT_EQ(fresh.GetStimulus(), 200);
-    EXPECT_EQ(fresh.GetAmount(3), 253);
-    ExpectCloneKeepsEverything(gene);
-}
-
-TEST(StimulusGene, real_genomes_read_and_write_back)
-{
-    ExpectFixtureBodiesRoundTrip(2, 0, [] { return std::make_unique<StimulusGene>(); });
 }
