@@ -180,11 +180,7 @@ bool CorvessaApp::OnInit()
     ApplyAppearance(AppearanceForThemeSetting(preferences->theme));
 
     MigrateDataFolderLayout(directories.GetUserDataFolder());
-    if (!directories.cleanupDone)
-    {
-        directories.cleanupDone = true;
-        directories.CleanupShippedFiles();
-    }
+    directories.CleanupShippedFilesOnce();
 
     GeneLibrary::Instance().EnsureLibraryDirectory();
     GeneLibrary::Instance().Scan();

@@ -10,7 +10,7 @@
 
 #include "io/GeneAnnotationManager.h"
 #include "io/SVRuleNotesManager.h"
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 class GameVersion;
 

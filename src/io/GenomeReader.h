@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "io/GenomeWriter.h"
-#include "model/Bytes.h"
 #include "model/GeneticErrorList.h"
 #include "model/GenomeSourceBlock.h"
+#include "utils/Bytes.h"
 
 class GameVersion;
 class Gene;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 class GameVersion;
 class Gene;

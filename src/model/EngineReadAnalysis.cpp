@@ -5,8 +5,7 @@
 #include <map>
 #include <string_view>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "io/SavedGenomeAnalysis.h"
 #include "model/GameVersion.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
@@ -216,27 +215,5 @@ void Genome::DescribeEngineReads(const std::vector<ByteVector>& geneBytes, const
 
 void Genome::AnalyseSavedGenome(GeneticErrorList& errors) const
 {
-    GenomeWriter writer;
-    const ByteVector saved = writer.Serialize(*this);
-    if (!saved.empty())
-    {
-        GenomeReader reader;
-        Genome reread;
-        if (reader.LoadFromBytes(saved, reread))
-        {
-            reread.SetTargetGame(targetGame);
-            GeneticErrorList found = reader.GetGeneticErrors();
-            reread.AddEngineReadIssues(found);
-            errors = std::move(found);
-            return;
-        }
-    }
-    errors.RemoveEngineReadIssues();
-    if (!gameVersion)
-        return;
-    std::vector<ByteVector> geneBytes;
-    geneBytes.reserve(genes.size());
-    for (const auto& gene : genes)
-        geneBytes.push_back(SerializeGeneDNA(*gene, gameVersion));
-    DescribeEngineReads(geneBytes, {}, errors);
+    ::AnalyseSavedGenome(*this, errors);
 }

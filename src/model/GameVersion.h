@@ -29,6 +29,12 @@ public:
     virtual std::string GetSourcePathPrefix() const = 0;
 };
 
+// The version number of a version, or 3, the later engine's, for none.
+inline int GetVersionNumberOrLatest(const GameVersion* version)
+{
+    return version ? version->GetVersionNumber() : 3;
+}
+
 class C1GameVersion final : public GameVersion
 {
 public:

@@ -7,11 +7,11 @@
 #include <utility>
 #include <vector>
 
-#include "model/Bytes.h"
 #include "model/FieldDifference.h"
 #include "model/GeneMemory.h"
 #include "model/GeneSourceBytes.h"
 #include "model/GeneTypes.h"
+#include "utils/Bytes.h"
 
 class GameVersion;
 class Genome;

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <span>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // A loaded gene's DNA as it stood in the file, next to what the writer made of it right after
 // reading. Immutable, and shared by the gene and all its copies. The reader keeps the records of a

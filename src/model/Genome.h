@@ -12,10 +12,10 @@
 #include "io/CaptionFile.h"
 #include "io/GeneAnnotationManager.h"
 #include "io/SVRuleNotesManager.h"
-#include "model/Bytes.h"
 #include "model/Gene.h"
 #include "model/GeneticErrorList.h"
 #include "model/TargetGame.h"
+#include "utils/Bytes.h"
 
 class GameVersion;
 class BrainLobeGene;

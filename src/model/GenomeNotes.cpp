@@ -1,34 +1,7 @@
 // The captions and notes a genome carries.
 #include "model/Genome.h"
 
-#include "io/CaptionFile.h"
-#include "utils/DataDirectoryManager.h"
-#include "utils/Settings.h"
-
-namespace
-{
-
-constexpr std::uint8_t GenusType = 2;
-constexpr std::uint8_t GenusSubtype = 1;
-
-std::string SpeciesName(int genus)
-{
-    switch (genus)
-    {
-    case 0:
-        return "norn";
-    case 1:
-        return "grendel";
-    case 2:
-        return "ettin";
-    case 3:
-        return "geat";
-    default:
-        return "species" + std::to_string(genus);
-    }
-}
-
-} // namespace
+#include "io/GenomeNotesFiles.h"
 
 std::string Genome::GetGeneCaption(std::uint8_t type, std::uint8_t subtype, std::uint8_t id) const
 {
@@ -55,36 +28,12 @@ void Genome::RemoveGeneRuleNotes(std::uint8_t type, std::uint8_t subtype, std::u
 
 std::string Genome::GetDefaultNotesFilePath() const
 {
-    std::string species = "norn";
-    const std::vector<Gene*> genusGenes = GetGenesByTypeAndSubtype(GenusType, GenusSubtype);
-    if (!genusGenes.empty())
-    {
-        // The genus number is the first byte of the gene's body in every generation.
-        const ByteVector body = genusGenes.front()->GetBodyBytes();
-        if (!body.empty())
-            species = SpeciesName(body[0]);
-    }
-    return DataDirectoryManager::Instance().FindVersionDataFile("default_" + species + ".gno", gameVersion);
+    return FindDefaultNotesFile(*this);
 }
 
 bool Genome::LoadNotesFile(const std::string& genomePath)
 {
-    const SettingsReader* settings = GetActiveSettings();
-    const bool defaultOnly = settings && settings->ReadBool("UI/UseDefaultCaptionFilesOnly", false);
-    const bool fallback = !settings || settings->ReadBool("UI/UseDefaultCaptionsAsFallback", true);
-    if (defaultOnly)
-    {
-        if (!captionFile.Load(GetDefaultNotesFilePath(), gameVersion, &annotations, &ruleNotes))
-        {
-            // Never leave the notes of an earlier genome in place.
-            annotations.Clear();
-            ruleNotes.Clear();
-        }
-        return true;
-    }
-    if (captionFile.Load(genomePath, gameVersion, &annotations, &ruleNotes))
-        return true;
-    return fallback && captionFile.Load(GetDefaultNotesFilePath(), gameVersion, &annotations, &ruleNotes);
+    return LoadGenomeNotesFile(*this, genomePath);
 }
 
 void Genome::CopyAnnotationsFrom(const Genome& other)

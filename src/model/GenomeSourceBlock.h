@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "model/Bytes.h"
 #include "model/GeneSourceBytes.h"
+#include "utils/Bytes.h"
 
 // The bytes a genome was read from, kept once: the whole DNA image and, for the genes whose
 // load serialisation differs from their stored bytes, those written bytes. Every gene's

@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // Pieces of the internal body images: floats go bit for bit, low byte first.
 

@@ -9,8 +9,8 @@
 #include "io/AtomicFile.h"
 #include "io/FileSystem.h"
 #include "io/StoredText.h"
-#include "model/Bytes.h"
 #include "model/GameVersion.h"
+#include "utils/Bytes.h"
 #include "utils/DataDirectoryManager.h"
 
 namespace
@@ -146,8 +146,9 @@ bool SaveNameFile(const std::string& path, const std::string& readFailure, std::
 std::optional<std::istringstream> OpenNameFile(const char* name, const GameVersion* version,
                                                std::string& readFailure)
 {
-    const FileReadResult file =
-        ReadRegularFile(DataDirectoryManager::Instance().FindVersionDataFile(name, version), MaximumFileSize);
+    const FileReadResult file = ReadRegularFile(
+        DataDirectoryManager::Instance().FindVersionDataFile(name, GetVersionNumberOrLatest(version)),
+        MaximumFileSize);
     readFailure = file.failure;
     if (!file.IsRead())
         return std::nullopt;

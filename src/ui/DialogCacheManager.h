@@ -8,7 +8,7 @@
 
 #include <wx/arrstr.h>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 class GameVersion;
 class Genome;

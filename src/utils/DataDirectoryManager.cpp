@@ -10,7 +10,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/GameVersion.h"
 #include "utils/BuildSettings.h"
 #include "utils/Log.h"
 #include "utils/Sha256.h"
@@ -39,10 +38,9 @@ std::string HomeFolder()
     return {};
 }
 
-const char* GenerationFolder(const GameVersion* version)
+const char* GenerationFolder(int versionNumber)
 {
-    const int number = version ? version->GetVersionNumber() : 3;
-    return number == 1 ? "C1" : number == 2 ? "C2" : "C3";
+    return versionNumber == 1 ? "C1" : versionNumber == 2 ? "C2" : "C3";
 }
 
 bool IsHidden(const fs::path& path)
@@ -176,13 +174,12 @@ std::string DataDirectoryManager::FindDataFile(const std::string& relativePath) 
     return userDataFolder.empty() ? std::string() : BuildDataFilePath(relativePath, userDataFolder);
 }
 
-std::string DataDirectoryManager::FindVersionDataFile(const std::string& fileName,
-                                                      const GameVersion* version) const
+std::string DataDirectoryManager::FindVersionDataFile(const std::string& fileName, int versionNumber) const
 {
     const fs::path name = fs::path(fileName).filename();
     if (name.empty() || name == "." || name == "..")
         return {};
-    const char* generation = GenerationFolder(version);
+    const char* generation = GenerationFolder(versionNumber);
     const fs::path userPath = fs::path(userDataFolder) / "data" / generation / name;
     if (!userDataFolder.empty() && IsRegularFile(userPath))
         return userPath.string();
@@ -216,6 +213,14 @@ std::string DataDirectoryManager::GetRecoveryFolder() const
 std::string DataDirectoryManager::GetCrashReportsFolder() const
 {
     return (fs::path(userDataFolder) / "Crash Reports").string();
+}
+
+void DataDirectoryManager::CleanupShippedFilesOnce()
+{
+    if (cleanupDone)
+        return;
+    cleanupDone = true;
+    CleanupShippedFiles();
 }
 
 void DataDirectoryManager::CleanupShippedFiles() const

@@ -3,8 +3,6 @@
 #include <string>
 #include <vector>
 
-class GameVersion;
-
 // Where the program's own files are. The shipped data files sit in "data" beside the executable;
 // the user's copies and edits in "data" inside the per-user folder, and win. Both folders are
 // found when the manager is created (on first use, on the GUI thread during start-up) and only
@@ -30,8 +28,9 @@ public:
     const std::string& GetExecutableFolder() const { return executableFolder; }
 
     std::string FindDataFile(const std::string& relativePath) const;
-    // fileName is a plain name; a version of null means the later engine ("C3").
-    std::string FindVersionDataFile(const std::string& fileName, const GameVersion* version) const;
+    // fileName is a plain name. Version numbers 1 and 2 are the folders "C1" and "C2"; any other,
+    // as for a genome without a game version, the later engine's "C3".
+    std::string FindVersionDataFile(const std::string& fileName, int versionNumber) const;
     std::string GetShippedDataPath(const std::string& relativePath) const;
 
     std::string GetPreferencesPath() const;
@@ -40,8 +39,10 @@ public:
 
     static std::vector<std::string> DefaultStaleDigests();
 
+    // Deletes, the first time only, the user's data files that are unchanged shipped files.
+    void CleanupShippedFilesOnce();
+
 private:
-    friend class CorvessaApp;
     friend struct DataDirectoryManagerTesting;
 
     DataDirectoryManager();

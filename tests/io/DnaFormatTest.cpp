@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "io/DnaFormat.h"
-#include "model/Bytes.h"
 #include "model/GameVersionRegistry.h"
+#include "utils/Bytes.h"
 
 namespace
 {

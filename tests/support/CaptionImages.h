@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // Caption file images built by hand, independent of the writer under test.
 class CaptionImageBuilder

@@ -3,7 +3,7 @@
 #include <initializer_list>
 #include <string>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // Builds DNA images byte by byte for reader and writer tests.
 class DnaImage

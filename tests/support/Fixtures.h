@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <optional>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // The real game files live outside the project, in the folder BRANNOCK_FIXTURES names (or the
 // shared folder beside the checkout). Tests that need one skip when it is absent.

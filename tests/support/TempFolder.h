@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // A private folder for one test, removed with everything in it when the test ends.
 class TempFolder

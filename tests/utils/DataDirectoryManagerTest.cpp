@@ -8,7 +8,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "model/GameVersionRegistry.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 #include "utils/DataDirectoryManager.h"
@@ -88,13 +87,11 @@ TEST(DataDirectoryManager, a_data_file_is_found_in_the_user_folder_first_then_th
 
 TEST(DataDirectoryManager, version_data_files_live_in_the_folder_of_their_generation)
 {
-    const auto& versions = GameVersionRegistry::Instance();
     const struct
     {
-        const GameVersion* version;
+        int version;
         const char* folder;
-    } cases[] = {
-        {versions.GetC1(), "C1"}, {versions.GetC2(), "C2"}, {versions.GetC3(), "C3"}, {nullptr, "C3"}};
+    } cases[] = {{1, "C1"}, {2, "C2"}, {3, "C3"}, {0, "C3"}};
     for (const auto& test : cases)
     {
         DataFolders folders;
@@ -111,7 +108,7 @@ TEST(DataDirectoryManager, version_data_files_live_in_the_folder_of_their_genera
     }
     // Folder parts of the name are not used.
     DataFolders folders;
-    EXPECT_EQ(folders.Manager().FindVersionDataFile("C1/chemicals.txt", nullptr),
+    EXPECT_EQ(folders.Manager().FindVersionDataFile("C1/chemicals.txt", 3),
               folders.UserData("C3/chemicals.txt").string());
 }
 
@@ -119,7 +116,7 @@ TEST(DataDirectoryManager, without_a_user_folder_the_version_path_is_relative)
 {
     DataFolders folders;
     const DataDirectoryManager manager("", folders.program.string());
-    EXPECT_EQ(manager.FindVersionDataFile("PoseName.txt", nullptr), "data/C3/PoseName.txt");
+    EXPECT_EQ(manager.FindVersionDataFile("PoseName.txt", 3), "data/C3/PoseName.txt");
     EXPECT_EQ(manager.FindDataFile("PoseName.txt"), "");
     EXPECT_EQ(manager.GetPreferencesPath(), "preferences.ini");
 }
@@ -148,7 +145,7 @@ TEST(DataDirectoryManager, paths_that_leave_the_data_folder_are_refused)
         EXPECT_EQ(manager.GetShippedDataPath(relative), "") << relative;
     }
     for (const char* name : {"..", ".", ""})
-        EXPECT_EQ(manager.FindVersionDataFile(name, nullptr), "") << name;
+        EXPECT_EQ(manager.FindVersionDataFile(name, 3), "") << name;
     EXPECT_EQ(BuildDataFilePath("C3/names.txt", "/base"), "/base/data/C3/names.txt");
 }
 

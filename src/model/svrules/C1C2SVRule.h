@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 class GenomeReader;
 

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Bytes.h"
 #include "model/FieldDifference.h"
+#include "utils/Bytes.h"
 
 class GameVersion;
 class GenomeReader;
