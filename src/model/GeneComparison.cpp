@@ -1,7 +1,6 @@
 // The gene operations that work on every class through the field registry: formatted fields,
 // field differences and equality.
 #include <cmath>
-#include <cstdio>
 #include <optional>
 #include <set>
 #include <span>
@@ -12,6 +11,7 @@
 #include "model/Gene.h"
 #include "model/Genome.h"
 #include "registry/GeneFieldRegistry.h"
+#include "utils/Log.h"
 
 namespace
 {
@@ -173,14 +173,14 @@ bool IsComposite(Kind kind)
     return kind == Kind::Rule || kind == Kind::Derived || kind == Kind::HalfLivesTable;
 }
 
-void PrintMissingVersion(const char* side, const Gene& gene)
+std::string DescribeMissingVersion(const char* side, const Gene& gene)
 {
     const Genome* genome = gene.GetGenome();
-    std::printf("  %s gene type: %s, has genome: %s", side, gene.GetClassName().c_str(),
-                genome ? "yes" : "no");
+    std::string text = std::string("  ") + side + " gene type: " + gene.GetClassName() +
+                       ", has genome: " + (genome ? "yes" : "no");
     if (genome)
-        std::printf(", has version: %s", genome->GetGameVersion() ? "yes" : "no");
-    std::printf("\n");
+        text += std::string(", has version: ") + (genome->GetGameVersion() ? "yes" : "no");
+    return text;
 }
 
 const GeneFieldDefinition* FindByKey(const std::vector<const GeneFieldDefinition*>& list,
@@ -291,9 +291,8 @@ std::vector<FieldDifference> Gene::GetFieldDifferences(const Gene& other) const
     const GameVersion* rightVersion = other.GetGameVersion();
     if (!leftVersion || !rightVersion)
     {
-        std::printf("ERROR: GetFieldDifferences() called on genes without version information\n");
-        PrintMissingVersion("Left", *this);
-        PrintMissingVersion("Right", other);
+        LogWarning("ERROR: GetFieldDifferences() called on genes without version information\n" +
+                   DescribeMissingVersion("Left", *this) + "\n" + DescribeMissingVersion("Right", other));
         return rows;
     }
 

@@ -1,11 +1,10 @@
 #include "registry/GeneFieldRegistry.h"
 
-#include <cstdio>
-
 #include "model/GameVersion.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
 #include "registry/StoredValueCheck.h"
+#include "utils/Log.h"
 
 namespace
 {
@@ -158,11 +157,12 @@ std::vector<std::pair<std::string, std::string>> GeneFieldRegistry::GetFormatted
     const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
     if (!version)
     {
-        std::printf("ERROR: GetFormattedFields() called on gene without version information\n");
-        std::printf("  Gene type: %s\n", gene->GetClassName().c_str());
-        std::printf("  Has parent genome: %s\n", genome ? "yes" : "no");
+        std::string text = "ERROR: GetFormattedFields() called on gene without version information\n"
+                           "  Gene type: " +
+                           gene->GetClassName() + "\n  Has parent genome: " + (genome ? "yes" : "no");
         if (genome)
-            std::printf("  Parent genome has version: %s\n", "no");
+            text += "\n  Parent genome has version: no";
+        LogWarning(text);
         return {};
     }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/ProbeGene.h"
+#include "support/WarningRecorder.h"
 
 namespace
 {
@@ -237,12 +238,13 @@ TEST(GeneComparison, genes_without_version_give_the_header_rows_alone)
 {
     const PlacedProbe loose = MakePlacedProbe(0);
     const PlacedProbe dna3 = MakePlacedProbe(3);
-    testing::internal::CaptureStdout();
+    const WarningRecorder recorder;
     const std::vector<FieldDifference> rows = loose.gene->GetFieldDifferences(*dna3.gene);
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "ERROR: GetFieldDifferences() called on genes without version information\n"
-              "  Left gene type: ProbeGene, has genome: no\n"
-              "  Right gene type: ProbeGene, has genome: yes, has version: yes\n");
+    EXPECT_EQ(
+        recorder.warnings,
+        std::vector<std::string>{"ERROR: GetFieldDifferences() called on genes without version information\n"
+                                 "  Left gene type: ProbeGene, has genome: no\n"
+                                 "  Right gene type: ProbeGene, has genome: yes, has version: yes"});
     EXPECT_EQ(rows.size(), 10u);
 }
 

@@ -10,6 +10,7 @@
 
 #include "model/GeneTypes.h"
 #include "support/ProbeGene.h"
+#include "support/WarningRecorder.h"
 
 namespace
 {
@@ -119,23 +120,25 @@ TEST(GeneFieldRegistry, formatted_fields_list_the_compared_fields_of_the_gene_ge
 TEST(GeneFieldRegistry, formatted_fields_of_a_gene_without_version_are_empty)
 {
     const PlacedProbe loose = MakePlacedProbe(0);
-    testing::internal::CaptureStdout();
+    WarningRecorder recorder;
     EXPECT_TRUE(loose.gene->GetFormattedFields().empty());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "ERROR: GetFormattedFields() called on gene without version information\n"
-              "  Gene type: ProbeGene\n"
-              "  Has parent genome: no\n");
+    EXPECT_EQ(
+        recorder.warnings,
+        std::vector<std::string>{"ERROR: GetFormattedFields() called on gene without version information\n"
+                                 "  Gene type: ProbeGene\n"
+                                 "  Has parent genome: no"});
 
     RegisterProbeClass("ProbeGene");
     Genome genome;
     genome.AddGene(std::make_unique<ProbeGene>());
-    testing::internal::CaptureStdout();
+    recorder.warnings.clear();
     EXPECT_TRUE(genome.GetGene(0)->GetFormattedFields().empty());
-    EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "ERROR: GetFormattedFields() called on gene without version information\n"
-              "  Gene type: ProbeGene\n"
-              "  Has parent genome: yes\n"
-              "  Parent genome has version: no\n");
+    EXPECT_EQ(
+        recorder.warnings,
+        std::vector<std::string>{"ERROR: GetFormattedFields() called on gene without version information\n"
+                                 "  Gene type: ProbeGene\n"
+                                 "  Has parent genome: yes\n"
+                                 "  Parent genome has version: no"});
 }
 
 TEST(GeneFieldRegistry, queries_hand_out_no_copies_of_the_class_list)

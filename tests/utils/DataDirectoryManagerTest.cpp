@@ -10,6 +10,7 @@
 
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
+#include "support/WarningRecorder.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Log.h"
 #include "utils/Sha256.h"
@@ -51,18 +52,6 @@ public:
     TempFolder root;
     fs::path user;
     fs::path program;
-};
-
-// Collects the warnings of one test.
-class WarningRecorder
-{
-public:
-    WarningRecorder()
-    {
-        SetWarningSink([this](const std::string& message) { warnings.push_back(message); });
-    }
-    ~WarningRecorder() { SetWarningSink(nullptr); }
-    std::vector<std::string> warnings;
 };
 
 } // namespace
