@@ -56,7 +56,11 @@ public:
     void SetCurrentGene(Gene* gene, std::uint64_t genePosition);
 
     std::uint8_t ReadByte() { return readPosition < data.size() ? data[readPosition++] : 0; }
-    // Field names are only copied when a value is out of range.
+    // A value outside the range is never clamped: it becomes minimum + value mod (maximum -
+    // minimum + 1), as the games read it, and the fold is filed as a genetic error. A range may
+    // follow a field read just before (a DNA2 lobe's largest value starts at its smallest), so
+    // callers give the range that holds at the moment of the read. Field names are only copied
+    // when a value is out of range.
     int ReadByteInRange(int minimum, int maximum, std::string_view fieldName)
     {
         if (readPosition >= data.size())

@@ -78,6 +78,11 @@ private:
     void Reset();
     // Overwrites inside the bytes, or pads with zeros up to a position past the end.
     void WriteByteElsewhere(std::uint8_t value);
+    // A gene's output is one of three: its current bytes, when it has no stored bytes of this
+    // generation or its length changed (the stored bytes the load found past the loaded length
+    // follow them); its stored bytes as they stand, when it is unchanged since it was read; or
+    // its current bytes with every byte that is not marked edited and still serialises as loaded
+    // taken from the stored bytes.
     static void ComposeOutput(GeneRecord& record, const SaveState& state, ByteVector& image);
     // Reads back the genes whose output the load did not read as they are written now; false
     // with the error text when the image cannot be read back.
@@ -85,6 +90,11 @@ private:
                        const ByteVector& image, std::vector<std::size_t>& problems);
     bool ReadBackWholeImage(std::vector<GeneRecord>& records, SaveState& state, const Genome& genome,
                             const ByteVector& image, std::vector<std::size_t>& problems);
+    // A gene the read-back reads differently takes one step per pass, the first that applies: the
+    // bytes where the read-back differs from its current bytes are marked edited, so that their
+    // stored bytes are no longer reused; a gene that ended early in its file is written in full;
+    // its stored bytes are dropped altogether. A gene written from its current bytes alone that
+    // still reads differently is refused, with a message naming it.
     bool ResolveProblem(GeneRecord& record, SaveState& state, std::size_t genePosition, const Genome& genome,
                         const ByteVector& image, const GeneticErrorList* readErrors,
                         const GeneSourceBytes* readSource);

@@ -40,8 +40,8 @@ void BulkHeaderEditOperation::ApplyValues()
 {
     if (!genome)
         return;
-    const bool anyFlag = values.applyDuplicable || values.applyMutable || values.applyDeletable ||
-                         values.applySex || values.applyCarry;
+    const bool anyFlag = values.applyDuplicable || values.applyMutable || values.applyRemovable ||
+                         values.applySex || values.applyDoNotExpress;
     for (std::uint64_t uniqueID : geneIDs)
     {
         Gene* gene = genome->FindGeneByUniqueID(uniqueID);
@@ -56,10 +56,10 @@ void BulkHeaderEditOperation::ApplyValues()
                 flags = WithBit(flags, GeneFlags::Duplicable, values.duplicable);
             if (values.applyMutable)
                 flags = WithBit(flags, GeneFlags::Mutable, values.isMutable);
-            if (values.applyDeletable)
-                flags = WithBit(flags, GeneFlags::Removable, values.deletable);
-            if (values.applyCarry)
-                flags = WithBit(flags, GeneFlags::DoNotExpress, values.carry);
+            if (values.applyRemovable)
+                flags = WithBit(flags, GeneFlags::Removable, values.removable);
+            if (values.applyDoNotExpress)
+                flags = WithBit(flags, GeneFlags::DoNotExpress, values.doNotExpress);
             if (values.applySex)
             {
                 flags = WithBit(flags, GeneFlags::MaleOnly | GeneFlags::FemaleOnly, false);
@@ -70,7 +70,7 @@ void BulkHeaderEditOperation::ApplyValues()
             }
             gene->SetFlags(flags);
         }
-        if (values.applyMutability)
+        if (values.applyMutabilityWeighting)
             gene->SetMutabilityDegree(values.mutabilityWeighting);
         if (values.applyVariant)
             gene->SetVariant(values.variant);

@@ -16,19 +16,19 @@ struct BulkHeaderEditValues
     bool applySwitchOn = false;
     bool applyDuplicable = false;
     bool applyMutable = false;
-    bool applyDeletable = false;
-    bool applyMutability = false;
+    bool applyRemovable = false;
+    bool applyMutabilityWeighting = false;
     bool applySex = false;
-    bool applyCarry = false;
+    bool applyDoNotExpress = false;
     bool applyVariant = false;
     std::uint8_t switchOn = 0;
     bool duplicable = false;
     bool isMutable = false;
-    bool deletable = false;
+    bool removable = false;
     std::uint8_t mutabilityWeighting = 0;
     // 0 both sexes, 1 male only, 2 female only.
     std::int32_t sex = 0;
-    bool carry = false;
+    bool doNotExpress = false;
     std::uint8_t variant = 0;
 };
 

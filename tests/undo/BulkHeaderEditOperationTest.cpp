@@ -69,8 +69,8 @@ TEST(BulkHeaderEditOperation, each_apply_field_changes_only_its_part_of_the_head
          },
          {1, 47, 50, 2}},
         {"mutable", [](BulkHeaderEditValues& v) { v.applyMutable = true; }, {1, 44, 50, 2}},
-        {"deletable", [](BulkHeaderEditValues& v) { v.applyDeletable = true; }, {1, 41, 50, 2}},
-        {"carry", [](BulkHeaderEditValues& v) { v.applyCarry = true; }, {1, 13, 50, 2}},
+        {"removable", [](BulkHeaderEditValues& v) { v.applyRemovable = true; }, {1, 41, 50, 2}},
+        {"do not express", [](BulkHeaderEditValues& v) { v.applyDoNotExpress = true; }, {1, 13, 50, 2}},
         {"both sexes",
          [](BulkHeaderEditValues& v)
          {
@@ -102,7 +102,7 @@ TEST(BulkHeaderEditOperation, each_apply_field_changes_only_its_part_of_the_head
         {"mutability",
          [](BulkHeaderEditValues& v)
          {
-             v.applyMutability = true;
+             v.applyMutabilityWeighting = true;
              v.mutabilityWeighting = 9;
          },
          {1, 45, 9, 2}},
