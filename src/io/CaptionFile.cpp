@@ -128,7 +128,8 @@ bool IsWellClosed(const ByteVector& trailing)
     const auto startsWithTrailer = [&](std::size_t offset)
     {
         return trailing.size() >= offset + CaptionFileTrailer.size() &&
-               std::equal(CaptionFileTrailer.begin(), CaptionFileTrailer.end(), trailing.begin() + offset);
+               std::equal(CaptionFileTrailer.begin(), CaptionFileTrailer.end(),
+                          trailing.begin() + static_cast<std::ptrdiff_t>(offset));
     };
     if (trailing.empty() || startsWithTrailer(0))
         return true;

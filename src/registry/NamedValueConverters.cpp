@@ -62,7 +62,7 @@ std::string NameWithNumber(const std::string& name, int number)
 // A name that is just the number is not repeated.
 std::string ChemicalText(unsigned int chemical, const GameVersion* version)
 {
-    const std::string& name = GetChemicalName(chemical, version);
+    const std::string& name = GetChemicalName(static_cast<int>(chemical), version);
     return name == Decimal(static_cast<int>(chemical)) ? name
                                                        : NameWithNumber(name, static_cast<int>(chemical));
 }

@@ -50,12 +50,12 @@ Sha256::Sha256()
 void Sha256::ProcessBlock(const std::uint8_t* block)
 {
     std::array<std::uint32_t, 64> schedule{};
-    for (int i = 0; i < 16; ++i)
+    for (std::size_t i = 0; i < 16; ++i)
     {
         schedule[i] = (std::uint32_t{block[4 * i]} << 24) | (std::uint32_t{block[4 * i + 1]} << 16) |
                       (std::uint32_t{block[4 * i + 2]} << 8) | std::uint32_t{block[4 * i + 3]};
     }
-    for (int i = 16; i < 64; ++i)
+    for (std::size_t i = 16; i < 64; ++i)
     {
         const std::uint32_t s0 =
             RotateRight(schedule[i - 15], 7) ^ RotateRight(schedule[i - 15], 18) ^ (schedule[i - 15] >> 3);
@@ -66,7 +66,7 @@ void Sha256::ProcessBlock(const std::uint8_t* block)
 
     std::uint32_t a = state[0], b = state[1], c = state[2], d = state[3];
     std::uint32_t e = state[4], f = state[5], g = state[6], h = state[7];
-    for (int i = 0; i < 64; ++i)
+    for (std::size_t i = 0; i < 64; ++i)
     {
         const std::uint32_t sum1 = RotateRight(e, 6) ^ RotateRight(e, 11) ^ RotateRight(e, 25);
         const std::uint32_t choice = (e & f) ^ (~e & g);
@@ -128,12 +128,12 @@ std::array<std::uint8_t, 32> Sha256::Finish()
     while (buffered != 56)
         Update(&zero, 1);
     std::array<std::uint8_t, 8> lengthBytes{};
-    for (int i = 0; i < 8; ++i)
+    for (std::size_t i = 0; i < 8; ++i)
         lengthBytes[i] = static_cast<std::uint8_t>(bitLength >> (56 - 8 * i));
     Update(lengthBytes.data(), lengthBytes.size());
 
     std::array<std::uint8_t, 32> digest{};
-    for (int i = 0; i < 8; ++i)
+    for (std::size_t i = 0; i < 8; ++i)
     {
         digest[4 * i] = static_cast<std::uint8_t>(state[i] >> 24);
         digest[4 * i + 1] = static_cast<std::uint8_t>(state[i] >> 16);

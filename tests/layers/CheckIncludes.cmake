@@ -1,8 +1,8 @@
 # Fails when a core folder includes the toolkit, the user interface or the application, or when
 # utils includes any other layer. Run as: cmake -DSOURCE_DIR=<src> -P CheckIncludes.cmake
-set(core_folders model io registry undo utils connection)
+set(core_folders model io registry undo utils connection analysis)
 set(forbidden_everywhere "<wx/" "\"ui/" "\"app/")
-set(forbidden_in_utils "\"model/" "\"io/" "\"registry/" "\"undo/" "\"connection/")
+set(forbidden_in_utils "\"model/" "\"io/" "\"registry/" "\"undo/" "\"connection/" "\"analysis/")
 
 set(faults "")
 foreach(folder ${core_folders})
