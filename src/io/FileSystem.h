@@ -5,7 +5,7 @@
 
 #include <sys/types.h>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // The system calls that reading and saving the user's files make. They all go through one
 // replaceable object, so that a test can fail any one of them (a full disk, an I/O error, a
