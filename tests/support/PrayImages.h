@@ -9,7 +9,7 @@
 
 #include "io/containers/PrayFile.h"
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 inline void PutU32(ByteVector& bytes, std::uint32_t value)
 {

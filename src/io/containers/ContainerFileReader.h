@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // A game file opened for reading at a position of our own, through the replaceable file system
 // (io/FileSystem.h), so tests can fail its calls. Only a regular file opens: a FIFO or

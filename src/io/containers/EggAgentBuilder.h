@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 class Genome;
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "io/containers/LittleEndian.h"
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // A Hatchery egg (".egg") of Creatures 1 and 2: "eggf", the sex byte, the hatchery image byte,
 // eight zero bytes, the mother's and the father's monikers (4 bytes each; the father's four zero

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // Creatures 1 and 2 export a creature (".exp", ".exp2") as a serialised object archive; its genome
 // is the data of the first "CGenome" object. The section, at position P of the file, holds the

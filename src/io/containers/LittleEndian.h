@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // The 16- and 32-bit little-endian integers of the games' container files. Callers check that
 // the bytes are there.

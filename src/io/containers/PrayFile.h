@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 class ContainerFileReader;
 

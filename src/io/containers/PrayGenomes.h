@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // Genomes and their caption files inside PRAY files: a ".creature" file keeps its genome as the
 // data of its first "GENE" block; an ".agents" file keeps files as "FILE" blocks named by their
