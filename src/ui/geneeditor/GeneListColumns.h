@@ -1,0 +1,59 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class Gene;
+class Genome;
+
+// The ten columns of the gene list: what each cell shows and by what each column sorts. All
+// texts are UTF-8; the display name and type label are passed in so that callers can cache them.
+namespace GeneListColumn
+{
+enum : int
+{
+    Position = 0,
+    Generation,
+    Id,
+    Variant,
+    SwitchOn,
+    Sex,
+    Flags,
+    Degree,
+    Description,
+    Type,
+    Count
+};
+} // namespace GeneListColumn
+
+extern const std::array<std::string_view, GeneListColumn::Count> GeneListColumnHeaders;
+
+// "M", "F" or "-" (no sex bit, or both).
+std::string FormatGeneSexLetter(const Gene& gene);
+// "MDC" with "-" for each flag not set.
+std::string FormatGeneFlagLetters(const Gene& gene);
+// The degree, or "-" for a gene that cannot mutate; in parentheses for a carried gene after DNA1.
+std::string FormatGeneDegreeText(const Gene& gene);
+
+// The cell text of one column; columns 8 and 9 take the display name and the type label given.
+// Empty for a null gene or a column outside the list.
+std::string FormatGeneCellText(const Gene* gene, std::size_t position, int column,
+                               const std::string& displayName, const std::string& typeLabel);
+
+// The text the column sorts by; compared byte by byte, equal keys by position.
+std::string MakeGeneSortKey(const Gene& gene, std::size_t position, int column,
+                            const std::string& displayName, const std::string& typeLabel);
+
+// The rows in sorted order: the listed positions ordered by their keys, equal keys by position;
+// descending is the exact reverse of ascending.
+std::vector<std::size_t> SortPositionsByKeys(std::vector<std::pair<std::string, std::size_t>> keyed,
+                                             bool ascending);
+
+// Where moving the block of positions by offset puts its first gene: never before a leading
+// Genus gene, and never so far down that the block runs past the end. 0 for no positions.
+std::int32_t ComputeMoveTarget(const Genome* genome, const std::vector<std::size_t>& positions,
+                               std::int32_t offset);

@@ -1,0 +1,130 @@
+#include "ui/geneeditor/GeneListColumns.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "model/Genome.h"
+#include "model/genes/GenusGene.h"
+#include "model/genes/ReceptorGene.h"
+#include "support/GameVersions.h"
+
+namespace
+{
+struct HeaderCase
+{
+    const GameVersion* version;
+    int flags;
+    int degree;
+    const char* flagLetters;
+    const char* degreeText;
+    const char* sexLetter;
+};
+} // namespace
+
+TEST(GeneListColumns, HeaderCellsShowFlagsDegreeAndSex)
+{
+    const HeaderCase cases[] = {
+        {C3(), 7, 128, "MDC", "128", "-"},      {C3(), 6, 128, "-DC", "-", "-"},
+        {C2(), 1 | 32, 40, "M--", "(40)", "-"}, {C3(), 32, 40, "---", "(-)", "-"},
+        {C1(), 1 | 32, 40, "M--", "40", "-"},   {C3(), 8 | 16, 0, "---", "-", "-"},
+        {C3(), 1 | 8, 0, "M--", "0", "M"},      {C3(), 16, 0, "---", "-", "F"},
+    };
+    for (const HeaderCase& entry : cases)
+    {
+        SCOPED_TRACE(std::to_string(entry.flags) + " in DNA" +
+                     std::to_string(entry.version->GetVersionNumber()));
+        Genome genome;
+        genome.SetGameVersion(entry.version);
+        auto gene = std::make_unique<ReceptorGene>();
+        gene->SetFlags(static_cast<std::uint8_t>(entry.flags));
+        gene->SetMutabilityDegree(static_cast<std::uint8_t>(entry.degree));
+        Gene* added = gene.get();
+        genome.AddGene(std::move(gene));
+        EXPECT_EQ(FormatGeneCellText(added, 0, GeneListColumn::Flags, "", ""), entry.flagLetters);
+        EXPECT_EQ(FormatGeneCellText(added, 0, GeneListColumn::Degree, "", ""), entry.degreeText);
+        EXPECT_EQ(FormatGeneCellText(added, 0, GeneListColumn::Sex, "", ""), entry.sexLetter);
+    }
+}
+
+TEST(GeneListColumns, NumberCellsArePaddedAsShown)
+{
+    ReceptorGene gene;
+    gene.SetId(3);
+    gene.SetGeneration(1);
+    gene.SetVariant(2);
+    EXPECT_EQ(FormatGeneCellText(&gene, 12, GeneListColumn::Position, "", ""), "0012");
+    EXPECT_EQ(FormatGeneCellText(&gene, 12, GeneListColumn::Generation, "", ""), "1");
+    EXPECT_EQ(FormatGeneCellText(&gene, 12, GeneListColumn::Id, "", ""), "0003");
+    EXPECT_EQ(FormatGeneCellText(&gene, 12, GeneListColumn::Variant, "", ""), "2");
+    EXPECT_EQ(FormatGeneCellText(&gene, 12, GeneListColumn::Description, "name", "label"), "name");
+    EXPECT_EQ(FormatGeneCellText(&gene, 12, GeneListColumn::Type, "name", "label"), "label");
+    EXPECT_EQ(FormatGeneCellText(&gene, 12, GeneListColumn::Count, "name", "label"), "");
+    EXPECT_EQ(FormatGeneCellText(nullptr, 12, GeneListColumn::Position, "name", "label"), "");
+}
+
+TEST(GeneListColumns, GenerationSortsByNumberAndTiesByPosition)
+{
+    std::vector<std::unique_ptr<ReceptorGene>> genes;
+    for (int generation : {2, 10, 1, 2})
+    {
+        genes.push_back(std::make_unique<ReceptorGene>());
+        genes.back()->SetGeneration(static_cast<std::uint8_t>(generation));
+    }
+    std::vector<std::pair<std::string, std::size_t>> keyed;
+    for (std::size_t position = 0; position < genes.size(); ++position)
+        keyed.emplace_back(MakeGeneSortKey(*genes[position], position, GeneListColumn::Generation, "", ""),
+                           position);
+    EXPECT_EQ(SortPositionsByKeys(keyed, true), (std::vector<std::size_t>{2, 0, 3, 1}));
+    EXPECT_EQ(SortPositionsByKeys(keyed, false), (std::vector<std::size_t>{1, 3, 0, 2}));
+}
+
+TEST(GeneListColumns, TextKeysIgnoreCaseAndDegreeOfImmutableGenesSortsApart)
+{
+    ReceptorGene gene;
+    EXPECT_EQ(MakeGeneSortKey(gene, 0, GeneListColumn::Description, "Hunger B", ""), "hunger b");
+    EXPECT_EQ(MakeGeneSortKey(gene, 0, GeneListColumn::Flags, "", ""), "MDC");
+    EXPECT_EQ(MakeGeneSortKey(gene, 42, GeneListColumn::Position, "", ""), "000042");
+    gene.SetMutabilityDegree(7);
+    EXPECT_EQ(MakeGeneSortKey(gene, 0, GeneListColumn::Degree, "", ""), "007");
+    gene.SetFlags(0);
+    EXPECT_EQ(MakeGeneSortKey(gene, 0, GeneListColumn::Degree, "", ""), "-");
+}
+
+TEST(GeneListColumns, MoveTargetKeepsTheGenusFirstAndTheBlockInside)
+{
+    const auto makeGenome = [](bool genusFirst)
+    {
+        auto genome = std::make_unique<Genome>();
+        genome->SetGameVersion(C3());
+        for (int i = 0; i < 20; ++i)
+        {
+            if (i == 0 && genusFirst)
+                genome->AddGene(std::make_unique<GenusGene>());
+            else
+                genome->AddGene(std::make_unique<ReceptorGene>());
+        }
+        return genome;
+    };
+    const auto withGenus = makeGenome(true);
+    const auto withoutGenus = makeGenome(false);
+    struct MoveCase
+    {
+        const Genome* genome;
+        std::vector<std::size_t> positions;
+        int offset;
+        int target;
+    };
+    const MoveCase cases[] = {
+        {withGenus.get(), {2, 3}, -10, 1},
+        {withGenus.get(), {12}, 10, 19},
+        {withGenus.get(), {15, 16}, 10, 18},
+        {withoutGenus.get(), {5}, -10, 0},
+        {withGenus.get(), {5, 3}, -1, 2},
+        {withGenus.get(), {}, 5, 0},
+        {nullptr, {3}, 1, 0},
+    };
+    for (const MoveCase& entry : cases)
+        EXPECT_EQ(ComputeMoveTarget(entry.genome, entry.positions, entry.offset), entry.target)
+            << entry.positions.size() << " genes by " << entry.offset;
+}
