@@ -8,6 +8,7 @@
 #include "io/CaptionFileStorage.h"
 #include "io/GenomeReader.h"
 #include "io/GenomeWriter.h"
+#include "io/NameFiles.h"
 #include "model/Genome.h"
 #include "model/NeuronNamesRegistry.h"
 #include "model/VersionNameData.h"

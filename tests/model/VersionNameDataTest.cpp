@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "io/NameFiles.h"
 #include "model/GameVersionRegistry.h"
 #include "model/VersionNameData.h"
 #include "support/DataFolders.h"
