@@ -21,6 +21,19 @@ inline float ReadUnitFraction(GenomeReader& reader)
     return ByteToUnitFraction(reader.ReadByte());
 }
 
+// A run of unit fractions, read and written one byte each.
+inline void ReadUnitFractions(GenomeReader& reader, std::span<float> fractions)
+{
+    for (float& fraction : fractions)
+        fraction = ReadUnitFraction(reader);
+}
+
+inline void WriteUnitFractions(GenomeWriter& writer, std::span<const float> fractions)
+{
+    for (float fraction : fractions)
+        writer.WriteByte(UnitFractionToByte(fraction));
+}
+
 // One field of a body that is a flat list of bytes and unit fractions. A byte is one byte in DNA
 // and in the internal image; a fraction is one byte in DNA and a float in the image.
 template <typename GeneClass> struct BodyField

@@ -63,15 +63,13 @@ std::string HalfLivesGene::GetSummary() const
 
 bool HalfLivesGene::DeserializeFromGenome(GenomeReader& reader)
 {
-    for (float& halfLife : halfLives)
-        halfLife = ReadUnitFraction(reader);
+    ReadUnitFractions(reader, halfLives);
     return true;
 }
 
 void HalfLivesGene::SerializeToGenome(GenomeWriter& writer) const
 {
-    for (float value : halfLives)
-        writer.WriteByte(UnitFractionToByte(value));
+    WriteUnitFractions(writer, halfLives);
 }
 
 std::vector<std::pair<std::string, std::string>> HalfLivesGene::GetHalfLifeEntries() const

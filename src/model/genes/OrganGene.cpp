@@ -38,15 +38,13 @@ OrganGene::OrganGene()
 
 bool OrganGene::DeserializeFromGenome(GenomeReader& reader)
 {
-    for (float& rate : rates)
-        rate = ReadUnitFraction(reader);
+    ReadUnitFractions(reader, rates);
     return true;
 }
 
 void OrganGene::SerializeToGenome(GenomeWriter& writer) const
 {
-    for (float rate : rates)
-        writer.WriteByte(UnitFractionToByte(rate));
+    WriteUnitFractions(writer, rates);
 }
 
 ByteVector OrganGene::GetBodyBytes() const
