@@ -34,7 +34,8 @@ int VersionNumber(const Genome* genome)
 std::vector<BrainLobeGene*> AllLobeGenes(const Genome& genome)
 {
     std::vector<BrainLobeGene*> lobes;
-    for (Gene* gene : genome.GetGenesByTypeAndSubtype(0, 0))
+    for (Gene* gene : genome.GetGenesByTypeAndSubtype(GetGeneTypeInfo<BrainLobeGene>().type,
+                                                      GetGeneTypeInfo<BrainLobeGene>().subtype))
     {
         if (auto* lobe = dynamic_cast<BrainLobeGene*>(gene))
             lobes.push_back(lobe);

@@ -236,7 +236,8 @@ std::vector<ByteVector> DialogCacheManager::SnapshotLobeGenes() const
     std::vector<ByteVector> snapshot;
     if (!genome)
         return snapshot;
-    for (const Gene* lobe : genome->GetGenesByTypeAndSubtype(0, 0))
+    for (const Gene* lobe : genome->GetGenesByTypeAndSubtype(GetGeneTypeInfo<BrainLobeGene>().type,
+                                                             GetGeneTypeInfo<BrainLobeGene>().subtype))
         snapshot.push_back(lobe->ToInternalBytes());
     return snapshot;
 }
