@@ -176,6 +176,13 @@ bool ReadPrayChunks(std::string& errorText, const std::string& path, std::vector
     ContainerFileReader reader;
     if (!OpenPrayFile(reader, path, "Failed to open file for reading: ", errorText))
         return false;
+    // Every block is held in memory, so the whole file is.
+    if (reader.GetSize() > MaximumContainerFileSize)
+    {
+        errorText = "File size (" + std::to_string(reader.GetSize()) + " bytes) exceeds maximum (" +
+                    std::to_string(MaximumContainerFileSize) + " bytes). File may be corrupted.";
+        return false;
+    }
     std::uint8_t header[PrayChunkHeaderSize];
     while (true)
     {

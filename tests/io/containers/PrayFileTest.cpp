@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "io/containers/ContainerFileReader.h"
 #include "io/containers/PrayFile.h"
 #include "support/Fixtures.h"
 #include "support/PrayImages.h"
@@ -125,6 +126,13 @@ TEST(PrayFile, damaged_files_are_refused_with_the_reason)
     }
     std::string error;
     std::vector<PrayChunk> chunks;
+    // Every block of a rewrite is held in memory; a file beyond any game's is refused before.
+    const std::string huge = folder.File("huge.agents");
+    WriteFileBytes(huge, BytesOf("PRAY"));
+    fs::resize_file(huge, MaximumContainerFileSize + 1);
+    EXPECT_FALSE(ReadPrayChunks(error, huge, chunks));
+    EXPECT_EQ(error,
+              "File size (1073741825 bytes) exceeds maximum (1073741824 bytes). File may be corrupted.");
     EXPECT_FALSE(ReadPrayChunks(error, folder.File("missing.creature"), chunks));
     EXPECT_EQ(error, "Failed to open file for reading: " + folder.File("missing.creature"));
     EXPECT_FALSE(ReadPrayChunks(error, folder.Path().string(), chunks));
