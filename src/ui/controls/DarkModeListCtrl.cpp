@@ -1,0 +1,135 @@
+#include "ui/controls/DarkModeListCtrl.h"
+
+#include <wx/settings.h>
+#include <wx/toplevel.h>
+
+#include "ui/controls/ListRowColours.h"
+
+wxColour GetEffectiveBackgroundColour(const wxWindow* window)
+{
+    for (const wxWindow* walk = window; walk && !walk->IsTopLevel(); walk = walk->GetParent())
+        if (!walk->IsThisEnabled())
+            return wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    return window->GetBackgroundColour();
+}
+
+DarkModeListCtrl::DarkModeListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position,
+                                   const wxSize& size, long style)
+    : wxListCtrl(parent, id, position, size, style)
+{
+    // The generic list paints its rows in its largest child, which gets the mouse events.
+    for (wxWindow* child : GetChildren())
+        if (!rowsWindow || child->GetSize().GetHeight() > rowsWindow->GetSize().GetHeight())
+            rowsWindow = child;
+    if (!rowsWindow)
+        rowsWindow = this;
+    rowsWindow->Bind(wxEVT_MOTION, &DarkModeListCtrl::OnMotion, this);
+    rowsWindow->Bind(wxEVT_LEAVE_WINDOW, &DarkModeListCtrl::OnLeave, this);
+}
+
+bool DarkModeListCtrl::PaintsRowsItself() const
+{
+    return InReportView() && !HasCheckBoxes() && !GetImageList(wxIMAGE_LIST_SMALL) &&
+           wxSystemSettings::GetAppearance().IsDark();
+}
+
+wxItemAttr* DarkModeListCtrl::CellAttr(long item, long column) const
+{
+    return wxListCtrl::OnGetItemColumnAttr(item, column);
+}
+
+wxItemAttr* DarkModeListCtrl::OnGetItemColumnAttr(long item, long column) const
+{
+    wxItemAttr* own = CellAttr(item, column);
+    if (!PaintsRowsItself())
+        return own;
+    const bool selected = GetItemState(item, wxLIST_STATE_SELECTED) != 0;
+    const bool hot = item == hotItem;
+    const CellColourChoice choice =
+        ChooseCellColours(selected, hot, own && own->HasBackgroundColour(), own && own->HasTextColour());
+    shownAttr = own ? *own : wxItemAttr();
+    switch (choice.background)
+    {
+    case RowColour::Background:
+        shownAttr.SetBackgroundColour(GetEffectiveBackgroundColour(this));
+        break;
+    case RowColour::Selection:
+        shownAttr.SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT));
+        break;
+    case RowColour::Hot:
+        shownAttr.SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_3DDKSHADOW));
+        break;
+    case RowColour::CellBackground:
+        break;
+    }
+    switch (choice.text)
+    {
+    case TextColour::Normal:
+        shownAttr.SetTextColour(GetForegroundColour());
+        break;
+    case TextColour::SelectionText:
+        shownAttr.SetTextColour(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHTTEXT));
+        break;
+    case TextColour::CellText:
+        break;
+    }
+    return &shownAttr;
+}
+
+long DarkModeListCtrl::HitTestHotItem() const
+{
+    if (!IsEnabled())
+        return -1;
+    const wxWindow* capture = wxWindow::GetCapture();
+    if (capture && capture != this && capture != rowsWindow)
+        return -1;
+    const wxPoint onList = ScreenToClient(wxGetMousePosition());
+    if (!wxRect(GetClientSize()).Contains(onList))
+        return -1;
+    int flags = 0;
+    const long index = HitTest(rowsWindow->ScreenToClient(wxGetMousePosition()), flags);
+    if (index < 0 || index >= GetItemCount() || !(flags & wxLIST_HITTEST_ONITEM))
+        return -1;
+    return index;
+}
+
+void DarkModeListCtrl::ApplyHotColour(long index, bool hot)
+{
+    if (index < 0 || index >= GetItemCount())
+        return;
+    if (!IsVirtual())
+    {
+        if (hot)
+        {
+            savedBackground = GetItemBackgroundColour(index);
+            SetItemBackgroundColour(index, wxSystemSettings::GetColour(wxSYS_COLOUR_3DDKSHADOW));
+        }
+        else
+            SetItemBackgroundColour(index, savedBackground);
+        return;
+    }
+    RefreshItem(index);
+}
+
+void DarkModeListCtrl::SetHotItem(long index)
+{
+    if (index == hotItem)
+        return;
+    const long old = hotItem;
+    hotItem = index;
+    ApplyHotColour(old, false);
+    ApplyHotColour(hotItem, true);
+}
+
+void DarkModeListCtrl::OnMotion(wxMouseEvent& event)
+{
+    if (PaintsRowsItself())
+        SetHotItem(HitTestHotItem());
+    event.Skip();
+}
+
+void DarkModeListCtrl::OnLeave(wxMouseEvent& event)
+{
+    SetHotItem(-1);
+    event.Skip();
+}

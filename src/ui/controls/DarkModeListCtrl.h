@@ -1,0 +1,41 @@
+#pragma once
+
+#include <wx/listctrl.h>
+
+// The program's list control. In report view under a dark appearance it colours rows itself
+// (selection, the row under the mouse, cell attributes) from the toolkit's system colours; in
+// every other case the toolkit draws it as it stands.
+//
+// Virtual lists give their own cell attributes through CellAttr in place of
+// OnGetItemColumnAttr, which this class uses to lay the row colours over them.
+class DarkModeListCtrl : public wxListCtrl
+{
+public:
+    DarkModeListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position = wxDefaultPosition,
+                     const wxSize& size = wxDefaultSize, long style = wxLC_REPORT);
+
+    long GetHotItem() const { return hotItem; }
+    // Whether rows are coloured here rather than by the toolkit.
+    bool PaintsRowsItself() const;
+
+protected:
+    virtual wxItemAttr* CellAttr(long item, long column) const;
+    wxItemAttr* OnGetItemColumnAttr(long item, long column) const override;
+
+private:
+    void SetHotItem(long index);
+    long HitTestHotItem() const;
+    void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+    void ApplyHotColour(long index, bool hot);
+
+    wxWindow* rowsWindow = nullptr;
+    long hotItem = -1;
+    // The hot row's own background in a list that stores its items, put back when it cools.
+    wxColour savedBackground;
+    mutable wxItemAttr shownAttr;
+};
+
+// The window's background, or the button face colour when it or a parent below the top-level
+// window is disabled.
+wxColour GetEffectiveBackgroundColour(const wxWindow* window);

@@ -1,0 +1,246 @@
+#include "ui/pages/LiveCreatureList.h"
+
+#include <cctype>
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "connection/CaosText.h"
+
+namespace
+{
+std::vector<std::string> SplitAt(const std::string& text, const std::string& separator)
+{
+    std::vector<std::string> fields;
+    std::size_t start = 0;
+    for (;;)
+    {
+        const std::size_t end = text.find(separator, start);
+        if (end == std::string::npos)
+        {
+            fields.push_back(text.substr(start));
+            return fields;
+        }
+        fields.push_back(text.substr(start, end - start));
+        start = end + separator.size();
+    }
+}
+
+std::string Trim(const std::string& text)
+{
+    const char* blanks = " \t\r\n\f\v";
+    const std::size_t first = text.find_first_not_of(blanks);
+    if (first == std::string::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+bool ParseDecimalMoniker(const std::string& field, std::string& moniker, bool& zero)
+{
+    const std::string text = Trim(field);
+    if (text.empty())
+        return false;
+    char* end = nullptr;
+    const long long value = std::strtoll(text.c_str(), &end, 10);
+    if (*end != '\0' || value < INT32_MIN || value > UINT32_MAX)
+        return false;
+    const auto bits = static_cast<std::uint32_t>(value);
+    zero = bits == 0;
+    moniker.clear();
+    for (int shift = 0; shift < 32; shift += 8)
+        moniker += static_cast<char>((bits >> shift) & 0xFF);
+    return true;
+}
+
+void WarnMalformed(const std::string& reply)
+{
+    std::cout << "Warning: unexpected creature list reply: " << reply << '\n';
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+} // namespace
+
+std::string BuildCreatureListScript()
+{
+    return "enum 4 0 0\n"
+           "  sets va00 gtos 0\n"
+           "  doif va00 <> \"\"\n"
+           "    outs va00\n"
+           "    outs \"|\"\n" +
+           CreatureConnection::BuildCaosCharCodeOutput("hist name va00") +
+           "    outs \"|\"\n"
+           "  endi\n"
+           "next\n";
+}
+
+bool ParseCreatureListReply(const std::string& reply, std::vector<LiveCreatureRecord>& creatures)
+{
+    creatures.clear();
+    std::vector<std::string> fields = SplitAt(reply, "|");
+    if (!fields.empty() && Trim(fields.back()).empty())
+        fields.pop_back();
+    if (fields.size() % 2 != 0)
+    {
+        WarnMalformed(reply);
+        return false;
+    }
+    for (std::size_t k = 0; k * 2 < fields.size(); ++k)
+    {
+        LiveCreatureRecord record;
+        record.moniker = Trim(fields[k * 2]);
+        std::string name;
+        if (record.moniker.empty() || !CreatureConnection::DecodeCaosCharCodes(fields[k * 2 + 1], name))
+        {
+            WarnMalformed(reply);
+            creatures.clear();
+            return false;
+        }
+        record.name = name.empty() ? "Unnamed Creature " + std::to_string(k + 1) : name;
+        creatures.push_back(std::move(record));
+    }
+    return true;
+}
+
+std::string BuildParentScript(const std::vector<LiveCreatureRecord>& creatures)
+{
+    std::string script;
+    for (const auto& creature : creatures)
+    {
+        if (creature.moniker.find_first_of("\"\\\r\n") != std::string::npos)
+        {
+            script += "outs \"NONE\"\nouts \"||\"\nouts \"NONE\"\nouts \"|||\"\n";
+            continue;
+        }
+        script += "sets va00 \"" + creature.moniker + "\"\n";
+        script += "sets va01 hist mon1 va00 0\n"
+                  "sets va02 hist mon2 va00 0\n"
+                  "doif va01 <> \"\"\n"
+                  "  outs va01\n"
+                  "else\n"
+                  "  outs \"NONE\"\n"
+                  "endi\n"
+                  "outs \"||\"\n"
+                  "doif va02 <> \"\"\n"
+                  "  outs va02\n"
+                  "else\n"
+                  "  outs \"NONE\"\n"
+                  "endi\n"
+                  "outs \"|||\"\n";
+    }
+    return script;
+}
+
+void ApplyParentReply(const std::string& reply, std::vector<LiveCreatureRecord>& creatures)
+{
+    std::vector<std::string> segments = SplitAt(reply, "|||");
+    if (segments.back().empty())
+        segments.pop_back();
+    for (std::size_t j = 0; j < creatures.size() && j < segments.size(); ++j)
+    {
+        const std::string segment = Trim(segments[j]);
+        const std::size_t split = segment.find("||");
+        if (split == std::string::npos)
+            continue;
+        const std::string mother = Trim(segment.substr(0, split));
+        const std::string father = Trim(segment.substr(split + 2));
+        if (!mother.empty() && mother != "NONE")
+            creatures[j].motherMoniker = mother;
+        if (!father.empty() && father != "NONE")
+            creatures[j].fatherMoniker = father;
+    }
+}
+
+std::string DecodeC1Moniker(const std::string& text)
+{
+    if (text.size() != 8)
+        return text;
+    std::string bytes;
+    for (int pair = 3; pair >= 0; --pair)
+    {
+        const std::string digits = text.substr(static_cast<std::size_t>(pair) * 2, 2);
+        char* end = nullptr;
+        const long value = std::strtol(digits.c_str(), &end, 16);
+        if (*end != '\0')
+            return text; // not hexadecimal: kept as the game wrote it
+        bytes += static_cast<char>(value);
+    }
+    return bytes;
+}
+
+bool ParseC1C2CreatureRecord(int game, const std::string& record, LiveCreatureRecord& creature)
+{
+    creature = {};
+    if (record.empty())
+        return false;
+    std::vector<std::string> fields = SplitAt(record, "|");
+    for (auto& field : fields)
+        field = Trim(field);
+    const std::size_t expected = game == 1 ? 11 : 16;
+    const char* placeholder = game == 1 ? "<Un Named>" : "<UnNamed>";
+    bool zero = false;
+    if (game == 1)
+        creature.moniker = DecodeC1Moniker(fields[0]);
+    else if (!ParseDecimalMoniker(fields[0], creature.moniker, zero))
+        return false;
+    if (fields.size() != expected)
+    {
+        creature.name = creature.moniker;
+        return true;
+    }
+    creature.name = (!fields[1].empty() && fields[1] != placeholder) ? fields[1] : creature.moniker;
+    if (game == 1)
+    {
+        if (!fields[2].empty())
+            creature.fatherMoniker = DecodeC1Moniker(fields[2]);
+        if (!fields[3].empty())
+            creature.motherMoniker = DecodeC1Moniker(fields[3]);
+        return true;
+    }
+    std::string parent;
+    if (ParseDecimalMoniker(fields[2], parent, zero) && !zero)
+        creature.motherMoniker = parent;
+    if (ParseDecimalMoniker(fields[4], parent, zero) && !zero)
+        creature.fatherMoniker = parent;
+    return true;
+}
+
+bool IsPathSafeMoniker(const std::string& moniker)
+{
+    if (moniker.empty() || moniker.size() > 64)
+        return false;
+    for (unsigned char c : moniker)
+        if (!(std::isalnum(c) && c < 128) && c != '_' && c != '-')
+            return false;
+    return true;
+}
+
+std::string LoadButtonLabel(std::size_t selectedFiles, std::size_t selectedCreatureItems)
+{
+    const std::size_t count = selectedFiles + selectedCreatureItems;
+    if (count == 0)
+        return "Load Genome File...";
+    if (count == 1)
+        return selectedFiles == 0 ? "Load Live Creature" : "Load Recent File";
+    return "Load " + std::to_string(count) + " Genomes";
+}
+
+GenomeChoiceLabels ChooseGenomeLabels(const std::vector<std::string>& paths, bool genomeOpen,
+                                      const std::string& genomeFilePath)
+{
+    static const std::string none = "(Choose file or live creature...)";
+    const bool ownFile = genomeOpen && !genomeFilePath.empty();
+    GenomeChoiceLabels labels;
+    labels.pairComplete = paths.size() >= 2 || (paths.size() == 1 && genomeOpen);
+    if (paths.size() >= 2)
+        labels = {true, FileNameOf(paths[0]), FileNameOf(paths[1])};
+    else if (paths.size() == 1)
+        labels = {genomeOpen, ownFile ? FileNameOf(genomeFilePath) : FileNameOf(paths[0]),
+                  ownFile ? FileNameOf(paths[0]) : none};
+    else
+        labels = {false, ownFile ? FileNameOf(genomeFilePath) : none, none};
+    return labels;
+}

@@ -1,0 +1,201 @@
+#include <gtest/gtest.h>
+
+#include <wx/app.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/panel.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+#include "io/GenomeWriter.h"
+#include "model/Genome.h"
+#include "model/genes/BrainLobeGene.h"
+#include "registry/GeneFieldDefinition.h"
+#include "support/GameVersions.h"
+#include "ui/controls/ChromosomeBadge.h"
+#include "ui/controls/DarkModeListCtrl.h"
+#include "ui/controls/FieldSelectionPanel.h"
+#include "ui/controls/WrappedTextPanel.h"
+
+namespace
+{
+class ControlsTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "controls", wxDefaultPosition, wxSize(400, 300));
+        frame->Show();
+    }
+    void TearDown() override
+    {
+        frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
+    wxFrame* frame = nullptr;
+};
+
+GeneFieldDefinition Field(const std::string& key, const std::string& group = "Body")
+{
+    GeneFieldDefinition field;
+    field.key = key;
+    field.displayName = key + " label";
+    field.group = group;
+    field.getter = [](const Gene*) { return std::any(0); };
+    field.setter = [](Gene*, const std::any&) {};
+    return field;
+}
+} // namespace
+
+TEST(FieldSelection, offers_only_fields_a_batch_edit_can_write)
+{
+    auto readOnly = Field("read_only");
+    readOnly.readOnly = true;
+    auto rule = Field("rule");
+    rule.valueKind = GeneFieldValueKind::Rule;
+    auto editor = Field("half_lives");
+    editor.controlKind = GeneFieldControlKind::HalfLivesEditor;
+    auto noSetter = Field("derived");
+    noSetter.setter = nullptr;
+    const std::vector<GeneFieldDefinition> definitions = {
+        Field("switch_on", "Header"),
+        Field("organ", "Location"),
+        readOnly,
+        rule,
+        editor,
+        noSetter,
+        Field("chemical"),
+        Field("threshold"),
+    };
+    const std::vector<FieldChoice> extras = {{"location", "Location (Organ, Tissue, Locus)"}};
+
+    const auto all = SelectableFields(definitions, extras, {});
+    const std::vector<FieldChoice> expected = {{"location", "Location (Organ, Tissue, Locus)"},
+                                               {"chemical", "chemical label"},
+                                               {"threshold", "threshold label"}};
+    EXPECT_EQ(all, expected);
+
+    EXPECT_EQ(SelectableFields(definitions, extras, {"threshold", "switch_on"}),
+              (std::vector<FieldChoice>{extras[0], {"threshold", "threshold label"}}));
+    EXPECT_EQ(SelectableFields(definitions, extras, {"nothing"}), extras);
+    EXPECT_TRUE(SelectableFields(definitions, {}, {"nothing"}).empty());
+
+    EXPECT_EQ(FieldGridColumns(10, 4), 4);
+    EXPECT_EQ(FieldGridColumns(2, 3), 2);
+    EXPECT_EQ(FieldGridColumns(5, 1), 1);
+    EXPECT_EQ(FieldGridColumns(5, 0), 1);
+}
+
+TEST_F(ControlsTest, field_panel_boxes_toggle_their_controls_and_regroup)
+{
+    FieldSelectionPanel none(frame, "NoSuchGene", 3, {}, {}, 3);
+    EXPECT_FALSE(none.IsFieldSelected("location"));
+    none.ShowOnlyFields({"location"});
+    EXPECT_EQ(none.GetGridColumns(), 0);
+
+    auto* panel = new FieldSelectionPanel(frame, "ReceptorGene", 10,
+                                          {{"location", "Location (Organ, Tissue, Locus)"}}, {}, 3);
+    wxCheckBox* location = panel->GetCheckBox("location");
+    ASSERT_NE(location, nullptr);
+    EXPECT_EQ(panel->GetGridColumns(), 10);
+    auto* control = new wxButton(frame, wxID_ANY, "organ");
+    panel->AddFieldControl("location", control);
+
+    for (bool ticked : {true, false})
+    {
+        location->SetValue(ticked);
+        wxCommandEvent click(wxEVT_CHECKBOX, location->GetId());
+        click.SetEventObject(location);
+        click.SetInt(ticked);
+        location->ProcessWindowEvent(click);
+        EXPECT_EQ(panel->IsFieldSelected("location"), ticked);
+        EXPECT_EQ(control->IsEnabled(), ticked);
+    }
+
+    panel->ShowOnlyFields({"location", "no_such_key", "another_missing_key"});
+    EXPECT_EQ(panel->GetGridColumns(), 3);
+    panel->ShowOnlyFields({});
+    EXPECT_GE(panel->GetGridColumns(), 2);
+}
+
+TEST_F(ControlsTest, wrapped_text_height_follows_its_lines)
+{
+    auto* text = new WrappedTextPanel(frame);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(text, 0, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->Layout();
+    ASSERT_GT(text->GetClientSize().GetWidth(), 0);
+
+    text->SetText("");
+    EXPECT_TRUE(text->GetLines().empty());
+    EXPECT_EQ(text->GetMinSize().GetHeight(), 0);
+
+    text->SetText("a\n\nb");
+    ASSERT_EQ(text->GetLines().size(), 3u);
+    EXPECT_EQ(text->GetLines()[1].text, "");
+    const int lineHeight = text->GetLines()[1].y - text->GetLines()[0].y;
+    EXPECT_GT(lineHeight, 0);
+    EXPECT_EQ(text->GetMinSize().GetHeight(), 3 * lineHeight);
+
+    // Narrowing the window wraps a long sentence onto more lines and raises the height.
+    text->SetText("the quick brown fox jumps over the lazy dog again and again");
+    const int wide = text->GetMinSize().GetHeight();
+    text->SetSize(wxSize(80, text->GetSize().GetHeight()));
+    text->UpdateHeight();
+    EXPECT_GT(text->GetMinSize().GetHeight(), wide);
+}
+
+TEST_F(ControlsTest, badge_redraws_only_when_the_dna_changes)
+{
+    Genome genome;
+    genome.SetGameVersion(C3());
+    for (std::uint8_t id : {1, 2, 3})
+    {
+        auto lobe = std::make_unique<BrainLobeGene>();
+        lobe->SetId(id);
+        genome.AddGene(std::move(lobe));
+    }
+    std::string error;
+    ASSERT_FALSE(SerializeGenomeDNA(genome, &error).empty()) << error;
+
+    auto* badge = new ChromosomeBadge(frame, wxID_ANY);
+    EXPECT_FALSE(badge->RefreshBadge()); // no genome: the grid
+    bool opened = false;
+    badge->SetOpenMapHandler([&] { opened = true; });
+    wxMouseEvent click(wxEVT_LEFT_UP);
+    badge->ProcessWindowEvent(click);
+    EXPECT_FALSE(opened);
+
+    badge->SetGenome(&genome);
+    EXPECT_TRUE(badge->RefreshBadge());
+    EXPECT_FALSE(badge->RefreshBadge());
+    // A change notice that leaves the bytes as they were serialises once and draws nothing.
+    genome.NotifyChange(Genome::ChangeType::GeneChanged, 0);
+    EXPECT_FALSE(badge->RefreshBadge());
+    badge->ProcessWindowEvent(click);
+    EXPECT_TRUE(opened);
+    static_cast<BrainLobeGene*>(genome.GetGene(1))->width = 200;
+    genome.NotifyChange(Genome::ChangeType::GeneChanged, 1);
+    EXPECT_TRUE(badge->RefreshBadge());
+
+    badge->ClearBadge();
+    EXPECT_EQ(badge->GetGenome(), nullptr);
+}
+
+TEST_F(ControlsTest, a_disabled_list_or_parent_paints_in_the_button_face_colour)
+{
+    auto* parent = new wxPanel(frame);
+    auto* list = new DarkModeListCtrl(parent, wxID_ANY);
+    list->AppendColumn("Name");
+    list->InsertItem(0, "one");
+    EXPECT_EQ(list->GetHotItem(), -1);
+    EXPECT_EQ(GetEffectiveBackgroundColour(list), list->GetBackgroundColour());
+    const wxColour face = wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE);
+    parent->Disable();
+    EXPECT_EQ(GetEffectiveBackgroundColour(list), face);
+    parent->Enable();
+    list->Disable();
+    EXPECT_EQ(GetEffectiveBackgroundColour(list), face);
+}
