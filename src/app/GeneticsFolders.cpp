@@ -78,7 +78,7 @@ std::string GetDefaultC1C2GeneticsFolder(int game)
 {
     if (game != 1 && game != 2)
         return GetDefaultC3GeneticsFolder();
-    const std::string registered = GetC1C2RegistryDirectory(game, "Genetics Directory");
+    const std::string registered = CreatureConnection::GetC1C2RegistryDirectory(game, "Genetics Directory");
     if (!registered.empty() && IsFolder(registered))
         return registered;
     for (const fs::path& games : SteamGameFolders())

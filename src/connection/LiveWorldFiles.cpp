@@ -56,10 +56,10 @@ std::string FindFileIgnoringCase(const std::string& path)
     for (const auto& entry : entries)
     {
         const std::string listed = entry.path().filename().string();
-        std::error_code kindError;
-        if (listed.empty() || listed.front() == '.' || !entry.is_regular_file(kindError))
+        if (listed.empty() || listed.front() == '.' || !EqualsIgnoreCaseAscii(listed, name))
             continue;
-        if (EqualsIgnoreCaseAscii(listed, name))
+        std::error_code kindError;
+        if (entry.is_regular_file(kindError))
             return (folder / listed).string();
     }
     return {};

@@ -1,0 +1,72 @@
+#include <gtest/gtest.h>
+
+#include "connection/C1C2InstallationFolders.h"
+#include "connection/FakeProcFolder.h"
+#include "utils/UserRegistry.h"
+
+using namespace CreatureConnection;
+
+namespace
+{
+
+// The current user's registry filled by the test for its own run.
+struct RegistryTest : testing::Test
+{
+    RegistryTest() { SetUserRegistryForTesting(&registry); }
+    ~RegistryTest() override { SetUserRegistryForTesting(nullptr); }
+    InMemoryUserRegistry registry;
+};
+
+} // namespace
+
+TEST_F(RegistryTest, the_current_world_comes_before_the_product_key)
+{
+    registry.SetText("Software\\Gameware Development\\Creatures 2\\Current World", "Name", "Norn Town");
+    registry.SetText("Software\\Gameware Development\\World Switcher\\Norn Town\\1.0", "Genetics Directory",
+                     "C:\\Worlds\\Norn Town\\Genetics");
+    registry.SetText("Software\\Gameware Development\\Creatures 2\\1.0", "Genetics Directory",
+                     "C:\\Games\\C2\\Genetics\\");
+    registry.SetText("Software\\Gameware Development\\Creatures 2\\1.0", "Images Directory",
+                     "C:/Games/C2/Images/");
+    EXPECT_EQ(GetC1C2RegistryDirectory(2, "Genetics Directory"), "C:\\Worlds\\Norn Town\\Genetics\\");
+    EXPECT_EQ(GetC1C2RegistryDirectory(3, "Genetics Directory"), "C:\\Worlds\\Norn Town\\Genetics\\");
+    EXPECT_EQ(GetC1C2RegistryDirectory(2, "Images Directory"), "C:/Games/C2/Images/\\");
+    EXPECT_EQ(GetC1C2RegistryDirectory(2, "Eggs Directory"), "");
+    EXPECT_EQ(GetC1C2RegistryDirectory(1, "Genetics Directory"), "");
+
+    registry.SetText("Software\\Cyberlife Technology\\Creatures\\1.0", "Genetics Directory",
+                     "D:\\C1\\Genetics\\");
+    registry.SetText("Software\\Gameware Development\\Creatures 1\\1.0", "Genetics Directory", "");
+    EXPECT_EQ(GetC1C2RegistryDirectory(1, "Genetics Directory"), "D:\\C1\\Genetics\\")
+        << "an empty value counts as absent";
+}
+
+TEST_F(RegistryTest, candidate_lists_keep_every_origin)
+{
+    const std::vector<DirectoryCandidate> genetics = FindC1C2GeneticsDirectories(1);
+    ASSERT_EQ(genetics.size(), 5u);
+    EXPECT_EQ(genetics[0].label, "User \"Genetics Directory\" (HKCU)");
+    EXPECT_EQ(genetics[1].label, "Install \"Genetics Directory\" (HKLM, Gameware Development\\Creatures 1)");
+    EXPECT_EQ(FindC1C2GeneticsDirectories(2).size(), 4u);
+    EXPECT_TRUE(FindC1C2GeneticsDirectories(3).empty());
+    const std::vector<DirectoryCandidate> images = FindC1C2ImageDirectories(2);
+    ASSERT_EQ(images.size(), 4u);
+    EXPECT_EQ(images[0].label, "Images beside Creatures2.exe");
+    EXPECT_EQ(FindC1C2PaletteDirectories().size(), 5u);
+}
+
+TEST(C1C2InstallationFolders, running_games_by_executable_name)
+{
+    FakeProcFolder proc;
+    proc.Add(3, "CREATU~1.EXE", "x", "", "/games/c2/Creatures2.exe");
+    proc.Add(4, "CREATU~2.EXE", "x", "", "/games/c1/Creatures.exe");
+    proc.Add(5, "creatures2.exe");
+    proc.Add(6, "C:\\Games\\Creatures 2\\Creatures2.exe", "x", "", "/usr/bin/wine-preloader");
+    const std::vector<GameProcessInfo> found = FindRunningGameProcesses(2, proc.Table());
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].exeName, "CREATU~1.EXE");
+    EXPECT_EQ(found[0].fullPath, "/games/c2/Creatures2.exe");
+    EXPECT_EQ(found[1].fullPath, "");
+    EXPECT_EQ(found[2].exeName, "Creatures2.exe");
+    EXPECT_EQ(FindRunningGameProcesses(1, proc.Table()).size(), 1u);
+}
