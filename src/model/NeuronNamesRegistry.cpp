@@ -6,8 +6,7 @@
 #include <optional>
 #include <string_view>
 
-#include "io/AtomicFile.h"
-#include "io/FileSystem.h"
+#include "io/NeuronNamesFile.h"
 #include "model/GameVersion.h"
 
 namespace
@@ -15,8 +14,6 @@ namespace
 
 // A lobe id is at most this long; shorter ones are padded with blanks.
 constexpr std::size_t LobeIdLength = 4;
-// Far beyond any names file a user writes.
-constexpr std::size_t MaximumFileSize = 64u << 20;
 
 int VersionKey(const GameVersion* version)
 {
@@ -197,20 +194,32 @@ bool NeuronNamesRegistry::HasNeuronNames(const GameVersion* version, const std::
 
 bool NeuronNamesRegistry::Load(const std::string& path, const GameVersion* version)
 {
+    return LoadNeuronNamesFile(*this, path, version);
+}
+
+bool NeuronNamesRegistry::Save(const GameVersion* version, const std::string& path,
+                               std::string* failure) const
+{
+    return SaveNeuronNamesFile(*this, version, path, failure);
+}
+
+bool NeuronNamesRegistry::IsLoaded(const GameVersion* version) const
+{
+    const VersionEntry* entry = FindEntry(version);
+    return entry && entry->loaded;
+}
+
+void NeuronNamesRegistry::SetReadFailure(const GameVersion* version, std::string failure)
+{
+    entries[VersionKey(version)].readFailure = std::move(failure);
+}
+
+void NeuronNamesRegistry::LoadFromText(std::string_view text, const GameVersion* version)
+{
     VersionEntry& entry = entries[VersionKey(version)];
-    if (entry.loaded)
-        return true;
-    const FileReadResult file = ReadRegularFile(path, MaximumFileSize);
-    if (!file.IsRead())
-    {
-        // Half a file is no file: nothing of it is kept, and no save may replace it.
-        entry.readFailure = file.failure;
-        return false;
-    }
     entry.readFailure.clear();
     entry.lobes.clear();
     std::string currentLobe;
-    const std::string_view text(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size());
     for (const std::string_view raw : SplitLines(text))
     {
         const std::string_view line = Trim(raw, " \t");
@@ -233,50 +242,43 @@ bool NeuronNamesRegistry::Load(const std::string& path, const GameVersion* versi
     entry.loaded = true;
     entry.modified = false;
     ++entry.changeCount;
-    return true;
 }
 
-bool NeuronNamesRegistry::Save(const GameVersion* version, const std::string& path,
-                               std::string* failure) const
+bool NeuronNamesRegistry::FormatNamesFile(const GameVersion* version, std::string& text,
+                                          std::string& problem) const
 {
-    const auto fail = [&](std::string text)
+    const auto refuse = [&](std::string reason)
     {
-        if (failure)
-            *failure = std::move(text);
+        problem = std::move(reason);
         return false;
     };
-    std::string text =
-        "# Neuron Names Registry\n"
-        "# Format: [Lobe lobeId] followed by ID=Name entries\n"
-        "# Uses lobe IDs (e.g., verb, noun, driv) instead of tissue IDs for genome portability\n"
-        "\n";
+    text = "# Neuron Names Registry\n"
+           "# Format: [Lobe lobeId] followed by ID=Name entries\n"
+           "# Uses lobe IDs (e.g., verb, noun, driv) instead of tissue IDs for genome portability\n"
+           "\n";
     if (const VersionEntry* entry = FindEntry(version))
     {
         if (!entry->readFailure.empty())
-            return fail("The neuron names were not saved, since the names file could not be read: " +
-                        entry->readFailure);
+            return refuse("The neuron names were not saved, since the names file could not be read: " +
+                          entry->readFailure);
         for (const auto& [id, names] : entry->lobes)
         {
             if (!HasNeuronNames(version, id))
                 continue;
             if (HoldsLineBreak(id))
-                return fail("The lobe id \"" + id +
-                            "\" holds a line break, which the names file cannot keep.");
+                return refuse("The lobe id \"" + id +
+                              "\" holds a line break, which the names file cannot keep.");
             text += "[Lobe " + id + "]\n";
             for (const auto& [index, name] : names)
             {
                 if (HoldsLineBreak(name))
-                    return fail("The name of neuron " + std::to_string(index) + " of lobe \"" + id +
-                                "\" holds a line break, which the names file cannot keep.");
+                    return refuse("The name of neuron " + std::to_string(index) + " of lobe \"" + id +
+                                  "\" holds a line break, which the names file cannot keep.");
                 text += std::to_string(index) + "=" + name + "\n";
             }
             text += "\n";
         }
     }
-    std::string writeFailure;
-    if (!WriteFileAtomically(path, std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-                             &writeFailure))
-        return fail("Error writing neuron names: " + writeFailure);
     return true;
 }
 

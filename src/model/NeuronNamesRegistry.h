@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class GameVersion;
@@ -41,6 +42,15 @@ public:
     // not be read, or when a name or lobe id holds a line break, which the file cannot keep; the
     // failure text, when asked for, says which. Leaves the modified flag to the caller.
     bool Save(const GameVersion* version, const std::string& path, std::string* failure = nullptr) const;
+
+    // The names file's side of Load and Save. The version's names were read from their file.
+    bool IsLoaded(const GameVersion* version) const;
+    // A file that exists but could not be read whole: saves are refused for the reason.
+    void SetReadFailure(const GameVersion* version, std::string failure);
+    // Takes the names of a file's text in place of the version's and marks them read.
+    void LoadFromText(std::string_view text, const GameVersion* version);
+    // The text of the version's names file; false with the reason when it cannot be written.
+    bool FormatNamesFile(const GameVersion* version, std::string& text, std::string& problem) const;
 
     // Raised at every successful load and every effective change, so caches can tell.
     std::uint64_t GetChangeCount(const GameVersion* version) const;
