@@ -70,8 +70,9 @@ constexpr KeyEntry Keys[] = {
     {"depends:", GeneFilterKind::Depends, "Genes that depend on this gene"},
 };
 
-// The whole text as a decimal integer: leading space and a sign allowed, nothing after it.
-bool ReadWholeNumber(std::string_view text, long& value)
+} // namespace
+
+bool ReadWholeDecimal(std::string_view text, long& value)
 {
     std::string copy(text);
     if (copy.empty())
@@ -85,11 +86,14 @@ bool ReadWholeNumber(std::string_view text, long& value)
     return true;
 }
 
+namespace
+{
+
 int ReadNumberInRange(std::string_view text, long minimum, long maximum)
 {
     long value = 0;
-    return ReadWholeNumber(text, value) && value >= minimum && value <= maximum ? static_cast<int>(value)
-                                                                                : -1;
+    return ReadWholeDecimal(text, value) && value >= minimum && value <= maximum ? static_cast<int>(value)
+                                                                                 : -1;
 }
 
 std::string_view Trim(std::string_view text)
@@ -256,8 +260,8 @@ GeneFilterQuery ParseGeneFilterQuery(std::string_view filterText, int versionNum
         {
             long minimum = 0;
             long maximum = 0;
-            if (ReadWholeNumber(value.substr(0, dash), minimum) &&
-                ReadWholeNumber(value.substr(dash + 1), maximum))
+            if (ReadWholeDecimal(value.substr(0, dash), minimum) &&
+                ReadWholeDecimal(value.substr(dash + 1), maximum))
             {
                 query.rangeMinimum = static_cast<int>(minimum);
                 query.rangeMaximum = static_cast<int>(maximum);

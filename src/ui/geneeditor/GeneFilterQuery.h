@@ -103,5 +103,8 @@ private:
     int versionNumber;
 };
 
+// The whole text as a 32-bit decimal integer: leading space and a sign allowed, nothing after it.
+bool ReadWholeDecimal(std::string_view text, long& value);
+
 // The chemicals a gene names, in field order with repetitions (all 256 for half-lives).
 std::vector<int> CollectGeneChemicals(const Gene& gene);

@@ -1,0 +1,122 @@
+// Costs of the gene list on a 10,000-gene DNA3 genome, each of which must stay under 100 ms:
+// listing every gene, listing under each filter key, sorting by every column, and collecting the
+// texts that decide the column widths after one edit.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+#include "model/GameVersionRegistry.h"
+#include "model/GeneTypes.h"
+#include "model/Genome.h"
+#include "ui/geneeditor/GeneListRows.h"
+
+namespace
+{
+constexpr std::size_t GeneCount = 10000;
+
+// Every gene class of the generation in turn, IDs counting up within each class.
+std::unique_ptr<Genome> MakeLargeGenome()
+{
+    auto genome = std::make_unique<Genome>();
+    genome->SetGameVersion(GameVersionRegistry::Instance().GetC3());
+    std::vector<const GeneTypeInfo*> classes;
+    for (const GeneTypeInfo& info : GetGeneTypeTable())
+        classes.push_back(&info);
+    for (std::size_t position = 0; position < GeneCount; ++position)
+    {
+        std::unique_ptr<Gene> gene = classes[position % classes.size()]->make();
+        gene->SetId(static_cast<std::uint8_t>(position / classes.size()));
+        gene->SetGeneration(static_cast<std::uint8_t>(position % 7));
+        gene->SetSwitchOn(static_cast<std::uint8_t>(position % 5));
+        gene->SetMutabilityDegree(static_cast<std::uint8_t>(position % 256));
+        genome->AddGene(std::move(gene));
+    }
+    return genome;
+}
+
+Genome& SharedGenome()
+{
+    static std::unique_ptr<Genome> genome = MakeLargeGenome();
+    return *genome;
+}
+
+const std::vector<std::string> Queries{
+    "",
+    "lobe",
+    "chemical_ref:5",
+    "chemical_ref:glucose",
+    "chemical:3",
+    "organ_ref:2",
+    "organ:1",
+    "lobe_ref:1",
+    "neuron_ref:1:3",
+    "lobe:driv",
+    "pose_ref:4",
+    "pose:4",
+    "type:brain",
+    "subtype:recept",
+    "stage:adult",
+    "sex:male",
+    "gen:3",
+    "id:10-20",
+    "mut:12",
+    "flags:m-c",
+    "variant:0",
+    "tissue:1",
+    "requires:2",
+    "depends:0",
+};
+
+void BM_RebuildUnderFilter(benchmark::State& state)
+{
+    GeneListRows rows;
+    rows.SetGenome(&SharedGenome());
+    rows.SetFilter(Queries[static_cast<std::size_t>(state.range(0))]);
+    state.SetLabel(Queries[static_cast<std::size_t>(state.range(0))]);
+    for (auto _ : state)
+    {
+        // A rebuild after a change of the genome, with every cache dropped.
+        rows.ClearCaches();
+        rows.Rebuild();
+        benchmark::DoNotOptimize(rows.GetRowCount());
+    }
+}
+BENCHMARK(BM_RebuildUnderFilter)
+    ->DenseRange(0, static_cast<int>(Queries.size()) - 1)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_SortByColumn(benchmark::State& state)
+{
+    GeneListRows rows;
+    rows.SetGenome(&SharedGenome());
+    const int column = static_cast<int>(state.range(0));
+    for (auto _ : state)
+    {
+        rows.ClearCaches();
+        rows.Sort(column, true);
+        benchmark::DoNotOptimize(rows.GetRowCount());
+    }
+}
+BENCHMARK(BM_SortByColumn)->DenseRange(0, GeneListColumn::Count - 1)->Unit(benchmark::kMillisecond);
+
+void BM_ColumnWidthTextsAfterOneEdit(benchmark::State& state)
+{
+    Genome& genome = SharedGenome();
+    GeneListRows rows;
+    rows.SetGenome(&genome);
+    rows.Rebuild();
+    for (auto _ : state)
+    {
+        genome.GetGene(5)->SetVariant(static_cast<std::uint8_t>(genome.GetGene(5)->GetVariant() + 1));
+        genome.NotifyChange(Genome::ChangeType::GeneChanged, 5);
+        auto texts = rows.CollectColumnWidthTexts();
+        benchmark::DoNotOptimize(texts);
+    }
+}
+BENCHMARK(BM_ColumnWidthTextsAfterOneEdit)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();
