@@ -1,0 +1,162 @@
+#include "ui/geneeditor/GeneDeletion.h"
+
+#include <algorithm>
+
+#include "analysis/DependencyReport.h"
+#include "model/Gene.h"
+#include "model/Genome.h"
+#include "ui/geneeditor/BatchGeneCommand.h"
+#include "ui/geneeditor/GeneFilterQuery.h"
+#include "ui/geneeditor/GeneNames.h"
+#include "undo/CommandHistory.h"
+#include "undo/EditHost.h"
+#include "undo/commands/DeleteGeneCommand.h"
+
+namespace
+{
+bool IsGenus(const Gene* gene)
+{
+    return gene && gene->GetType() == 2 && gene->GetSubtype() == 1;
+}
+
+wxString FromUtf8(const std::string& text)
+{
+    return wxString::FromUTF8(text.c_str());
+}
+
+constexpr const char* GenusMustRemain =
+    "At least one genus gene must remain to define the creature's species.";
+} // namespace
+
+const char* const InvalidGeneIdMessage = "Invalid ID. Please enter a number between 0 and 255.";
+
+std::optional<PromptMessage> CheckGenusDeletion(const Genome& genome,
+                                                const std::vector<std::size_t>& positions)
+{
+    const std::size_t allGenus = genome.GetGenesByTypeAndSubtype(2, 1).size();
+    std::vector<std::size_t> sorted = positions;
+    std::sort(sorted.begin(), sorted.end());
+    sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());
+    const std::size_t selectedGenus = static_cast<std::size_t>(std::count_if(
+        sorted.begin(), sorted.end(),
+        [&](std::size_t p) { return p < genome.GetGeneCount() && IsGenus(genome.GetGene(p)); }));
+
+    PromptMessage message;
+    message.icon = PromptIcon::Warning;
+    if (selectedGenus > 0 && selectedGenus == allGenus)
+    {
+        message.caption = "Cannot Delete Last Genus Gene";
+        message.text = allGenus == 1 ? wxString("Cannot delete the last genus gene. ") + GenusMustRemain
+                                     : wxString::Format("Cannot delete all %zu genus genes. ", allGenus) +
+                                           GenusMustRemain;
+        return message;
+    }
+    if (genome.GetGeneCount() > 0 && IsGenus(genome.GetGene(0)) &&
+        std::binary_search(sorted.begin(), sorted.end(), 0u))
+    {
+        std::size_t successor = 1;
+        while (std::binary_search(sorted.begin(), sorted.end(), successor))
+            ++successor;
+        if (successor < genome.GetGeneCount() && !IsGenus(genome.GetGene(successor)))
+        {
+            message.caption = "Cannot Delete First Genus Gene";
+            message.text =
+                "Cannot delete the Genus gene at the top of the genome unless another Genus gene takes "
+                "its place. The engines read the genus from the first gene and write the parents' "
+                "monikers into it at conception.";
+            return message;
+        }
+    }
+    return std::nullopt;
+}
+
+wxString FormatDependencyWarning(const std::vector<Gene*>& affectedGenes)
+{
+    constexpr std::size_t Listed = 5;
+    wxString text = "WARNING: Deleting the selection will break references from the genes listed below.\n\n";
+    for (std::size_t i = 0; i < affectedGenes.size() && i < Listed; ++i)
+        text += "- " + FromUtf8(affectedGenes[i]->GetSummary()) + "\n";
+    if (affectedGenes.size() > Listed)
+        text += wxString::Format("... and %d more\n", static_cast<int>(affectedGenes.size() - Listed));
+    text += "\nDelete the selection anyway?";
+    return text;
+}
+
+bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::size_t> positions,
+                      bool skipPrompt, wxWindow* page)
+{
+    Genome* genome = window.GetGenome();
+    if (!genome || positions.empty())
+        return false;
+    if (std::optional<PromptMessage> refusal = CheckGenusDeletion(*genome, positions))
+    {
+        refusal->parent = page;
+        GetPrompt().ShowMessage(*refusal);
+        return false;
+    }
+    std::vector<Gene*> genes;
+    for (std::size_t position : positions)
+        if (position < genome->GetGeneCount() && genome->GetGene(position))
+            genes.push_back(genome->GetGene(position));
+    const DependencyReport report = CheckLobeRenumbering(genes, genome);
+    const bool nothingBreaks =
+        report.affectedGenes.empty() && report.messages.empty() && report.genesToAdd.empty();
+
+    if (!skipPrompt || !nothingBreaks)
+    {
+        PromptMessage question;
+        question.buttons = PromptButtons::YesNo;
+        if (!report.affectedGenes.empty())
+        {
+            question.caption = "Delete Genes - Dependency Warning";
+            question.text = FormatDependencyWarning(report.affectedGenes);
+            question.icon = PromptIcon::Warning;
+        }
+        else if (positions.size() == 1)
+        {
+            const std::size_t position = positions.front();
+            if (position >= genome->GetGeneCount() || !genome->GetGene(position))
+                return false;
+            question.caption = "Delete Gene";
+            // The caption is an argument, never the format.
+            question.text =
+                wxString::Format("Delete gene %zu (%s)?", position,
+                                 FromUtf8(FormatGeneDisplayName(genome->GetGene(position), genome)));
+        }
+        else
+        {
+            question.caption = "Delete Genes";
+            question.text = wxString::Format("Delete %zu selected genes?", positions.size());
+        }
+        if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
+            return false;
+    }
+
+    if (positions.size() == 1)
+        return history.Execute(std::make_unique<DeleteGeneCommand>(&window, positions.front(), false));
+    std::sort(positions.begin(), positions.end(), std::greater<>());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
+    for (std::size_t position : positions)
+        batch->AddGeneDeletion(position);
+    return history.Execute(std::move(batch));
+}
+
+std::optional<int> ReadGeneIdText(std::string_view text)
+{
+    long value = 0;
+    if (!ReadWholeDecimal(text, value) || value < 0 || value > 255)
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+std::string DescribeGeneMove(const Genome& genome, const std::vector<std::size_t>& positions)
+{
+    if (positions.size() == 1 && positions.front() < genome.GetGeneCount())
+    {
+        const Gene* gene = genome.GetGene(positions.front());
+        return "Move Gene " + std::to_string(gene->GetType()) + "." + std::to_string(gene->GetSubtype()) +
+               "." + std::to_string(gene->GetId());
+    }
+    return "Move " + std::to_string(positions.size()) + " Genes";
+}

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "ui/Prompt.h"
+
+class CommandHistory;
+class EditHost;
+class Gene;
+class Genome;
+
+// Why the Genus guard refuses deleting the positions, or nothing when the deletion may go on:
+// at least one Genus gene must remain, and a Genus gene at the top may go only when another
+// Genus gene takes its place.
+std::optional<PromptMessage> CheckGenusDeletion(const Genome& genome,
+                                                const std::vector<std::size_t>& positions);
+
+// The question before deleting genes whose references would break: five summaries at most.
+wxString FormatDependencyWarning(const std::vector<Gene*>& affectedGenes);
+
+// Deletes the genes at the positions as one undo step after the guard and the question (none
+// when skipPrompt is set and nothing would break). False when nothing was deleted.
+bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::size_t> positions,
+                      bool skipPrompt, wxWindow* page);
+
+// A whole decimal gene ID from 0 to 255.
+std::optional<int> ReadGeneIdText(std::string_view text);
+extern const char* const InvalidGeneIdMessage;
+
+// "Move Gene 2.4.1" for one gene, "Move 3 Genes" for several.
+std::string DescribeGeneMove(const Genome& genome, const std::vector<std::size_t>& positions);

@@ -1,0 +1,111 @@
+#include "ui/geneeditor/GeneDeletion.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/AnalysisGenomes.h"
+#include "support/RecordingEditHost.h"
+#include "support/ScriptedPrompt.h"
+#include "undo/CommandHistory.h"
+
+namespace
+{
+using Keys = std::vector<std::array<std::uint8_t, 3>>;
+constexpr std::array<std::uint8_t, 3> Genus{2, 1, 0};
+constexpr std::array<std::uint8_t, 3> Stimulus{2, 0, 0};
+} // namespace
+
+TEST(GeneDeletion, GenusGuardKeepsOneGenusFirst)
+{
+    struct GuardCase
+    {
+        Keys genes;
+        std::vector<std::size_t> positions;
+        const char* caption;
+    };
+    const GuardCase cases[] = {
+        {{Genus, Stimulus}, {0}, "Cannot Delete Last Genus Gene"},
+        {{Genus, Stimulus, Genus}, {0, 2}, "Cannot Delete Last Genus Gene"},
+        {{Genus, Stimulus, Genus}, {0}, "Cannot Delete First Genus Gene"},
+        {{Genus, Stimulus, Genus}, {0, 1}, ""},
+        {{Genus, Genus, Stimulus}, {0}, ""},
+        {{Genus, Stimulus, Stimulus}, {1, 2}, ""},
+    };
+    for (const GuardCase& entry : cases)
+    {
+        RecordingEditHost window;
+        window.AddGenes(entry.genes);
+        const std::optional<PromptMessage> refusal = CheckGenusDeletion(*window.genome, entry.positions);
+        EXPECT_EQ(refusal ? refusal->caption : wxString(), wxString(entry.caption))
+            << entry.genes.size() << " genes, " << entry.positions.size() << " deleted";
+    }
+    RecordingEditHost twoGenus;
+    twoGenus.AddGenes({Genus, Genus});
+    EXPECT_EQ(CheckGenusDeletion(*twoGenus.genome, {0, 1})->text,
+              "Cannot delete all 2 genus genes. At least one genus gene must remain to define the creature's "
+              "species.");
+}
+
+TEST(GeneDeletion, DependencyWarningListsFiveGenesThenCountsTheRest)
+{
+    auto genome = MakeGenome(C3());
+    AddLobe(*genome, "driv", 1);
+    std::vector<Gene*> tracts;
+    for (int i = 0; i < 6; ++i)
+        tracts.push_back(AddTract(*genome, "driv", "driv"));
+    const wxString text = FormatDependencyWarning(tracts);
+    EXPECT_TRUE(text.StartsWith(
+        "WARNING: Deleting the selection will break references from the genes listed below.\n\n"));
+    EXPECT_EQ(text.Freq('\n'), 2 + 5 + 1 + 1);
+    EXPECT_TRUE(text.EndsWith("... and 1 more\n\nDelete the selection anyway?"));
+}
+
+TEST(GeneDeletion, SeveralGenesGoAsOneStepAfterOneQuestion)
+{
+    RecordingEditHost window;
+    for (std::uint8_t id = 0; id < 10; ++id)
+        window.AddGenes({{1, 0, id}});
+    CommandHistory history(&window);
+    ScriptedPrompt prompt;
+    prompt.Answer(PromptAnswer::Yes);
+    ASSERT_TRUE(DeleteGenesAsked(window, history, {2, 7, 5}, false, nullptr));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "Delete 3 selected genes?");
+    EXPECT_EQ(window.Order(), "0,1,3,4,6,8,9");
+    history.Undo();
+    EXPECT_EQ(window.Order(), "0,1,2,3,4,5,6,7,8,9");
+    EXPECT_FALSE(history.CanUndo());
+
+    // A No keeps the gene; with the question skipped nothing is asked.
+    prompt.Answer(PromptAnswer::No);
+    EXPECT_FALSE(DeleteGenesAsked(window, history, {4}, false, nullptr));
+    EXPECT_EQ(prompt.messages.back().caption, "Delete Gene");
+    EXPECT_TRUE(DeleteGenesAsked(window, history, {4}, true, nullptr));
+    EXPECT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(window.Order(), "0,1,2,3,5,6,7,8,9");
+}
+
+TEST(GeneDeletion, GeneIdsAreWholeNumbersOfOneByte)
+{
+    struct IdCase
+    {
+        const char* text;
+        std::optional<int> id;
+    };
+    const IdCase cases[] = {{"0", 0},
+                            {"255", 255},
+                            {"17", 17},
+                            {"256", std::nullopt},
+                            {"-1", std::nullopt},
+                            {"12a", std::nullopt},
+                            {"", std::nullopt}};
+    for (const IdCase& entry : cases)
+        EXPECT_EQ(ReadGeneIdText(entry.text), entry.id) << entry.text;
+}
+
+TEST(GeneDeletion, MoveDescriptionsNameOneGeneOrCountThem)
+{
+    RecordingEditHost window;
+    window.AddGenes({{2, 4, 1}, {1, 0, 3}, {1, 0, 4}});
+    EXPECT_EQ(DescribeGeneMove(*window.genome, {0}), "Move Gene 2.4.1");
+    EXPECT_EQ(DescribeGeneMove(*window.genome, {0, 1, 2}), "Move 3 Genes");
+}
