@@ -162,3 +162,36 @@ std::int32_t ComputeMoveTarget(const Genome* genome, const std::vector<std::size
     }
     return static_cast<std::int32_t>(target);
 }
+
+std::optional<std::int32_t> ComputeEffectiveMoveOffset(const Genome* genome,
+                                                       const std::vector<std::size_t>& positions,
+                                                       std::int32_t offset)
+{
+    if (!genome)
+        return std::nullopt;
+    // The clamp of the move command itself: no gene passes either end or a leading Genus gene.
+    const std::vector<std::size_t> movable = genome->ExcludeLeadingGenusGene(positions);
+    if (movable.empty())
+        return std::nullopt;
+    const auto [lowest, highest] = std::minmax_element(movable.begin(), movable.end());
+    const Gene* leading = genome->GetGeneCount() > 0 ? genome->GetGene(0) : nullptr;
+    const std::int64_t top = leading && leading->GetType() == 2 && leading->GetSubtype() == 1 ? 1 : 0;
+    const auto last = static_cast<std::int64_t>(genome->GetGeneCount()) - 1;
+    std::int64_t clamped = 0;
+    if (offset < 0)
+        clamped = std::min<std::int64_t>(
+            0, std::max<std::int64_t>(offset, top - static_cast<std::int64_t>(*lowest)));
+    else if (offset > 0)
+        clamped = std::max<std::int64_t>(
+            0, std::min<std::int64_t>(offset, last - static_cast<std::int64_t>(*highest)));
+    if (clamped == 0)
+        return std::nullopt;
+    return static_cast<std::int32_t>(clamped);
+}
+
+std::optional<std::size_t> ComputeInsertionPointFor(std::size_t current, std::size_t wanted)
+{
+    if (current == wanted)
+        return std::nullopt;
+    return current > wanted ? wanted : wanted + 1;
+}

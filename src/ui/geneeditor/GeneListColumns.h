@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -57,3 +58,11 @@ std::vector<std::size_t> SortPositionsByKeys(std::vector<std::pair<std::string, 
 // Genus gene, and never so far down that the block runs past the end. 0 for no positions.
 std::int32_t ComputeMoveTarget(const Genome* genome, const std::vector<std::size_t>& positions,
                                std::int32_t offset);
+// The offset each gene really moves by under a relative move, clamped as the move command clamps
+// it; nothing when no gene would move, so that such a move records no edit.
+std::optional<std::int32_t> ComputeEffectiveMoveOffset(const Genome* genome,
+                                                       const std::vector<std::size_t>& positions,
+                                                       std::int32_t offset);
+// The insertion point that leaves the gene now at current standing at wanted afterwards; nothing
+// when it stands there already.
+std::optional<std::size_t> ComputeInsertionPointFor(std::size_t current, std::size_t wanted);

@@ -128,3 +128,22 @@ TEST(GeneListColumns, MoveTargetKeepsTheGenusFirstAndTheBlockInside)
         EXPECT_EQ(ComputeMoveTarget(entry.genome, entry.positions, entry.offset), entry.target)
             << entry.positions.size() << " genes by " << entry.offset;
 }
+
+TEST(GeneListColumns, MovesThatCannotMoveRecordNothing)
+{
+    Genome genome;
+    genome.SetGameVersion(C3());
+    genome.AddGene(std::make_unique<GenusGene>());
+    for (int i = 1; i < 10; ++i)
+        genome.AddGene(std::make_unique<ReceptorGene>());
+    EXPECT_EQ(ComputeEffectiveMoveOffset(&genome, {2, 9}, 1), std::nullopt);
+    EXPECT_EQ(ComputeEffectiveMoveOffset(&genome, {1}, -1), std::nullopt);
+    EXPECT_EQ(ComputeEffectiveMoveOffset(&genome, {0}, 1), std::nullopt);
+    EXPECT_EQ(ComputeEffectiveMoveOffset(&genome, {3, 4}, 10), std::optional<std::int32_t>(5));
+    EXPECT_EQ(ComputeEffectiveMoveOffset(&genome, {4}, -10), std::optional<std::int32_t>(-3));
+    EXPECT_EQ(ComputeEffectiveMoveOffset(&genome, {8, 2, 5}, 3), std::optional<std::int32_t>(1));
+
+    EXPECT_EQ(ComputeInsertionPointFor(2, 5), std::optional<std::size_t>(6));
+    EXPECT_EQ(ComputeInsertionPointFor(5, 2), std::optional<std::size_t>(2));
+    EXPECT_EQ(ComputeInsertionPointFor(4, 4), std::nullopt);
+}

@@ -1,4 +1,4 @@
-#include "ui/geneeditor/GeneDeletion.h"
+#include "ui/geneeditor/GeneOperations.h"
 
 #include <algorithm>
 
@@ -10,6 +10,7 @@
 #include "ui/geneeditor/GeneNames.h"
 #include "undo/CommandHistory.h"
 #include "undo/EditHost.h"
+#include "undo/commands/ChangeIDCommand.h"
 #include "undo/commands/DeleteGeneCommand.h"
 
 namespace
@@ -148,6 +149,55 @@ std::optional<int> ReadGeneIdText(std::string_view text)
     if (!ReadWholeDecimal(text, value) || value < 0 || value > 255)
         return std::nullopt;
     return static_cast<int>(value);
+}
+
+bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t position, std::string_view text,
+                       bool renumberCaption, wxWindow* page)
+{
+    Genome* genome = window.GetGenome();
+    if (!genome || position >= genome->GetGeneCount() || text.empty())
+        return false;
+    const std::optional<int> id = ReadGeneIdText(text);
+    if (!id)
+    {
+        PromptMessage refusal;
+        refusal.caption = "Invalid Input";
+        refusal.text = InvalidGeneIdMessage;
+        refusal.icon = PromptIcon::Error;
+        GetPrompt().ShowMessage(refusal);
+        return false;
+    }
+    const Gene* gene = genome->GetGene(position);
+    if (gene->GetId() == *id)
+        return false;
+    for (std::size_t other = 0; other < genome->GetGeneCount(); ++other)
+    {
+        const Gene* candidate = genome->GetGene(other);
+        if (other == position || candidate->GetType() != gene->GetType() ||
+            candidate->GetSubtype() != gene->GetSubtype() || candidate->GetId() != *id)
+            continue;
+        PromptMessage question;
+        question.parent = page;
+        question.caption = "Duplicate ID";
+        question.icon = PromptIcon::Warning;
+        question.buttons = PromptButtons::YesNo;
+        question.text = wxString::Format("Gene #%zu (%s) already has ID %ld.\n\nGenes of one type that share "
+                                         "an ID share one caption and one "
+                                         "set of rule notes, so this gene would show that gene's and lose "
+                                         "its own.\n\nWhen creatures breed, "
+                                         "the engines line the parents' genomes up by gene type, subtype and "
+                                         "ID, so two genes sharing an ID "
+                                         "that aren't next to each other can make offspring repeat or lose "
+                                         "the genes between them.\n\nGive "
+                                         "this gene ID %ld anyway?",
+                                         other, FromUtf8(FormatGeneDisplayName(candidate, genome)),
+                                         static_cast<long>(*id), static_cast<long>(*id));
+        if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
+            return false;
+        break;
+    }
+    return history.Execute(std::make_unique<ChangeIDCommand>(
+        &window, position, static_cast<std::uint8_t>(*id), renumberCaption));
 }
 
 std::string DescribeGeneMove(const Genome& genome, const std::vector<std::size_t>& positions)

@@ -31,5 +31,10 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
 std::optional<int> ReadGeneIdText(std::string_view text);
 extern const char* const InvalidGeneIdMessage;
 
+// Gives the gene at the position the typed ID as one undo step: a bad number is refused with
+// its message, an ID another gene of the kind holds is asked about first. False when unchanged.
+bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t position, std::string_view text,
+                       bool renumberCaption, wxWindow* page);
+
 // "Move Gene 2.4.1" for one gene, "Move 3 Genes" for several.
 std::string DescribeGeneMove(const Genome& genome, const std::vector<std::size_t>& positions);

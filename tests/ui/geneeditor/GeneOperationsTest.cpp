@@ -1,4 +1,4 @@
-#include "ui/geneeditor/GeneDeletion.h"
+#include "ui/geneeditor/GeneOperations.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ constexpr std::array<std::uint8_t, 3> Genus{2, 1, 0};
 constexpr std::array<std::uint8_t, 3> Stimulus{2, 0, 0};
 } // namespace
 
-TEST(GeneDeletion, GenusGuardKeepsOneGenusFirst)
+TEST(GeneOperations, GenusGuardKeepsOneGenusFirst)
 {
     struct GuardCase
     {
@@ -45,7 +45,7 @@ TEST(GeneDeletion, GenusGuardKeepsOneGenusFirst)
               "species.");
 }
 
-TEST(GeneDeletion, DependencyWarningListsFiveGenesThenCountsTheRest)
+TEST(GeneOperations, DependencyWarningListsFiveGenesThenCountsTheRest)
 {
     auto genome = MakeGenome(C3());
     AddLobe(*genome, "driv", 1);
@@ -59,7 +59,7 @@ TEST(GeneDeletion, DependencyWarningListsFiveGenesThenCountsTheRest)
     EXPECT_TRUE(text.EndsWith("... and 1 more\n\nDelete the selection anyway?"));
 }
 
-TEST(GeneDeletion, SeveralGenesGoAsOneStepAfterOneQuestion)
+TEST(GeneOperations, SeveralGenesGoAsOneStepAfterOneQuestion)
 {
     RecordingEditHost window;
     for (std::uint8_t id = 0; id < 10; ++id)
@@ -84,7 +84,7 @@ TEST(GeneDeletion, SeveralGenesGoAsOneStepAfterOneQuestion)
     EXPECT_EQ(window.Order(), "0,1,2,3,5,6,7,8,9");
 }
 
-TEST(GeneDeletion, GeneIdsAreWholeNumbersOfOneByte)
+TEST(GeneOperations, GeneIdsAreWholeNumbersOfOneByte)
 {
     struct IdCase
     {
@@ -102,7 +102,29 @@ TEST(GeneDeletion, GeneIdsAreWholeNumbersOfOneByte)
         EXPECT_EQ(ReadGeneIdText(entry.text), entry.id) << entry.text;
 }
 
-TEST(GeneDeletion, MoveDescriptionsNameOneGeneOrCountThem)
+TEST(GeneOperations, ChangeIdRefusesBadNumbersAndAsksAboutTakenOnes)
+{
+    RecordingEditHost window;
+    window.AddGenes({{1, 0, 3}, {1, 0, 9}, {1, 1, 5}});
+    CommandHistory history(&window);
+    ScriptedPrompt prompt;
+    prompt.Answer(PromptAnswer::Ok);
+    EXPECT_FALSE(ChangeGeneIdAsked(window, history, 0, "256", true, nullptr));
+    EXPECT_EQ(prompt.messages.back().text, "Invalid ID. Please enter a number between 0 and 255.");
+
+    // Another kind's ID is free; the same kind's is asked about, and No keeps the ID.
+    EXPECT_TRUE(ChangeGeneIdAsked(window, history, 0, "5", true, nullptr));
+    EXPECT_EQ(window.genome->GetGene(0)->GetId(), 5);
+    prompt.Answer(PromptAnswer::No);
+    EXPECT_FALSE(ChangeGeneIdAsked(window, history, 0, "9", true, nullptr));
+    EXPECT_EQ(prompt.messages.back().caption, "Duplicate ID");
+    EXPECT_TRUE(prompt.messages.back().text.StartsWith("Gene #1 ("));
+    EXPECT_EQ(window.genome->GetGene(0)->GetId(), 5);
+    history.Undo();
+    EXPECT_EQ(window.genome->GetGene(0)->GetId(), 3);
+}
+
+TEST(GeneOperations, MoveDescriptionsNameOneGeneOrCountThem)
 {
     RecordingEditHost window;
     window.AddGenes({{2, 4, 1}, {1, 0, 3}, {1, 0, 4}});
