@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <locale>
 #include <stdexcept>
 #include <string>
@@ -53,6 +54,23 @@ void UsePrivateHome(const TempFolder& home)
     ::unsetenv("ProgramFiles(x86)");
 }
 
+// A display that is busy with many test processes at once sometimes refuses a connection: the suite
+// starts afresh a few times before it gives up.
+void RestartAfterToolkitFailure(std::vector<char*> original, const TempFolder& home)
+{
+    const char* previous = std::getenv("BRANNOCK_UI_TEST_START_ATTEMPT");
+    const int attempt = previous ? std::atoi(previous) : 0;
+    if (attempt >= 3)
+        return;
+    std::error_code ignored;
+    std::filesystem::remove_all(home.Path(), ignored);
+    ::setenv("BRANNOCK_UI_TEST_START_ATTEMPT", std::to_string(attempt + 1).c_str(), 1);
+    std::fprintf(stderr, "The toolkit could not start; starting again.\n");
+    ::usleep(500000);
+    original.push_back(nullptr);
+    ::execv("/proc/self/exe", original.data());
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -78,6 +96,7 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new CorvessaApp());
     if (!wxEntryStart(argc, argv))
     {
+        RestartAfterToolkitFailure(original, home);
         std::fprintf(stderr, "The toolkit could not start.\n");
         return 1;
     }
