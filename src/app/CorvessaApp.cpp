@@ -15,6 +15,7 @@
 #include "ui/Appearance.h"
 #include "ui/ComparisonWindow.h"
 #include "ui/GeneLibrary.h"
+#include "ui/GenomeLoading.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "utils/AsciiText.h"
@@ -66,18 +67,10 @@ bool IsRegularFile(const wxString& path)
     return std::filesystem::is_regular_file(Utf8(path), error);
 }
 
-bool IsOpenableGenomeFile(const wxString& path)
+// A genome the program opens: an existing file of one of the genome extensions.
+bool IsOpenableGenomeFileOnDisk(const wxString& path)
 {
-    static const char* const Extensions[] = {"gen", "creature", "agents", "exp", "exp2", "egg"};
-    if (!IsRegularFile(path))
-        return false;
-    const std::string extension = LowerExtension(path);
-    for (const char* accepted : Extensions)
-    {
-        if (extension == accepted)
-            return true;
-    }
-    return false;
+    return IsRegularFile(path) && IsOpenableGenomeFile(path);
 }
 
 void DescribeCommandLine(wxCmdLineParser& parser)
@@ -141,7 +134,7 @@ bool CorvessaApp::OnCmdLineParsed(wxCmdLineParser& parser)
     const std::size_t count = parser.GetParamCount();
     if (count >= 1)
     {
-        if (!IsOpenableGenomeFile(parser.GetParam(0)))
+        if (!IsOpenableGenomeFileOnDisk(parser.GetParam(0)))
             return false;
         firstFile = parser.GetParam(0);
     }
@@ -262,8 +255,7 @@ void CorvessaApp::OnEndSession(wxCloseEvent& event)
 
 MainWindow* CorvessaApp::OpenWindow(const wxString& path, bool liveGenome)
 {
-    const std::string extension = LowerExtension(path);
-    if (!path.empty() && extension != "agents" && extension != "egg")
+    if (!path.empty() && !IsMultiGenomeContainer(path))
     {
         for (MainWindow* window : mainWindows)
         {

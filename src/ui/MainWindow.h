@@ -1,31 +1,271 @@
 #pragma once
 
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <wx/accel.h>
 #include <wx/frame.h>
 
-// Stand-in until the main window lands: a frame with the main window's title and close handling
-// and its place in the application's window list. It holds no genome, so it never has unsaved
-// changes and never vetoes a close.
-class MainWindow : public wxFrame
+#include "model/TargetGame.h"
+#include "ui/GenomeLoading.h"
+#include "ui/Prompt.h"
+#include "ui/pages/PanelLayout.h"
+#include "undo/EditHost.h"
+
+class BasePanel;
+class BiochemistryPanel;
+class BrainDialogManager;
+class BrainPanel;
+class CommandHistory;
+class CoverPanel;
+class DialogCacheManager;
+class ExportPanel;
+class GeneDialogManager;
+class KeybindingRegistry;
+class GeneEditorPanel;
+class GenomeLoadProgressDialog;
+class GenotypePanel;
+class NeurologyPanel;
+class OrganViewPanel;
+class PosesPanel;
+class VariablesPanel;
+class wxMenu;
+class wxNotebook;
+class wxBookCtrlEvent;
+class wxStatusBar;
+class wxTimer;
+class wxTimerEvent;
+
+// What the window keeps about the genome being loaded until the load completes.
+struct PendingLoad
+{
+    bool isLiveGenome = false;
+    wxString containerPath;       // the container the genome comes from; empty for ".gen"
+    wxString containerGenomeName; // the genome chosen inside an ".agents" or ".egg" file
+    std::string liveMoniker;
+    int liveGame = 0;
+    wxString recoveryCaptionsPath;
+    std::optional<TargetGame> keepTargetGame;
+};
+
+// One entry of the Genes menu as last shown.
+struct GenesMenuEntry
+{
+    wxString label;
+    std::uint64_t geneKey;
+
+    bool operator==(const GenesMenuEntry&) const = default;
+};
+
+// The genome document window: one genome (or none), shown through a notebook of pages, with
+// everything that edits it. Genomes are read on a worker thread and arrive only through the load
+// completion; every edit reaches the window through OnGenomeEdited. The pages are created once
+// and live as long as the window; the genome's game only decides which are in the notebook.
+class MainWindow final : public wxFrame, public EditHost
 {
 public:
-    // An empty path gives a window without a genome file. liveGenome marks a living creature's
-    // genome, which the window will not write over.
-    MainWindow(const wxString& genomePath, int windowNumber, bool liveGenome);
+    // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
+    // egg living in a running game. The caller shows the window.
+    MainWindow(const wxString& path, int windowNumber, bool liveGenome);
     ~MainWindow() override;
 
-    // Same file (compared as normalised absolute paths) and, for ".agents" and ".egg" containers,
-    // the same genome inside it.
-    bool IsShowingFile(const wxString& path, const wxString& genomeName) const;
-    void UpdateTitle();
+    // The page set of the genome's game, keeping the selected page when it stays.
+    void ApplyPanelLayout();
+    // Hands the genome to every page: the visible one refreshes now, the hidden ones one per
+    // timer tick.
+    void SetGenomeOnPanels();
+    void RefreshPage(int index);
+    void ShowGeneticErrors();
+    // What every edit ends with: modified mark, autosave, title, pages.
+    void OnGenomeEdited();
 
+    // Opens the file here, or raises the window that already shows it. The genome name picks one
+    // genome of an ".agents" or ".egg" file.
+    void OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName);
+    void OpenPath(const wxString& path, bool isLiveGenome) { OpenFile(path, isLiveGenome, wxString()); }
+    // Replaces the genome by the one in the file without asking about unsaved changes.
+    void LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName);
+    // The open dialog; empty when cancelled.
+    wxString ChooseGenomeFileToOpen();
+    bool RaiseWindowShowing(const wxString& path, const wxString& genomeName);
+    bool IsShowingFile(const wxString& path, const wxString& genomeName) const;
+    bool ChooseGenomeInContainer(const std::vector<std::string>& names, const wxString& requestedName,
+                                 const wxString& title, std::string& chosen);
+    // Starts the worker and returns at once; the result arrives as a queued call.
+    void LoadGenomeInternal(const wxString& loadPath, const wxString& displayPath, bool fromRecovery,
+                            const wxString& temporaryGenomeFile, const wxString& temporaryCaptionFile);
+    void OnGenomeLoaded(GenomeLoadResult result);
+    void OnGenomeLoadException(GenomeLoadFailure failure);
+    bool IsLoading() const { return loadInProgress.load(); }
+
+    // True when the caller may go on replacing or closing the genome.
+    bool ConfirmDiscardChanges(const wxString& question);
+
+    void RefreshRecentFilesMenu();
+    void RebuildGenesMenu();
+    void ApplyKeybindings();
+    // Makes the File and Edit menus fit the notebook page at the index.
+    void UpdateNameListMenuItems(int pageIndex);
+
+    const wxString& GetFilePath() const { return filePath; }
     int GetWindowNumber() const { return windowNumber; }
     bool IsLiveGenome() const { return liveGenome; }
+    CommandHistory* GetCommandHistory() const { return commandHistory.get(); }
+    GeneDialogManager* GetGeneDialogs() const { return geneDialogManager.get(); }
+    wxNotebook* GetNotebook() const { return notebook; }
+    // The page of that kind, whether or not it is in the notebook now.
+    wxWindow* GetPage(PanelKind kind) const;
+    void SetPendingGenePositions(int selectPosition, int openPosition);
+
+    // The edit host the commands call.
+    Genome* GetGenome() const override { return genome.get(); }
+    GeneEditorPageHost* GetGeneEditorPage() const override;
+    GeneDialogManagerHost* GetGeneDialogManager() const override;
+    BrainDialogManagerHost* GetBrainDialogManager() const override;
+    void TriggerAutoSave() override;
+    void UpdateTitle() override;
+    void UpdateStatusBar() override;
+    void RefreshAfterGenomeChange() override;
+    void RefreshGeneLabels() override;
+    void ShowGeneAt(std::size_t position) override;
+    int GetRefreshSuspensionCount() const override { return refreshSuspendDepth; }
+    void SetRefreshSuspensionCount(int count) override { refreshSuspendDepth = count; }
+    bool IsRefreshRequested() const override { return refreshPending; }
+    void SetRefreshRequested(bool requested) override { refreshPending = requested; }
+    void LogWarning(const std::string& text) override;
 
 private:
-    void OnClose(wxCloseEvent& event);
+    friend struct MainWindowTesting;
 
+    // Construction and layout.
+    void CreatePages();
+    std::unique_ptr<PanelLayout> MakeLayout(int versionNumber) const;
+    void FillNotebook();
+    BasePanel* GetBasePage(PanelKind kind) const;
+    PanelKind KindOfPageIndex(int index) const;
+    void OnClose(wxCloseEvent& event);
+    bool AskAboutUnsavedNames();
+
+    // Menus.
+    void CreateMenuBar();
+    void RefreshRecentFilesSubmenu(wxMenu* menu);
+    wxMenu* FindRecentFilesSubmenu() const;
+    void OnUpdateUndo(wxUpdateUIEvent& event);
+    void OnUpdateRedo(wxUpdateUIEvent& event);
+    void OnGenesMenuItem(wxCommandEvent& event);
+    void OnGenesCloseAll(wxCommandEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnFileOpenRecent(wxCommandEvent& event);
+    void OnFileClearRecent(wxCommandEvent& event);
+    void OnFileNewWindow(wxCommandEvent& event);
+    void OnFileOpen(wxCommandEvent& event);
+    void OnFileRevert(wxCommandEvent& event);
+    void OnFileExit(wxCommandEvent& event);
+    void OnFileCloseWindow(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnUpdateSave(wxUpdateUIEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnEditUndo(wxCommandEvent& event);
+    void OnEditRedo(wxCommandEvent& event);
+    void OnHelpContents(wxCommandEvent& event);
+    void OnHelpAbout(wxCommandEvent& event);
+
+    // Document.
+    void OnStatusBarLeftDown(wxMouseEvent& event);
+    void OnMenuHighlight(wxMenuEvent& event);
+    void OnMenuClose(wxMenuEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);
+    void OnRefreshTimer(wxTimerEvent& event);
+    void OfferUntitledRecovery();
+
+    // Opening and installing.
+    void ShowLoadMessage(const wxString& caption, const wxString& text, PromptIcon icon, wxWindow* parent);
+    void AbandonLoad();
+    bool OfferRecovery(const wxString& path);
+    // An ".agents" file, or with egg set an ".egg" file.
+    void LoadFromMultiGenomeContainer(const wxString& path, const wxString& requestedName, bool egg);
+    bool ExtractToTemporaryFile(const ByteVector& bytes, const wxString& prefix, wxString& base);
+    void InstallLoadedGenome(GenomeLoadResult& result);
+    void CloseToolWindows();
+    void ResetDeferredRefresh();
+    void RunPendingGeneRequests();
+    void OpenGeneAfterLoad(int position, bool showPage);
+    void FinishLoad();
+    void RecordDiskState(const wxString& path);
+
+    // Saving.
+    bool SaveToFile(const wxString& path);
+    bool SaveAs();
+    void RunAutoSave();
+    void DeleteAutoSaveFiles();
+
+    // The document.
+    std::unique_ptr<Genome> genome;
     wxString filePath;
-    wxString containerGenomeName;
-    int windowNumber;
     bool liveGenome;
+    bool hasLiveMoniker = false;
+    std::string liveMoniker;
+    int liveGame = 3;
+    wxString containerPath;
+    wxString containerGenomeName;
+    PendingLoad pendingLoad;
+    std::optional<TargetGame> targetGameToKeep;
+    wxString watchedPath;
+    std::string watchedDigest;
+    bool useDefaultCaptionFilesOnly = false;
+    bool useDefaultCaptionsAsFallback = true;
+
+    // Editing companions.
+    std::unique_ptr<CommandHistory> commandHistory;
+    std::unique_ptr<BrainDialogManager> brainDialogManager;
+    std::unique_ptr<GeneDialogManager> geneDialogManager;
+    std::unique_ptr<DialogCacheManager> dialogCacheManager;
+
+    // User interface.
+    wxNotebook* notebook = nullptr;
+    wxStatusBar* statusBar = nullptr;
+    wxString savedStatusText;
+    std::unique_ptr<PanelLayout> panelLayout;
+    std::map<int, int> pageMap; // page kind -> notebook index
+    int layoutGameNumber = 0;
+    CoverPanel* coverPage = nullptr;
+    GenotypePanel* genotypePage = nullptr;
+    BrainPanel* brainPage = nullptr;
+    GeneEditorPanel* geneEditorPage = nullptr;
+    OrganViewPanel* organViewPage = nullptr;
+    BiochemistryPanel* biochemistryPage = nullptr;
+    NeurologyPanel* neurologyPage = nullptr;
+    PosesPanel* posesPage = nullptr;
+    VariablesPanel* variablesPage = nullptr;
+    ExportPanel* exportPage = nullptr;
+    bool neurologyPopulated = false;
+    wxMenu* genesMenu = nullptr;
+    std::map<int, std::uint64_t> genesMenuIds;
+    std::vector<GenesMenuEntry> genesMenuEntries;
+
+    // Background work and deferred refresh.
+    std::atomic<bool> loadInProgress{false};
+    std::thread loadThread;
+    std::unique_ptr<GenomeLoadProgressDialog> loadProgressDialog;
+    int pendingSelectGenePosition = -1;
+    int pendingOpenGenePosition = -1;
+    std::thread autoSaveThread;
+    bool autoSavePending = false;
+    std::unique_ptr<wxTimer> refreshTimer;
+    std::deque<BasePanel*> refreshQueue;
+    std::uint64_t refreshGenomeInstance = 0;
+    int refreshSuspendDepth = 0;
+    bool refreshPending = false;
+    int windowNumber;
 };
+
+// The window's accelerator table: every bound registry command, and Ctrl+',' for the options.
+std::vector<wxAcceleratorEntry> BuildWindowAccelerators(const KeybindingRegistry& registry);

@@ -1,37 +1,71 @@
 #include "ui/Prompt.h"
 
+#include <wx/dialog.h>
+#include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
 namespace
 {
 
+long IconStyle(PromptIcon icon)
+{
+    switch (icon)
+    {
+    case PromptIcon::Information:
+        return wxICON_INFORMATION;
+    case PromptIcon::Warning:
+        return wxICON_WARNING;
+    case PromptIcon::Error:
+        return wxICON_ERROR;
+    case PromptIcon::Question:
+        return wxICON_QUESTION;
+    }
+    return wxICON_INFORMATION;
+}
+
+long ButtonStyle(const PromptMessage& message)
+{
+    switch (message.buttons)
+    {
+    case PromptButtons::Ok:
+        return wxOK;
+    case PromptButtons::YesNo:
+        return wxYES_NO | (message.noIsDefault ? wxNO_DEFAULT : wxYES_DEFAULT);
+    case PromptButtons::YesNoCancel:
+        return wxYES_NO | wxCANCEL | (message.noIsDefault ? wxNO_DEFAULT : wxYES_DEFAULT);
+    }
+    return wxOK;
+}
+
 class ToolkitPrompt final : public Prompt
 {
 public:
     PromptAnswer ShowMessage(const PromptMessage& message) override
     {
-        long style = message.buttons == PromptButtons::YesNo ? wxYES_NO | wxYES_DEFAULT : wxOK;
-        switch (message.icon)
-        {
-        case PromptIcon::Information:
-            style |= wxICON_INFORMATION;
-            break;
-        case PromptIcon::Warning:
-            style |= wxICON_WARNING;
-            break;
-        case PromptIcon::Error:
-            style |= wxICON_ERROR;
-            break;
-        }
-        wxMessageDialog dialog(message.parent, message.text, message.caption, style);
-        if (message.buttons == PromptButtons::YesNo && !message.yesLabel.empty())
+        wxMessageDialog dialog(message.parent, message.text, message.caption,
+                               ButtonStyle(message) | IconStyle(message.icon));
+        if (message.buttons != PromptButtons::Ok && !message.yesLabel.empty())
             dialog.SetYesNoLabels(message.yesLabel, message.noLabel);
         const int result = dialog.ShowModal();
         if (message.buttons == PromptButtons::Ok)
             return PromptAnswer::Ok;
-        return result == wxID_YES ? PromptAnswer::Yes : PromptAnswer::No;
+        if (result == wxID_YES)
+            return PromptAnswer::Yes;
+        if (result == wxID_NO)
+            return PromptAnswer::No;
+        return message.buttons == PromptButtons::YesNoCancel ? PromptAnswer::Cancel : PromptAnswer::No;
     }
+
+    wxString ChooseFile(const FileChoice& choice) override
+    {
+        const long style = choice.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN;
+        wxFileDialog dialog(choice.parent, choice.message, choice.folder, choice.fileName, choice.wildcard,
+                            style, wxDefaultPosition, wxDefaultSize, "filedlg");
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    }
+
+    int ShowModalDialog(wxDialog& dialog) override { return dialog.ShowModal(); }
 
     void OpenWebPage(const wxString& address) override { wxLaunchDefaultBrowser(address); }
 

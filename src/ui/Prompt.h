@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+class wxDialog;
 class wxWindow;
 
 enum class PromptIcon
@@ -9,12 +10,14 @@ enum class PromptIcon
     Information,
     Warning,
     Error,
+    Question,
 };
 
 enum class PromptButtons
 {
     Ok,
     YesNo,
+    YesNoCancel,
 };
 
 enum class PromptAnswer
@@ -22,6 +25,7 @@ enum class PromptAnswer
     Ok,
     Yes,
     No,
+    Cancel,
 };
 
 struct PromptMessage
@@ -31,9 +35,21 @@ struct PromptMessage
     wxString text;
     PromptIcon icon = PromptIcon::Information;
     PromptButtons buttons = PromptButtons::Ok;
-    // Labels instead of "Yes" and "No"; the affirmative button is the default one.
+    // Labels instead of "Yes" and "No"; the affirmative button is the default one unless
+    // noIsDefault is set, as for questions that risk data.
     wxString yesLabel;
     wxString noLabel;
+    bool noIsDefault = false;
+};
+
+struct FileChoice
+{
+    wxWindow* parent = nullptr;
+    wxString message;
+    wxString folder; // the folder the dialog starts in; empty for the toolkit's choice
+    wxString fileName;
+    wxString wildcard;
+    bool save = false; // a save dialog that asks before overwriting; else an open dialog
 };
 
 // Everything that waits for the user or hands over to the desktop goes through here, so that
@@ -43,6 +59,10 @@ class Prompt
 public:
     virtual ~Prompt() = default;
     virtual PromptAnswer ShowMessage(const PromptMessage& message) = 0;
+    // The chosen path; empty when the user cancelled.
+    virtual wxString ChooseFile(const FileChoice& choice) = 0;
+    // Shows one of the program's own dialogs modally and gives the button that ended it.
+    virtual int ShowModalDialog(wxDialog& dialog) = 0;
     // Both hand the address over as one argument, never through a shell; failures are ignored.
     virtual void OpenWebPage(const wxString& address) = 0;
     virtual void OpenFolder(const wxString& path) = 0;

@@ -9,8 +9,11 @@
 #include "app/CorvessaApp.h"
 #include "app/Preferences.h"
 #include "support/FailingFileSystem.h"
+#include "support/GameVersions.h"
 #include "support/ScriptedPrompt.h"
+#include "support/StartedApp.h"
 #include "support/TempFolder.h"
+#include "support/WindowTesting.h"
 #include "ui/ComparisonWindow.h"
 #include "ui/MainWindow.h"
 #include "utils/DataDirectoryManager.h"
@@ -24,51 +27,6 @@ struct DataDirectoryManagerTesting
 
 namespace
 {
-
-// Runs the queued calls and deletes the windows waiting for it, as the event loop would.
-void FlushPendingWork()
-{
-    wxTheApp->ProcessPendingEvents();
-    wxTheApp->ProcessIdle();
-}
-
-void DestroyTopLevelWindows()
-{
-    for (wxWindow* window : wxTopLevelWindows)
-        window->Destroy();
-    FlushPendingWork();
-}
-
-// Runs the start-up with a command line and takes everything down again at the end.
-class StartedApp
-{
-public:
-    explicit StartedApp(const std::vector<std::string>& parameters) : app(wxGetApp())
-    {
-        arguments.push_back("brannock");
-        arguments.insert(arguments.end(), parameters.begin(), parameters.end());
-        for (std::string& argument : arguments)
-            pointers.push_back(argument.data());
-        pointers.push_back(nullptr);
-        app.argc = static_cast<int>(arguments.size());
-        app.argv.Init(app.argc, pointers.data());
-        started = app.OnInit();
-    }
-
-    ~StartedApp()
-    {
-        DestroyTopLevelWindows();
-        if (started)
-            app.OnExit();
-    }
-
-    CorvessaApp& app;
-    bool started = false;
-
-private:
-    std::vector<std::string> arguments;
-    std::vector<char*> pointers;
-};
 
 fs::path UserFolder()
 {
@@ -266,32 +224,51 @@ TEST(CorvessaApp, a_request_for_help_is_found_without_the_toolkit)
 TEST(CorvessaApp, a_file_already_open_raises_its_window)
 {
     TempFolder folder;
+    WriteGenomeFile(folder.File("genome.gen"), C3());
     StartedApp started({});
     CorvessaApp& app = started.app;
     MainWindow* genome = app.OpenWindow(folder.File("genome.gen"), false);
+    ASSERT_TRUE(WaitForLoad(*genome));
     EXPECT_EQ(app.OpenWindow(folder.File("genome.gen"), false), genome);
     EXPECT_EQ(app.OpenWindow(folder.File("./genome.gen"), false), genome);
     EXPECT_EQ(app.GetMainWindows().size(), 2u);
+    WriteGenomeFile(folder.File("live.gen"), C3());
+    MainWindow* live = app.OpenWindow(folder.File("live.gen"), true);
+    ASSERT_TRUE(WaitForLoad(*live));
+    EXPECT_TRUE(live->IsLiveGenome());
+}
 
-    // Containers may hold several genomes and always get a window of their own.
+TEST(CorvessaApp, containers_of_several_genomes_always_get_a_window_of_their_own)
+{
+    TempFolder folder;
+    ScriptedPrompt prompt;
+    StartedApp started({});
+    CorvessaApp& app = started.app;
     for (const char* name : {"world.agents", "mother.EGG"})
     {
+        WriteFileBytes(folder.File(name), ByteVector{});
+        // Each window reports on its own that it cannot read the empty file.
+        prompt.Answer(PromptAnswer::Ok);
+        prompt.Answer(PromptAnswer::Ok);
         MainWindow* first = app.OpenWindow(folder.File(name), false);
         EXPECT_NE(app.OpenWindow(folder.File(name), false), first) << name;
     }
-    EXPECT_EQ(app.GetMainWindows().size(), 6u);
-    EXPECT_TRUE(app.OpenWindow(folder.File("live.gen"), true)->IsLiveGenome());
+    EXPECT_EQ(app.GetMainWindows().size(), 5u);
+    EXPECT_TRUE(prompt.AllAnswersUsed());
 }
 
 TEST(CorvessaApp, a_closing_window_is_not_handed_out_again)
 {
     TempFolder folder;
+    WriteGenomeFile(folder.File("genome.gen"), C3());
     StartedApp started({});
     CorvessaApp& app = started.app;
     MainWindow* genome = app.OpenWindow(folder.File("genome.gen"), false);
+    ASSERT_TRUE(WaitForLoad(*genome));
     genome->Close(true);
     MainWindow* again = app.OpenWindow(folder.File("genome.gen"), false);
     EXPECT_NE(again, genome);
+    ASSERT_TRUE(WaitForLoad(*again));
     wxTheApp->ProcessIdle();
     EXPECT_GT(again->GetWindowNumber(), 0);
 }

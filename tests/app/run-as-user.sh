@@ -66,6 +66,17 @@ titles="$(titles_after_start "Gene Compare" "$program" "$work/a.gen" "$work/b.ge
 grep -qxF "Gene Compare" <<<"$titles" || fail "two files: no comparison window"
 grep -q '^Brannock - \[' <<<"$titles" && fail "two files: a main window opened"
 
+fixtures="${BRANNOCK_FIXTURES:-$(dirname "$0")/../../../shared/fixtures}"
+if [ -f "$fixtures/genomes/c3-lilo.gen" ]; then
+  titles="$(titles_after_start "Brannock - [1] c3-lilo" "$program" "$fixtures/genomes/c3-lilo.gen")"
+  grep -qxF "Brannock - [1] c3-lilo" <<<"$titles" || fail "c3-lilo.gen: no window titled with the genome"
+fi
+
+printf 'not a genome' >"$work/notes.gen"
+titles="$(titles_after_start "Load Error" "$program" "$work/notes.gen")"
+grep -qxF "Load Error" <<<"$titles" || fail "notes.gen: no Load Error box"
+grep -qxF "Brannock - [1]" <<<"$titles" || fail "notes.gen: the window does not stay empty"
+
 code="$(run_to_end "$program" "$work/genome.Gen2")"
 [ "$code" != 0 ] && [ "$code" != 124 ] || fail "genome.Gen2: exit code $code"
 grep -q . "$work/out" && fail "genome.Gen2: the program said something: $(cat "$work/out")"

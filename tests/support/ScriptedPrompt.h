@@ -1,23 +1,32 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dialog.h>
 
 #include "ui/Prompt.h"
 
-// Answers messages from a script and records what the program asked and opened. A message
-// without a scripted answer fails the test and is answered No (or OK), so nothing ever blocks.
+// Answers messages, file choices and dialogs from a script and records what the program asked
+// and opened. A question without a scripted answer fails the test and is answered No (or OK,
+// Cancel), so nothing ever blocks.
 class ScriptedPrompt final : public Prompt
 {
 public:
+    // Sets the dialog up as the user would and gives the button that ends it.
+    using DialogAnswer = std::function<int(wxDialog&)>;
+
     ScriptedPrompt() : previous(&GetPrompt()) { SetPrompt(this); }
     ~ScriptedPrompt() override { SetPrompt(previous == this ? nullptr : previous); }
     ScriptedPrompt(const ScriptedPrompt&) = delete;
     ScriptedPrompt& operator=(const ScriptedPrompt&) = delete;
 
     void Answer(PromptAnswer answer) { answers.push_back(answer); }
+    // An empty path stands for Cancel.
+    void AnswerFile(const wxString& path) { fileAnswers.push_back(path); }
+    void AnswerDialog(DialogAnswer answer) { dialogAnswers.push_back(std::move(answer)); }
 
     PromptAnswer ShowMessage(const PromptMessage& message) override
     {
@@ -25,21 +34,61 @@ public:
         if (answers.empty())
         {
             ADD_FAILURE() << "unexpected message: " << message.text.utf8_str().data();
-            return message.buttons == PromptButtons::Ok ? PromptAnswer::Ok : PromptAnswer::No;
+            switch (message.buttons)
+            {
+            case PromptButtons::Ok:
+                return PromptAnswer::Ok;
+            case PromptButtons::YesNo:
+                return PromptAnswer::No;
+            case PromptButtons::YesNoCancel:
+                return PromptAnswer::Cancel;
+            }
         }
         const PromptAnswer answer = answers.front();
         answers.pop_front();
         return answer;
     }
 
+    wxString ChooseFile(const FileChoice& choice) override
+    {
+        fileChoices.push_back(choice);
+        if (fileAnswers.empty())
+        {
+            ADD_FAILURE() << "unexpected file dialog: " << choice.message.utf8_str().data();
+            return {};
+        }
+        const wxString path = fileAnswers.front();
+        fileAnswers.pop_front();
+        return path;
+    }
+
+    int ShowModalDialog(wxDialog& dialog) override
+    {
+        dialogTitles.push_back(dialog.GetTitle());
+        if (dialogAnswers.empty())
+        {
+            ADD_FAILURE() << "unexpected dialog: " << dialog.GetTitle().utf8_str().data();
+            return wxID_CANCEL;
+        }
+        const DialogAnswer answer = std::move(dialogAnswers.front());
+        dialogAnswers.pop_front();
+        return answer(dialog);
+    }
+
     void OpenWebPage(const wxString& address) override { openedPages.push_back(address); }
     void OpenFolder(const wxString& path) override { openedFolders.push_back(path); }
 
+    bool AllAnswersUsed() const { return answers.empty() && fileAnswers.empty() && dialogAnswers.empty(); }
+
     std::vector<PromptMessage> messages;
+    std::vector<FileChoice> fileChoices;
+    std::vector<wxString> dialogTitles;
     std::vector<wxString> openedPages;
     std::vector<wxString> openedFolders;
 
 private:
     Prompt* previous;
     std::deque<PromptAnswer> answers;
+    std::deque<wxString> fileAnswers;
+    std::deque<DialogAnswer> dialogAnswers;
 };

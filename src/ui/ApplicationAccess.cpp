@@ -1,0 +1,33 @@
+#include "ui/ApplicationAccess.h"
+
+#include <vector>
+
+#include "app/CorvessaApp.h"
+#include "ui/MainWindow.h"
+
+CorvessaApp* Application()
+{
+    return dynamic_cast<CorvessaApp*>(wxTheApp);
+}
+
+Preferences* ApplicationPreferences()
+{
+    CorvessaApp* app = Application();
+    return app ? app->GetPreferences() : nullptr;
+}
+
+void RefreshEveryWindowsRecentFiles()
+{
+    CorvessaApp* app = Application();
+    if (!app)
+        return;
+    // A window may close while it refreshes, so walk a copy.
+    const std::vector<MainWindow*> windows = app->GetMainWindows();
+    for (MainWindow* window : windows)
+        window->RefreshRecentFilesMenu();
+}
+
+std::string PathBytes(const wxString& path)
+{
+    return std::string(path.utf8_str());
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+#include <wx/string.h>
+
+class CorvessaApp;
+class Preferences;
+
+// What the windows reach of the application object; each is null while the application object
+// is not a CorvessaApp or has no settings (being built or taken down).
+CorvessaApp* Application();
+Preferences* ApplicationPreferences();
+// Rebuilds the Recent Files submenu of every open genome window after the list changed.
+void RefreshEveryWindowsRecentFiles();
+
+// A path for the core's readers and writers: file names on Linux are bytes, held as UTF-8.
+std::string PathBytes(const wxString& path);

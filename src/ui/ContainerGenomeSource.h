@@ -1,0 +1,34 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "model/Bytes.h"
+
+// How the window reaches the genomes of the containers that hold several: the genome blocks of
+// an ".agents" file and the parent genomes of an ".egg" file. Each call gives false with an error
+// text. Tests put in their own; the default reads the files.
+struct ContainerGenomeSource
+{
+    using List =
+        std::function<bool(std::string& error, const std::string& path, std::vector<std::string>& names)>;
+    using Read = std::function<bool(std::string& error, const std::string& path, const std::string& name,
+                                    ByteVector& bytes)>;
+
+    List listAgentsGenomes;
+    Read readAgentsGenome;
+    List listEggGenomes;
+    Read readEggGenome;
+};
+
+const ContainerGenomeSource& GetContainerGenomeSource();
+// Empty members fall back to the real readers; a default-built source restores them all.
+void SetContainerGenomeSourceForTesting(ContainerGenomeSource source);
+
+// A private folder (mode 0700) for files taken out of a container for one load, under the user's
+// runtime folder or, without one, the cache folder. Empty when none could be made.
+std::string MakePrivateExtractionFolder(const std::string& prefix);
+// Deletes the files a load was handed to delete, and the private folder the genome file was put
+// in when nothing else is left in it.
+void RemoveLoadTemporaries(const std::string& genomeFile, const std::string& captionFile);

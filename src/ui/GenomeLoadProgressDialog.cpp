@@ -1,0 +1,26 @@
+#include "ui/GenomeLoadProgressDialog.h"
+
+#include <wx/app.h>
+#include <wx/gauge.h>
+#include <wx/stattext.h>
+
+GenomeLoadProgressDialog::GenomeLoadProgressDialog(wxWindow* parent)
+    : ProgressDialog(parent, "Loading Genome")
+{
+    wxEvtHandler::AddFilter(&inputFilter);
+    showTimer.SetOwner(this);
+    message->SetLabel("Reading genome file...");
+    Update();
+    gauge->Pulse();
+    Update();
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { Show(true); }, showTimer.GetId());
+    showTimer.StartOnce(ShowDelayMs);
+}
+
+GenomeLoadProgressDialog::~GenomeLoadProgressDialog()
+{
+    showTimer.Stop();
+    Hide();
+    wxEvtHandler::RemoveFilter(&inputFilter);
+}

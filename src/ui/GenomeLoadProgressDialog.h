@@ -1,0 +1,22 @@
+#pragma once
+
+#include <wx/timer.h>
+
+#include "ui/GenomeLoadInputFilter.h"
+#include "ui/ProgressDialog.h"
+
+// The "Loading Genome" dialog of a main window. From its construction to its destruction its
+// input filter holds off the user in every window; the dialog itself shows only when the load
+// takes longer than ShowDelayMs, so a quick load never flashes it.
+class GenomeLoadProgressDialog final : public ProgressDialog
+{
+public:
+    static constexpr int ShowDelayMs = 200;
+
+    explicit GenomeLoadProgressDialog(wxWindow* parent);
+    ~GenomeLoadProgressDialog() override;
+
+private:
+    GenomeLoadInputFilter inputFilter;
+    wxTimer showTimer;
+};

@@ -1,0 +1,645 @@
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+#include <wx/app.h>
+#include <wx/filename.h>
+#include <wx/notebook.h>
+#include <wx/toplevel.h>
+
+#include "app/CorvessaApp.h"
+#include "app/Preferences.h"
+#include "io/CaptionFileStorage.h"
+#include "model/GameVersion.h"
+#include "model/Genome.h"
+#include "model/NeuronNamesRegistry.h"
+#include "ui/ApplicationAccess.h"
+#include "ui/ContainerGenomeSource.h"
+#include "ui/DialogCacheManager.h"
+#include "ui/GenomeLoadProgressDialog.h"
+#include "ui/MainWindow.h"
+#include "ui/SelectGenomeFileDialog.h"
+#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/pages/GeneEditorPanel.h"
+#include "ui/pages/StandInPages.h"
+#include "undo/CommandHistory.h"
+#include "utils/DataDirectoryManager.h"
+
+namespace
+{
+
+bool EndsWithIgnoringCase(const wxString& path, const char* ending)
+{
+    return path.Lower().EndsWith(ending);
+}
+
+const char* const GenomeFileWildcard =
+    "All genome files|*.gen;*.creature;*.agents;*.exp;*.exp2;*.egg|Genome files (*.gen)|*.gen|"
+    "Exported creatures (*.creature)|*.creature|Agent files (*.agents)|*.agents|"
+    "C1/C2 Exports (*.exp;*.exp2)|*.exp;*.exp2|C2 Eggs (*.egg)|*.egg";
+
+// The captions of a freshly loaded genome: from the caption file extracted beside it, from the
+// caption block of its ".agents" container (read in memory), or beside its file or egg; the
+// species' defaults where the settings ask for them.
+void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const PendingLoad& pending,
+                          bool defaultCaptionsOnly)
+{
+    if (!result.temporaryCaptionFile.empty())
+    {
+        genome.LoadNotesFile(PathBytes(result.loadPath));
+        return;
+    }
+    if (EndsWithIgnoringCase(pending.containerPath, ".agents"))
+    {
+        if (defaultCaptionsOnly ||
+            !LoadCaptionDataFromContainer(PathBytes(pending.containerPath),
+                                          PathBytes(pending.containerGenomeName), genome))
+            genome.LoadNotesFile(PathBytes(result.loadPath));
+        return;
+    }
+    genome.LoadNotesFile(
+        GetEggParentCaptionPath(PathBytes(result.displayPath), PathBytes(pending.containerGenomeName)));
+}
+
+} // namespace
+
+void MainWindow::ShowLoadMessage(const wxString& caption, const wxString& text, PromptIcon icon,
+                                 wxWindow* parent)
+{
+    PromptMessage message;
+    message.parent = parent;
+    message.caption = caption;
+    message.text = text;
+    message.icon = icon;
+    GetPrompt().ShowMessage(message);
+}
+
+void MainWindow::AbandonLoad()
+{
+    loadInProgress.store(false);
+}
+
+void MainWindow::OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName)
+{
+    if (path.empty())
+        return;
+    if (!genomeName.empty())
+    {
+        if (RaiseWindowShowing(path, genomeName))
+            return;
+    }
+    else if (!IsMultiGenomeContainer(path) && RaiseWindowShowing(path, wxString()))
+    {
+        return;
+    }
+    if (!ConfirmDiscardChanges("Save changes to the current genome first?"))
+    {
+        SetPendingGenePositions(-1, -1);
+        return;
+    }
+    LoadGenome(path, isLiveGenome, genomeName);
+}
+
+void MainWindow::LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName)
+{
+    const std::optional<TargetGame> keepTargetGame = targetGameToKeep;
+    targetGameToKeep.reset();
+    if (loadInProgress.exchange(true))
+        return;
+    if (!IsMultiGenomeContainer(path) && RaiseWindowShowing(path, wxString()))
+    {
+        AbandonLoad();
+        return;
+    }
+    pendingLoad = PendingLoad();
+    pendingLoad.isLiveGenome = isLiveGenome;
+    pendingLoad.keepTargetGame = keepTargetGame;
+    if (EndsWithIgnoringCase(path, ".creature") || EndsWithIgnoringCase(path, ".exp") ||
+        EndsWithIgnoringCase(path, ".exp2"))
+        pendingLoad.containerPath = path;
+
+    if (!wxFileExists(path))
+    {
+        ShowLoadMessage("File Not Found", "File does not exist: " + path, PromptIcon::Error, nullptr);
+        AbandonLoad();
+        SetPendingGenePositions(-1, -1);
+        return;
+    }
+    if (autoSaveThread.joinable())
+        autoSaveThread.join();
+    if (OfferRecovery(path))
+        return;
+
+    if (EndsWithIgnoringCase(path, ".agents") || EndsWithIgnoringCase(path, ".egg"))
+        LoadFromMultiGenomeContainer(path, requestedGenomeName, EndsWithIgnoringCase(path, ".egg"));
+    else
+        LoadGenomeInternal(path, path, false, wxString(), wxString());
+}
+
+void MainWindow::LoadFromMultiGenomeContainer(const wxString& path, const wxString& requestedName, bool egg)
+{
+    const ContainerGenomeSource& source = GetContainerGenomeSource();
+    const wxString kind = egg ? ".egg" : ".agents";
+    std::string error;
+    std::vector<std::string> names;
+    if (!(egg ? source.listEggGenomes : source.listAgentsGenomes)(error, PathBytes(path), names))
+    {
+        ShowLoadMessage("Error", "Failed to read " + kind + " file: " + FromEightBitText(error),
+                        PromptIcon::Error, nullptr);
+        AbandonLoad();
+        return;
+    }
+    if (names.empty())
+    {
+        ShowLoadMessage("No Genomes Found",
+                        egg ? "No genomes found in this .egg file."
+                            : "No genome files (.gen) found in this .agents file.",
+                        PromptIcon::Warning, nullptr);
+        AbandonLoad();
+        return;
+    }
+    std::string chosen;
+    if (!ChooseGenomeInContainer(names, requestedName, egg ? "Select Genome from Egg" : "", chosen) ||
+        RaiseWindowShowing(path, wxString::FromUTF8(chosen)))
+    {
+        AbandonLoad();
+        return;
+    }
+    pendingLoad.containerPath = path;
+    pendingLoad.containerGenomeName = wxString::FromUTF8(chosen);
+    ByteVector bytes;
+    if (!(egg ? source.readEggGenome : source.readAgentsGenome)(error, PathBytes(path), chosen, bytes))
+    {
+        ShowLoadMessage("Error",
+                        "Failed to extract genome from " + kind + " file: " + FromEightBitText(error),
+                        PromptIcon::Error, nullptr);
+        AbandonLoad();
+        return;
+    }
+    wxString genomeFile;
+    if (ExtractToTemporaryFile(bytes, egg ? "Brannock_egg_" : "Brannock_agent_", genomeFile))
+        LoadGenomeInternal(genomeFile, path, false, genomeFile, wxString());
+}
+
+bool MainWindow::ExtractToTemporaryFile(const ByteVector& bytes, const wxString& prefix, wxString& genomeFile)
+{
+    // A private folder of our own, so nobody else can put a file or a link where the genome goes.
+    const std::string folder = MakePrivateExtractionFolder(PathBytes(prefix));
+    bool written = false;
+    std::string path;
+    if (!folder.empty())
+    {
+        path = folder + "/genome.gen";
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        out.close();
+        written = !out.fail();
+    }
+    if (!written)
+    {
+        if (!folder.empty())
+            RemoveLoadTemporaries(path, std::string());
+        ShowLoadMessage("Error", "Failed to create temporary file for genome extraction.", PromptIcon::Error,
+                        nullptr);
+        AbandonLoad();
+        return false;
+    }
+    genomeFile = wxString::FromUTF8(path);
+    return true;
+}
+
+bool MainWindow::ChooseGenomeInContainer(const std::vector<std::string>& names, const wxString& requestedName,
+                                         const wxString& title, std::string& chosen)
+{
+    if (!requestedName.empty())
+    {
+        chosen = PathBytes(requestedName);
+        if (std::find(names.begin(), names.end(), chosen) != names.end())
+            return true;
+        ShowLoadMessage("Genome Not Found", "The file no longer holds the genome " + requestedName + ".",
+                        PromptIcon::Error, this);
+        return false;
+    }
+    if (names.size() == 1)
+    {
+        chosen = names.front();
+        return true;
+    }
+    SelectGenomeFileDialog dialog(this, names);
+    if (!title.empty())
+        dialog.SetTitle(title);
+    if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
+        return false;
+    chosen = dialog.GetChosenName();
+    return !chosen.empty();
+}
+
+bool MainWindow::IsShowingFile(const wxString& path, const wxString& genomeName) const
+{
+    const wxString shown = containerPath.empty() ? filePath : containerPath;
+    if (shown.empty() || path.empty())
+        return false;
+    if (!wxFileName(shown).SameAs(wxFileName(path)))
+        return false;
+    return !IsMultiGenomeContainer(shown) || containerGenomeName == genomeName;
+}
+
+bool MainWindow::RaiseWindowShowing(const wxString& path, const wxString& genomeName)
+{
+    if (IsShowingFile(path, genomeName))
+        return false;
+    CorvessaApp* app = Application();
+    if (!app)
+        return false;
+    const std::vector<MainWindow*> windows = app->GetMainWindows();
+    for (MainWindow* window : windows)
+    {
+        if (window == this || !window->IsShowingFile(path, genomeName))
+            continue;
+        window->Raise();
+        if (!IsShown())
+        {
+            // Made for a file another window shows: it has no genome to lose, so it goes, even
+            // while a close request would be refused.
+            CallAfter(
+                [this]
+                {
+                    if (genome)
+                    {
+                        Close(false);
+                        return;
+                    }
+                    if (auto* application = Application())
+                        application->RemoveMainWindow(this);
+                    Destroy();
+                });
+        }
+        return true;
+    }
+    return false;
+}
+
+wxString MainWindow::ChooseGenomeFileToOpen()
+{
+    Preferences* preferences = ApplicationPreferences();
+    wxString folder;
+    if (preferences)
+    {
+        if (!preferences->lastOpenFolder.empty())
+            folder = wxString::FromUTF8(preferences->lastOpenFolder);
+        else if (coverPage)
+            folder = wxString::FromUTF8(preferences->GetGeneticsFolder(coverPage->GetSelectedGame()));
+        else if (genome && genome->GetGameVersion())
+            folder = wxString::FromUTF8(
+                preferences->GetGeneticsFolder(genome->GetGameVersion()->GetVersionNumber()));
+        else
+            folder = wxString::FromUTF8(preferences->GetFirstAvailableGeneticsFolder());
+    }
+    FileChoice choice;
+    choice.parent = this;
+    choice.message = "Open Genome File";
+    choice.folder = folder;
+    choice.wildcard = GenomeFileWildcard;
+    const wxString chosen = GetPrompt().ChooseFile(choice);
+    if (!chosen.empty() && preferences)
+        preferences->lastOpenFolder = PathBytes(wxFileName(chosen).GetPath(wxPATH_GET_VOLUME));
+    return chosen;
+}
+
+void MainWindow::OnFileNewWindow(wxCommandEvent&)
+{
+    if (CorvessaApp* app = Application())
+        app->OpenWindow(wxString(), false);
+}
+
+void MainWindow::OnFileOpen(wxCommandEvent&)
+{
+    const wxString path = ChooseGenomeFileToOpen();
+    if (!path.empty())
+        OpenFile(path, false, wxString());
+}
+
+void MainWindow::OnFileExit(wxCommandEvent&)
+{
+    if (!Application())
+    {
+        Close(false);
+        return;
+    }
+    std::vector<wxWindow*> windows(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
+    for (wxWindow* window : windows)
+    {
+        if (window->IsShown())
+            window->Close(false);
+    }
+}
+
+void MainWindow::OnFileCloseWindow(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void MainWindow::OnFileRevert(wxCommandEvent&)
+{
+    if (filePath.empty())
+    {
+        ShowLoadMessage("Cannot Revert", "This genome has not been saved to a file yet.",
+                        PromptIcon::Information, this);
+        return;
+    }
+    if (!wxFileExists(filePath))
+    {
+        ShowLoadMessage("Cannot Revert", "The original file no longer exists:\n" + filePath,
+                        PromptIcon::Error, this);
+        return;
+    }
+    PromptMessage question;
+    question.parent = this;
+    question.caption = "Revert to Saved";
+    question.text = "Discard all unsaved changes and reload the genome from disk?\n\nThis cannot be undone.";
+    question.icon = PromptIcon::Warning;
+    question.buttons = PromptButtons::YesNo;
+    question.noIsDefault = true;
+    if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
+        return;
+    geneDialogManager->CloseAll();
+    brainDialogManager->CloseAll();
+    commandHistory->Clear();
+    DeleteAutoSaveFiles();
+    if (genome)
+        targetGameToKeep = genome->GetTargetGame();
+    LoadGenome(filePath, liveGenome, containerGenomeName);
+}
+
+void MainWindow::LoadGenomeInternal(const wxString& loadPath, const wxString& displayPath, bool fromRecovery,
+                                    const wxString& temporaryGenomeFile, const wxString& temporaryCaptionFile)
+{
+    loadProgressDialog = std::make_unique<GenomeLoadProgressDialog>(this);
+    if (loadThread.joinable())
+        loadThread.join();
+    GenomeLoadRequest request;
+    request.window = this;
+    request.loadPath = loadPath;
+    request.displayPath = displayPath;
+    request.fromRecovery = fromRecovery;
+    request.temporaryGenomeFile = temporaryGenomeFile;
+    request.temporaryCaptionFile = temporaryCaptionFile;
+    request.isLiveGenome = pendingLoad.isLiveGenome;
+    request.keepTargetGame = pendingLoad.keepTargetGame;
+    try
+    {
+        loadThread = std::thread(
+            [request]
+            {
+                RunGenomeLoad(
+                    request,
+                    [](GenomeLoadResult result)
+                    {
+                        MainWindow* window = result.window;
+                        window->CallAfter([result]() mutable
+                                          { result.window->OnGenomeLoaded(std::move(result)); });
+                    },
+                    [](GenomeLoadFailure failure)
+                    {
+                        MainWindow* window = failure.window;
+                        window->CallAfter([failure]() mutable
+                                          { failure.window->OnGenomeLoadException(std::move(failure)); });
+                    });
+            });
+    }
+    catch (const std::system_error& error)
+    {
+        GenomeLoadFailure failure{this, "The genome could not be loaded: " + FromEightBitText(error.what()),
+                                  temporaryGenomeFile, temporaryCaptionFile};
+        OnGenomeLoadException(std::move(failure));
+    }
+}
+
+void MainWindow::OnGenomeLoadException(GenomeLoadFailure failure)
+{
+    loadProgressDialog.reset();
+    RemoveLoadTemporaries(PathBytes(failure.temporaryGenomeFile), PathBytes(failure.temporaryCaptionFile));
+    if (wxTheApp && wxTheApp->IsScheduledForDestruction(this))
+        return;
+    ShowLoadMessage("Error", failure.message.value_or("Unknown error loading genome"), PromptIcon::Error,
+                    nullptr);
+    FinishLoad();
+}
+
+void MainWindow::FinishLoad()
+{
+    loadInProgress.store(false);
+    SetPendingGenePositions(-1, -1);
+}
+
+void MainWindow::OnGenomeLoaded(GenomeLoadResult result)
+{
+    const auto removeTemporaries = [&result]
+    { RemoveLoadTemporaries(PathBytes(result.temporaryGenomeFile), PathBytes(result.temporaryCaptionFile)); };
+    if (wxTheApp && wxTheApp->IsScheduledForDestruction(this))
+    {
+        loadProgressDialog.reset();
+        removeTemporaries();
+        return;
+    }
+    if (!result.succeeded)
+    {
+        loadProgressDialog.reset();
+        removeTemporaries();
+        ShowLoadMessage("Load Error", FormatLoadErrorText(result), PromptIcon::Error, this);
+        FinishLoad();
+        return;
+    }
+    wxString failure;
+    try
+    {
+        InstallLoadedGenome(result);
+    }
+    catch (const std::exception& error)
+    {
+        failure = "Failed to open the loaded genome: " + FromEightBitText(error.what());
+    }
+    catch (...)
+    {
+        failure = "Failed to open the loaded genome.";
+    }
+    if (!failure.empty())
+    {
+        // Whatever step failed, the user gets the window back.
+        loadProgressDialog.reset();
+        removeTemporaries();
+        ShowLoadMessage("Error", failure, PromptIcon::Error, nullptr);
+    }
+    FinishLoad();
+}
+
+void MainWindow::CloseToolWindows()
+{
+    geneDialogManager->CloseAll();
+    brainDialogManager->CloseAll();
+}
+
+void MainWindow::ResetDeferredRefresh()
+{
+    if (refreshTimer)
+        refreshTimer->Stop();
+    refreshQueue.clear();
+    if (dialogCacheManager)
+        dialogCacheManager->Clear();
+    for (PanelKind kind : {PanelKind::Cover, PanelKind::Genotype, PanelKind::Brain, PanelKind::GeneEditor,
+                           PanelKind::OrganView, PanelKind::Biochemistry, PanelKind::Poses,
+                           PanelKind::Variables, PanelKind::Export})
+    {
+        if (BasePanel* page = GetBasePage(kind))
+            page->ResetGenome(nullptr);
+    }
+    if (neurologyPage)
+        neurologyPage->SetGenome(nullptr);
+    brainDialogManager->SetGenome(nullptr);
+    geneDialogManager->SetGenome(nullptr);
+}
+
+void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
+{
+    CloseToolWindows();
+    ResetDeferredRefresh();
+    dialogCacheManager.reset();
+    genome = std::move(*result.genomeHolder);
+    commandHistory->Clear();
+    brainDialogManager->SetGenome(genome.get());
+    geneDialogManager->SetGenome(genome.get());
+
+    Preferences* preferences = ApplicationPreferences();
+    LoadDocumentCaptions(*genome, result, pendingLoad,
+                         preferences && preferences->useDefaultCaptionFilesOnly);
+    if (preferences)
+    {
+        useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
+        useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
+    }
+    if (result.fromRecovery && !pendingLoad.recoveryCaptionsPath.empty())
+    {
+        CaptionFile captions;
+        GeneAnnotationManager annotations;
+        SVRuleNotesManager ruleNotes;
+        if (captions.Load(PathBytes(pendingLoad.recoveryCaptionsPath), genome->GetGameVersion(), &annotations,
+                          &ruleNotes))
+        {
+            genome->GetAnnotations() = std::move(annotations);
+            genome->GetRuleNotes() = std::move(ruleNotes);
+        }
+    }
+    RemoveLoadTemporaries(PathBytes(result.temporaryGenomeFile), PathBytes(result.temporaryCaptionFile));
+
+    filePath = result.displayPath;
+    liveGenome = pendingLoad.isLiveGenome;
+    containerPath = pendingLoad.containerPath;
+    containerGenomeName = pendingLoad.containerGenomeName;
+    hasLiveMoniker = !pendingLoad.liveMoniker.empty();
+    liveMoniker = pendingLoad.liveMoniker;
+    if (hasLiveMoniker)
+        liveGame = pendingLoad.liveGame;
+    RecordDiskState(containerPath.empty() ? filePath : containerPath);
+
+    if (result.fromRecovery)
+    {
+        std::error_code error;
+        std::filesystem::remove(PathBytes(result.loadPath), error);
+        std::filesystem::remove(PathBytes(result.loadPath + ".meta"), error);
+        std::filesystem::remove(PathBytes(result.loadPath + ".captions.gno"), error);
+        genome->SetModified(true);
+        TriggerAutoSave();
+        UpdateTitle();
+    }
+    else
+    {
+        genome->SetModified(false);
+    }
+
+    // An untitled recovery has no path to remember.
+    if (preferences && !result.displayPath.empty())
+    {
+        preferences->AddRecentFile(PathBytes(result.displayPath));
+        preferences->Save();
+        RefreshEveryWindowsRecentFiles();
+    }
+    UpdateTitle();
+    UpdateStatusBar();
+
+    const GameVersion* version = genome->GetGameVersion();
+    const int number = version ? version->GetVersionNumber() : 3;
+    const std::string folder = number == 2 ? "C2" : number == 1 ? "C1" : "C3";
+    NeuronNamesRegistry::Instance().Load(
+        DataDirectoryManager::Instance().FindDataFile(folder + "/neuron_names.txt"), version);
+
+    dialogCacheManager = std::make_unique<DialogCacheManager>();
+    dialogCacheManager->Initialize(genome.get());
+    GeneDialogManager* dialogs = geneDialogManager.get();
+    dialogCacheManager->SetDialogRefresh([dialogs] { dialogs->RefreshAllContexts(); });
+
+    ApplyPanelLayout();
+    SetGenomeOnPanels();
+    loadProgressDialog.reset();
+
+    if (!result.readerNotes.empty())
+    {
+        wxString notes;
+        for (const std::string& note : result.readerNotes)
+        {
+            if (!notes.empty())
+                notes << "\n\n";
+            notes << wxString::FromUTF8(note);
+        }
+        PromptMessage message;
+        message.parent = this;
+        message.caption = "Genome Notes";
+        message.text = notes;
+        message.icon = PromptIcon::Information;
+        GetPrompt().ShowMessage(message);
+    }
+    RunPendingGeneRequests();
+    RefreshRecentFilesSubmenu(FindRecentFilesSubmenu());
+}
+
+void MainWindow::RunPendingGeneRequests()
+{
+    const int select = pendingSelectGenePosition;
+    const int open = pendingOpenGenePosition;
+    pendingSelectGenePosition = -1;
+    pendingOpenGenePosition = -1;
+    if (select >= 0)
+    {
+        if (const auto it = pageMap.find(static_cast<int>(PanelKind::GeneEditor)); it != pageMap.end())
+            notebook->SetSelection(static_cast<std::size_t>(it->second));
+        if (geneEditorPage)
+            geneEditorPage->GoToGeneNumber(select);
+        if (open >= 0)
+            CallAfter([this, open] { OpenGeneAfterLoad(open, true); });
+        return;
+    }
+    if (open >= 0)
+    {
+        CallAfter([this, open] { OpenGeneAfterLoad(open, false); });
+        return;
+    }
+    Preferences* preferences = ApplicationPreferences();
+    if (genome && genome->GetGeneticErrors().GetTotalCount() > 0 && preferences &&
+        preferences->showMutationReportAfterLoad)
+        ShowGeneticErrors();
+}
+
+void MainWindow::OpenGeneAfterLoad(int position, bool showPage)
+{
+    if (!genome || position < 0 || static_cast<std::size_t>(position) >= genome->GetGeneCount() ||
+        !geneEditorPage)
+        return;
+    Gene* gene = genome->GetGene(static_cast<std::size_t>(position));
+    if (!gene)
+        return;
+    if (showPage)
+    {
+        if (const auto it = pageMap.find(static_cast<int>(PanelKind::GeneEditor)); it != pageMap.end())
+            notebook->SetSelection(static_cast<std::size_t>(it->second));
+    }
+    geneEditorPage->OpenGeneEditor(gene);
+}

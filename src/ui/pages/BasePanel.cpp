@@ -1,0 +1,96 @@
+#include "ui/pages/BasePanel.h"
+
+#include <wx/notebook.h>
+
+BasePanel::BasePanel(wxWindow* parent)
+    : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel")
+{
+}
+
+BasePanel::~BasePanel()
+{
+    if (genome && changeListenerId != 0)
+    {
+        try
+        {
+            genome->RemoveChangeListener(changeListenerId);
+        }
+        catch (...)
+        {
+            // A page going away must not take the window's teardown with it.
+        }
+    }
+    genome = nullptr;
+    changeListenerId = 0;
+}
+
+void BasePanel::SetGenomeDeferred(Genome* newGenome)
+{
+    if (newGenome != genome)
+    {
+        if (genome && changeListenerId != 0)
+        {
+            genome->RemoveChangeListener(changeListenerId);
+            changeListenerId = 0;
+        }
+        genome = newGenome;
+        if (genome)
+        {
+            changeListenerId = genome->AddChangeListener(
+                [this](Genome::ChangeType type, std::uint64_t position) { OnGenomeChanged(type, position); });
+        }
+    }
+    dirty = true;
+}
+
+void BasePanel::SetGenome(Genome* newGenome)
+{
+    SetGenomeDeferred(newGenome);
+    RefreshIfNeeded();
+}
+
+void BasePanel::ResetGenome(Genome* newGenome)
+{
+    SetGenome(newGenome);
+}
+
+void BasePanel::MarkDirty()
+{
+    dirty = true;
+}
+
+void BasePanel::ForceRefresh()
+{
+    if (!genome)
+        return;
+    RefreshDisplay();
+    dirty = false;
+}
+
+void BasePanel::RefreshIfNeeded()
+{
+    if (!dirty || !genome)
+        return;
+    RefreshDisplay();
+    dirty = false;
+}
+
+void BasePanel::OnGenomeChanged(Genome::ChangeType, std::uint64_t)
+{
+    dirty = true;
+    if (IsCurrentPage())
+    {
+        RefreshDisplay();
+        dirty = false;
+    }
+}
+
+bool BasePanel::IsCurrentPage() const
+{
+    if (auto* notebook = dynamic_cast<wxNotebook*>(GetParent()))
+    {
+        const int selection = notebook->GetSelection();
+        return selection != wxNOT_FOUND && notebook->GetPage(static_cast<std::size_t>(selection)) == this;
+    }
+    return IsShown();
+}

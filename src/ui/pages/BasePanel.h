@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include <wx/panel.h>
+
+#include "model/Genome.h"
+
+// A notebook page of a genome window. It shows the window's genome (never owned), follows its
+// change notifications and rebuilds its contents only when they are stale and the page can be
+// seen. A page is subscribed to at most one genome: its listener id is non-zero exactly while it
+// holds a genome and its listener is registered there.
+class BasePanel : public wxPanel
+{
+public:
+    explicit BasePanel(wxWindow* parent);
+    ~BasePanel() override;
+
+    // Takes the genome and marks the page stale, rebuilding nothing.
+    virtual void SetGenomeDeferred(Genome* newGenome);
+    // Takes the genome and rebuilds the page at once when it has one.
+    virtual void SetGenome(Genome* newGenome);
+    // The window drops its genome: in the base, exactly SetGenome.
+    virtual void ResetGenome(Genome* newGenome);
+    virtual void MarkDirty();
+    virtual void ForceRefresh();
+    // Rebuilds a stale page that has a genome.
+    virtual void RefreshIfNeeded();
+    virtual void RefreshDisplay() = 0;
+    // Marks the page stale and rebuilds it when it is the page that can be seen.
+    virtual void OnGenomeChanged(Genome::ChangeType type, std::uint64_t position);
+
+    Genome* GetGenome() const { return genome; }
+    bool IsDirty() const { return dirty; }
+    std::uint64_t GetChangeListenerId() const { return changeListenerId; }
+
+private:
+    bool IsCurrentPage() const;
+
+    bool dirty = false;
+    Genome* genome = nullptr;
+    std::uint64_t changeListenerId = 0;
+};

@@ -1,0 +1,103 @@
+#pragma once
+
+// The pages whose own issues have not landed yet, each with the constructor and the operations
+// the main window calls on it.
+
+#include <string>
+
+#include <wx/panel.h>
+
+#include "ui/pages/StandInPage.h"
+
+class MainWindow;
+
+class CoverPanel final : public StandInPage
+{
+public:
+    explicit CoverPanel(wxWindow* parent) : StandInPage(parent, "Cover") {}
+    // The cover page is driven by its own calls, not by genome refreshes.
+    void RefreshDisplay() override {}
+    void PopulateRecentFiles() {}
+    void UpdateActionButtons() {}
+    // The game the page follows: 1, 2 or 3.
+    int GetSelectedGame() const { return 3; }
+};
+
+class GenotypePanel final : public StandInPage
+{
+public:
+    explicit GenotypePanel(wxWindow* parent) : StandInPage(parent, "Genotype") {}
+};
+
+class BrainPanel final : public StandInPage
+{
+public:
+    explicit BrainPanel(wxWindow* parent) : StandInPage(parent, "Brain") {}
+};
+
+class OrganViewPanel final : public StandInPage
+{
+public:
+    explicit OrganViewPanel(wxWindow* parent) : StandInPage(parent, "Organ View") {}
+};
+
+class ExportPanel final : public StandInPage
+{
+public:
+    explicit ExportPanel(wxWindow* parent) : StandInPage(parent, "Export") {}
+};
+
+// The name pages ignore genome notifications; their names belong to the game, not the genome.
+class NameListPage : public StandInPage
+{
+public:
+    NameListPage(wxWindow* parent, MainWindow* window, const wxString& title)
+        : StandInPage(parent, title), window(window)
+    {
+    }
+    void OnGenomeChanged(Genome::ChangeType, std::uint64_t) override {}
+
+protected:
+    MainWindow* window;
+};
+
+class BiochemistryPanel final : public NameListPage
+{
+public:
+    BiochemistryPanel(wxWindow* parent, MainWindow* window) : NameListPage(parent, window, "Biochemistry") {}
+    // Writes "chemicals.txt" of the page's game; a failure is reported here.
+    bool SaveChemicalNames();
+};
+
+class PosesPanel final : public NameListPage
+{
+public:
+    PosesPanel(wxWindow* parent, MainWindow* window) : NameListPage(parent, window, "Poses") {}
+    bool SavePoseNames();
+};
+
+class VariablesPanel final : public NameListPage
+{
+public:
+    VariablesPanel(wxWindow* parent, MainWindow* window) : NameListPage(parent, window, "Variables") {}
+    bool SaveVariableNames();
+};
+
+// Not a BasePanel: the window drives it directly.
+class NeurologyPanel final : public wxPanel
+{
+public:
+    NeurologyPanel(wxWindow* parent, MainWindow* window);
+
+    void SetGenome(Genome* newGenome);
+    void PopulateLobes();
+    // Writes the neuron names of every generation whose names changed.
+    bool SaveNeuronNames();
+    bool HasUnsavedChanges() const { return changed; }
+
+private:
+    MainWindow* window;
+    Genome* genome = nullptr;
+    bool populated = false;
+    bool changed = false;
+};

@@ -1,0 +1,42 @@
+#include "support/WindowTesting.h"
+
+#include <chrono>
+#include <thread>
+
+#include <wx/app.h>
+#include <wx/utils.h>
+
+#include "io/GenomeWriter.h"
+#include "model/GeneFactory.h"
+#include "model/Genome.h"
+#include "ui/MainWindow.h"
+
+bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
+{
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    while (!condition())
+    {
+        if (std::chrono::steady_clock::now() > end)
+            return false;
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->Yield(true);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
+
+bool WaitForLoad(MainWindow& window)
+{
+    return RunEventsUntil([&window] { return !window.IsLoading(); });
+}
+
+void WriteGenomeFile(const std::string& path, const GameVersion* version, std::size_t genes)
+{
+    Genome genome;
+    genome.SetGameVersion(version);
+    for (std::size_t index = 0; index < genes; ++index)
+        genome.AddGene(CreateGene(2, 1));
+    GenomeWriter writer(version);
+    if (!writer.SaveToFile(path, genome))
+        throw std::runtime_error("test genome not written: " + writer.GetError());
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+
+class GameVersion;
+class MainWindow;
+
+// Lets the toolkit run (queued calls, timers, painting) until the condition holds; false when it
+// still does not after the time given.
+bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+// Until the window's load has ended.
+bool WaitForLoad(MainWindow& window);
+
+// A genome file of the generation holding that many Genus genes.
+void WriteGenomeFile(const std::string& path, const GameVersion* version, std::size_t genes = 1);
