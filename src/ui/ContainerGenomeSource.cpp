@@ -6,7 +6,6 @@
 
 #include <unistd.h>
 
-#include "io/containers/ContainerGenomes.h"
 #include "utils/Folders.h"
 
 namespace fs = std::filesystem;
@@ -25,8 +24,8 @@ ContainerGenomeSource DefaultSource()
     ContainerGenomeSource source;
     source.listAgentsGenomes = [](std::string& error, const std::string&, std::vector<std::string>&)
     { return NotAvailable(error, ".agents"); };
-    source.readAgentsGenome = [](std::string& error, const std::string& path, const std::string& name,
-                                 ByteVector& bytes) { return ReadAgentsFileChunk(error, path, name, bytes); };
+    source.readAgentsGenome = [](std::string& error, const std::string&, const std::string&, ByteVector&)
+    { return NotAvailable(error, ".agents"); };
     source.listEggGenomes = [](std::string& error, const std::string&, std::vector<std::string>&)
     { return NotAvailable(error, ".egg"); };
     source.readEggGenome = [](std::string& error, const std::string&, const std::string&, ByteVector&)
