@@ -384,6 +384,16 @@ void MainWindow::LogWarning(const std::string& text)
     ::LogWarning(text);
 }
 
+void MainWindow::ShowWarning(const std::string& text)
+{
+    PromptMessage message;
+    message.parent = this;
+    message.caption = "Warning";
+    message.text = wxString::FromUTF8(text);
+    message.icon = PromptIcon::Warning;
+    GetPrompt().ShowMessage(message);
+}
+
 void MainWindow::SetPendingGenePositions(int selectPosition, int openPosition)
 {
     pendingSelectGenePosition = selectPosition;

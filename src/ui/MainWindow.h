@@ -141,6 +141,7 @@ public:
     bool IsRefreshRequested() const override { return refreshPending; }
     void SetRefreshRequested(bool requested) override { refreshPending = requested; }
     void LogWarning(const std::string& text) override;
+    void ShowWarning(const std::string& text) override;
 
 private:
     friend struct MainWindowTesting;
