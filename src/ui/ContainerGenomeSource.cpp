@@ -19,6 +19,12 @@ bool NotAvailable(std::string& error, const char* kind)
     return false;
 }
 
+bool NotWritable(std::string& error, const char* kind)
+{
+    error = std::string("writing ") + kind + " files is not available in this version";
+    return false;
+}
+
 ContainerGenomeSource DefaultSource()
 {
     ContainerGenomeSource source;
@@ -30,6 +36,14 @@ ContainerGenomeSource DefaultSource()
     { return NotAvailable(error, ".egg"); };
     source.readEggGenome = [](std::string& error, const std::string&, const std::string&, ByteVector&)
     { return NotAvailable(error, ".egg"); };
+    source.replaceCreatureGenome = [](std::string& error, const std::string&, const ByteVector&)
+    { return NotWritable(error, ".creature"); };
+    source.replaceAgentsGenome = [](std::string& error, const std::string&, const std::string&,
+                                    const ByteVector&) { return NotWritable(error, ".agents"); };
+    source.replaceExportGenome = [](std::string& error, const std::string&, const ByteVector&)
+    { return NotWritable(error, "export"); };
+    source.replaceEggGenome = [](std::string& error, const std::string&, const std::string&,
+                                 const ByteVector&) { return NotWritable(error, ".egg"); };
     return source;
 }
 
@@ -68,6 +82,14 @@ void SetContainerGenomeSourceForTesting(ContainerGenomeSource source)
         source.listEggGenomes = fallback.listEggGenomes;
     if (!source.readEggGenome)
         source.readEggGenome = fallback.readEggGenome;
+    if (!source.replaceCreatureGenome)
+        source.replaceCreatureGenome = fallback.replaceCreatureGenome;
+    if (!source.replaceAgentsGenome)
+        source.replaceAgentsGenome = fallback.replaceAgentsGenome;
+    if (!source.replaceExportGenome)
+        source.replaceExportGenome = fallback.replaceExportGenome;
+    if (!source.replaceEggGenome)
+        source.replaceEggGenome = fallback.replaceEggGenome;
     InstalledSource() = std::move(source);
 }
 

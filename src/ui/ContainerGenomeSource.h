@@ -6,9 +6,11 @@
 
 #include "model/Bytes.h"
 
-// How the window reaches the genomes of the containers that hold several: the genome blocks of
-// an ".agents" file and the parent genomes of an ".egg" file. Each call gives false with an error
-// text. Tests put in their own; the default reads the files.
+// How the window reaches the genomes inside the games' containers: the genome blocks of an
+// ".agents" file and the parent genomes of an ".egg" file to choose from and read, and the genome
+// of every container kind to write back. An egg's genome is named by its label: one holding
+// "Father" is the father's, any other (also an empty one) the mother's. Each call gives false
+// with an error text. Tests put in their own; the default works on the files.
 struct ContainerGenomeSource
 {
     using List =
@@ -16,10 +18,18 @@ struct ContainerGenomeSource
     using Read = std::function<bool(std::string& error, const std::string& path, const std::string& name,
                                     ByteVector& bytes)>;
 
+    using Replace = std::function<bool(std::string& error, const std::string& path, const ByteVector& bytes)>;
+    using ReplaceNamed = std::function<bool(std::string& error, const std::string& path,
+                                            const std::string& name, const ByteVector& bytes)>;
+
     List listAgentsGenomes;
     Read readAgentsGenome;
     List listEggGenomes;
     Read readEggGenome;
+    Replace replaceCreatureGenome;
+    ReplaceNamed replaceAgentsGenome;
+    Replace replaceExportGenome;
+    ReplaceNamed replaceEggGenome;
 };
 
 const ContainerGenomeSource& GetContainerGenomeSource();

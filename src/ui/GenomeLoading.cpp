@@ -107,6 +107,11 @@ wxString FormatLoadErrorText(const GenomeLoadResult& result)
         result.displayPath, result.errorText, result.geneticErrorCount, result.genesLoaded);
 }
 
+bool HasEndingIgnoringCase(const wxString& path, const char* ending)
+{
+    return path.Lower().EndsWith(ending);
+}
+
 bool IsMultiGenomeContainer(const wxString& path)
 {
     const wxString extension = LowerExtension(path);

@@ -72,5 +72,6 @@ wxString FormatLoadErrorText(const GenomeLoadResult& result);
 wxString FromEightBitText(const std::string& text);
 
 // File kinds, by the path's extension in any case.
+bool HasEndingIgnoringCase(const wxString& path, const char* ending);
 bool IsMultiGenomeContainer(const wxString& path);
 bool IsOpenableGenomeFile(const wxString& path);

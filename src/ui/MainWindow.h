@@ -21,6 +21,7 @@
 #include "undo/EditHost.h"
 
 class BasePanel;
+class Gene;
 class BiochemistryPanel;
 class BrainDialogManager;
 class BrainPanel;
@@ -108,6 +109,18 @@ public:
 
     // True when the caller may go on replacing or closing the genome.
     bool ConfirmDiscardChanges(const wxString& question);
+    // The genome is a waiting egg's of the running game.
+    void SetLiveMoniker(const std::string& moniker, int game);
+    void CreateNewGene();
+    // Mutates the genome as breeding does, with a preview of every run; one undoable step.
+    void MutateGenome(bool preferSelectedGenes);
+    void ShowGeneEditorPage();
+    void ShowGene(const Gene* gene);
+    void SetTargetGame(int target);
+    // The name the gene list shows for the gene; "Unknown gene" without a gene list.
+    wxString GetGeneDisplayName(const Gene* gene) const;
+    // The chemical or pose names changed: the gene list shows them again.
+    void RefreshGeneListNames();
 
     void RefreshRecentFilesMenu();
     void RebuildGenesMenu();
@@ -188,25 +201,70 @@ private:
     void OfferUntitledRecovery();
 
     // Opening and installing.
-    void ShowLoadMessage(const wxString& caption, const wxString& text, PromptIcon icon, wxWindow* parent);
     void AbandonLoad();
-    bool OfferRecovery(const wxString& path);
+    // True when it took the load over: it started a recovery load or reported why it could not.
+    bool OfferRecovery(const wxString& path, const wxString& genomeName);
     // An ".agents" file, or with egg set an ".egg" file.
     void LoadFromMultiGenomeContainer(const wxString& path, const wxString& requestedName, bool egg);
     bool ExtractToTemporaryFile(const ByteVector& bytes, const wxString& prefix, wxString& base);
     void InstallLoadedGenome(GenomeLoadResult& result);
     void CloseToolWindows();
     void ResetDeferredRefresh();
+    // A fresh name cache for the gene dialogs of the new genome.
+    void RebuildDialogCache();
     void RunPendingGeneRequests();
     void OpenGeneAfterLoad(int position, bool showPage);
     void FinishLoad();
-    void RecordDiskState(const wxString& path);
 
     // Saving.
+    void Save();
+    bool IsSaveAllowed() const;
     bool SaveToFile(const wxString& path);
+    bool SaveIntoContainer();
+    void FinishSave(const wxString& recentPath);
+    void SaveCaptions(const wxString& genomePath);
     bool SaveAs();
+    void RecordDiskState();
+    std::string ComputeDiskDigest() const;
+    bool ConfirmOverwriteIfChangedOnDisk(const wxString& path);
+    bool GenusGeneChanged(const Genome& edited, const wxString& path) const;
+    bool ReadContainerGenomeBytes(ByteVector& bytes) const;
+    std::string CurrentAutoSavePath() const;
     void RunAutoSave();
     void DeleteAutoSaveFiles();
+    void ReplaceRecoveredSet(const wxString& recoveredPath);
+
+    // File, edit, view and tool commands.
+    void OnFileNew(wxCommandEvent& event);
+    void SaveNameList(PanelKind kind);
+    void OnFileCreateEgg(wxCommandEvent& event);
+    void OnUpdateRevert(wxUpdateUIEvent& event);
+    bool IsGeneEditorCurrent() const;
+    void OnEditCut(wxCommandEvent& event);
+    void OnEditCopy(wxCommandEvent& event);
+    void OnEditPaste(wxCommandEvent& event);
+    void OnEditPasteVariant(wxCommandEvent& event);
+    void OnEditSelectAll(wxCommandEvent& event);
+    void OnEditDelete(wxCommandEvent& event);
+    void OnUpdateDelete(wxUpdateUIEvent& event);
+    void OnEditNewGene(wxCommandEvent& event);
+    void OnEditEditGene(wxCommandEvent& event);
+    void OnEditBatchEdit(wxCommandEvent& event);
+    void OnUpdateBatchEdit(wxUpdateUIEvent& event);
+    void OnEditFind(wxCommandEvent& event);
+    void OnEditJumpToGene(wxCommandEvent& event);
+    void OnViewTargetGame(wxCommandEvent& event);
+    void OnUpdateTargetGame(wxUpdateUIEvent& event);
+    void OnToolsSaveDefaultCaptions(wxCommandEvent& event);
+    void OnToolsCompare(wxCommandEvent& event);
+    void OnToolNotAvailable(wxCommandEvent& event);
+    void OnToolsMutate(wxCommandEvent& event);
+    // The document as its file holds it now, read from the container where it lives in one.
+    bool ReadSavedGenome(Genome& saved, wxString& error) const;
+    // The captions and notes that belong to the document's file.
+    void LoadCaptionsInto(Genome& target) const;
+    void ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations);
+    wxString GenomeDialogStartFolder() const;
 
     // The document.
     std::unique_ptr<Genome> genome;
@@ -221,6 +279,8 @@ private:
     std::optional<TargetGame> targetGameToKeep;
     wxString watchedPath;
     std::string watchedDigest;
+    // The set of changes the user chose to discard; kept until another genome has replaced them.
+    std::string discardedAutoSavePath;
     bool useDefaultCaptionFilesOnly = false;
     bool useDefaultCaptionsAsFallback = true;
 
@@ -270,3 +330,25 @@ private:
 
 // The window's accelerator table: every bound registry command, and Ctrl+',' for the options.
 std::vector<wxAcceleratorEntry> BuildWindowAccelerators(const KeybindingRegistry& registry);
+
+// The games New Genome offers, in the order of its list.
+struct NewGenomeChoice
+{
+    const char* text;
+    int versionNumber;
+    TargetGame targetGame;
+};
+const std::vector<NewGenomeChoice>& NewGenomeChoices();
+// The one gene of a new genome.
+std::unique_ptr<Gene> MakeNewGenomeGenusGene();
+
+// "&Delete Gene", or "&Delete <n> Genes" for two or more.
+wxString DeleteGeneLabel(std::size_t selectedGenes);
+// Two or more genes, all of the first one's type and subtype; a choice of fields also needs
+// another type than Genus and Half-Lives.
+bool IsBatchEditAllowed(const Genome& genome, const std::vector<std::size_t>& positions,
+                        bool selectedFieldsOnly);
+// "Norn", "Grendel", "Ettin", "Geat" or "Species<n>" from the first Genus gene; "Unknown" without one.
+std::string SpeciesWord(const Genome& genome);
+// The user's default caption file of the genome's species and game.
+std::string DefaultCaptionFilePath(const Genome& genome, const std::string& userDataFolder);

@@ -4,6 +4,7 @@
 #include <wx/app.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/textentry.h>
 
 #include "app/CorvessaApp.h"
 #include "app/KeybindingRegistry.h"
@@ -342,6 +343,14 @@ void MainWindow::OnUpdateRedo(wxUpdateUIEvent& event)
 
 void MainWindow::OnEditUndo(wxCommandEvent&)
 {
+    // Typing in a text field is undone there, never in the genome, also where the field keeps no
+    // undo of its own.
+    if (auto* entry = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus()))
+    {
+        if (entry->CanUndo())
+            entry->Undo();
+        return;
+    }
     // Accelerators fire for items the menu would show disabled.
     if (commandHistory && commandHistory->CanUndo())
         commandHistory->Undo();
@@ -349,6 +358,12 @@ void MainWindow::OnEditUndo(wxCommandEvent&)
 
 void MainWindow::OnEditRedo(wxCommandEvent&)
 {
+    if (auto* entry = dynamic_cast<wxTextEntry*>(wxWindow::FindFocus()))
+    {
+        if (entry->CanRedo())
+            entry->Redo();
+        return;
+    }
     if (commandHistory && commandHistory->CanRedo())
         commandHistory->Redo();
 }
@@ -530,7 +545,9 @@ void MainWindow::OnHelpAbout(wxCommandEvent&)
     PromptMessage message;
     message.parent = this;
     message.caption = "About " + ProductText();
-    message.text = ProductText() + " " + wxString::FromUTF8(ProgramVersion.data(), ProgramVersion.size()) +
-                   "\nA genome editor for the Creatures games.";
+    message.text =
+        ProductText() + " " + wxString::FromUTF8(ProgramVersion.data(), ProgramVersion.size()) +
+        "\n\nA genome editor for the Creatures games: open a creature's genome, read and edit every "
+        "gene, and save it back in the form the games read.";
     GetPrompt().ShowMessage(message);
 }

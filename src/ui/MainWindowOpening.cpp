@@ -14,12 +14,15 @@
 #include "model/Genome.h"
 #include "model/NeuronNamesRegistry.h"
 #include "ui/ApplicationAccess.h"
+#include "ui/AutoSave.h"
 #include "ui/ContainerGenomeSource.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/GenomeLoadProgressDialog.h"
 #include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/NewGeneDialog.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPages.h"
 #include "undo/CommandHistory.h"
@@ -27,16 +30,6 @@
 
 namespace
 {
-
-bool EndsWithIgnoringCase(const wxString& path, const char* ending)
-{
-    return path.Lower().EndsWith(ending);
-}
-
-const char* const GenomeFileWildcard =
-    "All genome files|*.gen;*.creature;*.agents;*.exp;*.exp2;*.egg|Genome files (*.gen)|*.gen|"
-    "Exported creatures (*.creature)|*.creature|Agent files (*.agents)|*.agents|"
-    "C1/C2 Exports (*.exp;*.exp2)|*.exp;*.exp2|C2 Eggs (*.egg)|*.egg";
 
 // The captions of a freshly loaded genome: from the caption file extracted beside it, from the
 // caption block of its ".agents" container (read in memory), or beside its file or egg; the
@@ -49,7 +42,7 @@ void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const 
         genome.LoadNotesFile(PathBytes(result.loadPath));
         return;
     }
-    if (EndsWithIgnoringCase(pending.containerPath, ".agents"))
+    if (HasEndingIgnoringCase(pending.containerPath, ".agents"))
     {
         if (defaultCaptionsOnly ||
             !LoadCaptionDataFromContainer(PathBytes(pending.containerPath),
@@ -62,17 +55,6 @@ void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const 
 }
 
 } // namespace
-
-void MainWindow::ShowLoadMessage(const wxString& caption, const wxString& text, PromptIcon icon,
-                                 wxWindow* parent)
-{
-    PromptMessage message;
-    message.parent = parent;
-    message.caption = caption;
-    message.text = text;
-    message.icon = icon;
-    GetPrompt().ShowMessage(message);
-}
 
 void MainWindow::AbandonLoad()
 {
@@ -114,24 +96,24 @@ void MainWindow::LoadGenome(const wxString& path, bool isLiveGenome, const wxStr
     pendingLoad = PendingLoad();
     pendingLoad.isLiveGenome = isLiveGenome;
     pendingLoad.keepTargetGame = keepTargetGame;
-    if (EndsWithIgnoringCase(path, ".creature") || EndsWithIgnoringCase(path, ".exp") ||
-        EndsWithIgnoringCase(path, ".exp2"))
+    if (HasEndingIgnoringCase(path, ".creature") || HasEndingIgnoringCase(path, ".exp") ||
+        HasEndingIgnoringCase(path, ".exp2"))
         pendingLoad.containerPath = path;
 
     if (!wxFileExists(path))
     {
-        ShowLoadMessage("File Not Found", "File does not exist: " + path, PromptIcon::Error, nullptr);
+        ShowMessageBox(nullptr, "File Not Found", "File does not exist: " + path, PromptIcon::Error);
         AbandonLoad();
         SetPendingGenePositions(-1, -1);
         return;
     }
     if (autoSaveThread.joinable())
         autoSaveThread.join();
-    if (OfferRecovery(path))
+    if (!IsMultiGenomeContainer(path) && OfferRecovery(path, wxString()))
         return;
 
-    if (EndsWithIgnoringCase(path, ".agents") || EndsWithIgnoringCase(path, ".egg"))
-        LoadFromMultiGenomeContainer(path, requestedGenomeName, EndsWithIgnoringCase(path, ".egg"));
+    if (HasEndingIgnoringCase(path, ".agents") || HasEndingIgnoringCase(path, ".egg"))
+        LoadFromMultiGenomeContainer(path, requestedGenomeName, HasEndingIgnoringCase(path, ".egg"));
     else
         LoadGenomeInternal(path, path, false, wxString(), wxString());
 }
@@ -144,17 +126,17 @@ void MainWindow::LoadFromMultiGenomeContainer(const wxString& path, const wxStri
     std::vector<std::string> names;
     if (!(egg ? source.listEggGenomes : source.listAgentsGenomes)(error, PathBytes(path), names))
     {
-        ShowLoadMessage("Error", "Failed to read " + kind + " file: " + FromEightBitText(error),
-                        PromptIcon::Error, nullptr);
+        ShowMessageBox(nullptr, "Error", "Failed to read " + kind + " file: " + FromEightBitText(error),
+                       PromptIcon::Error);
         AbandonLoad();
         return;
     }
     if (names.empty())
     {
-        ShowLoadMessage("No Genomes Found",
-                        egg ? "No genomes found in this .egg file."
-                            : "No genome files (.gen) found in this .agents file.",
-                        PromptIcon::Warning, nullptr);
+        ShowMessageBox(nullptr, "No Genomes Found",
+                       egg ? "No genomes found in this .egg file."
+                           : "No genome files (.gen) found in this .agents file.",
+                       PromptIcon::Warning);
         AbandonLoad();
         return;
     }
@@ -167,12 +149,14 @@ void MainWindow::LoadFromMultiGenomeContainer(const wxString& path, const wxStri
     }
     pendingLoad.containerPath = path;
     pendingLoad.containerGenomeName = wxString::FromUTF8(chosen);
+    if (OfferRecovery(path, pendingLoad.containerGenomeName))
+        return;
     ByteVector bytes;
     if (!(egg ? source.readEggGenome : source.readAgentsGenome)(error, PathBytes(path), chosen, bytes))
     {
-        ShowLoadMessage("Error",
-                        "Failed to extract genome from " + kind + " file: " + FromEightBitText(error),
-                        PromptIcon::Error, nullptr);
+        ShowMessageBox(nullptr, "Error",
+                       "Failed to extract genome from " + kind + " file: " + FromEightBitText(error),
+                       PromptIcon::Error);
         AbandonLoad();
         return;
     }
@@ -199,8 +183,8 @@ bool MainWindow::ExtractToTemporaryFile(const ByteVector& bytes, const wxString&
     {
         if (!folder.empty())
             RemoveLoadTemporaries(path, std::string());
-        ShowLoadMessage("Error", "Failed to create temporary file for genome extraction.", PromptIcon::Error,
-                        nullptr);
+        ShowMessageBox(nullptr, "Error", "Failed to create temporary file for genome extraction.",
+                       PromptIcon::Error);
         AbandonLoad();
         return false;
     }
@@ -216,8 +200,8 @@ bool MainWindow::ChooseGenomeInContainer(const std::vector<std::string>& names, 
         chosen = PathBytes(requestedName);
         if (std::find(names.begin(), names.end(), chosen) != names.end())
             return true;
-        ShowLoadMessage("Genome Not Found", "The file no longer holds the genome " + requestedName + ".",
-                        PromptIcon::Error, this);
+        ShowMessageBox(this, "Genome Not Found", "The file no longer holds the genome " + requestedName + ".",
+                       PromptIcon::Error);
         return false;
     }
     if (names.size() == 1)
@@ -279,29 +263,30 @@ bool MainWindow::RaiseWindowShowing(const wxString& path, const wxString& genome
     return false;
 }
 
-wxString MainWindow::ChooseGenomeFileToOpen()
+wxString MainWindow::GenomeDialogStartFolder() const
 {
     Preferences* preferences = ApplicationPreferences();
-    wxString folder;
-    if (preferences)
-    {
-        if (!preferences->lastOpenFolder.empty())
-            folder = wxString::FromUTF8(preferences->lastOpenFolder);
-        else if (coverPage)
-            folder = wxString::FromUTF8(preferences->GetGeneticsFolder(coverPage->GetSelectedGame()));
-        else if (genome && genome->GetGameVersion())
-            folder = wxString::FromUTF8(
-                preferences->GetGeneticsFolder(genome->GetGameVersion()->GetVersionNumber()));
-        else
-            folder = wxString::FromUTF8(preferences->GetFirstAvailableGeneticsFolder());
-    }
+    if (!preferences)
+        return {};
+    if (!preferences->lastOpenFolder.empty())
+        return wxString::FromUTF8(preferences->lastOpenFolder);
+    if (coverPage)
+        return wxString::FromUTF8(preferences->GetGeneticsFolder(coverPage->GetSelectedGame()));
+    if (genome && genome->GetGameVersion())
+        return wxString::FromUTF8(
+            preferences->GetGeneticsFolder(genome->GetGameVersion()->GetVersionNumber()));
+    return wxString::FromUTF8(preferences->GetFirstAvailableGeneticsFolder());
+}
+
+wxString MainWindow::ChooseGenomeFileToOpen()
+{
     FileChoice choice;
     choice.parent = this;
     choice.message = "Open Genome File";
-    choice.folder = folder;
-    choice.wildcard = GenomeFileWildcard;
+    choice.folder = GenomeDialogStartFolder();
+    choice.wildcard = GenomeFileWildcard();
     const wxString chosen = GetPrompt().ChooseFile(choice);
-    if (!chosen.empty() && preferences)
+    if (Preferences* preferences = ApplicationPreferences(); preferences && !chosen.empty())
         preferences->lastOpenFolder = PathBytes(wxFileName(chosen).GetPath(wxPATH_GET_VOLUME));
     return chosen;
 }
@@ -343,14 +328,14 @@ void MainWindow::OnFileRevert(wxCommandEvent&)
 {
     if (filePath.empty())
     {
-        ShowLoadMessage("Cannot Revert", "This genome has not been saved to a file yet.",
-                        PromptIcon::Information, this);
+        ShowMessageBox(this, "Cannot Revert", "This genome has not been saved to a file yet.",
+                       PromptIcon::Information);
         return;
     }
     if (!wxFileExists(filePath))
     {
-        ShowLoadMessage("Cannot Revert", "The original file no longer exists:\n" + filePath,
-                        PromptIcon::Error, this);
+        ShowMessageBox(this, "Cannot Revert", "The original file no longer exists:\n" + filePath,
+                       PromptIcon::Error);
         return;
     }
     PromptMessage question;
@@ -421,8 +406,8 @@ void MainWindow::OnGenomeLoadException(GenomeLoadFailure failure)
     RemoveLoadTemporaries(PathBytes(failure.temporaryGenomeFile), PathBytes(failure.temporaryCaptionFile));
     if (wxTheApp && wxTheApp->IsScheduledForDestruction(this))
         return;
-    ShowLoadMessage("Error", failure.message.value_or("Unknown error loading genome"), PromptIcon::Error,
-                    nullptr);
+    ShowMessageBox(nullptr, "Error", failure.message.value_or("Unknown error loading genome"),
+                   PromptIcon::Error);
     FinishLoad();
 }
 
@@ -446,7 +431,7 @@ void MainWindow::OnGenomeLoaded(GenomeLoadResult result)
     {
         loadProgressDialog.reset();
         removeTemporaries();
-        ShowLoadMessage("Load Error", FormatLoadErrorText(result), PromptIcon::Error, this);
+        ShowMessageBox(this, "Load Error", FormatLoadErrorText(result), PromptIcon::Error);
         FinishLoad();
         return;
     }
@@ -468,7 +453,7 @@ void MainWindow::OnGenomeLoaded(GenomeLoadResult result)
         // Whatever step failed, the user gets the window back.
         loadProgressDialog.reset();
         removeTemporaries();
-        ShowLoadMessage("Error", failure, PromptIcon::Error, nullptr);
+        ShowMessageBox(nullptr, "Error", failure, PromptIcon::Error);
     }
     FinishLoad();
 }
@@ -477,6 +462,17 @@ void MainWindow::CloseToolWindows()
 {
     geneDialogManager->CloseAll();
     brainDialogManager->CloseAll();
+    // Windows that work on this genome alone; the map, crossover and library windows follow the
+    // next genome instead.
+    std::vector<wxWindow*> owned;
+    for (wxWindow* topLevel : wxTopLevelWindows)
+    {
+        if (dynamic_cast<NewGeneDialog*>(topLevel) && topLevel->GetParent() &&
+            wxGetTopLevelParent(topLevel->GetParent()) == this)
+            owned.push_back(topLevel);
+    }
+    for (wxWindow* window : owned)
+        window->Destroy();
 }
 
 void MainWindow::ResetDeferredRefresh()
@@ -501,6 +497,15 @@ void MainWindow::ResetDeferredRefresh()
 
 void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
 {
+    // The outgoing document's recovery set goes once the new genome is here; a recovered set
+    // stays until its replacement is written.
+    if (const std::string outgoing = CurrentAutoSavePath(); outgoing != PathBytes(result.loadPath))
+    {
+        if (autoSaveThread.joinable())
+            autoSaveThread.join();
+        DeleteAutoSaveSet(outgoing);
+    }
+    discardedAutoSavePath.clear();
     CloseToolWindows();
     ResetDeferredRefresh();
     dialogCacheManager.reset();
@@ -539,16 +544,11 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     liveMoniker = pendingLoad.liveMoniker;
     if (hasLiveMoniker)
         liveGame = pendingLoad.liveGame;
-    RecordDiskState(containerPath.empty() ? filePath : containerPath);
+    RecordDiskState();
 
     if (result.fromRecovery)
     {
-        std::error_code error;
-        std::filesystem::remove(PathBytes(result.loadPath), error);
-        std::filesystem::remove(PathBytes(result.loadPath + ".meta"), error);
-        std::filesystem::remove(PathBytes(result.loadPath + ".captions.gno"), error);
-        genome->SetModified(true);
-        TriggerAutoSave();
+        ReplaceRecoveredSet(result.loadPath);
         UpdateTitle();
     }
     else
@@ -572,10 +572,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     NeuronNamesRegistry::Instance().Load(
         DataDirectoryManager::Instance().FindDataFile(folder + "/neuron_names.txt"), version);
 
-    dialogCacheManager = std::make_unique<DialogCacheManager>();
-    dialogCacheManager->Initialize(genome.get());
-    GeneDialogManager* dialogs = geneDialogManager.get();
-    dialogCacheManager->SetDialogRefresh([dialogs] { dialogs->RefreshAllContexts(); });
+    RebuildDialogCache();
 
     ApplyPanelLayout();
     SetGenomeOnPanels();
@@ -599,6 +596,14 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     }
     RunPendingGeneRequests();
     RefreshRecentFilesSubmenu(FindRecentFilesSubmenu());
+}
+
+void MainWindow::RebuildDialogCache()
+{
+    dialogCacheManager = std::make_unique<DialogCacheManager>();
+    dialogCacheManager->Initialize(genome.get());
+    GeneDialogManager* dialogs = geneDialogManager.get();
+    dialogCacheManager->SetDialogRefresh([dialogs] { dialogs->RefreshAllContexts(); });
 }
 
 void MainWindow::RunPendingGeneRequests()

@@ -88,3 +88,10 @@ std::vector<RecentFileItem> BuildRecentFileItems(const std::vector<std::string>&
     }
     return items;
 }
+
+wxString GenomeFileWildcard()
+{
+    return "All genome files|*.gen;*.creature;*.agents;*.exp;*.exp2;*.egg|Genome files (*.gen)|*.gen|"
+           "Exported creatures (*.creature)|*.creature|Agent files (*.agents)|*.agents|"
+           "C1/C2 Exports (*.exp;*.exp2)|*.exp;*.exp2|C2 Eggs (*.egg)|*.egg";
+}

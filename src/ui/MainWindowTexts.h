@@ -29,3 +29,6 @@ struct RecentFileItem
 // files keep their number, so labels and ids then skip it.
 std::vector<RecentFileItem> BuildRecentFileItems(const std::vector<std::string>& recentFiles,
                                                  const std::function<bool(const std::string&)>& fileExists);
+
+// The open dialogs' choice of genome files: every kind together, then each kind alone.
+wxString GenomeFileWildcard();

@@ -86,3 +86,13 @@ void SetPrompt(Prompt* prompt)
 {
     installedPrompt = prompt;
 }
+
+void ShowMessageBox(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon)
+{
+    PromptMessage message;
+    message.parent = parent;
+    message.caption = caption;
+    message.text = text;
+    message.icon = icon;
+    GetPrompt().ShowMessage(message);
+}

@@ -68,6 +68,9 @@ public:
     virtual void OpenFolder(const wxString& path) = 0;
 };
 
+// A message with an OK button.
+void ShowMessageBox(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon);
+
 // The toolkit's dialogs unless a test has installed its own.
 Prompt& GetPrompt();
 // Not owned; null brings the toolkit's dialogs back.

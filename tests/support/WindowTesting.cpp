@@ -36,7 +36,12 @@ void WriteGenomeFile(const std::string& path, const GameVersion* version, std::s
     genome.SetGameVersion(version);
     for (std::size_t index = 0; index < genes; ++index)
         genome.AddGene(CreateGene(2, 1));
-    GenomeWriter writer(version);
+    WriteGenomeFile(path, genome);
+}
+
+void WriteGenomeFile(const std::string& path, const Genome& genome)
+{
+    GenomeWriter writer(genome.GetGameVersion());
     if (!writer.SaveToFile(path, genome))
         throw std::runtime_error("test genome not written: " + writer.GetError());
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 class GameVersion;
+class Genome;
 class MainWindow;
 
 // Lets the toolkit run (queued calls, timers, painting) until the condition holds; false when it
@@ -15,3 +16,4 @@ bool WaitForLoad(MainWindow& window);
 
 // A genome file of the generation holding that many Genus genes.
 void WriteGenomeFile(const std::string& path, const GameVersion* version, std::size_t genes = 1);
+void WriteGenomeFile(const std::string& path, const Genome& genome);

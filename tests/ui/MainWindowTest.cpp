@@ -18,6 +18,7 @@
 #include "model/Genome.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
+#include "support/MainWindowFixture.h"
 #include "support/ScriptedPrompt.h"
 #include "support/StartedApp.h"
 #include "support/TempFolder.h"
@@ -34,30 +35,8 @@
 
 namespace fs = std::filesystem;
 
-struct MainWindowTesting
-{
-    static bool IsAutoSavePending(const MainWindow& window) { return window.autoSavePending; }
-    static std::size_t QueuedEventCount(const MainWindow& window)
-    {
-        return window.m_pendingEvents ? window.m_pendingEvents->GetCount() : 0;
-    }
-    static std::size_t QueuedPageCount(const MainWindow& window) { return window.refreshQueue.size(); }
-    static void TickRefreshTimer(MainWindow& window)
-    {
-        wxTimer timer;
-        wxTimerEvent tick(timer);
-        window.OnRefreshTimer(tick);
-    }
-    static wxMenu* GenesMenu(const MainWindow& window) { return window.genesMenu; }
-};
-
 namespace
 {
-
-wxString TitleOf(const MainWindow& window, const char* name)
-{
-    return wxString::Format("Brannock - [%d]%s", window.GetWindowNumber(), name);
-}
 
 std::vector<wxString> PageTitles(const MainWindow& window)
 {
@@ -74,46 +53,6 @@ StandInPage* StandIn(const MainWindow& window, PanelKind kind)
 {
     return dynamic_cast<StandInPage*>(window.GetPage(kind));
 }
-
-// A started application with one empty window, and genome files to open in it.
-class MainWindowFixture : public testing::Test
-{
-protected:
-    MainWindowFixture() : started({}), app(started.app)
-    {
-        window = app.GetMainWindows().front();
-        app.GetPreferences()->recentFiles.clear();
-        app.GetPreferences()->showMutationReportAfterLoad = false;
-    }
-
-    ~MainWindowFixture() override { SetContainerGenomeSourceForTesting({}); }
-
-    std::string Genome3(const std::string& name = "norn.gen", std::size_t genes = 1)
-    {
-        const std::string path = folder.File(name);
-        WriteGenomeFile(path, C3(), genes);
-        return path;
-    }
-
-    std::string Genome1(const std::string& name = "mum.gen")
-    {
-        const std::string path = folder.File(name);
-        WriteGenomeFile(path, C1());
-        return path;
-    }
-
-    void Open(const std::string& path)
-    {
-        window->OpenFile(wxString::FromUTF8(path), false, wxString());
-        ASSERT_TRUE(WaitForLoad(*window));
-    }
-
-    TempFolder folder;
-    ScriptedPrompt prompt;
-    StartedApp started;
-    CorvessaApp& app;
-    MainWindow* window;
-};
 
 // Records every window that the "Loading Genome" dialog shows.
 class ShowWatcher final : public wxEventFilter

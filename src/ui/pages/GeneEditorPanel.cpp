@@ -1,9 +1,15 @@
 #include "ui/pages/GeneEditorPanel.h"
 
+#include <algorithm>
+
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 
+#include "ui/MainWindow.h"
 #include "ui/Prompt.h"
+#include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
 
 // One row per gene, texts made when a row is painted.
 class GeneListView final : public wxListView
@@ -92,6 +98,30 @@ void GeneEditorPanel::GoToGeneNumber(int position)
 }
 
 void GeneEditorPanel::OpenGeneEditor(Gene*) {}
+
+void GeneEditorPanel::DeleteSelectedGenes()
+{
+    auto* window = dynamic_cast<MainWindow*>(wxGetTopLevelParent(this));
+    if (!window || !GetGenome())
+        return;
+    std::vector<std::size_t> selected = GetSelectedGeneIndices();
+    // From the back, so that every position still names its gene.
+    std::sort(selected.rbegin(), selected.rend());
+    RefreshSuspension suspension(window);
+    for (std::size_t position : selected)
+        window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(window, position, false));
+}
+
+void GeneEditorPanel::SelectAllGenes()
+{
+    for (long row = 0; row < list->GetItemCount(); ++row)
+        list->Select(row, true);
+    if (list->GetItemCount() > 0)
+    {
+        list->Focus(0);
+        list->EnsureVisible(0);
+    }
+}
 
 void GeneEditorPanel::RebuildGeneList(bool)
 {

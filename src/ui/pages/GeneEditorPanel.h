@@ -30,6 +30,21 @@ public:
     void GoToGeneNumber(int position);
     // Gene dialogs are not available yet.
     void OpenGeneEditor(Gene* gene);
+    // One undoable deletion per gene, the window refreshed once.
+    void DeleteSelectedGenes();
+    void SelectAllGenes();
+    // The gene clipboard, the filter bar and the batch editor come with the gene editor page.
+    void CutSelectedGenes() {}
+    void CopySelectedGenes() {}
+    void ShowPasteConflictDialog() {}
+    void PasteAndReplaceMatching() {}
+    void PasteAndReplaceSelected() {}
+    void PasteAtEnd() {}
+    void PasteAfterSelection() {}
+    void BatchEditSelectedGenes(const std::vector<std::size_t>&, bool) {}
+    void FocusFilterBar() {}
+    void ToggleFilterBar() {}
+    void ClearFilter() {}
 
     const Genome* GetShownGenome() const override { return GetGenome(); }
     bool IsRebuildNeeded() const override { return rebuildNeeded; }

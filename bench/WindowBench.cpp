@@ -1,0 +1,138 @@
+// The genome window on a 10,000-gene genome: how long after the open request the visible page is
+// painted (the progress dialog shows only after 200 ms), how long until the hidden pages have
+// refreshed one per timer tick, and how long one autosave holds the GUI thread (the file writes
+// run on a worker). Needs a display: run it under xvfb-run.
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/init.h>
+#include <wx/notebook.h>
+
+#include "app/CorvessaApp.h"
+#include "io/GenomeWriter.h"
+#include "model/GameVersionRegistry.h"
+#include "model/GeneFactory.h"
+#include "model/Genome.h"
+#include "ui/MainWindow.h"
+#include "ui/pages/StandInPage.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr std::size_t GeneCount = 10000;
+
+// Alternating gene kinds, as a real genome mixes them.
+std::string WriteLargeGenome()
+{
+    const fs::path folder =
+        fs::temp_directory_path() / ("brannock-window-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "large.gen").string();
+    const GameVersion* version = GameVersionRegistry::Instance().GetC3();
+    Genome genome;
+    genome.SetGameVersion(version);
+    const std::pair<int, int> kinds[] = {{2, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {3, 1}};
+    for (std::size_t index = 0; index < GeneCount; ++index)
+        genome.AddGene(
+            CreateGene(kinds[index % std::size(kinds)].first, kinds[index % std::size(kinds)].second));
+    GenomeWriter writer(version);
+    writer.SaveToFile(path, genome);
+    return path;
+}
+
+void RunEvents()
+{
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->Yield(true);
+}
+
+template <typename Condition> void RunEventsUntil(Condition condition)
+{
+    while (!condition())
+    {
+        RunEvents();
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
+    }
+}
+
+void BM_OpenLargeGenomeUntilVisiblePagePainted(benchmark::State& state)
+{
+    const std::string path = WriteLargeGenome();
+    auto* window = new MainWindow(wxString(), 1, false);
+    window->Show();
+    RunEvents();
+    // The gene list is the page that shows.
+    window->GetNotebook()->SetSelection(3);
+    double hiddenPagesSeconds = 0;
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        window->LoadGenome(wxString::FromUTF8(path), false, wxString());
+        RunEventsUntil([window] { return !window->IsLoading(); });
+        window->GetNotebook()->GetCurrentPage()->Update();
+        const auto painted = std::chrono::steady_clock::now();
+        auto* exportPage = dynamic_cast<StandInPage*>(window->GetPage(PanelKind::Export));
+        RunEventsUntil([exportPage] { return !exportPage->IsDirty(); });
+        const auto allRefreshed = std::chrono::steady_clock::now();
+        state.SetIterationTime(std::chrono::duration<double>(painted - start).count());
+        hiddenPagesSeconds += std::chrono::duration<double>(allRefreshed - painted).count();
+    }
+    state.counters["hidden_pages_ms"] =
+        benchmark::Counter(hiddenPagesSeconds * 1000.0 / static_cast<double>(state.iterations()));
+    window->Destroy();
+    RunEvents();
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_OpenLargeGenomeUntilVisiblePagePainted)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+void BM_AutoSaveOfLargeGenomeOnTheGuiThread(benchmark::State& state)
+{
+    const std::string path = WriteLargeGenome();
+    auto* window = new MainWindow(wxString::FromUTF8(path), 1, false);
+    RunEventsUntil([window] { return !window->IsLoading(); });
+    for (auto _ : state)
+    {
+        // Edits come seconds apart, so the previous copy is on disk before the next begins.
+        state.PauseTiming();
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        state.ResumeTiming();
+        window->OnGenomeEdited();
+        // The queued autosave: serialisation on this thread, then the hand-over to its writer.
+        wxTheApp->ProcessPendingEvents();
+    }
+    window->Destroy();
+    RunEvents();
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_AutoSaveOfLargeGenomeOnTheGuiThread)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Keep the user's own recovery folder and settings out of it.
+    const fs::path home =
+        fs::temp_directory_path() / ("brannock-window-bench-home-" + std::to_string(::getpid()));
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    benchmark::Initialize(&argc, argv);
+    // The application starts as the program does, without the benchmark's own arguments.
+    int toolkitArgc = 1;
+    wxApp::SetInstance(new CorvessaApp());
+    if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->OnInit())
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    fs::remove_all(home);
+    return 0;
+}

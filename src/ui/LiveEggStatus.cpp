@@ -1,0 +1,88 @@
+#include "ui/LiveEggStatus.h"
+
+#include <charconv>
+
+namespace
+{
+
+// Until the engine connection lands no game can be reached.
+class UnconnectedGames final : public RunningGames
+{
+public:
+    bool IsConnected(int) const override { return false; }
+    Reply Execute(int, const std::string&) override { return {false, {}, "The game is not connected."}; }
+    LiveEggStatus FindC1C2Moniker(int, const std::string&, std::string& error) override
+    {
+        error = "The game is not connected.";
+        return LiveEggStatus::Unknown;
+    }
+};
+
+RunningGames* installedGames = nullptr;
+
+std::string_view Trimmed(std::string_view text)
+{
+    const auto blank = [](char c)
+    { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
+    while (!text.empty() && blank(text.front()))
+        text.remove_prefix(1);
+    while (!text.empty() && blank(text.back()))
+        text.remove_suffix(1);
+    return text;
+}
+
+} // namespace
+
+RunningGames& GetRunningGames()
+{
+    static UnconnectedGames unconnected;
+    return installedGames ? *installedGames : unconnected;
+}
+
+void SetRunningGamesForTesting(RunningGames* games)
+{
+    installedGames = games;
+}
+
+bool IsSafeScriptMoniker(std::string_view moniker)
+{
+    return moniker.find_first_of("\"\\\r\n") == std::string_view::npos;
+}
+
+LiveEggStatus QueryLiveEggStatus(int game, const std::string& moniker, wxString& errorText)
+{
+    RunningGames& games = GetRunningGames();
+    if (game == 1 || game == 2)
+    {
+        std::string error;
+        const LiveEggStatus status = games.FindC1C2Moniker(game, moniker, error);
+        errorText = wxString::FromUTF8(error);
+        return status;
+    }
+    if (!games.IsConnected(game))
+    {
+        errorText = "The game is not connected.";
+        return LiveEggStatus::Unknown;
+    }
+    if (!IsSafeScriptMoniker(moniker))
+    {
+        errorText.clear();
+        return LiveEggStatus::Unknown;
+    }
+    const RunningGames::Reply reply = games.Execute(game, "outv ooww \"" + moniker + "\"");
+    if (!reply.success)
+    {
+        errorText =
+            reply.error.empty() ? wxString("The game did not answer.") : wxString::FromUTF8(reply.error);
+        return LiveEggStatus::Unknown;
+    }
+    const std::string_view text = Trimmed(reply.text);
+    long long value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size())
+    {
+        errorText = "Unexpected reply from the game: " + wxString::FromUTF8(std::string(text));
+        return LiveEggStatus::Unknown;
+    }
+    return value == 1 ? LiveEggStatus::Pending : LiveEggStatus::Gone;
+}

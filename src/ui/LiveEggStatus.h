@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include <wx/string.h>
+
+// Whether an egg in a running game still waits to hatch; its genome file becomes a living
+// creature's inherited genome the moment it hatches.
+enum class LiveEggStatus : int
+{
+    Pending = 0,
+    Gone = 1,          // hatched or removed
+    MaybeHatching = 2, // a creature hatches and the game cannot say from which egg
+    Unknown = 3,       // the game could not be asked; the error text says why
+};
+
+// The running games as the window asks them; the engine connection answers, tests script it.
+class RunningGames
+{
+public:
+    struct Reply
+    {
+        bool success = false;
+        std::string text;
+        std::string error;
+    };
+
+    virtual ~RunningGames() = default;
+    virtual bool IsConnected(int game) const = 0;
+    virtual Reply Execute(int game, const std::string& script) = 0;
+    // Creatures 1 and 2 answer through their own scripts.
+    virtual LiveEggStatus FindC1C2Moniker(int game, const std::string& moniker, std::string& error) = 0;
+};
+
+RunningGames& GetRunningGames();
+// Not owned; null brings the engine connection back.
+void SetRunningGamesForTesting(RunningGames* games);
+
+// A moniker that can stand in a script's quoted text: no quote, backslash or line break that
+// could end the text and run the rest as script.
+bool IsSafeScriptMoniker(std::string_view moniker);
+
+LiveEggStatus QueryLiveEggStatus(int game, const std::string& moniker, wxString& errorText);

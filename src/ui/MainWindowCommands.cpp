@@ -1,0 +1,726 @@
+#include <filesystem>
+
+#include <wx/choicdlg.h>
+#include <wx/filename.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/numdlg.h>
+#include <wx/textentry.h>
+
+#include "app/CorvessaApp.h"
+#include "app/MenuCommandIds.h"
+#include "app/Preferences.h"
+#include "io/CaptionFileStorage.h"
+#include "io/GenomeReader.h"
+#include "model/GameVersion.h"
+#include "model/GameVersionRegistry.h"
+#include "model/GeneFactory.h"
+#include "model/Genome.h"
+#include "model/genes/GenusGene.h"
+#include "ui/ApplicationAccess.h"
+#include "ui/ComparisonWindow.h"
+#include "ui/DialogCacheManager.h"
+#include "ui/GenomeMutator.h"
+#include "ui/MainWindow.h"
+#include "ui/MainWindowTexts.h"
+#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/NewGeneDialog.h"
+#include "ui/pages/GeneEditorPanel.h"
+#include "ui/pages/StandInPages.h"
+#include "undo/CommandHistory.h"
+#include "undo/commands/MutateGenomeCommand.h"
+#include "utils/BuildSettings.h"
+#include "utils/DataDirectoryManager.h"
+#include "utils/Folders.h"
+
+namespace
+{
+
+// The text field that has the keyboard focus anywhere in the application, if any.
+wxTextEntry* FocusedTextEntry()
+{
+    return dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
+}
+
+} // namespace
+
+const std::vector<NewGenomeChoice>& NewGenomeChoices()
+{
+    static const std::vector<NewGenomeChoice> choices = {
+        {"Creatures 1", 1, TargetGame::Creatures3DockingStation},
+        {"Creatures 2 (DNA2)", 2, TargetGame::Creatures3DockingStation},
+        {"Creatures 3 / Docking Station (DNA3)", 3, TargetGame::Creatures3DockingStation},
+        {"Creatures Village / Playground (DNA3)", 3, TargetGame::CreaturesVillagePlayground},
+        {"Creatures Adventures (DNA3)", 3, TargetGame::CreaturesAdventures},
+    };
+    return choices;
+}
+
+std::unique_ptr<Gene> MakeNewGenomeGenusGene()
+{
+    auto genus = std::make_unique<GenusGene>();
+    genus->SetType(2);
+    genus->SetSubtype(1);
+    genus->SetId(1);
+    genus->SetGeneration(0);
+    genus->SetSwitchOn(0);
+    genus->SetFlags(0);
+    genus->SetMutabilityDegree(0);
+    genus->SetVariant(0);
+    return genus;
+}
+
+void MainWindow::OnFileNew(wxCommandEvent&)
+{
+    if (!ConfirmDiscardChanges("Save changes to the current genome first?"))
+        return;
+    wxArrayString texts;
+    for (const NewGenomeChoice& choice : NewGenomeChoices())
+        texts.Add(choice.text);
+    wxSingleChoiceDialog dialog(this, "Select the DNA version for the new genome:", "New Genome", texts);
+    dialog.SetSelection(2);
+    if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
+        return;
+    const int index = dialog.GetSelection();
+    const NewGenomeChoice& choice =
+        NewGenomeChoices()[index >= 0 && index < static_cast<int>(NewGenomeChoices().size()) ? index : 2];
+
+    DeleteAutoSaveFiles();
+    CloseToolWindows();
+    ResetDeferredRefresh();
+    commandHistory->Clear();
+    liveGenome = false;
+    hasLiveMoniker = false;
+    liveMoniker.clear();
+    containerPath.clear();
+    containerGenomeName.clear();
+    genome = std::make_unique<Genome>();
+    genome->SetGameVersion(GameVersionRegistry::Instance().GetByNumber(choice.versionNumber));
+    genome->SetTargetGame(choice.targetGame);
+    filePath.clear();
+    if (Preferences* preferences = ApplicationPreferences())
+    {
+        useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
+        useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
+    }
+    brainDialogManager->SetGenome(genome.get());
+    geneDialogManager->SetGenome(genome.get());
+    genome->AddGene(MakeNewGenomeGenusGene());
+    genome->SetModified(false);
+    RecordDiskState();
+    UpdateTitle();
+    UpdateStatusBar();
+    RebuildDialogCache();
+    ApplyPanelLayout();
+    SetGenomeOnPanels();
+    ShowGeneEditorPage();
+    if (geneEditorPage)
+    {
+        geneEditorPage->GoToGeneNumber(0);
+        CallAfter(
+            [this]
+            {
+                if (!geneEditorPage)
+                    return;
+                auto* click = new wxCommandEvent(wxEVT_BUTTON, GeneEditorPanel::EditButtonId);
+                click->SetEventObject(geneEditorPage);
+                geneEditorPage->GetEventHandler()->QueueEvent(click);
+            });
+    }
+}
+
+void MainWindow::SaveNameList(PanelKind kind)
+{
+    struct NameList
+    {
+        PanelKind kind;
+        const char* caption;
+        const char* success;
+        const char* missing;
+    };
+    static const NameList lists[] = {
+        {PanelKind::Biochemistry, "Save Chemical List", "Chemical list saved successfully.",
+         "Biochemistry panel not available."},
+        {PanelKind::Poses, "Save Pose List", "Pose list saved successfully.", "Poses panel not available."},
+        {PanelKind::Variables, "Save Variable List", "Variable list saved successfully.",
+         "Variables panel not available."},
+        {PanelKind::Neurology, "Save Neuron Names", "Neuron names saved successfully.",
+         "Neurology panel not available."},
+    };
+    for (const NameList& list : lists)
+    {
+        if (list.kind != kind)
+            continue;
+        bool saved = false;
+        switch (kind)
+        {
+        case PanelKind::Biochemistry:
+            if (!biochemistryPage)
+                break;
+            saved = biochemistryPage->SaveChemicalNames();
+            break;
+        case PanelKind::Poses:
+            if (!posesPage)
+                break;
+            saved = posesPage->SavePoseNames();
+            break;
+        case PanelKind::Variables:
+            if (!variablesPage)
+                break;
+            saved = variablesPage->SaveVariableNames();
+            break;
+        default:
+            if (!neurologyPage)
+                break;
+            saved = neurologyPage->SaveNeuronNames();
+            break;
+        }
+        if (!GetPage(kind))
+            ShowMessageBox(this, "Error", list.missing, PromptIcon::Error);
+        else if (saved)
+            ShowMessageBox(this, list.caption, list.success, PromptIcon::Information);
+        return;
+    }
+}
+
+void MainWindow::OnFileCreateEgg(wxCommandEvent&)
+{
+    if (!genome)
+    {
+        ShowMessageBox(this, "Create Egg", "Please open a genome before creating an egg.",
+                       PromptIcon::Information);
+        return;
+    }
+    ShowMessageBox(this, "Create Egg", "Creating eggs is not available in this version.",
+                   PromptIcon::Information);
+}
+
+void MainWindow::OnUpdateRevert(wxUpdateUIEvent& event)
+{
+    event.Enable(genome && !filePath.empty() && !liveGenome && wxFileName::FileExists(filePath));
+}
+
+bool MainWindow::IsGeneEditorCurrent() const
+{
+    const int selection = notebook->GetSelection();
+    return geneEditorPage && selection != wxNOT_FOUND &&
+           notebook->GetPage(static_cast<std::size_t>(selection)) == geneEditorPage;
+}
+
+void MainWindow::OnEditCut(wxCommandEvent&)
+{
+    if (wxTextEntry* entry = FocusedTextEntry())
+        entry->Cut();
+    else if (geneEditorPage)
+        geneEditorPage->CutSelectedGenes();
+}
+
+void MainWindow::OnEditCopy(wxCommandEvent&)
+{
+    if (wxTextEntry* entry = FocusedTextEntry())
+        entry->Copy();
+    else if (geneEditorPage)
+        geneEditorPage->CopySelectedGenes();
+}
+
+void MainWindow::OnEditPaste(wxCommandEvent&)
+{
+    if (wxTextEntry* entry = FocusedTextEntry())
+        entry->Paste();
+    else if (geneEditorPage)
+        geneEditorPage->ShowPasteConflictDialog();
+}
+
+void MainWindow::OnEditPasteVariant(wxCommandEvent& event)
+{
+    if (!geneEditorPage)
+        return;
+    switch (event.GetId())
+    {
+    case IdEditPasteReplace:
+        geneEditorPage->PasteAndReplaceMatching();
+        break;
+    case IdEditPasteReplaceSelected:
+        geneEditorPage->PasteAndReplaceSelected();
+        break;
+    case IdEditPasteAsNew:
+        geneEditorPage->PasteAtEnd();
+        break;
+    default:
+        geneEditorPage->PasteAfterSelection();
+        break;
+    }
+}
+
+void MainWindow::OnEditSelectAll(wxCommandEvent&)
+{
+    if (wxTextEntry* entry = FocusedTextEntry())
+        entry->SelectAll();
+    else if (IsGeneEditorCurrent())
+        geneEditorPage->SelectAllGenes();
+}
+
+void MainWindow::OnEditDelete(wxCommandEvent&)
+{
+    if (IsGeneEditorCurrent())
+        geneEditorPage->DeleteSelectedGenes();
+}
+
+void MainWindow::OnUpdateDelete(wxUpdateUIEvent& event)
+{
+    const std::size_t selected = IsGeneEditorCurrent() ? geneEditorPage->GetSelectedGeneIndices().size() : 0;
+    event.SetText(DeleteGeneLabel(selected));
+    event.Enable(selected > 0);
+}
+
+void MainWindow::OnEditNewGene(wxCommandEvent&)
+{
+    CreateNewGene();
+}
+
+void MainWindow::OnEditEditGene(wxCommandEvent&)
+{
+    if (!geneEditorPage || !genome)
+        return;
+    const std::vector<std::size_t> selected = geneEditorPage->GetSelectedGeneIndices();
+    if (!selected.empty() && selected.front() < genome->GetGeneCount())
+        geneEditorPage->OpenGeneEditor(genome->GetGene(selected.front()));
+}
+
+void MainWindow::OnEditBatchEdit(wxCommandEvent& event)
+{
+    if (!geneEditorPage || !genome)
+        return;
+    const std::vector<std::size_t> selected = geneEditorPage->GetSelectedGeneIndices();
+    if (selected.size() >= 2 &&
+        IsBatchEditAllowed(*genome, selected, event.GetId() == IdEditBatchEditSelective))
+        geneEditorPage->BatchEditSelectedGenes(selected, event.GetId() == IdEditBatchEditSelective);
+}
+
+void MainWindow::OnUpdateBatchEdit(wxUpdateUIEvent& event)
+{
+    event.Enable(IsGeneEditorCurrent() && genome &&
+                 IsBatchEditAllowed(*genome, geneEditorPage->GetSelectedGeneIndices(),
+                                    event.GetId() == IdEditBatchEditSelective));
+}
+
+void MainWindow::OnEditFind(wxCommandEvent&)
+{
+    const int selection = notebook->GetSelection();
+    const PanelKind kind = KindOfPageIndex(selection);
+    if (kind == PanelKind::Poses || kind == PanelKind::Biochemistry || kind == PanelKind::GeneEditor)
+    {
+        if (kind == PanelKind::GeneEditor && geneEditorPage)
+            geneEditorPage->FocusFilterBar();
+        return;
+    }
+    ShowGeneEditorPage();
+    if (geneEditorPage)
+        geneEditorPage->ToggleFilterBar();
+}
+
+void MainWindow::OnEditJumpToGene(wxCommandEvent&)
+{
+    if (!genome || genome->GetGeneCount() == 0)
+    {
+        ShowMessageBox(nullptr, "Jump to Gene", "Open a genome that contains genes.", PromptIcon::Warning);
+        return;
+    }
+    const long last = static_cast<long>(genome->GetGeneCount()) - 1;
+    wxNumberEntryDialog dialog(this, wxString::Format("Enter gene number (0-%ld):", last),
+                               "Jump to Gene:", "Gene Number", 0, 0, last);
+    ShowGeneEditorPage();
+    if (GetPrompt().ShowModalDialog(dialog) == wxID_OK && geneEditorPage)
+    {
+        geneEditorPage->ClearFilter();
+        geneEditorPage->GoToGeneNumber(static_cast<int>(dialog.GetValue()));
+    }
+}
+
+void MainWindow::OnToolsSaveDefaultCaptions(wxCommandEvent&)
+{
+    if (!genome || genome->GetGeneCount() == 0)
+    {
+        ShowMessageBox(nullptr, "No Genome", "Open a genome first.", PromptIcon::Information);
+        return;
+    }
+    const std::string species = SpeciesWord(*genome);
+    PromptMessage question;
+    question.caption = "Save Default Captions for Species";
+    question.text = wxString::Format("Save these captions and notes as the default for %s?\n\nThis replaces "
+                                     "any existing default for that species.",
+                                     wxString::FromUTF8(species));
+    question.icon = PromptIcon::Question;
+    question.buttons = PromptButtons::YesNo;
+    if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
+        return;
+    const std::string path =
+        DefaultCaptionFilePath(*genome, DataDirectoryManager::Instance().GetUserDataFolder());
+    const std::string folder = std::filesystem::path(path).parent_path().string();
+    if (!CreatePrivateFolders(folder))
+    {
+        ShowMessageBox(nullptr, "Error",
+                       "Failed to create the folder for the default caption file:\n" +
+                           wxString::FromUTF8(folder),
+                       PromptIcon::Error);
+        return;
+    }
+    if (SaveCaptionFile(genome->GetCaptionFile().GetLayout(), path, genome->GetGameVersion(),
+                        genome->GetAnnotations(), &genome->GetRuleNotes()))
+    {
+        ShowMessageBox(nullptr, "Success",
+                       "Default caption file saved successfully:\n" + wxString::FromUTF8(path),
+                       PromptIcon::Information);
+        UpdateStatusBar();
+        return;
+    }
+    ShowMessageBox(nullptr, "Error", "Failed to save default caption file:\n" + wxString::FromUTF8(path),
+                   PromptIcon::Error);
+}
+
+void MainWindow::OnToolsCompare(wxCommandEvent&)
+{
+    if (!genome)
+    {
+        ShowMessageBox(nullptr, "No Genome Loaded", "Open a genome to start a comparison.",
+                       PromptIcon::Information);
+        return;
+    }
+    FileChoice choice;
+    choice.parent = this;
+    choice.message = "Choose genome to compare with";
+    choice.folder = GenomeDialogStartFolder();
+    choice.wildcard = GenomeFileWildcard();
+    const wxString chosen = GetPrompt().ChooseFile(choice);
+    if (!chosen.empty())
+        (new ComparisonWindow(nullptr, filePath, chosen, liveGenome, false))->Show();
+}
+
+void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
+{
+    struct Tool
+    {
+        int id;
+        const char* name;
+        bool needsGenes;
+        const char* refusalCaption;
+        const char* refusal;
+    };
+    static const Tool tools[] = {
+        {IdViewChromosomeMap, "The chromosome map", true, "Chromosome Map",
+         "Open a genome that contains genes."},
+        {IdViewAllNotes, "The notes viewer", true, "View All Notes", "Open a genome that contains genes."},
+        {IdToolsAllGeneDetails, "The gene details table", true, "All Gene Details",
+         "Open a genome that contains genes."},
+        {IdToolsOptions, "The options dialog", false, nullptr, nullptr},
+        {IdToolsResetHeaders, "Resetting the gene headers", false, nullptr, nullptr},
+        {IdToolsValidate, "Genome validation", true, "No Genome", "Open a genome first."},
+        {IdToolsCheckAgainstSnippet, "Comparing with a library snippet", true, "No Genome Loaded",
+         "Please open a genome first to check against a snippet"},
+        {IdToolsCrossover, "The crossover check", true, "No Genome Loaded",
+         "Open a genome to run a crossover check."},
+        {IdToolsGeneLibrary, "The gene library", false, nullptr, nullptr},
+        {IdLiveWorldMap, "The live world map", false, nullptr, nullptr},
+    };
+    for (const Tool& tool : tools)
+    {
+        if (tool.id != event.GetId())
+            continue;
+        if (tool.needsGenes && (!genome || genome->GetGeneCount() == 0))
+            ShowMessageBox(nullptr, tool.refusalCaption, tool.refusal, PromptIcon::Information);
+        else
+            ShowMessageBox(this, wxString::FromUTF8(ProductName.data(), ProductName.size()),
+                           wxString(tool.name) + " is not available in this version.",
+                           PromptIcon::Information);
+        return;
+    }
+}
+
+void MainWindow::CreateNewGene()
+{
+    if (!genome)
+    {
+        ShowMessageBox(this, "No Genome", "Open a genome first.", PromptIcon::Warning);
+        return;
+    }
+    std::optional<std::size_t> selected;
+    if (geneEditorPage)
+    {
+        const std::vector<std::size_t> rows = geneEditorPage->GetSelectedGeneIndices();
+        if (!rows.empty())
+            selected = rows.front();
+    }
+    Preferences* preferences = ApplicationPreferences();
+    const int mode = preferences ? preferences->newGeneInsertionMode : 0;
+    std::size_t position = NewGeneDialog::AtEnd;
+    if (mode == 1 && selected)
+    {
+        position = *selected + 1;
+    }
+    else if (mode == 0 && selected)
+    {
+        PromptMessage question;
+        question.parent = this;
+        question.caption = "Insert Location";
+        question.text =
+            wxString::Format("Insert new gene after gene #%zu, or at the end of the genome?", *selected);
+        question.icon = PromptIcon::Question;
+        question.buttons = PromptButtons::YesNoCancel;
+        question.yesLabel = "After Selection";
+        question.noLabel = "At End";
+        const PromptAnswer answer = GetPrompt().ShowMessage(question);
+        if (answer == PromptAnswer::Cancel)
+            return;
+        if (answer == PromptAnswer::Yes)
+            position = *selected + 1;
+    }
+    (new NewGeneDialog(this, genome.get(), position))->Show();
+}
+
+void MainWindow::ShowGeneEditorPage()
+{
+    if (const auto it = pageMap.find(static_cast<int>(PanelKind::GeneEditor)); it != pageMap.end())
+        notebook->SetSelection(static_cast<std::size_t>(it->second));
+}
+
+void MainWindow::ShowGeneAt(std::size_t position)
+{
+    if (!genome || position >= genome->GetGeneCount())
+        return;
+    ShowGeneEditorPage();
+    if (geneEditorPage)
+    {
+        geneEditorPage->ClearFilter();
+        geneEditorPage->GoToGeneNumber(static_cast<int>(position));
+    }
+}
+
+void MainWindow::ShowGene(const Gene* gene)
+{
+    if (!genome || !gene)
+        return;
+    const int position = genome->FindGeneIndex(gene);
+    if (position >= 0)
+        ShowGeneAt(static_cast<std::size_t>(position));
+}
+
+void MainWindow::OnViewTargetGame(wxCommandEvent& event)
+{
+    SetTargetGame(event.GetId() == IdViewTargetGameFirst + 1   ? 1
+                  : event.GetId() == IdViewTargetGameFirst + 2 ? 2
+                                                               : 0);
+}
+
+void MainWindow::OnUpdateTargetGame(wxUpdateUIEvent& event)
+{
+    const bool enabled =
+        genome && genome->GetGameVersion() && genome->GetGameVersion()->GetVersionNumber() == 3;
+    event.Enable(enabled);
+    event.Check(enabled &&
+                static_cast<int>(genome->GetTargetGame()) == event.GetId() - IdViewTargetGameFirst);
+}
+
+void MainWindow::SetTargetGame(int target)
+{
+    if (!genome || static_cast<int>(genome->GetTargetGame()) == target)
+        return;
+    genome->SetTargetGame(static_cast<TargetGame>(target));
+    GeneticErrorList errors = genome->GetGeneticErrors();
+    genome->AnalyseSavedGenome(errors);
+    genome->SetGeneticErrors(std::move(errors));
+    geneDialogManager->RefreshAllContexts();
+    if (refreshSuspendDepth > 0)
+    {
+        refreshPending = true;
+        return;
+    }
+    RefreshAfterGenomeChange();
+    UpdateStatusBar();
+    if (geneEditorPage && IsGeneListStale(*geneEditorPage))
+        geneEditorPage->RebuildGeneList(false);
+}
+
+wxString MainWindow::GetGeneDisplayName(const Gene* gene) const
+{
+    return gene && geneEditorPage ? geneEditorPage->GetGeneDisplayName(gene) : wxString("Unknown gene");
+}
+
+void MainWindow::RefreshGeneListNames()
+{
+    if (geneEditorPage && genome)
+        geneEditorPage->RebuildGeneList(true);
+}
+
+wxString DeleteGeneLabel(std::size_t selectedGenes)
+{
+    return selectedGenes < 2 ? wxString("&Delete Gene")
+                             : wxString::Format("&Delete %zu Genes", selectedGenes);
+}
+
+bool IsBatchEditAllowed(const Genome& genome, const std::vector<std::size_t>& positions,
+                        bool selectedFieldsOnly)
+{
+    if (positions.size() < 2 || positions.front() >= genome.GetGeneCount())
+        return false;
+    const Gene* first = genome.GetGene(positions.front());
+    for (std::size_t position : positions)
+    {
+        if (position >= genome.GetGeneCount())
+            return false;
+        const Gene* gene = genome.GetGene(position);
+        if (gene->GetType() != first->GetType() || gene->GetSubtype() != first->GetSubtype())
+            return false;
+    }
+    if (!selectedFieldsOnly)
+        return true;
+    const bool genus = first->GetType() == 2 && first->GetSubtype() == 1;
+    const bool halfLives = first->GetType() == 1 && first->GetSubtype() == 3;
+    return !genus && !halfLives;
+}
+
+std::string SpeciesWord(const Genome& genome)
+{
+    for (Gene* gene : genome.GetGenesByTypeAndSubtype(2, 1))
+    {
+        const auto* genus = dynamic_cast<const GenusGene*>(gene);
+        if (!genus)
+            continue;
+        switch (genus->GetGenus())
+        {
+        case 0:
+            return "Norn";
+        case 1:
+            return "Grendel";
+        case 2:
+            return "Ettin";
+        case 3:
+            return "Geat";
+        default:
+            return "Species" + std::to_string(genus->GetGenus());
+        }
+    }
+    return "Unknown";
+}
+
+std::string DefaultCaptionFilePath(const Genome& genome, const std::string& userDataFolder)
+{
+    const int number = genome.GetGameVersion() ? genome.GetGameVersion()->GetVersionNumber() : 3;
+    const char* folder = number == 1 ? "C1" : number == 2 ? "C2" : "C3";
+    std::string word = SpeciesWord(genome);
+    for (char& character : word)
+        character = static_cast<char>(std::tolower(static_cast<unsigned char>(character)));
+    return (std::filesystem::path(userDataFolder) / "data" / folder / ("default_" + word + ".gno")).string();
+}
+
+void MainWindow::OnToolsMutate(wxCommandEvent&)
+{
+    MutateGenome(false);
+}
+
+void MainWindow::MutateGenome(bool preferSelectedGenes)
+{
+    if (!genome)
+    {
+        ShowMessageBox(nullptr, "No Genome Loaded", "Please open a genome first", PromptIcon::Information);
+        return;
+    }
+    const bool offerSavedGenome =
+        !filePath.empty() && !liveGenome && wxFileName::FileExists(filePath) && genome->IsModified();
+    const std::vector<std::size_t> selected =
+        geneEditorPage ? geneEditorPage->GetSelectedGeneIndices() : std::vector<std::size_t>();
+    GenomeMutator& mutator = GetGenomeMutator();
+    MutationChoice choice;
+    if (!mutator.AskParameters(this, *genome, selected, preferSelectedGenes && !selected.empty(),
+                               offerSavedGenome, choice))
+        return;
+
+    std::unique_ptr<Genome> savedGenome;
+    if (offerSavedGenome && choice.startFromSavedGenome)
+    {
+        savedGenome = std::make_unique<Genome>();
+        wxString error;
+        if (!ReadSavedGenome(*savedGenome, error))
+        {
+            ShowMessageBox(nullptr, "Error", "Failed to reload genome from disk:\n" + error,
+                           PromptIcon::Error);
+            return;
+        }
+        LoadCaptionsInto(*savedGenome);
+    }
+    const Genome& source = savedGenome ? *savedGenome : *genome;
+    if (const std::string error = mutator.Prepare(source); !error.empty())
+    {
+        ShowMessageBox(this, "Mutate Genome",
+                       "Brannock could not prepare the genome for mutation.\n\n" + wxString::FromUTF8(error),
+                       PromptIcon::Error);
+        return;
+    }
+    while (true)
+    {
+        Genome mutated;
+        const MutationRun run = mutator.Run(mutated);
+        if (!run.error.empty())
+        {
+            ShowMessageBox(this, "Mutate Genome", wxString::FromUTF8(run.error), PromptIcon::Error);
+            return;
+        }
+        const GenomeMutator::PreviewChoice answer = mutator.Preview(this, run, choice.selectedGeneCount);
+        if (answer == GenomeMutator::PreviewChoice::TryAgain)
+            continue;
+        if (answer == GenomeMutator::PreviewChoice::Accept)
+            ApplyMutation(source, mutated, run.totalMutations);
+        return;
+    }
+}
+
+bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
+{
+    GenomeReader reader;
+    if (IsMultiGenomeContainer(containerPath))
+    {
+        ByteVector bytes;
+        if (!ReadContainerGenomeBytes(bytes))
+        {
+            error = "Could not read the genome from " + wxFileName(containerPath).GetFullName() + ".";
+            return false;
+        }
+        if (reader.LoadFromBytes(std::move(bytes), saved))
+            return true;
+    }
+    else if (reader.LoadFromFile(PathBytes(filePath), saved))
+    {
+        return true;
+    }
+    error = FromEightBitText(reader.GetError());
+    return false;
+}
+
+void MainWindow::LoadCaptionsInto(Genome& target) const
+{
+    if (HasEndingIgnoringCase(containerPath, ".agents") &&
+        LoadCaptionDataFromContainer(PathBytes(containerPath), PathBytes(containerGenomeName), target))
+        return;
+    target.LoadNotesFile(GetEggParentCaptionPath(PathBytes(filePath), PathBytes(containerGenomeName)));
+}
+
+void MainWindow::ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations)
+{
+    geneDialogManager->CloseAll();
+    brainDialogManager->CloseAll();
+    GenomeState before;
+    GenomeState after;
+    for (std::size_t position = 0; position < genome->GetGeneCount(); ++position)
+        before.genes.push_back(genome->GetGene(position)->Clone());
+    for (std::size_t position = 0; position < mutated.GetGeneCount(); ++position)
+        after.genes.push_back(mutated.GetGene(position)->Clone());
+    before.captions = genome->GetAnnotations();
+    before.ruleNotes = genome->GetRuleNotes();
+    after.captions = source.GetAnnotations();
+    after.ruleNotes = source.GetRuleNotes();
+    before.geneticErrors = genome->GetGeneticErrors();
+    after.geneticErrors = mutated.GetGeneticErrors();
+    commandHistory->Execute(
+        std::make_unique<MutateGenomeCommand>(this, std::move(before), std::move(after), totalMutations));
+    genome->SetModified(true);
+    UpdateTitle();
+}

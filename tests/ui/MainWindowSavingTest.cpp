@@ -1,0 +1,343 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+#include <wx/choicdlg.h>
+#include <wx/menu.h>
+
+#include "app/Preferences.h"
+#include "io/GenomeWriter.h"
+#include "model/Genome.h"
+#include "support/GameVersions.h"
+#include "support/MainWindowFixture.h"
+#include "ui/AutoSave.h"
+#include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
+#include "utils/DataDirectoryManager.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+void DeleteGene(MainWindow& window, std::size_t position)
+{
+    window.GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(&window, position, false));
+}
+
+void RunCommand(MainWindow& window, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(&window);
+    window.ProcessWindowEvent(command);
+}
+
+std::string RecoverySetOf(const std::string& path)
+{
+    return AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), path, "");
+}
+
+} // namespace
+
+TEST_F(MainWindowFixture, save_writes_the_edited_genome_and_drops_the_modified_mark)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    Open(path);
+    DeleteGene(*window, 1);
+    EXPECT_EQ(window->GetTitle(), TitleOf(*window, " norn*"));
+    RunCommand(*window, 6004);
+    GenomeWriter writer(window->GetGenome()->GetGameVersion());
+    EXPECT_EQ(ReadFileBytes(path), writer.Serialize(*window->GetGenome()));
+    EXPECT_EQ(window->GetTitle(), TitleOf(*window, " norn"));
+    EXPECT_FALSE(window->GetGenome()->IsModified());
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(MainWindowFixture, a_genome_without_genes_is_never_written)
+{
+    const std::string path = Genome3("norn.gen", 2);
+    Open(path);
+    const ByteVector before = ReadFileBytes(path);
+    DeleteGene(*window, 1);
+    DeleteGene(*window, 0);
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6004);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "Failed to save genome file: Cannot save a genome with no genes");
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_TRUE(window->GetGenome()->IsModified());
+}
+
+TEST_F(MainWindowFixture, saving_over_a_file_changed_on_disk_asks_first)
+{
+    const std::string path = Genome3("norn.gen", 2);
+    Open(path);
+    DeleteGene(*window, 1);
+
+    // A new modification time alone changes nothing.
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::hours(1));
+    RunCommand(*window, 6004);
+    EXPECT_TRUE(prompt.messages.empty());
+
+    DeleteGene(*window, 0);
+    ByteVector changed = ReadFileBytes(path);
+    changed.back() ^= 1;
+    WriteFileBytes(path, changed);
+    prompt.Answer(PromptAnswer::No);
+    RunCommand(*window, 6004);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "File changed on disk");
+    EXPECT_EQ(prompt.messages[0].text,
+              "norn.gen has changed on disk since this window opened or last saved it. "
+              "Saving now will replace those changes.\n\nSave anyway?");
+    EXPECT_TRUE(prompt.messages[0].noIsDefault);
+    EXPECT_EQ(ReadFileBytes(path), changed);
+}
+
+TEST_F(MainWindowFixture, save_in_an_untitled_window_asks_for_a_file)
+{
+    prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
+    RunCommand(*window, 6001);
+    ASSERT_NE(window->GetGenome(), nullptr);
+    window->OnGenomeEdited();
+    prompt.AnswerFile(wxString());
+    RunCommand(*window, 6004);
+    ASSERT_EQ(prompt.fileChoices.size(), 1u);
+    EXPECT_TRUE(prompt.fileChoices[0].save);
+    EXPECT_EQ(prompt.fileChoices[0].message, "Save Genome File");
+    EXPECT_TRUE(window->GetGenome()->IsModified());
+
+    const std::string target = folder.File("fresh.gen");
+    prompt.AnswerFile(wxString::FromUTF8(target));
+    RunCommand(*window, 6004);
+    EXPECT_TRUE(fs::exists(target));
+    EXPECT_EQ(window->GetFilePath(), wxString::FromUTF8(target));
+    EXPECT_EQ(window->GetTitle(), TitleOf(*window, " fresh"));
+}
+
+TEST_F(MainWindowFixture, edits_leave_a_recovery_set_that_a_save_removes)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    Open(path);
+    const std::string set = RecoverySetOf(path);
+    DeleteGene(*window, 2);
+    FlushPendingWork();
+    MainWindowTesting::JoinAutoSave(*window);
+    ASSERT_TRUE(AutoSaveExists(set));
+    GenomeWriter writer(window->GetGenome()->GetGameVersion());
+    EXPECT_EQ(ReadFileBytes(set), writer.Serialize(*window->GetGenome()));
+    const ByteVector meta = ReadFileBytes(set + ".meta");
+    const std::string text(meta.begin(), meta.end());
+    EXPECT_TRUE(text.starts_with(path + "\r\n"));
+    EXPECT_TRUE(text.ends_with("\r\n\r\n"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+
+    RunCommand(*window, 6004);
+    EXPECT_FALSE(fs::exists(set));
+
+    app.GetPreferences()->autoRecoveryEnabled = false;
+    DeleteGene(*window, 1);
+    FlushPendingWork();
+    MainWindowTesting::JoinAutoSave(*window);
+    EXPECT_FALSE(fs::exists(set));
+    app.GetPreferences()->autoRecoveryEnabled = true;
+
+    // Deleting the last gene removes the copy it would have left.
+    FlushPendingWork();
+    DeleteGene(*window, 0);
+    FlushPendingWork();
+    MainWindowTesting::JoinAutoSave(*window);
+    EXPECT_FALSE(fs::exists(set));
+}
+
+TEST_F(MainWindowFixture, a_set_left_by_a_crash_is_offered_when_its_file_opens)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    const std::string set = RecoverySetOf(path);
+    fs::create_directories(fs::path(set).parent_path());
+    WriteAutoSave({ReadFileBytes(Genome3("crashed.gen", 5)), {}, set, path, "Thu Dec 31 03:00:00 2026", ""});
+
+    prompt.Answer(PromptAnswer::Yes);
+    Open(path);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Recover Unsaved Work?");
+    EXPECT_EQ(prompt.messages[0].text,
+              "Recover unsaved changes to norn?\nLast autosave at Thu Dec 31 03:00:00 2026.");
+    ASSERT_NE(window->GetGenome(), nullptr);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 5u);
+    EXPECT_TRUE(window->GetGenome()->IsModified());
+    EXPECT_EQ(window->GetFilePath(), wxString::FromUTF8(path));
+    MainWindowTesting::JoinAutoSave(*window);
+    EXPECT_TRUE(AutoSaveExists(set));
+
+    // No deletes the set and opens what is on disk.
+    MainWindow* second = app.OpenWindow(wxString(), false);
+    const std::string other = Genome3("other.gen", 2);
+    const std::string otherSet = RecoverySetOf(other);
+    WriteAutoSave({ReadFileBytes(Genome3("crashed.gen", 5)), {}, otherSet, other, "then", ""});
+    prompt.Answer(PromptAnswer::No);
+    second->OpenFile(wxString::FromUTF8(other), false, wxString());
+    ASSERT_TRUE(WaitForLoad(*second));
+    EXPECT_FALSE(fs::exists(otherSet));
+    EXPECT_EQ(second->GetGenome()->GetGeneCount(), 2u);
+    EXPECT_FALSE(second->GetGenome()->IsModified());
+}
+
+TEST_F(MainWindowFixture, new_genome_holds_one_genus_gene_of_the_chosen_game)
+{
+    const struct
+    {
+        int choice;
+        const char* status;
+        int version;
+        TargetGame target;
+    } cases[] = {
+        {0, "DNA1 | Genome: Untitled", 1, TargetGame::Creatures3DockingStation},
+        {1, "DNA2 | Genome: Untitled", 2, TargetGame::Creatures3DockingStation},
+        {2, "DNA3 (Creatures 3 / Docking Station) | Genome: Untitled", 3,
+         TargetGame::Creatures3DockingStation},
+        {3, "DNA3 (Creatures Village / Playground) | Genome: Untitled", 3,
+         TargetGame::CreaturesVillagePlayground},
+        {4, "DNA3 (Creatures Adventures) | Genome: Untitled", 3, TargetGame::CreaturesAdventures},
+    };
+    for (const auto& test : cases)
+    {
+        prompt.AnswerDialog(
+            [&test](wxDialog& dialog)
+            {
+                auto& choice = dynamic_cast<wxSingleChoiceDialog&>(dialog);
+                EXPECT_EQ(choice.GetSelection(), 2);
+                choice.SetSelection(test.choice);
+                return wxID_OK;
+            });
+        RunCommand(*window, 6001);
+        const Genome* genome = window->GetGenome();
+        ASSERT_NE(genome, nullptr);
+        EXPECT_EQ(genome->GetGameVersion()->GetVersionNumber(), test.version);
+        EXPECT_EQ(genome->GetTargetGame(), test.target);
+        ASSERT_EQ(genome->GetGeneCount(), 1u);
+        const Gene* genus = genome->GetGene(0);
+        EXPECT_EQ(genus->GetType(), 2);
+        EXPECT_EQ(genus->GetSubtype(), 1);
+        EXPECT_EQ(genus->GetId(), 1);
+        EXPECT_EQ(genus->GetFlags(), 0);
+        EXPECT_EQ(genus->GetMutabilityDegree(), 0);
+        EXPECT_NE(genus->GetSummary().find("EVE_"), std::string::npos);
+        EXPECT_FALSE(genome->IsModified());
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+        EXPECT_EQ(window->GetStatusBar()->GetStatusText(0), test.status);
+        FlushPendingWork();
+    }
+
+    // Cancel keeps the genome and its history.
+    Genome* kept = window->GetGenome();
+    window->OnGenomeEdited();
+    prompt.Answer(PromptAnswer::No);
+    prompt.AnswerDialog([](wxDialog&) { return wxID_CANCEL; });
+    RunCommand(*window, 6001);
+    EXPECT_EQ(window->GetGenome(), kept);
+    EXPECT_TRUE(kept->IsModified());
+}
+
+namespace
+{
+
+// An ".agents" file of one genome block whose bytes the test keeps, and which records what a
+// save writes into it.
+struct FakeAgents
+{
+    FakeAgents()
+    {
+        ContainerGenomeSource source;
+        source.listAgentsGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
+        {
+            names = {"norn.gen"};
+            return true;
+        };
+        source.readAgentsGenome =
+            [this](std::string&, const std::string&, const std::string&, ByteVector& bytes)
+        {
+            bytes = block;
+            return true;
+        };
+        source.replaceAgentsGenome =
+            [this](std::string&, const std::string&, const std::string& name, const ByteVector& bytes)
+        {
+            writtenName = name;
+            block = bytes;
+            ++writes;
+            return true;
+        };
+        SetContainerGenomeSourceForTesting(source);
+    }
+
+    ByteVector block;
+    std::string writtenName;
+    int writes = 0;
+};
+
+} // namespace
+
+TEST_F(MainWindowFixture, a_container_genome_is_saved_back_into_its_block_and_only_its_block_is_watched)
+{
+    FakeAgents agents;
+    // The fake holds no caption block to store captions in.
+    app.GetPreferences()->useDefaultCaptionFilesOnly = true;
+    agents.block = ReadFileBytes(Genome3("inside.gen", 3));
+    const std::string archive = folder.File("world.agents");
+    WriteFileBytes(archive, ByteVector{'P', 'R', 'A', 'Y'});
+    Open(archive);
+    DeleteGene(*window, 2);
+
+    // Another block of the archive changed: nothing to ask.
+    WriteFileBytes(archive, ByteVector{'P', 'R', 'A', 'Y', 1});
+    RunCommand(*window, 6004);
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(agents.writes, 1);
+    EXPECT_EQ(agents.writtenName, "norn.gen");
+    GenomeWriter writer(window->GetGenome()->GetGameVersion());
+    EXPECT_EQ(agents.block, writer.Serialize(*window->GetGenome()));
+    EXPECT_FALSE(window->GetGenome()->IsModified());
+
+    // The genome's own block changed behind the window's back.
+    DeleteGene(*window, 1);
+    agents.block.back() ^= 1;
+    prompt.Answer(PromptAnswer::No);
+    RunCommand(*window, 6004);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(
+        prompt.messages[0].text,
+        "The genome norn.gen in world.agents has changed on disk since this window opened or last saved it. "
+        "Saving now will replace those changes.\n\nSave anyway?");
+    EXPECT_EQ(agents.writes, 1);
+}
+
+TEST_F(MainWindowFixture, save_as_of_a_container_genome_writes_a_plain_file_elsewhere)
+{
+    FakeAgents agents;
+    agents.block = ReadFileBytes(Genome3("inside.gen", 2));
+    const std::string archive = folder.File("Alpha.agents");
+    WriteFileBytes(archive, ByteVector{});
+    Open(archive);
+    DeleteGene(*window, 1);
+
+    prompt.AnswerFile(wxString::FromUTF8(archive));
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6005);
+    EXPECT_EQ(prompt.fileChoices.back().fileName, "Alpha.gen");
+    EXPECT_EQ(prompt.messages.back().text,
+              "Save As writes a plain genome file, which would replace this archive's "
+              "contents. Use Save to write the genome back into it.");
+
+    // A failed write leaves the window tied to its archive.
+    prompt.AnswerFile(wxString::FromUTF8(folder.File("no/such/folder/x.gen")));
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6005);
+    EXPECT_TRUE(window->IsShowingFile(wxString::FromUTF8(archive), "norn.gen"));
+
+    const std::string plain = folder.File("Alpha.gen");
+    prompt.AnswerFile(wxString::FromUTF8(plain));
+    RunCommand(*window, 6005);
+    EXPECT_TRUE(fs::exists(plain));
+    EXPECT_TRUE(window->IsShowingFile(wxString::FromUTF8(plain), ""));
+    EXPECT_EQ(agents.writes, 0);
+}
