@@ -23,16 +23,18 @@ std::string UserNameFilePath(const GameVersion* version, const std::string& file
     return BuildDataFilePath(folder + "/" + fileName, DataDirectoryManager::Instance().GetUserDataFolder());
 }
 
-bool SaveWithReport(bool (*save)(const std::string&, const GameVersion*), const GameVersion* version,
-                    const std::string& path, const wxString& caption, const wxString& text)
+bool SaveWithReport(bool (*save)(const std::string&, const GameVersion*, std::string*),
+                    const GameVersion* version, const std::string& path, const wxString& caption,
+                    const wxString& text)
 {
     std::error_code error;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    if (save(path, version))
+    std::string failure;
+    if (save(path, version, &failure))
         return true;
     PromptMessage message;
     message.caption = caption;
-    message.text = text;
+    message.text = failure.empty() ? text : text + "\n\n" + wxString::FromUTF8(failure);
     message.icon = PromptIcon::Error;
     GetPrompt().ShowMessage(message);
     return false;
