@@ -9,6 +9,7 @@
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "ui/ConnectionManager.h"
+#include "ui/ContainerGenomeSource.h"
 #include "utils/TextEncoding.h"
 
 namespace
@@ -45,6 +46,16 @@ wxString FromEightBitText(const std::string& text)
     return wxString::FromUTF8(converted ? *converted : Latin1ToUtf8(text));
 }
 
+LoadTemporaries::LoadTemporaries(std::string genomeFile, std::string captionFile)
+    : genomeFile(std::move(genomeFile)), captionFile(std::move(captionFile))
+{
+}
+
+LoadTemporaries::~LoadTemporaries()
+{
+    RemoveLoadTemporaries(genomeFile, captionFile);
+}
+
 void SetGenomeFileReaderForTesting(GenomeFileReader reader)
 {
     const std::lock_guard<std::mutex> lock(installedReaderMutex);
@@ -55,7 +66,7 @@ void RunGenomeLoad(const GenomeLoadRequest& request, const std::function<void(Ge
                    const std::function<void(GenomeLoadFailure)>& failed)
 {
     GenomeLoadFailure failure{request.window, std::nullopt, request.temporaryGenomeFile,
-                              request.temporaryCaptionFile};
+                              request.temporaryCaptionFile, request.temporaries};
     try
     {
         auto holder = std::make_shared<std::unique_ptr<Genome>>(std::make_unique<Genome>());
@@ -68,6 +79,7 @@ void RunGenomeLoad(const GenomeLoadRequest& request, const std::function<void(Ge
         result.fromRecovery = request.fromRecovery;
         result.temporaryGenomeFile = request.temporaryGenomeFile;
         result.temporaryCaptionFile = request.temporaryCaptionFile;
+        result.temporaries = request.temporaries;
         result.succeeded = ReadGenomeFile(reader, std::string(request.loadPath.utf8_str()), genome);
         result.errorText = FromEightBitText(reader.GetError());
         result.geneticErrorCount = reader.GetGeneticErrorCount();

@@ -16,6 +16,19 @@ class Genome;
 class GenomeReader;
 class MainWindow;
 
+// The files taken out of a container for one load. They go when the last holder lets go, so a
+// completion that never runs (its window was destroyed first) still removes them.
+struct LoadTemporaries
+{
+    LoadTemporaries(std::string genomeFile, std::string captionFile);
+    ~LoadTemporaries();
+    LoadTemporaries(const LoadTemporaries&) = delete;
+    LoadTemporaries& operator=(const LoadTemporaries&) = delete;
+
+    std::string genomeFile;
+    std::string captionFile;
+};
+
 // What a load worker is handed.
 struct GenomeLoadRequest
 {
@@ -27,6 +40,7 @@ struct GenomeLoadRequest
     wxString temporaryCaptionFile;
     bool isLiveGenome = false;
     std::optional<TargetGame> keepTargetGame;
+    std::shared_ptr<LoadTemporaries> temporaries;
 };
 
 // What the completion of a load carries back to the GUI thread. Queued calls are copied, so
@@ -45,6 +59,7 @@ struct GenomeLoadResult
     std::size_t genesLoaded = 0;
     wxString temporaryGenomeFile;
     wxString temporaryCaptionFile;
+    std::shared_ptr<LoadTemporaries> temporaries;
 };
 
 // What an exception in the worker carries back; no message for an exception of unknown kind.
@@ -54,6 +69,7 @@ struct GenomeLoadFailure
     std::optional<wxString> message;
     wxString temporaryGenomeFile;
     wxString temporaryCaptionFile;
+    std::shared_ptr<LoadTemporaries> temporaries;
 };
 
 // The body of a load worker: reads the file into a new genome, settles a DNA3 genome's target

@@ -371,6 +371,9 @@ void MainWindow::LoadGenomeInternal(const wxString& loadPath, const wxString& di
     request.temporaryCaptionFile = temporaryCaptionFile;
     request.isLiveGenome = pendingLoad.isLiveGenome;
     request.keepTargetGame = pendingLoad.keepTargetGame;
+    if (!temporaryGenomeFile.empty() || !temporaryCaptionFile.empty())
+        request.temporaries = std::make_shared<LoadTemporaries>(PathBytes(temporaryGenomeFile),
+                                                                PathBytes(temporaryCaptionFile));
     try
     {
         loadThread = std::thread(
@@ -395,7 +398,7 @@ void MainWindow::LoadGenomeInternal(const wxString& loadPath, const wxString& di
     catch (const std::system_error& error)
     {
         GenomeLoadFailure failure{this, "The genome could not be loaded: " + FromEightBitText(error.what()),
-                                  temporaryGenomeFile, temporaryCaptionFile};
+                                  temporaryGenomeFile, temporaryCaptionFile, request.temporaries};
         OnGenomeLoadException(std::move(failure));
     }
 }

@@ -536,3 +536,30 @@ TEST_F(MainWindowFixture, a_genome_of_several_is_chosen_in_a_dialog_or_by_name)
     EXPECT_EQ(prompt.messages.back().text, "The file no longer holds the genome third.gen.");
     EXPECT_TRUE(window->IsShowingFile(wxString::FromUTF8(agents), "second.gen"));
 }
+
+TEST_F(MainWindowFixture, a_completion_that_dies_with_its_window_still_removes_the_extracted_file)
+{
+    const ByteVector genomeBytes = ReadFileBytes(Genome3("inside.gen"));
+    const std::string agents = folder.File("world.agents");
+    WriteFileBytes(agents, ByteVector{});
+    ContainerGenomeSource source;
+    source.listAgentsGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
+    {
+        names = {"norn.gen"};
+        return true;
+    };
+    source.readAgentsGenome = [&](std::string&, const std::string&, const std::string&, ByteVector& bytes)
+    {
+        bytes = genomeBytes;
+        return true;
+    };
+    SetContainerGenomeSourceForTesting(source);
+
+    auto* doomed = new MainWindow(wxString(), 90, false);
+    doomed->LoadGenome(wxString::FromUTF8(agents), false, wxString());
+    ASSERT_FALSE(ExtractionFolders().empty());
+    // No event runs in between: the destructor waits for the worker, whose completion then goes
+    // with the window's queue unrun.
+    delete doomed;
+    EXPECT_TRUE(ExtractionFolders().empty());
+}
