@@ -6,6 +6,9 @@
 
 #include <unistd.h>
 
+#include "io/containers/EggFile.h"
+#include "io/containers/ExportFile.h"
+#include "io/containers/PrayGenomes.h"
 #include "utils/Folders.h"
 
 namespace fs = std::filesystem;
@@ -13,37 +16,35 @@ namespace fs = std::filesystem;
 namespace
 {
 
-bool NotAvailable(std::string& error, const char* kind)
-{
-    error = std::string("reading ") + kind + " files is not available in this version";
-    return false;
-}
-
-bool NotWritable(std::string& error, const char* kind)
-{
-    error = std::string("writing ") + kind + " files is not available in this version";
-    return false;
-}
-
 ContainerGenomeSource DefaultSource()
 {
     ContainerGenomeSource source;
-    source.listAgentsGenomes = [](std::string& error, const std::string&, std::vector<std::string>&)
-    { return NotAvailable(error, ".agents"); };
-    source.readAgentsGenome = [](std::string& error, const std::string&, const std::string&, ByteVector&)
-    { return NotAvailable(error, ".agents"); };
-    source.listEggGenomes = [](std::string& error, const std::string&, std::vector<std::string>&)
-    { return NotAvailable(error, ".egg"); };
-    source.readEggGenome = [](std::string& error, const std::string&, const std::string&, ByteVector&)
-    { return NotAvailable(error, ".egg"); };
-    source.replaceCreatureGenome = [](std::string& error, const std::string&, const ByteVector&)
-    { return NotWritable(error, ".creature"); };
-    source.replaceAgentsGenome = [](std::string& error, const std::string&, const std::string&,
-                                    const ByteVector&) { return NotWritable(error, ".agents"); };
-    source.replaceExportGenome = [](std::string& error, const std::string&, const ByteVector&)
-    { return NotWritable(error, "export"); };
-    source.replaceEggGenome = [](std::string& error, const std::string&, const std::string&,
-                                 const ByteVector&) { return NotWritable(error, ".egg"); };
+    source.listAgentsGenomes = &ListAgentsFileChunks;
+    source.readAgentsGenome = &ReadAgentsFileChunk;
+    source.listEggGenomes = [](std::string& error, const std::string& path, std::vector<std::string>& names)
+    {
+        EggFileInfo information;
+        const bool read = ReadEggFileInfo(information, path, names);
+        error = information.errorText;
+        return read;
+    };
+    source.readEggGenome =
+        [](std::string& error, const std::string& path, const std::string& name, ByteVector& bytes)
+    {
+        EggFileInfo information;
+        const bool read = ReadEggParentGenome(information, path, name, bytes);
+        error = information.errorText;
+        return read;
+    };
+    source.replaceCreatureGenome = &ReplaceCreatureGenome;
+    source.replaceAgentsGenome = &ReplaceAgentsFileChunk;
+    source.replaceExportGenome = &ReplaceExportFileGenome;
+    source.replaceEggGenome =
+        [](std::string& error, const std::string& path, const std::string& name, const ByteVector& bytes)
+    {
+        return name.empty() ? ReplaceEggMotherGenome(error, path, bytes)
+                            : ReplaceEggParentGenome(error, path, name, bytes);
+    };
     return source;
 }
 

@@ -8,7 +8,6 @@
 #include "io/GenomeReader.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
-#include "ui/ConnectionManager.h"
 #include "ui/ContainerGenomeSource.h"
 #include "utils/TextEncoding.h"
 
@@ -34,6 +33,13 @@ bool ReadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
 wxString LowerExtension(const wxString& path)
 {
     return wxFileName(path).GetExt().Lower();
+}
+
+// Until game installations are read, a path cannot tell which game of the later engine it
+// belongs to, and the genome keeps Creatures 3 / Docking Station.
+TargetGame ClassifyGameInstallation(const std::string&, bool)
+{
+    return TargetGame::Creatures3DockingStation;
 }
 
 } // namespace

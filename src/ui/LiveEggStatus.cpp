@@ -2,18 +2,32 @@
 
 #include <charconv>
 
+#include "connection/ConnectionManager.h"
+
 namespace
 {
 
-// Until the engine connection lands no game can be reached.
-class UnconnectedGames final : public RunningGames
+// The games through the engine connection; without a manager none is connected.
+class ConnectedGames final : public RunningGames
 {
 public:
-    bool IsConnected(int) const override { return false; }
-    Reply Execute(int, const std::string&) override { return {false, {}, "The game is not connected."}; }
+    bool IsConnected(int game) const override
+    {
+        ConnectionManager* manager = ConnectionManager::Instance();
+        return manager && manager->IsConnected(game);
+    }
+    Reply Execute(int game, const std::string& script) override
+    {
+        ConnectionManager* manager = ConnectionManager::Instance();
+        if (!manager)
+            return {false, {}, "The game is not connected."};
+        const CaosResult result = manager->Execute(game, script);
+        return {result.success, result.reply, result.errorMessage};
+    }
+    // Asking Creatures 1 and 2 about their eggs is not built yet.
     LiveEggStatus FindC1C2Moniker(int, const std::string&, std::string& error) override
     {
-        error = "The game is not connected.";
+        error = "Brannock cannot ask Creatures 1 or 2 about their eggs yet.";
         return LiveEggStatus::Unknown;
     }
 };
@@ -35,8 +49,8 @@ std::string_view Trimmed(std::string_view text)
 
 RunningGames& GetRunningGames()
 {
-    static UnconnectedGames unconnected;
-    return installedGames ? *installedGames : unconnected;
+    static ConnectedGames connected;
+    return installedGames ? *installedGames : connected;
 }
 
 void SetRunningGamesForTesting(RunningGames* games)

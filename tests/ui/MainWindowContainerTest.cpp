@@ -1,0 +1,67 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "io/GenomeReader.h"
+#include "io/GenomeWriter.h"
+#include "io/containers/PrayFile.h"
+#include "model/Genome.h"
+#include "support/Fixtures.h"
+#include "support/MainWindowFixture.h"
+#include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
+
+namespace fs = std::filesystem;
+
+TEST_F(MainWindowFixture, an_exported_creature_opens_and_saves_back_into_its_genome_block_alone)
+{
+    BRANNOCK_REQUIRE_FIXTURE(creature, "containers/lilo.creature");
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    const std::string copy = folder.File("lilo.creature");
+    fs::copy_file(creature, copy);
+    fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add);
+    Genome expected;
+    GenomeReader reader;
+    ASSERT_TRUE(reader.LoadFromFile(lilo.string(), expected));
+    if (!reader.GetWarnings().empty())
+        prompt.Answer(PromptAnswer::Ok);
+    Open(copy);
+    ASSERT_NE(window->GetGenome(), nullptr);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), expected.GetGeneCount());
+    EXPECT_EQ(window->GetTitle(), TitleOf(*window, " lilo"));
+
+    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(window, 5, false));
+    wxCommandEvent save(wxEVT_MENU, 6004);
+    window->ProcessWindowEvent(save);
+    EXPECT_FALSE(window->GetGenome()->IsModified());
+
+    std::string error;
+    std::vector<PrayChunk> before;
+    std::vector<PrayChunk> after;
+    ASSERT_TRUE(ReadPrayChunks(error, creature.string(), before)) << error;
+    ASSERT_TRUE(ReadPrayChunks(error, copy, after)) << error;
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t index = 0; index < before.size(); ++index)
+    {
+        EXPECT_EQ(after[index].name, before[index].name);
+        if (before[index].type != "GENE")
+        {
+            EXPECT_EQ(after[index].storedData, before[index].storedData) << before[index].name;
+        }
+    }
+    Genome saved;
+    GenomeReader savedReader;
+    ASSERT_TRUE(savedReader.LoadFromFile(copy, saved));
+    EXPECT_EQ(saved.GetGeneCount(), expected.GetGeneCount() - 1);
+}
+
+TEST_F(MainWindowFixture, an_agents_file_without_genomes_says_so)
+{
+    BRANNOCK_REQUIRE_FIXTURE(agents, "containers/rubber_ball.agents");
+    prompt.Answer(PromptAnswer::Ok);
+    window->OpenFile(wxString::FromUTF8(agents.string()), false, wxString());
+    EXPECT_FALSE(window->IsLoading());
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "No Genomes Found");
+    EXPECT_EQ(window->GetGenome(), nullptr);
+}
