@@ -7,13 +7,15 @@
 
 bool IsLiveTopLevelWindow(const wxWindow* window)
 {
-    if (!window || window->IsBeingDeleted() ||
-        (wxTheApp && wxTheApp->IsScheduledForDestruction(const_cast<wxWindow*>(window))))
+    // Only pointers are compared until the window is known to exist: a dialog the registry still
+    // names may have been freed.
+    if (!window)
         return false;
     for (const wxWindow* topLevel : wxTopLevelWindows)
     {
         if (topLevel == window)
-            return true;
+            return !window->IsBeingDeleted() &&
+                   !(wxTheApp && wxTheApp->IsScheduledForDestruction(const_cast<wxWindow*>(window)));
     }
     return false;
 }
