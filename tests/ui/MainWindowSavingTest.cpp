@@ -341,3 +341,28 @@ TEST_F(MainWindowFixture, save_as_of_a_container_genome_writes_a_plain_file_else
     EXPECT_TRUE(window->IsShowingFile(wxString::FromUTF8(plain), ""));
     EXPECT_EQ(agents.writes, 0);
 }
+
+TEST_F(MainWindowFixture, discarded_changes_keep_their_recovery_set_until_another_genome_is_in)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    Open(path);
+    DeleteGene(*window, 2);
+    FlushPendingWork();
+    MainWindowTesting::JoinAutoSave(*window);
+    const std::string set = RecoverySetOf(path);
+    ASSERT_TRUE(AutoSaveExists(set));
+
+    // The replacement fails to load: the unsaved changes are still in the window, and so is their copy.
+    const std::string bad = folder.File("bad.gen");
+    WriteFileBytes(bad, ByteVector{'b', 'a', 'd'});
+    prompt.Answer(PromptAnswer::No);
+    prompt.Answer(PromptAnswer::Ok);
+    Open(bad);
+    EXPECT_EQ(prompt.messages.back().caption, "Load Error");
+    EXPECT_TRUE(AutoSaveExists(set));
+
+    prompt.Answer(PromptAnswer::No);
+    Open(Genome3("other.gen"));
+    EXPECT_FALSE(fs::exists(set));
+    EXPECT_FALSE(fs::exists(set + ".meta"));
+}
