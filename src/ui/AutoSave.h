@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // The recovery copy of a genome with unsaved changes: the genome's DNA ("<set>"), its captions
 // ("<set>.captions.gno", only when there are any) and a side file ("<set>.meta") of three CR LF

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "model/Bytes.h"
+#include "utils/Bytes.h"
 
 // How the window reaches the genomes inside the games' containers: the genome blocks of an
 // ".agents" file and the parent genomes of an ".egg" file to choose from and read, and the genome

@@ -9,8 +9,8 @@
 
 #include <wx/string.h>
 
-#include "model/Bytes.h"
 #include "model/TargetGame.h"
+#include "utils/Bytes.h"
 
 class Genome;
 class GenomeReader;
