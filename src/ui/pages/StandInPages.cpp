@@ -5,6 +5,7 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "io/NameFiles.h"
 #include "model/GameVersion.h"
 #include "model/GameVersionRegistry.h"
 #include "model/NeuronNamesRegistry.h"
