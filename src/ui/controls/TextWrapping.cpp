@@ -1,8 +1,6 @@
 #include "ui/controls/TextWrapping.h"
 
-namespace
-{
-std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separator)
+std::vector<std::string> SplitKeepingEmpty(const std::string& text, std::string_view separator)
 {
     std::vector<std::string> pieces;
     std::size_t start = 0;
@@ -15,10 +13,9 @@ std::vector<std::string> SplitKeepingEmpty(const std::string& text, char separat
             return pieces;
         }
         pieces.push_back(text.substr(start, end - start));
-        start = end + 1;
+        start = end + separator.size();
     }
 }
-} // namespace
 
 int WrapParagraphs(const std::vector<std::string>& paragraphs, int width, const WrapMeasure& measure,
                    std::vector<WrappedLine>& lines)
@@ -33,10 +30,10 @@ int WrapParagraphs(const std::vector<std::string>& paragraphs, int width, const 
         const int height = measure.lineHeight(index);
         if (y >= 1)
             y += measure.paragraphGap;
-        for (const std::string& piece : SplitKeepingEmpty(text, '\n'))
+        for (const std::string& piece : SplitKeepingEmpty(text, "\n"))
         {
             std::string current;
-            for (const std::string& word : SplitKeepingEmpty(piece, ' '))
+            for (const std::string& word : SplitKeepingEmpty(piece, " "))
             {
                 if (current.empty())
                 {

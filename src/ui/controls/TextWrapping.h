@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Word wrapping of paragraphs for a painted text control, apart from any device context: the
@@ -24,6 +25,9 @@ struct WrapMeasure
     // The gap above every paragraph but the first.
     int paragraphGap = 0;
 };
+
+// The pieces between separators, empty ones kept: "a||b" split at "|" gives "a", "", "b".
+std::vector<std::string> SplitKeepingEmpty(const std::string& text, std::string_view separator);
 
 // Lines break at single blanks, never inside a word, and at every "\n" (an empty piece gives an
 // empty line); empty paragraphs add nothing, not even a gap. Returns the total height.

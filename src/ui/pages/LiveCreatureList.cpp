@@ -7,26 +7,10 @@
 #include <iostream>
 
 #include "connection/CaosText.h"
+#include "ui/controls/TextWrapping.h"
 
 namespace
 {
-std::vector<std::string> SplitAt(const std::string& text, const std::string& separator)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (;;)
-    {
-        const std::size_t end = text.find(separator, start);
-        if (end == std::string::npos)
-        {
-            fields.push_back(text.substr(start));
-            return fields;
-        }
-        fields.push_back(text.substr(start, end - start));
-        start = end + separator.size();
-    }
-}
-
 std::string Trim(const std::string& text)
 {
     const char* blanks = " \t\r\n\f\v";
@@ -80,7 +64,7 @@ std::string BuildCreatureListScript()
 bool ParseCreatureListReply(const std::string& reply, std::vector<LiveCreatureRecord>& creatures)
 {
     creatures.clear();
-    std::vector<std::string> fields = SplitAt(reply, "|");
+    std::vector<std::string> fields = SplitKeepingEmpty(reply, "|");
     if (!fields.empty() && Trim(fields.back()).empty())
         fields.pop_back();
     if (fields.size() % 2 != 0)
@@ -136,7 +120,7 @@ std::string BuildParentScript(const std::vector<LiveCreatureRecord>& creatures)
 
 void ApplyParentReply(const std::string& reply, std::vector<LiveCreatureRecord>& creatures)
 {
-    std::vector<std::string> segments = SplitAt(reply, "|||");
+    std::vector<std::string> segments = SplitKeepingEmpty(reply, "|||");
     if (segments.back().empty())
         segments.pop_back();
     for (std::size_t j = 0; j < creatures.size() && j < segments.size(); ++j)
@@ -176,7 +160,7 @@ bool ParseC1C2CreatureRecord(int game, const std::string& record, LiveCreatureRe
     creature = {};
     if (record.empty())
         return false;
-    std::vector<std::string> fields = SplitAt(record, "|");
+    std::vector<std::string> fields = SplitKeepingEmpty(record, "|");
     for (auto& field : fields)
         field = Trim(field);
     const std::size_t expected = game == 1 ? 11 : 16;

@@ -14,6 +14,7 @@
 #include "registry/GeneFieldDefinition.h"
 #include "support/GameVersions.h"
 #include "ui/controls/ChromosomeBadge.h"
+#include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/controls/WrappedTextPanel.h"
@@ -198,4 +199,44 @@ TEST_F(ControlsTest, a_disabled_list_or_parent_paints_in_the_button_face_colour)
     parent->Enable();
     list->Disable();
     EXPECT_EQ(GetEffectiveBackgroundColour(list), face);
+}
+
+TEST_F(ControlsTest, map_ticks_name_their_gene_and_a_click_shows_it)
+{
+    Genome genome;
+    genome.SetGameVersion(C3());
+    for (std::uint8_t id : {1, 2})
+    {
+        auto lobe = std::make_unique<BrainLobeGene>();
+        lobe->SetId(id);
+        genome.AddGene(std::move(lobe));
+    }
+    auto* map = new ChromosomeMapDialog(frame, &genome);
+    ASSERT_EQ(map->GetMarkers().size(), 2u);
+    EXPECT_EQ(map->MarkerLabel(1), "002 Brain Lobe");
+    EXPECT_EQ(map->MarkerLabel(7), "Gene #7");
+
+    const PixelRect tick = map->GetMarkers()[1].rect;
+    wxMouseEvent move(wxEVT_MOTION);
+    move.m_x = tick.x;
+    move.m_y = tick.y;
+    map->GetPaintPanel()->ProcessWindowEvent(move);
+    EXPECT_EQ(map->GetHoveredGene(), 1);
+    EXPECT_EQ(map->GetPaintPanel()->GetHighlight(), wxRect(tick.x, tick.y, tick.width, tick.height));
+    move.m_x = 0;
+    move.m_y = 0;
+    map->GetPaintPanel()->ProcessWindowEvent(move);
+    EXPECT_EQ(map->GetHoveredGene(), -1);
+    EXPECT_TRUE(map->GetPaintPanel()->GetHighlight().IsEmpty());
+
+    std::size_t shown = 99;
+    bool closed = false;
+    map->SetShowGeneHandler([&](std::size_t gene) { shown = gene; });
+    map->SetClosedHandler([&] { closed = true; });
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.m_x = tick.x + 1;
+    click.m_y = tick.y + 1;
+    map->GetPaintPanel()->ProcessWindowEvent(click);
+    EXPECT_EQ(shown, 1u);
+    EXPECT_TRUE(closed);
 }
