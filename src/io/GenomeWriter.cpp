@@ -168,6 +168,9 @@ struct GenomeWriter::GeneRecord
     std::uint32_t outputSize = 0;
     // The gene ended early in its file, and its fields must now be written whole.
     bool writeInFull = false;
+    // The gene is written now exactly as its load serialisation, so its current bytes are the
+    // source's written bytes and the current bytes hold no copy of them.
+    bool currentIsLoaded = false;
     // The output is the stored bytes of a gene that was read from them alone and is written as it
     // was read, so a read-back would read exactly what the load read.
     bool readsAsLoaded = false;
@@ -179,12 +182,24 @@ struct GenomeWriter::GeneRecord
             return false;
         const std::span<const std::uint8_t> loaded = source->writtenBytes;
         return loaded.size() == currentSize && source->storedBytes.size() >= loaded.size() &&
-               std::equal(loaded.begin(), loaded.end(),
-                          state.current.begin() + static_cast<std::ptrdiff_t>(currentBegin));
+               (currentIsLoaded ||
+                std::equal(loaded.begin(), loaded.end(),
+                           state.current.begin() + static_cast<std::ptrdiff_t>(currentBegin)));
     }
     std::span<const std::uint8_t> Current(const SaveState& state) const
     {
+        if (currentIsLoaded)
+            return source->writtenBytes;
         return {state.current.data() + currentBegin, currentSize};
+    }
+    // Copies the current bytes into the current bytes of the save, for a record about to lose its source.
+    void KeepCurrent(SaveState& state)
+    {
+        if (!currentIsLoaded)
+            return;
+        currentBegin = state.current.size();
+        AppendBytes(state.current, source->writtenBytes);
+        currentIsLoaded = false;
     }
     std::span<const std::uint8_t> Output(const ByteVector& image) const
     {
@@ -290,9 +305,14 @@ bool GenomeWriter::ResolveProblem(GeneRecord& record, SaveState& state, std::siz
     if (record.source)
     {
         if (record.outputSize < current.size() && !record.writeInFull)
+        {
             record.writeInFull = true;
+        }
         else
+        {
+            record.KeepCurrent(state);
             record.source = nullptr;
+        }
         return true;
     }
 
@@ -438,9 +458,10 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
             storedSize += headerSize;
         }
     }
-    // Every gene is written into the one buffer, after the gene before it.
+    // Every gene is written into the one buffer, after the gene before it. A gene written as its
+    // load serialisation is taken back out again, so the buffer holds only the genes that changed
+    // and stays small however large the genome.
     bytes.clear();
-    bytes.reserve(storedSize + storedSize / 8);
     writePosition = 0;
     for (std::size_t k = 0; k < records.size(); ++k)
     {
@@ -448,6 +469,18 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
         record.currentBegin = writePosition;
         WriteGene(*genome.GetGene(k));
         record.currentSize = static_cast<std::uint32_t>(writePosition - record.currentBegin);
+        if (record.source)
+        {
+            const std::span<const std::uint8_t> loaded = record.source->writtenBytes;
+            if (std::equal(loaded.begin(), loaded.end(),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(record.currentBegin),
+                           bytes.begin() + static_cast<std::ptrdiff_t>(writePosition)))
+            {
+                record.currentIsLoaded = true;
+                writePosition = record.currentBegin;
+                bytes.resize(writePosition);
+            }
+        }
     }
     SaveState state;
     bytes.resize(writePosition);
@@ -464,7 +497,7 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
     {
         problems.clear();
         image.clear();
-        image.reserve(fileMarker.size() + leading.size() + std::max(storedSize, state.current.size()) + 4 +
+        image.reserve(fileMarker.size() + leading.size() + storedSize + state.current.size() + 4 +
                       trailing.size());
         image.insert(image.end(), fileMarker.begin(), fileMarker.end());
         AppendBytes(image, leading);
@@ -540,7 +573,7 @@ ByteVector GenomeWriter::Serialize(const Genome& genome)
     }
     if (!WriteGenome(genome))
         return {};
-    return GetWrittenBytes();
+    return TakeWrittenBytes();
 }
 
 bool GenomeWriter::SaveToFile(const std::string& path, const Genome& genome)
