@@ -478,7 +478,7 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
             {
                 record.currentIsLoaded = true;
                 writePosition = record.currentBegin;
-                bytes.resize(writePosition);
+                bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(writePosition), bytes.end());
             }
         }
     }
