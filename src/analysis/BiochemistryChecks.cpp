@@ -5,6 +5,7 @@
 #include "analysis/ValidationRun.h"
 #include "model/FractionBytes.h"
 #include "model/GameTables.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "model/LocusNames.h"
 #include "model/genes/EmitterGene.h"
@@ -88,8 +89,8 @@ const std::vector<BiochemistryChecks::SearchGene>& BiochemistryChecks::GetSearch
     for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
     {
         const Gene& gene = *genome->GetGene(p);
-        SearchGene search{static_cast<std::int32_t>(p), gene.GetType() == 3 && gene.GetSubtype() == 0,
-                          gene.GetType() == 1 && gene.GetSubtype() == 2, false, false};
+        SearchGene search{static_cast<std::int32_t>(p), gene.HasTypeOf(GetGeneTypeInfo<OrganGene>()),
+                          gene.HasTypeOf(GetGeneTypeInfo<ReactionGene>()), false, false};
         if (dynamic_cast<const ReactionGene*>(&gene))
             search.takesRate = true;
         else if (const auto* receptor = dynamic_cast<const ReceptorGene*>(&gene);
@@ -249,7 +250,7 @@ void BiochemistryChecks::CheckHalfLivesAtBirth(ValidationIssueList& issues)
     const int generation = run.GetGeneration();
     if (generation == 0)
         return;
-    const std::vector<Gene*> halfLives = run.GetGenome()->GetGenesByTypeAndSubtype(1, 3);
+    const std::vector<Gene*> halfLives = run.GetGenome()->GetGenesOfClass<HalfLivesGene>();
     std::vector<ExpressionCombination> uncovered;
     for (const ExpressionCombination& combination : run.GetCombinations())
     {

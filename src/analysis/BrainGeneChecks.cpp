@@ -268,29 +268,27 @@ ValidationIssueList CheckBrainAndOrganGenes(ValidationRun& run)
     for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
     {
         Gene* gene = genome->GetGene(p);
-        const std::uint8_t type = gene->GetType();
-        const std::uint8_t subtype = gene->GetSubtype();
-        if (type == 3)
+        if (gene->GetType() == GeneCategory::Organ)
         {
             if (auto* organ = dynamic_cast<OrganGene*>(gene))
                 CheckOrgan(run, *organ, issues);
         }
-        else if (type == 1 && subtype == 5)
+        else if (gene->HasTypeOf(GetGeneTypeInfo<NeuroEmitterGene>()))
         {
             if (auto* emitter = dynamic_cast<NeuroEmitterGene*>(gene))
                 CheckNeuroEmitter(run, *emitter, issues);
         }
-        else if (type == 0 && subtype == 2)
+        else if (gene->HasTypeOf(GetGeneTypeInfo<BrainTractGene>()))
         {
             if (auto* tract = dynamic_cast<BrainTractGene*>(gene))
                 CheckTract(lobes, *tract, issues);
         }
-        else if (type == 0 && subtype == 1)
+        else if (gene->HasTypeOf(GetGeneTypeInfo<BrainOrganGene>()))
         {
             if (auto* organ = dynamic_cast<BrainOrganGene*>(gene))
                 CheckBrainOrgan(run, *organ, issues);
         }
-        else if (type == 0 && subtype == 0)
+        else if (gene->HasTypeOf(GetGeneTypeInfo<BrainLobeGene>()))
         {
             if (auto* lobe = dynamic_cast<BrainLobeGene*>(gene))
                 CheckLobe(run, *lobe, issues);

@@ -94,7 +94,7 @@ std::vector<LobeEntry> GetLobeEntries(const Genome* genome, const ExpressionComb
     if (generation != 1 && generation != 2)
         return entries;
     LobeGeneSet leftOut;
-    for (const Gene* gene : genome->GetGenesByTypeAndSubtype(0, 0))
+    for (const Gene* gene : genome->GetGenesOfClass<BrainLobeGene>())
     {
         const auto* lobe = dynamic_cast<const BrainLobeGene*>(gene);
         if (lobe && !IsExpressedIn(*lobe, combination, generation))
@@ -118,7 +118,7 @@ StageLobes GetStageLobes(const Genome* genome, std::uint8_t tissue, const Expres
         return lobes;
     const int generation = GetGenomeGeneration(genome);
     std::vector<const BrainLobeGene*> candidates;
-    for (const Gene* gene : genome->GetGenesByTypeAndSubtype(0, 0))
+    for (const Gene* gene : genome->GetGenesOfClass<BrainLobeGene>())
     {
         const auto* lobe = dynamic_cast<const BrainLobeGene*>(gene);
         if (lobe && IsExpressedIn(*lobe, combination, generation) && lobe->width != 0 && lobe->height != 0)

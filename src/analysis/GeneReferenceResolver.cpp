@@ -58,7 +58,7 @@ void GeneReferenceResolver::BuildLookups()
         else if (auto* pose = dynamic_cast<PoseGene*>(gene))
             posesByNumber[pose->GetPoseNumber()].push_back(pose);
     }
-    for (Gene* gene : genome->GetGenesByTypeAndSubtype(0, 0))
+    for (Gene* gene : genome->GetGenesOfClass<BrainLobeGene>())
     {
         auto* lobe = dynamic_cast<BrainLobeGene*>(gene);
         if (!lobe)

@@ -94,28 +94,27 @@ ValidationIssueList CheckBiochemistryGenes(ValidationRun& run, BiochemistryCheck
     for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
     {
         Gene* gene = genome->GetGene(p);
-        if (gene->GetType() != 1)
+        if (gene->GetType() != GeneCategory::Biochemistry)
             continue;
-        switch (gene->GetSubtype())
+        if (gene->HasTypeOf(GetGeneTypeInfo<ReceptorGene>()))
         {
-        case 0:
             if (auto* receptor = dynamic_cast<ReceptorGene*>(gene))
                 CheckReceptor(run, biochemistry, *receptor, issues);
-            break;
-        case 1:
+        }
+        else if (gene->HasTypeOf(GetGeneTypeInfo<EmitterGene>()))
+        {
             if (auto* emitter = dynamic_cast<EmitterGene*>(gene))
                 CheckEmitter(run, biochemistry, *emitter, issues);
-            break;
-        case 2:
+        }
+        else if (gene->HasTypeOf(GetGeneTypeInfo<ReactionGene>()))
+        {
             if (auto* reaction = dynamic_cast<ReactionGene*>(gene))
                 biochemistry.CheckReaction(*reaction, issues);
-            break;
-        case 4:
+        }
+        else if (gene->HasTypeOf(GetGeneTypeInfo<InitialConcentrationGene>()))
+        {
             if (auto* concentration = dynamic_cast<InitialConcentrationGene*>(gene))
                 biochemistry.CheckUnusedInitialConcentration(*concentration, issues);
-            break;
-        default:
-            break;
         }
     }
     return issues;
@@ -127,14 +126,14 @@ ValidationIssueList CheckCreatureGenes(const Genome& genome)
     for (std::size_t p = 0; p < genome.GetGeneCount(); ++p)
     {
         Gene* gene = genome.GetGene(p);
-        if (gene->GetType() != 2)
+        if (gene->GetType() != GeneCategory::Creature)
             continue;
-        if (gene->GetSubtype() == 4)
+        if (gene->HasTypeOf(GetGeneTypeInfo<GaitGene>()))
         {
             if (auto* gait = dynamic_cast<GaitGene*>(gene))
                 CheckEmptyGait(*gait, issues);
         }
-        else if (gene->GetSubtype() == 3)
+        else if (gene->HasTypeOf(GetGeneTypeInfo<PoseGene>()))
         {
             if (auto* pose = dynamic_cast<PoseGene*>(gene))
                 CheckPoseString(*pose, issues);

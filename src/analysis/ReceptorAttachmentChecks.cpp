@@ -9,6 +9,7 @@
 
 #include "analysis/ValidationRun.h"
 #include "model/GameTables.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "model/LocusNames.h"
 #include "model/genes/ReceptorGene.h"
@@ -63,7 +64,7 @@ std::vector<std::size_t> PositionsOf(const ReceptorAttachment& attachment)
 
 bool IsOrganGene(const Gene& gene)
 {
-    return gene.GetType() == 3 && gene.GetSubtype() == 0;
+    return gene.HasTypeOf(GetGeneTypeInfo<OrganGene>());
 }
 
 // One combination's pass over the genome: organ groups, the receptors collected in each, their
@@ -131,7 +132,7 @@ private:
                 continue;
             }
             // Only biochemistry genes take part in an organ's receptors.
-            if (organExpressed && expressed && gene.GetType() == 1)
+            if (organExpressed && expressed && gene.GetType() == GeneCategory::Biochemistry)
                 groups.back().push_back(p);
         }
         return groups;
@@ -156,14 +157,15 @@ private:
             for (const std::size_t p : byStage[static_cast<std::size_t>(stage)])
             {
                 const Gene& gene = *genome->GetGene(p);
-                if (generation == 3 && gene.GetSubtype() == 2)
+                if (generation == 3 && gene.GetSubtype() == GetGeneTypeInfo<ReactionGene>().subtype)
                 {
                     if (reactionsSeen == MaximumReactions)
                         break;
                     ++reactionsSeen;
                     currentReaction = static_cast<std::int32_t>(p);
                 }
-                else if (gene.GetSubtype() == 0 && receptorGenes[p] && receptors.size() < MaximumReceptors)
+                else if (gene.GetSubtype() == GetGeneTypeInfo<ReceptorGene>().subtype && receptorGenes[p] &&
+                         receptors.size() < MaximumReceptors)
                     receptors.push_back({p, stage, generation == 3 ? currentReaction : -1});
             }
         }

@@ -98,7 +98,7 @@ void CheckDependencies(ValidationRun& run, ValidationIssueList& issues)
 
 void CheckRequiredGenes(ValidationRun& run, ValidationIssueList& issues)
 {
-    if (run.GetGenome()->GetGenesByTypeAndSubtype(2, 1).empty())
+    if (run.GetGenome()->GetGenesOfClass<GenusGene>().empty())
         issues.emplace_back(ValidationSeverity::Error, "Required Genes",
                             "No Genus gene found - genome must have at least one Genus gene", nullptr);
 }

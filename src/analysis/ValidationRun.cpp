@@ -17,7 +17,7 @@ const Gene* ValidationRun::FindEnclosingOrgan(const Gene& gene)
     if (!organs)
     {
         organs.emplace();
-        for (const Gene* organ : genome->GetGenesByTypeAndSubtype(3, 0))
+        for (const Gene* organ : genome->GetGenesOfClass<OrganGene>())
             organs->emplace_back(genome->FindGeneIndex(organ), organ);
     }
     if (organs->empty())

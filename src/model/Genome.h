@@ -13,6 +13,7 @@
 #include "io/GeneAnnotationManager.h"
 #include "io/SVRuleNotesManager.h"
 #include "model/Gene.h"
+#include "model/GeneTypes.h"
 #include "model/GeneticErrorList.h"
 #include "model/TargetGame.h"
 #include "utils/Bytes.h"
@@ -92,6 +93,12 @@ public:
     Gene* FindGeneByUniqueID(std::uint64_t uniqueID) const;
     bool HasGeneWithUniqueID(std::uint64_t uniqueID) const;
     std::vector<Gene*> GetGenesByTypeAndSubtype(std::uint8_t type, std::uint8_t subtype) const;
+    // The genes whose pair is that of the gene class.
+    template <typename GeneClass> std::vector<Gene*> GetGenesOfClass() const
+    {
+        const GeneTypeInfo& info = GetGeneTypeInfo<GeneClass>();
+        return GetGenesByTypeAndSubtype(info.type, info.subtype);
+    }
     std::vector<BrainLobeGene*> GetLobeGenesByTissue(std::uint8_t tissue) const;
 
     // Listener IDs start at 1 and are never reused; listeners may add or remove listeners
