@@ -80,8 +80,10 @@ std::string GetC1C2RegistryDirectory(int game, const std::string& valueName)
 {
     std::string result = game == 1 ? SearchUserKeys(Creatures1UserKeys, valueName)
                                    : SearchUserKeys(Creatures2UserKeys, valueName);
-    if (!result.empty() && result.back() != '\\')
-        result += '\\';
+    // A folder mapped into a Wine prefix is a path of this system and takes its separator.
+    const char separator = result.starts_with('/') ? '/' : '\\';
+    if (!result.empty() && result.back() != separator)
+        result += separator;
     return result;
 }
 
@@ -90,9 +92,14 @@ std::string ReadC1C2UserDirectory(int game, const std::string& valueName)
     return GetC1C2RegistryDirectory(game == 1 ? 1 : 2, valueName);
 }
 
-std::string ReadInstallRegistryDirectory(const std::string&, const std::string&)
+std::string ReadInstallRegistryDirectory(const std::string& stem, const std::string& valueName)
 {
-    return {};
+    // The 32-bit games register in the 32-bit view, which a 64-bit registry keeps apart.
+    UserRegistry& machine = GetMachineRegistry();
+    const std::string view =
+        machine.HasKey("Software\\Wow6432Node") ? "Software\\Wow6432Node\\" : "Software\\";
+    std::string value = machine.ReadText(view + stem + "\\1.0", valueName).value_or(std::string());
+    return value.substr(0, value.find('\0'));
 }
 
 void AppendC1InstallCandidates(const std::string& valueName, std::vector<DirectoryCandidate>& candidates)

@@ -32,8 +32,8 @@ struct GameProcessInfo
 // empty when none is registered.
 std::string GetC1C2RegistryDirectory(int game, const std::string& valueName);
 std::string ReadC1C2UserDirectory(int game, const std::string& valueName);
-// The value of an installation key under the local machine's "SOFTWARE\<stem>\1.0". This platform
-// has no machine-wide registry, so it is always empty.
+// The value of an installation key under the local machine's "SOFTWARE\<stem>\1.0" in the 32-bit
+// view, without a separator added; empty when there is none.
 std::string ReadInstallRegistryDirectory(const std::string& stem, const std::string& valueName);
 void AppendC1InstallCandidates(const std::string& valueName, std::vector<DirectoryCandidate>& candidates);
 

@@ -4,25 +4,20 @@
 #include <charconv>
 
 #include "utils/AsciiText.h"
+#include "utils/WineRegistry.h"
 
 namespace
 {
 
-class EmptyUserRegistry final : public UserRegistry
-{
-public:
-    bool HasKey(const std::string&) const override { return false; }
-    bool HasValues(const std::string&) const override { return false; }
-    bool HasSubkeys(const std::string&) const override { return false; }
-    std::optional<std::string> ReadText(const std::string&, const std::string&) const override { return {}; }
-    std::optional<std::int64_t> ReadNumber(const std::string&, const std::string&) const override
-    {
-        return {};
-    }
-    bool DeleteKey(const std::string&) override { return false; }
-};
-
 std::atomic<UserRegistry*> testRegistry{nullptr};
+std::atomic<UserRegistry*> testMachineRegistry{nullptr};
+
+// A file of the user's Wine prefix; empty without a prefix, which leaves its registry empty.
+std::filesystem::path WinePrefixFile(const char* name)
+{
+    const std::filesystem::path prefix = FindWinePrefix();
+    return prefix.empty() ? prefix : prefix / name;
+}
 
 bool IsBelow(const std::string& candidate, const std::string& key)
 {
@@ -34,9 +29,11 @@ bool IsBelow(const std::string& candidate, const std::string& key)
 
 UserRegistry& GetUserRegistry()
 {
-    static EmptyUserRegistry empty;
     UserRegistry* registry = testRegistry.load();
-    return registry ? *registry : empty;
+    if (registry)
+        return *registry;
+    static WineRegistry wine(WinePrefixFile("user.reg"), FindWinePrefix());
+    return wine;
 }
 
 void SetUserRegistryForTesting(UserRegistry* registry)
@@ -44,9 +41,28 @@ void SetUserRegistryForTesting(UserRegistry* registry)
     testRegistry.store(registry);
 }
 
+UserRegistry& GetMachineRegistry()
+{
+    UserRegistry* registry = testMachineRegistry.load();
+    if (registry)
+        return *registry;
+    static WineRegistry wine(WinePrefixFile("system.reg"), FindWinePrefix());
+    return wine;
+}
+
+void SetMachineRegistryForTesting(UserRegistry* registry)
+{
+    testMachineRegistry.store(registry);
+}
+
 void InMemoryUserRegistry::SetText(const std::string& key, const std::string& name, const std::string& value)
 {
     keys[ToLowerAscii(key)][ToLowerAscii(name)] = value;
+}
+
+void InMemoryUserRegistry::AddKey(const std::string& key)
+{
+    keys[ToLowerAscii(key)];
 }
 
 void InMemoryUserRegistry::SetNumber(const std::string& key, const std::string& name, std::int64_t value)

@@ -8,8 +8,9 @@
 
 // The current user's part of the Windows registry (HKEY_CURRENT_USER) as the program uses it: the
 // games' installation keys and the program's older settings. Key paths are relative to that root,
-// with backslashes, and compared without regard to letter case as the registry does. Linux has no
-// registry, so the process-wide one is empty; tests install a filled one.
+// with backslashes, and compared without regard to letter case as the registry does. On Linux the
+// process-wide one is the user's Wine registry where there is one and empty otherwise; tests
+// install a filled one.
 class UserRegistry
 {
 public:
@@ -25,8 +26,11 @@ public:
 };
 
 UserRegistry& GetUserRegistry();
-// Not owned; null brings the empty registry back.
+// Not owned; null brings the process-wide registry back.
 void SetUserRegistryForTesting(UserRegistry* registry);
+// The same reader over the local machine's keys (HKEY_LOCAL_MACHINE), paths relative to that root.
+UserRegistry& GetMachineRegistry();
+void SetMachineRegistryForTesting(UserRegistry* registry);
 
 // A registry held in memory.
 class InMemoryUserRegistry final : public UserRegistry
@@ -34,6 +38,8 @@ class InMemoryUserRegistry final : public UserRegistry
 public:
     void SetText(const std::string& key, const std::string& name, const std::string& value);
     void SetNumber(const std::string& key, const std::string& name, std::int64_t value);
+    // A key that holds no values yet.
+    void AddKey(const std::string& key);
 
     bool HasKey(const std::string& key) const override;
     bool HasValues(const std::string& key) const override;

@@ -23,6 +23,8 @@ int main(int argc, char** argv)
         }
         std::setlocale(LC_ALL, name);
     }
+    // No test may read the developer's own Wine registry.
+    ::setenv("WINEPREFIX", "/nonexistent/brannock-test-wine-prefix", 1);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -52,6 +52,7 @@ void UsePrivateHome(const TempFolder& home)
     ::setenv("XDG_CONFIG_HOME", (base + "/config").c_str(), 1);
     ::unsetenv("XDG_RUNTIME_DIR");
     ::unsetenv("ProgramFiles(x86)");
+    ::unsetenv("WINEPREFIX");
 }
 
 // A display that is busy with many test processes at once sometimes refuses a connection: the suite
