@@ -5,6 +5,7 @@
 
 #include <wx/filename.h>
 
+#include "connection/InstallationClassification.h"
 #include "io/GenomeReader.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
@@ -35,11 +36,17 @@ wxString LowerExtension(const wxString& path)
     return wxFileName(path).GetExt().Lower();
 }
 
-// Until game installations are read, a path cannot tell which game of the later engine it
-// belongs to, and the genome keeps Creatures 3 / Docking Station.
-TargetGame ClassifyGameInstallation(const std::string&, bool)
+TargetGame ClassifyGameInstallation(const std::string& genomePath, bool useRunningEngine)
 {
-    return TargetGame::Creatures3DockingStation;
+    switch (CreatureConnection::ClassifyGameInstallation(genomePath, useRunningEngine))
+    {
+    case 1:
+        return TargetGame::CreaturesVillagePlayground;
+    case 2:
+        return TargetGame::CreaturesAdventures;
+    default:
+        return TargetGame::Creatures3DockingStation;
+    }
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "connection/C1C2WorldReader.h"
 #include "connection/ConnectionManager.h"
 
 namespace
@@ -24,10 +25,19 @@ public:
         const CaosResult result = manager->Execute(game, script);
         return {result.success, result.reply, result.errorMessage};
     }
-    // Asking Creatures 1 and 2 about their eggs is not built yet.
-    LiveEggStatus FindC1C2Moniker(int, const std::string&, std::string& error) override
+    LiveEggStatus FindC1C2Moniker(int game, const std::string& moniker, std::string& error) override
     {
-        error = "Brannock cannot ask Creatures 1 or 2 about their eggs yet.";
+        switch (CreatureConnection::FindC1C2Moniker(game, moniker, error))
+        {
+        case CreatureConnection::EggState::Waiting:
+            return LiveEggStatus::Pending;
+        case CreatureConnection::EggState::Gone:
+            return LiveEggStatus::Gone;
+        case CreatureConnection::EggState::Hatching:
+            return LiveEggStatus::MaybeHatching;
+        case CreatureConnection::EggState::Unknown:
+            break;
+        }
         return LiveEggStatus::Unknown;
     }
 };
