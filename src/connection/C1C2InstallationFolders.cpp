@@ -1,8 +1,10 @@
 #include "connection/C1C2InstallationFolders.h"
 
 #include <array>
+#include <filesystem>
 
 #include "utils/AsciiText.h"
+#include "utils/SteamFolders.h"
 #include "utils/UserRegistry.h"
 
 namespace CreatureConnection
@@ -146,6 +148,24 @@ std::string FindRunningCreatures2Directory()
     return {};
 }
 
+namespace
+{
+
+// The folders of the Steam release of both games that this user has, after the registry's.
+void AppendSteamCandidates(int game, const char* folderName, std::vector<DirectoryCandidate>& candidates)
+{
+    for (const std::filesystem::path& games : GetSteamGameFolders())
+    {
+        const std::filesystem::path folder = GetAlbianYearsGameFolder(games, game) / folderName;
+        std::error_code error;
+        if (std::filesystem::is_directory(folder, error))
+            candidates.push_back(
+                {"Steam \"Creatures The Albian Years\" (" + games.string() + ")", folder.string() + "/"});
+    }
+}
+
+} // namespace
+
 std::vector<DirectoryCandidate> FindC1C2GeneticsDirectories(int game)
 {
     std::vector<DirectoryCandidate> candidates;
@@ -168,6 +188,8 @@ std::vector<DirectoryCandidate> FindC1C2GeneticsDirectories(int game)
             {"Install \"Genetics Directory\" (HKLM, Gameware)",
              ReadInstallRegistryDirectory("Gameware Development\\Creatures 2", "Genetics Directory")});
     }
+    if (game == 1 || game == 2)
+        AppendSteamCandidates(game, "Genetics", candidates);
     return candidates;
 }
 
@@ -193,6 +215,8 @@ std::vector<DirectoryCandidate> FindC1C2ImageDirectories(int game)
             {"Install \"Images Directory\" (HKLM, Gameware)",
              ReadInstallRegistryDirectory("Gameware Development\\Creatures 2", "Images Directory")});
     }
+    if (game == 1 || game == 2)
+        AppendSteamCandidates(game, "Images", candidates);
     return candidates;
 }
 

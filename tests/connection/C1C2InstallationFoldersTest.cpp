@@ -1,7 +1,11 @@
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "connection/C1C2InstallationFolders.h"
 #include "connection/FakeProcFolder.h"
+#include "support/ScopedVariable.h"
+#include "support/TempFolder.h"
 #include "utils/UserRegistry.h"
 
 using namespace CreatureConnection;
@@ -69,4 +73,23 @@ TEST(C1C2InstallationFolders, running_games_by_executable_name)
     EXPECT_EQ(found[1].fullPath, "");
     EXPECT_EQ(found[2].exeName, "Creatures2.exe");
     EXPECT_EQ(FindRunningGameProcesses(1, proc.Table()).size(), 1u);
+}
+
+TEST_F(RegistryTest, the_steam_release_of_both_games_is_found_under_the_home_folder)
+{
+    const TempFolder home;
+    const ScopedVariable homeVariable("HOME", home.Path().c_str());
+    const ScopedVariable prefix("WINEPREFIX", nullptr);
+    const std::filesystem::path games = home.Path() / ".local/share/Steam/steamapps/common";
+    const std::filesystem::path albianYears = games / "Creatures The Albian Years";
+    std::filesystem::create_directories(albianYears / "Creatures 2" / "Genetics");
+    std::filesystem::create_directories(albianYears / "Creatures 1" / "Images");
+
+    const std::vector<DirectoryCandidate> genetics = FindC1C2GeneticsDirectories(2);
+    ASSERT_EQ(genetics.size(), 5u) << "the registry's four, then the Steam folder that exists";
+    EXPECT_EQ(genetics.back().label, "Steam \"Creatures The Albian Years\" (" + games.string() + ")");
+    EXPECT_EQ(genetics.back().path, (albianYears / "Creatures 2" / "Genetics").string() + "/");
+    EXPECT_EQ(FindC1C2GeneticsDirectories(1).size(), 5u) << "no Creatures 1 Genetics folder";
+    const std::vector<DirectoryCandidate> images = FindC1C2ImageDirectories(1);
+    EXPECT_EQ(images.back().path, (albianYears / "Creatures 1" / "Images").string() + "/");
 }
