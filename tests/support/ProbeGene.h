@@ -115,6 +115,11 @@ inline void RegisterProbeClass(const std::string& className)
     static std::set<std::string> registered;
     if (!registered.insert(className).second)
         return;
+    // A probe that stands in for a real class leaves that class's fields alone: real genes of the
+    // class would otherwise be read through the probe's getters.
+    GeneFieldRegistry::Instance().Initialize();
+    if (!GeneFieldRegistry::Instance().GetClassFields(className).empty())
+        return;
 
     using Access = GeneFieldRegistryTestAccess;
     Access::BeginGeneClass(className);

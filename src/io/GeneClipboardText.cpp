@@ -1,0 +1,726 @@
+#include "io/GeneClipboardText.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <optional>
+#include <stdexcept>
+#include <string_view>
+#include <unordered_map>
+
+#include "model/GameVersion.h"
+#include "model/GameVersionRegistry.h"
+#include "model/Gene.h"
+#include "model/GeneFactory.h"
+#include "model/Genome.h"
+#include "utils/Base64.h"
+
+ClipboardGeneData::ClipboardGeneData() = default;
+ClipboardGeneData::~ClipboardGeneData() = default;
+ClipboardGeneData::ClipboardGeneData(ClipboardGeneData&&) noexcept = default;
+ClipboardGeneData& ClipboardGeneData::operator=(ClipboardGeneData&&) noexcept = default;
+
+void ClipboardGeneData::Clear()
+{
+    genes.clear();
+    captions.clear();
+    annotations.clear();
+    ruleNotes.clear();
+    sourceGenome.reset();
+    isCut = false;
+}
+
+namespace
+{
+bool HasAnyText(const SVNoteStruct& note);
+}
+
+void ClipboardGeneData::CaptureSelection(const std::vector<std::uint64_t>& positions, const Genome* genome,
+                                         bool cut)
+{
+    Clear();
+    if (!genome || positions.empty())
+        return;
+    isCut = cut;
+    sourceGenome = std::make_unique<Genome>();
+    sourceGenome->SetGameVersion(genome->GetGameVersion());
+    for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
+        if (const Gene* gene = genome->GetGene(p))
+            sourceGenome->AddGene(gene->Clone());
+
+    const GeneAnnotationManager& store = genome->GetAnnotations();
+    const std::vector<GeneNoteRecord>& records = store.GetRecords();
+    const std::size_t used =
+        std::min(records.size(), static_cast<std::size_t>(std::max(store.GetCount(), 0)));
+    for (std::size_t k = 0; k < used; ++k)
+        if (!records[k].caption.empty() || !records[k].annotation.empty())
+            sourceGenome->GetAnnotations().SetNote(records[k].geneType, records[k].geneSubtype,
+                                                   records[k].geneId, records[k].caption,
+                                                   records[k].annotation);
+
+    auto ruleNotesOf = [genome](const Gene& gene)
+    {
+        std::vector<ClipboardRuleNote> notes;
+        if (!gene.HasSVRules())
+            return notes;
+        for (int rule = 0; rule < 2; ++rule)
+        {
+            SVNoteStruct note =
+                genome->GetRuleNotes().GetNote(gene.GetType(), gene.GetSubtype(), gene.GetId(), rule);
+            if (HasAnyText(note))
+                notes.push_back(ClipboardRuleNote{gene.GetType(), gene.GetSubtype(), gene.GetId(),
+                                                  static_cast<std::uint16_t>(rule), std::move(note)});
+        }
+        return notes;
+    };
+    for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
+        if (const Gene* gene = genome->GetGene(p))
+            for (const ClipboardRuleNote& note : ruleNotesOf(*gene))
+                sourceGenome->GetRuleNotes().SetNote(note.geneType, note.geneSubtype, note.geneId,
+                                                     note.ruleIndex, note.notes);
+
+    for (const std::uint64_t position : positions)
+    {
+        if (position >= genome->GetGeneCount())
+            continue;
+        const Gene* gene = genome->GetGene(static_cast<std::size_t>(position));
+        if (!gene)
+            continue;
+        const std::uint64_t index = genes.size();
+        genes.push_back(gene->Clone());
+        const GeneNoteRecord record = store.GetNote(gene->GetType(), gene->GetSubtype(), gene->GetId());
+        if (!record.caption.empty())
+            captions[index] = record.caption;
+        if (!record.annotation.empty())
+            annotations[index] = record.annotation;
+        if (std::vector<ClipboardRuleNote> notes = ruleNotesOf(*gene); !notes.empty())
+            ruleNotes[index] = std::move(notes);
+    }
+}
+
+bool HasGeneClipboardMagic(std::string_view text)
+{
+    return text.starts_with(GeneClipboardMagic);
+}
+
+namespace
+{
+
+bool HasAnyText(const SVNoteStruct& note)
+{
+    return !note.generalNote.empty() || std::any_of(note.lineNotes.begin(), note.lineNotes.end(),
+                                                    [](const std::string& line) { return !line.empty(); });
+}
+
+std::string ImageText(const Gene& gene)
+{
+    const ByteVector image = gene.ToInternalBytes();
+    return EncodeBase64(std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
+}
+
+void WriteRuleNoteTexts(std::string& text, const SVNoteStruct& note, std::string_view generalKey,
+                        std::string_view instructionKey)
+{
+    if (!note.generalNote.empty())
+        text.append(generalKey).append(EncodeBase64(note.generalNote)) += '\n';
+    for (std::size_t j = 0; j < SVNoteStruct::LineCount; ++j)
+        if (!note.lineNotes[j].empty())
+            text.append(instructionKey)
+                .append(std::to_string(j))
+                .append(":")
+                .append(EncodeBase64(note.lineNotes[j])) += '\n';
+}
+
+// The source genome's rule notes in writing order: each brain gene's two rules that have text.
+std::vector<RuleNoteRecord> SourceRuleNotes(const Genome& genome)
+{
+    std::vector<RuleNoteRecord> notes;
+    for (std::size_t p = 0; p < genome.GetGeneCount(); ++p)
+    {
+        const Gene* gene = genome.GetGene(p);
+        if (!gene || !gene->HasSVRules())
+            continue;
+        for (int rule = 0; rule < 2; ++rule)
+        {
+            SVNoteStruct note =
+                genome.GetRuleNotes().GetNote(gene->GetType(), gene->GetSubtype(), gene->GetId(), rule);
+            if (HasAnyText(note))
+                notes.push_back(RuleNoteRecord{gene->GetType(), gene->GetSubtype(), gene->GetId(),
+                                               static_cast<std::uint16_t>(rule), std::move(note)});
+        }
+    }
+    return notes;
+}
+
+void WriteSourceSection(std::string& text, const Genome& source)
+{
+    text.append("SOURCE_GENOME_GENES:").append(std::to_string(source.GetGeneCount())) += '\n';
+    for (std::size_t p = 0; p < source.GetGeneCount(); ++p)
+    {
+        const Gene& gene = *source.GetGene(p);
+        text.append("SOURCE_GENE:")
+            .append(std::to_string(p))
+            .append(":")
+            .append(std::to_string(gene.GetType()))
+            .append(":")
+            .append(std::to_string(gene.GetSubtype()))
+            .append(":")
+            .append(ImageText(gene)) += '\n';
+    }
+
+    const GeneAnnotationManager& store = source.GetAnnotations();
+    const std::vector<GeneNoteRecord>& records = store.GetRecords();
+    const std::size_t used =
+        std::min(records.size(), static_cast<std::size_t>(std::max(store.GetCount(), 0)));
+    std::vector<const GeneNoteRecord*> withText;
+    for (std::size_t k = 0; k < used; ++k)
+        if (!records[k].caption.empty() || !records[k].annotation.empty())
+            withText.push_back(&records[k]);
+    text.append("SOURCE_ANNOTATIONS:").append(std::to_string(withText.size())) += '\n';
+    for (const GeneNoteRecord* record : withText)
+    {
+        text.append("SOURCE_ANN:")
+            .append(std::to_string(record->geneType))
+            .append(":")
+            .append(std::to_string(record->geneSubtype))
+            .append(":")
+            .append(std::to_string(record->geneId)) += '\n';
+        if (!record->caption.empty())
+            text.append("SOURCE_CAP:").append(EncodeBase64(record->caption)) += '\n';
+        if (!record->annotation.empty())
+            text.append("SOURCE_ANN_TEXT:").append(EncodeBase64(record->annotation)) += '\n';
+    }
+
+    const std::vector<RuleNoteRecord> notes = SourceRuleNotes(source);
+    text.append("SOURCE_SVRULE_NOTES:").append(std::to_string(notes.size())) += '\n';
+    for (const RuleNoteRecord& note : notes)
+    {
+        text.append("SOURCE_SVRULE_ID:")
+            .append(std::to_string(note.geneType))
+            .append(":")
+            .append(std::to_string(note.geneSubtype))
+            .append(":")
+            .append(std::to_string(note.geneId))
+            .append(":")
+            .append(std::to_string(note.ruleIndex)) += '\n';
+        WriteRuleNoteTexts(text, note.notes, "SOURCE_SVRULE_GENERAL:", "SOURCE_SVRULE_INSTR:");
+    }
+}
+
+} // namespace
+
+std::string FormatGeneClipboardText(const ClipboardGeneData& data)
+{
+    std::string text(GeneClipboardMagic);
+    text.append("GENES:").append(std::to_string(data.genes.size())) += '\n';
+    text.append("CUT:").append(data.isCut ? "1" : "0") += '\n';
+    Genome* source = data.sourceGenome.get();
+    if (source && source->GetGameVersion())
+        text.append("DNA_VERSION:").append(std::to_string(source->GetGameVersion()->GetVersionNumber())) +=
+            '\n';
+
+    for (std::size_t i = 0; i < data.genes.size(); ++i)
+    {
+        const Gene* gene = data.genes[i].get();
+        if (!gene)
+            continue;
+        text.append("GENE:").append(std::to_string(i)) += '\n';
+        text.append("TYPE:").append(std::to_string(gene->GetType())) += '\n';
+        text.append("SUBTYPE:").append(std::to_string(gene->GetSubtype())) += '\n';
+        if (source)
+        {
+            // The body is written for the source genome's generation.
+            std::unique_ptr<Gene> clone = gene->Clone();
+            clone->SetGenome(source);
+            text.append("DATA:").append(ImageText(*clone)) += '\n';
+        }
+        else
+            text.append("DATA:").append(ImageText(*gene)) += '\n';
+        if (source)
+            if (const Gene* counterpart = source->FindGeneByUniqueID(gene->GetUniqueID()))
+                text.append("SOURCE_INDEX:").append(std::to_string(source->FindGeneIndex(counterpart))) +=
+                    '\n';
+        if (const auto caption = data.captions.find(i); caption != data.captions.end())
+            text.append("CAPTION:").append(EncodeBase64(caption->second)) += '\n';
+        if (const auto note = data.annotations.find(i); note != data.annotations.end())
+            text.append("ANNOTATION:").append(EncodeBase64(note->second)) += '\n';
+        if (const auto notes = data.ruleNotes.find(i); notes != data.ruleNotes.end())
+        {
+            text.append("SVRULE_NOTES:").append(std::to_string(notes->second.size())) += '\n';
+            for (const ClipboardRuleNote& note : notes->second)
+            {
+                text.append("SVRULE_ID:")
+                    .append(std::to_string(note.geneType))
+                    .append(":")
+                    .append(std::to_string(note.geneSubtype))
+                    .append(":")
+                    .append(std::to_string(note.geneId))
+                    .append(":")
+                    .append(std::to_string(note.ruleIndex)) += '\n';
+                WriteRuleNoteTexts(text, note.notes, "SVRULE_GENERAL:", "SVRULE_INSTR:");
+                text += "END_SVRULE_NOTE\n";
+            }
+        }
+        text += "END_GENE\n";
+    }
+
+    if (source)
+        WriteSourceSection(text, *source);
+    return text;
+}
+
+namespace
+{
+
+struct MalformedText : std::runtime_error
+{
+    using std::runtime_error::runtime_error;
+};
+
+// The lines of the text, split at LF, read front to back with one line of put-back.
+class LineCursor
+{
+public:
+    explicit LineCursor(std::string_view text)
+    {
+        std::size_t start = 0;
+        while (start < text.size())
+        {
+            const std::size_t end = text.find('\n', start);
+            if (end == std::string_view::npos)
+            {
+                lines.push_back(text.substr(start));
+                break;
+            }
+            lines.push_back(text.substr(start, end - start));
+            start = end + 1;
+        }
+    }
+
+    bool AtEnd() const { return next >= lines.size(); }
+    std::string_view Take() { return lines[next++]; }
+    void PutBack() { --next; }
+    std::size_t LineNumber() const { return next; }
+    std::size_t LineCount() const { return lines.size(); }
+
+private:
+    std::vector<std::string_view> lines;
+    std::size_t next = 0;
+};
+
+bool Keyword(std::string_view line, std::string_view keyword, std::string_view& value)
+{
+    if (!line.starts_with(keyword))
+        return false;
+    value = line.substr(keyword.size());
+    return true;
+}
+
+// A leading decimal number as the standard conversions read one: blanks skipped, a sign allowed,
+// anything after the digits ignored. No digits, or a value outside the range, is malformed.
+std::int64_t ReadNumber(std::string_view value, std::int64_t minimum, std::int64_t maximum,
+                        std::string_view line)
+{
+    std::size_t start = 0;
+    while (start < value.size() && (value[start] == ' ' || (value[start] >= '\t' && value[start] <= '\r')))
+        ++start;
+    if (start < value.size() && value[start] == '+')
+        ++start;
+    std::int64_t number = 0;
+    const auto [end, error] = std::from_chars(value.data() + start, value.data() + value.size(), number);
+    if (error != std::errc() || number < minimum || number > maximum)
+        throw MalformedText("The gene clipboard text has a number that does not read: \"" +
+                            std::string(line.substr(0, 80)) + "\".");
+    (void)end;
+    return number;
+}
+
+std::uint32_t ReadCount(std::string_view value, std::string_view line)
+{
+    return static_cast<std::uint32_t>(ReadNumber(value, 0, std::numeric_limits<std::uint32_t>::max(), line));
+}
+
+std::int32_t ReadSigned(std::string_view value, std::string_view line)
+{
+    return static_cast<std::int32_t>(ReadNumber(value, std::numeric_limits<std::int32_t>::min(),
+                                                std::numeric_limits<std::int32_t>::max(), line));
+}
+
+// Splits "a:b:c..." into exactly parts pieces, the last taking the rest; false with fewer colons.
+bool SplitParts(std::string_view value, std::size_t parts, std::vector<std::string_view>& out)
+{
+    out.clear();
+    for (std::size_t k = 0; k + 1 < parts; ++k)
+    {
+        const std::size_t colon = value.find(':');
+        if (colon == std::string_view::npos)
+            return false;
+        out.push_back(value.substr(0, colon));
+        value.remove_prefix(colon + 1);
+    }
+    out.push_back(value);
+    return true;
+}
+
+std::string DecodedOrEmpty(std::string_view value)
+{
+    return DecodeBase64(value).value_or(std::string());
+}
+
+ByteVector DecodedBytes(std::string_view value)
+{
+    const std::string bytes = DecodedOrEmpty(value);
+    return ByteVector(bytes.begin(), bytes.end());
+}
+
+void SetInstructionNote(SVNoteStruct& note, std::string_view value, std::string_view line)
+{
+    const std::size_t colon = value.find(':');
+    if (colon == std::string_view::npos)
+        return;
+    const std::int32_t j = ReadSigned(value.substr(0, colon), line);
+    std::string bytes = DecodedOrEmpty(value.substr(colon + 1));
+    if (j >= 0 && j < static_cast<std::int32_t>(SVNoteStruct::LineCount) && !bytes.empty())
+        note.lineNotes[static_cast<std::size_t>(j)] = std::move(bytes);
+}
+
+ClipboardRuleNote ReadRuleNote(LineCursor& lines)
+{
+    ClipboardRuleNote record;
+    std::vector<std::string_view> parts;
+    while (!lines.AtEnd())
+    {
+        const std::string_view line = lines.Take();
+        std::string_view value;
+        if (line == "END_SVRULE_NOTE")
+            break;
+        if (Keyword(line, "SVRULE_ID:", value))
+        {
+            if (SplitParts(value, 4, parts))
+            {
+                record.geneType = static_cast<std::uint16_t>(ReadSigned(parts[0], line));
+                record.geneSubtype = static_cast<std::uint16_t>(ReadSigned(parts[1], line));
+                record.geneId = static_cast<std::uint16_t>(ReadSigned(parts[2], line));
+                record.ruleIndex = static_cast<std::uint16_t>(ReadSigned(parts[3], line));
+            }
+        }
+        else if (Keyword(line, "SVRULE_GENERAL:", value))
+        {
+            if (std::string bytes = DecodedOrEmpty(value); !bytes.empty())
+                record.notes.generalNote = std::move(bytes);
+        }
+        else if (Keyword(line, "SVRULE_INSTR:", value))
+            SetInstructionNote(record.notes, value, line);
+    }
+    return record;
+}
+
+struct GeneBlock
+{
+    std::int32_t type = 0;
+    std::int32_t subtype = 0;
+    std::string_view data;
+    std::string_view caption;
+    std::string_view annotation;
+    std::vector<ClipboardRuleNote> ruleNotes;
+};
+
+GeneBlock ReadGeneBlock(LineCursor& lines, std::size_t index,
+                        std::unordered_map<std::size_t, std::uint32_t>& sourcePositions)
+{
+    GeneBlock block;
+    while (!lines.AtEnd())
+    {
+        const std::string_view line = lines.Take();
+        std::string_view value;
+        if (line == "END_GENE")
+            break;
+        if (Keyword(line, "TYPE:", value))
+            block.type = ReadSigned(value, line);
+        else if (Keyword(line, "SUBTYPE:", value))
+            block.subtype = ReadSigned(value, line);
+        else if (Keyword(line, "DATA:", value))
+            block.data = value;
+        else if (Keyword(line, "CAPTION:", value))
+            block.caption = value;
+        else if (Keyword(line, "ANNOTATION:", value))
+            block.annotation = value;
+        else if (Keyword(line, "SOURCE_INDEX:", value))
+            sourcePositions[index] = ReadCount(value, line);
+        else if (Keyword(line, "SVRULE_NOTES:", value))
+        {
+            const std::uint32_t count = ReadCount(value, line);
+            // Every record takes at least its own line, so the count never runs past the text.
+            for (std::uint32_t k = 0; k < count && !lines.AtEnd(); ++k)
+                block.ruleNotes.push_back(ReadRuleNote(lines));
+        }
+    }
+    return block;
+}
+
+// The gene of a block, read for the scratch genome's generation; none when it does not read or its
+// header names another gene type than the block does.
+std::unique_ptr<Gene> ReadBlockGene(const GeneBlock& block, Genome* scratch)
+{
+    const ByteVector bytes = DecodedBytes(block.data);
+    if (bytes.empty())
+        return nullptr;
+    std::unique_ptr<Gene> gene = CreateGene(block.type, block.subtype);
+    if (!gene)
+        return nullptr;
+    const std::uint8_t type = gene->GetType();
+    const std::uint8_t subtype = gene->GetSubtype();
+    gene->SetGenome(scratch);
+    const bool read = gene->FromInternalBytes(bytes);
+    gene->SetGenome(nullptr);
+    if (!read || gene->GetType() != type || gene->GetSubtype() != subtype)
+        return nullptr;
+    return gene;
+}
+
+const GameVersion* VersionOfNumber(std::int64_t number)
+{
+    return number >= 1 && number <= 3 ? GameVersionRegistry::Instance().GetByNumber(static_cast<int>(number))
+                                      : nullptr;
+}
+
+void ReadSourceGenes(LineCursor& lines, std::uint32_t count, Genome& source,
+                     std::unordered_map<std::uint32_t, Gene*>& sourceGenes)
+{
+    std::vector<std::string_view> parts;
+    for (std::uint32_t k = 0; k < count && !lines.AtEnd(); ++k)
+    {
+        const std::string_view line = lines.Take();
+        std::string_view value;
+        if (!Keyword(line, "SOURCE_GENE:", value) || !SplitParts(value, 4, parts))
+            continue;
+        const std::uint32_t position = ReadCount(parts[0], line);
+        const ByteVector bytes = DecodedBytes(parts[3]);
+        if (bytes.empty())
+            continue;
+        std::unique_ptr<Gene> gene = CreateGene(ReadSigned(parts[1], line), ReadSigned(parts[2], line));
+        if (!gene)
+            continue;
+        gene->SetGenome(&source);
+        if (!gene->FromInternalBytes(bytes))
+            continue;
+        Gene* kept = gene.get();
+        try
+        {
+            source.AddGene(std::move(gene));
+        }
+        catch (const std::runtime_error&)
+        {
+            // A gene the source genome's generation lacks is left out, like one that does not read.
+            continue;
+        }
+        sourceGenes[position] = kept;
+    }
+}
+
+void ReadSourceAnnotations(LineCursor& lines, Genome& source)
+{
+    if (lines.AtEnd())
+        return;
+    std::string_view line = lines.Take();
+    std::string_view value;
+    if (!Keyword(line, "SOURCE_ANNOTATIONS:", value))
+        return;
+    const std::uint32_t count = ReadCount(value, line);
+    std::vector<std::string_view> parts;
+    for (std::uint32_t k = 0; k < count && !lines.AtEnd(); ++k)
+    {
+        line = lines.Take();
+        if (!Keyword(line, "SOURCE_ANN:", value) || !SplitParts(value, 3, parts))
+            continue;
+        const std::int32_t type = ReadSigned(parts[0], line);
+        const std::int32_t subtype = ReadSigned(parts[1], line);
+        const std::int32_t id = ReadSigned(parts[2], line);
+        std::string caption;
+        std::string note;
+        if (!lines.AtEnd())
+        {
+            if (Keyword(lines.Take(), "SOURCE_CAP:", value))
+                caption = DecodedOrEmpty(value);
+            else
+                lines.PutBack();
+        }
+        if (!lines.AtEnd())
+        {
+            if (Keyword(lines.Take(), "SOURCE_ANN_TEXT:", value))
+                note = DecodedOrEmpty(value);
+            else
+                lines.PutBack();
+        }
+        source.GetAnnotations().SetNote(type, subtype, id, caption, note);
+    }
+}
+
+void ReadSourceRuleNotes(LineCursor& lines, Genome& source)
+{
+    if (lines.AtEnd())
+        return;
+    std::string_view line = lines.Take();
+    std::string_view value;
+    if (!Keyword(line, "SOURCE_SVRULE_NOTES:", value))
+        return;
+    const std::uint32_t count = ReadCount(value, line);
+    std::vector<std::string_view> parts;
+    for (std::uint32_t k = 0; k < count && !lines.AtEnd(); ++k)
+    {
+        bool found = false;
+        while (!found && !lines.AtEnd())
+        {
+            line = lines.Take();
+            found = Keyword(line, "SOURCE_SVRULE_ID:", value) && SplitParts(value, 4, parts);
+        }
+        if (!found)
+            return;
+        const std::int32_t type = ReadSigned(parts[0], line);
+        const std::int32_t subtype = ReadSigned(parts[1], line);
+        const std::int32_t id = ReadSigned(parts[2], line);
+        const std::int32_t rule = ReadSigned(parts[3], line);
+        SVNoteStruct note;
+        while (!lines.AtEnd())
+        {
+            line = lines.Take();
+            if (Keyword(line, "SOURCE_SVRULE_GENERAL:", value))
+            {
+                if (std::string bytes = DecodedOrEmpty(value); !bytes.empty())
+                    note.generalNote = std::move(bytes);
+            }
+            else if (Keyword(line, "SOURCE_SVRULE_INSTR:", value))
+                SetInstructionNote(note, value, line);
+            else
+            {
+                lines.PutBack();
+                break;
+            }
+        }
+        source.GetRuleNotes().SetNote(type, subtype, id, rule, note);
+    }
+}
+
+void ParseInto(LineCursor& lines, ClipboardGeneData& out)
+{
+    std::int64_t dnaVersion = 0;
+    std::unique_ptr<Genome> scratch;
+    std::unordered_map<std::size_t, std::uint32_t> sourcePositions;
+    std::unordered_map<std::uint32_t, Gene*> sourceGenes;
+    // The genes' own texts, by clipboard index, until the slots are compacted.
+    std::map<std::uint64_t, std::string>& captions = out.captions;
+    std::map<std::uint64_t, std::string>& annotations = out.annotations;
+
+    lines.Take(); // the magic line
+    std::optional<std::uint32_t> sourceCount;
+    while (!lines.AtEnd() && !sourceCount)
+    {
+        const std::string_view line = lines.Take();
+        std::string_view value;
+        if (Keyword(line, "GENES:", value))
+            out.genes.reserve(std::min<std::size_t>(ReadCount(value, line), lines.LineCount()));
+        else if (Keyword(line, "CUT:", value))
+            out.isCut = value == "1";
+        else if (Keyword(line, "DNA_VERSION:", value))
+        {
+            dnaVersion = ReadSigned(value, line);
+            if (dnaVersion >= 1)
+            {
+                scratch = std::make_unique<Genome>();
+                scratch->SetGameVersion(VersionOfNumber(dnaVersion));
+            }
+        }
+        else if (Keyword(line, "GENE:", value))
+        {
+            const std::uint32_t index = ReadCount(value, line);
+            // Each block takes lines of its own, so no real index reaches the line count.
+            if (index >= lines.LineCount())
+                throw MalformedText("The gene clipboard text names gene " + std::to_string(index) +
+                                    ", more genes than the text can hold.");
+            GeneBlock block = ReadGeneBlock(lines, index, sourcePositions);
+            std::unique_ptr<Gene> gene = ReadBlockGene(block, scratch.get());
+            if (!gene)
+                continue;
+            if (out.genes.size() <= index)
+                out.genes.resize(index + 1);
+            out.genes[index] = std::move(gene);
+            if (std::string caption = DecodedOrEmpty(block.caption); !caption.empty())
+                captions[index] = std::move(caption);
+            if (std::string note = DecodedOrEmpty(block.annotation); !note.empty())
+                annotations[index] = std::move(note);
+            if (!block.ruleNotes.empty())
+                out.ruleNotes[index] = std::move(block.ruleNotes);
+        }
+        else if (Keyword(line, "SOURCE_GENOME_GENES:", value))
+            sourceCount = ReadCount(value, line);
+    }
+
+    if (sourceCount && *sourceCount > 0)
+    {
+        out.sourceGenome = std::make_unique<Genome>();
+        out.sourceGenome->SetGameVersion(VersionOfNumber(dnaVersion));
+        ReadSourceGenes(lines, *sourceCount, *out.sourceGenome, sourceGenes);
+        ReadSourceAnnotations(lines, *out.sourceGenome);
+        ReadSourceRuleNotes(lines, *out.sourceGenome);
+    }
+
+    for (const auto& [index, position] : sourcePositions)
+    {
+        const auto source = sourceGenes.find(position);
+        if (source != sourceGenes.end() && index < out.genes.size() && out.genes[index])
+            out.genes[index]->AdoptUniqueID(*source->second);
+    }
+
+    // Drop the empty slots; the texts follow their genes to the new positions.
+    std::vector<std::unique_ptr<Gene>> compacted;
+    std::map<std::uint64_t, std::string> movedCaptions;
+    std::map<std::uint64_t, std::string> movedAnnotations;
+    std::map<std::uint64_t, std::vector<ClipboardRuleNote>> movedRuleNotes;
+    for (std::size_t i = 0; i < out.genes.size(); ++i)
+    {
+        if (!out.genes[i])
+            continue;
+        const std::uint64_t to = compacted.size();
+        if (auto caption = captions.find(i); caption != captions.end())
+            movedCaptions[to] = std::move(caption->second);
+        if (auto note = annotations.find(i); note != annotations.end())
+            movedAnnotations[to] = std::move(note->second);
+        if (auto notes = out.ruleNotes.find(i); notes != out.ruleNotes.end())
+            movedRuleNotes[to] = std::move(notes->second);
+        compacted.push_back(std::move(out.genes[i]));
+    }
+    out.genes = std::move(compacted);
+    out.captions = std::move(movedCaptions);
+    out.annotations = std::move(movedAnnotations);
+    out.ruleNotes = std::move(movedRuleNotes);
+}
+
+} // namespace
+
+bool ParseGeneClipboardText(const std::string& text, ClipboardGeneData& out, std::string* problem)
+{
+    out.Clear();
+    if (problem)
+        problem->clear();
+    if (!HasGeneClipboardMagic(text))
+        return false;
+    if (text.size() > GeneClipboardTextLimit)
+    {
+        if (problem)
+            *problem = "The gene clipboard text is larger than 16 MB and was not read.";
+        return false;
+    }
+    LineCursor lines(text);
+    try
+    {
+        ParseInto(lines, out);
+    }
+    catch (const MalformedText& error)
+    {
+        out.Clear();
+        if (problem)
+            *problem = error.what();
+        return false;
+    }
+    return !out.genes.empty();
+}
