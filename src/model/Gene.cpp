@@ -3,6 +3,7 @@
 #include <atomic>
 
 #include "model/GameVersion.h"
+#include "model/GeneDetailsText.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 
@@ -94,4 +95,9 @@ bool Gene::FromInternalBytes(const ByteVector& bytes)
 {
     std::size_t position = 0;
     return ReadInternalHeader(bytes, position) && SetBodyBytes(bytes, position);
+}
+
+std::string Gene::GetDetailsText(const GeneTextContext* context) const
+{
+    return FormatGeneDetailsText(this, context);
 }

@@ -15,6 +15,7 @@
 
 class GameVersion;
 class Genome;
+struct GeneTextContext;
 class GenomeReader;
 class GenomeWriter;
 
@@ -60,6 +61,8 @@ public:
     // Same class, unique ID, shared source bytes, header and body; not linked to a genome.
     virtual std::unique_ptr<Gene> Clone() const = 0;
     virtual std::int32_t GetBodySize() const = 0;
+    // The plain-text description copies and reports show; context may be null.
+    virtual std::string GetDetailsText(const GeneTextContext* context) const;
     // Also the class key of the gene field registry.
     virtual std::string GetClassName() const = 0;
     // (display name, value text) of the gene's compared fields, from the field registry.

@@ -3,7 +3,29 @@
 #include <cstdint>
 #include <string>
 
+class Gene;
 class Genome;
+
+// Where a described gene stands, as the gene list shows it.
+struct GeneTextContext
+{
+    const Genome* genome = nullptr;
+    // Negative when not known.
+    std::int32_t position = -1;
+    // The gene's caption or numbered type name, UTF-8; may be empty.
+    std::string displayName;
+    // "Brain: Lobe" form; not part of the texts below.
+    std::string categoryName;
+};
+
+// The opening block of a gene's detailed text: a title with position, class, display name and id,
+// then the header fields the gene's generation has. Empty for a null gene.
+std::string FormatGeneHeaderText(const GeneTextContext& context, const Gene* gene,
+                                 const std::string& className);
+
+// The header (the context's block, or a short one without a context) followed by every listed
+// field of the gene's class, grouped under headings sorted by group name. Empty for a null gene.
+std::string FormatGeneDetailsText(const Gene* gene, const GeneTextContext* context = nullptr);
 
 // What the organ that owns a gene tells about it. An organ owns the genes that follow it: the
 // owner of the gene at a position is the nearest organ gene at or before it. A carried organ

@@ -1,5 +1,6 @@
 #include "model/GeneDetailsText.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -121,4 +122,134 @@ TEST(OwningOrgan, a_receptor_in_the_current_organ_names_it)
     genome->GetAnnotations().RemoveNote(3, 0, 1);
     EXPECT_EQ(FormatOrganFieldValue(std::uint8_t{2}, genome->GetGene(2)), "Current Organ (001 Organ)");
     EXPECT_EQ(FormatOrganFieldValue(std::uint8_t{2}, genome->GetGene(0)), "Current Organ");
+}
+
+namespace
+{
+
+struct HeaderCase
+{
+    const char* what;
+    int generation; // 0: a genome without game version
+    std::uint8_t flags;
+    std::int32_t position;
+    const char* displayName;
+    const char* expected;
+};
+
+// A receptor after a carried organ (position 1) after an expressed one (position 0); the receptor
+// stands at position 2.
+std::unique_ptr<Genome> ReceptorGenome(int generation, std::uint8_t receptorFlags)
+{
+    auto genome = std::make_unique<Genome>();
+    genome->SetGameVersion(generation ? GameVersionRegistry::Instance().GetByNumber(generation) : nullptr);
+    // DNA1 has no organ genes: fillers keep the receptor's position.
+    for (const bool carried : {false, true})
+    {
+        if (generation == 1)
+        {
+            genome->AddGene(CreateGene(1, 1));
+            continue;
+        }
+        auto organ = std::make_unique<OrganGene>();
+        if (carried)
+            organ->SetFlags(Carried | 7);
+        genome->AddGene(std::move(organ));
+    }
+    auto receptor = CreateGene(1, 0);
+    receptor->SetId(3);
+    receptor->SetFlags(receptorFlags);
+    receptor->SetMutabilityDegree(128);
+    genome->AddGene(std::move(receptor));
+    return genome;
+}
+
+} // namespace
+
+TEST(GeneHeaderText, follows_the_generation_of_the_genes_genome)
+{
+    const HeaderCase cases[] = {
+        {"DNA3 receptor", 3, 5, 12, "Sugar receptor",
+         "#12: ReceptorGene - Sugar receptor [ID: 3]\n\n----- Gene Header -----\n  Switch On: Embryo\n"
+         "  Mutable: Yes, Duplicable: No, Removable: Yes\n  Sex: Both\n  Do not express (carry): No\n"
+         "  Degree: 128, Variant: 0\n  Organ: Organ\n"},
+        {"unknown position, no name", 2, 7 | 8 | 16, -1, "",
+         "ReceptorGene [ID: 3]\n\n----- Gene Header -----\n  Switch On: Embryo\n"
+         "  Mutable: Yes, Duplicable: Yes, Removable: Yes\n  Sex: Male\n  Do not express (carry): No\n"
+         "  Degree: 128\n  Organ: (none)\n"},
+        {"DNA1 hides the carry bit", 1, 32 | 16, 0, "R",
+         "#0: ReceptorGene - R [ID: 3]\n\n----- Gene Header -----\n  Switch On: Embryo\n"
+         "  Mutable: No, Duplicable: No, Removable: No\n  Sex: Female\n"},
+        {"no game version", 0, 32, 2, "",
+         "#2: ReceptorGene [ID: 3]\n\n----- Gene Header -----\n  Switch On: Embryo\n"
+         "  Mutable: No, Duplicable: No, Removable: No\n  Sex: Both\n  Do not express (carry): Yes\n"
+         "  Degree: 128, Variant: 0\n  Organ: Organ\n"},
+    };
+    for (const HeaderCase& c : cases)
+    {
+        const auto genome = ReceptorGenome(c.generation, c.flags);
+        const Gene* receptor = genome->GetGene(2);
+        const GeneTextContext context{genome.get(), c.position, c.displayName, ""};
+        EXPECT_EQ(FormatGeneHeaderText(context, receptor, receptor->GetClassName()), c.expected) << c.what;
+    }
+    EXPECT_EQ(FormatGeneHeaderText(GeneTextContext{}, nullptr, "ReceptorGene"), "");
+}
+
+TEST(GeneHeaderText, a_carried_organ_owns_only_before_dna3)
+{
+    // Only the carried organ stands before the receptor.
+    for (const auto& [generation, owner] : {std::pair{2, "Organ"}, std::pair{3, "(none)"}})
+    {
+        const auto genome = ReceptorGenome(generation, 7);
+        genome->RemoveGene(0);
+        const Gene* receptor = genome->GetGene(1);
+        const std::string text = FormatGeneHeaderText(GeneTextContext{genome.get(), 1, "", ""}, receptor,
+                                                      receptor->GetClassName());
+        EXPECT_NE(text.find(std::string("  Organ: ") + owner + "\n"), std::string::npos)
+            << generation << text;
+    }
+    const auto genome = ReceptorGenome(3, 7);
+    const Gene* organ = genome->GetGene(0);
+    EXPECT_EQ(FormatGeneHeaderText(GeneTextContext{genome.get(), 0, "", ""}, organ, organ->GetClassName())
+                  .find("Organ:"),
+              std::string::npos);
+}
+
+TEST(GeneDetailsText, short_header_then_sorted_groups_of_listed_fields)
+{
+    EXPECT_EQ(FormatGeneDetailsText(nullptr), "");
+
+    auto organ = std::make_unique<OrganGene>();
+    organ->SetId(9);
+    organ->SetFlags(Carried | 1 | 8);
+    organ->SetClockRate(1.0f);
+    const std::string text = organ->GetDetailsText(nullptr);
+    EXPECT_TRUE(text.starts_with("Organ Gene [ID: 9]\n  Mutable: Yes, Duplicable: No, Removable: No\n"
+                                 "  Sex: Male only\n  Status: Ignored\n"))
+        << text;
+    EXPECT_EQ(text.find("----- UI -----"), std::string::npos);
+    EXPECT_EQ(text.find("----- Header -----"), std::string::npos);
+    EXPECT_NE(text.find(": 1.000\n"), std::string::npos) << text;
+
+    // Headings come in byte order of their names, each after an empty line.
+    std::vector<std::string> headings;
+    for (std::size_t at = text.find("\n----- "); at != std::string::npos; at = text.find("\n----- ", at + 1))
+        headings.push_back(text.substr(at + 7, text.find(" -----", at + 7) - at - 7));
+    EXPECT_TRUE(std::is_sorted(headings.begin(), headings.end()));
+
+    // With a context the context's header block stands in the short header's place.
+    const Genome genome;
+    const GeneTextContext context{&genome, 4, "Heart", ""};
+    const std::string placed = organ->GetDetailsText(&context);
+    EXPECT_TRUE(placed.starts_with("#4: OrganGene - Heart [ID: 9]\n\n----- Gene Header -----\n")) << placed;
+}
+
+TEST(GeneDetailsText, half_lives_add_their_chemistry_section)
+{
+    Genome genome;
+    genome.SetGameVersion(GameVersionRegistry::Instance().GetC3());
+    genome.AddGene(CreateGene(1, 3));
+    const Gene& gene = *genome.GetGene(0);
+    const std::string text = gene.GetDetailsText(nullptr);
+    EXPECT_TRUE(text.starts_with(FormatGeneDetailsText(&gene) + "\n----- Chemistry -----\n  ")) << text;
 }

@@ -1,5 +1,7 @@
 #include "model/genes/HalfLivesGene.h"
 
+#include "model/GeneDetailsText.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -88,6 +90,14 @@ std::vector<std::pair<std::string, std::string>> HalfLivesGene::GetHalfLifeEntri
     if (entries.empty())
         entries.emplace_back(TableLabel, AllAtDefault);
     return entries;
+}
+
+std::string HalfLivesGene::GetDetailsText(const GeneTextContext* context) const
+{
+    std::string text = FormatGeneDetailsText(this, context) + "\n----- Chemistry -----\n";
+    for (const auto& [label, value] : GetHalfLifeEntries())
+        text += "  " + label + ": " + value + "\n";
+    return text;
 }
 
 std::vector<std::pair<std::string, std::string>> HalfLivesGene::GetFormattedFields() const

@@ -28,6 +28,8 @@ public:
     std::int32_t GetBodySize() const override { return BodySize; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
+    // The shared details text, then a chemistry section of the half-life list.
+    std::string GetDetailsText(const GeneTextContext* context) const override;
     // The registry's list, then the half-life list.
     std::vector<std::pair<std::string, std::string>> GetFormattedFields() const override;
     // The registry's rows, then one row per chemical below the default in either gene, or the
