@@ -18,6 +18,7 @@
 #include "ui/GenomeLoading.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
+#include "ui/WxTextClipboard.h"
 #include "utils/AsciiText.h"
 #include "utils/BuildSettings.h"
 #include "utils/DataDirectoryManager.h"
@@ -158,6 +159,8 @@ bool CorvessaApp::OnInit()
     Bind(wxEVT_END_SESSION, &CorvessaApp::OnEndSession, this);
     wxInitAllImageHandlers();
     GeneFieldRegistry::Instance().Initialize();
+    static WxTextClipboard systemClipboard;
+    SetSystemTextClipboard(&systemClipboard);
 
     SetAppName(Wx(ProductName));
     SetAppDisplayName(Wx(ProductName));
