@@ -60,10 +60,16 @@ void CopyGenesToClipboard(const std::vector<std::uint64_t>& positions, const Gen
     if (data.genes.empty())
         return;
     // The system clipboard mirrors every copy, also while a drag runs.
+    PutTextOnSystemClipboard(FormatGeneClipboardText(data));
+}
+
+bool PutTextOnSystemClipboard(const std::string& text)
+{
     if (!systemClipboard || !systemClipboard->Open())
-        return;
-    systemClipboard->SetText(FormatGeneClipboardText(data));
+        return false;
+    systemClipboard->SetText(text);
     systemClipboard->Close();
+    return true;
 }
 
 ClipboardGeneData& GetClipboardGenes()

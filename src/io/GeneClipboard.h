@@ -40,6 +40,9 @@ void CopyGenesToClipboard(const std::vector<std::uint64_t>& positions, const Gen
 // process-wide clipboard. Valid until the next call.
 ClipboardGeneData& GetClipboardGenes();
 bool HasClipboardGenes();
+// Plain text for other programs (a copy of genes as text); false when the clipboard does not open.
+bool PutTextOnSystemClipboard(const std::string& text);
+
 // After a cut has been pasted: empties the process-wide clipboard and takes the gene text, and
 // only gene text, off the system clipboard.
 void ClearGeneClipboard();

@@ -1,0 +1,102 @@
+#include "ui/geneeditor/GeneClipboardActions.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "analysis/DependencyReport.h"
+#include "io/GeneClipboard.h"
+#include "model/Gene.h"
+#include "model/GeneDetailsText.h"
+#include "model/Genome.h"
+#include "ui/Prompt.h"
+#include "ui/geneeditor/BatchGeneCommand.h"
+#include "ui/geneeditor/GeneNames.h"
+#include "ui/geneeditor/GeneOperations.h"
+#include "undo/CommandHistory.h"
+#include "undo/EditHost.h"
+#include "undo/commands/DeleteGeneCommand.h"
+
+namespace
+{
+
+std::vector<std::uint64_t> ClipboardPositions(const std::vector<std::size_t>& positions)
+{
+    return std::vector<std::uint64_t>(positions.begin(), positions.end());
+}
+
+} // namespace
+
+void CopyGenes(const Genome* genome, const std::vector<std::size_t>& positions)
+{
+    if (!genome || positions.empty())
+        return;
+    CopyGenesToClipboard(ClipboardPositions(positions), genome, false);
+}
+
+bool CutGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::size_t> positions,
+                   wxWindow* page)
+{
+    Genome* genome = window.GetGenome();
+    if (!genome || positions.empty())
+        return false;
+    if (std::optional<PromptMessage> refusal = CheckGenusDeletion(*genome, positions))
+    {
+        refusal->parent = page;
+        GetPrompt().ShowMessage(*refusal);
+        return false;
+    }
+    std::vector<Gene*> genes;
+    for (const std::size_t position : positions)
+        if (position < genome->GetGeneCount() && genome->GetGene(position))
+            genes.push_back(genome->GetGene(position));
+    if (genes.empty())
+        return false;
+    if (const DependencyReport report = CheckLobeRenumbering(genes, genome); !report.affectedGenes.empty())
+    {
+        PromptMessage question;
+        question.parent = page;
+        question.caption = "Cut Genes - Dependency Warning";
+        question.text = FormatDependencyWarning(report.affectedGenes);
+        question.icon = PromptIcon::Warning;
+        question.buttons = PromptButtons::YesNo;
+        if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
+            return false;
+    }
+
+    CopyGenesToClipboard(ClipboardPositions(positions), genome, true);
+    if (positions.size() == 1)
+        return history.Execute(std::make_unique<DeleteGeneCommand>(&window, positions.front(), false));
+    std::sort(positions.begin(), positions.end(), std::greater<>());
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    auto batch = MakeBatchGeneCommand("Cut Genes", &window);
+    for (const std::size_t position : positions)
+        batch->AddGeneDeletion(position);
+    return history.Execute(std::move(batch));
+}
+
+std::string FormatGenesAsText(const Genome& genome, const std::vector<std::size_t>& positions)
+{
+    static const std::string Separator = "\n" + std::string(60, '-') + "\n\n";
+    std::string text;
+    bool first = true;
+    for (const std::size_t position : positions)
+    {
+        const Gene* gene = position < genome.GetGeneCount() ? genome.GetGene(position) : nullptr;
+        if (!gene)
+            continue;
+        if (!first)
+            text += Separator;
+        first = false;
+        const GeneTextContext context{&genome, static_cast<std::int32_t>(position),
+                                      FormatGeneDisplayName(gene, &genome), GetGeneTypeCategoryName(gene)};
+        text += gene->GetDetailsText(&context);
+    }
+    return text;
+}
+
+void CopyGenesAsText(const Genome* genome, const std::vector<std::size_t>& positions)
+{
+    if (!genome || positions.empty())
+        return;
+    PutTextOnSystemClipboard(FormatGenesAsText(*genome, positions));
+}

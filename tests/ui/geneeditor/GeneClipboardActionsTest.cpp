@@ -1,0 +1,107 @@
+#include "ui/geneeditor/GeneClipboardActions.h"
+
+#include <gtest/gtest.h>
+
+#include "analysis/AnalysisGenomes.h"
+#include "io/GeneClipboard.h"
+#include "support/RecordingEditHost.h"
+#include "support/ScriptedPrompt.h"
+#include "undo/CommandHistory.h"
+
+namespace
+{
+
+class MemoryClipboard : public SystemTextClipboard
+{
+public:
+    bool Open() override { return true; }
+    void Close() override {}
+    bool HasText() override { return text.has_value(); }
+    std::optional<std::string> GetText() override { return text; }
+    void SetText(const std::string& value) override { text = value; }
+    void Clear() override { text.reset(); }
+
+    std::optional<std::string> text;
+};
+
+class GeneClipboardActionsTest : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        SetSystemTextClipboard(&clipboard);
+        GetProcessGeneClipboard().Clear();
+        for (std::uint8_t id = 0; id < 6; ++id)
+            window.AddGenes({{1, 0, id}});
+    }
+    void TearDown() override
+    {
+        SetSystemTextClipboard(nullptr);
+        GetProcessGeneClipboard().Clear();
+    }
+
+    MemoryClipboard clipboard;
+    RecordingEditHost window;
+};
+
+} // namespace
+
+TEST_F(GeneClipboardActionsTest, copy_changes_neither_the_genome_nor_the_history)
+{
+    CommandHistory history(&window);
+    CopyGenes(window.genome.get(), {3, 1});
+    ASSERT_EQ(GetProcessGeneClipboard().genes.size(), 2u);
+    EXPECT_EQ(GetProcessGeneClipboard().genes[0]->GetId(), 3);
+    EXPECT_FALSE(GetProcessGeneClipboard().isCut);
+    EXPECT_EQ(window.Order(), "0,1,2,3,4,5");
+    EXPECT_FALSE(history.CanUndo());
+}
+
+TEST_F(GeneClipboardActionsTest, a_cut_is_one_undo_step_named_by_its_size)
+{
+    CommandHistory history(&window);
+    ASSERT_TRUE(CutGenesAsked(window, history, {2}, nullptr));
+    EXPECT_EQ(history.GetUndoLabel(), "Undo Delete Gene 1.0.2");
+    EXPECT_TRUE(GetProcessGeneClipboard().isCut);
+    ASSERT_TRUE(CutGenesAsked(window, history, {0, 4, 1}, nullptr));
+    EXPECT_EQ(history.GetUndoLabel(), "Undo Cut Genes");
+    EXPECT_EQ(window.Order(), "3,4");
+    ASSERT_EQ(GetProcessGeneClipboard().genes.size(), 3u);
+    history.Undo();
+    EXPECT_EQ(window.Order(), "0,1,3,4,5");
+}
+
+TEST_F(GeneClipboardActionsTest, a_cut_that_would_break_lobe_references_asks_like_a_delete)
+{
+    RecordingEditHost brain;
+    AddLobe(*brain.genome, "driv", 1);
+    AddLobe(*brain.genome, "verb", 2);
+    AddTract(*brain.genome, "driv", "verb");
+    CommandHistory history(&brain);
+    ScriptedPrompt prompt;
+    prompt.Answer(PromptAnswer::No);
+    EXPECT_FALSE(CutGenesAsked(brain, history, {0}, nullptr));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_TRUE(prompt.messages[0].text.StartsWith("WARNING: Deleting the selection will break references"));
+    EXPECT_TRUE(GetProcessGeneClipboard().genes.empty());
+    EXPECT_EQ(brain.genome->GetGeneCount(), 3u);
+}
+
+TEST_F(GeneClipboardActionsTest, genes_as_text_are_their_details_between_separators)
+{
+    const std::string separator = "\n" + std::string(60, '-') + "\n\n";
+    const std::string one = FormatGenesAsText(*window.genome, {1});
+    EXPECT_TRUE(one.starts_with("#1: TestGene - ")) << one;
+    EXPECT_NE(one.find(" [ID: 1]\n\n----- Gene Header -----\n"), std::string::npos);
+    EXPECT_EQ(one.find(separator), std::string::npos);
+
+    CopyGenesAsText(window.genome.get(), {1, 2, 3});
+    ASSERT_TRUE(clipboard.text);
+    std::size_t separators = 0;
+    for (std::size_t at = clipboard.text->find(separator); at != std::string::npos;
+         at = clipboard.text->find(separator, at + 1))
+        ++separators;
+    EXPECT_EQ(separators, 2u);
+    EXPECT_FALSE(clipboard.text->ends_with(separator));
+    EXPECT_TRUE(GetProcessGeneClipboard().genes.empty());
+}
