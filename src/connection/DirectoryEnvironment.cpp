@@ -283,28 +283,52 @@ std::optional<PlayerDataLayout> DeterminePlayerDataLayout(const detail::Director
     return layout;
 }
 
-std::optional<PlayerDataLayout> GetPlayerDataLayout(const detail::DirectoryEnvironment& environment)
+namespace
 {
-    struct Cached
+
+// Layouts found in the last second, by install folder.
+struct PlayerDataLayoutCache
+{
+    struct Entry
     {
         std::int64_t time;
         std::optional<PlayerDataLayout> layout;
     };
-    static std::mutex mutex;
-    static std::map<std::string, Cached> cache;
-    const std::lock_guard lock(mutex);
+    std::mutex mutex;
+    std::map<std::string, Entry> entries;
+};
+
+PlayerDataLayoutCache& LayoutCache()
+{
+    static PlayerDataLayoutCache cache;
+    return cache;
+}
+
+} // namespace
+
+std::optional<PlayerDataLayout> GetPlayerDataLayout(const detail::DirectoryEnvironment& environment)
+{
+    PlayerDataLayoutCache& cache = LayoutCache();
+    const std::lock_guard lock(cache.mutex);
     const std::int64_t now = NowNanoseconds();
-    if (const auto found = cache.find(environment.installDirectory);
-        found != cache.end() && now - found->second.time <= 999999999)
-        return found->second.layout;
+    if (const auto found = cache.entries.find(environment.installDirectory); found != cache.entries.end())
+    {
+        const std::int64_t age = now - found->second.time;
+        if (age >= 0 && age <= 999999999)
+            return found->second.layout;
+    }
     std::optional<PlayerDataLayout> layout = DeterminePlayerDataLayout(environment);
-    cache[environment.installDirectory] = {now, layout};
+    cache.entries[environment.installDirectory] = {now, layout};
     return layout;
 }
 
 void SetPlayerDataClockForTesting(std::function<std::int64_t()> clock)
 {
     PlayerDataClock() = std::move(clock);
+    // Times of one clock mean nothing to another.
+    PlayerDataLayoutCache& cache = LayoutCache();
+    const std::lock_guard lock(cache.mutex);
+    cache.entries.clear();
 }
 
 int DetectEngineDialect(const detail::DirectoryEnvironment& environment)

@@ -90,6 +90,7 @@ TEST_P(GeneClassTable, every_real_gene_restores_from_its_image_and_clones_whole)
             EXPECT_EQ(clone->GetGenome(), nullptr);
             clone->SetGenome(&genome);
             EXPECT_EQ(clone->ToInternalBytes(), gene.ToInternalBytes()) << file << " gene " << p;
+            EXPECT_TRUE(clone->Equals(gene)) << file << " gene " << p;
         }
     }
     EXPECT_GT(found, 0);
