@@ -116,6 +116,8 @@ public:
     void MutateGenome(bool preferSelectedGenes);
     void ShowGeneEditorPage();
     void ShowGene(const Gene* gene);
+    // Opens the gene's editor from the gene editor page, or raises the one already open.
+    void OpenGeneEditor(Gene* gene);
     void SetTargetGame(int target);
     // The name the gene list shows for the gene; "Unknown gene" without a gene list.
     wxString GetGeneDisplayName(const Gene* gene) const;

@@ -540,6 +540,12 @@ void MainWindow::SetTargetGame(int target)
         geneEditorPage->RebuildGeneList(false);
 }
 
+void MainWindow::OpenGeneEditor(Gene* gene)
+{
+    if (gene && geneEditorPage)
+        geneEditorPage->OpenGeneEditor(gene);
+}
+
 wxString MainWindow::GetGeneDisplayName(const Gene* gene) const
 {
     return gene && geneEditorPage ? geneEditorPage->GetGeneDisplayName(gene) : wxString("Unknown gene");

@@ -8,6 +8,8 @@
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "ui/pages/BrainPanel.h"
+#include "ui/pages/OrganViewPanel.h"
 #include "ui/pages/StandInPages.h"
 
 namespace

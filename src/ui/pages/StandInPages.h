@@ -23,24 +23,6 @@ public:
     int GetSelectedGame() const { return 3; }
 };
 
-class GenotypePanel final : public StandInPage
-{
-public:
-    explicit GenotypePanel(wxWindow* parent) : StandInPage(parent, "Genotype") {}
-};
-
-class BrainPanel final : public StandInPage
-{
-public:
-    explicit BrainPanel(wxWindow* parent) : StandInPage(parent, "Brain") {}
-};
-
-class OrganViewPanel final : public StandInPage
-{
-public:
-    explicit OrganViewPanel(wxWindow* parent) : StandInPage(parent, "Organ View") {}
-};
-
 class ExportPanel final : public StandInPage
 {
 public:

@@ -1,0 +1,229 @@
+#include "ui/pages/BrainPanel.h"
+
+#include <algorithm>
+#include <vector>
+
+#include <wx/dataview.h>
+#include <wx/dcclient.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/sizer.h>
+#include <wx/stattext.h>
+#include <wx/treelist.h>
+
+#include "model/Gene.h"
+#include "ui/MainWindow.h"
+#include "ui/pages/BrainTables.h"
+
+namespace
+{
+
+enum BrainCommand
+{
+    IdEditGene = 3001,
+    IdOpenInitRule = 3002,
+    IdOpenUpdateRule = 3003,
+    IdFindInGeneEditor = 3004,
+    IdFindGenesUsingLobe = 3005,
+};
+
+struct GeneUniqueIDData final : public wxClientData
+{
+    explicit GeneUniqueIDData(std::uint64_t id) : id(id) {}
+    std::uint64_t id;
+};
+
+wxTreeListCtrl* MakeList(wxWindow* parent, const std::vector<std::string>& titles)
+{
+    auto* list = new wxTreeListCtrl(parent, wxID_ANY);
+    for (const std::string& title : titles)
+        list->AppendColumn(wxString::FromUTF8(title), wxCOL_WIDTH_AUTOSIZE, wxALIGN_LEFT, wxCOL_RESIZABLE);
+    return list;
+}
+
+MainWindow* MainWindowOf(wxWindow* window)
+{
+    return dynamic_cast<MainWindow*>(wxGetTopLevelParent(window));
+}
+
+} // namespace
+
+BrainPanel::BrainPanel(wxWindow* parent) : BasePanel(parent)
+{
+    CreateControls();
+    Bind(wxEVT_MENU, &BrainPanel::OnEditGene, this, IdEditGene, IdOpenUpdateRule);
+    Bind(wxEVT_MENU, &BrainPanel::OnFindInGeneEditor, this, IdFindInGeneEditor);
+    Bind(wxEVT_MENU, &BrainPanel::OnFindGenesUsingLobe, this, IdFindGenesUsingLobe);
+}
+
+void BrainPanel::CreateControls()
+{
+    lobeList = MakeList(this, BrainLobeColumnTitles());
+    lobeSummaryLabel = new wxStaticText(this, wxID_ANY, "0 neurons in 0 active lobes");
+    tractList = MakeList(this, BrainTractColumnTitles());
+    tractSummaryLabel = new wxStaticText(this, wxID_ANY, "0 active tracts");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    const int border = FromDIP(5);
+    sizer->Add(lobeList, 1, wxEXPAND | wxALL, border);
+    sizer->Add(lobeSummaryLabel, 0, wxEXPAND | wxALL, border);
+    sizer->Add(tractList, 1, wxEXPAND | wxALL, border);
+    sizer->Add(tractSummaryLabel, 0, wxEXPAND | wxALL, border);
+    SetSizer(sizer);
+    for (wxTreeListCtrl* list : {lobeList, tractList})
+    {
+        list->Bind(wxEVT_TREELIST_ITEM_ACTIVATED, &BrainPanel::OnItemActivated, this);
+        list->Bind(wxEVT_TREELIST_ITEM_CONTEXT_MENU, &BrainPanel::OnItemContextMenu, this);
+    }
+}
+
+void BrainPanel::SetGenomeDeferred(Genome* newGenome)
+{
+    if (newGenome != GetGenome())
+        needsRebuild = true;
+    BasePanel::SetGenomeDeferred(newGenome);
+}
+
+void BrainPanel::ResetGenome(Genome* newGenome)
+{
+    needsRebuild = true;
+    BasePanel::SetGenome(newGenome);
+}
+
+void BrainPanel::FillList(wxTreeListCtrl* list, const std::vector<BrainRow>& rows)
+{
+    list->Freeze();
+    list->DeleteAllItems();
+    for (const BrainRow& row : rows)
+    {
+        const wxTreeListItem item = list->AppendItem(
+            list->GetRootItem(), row.cells.empty() ? wxString() : wxString::FromUTF8(row.cells[0]));
+        list->SetItemData(item, new GeneUniqueIDData(row.geneUniqueId));
+        for (std::size_t column = 1; column < row.cells.size(); ++column)
+            list->SetItemText(item, static_cast<unsigned>(column), wxString::FromUTF8(row.cells[column]));
+    }
+    list->Thaw();
+    AutoSizeTreeListColumns(list);
+}
+
+void BrainPanel::RefreshDisplay()
+{
+    if (!GetGenome())
+    {
+        lobeList->DeleteAllItems();
+        tractList->DeleteAllItems();
+        lobeSummaryLabel->SetLabel("0 neurons in 0 active lobes");
+        tractSummaryLabel->SetLabel("0 active tracts");
+        needsRebuild = true;
+        return;
+    }
+    if (!needsRebuild)
+        return;
+    const BrainTables tables = BuildBrainTables(GetGenome());
+    FillList(lobeList, tables.lobes);
+    lobeSummaryLabel->SetLabel(wxString::FromUTF8(tables.lobeSummary));
+    FillList(tractList, tables.tracts);
+    tractSummaryLabel->SetLabel(wxString::FromUTF8(tables.tractSummary));
+    needsRebuild = false;
+}
+
+void BrainPanel::OnGenomeChanged(Genome::ChangeType, std::uint64_t position)
+{
+    Genome* genome = GetGenome();
+    if (!genome || !BrainChangeNeedsRebuild(*genome, static_cast<std::int64_t>(position)))
+        return;
+    auto* notebook = dynamic_cast<wxNotebook*>(GetParent());
+    needsRebuild = true;
+    if (notebook && notebook->GetCurrentPage() == this)
+        RefreshDisplay();
+    else
+        MarkDirty();
+}
+
+Gene* BrainPanel::GeneOfItem(wxTreeListCtrl* list, const wxTreeListItem& item) const
+{
+    const auto* data = item.IsOk() ? dynamic_cast<GeneUniqueIDData*>(list->GetItemData(item)) : nullptr;
+    return data && GetGenome() ? GetGenome()->FindGeneByUniqueID(data->id) : nullptr;
+}
+
+Gene* BrainPanel::ContextGene() const
+{
+    return GetGenome() && contextGeneId ? GetGenome()->FindGeneByUniqueID(contextGeneId) : nullptr;
+}
+
+void BrainPanel::OpenGeneEditor(Gene* gene)
+{
+    if (!gene || GetGenome()->FindGeneIndex(gene) < 0)
+        return;
+    if (MainWindow* window = MainWindowOf(this))
+        window->OpenGeneEditor(gene);
+}
+
+void BrainPanel::OnItemActivated(wxTreeListEvent& event)
+{
+    auto* list = dynamic_cast<wxTreeListCtrl*>(event.GetEventObject());
+    if (list)
+        OpenGeneEditor(GeneOfItem(list, event.GetItem()));
+}
+
+void BrainPanel::OnItemContextMenu(wxTreeListEvent& event)
+{
+    auto* list = dynamic_cast<wxTreeListCtrl*>(event.GetEventObject());
+    Gene* gene = list ? GeneOfItem(list, event.GetItem()) : nullptr;
+    if (!gene)
+        return;
+    contextGeneId = gene->GetUniqueID();
+    const bool isTract = gene->GetSubtype() == 2;
+    wxMenu menu;
+    menu.Append(IdEditGene, isTract ? "Edit Tract..." : "Edit Lobe...");
+    menu.AppendSeparator();
+    menu.Append(IdOpenInitRule, "Open Initialization Rule");
+    menu.Append(IdOpenUpdateRule, "Open Update Rule");
+    menu.AppendSeparator();
+    if (!isTract)
+        menu.Append(IdFindGenesUsingLobe, wxString::FromUTF8(FindGenesUsingLobeLabel(*gene)));
+    menu.Append(IdFindInGeneEditor, "Find in Gene Editor");
+    PopupMenu(&menu);
+}
+
+void BrainPanel::OnEditGene(wxCommandEvent&)
+{
+    // The rule commands open the same editor until the brain gene dialogs can show a rule tab.
+    Gene* gene = ContextGene();
+    contextGeneId = 0;
+    OpenGeneEditor(gene);
+}
+
+void BrainPanel::OnFindInGeneEditor(wxCommandEvent&)
+{
+    Gene* gene = ContextGene();
+    contextGeneId = 0;
+    if (MainWindow* window = MainWindowOf(this); gene && window)
+        window->ShowGene(gene);
+}
+
+void BrainPanel::OnFindGenesUsingLobe(wxCommandEvent&)
+{
+    Gene* gene = ContextGene();
+    contextGeneId = 0;
+    MainWindow* window = MainWindowOf(this);
+    if (!gene || !window || gene->GetType() != 0 || gene->GetSubtype() != 0)
+        return;
+    window->ShowGeneEditorPage();
+}
+
+void AutoSizeTreeListColumns(wxTreeListCtrl* list)
+{
+    const unsigned columns = list->GetColumnCount();
+    std::vector<int> widths(columns, 0);
+    wxClientDC dc(list);
+    dc.SetFont(list->GetFont());
+    for (unsigned column = 0; column < columns; ++column)
+        widths[column] = dc.GetTextExtent(list->GetDataView()->GetColumn(column)->GetTitle()).GetWidth();
+    for (wxTreeListItem item = list->GetFirstItem(); item.IsOk(); item = list->GetNextItem(item))
+        for (unsigned column = 0; column < columns; ++column)
+            widths[column] =
+                std::max(widths[column], dc.GetTextExtent(list->GetItemText(item, column)).GetWidth());
+    const int indent = list->GetDataView() ? list->GetDataView()->GetIndent() : 0;
+    for (unsigned column = 0; column < columns; ++column)
+        list->SetColumnWidth(column, widths[column] + list->FromDIP(16) + (column == 0 ? indent : 0));
+}

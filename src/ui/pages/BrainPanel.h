@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "ui/pages/BasePanel.h"
+
+struct BrainRow;
+class wxCommandEvent;
+class wxStaticText;
+class wxTreeListCtrl;
+class wxTreeListEvent;
+class wxTreeListItem;
+
+// The brain of a genome of the later engine: a table of its lobe genes and one of its tract
+// genes, each with a summary line. Rows are keyed by gene unique ID, so they survive edits.
+class BrainPanel final : public BasePanel
+{
+public:
+    explicit BrainPanel(wxWindow* parent);
+
+    void SetGenomeDeferred(Genome* newGenome) override;
+    void ResetGenome(Genome* newGenome) override;
+    void RefreshDisplay() override;
+    void OnGenomeChanged(Genome::ChangeType type, std::uint64_t position) override;
+
+    wxTreeListCtrl* GetLobeList() const { return lobeList; }
+    wxTreeListCtrl* GetTractList() const { return tractList; }
+    wxStaticText* GetLobeSummaryLabel() const { return lobeSummaryLabel; }
+    wxStaticText* GetTractSummaryLabel() const { return tractSummaryLabel; }
+
+private:
+    void CreateControls();
+    void FillList(wxTreeListCtrl* list, const std::vector<BrainRow>& rows);
+    Gene* GeneOfItem(wxTreeListCtrl* list, const wxTreeListItem& item) const;
+    Gene* ContextGene() const;
+    void OpenGeneEditor(Gene* gene);
+    void OnItemActivated(wxTreeListEvent& event);
+    void OnItemContextMenu(wxTreeListEvent& event);
+    void OnEditGene(wxCommandEvent& event);
+    void OnFindInGeneEditor(wxCommandEvent& event);
+    void OnFindGenesUsingLobe(wxCommandEvent& event);
+
+    wxTreeListCtrl* lobeList = nullptr;
+    wxTreeListCtrl* tractList = nullptr;
+    wxStaticText* lobeSummaryLabel = nullptr;
+    wxStaticText* tractSummaryLabel = nullptr;
+    std::uint64_t contextGeneId = 0;
+    bool needsRebuild = true;
+};
+
+// Sizes each column to its widest text, title included.
+void AutoSizeTreeListColumns(wxTreeListCtrl* list);

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include <wx/notebook.h>
+#include <wx/treelist.h>
+
+#include "support/Fixtures.h"
+#include "support/MainWindowFixture.h"
+#include "ui/pages/PanelLayout.h"
+
+// A window with the real lilo genome open, for the tests of its pages.
+class LiloWindowFixture : public MainWindowFixture
+{
+protected:
+    // Opens the genome and brings the page forward; false when the fixture is absent.
+    bool OpenLiloAt(PanelKind kind)
+    {
+        const auto lilo = FindFixture("genomes/c3-lilo.gen");
+        if (!lilo)
+            return false;
+        prompt.Answer(PromptAnswer::Ok); // a warning about the file, if it has any
+        Open(lilo->string());
+        wxNotebook* notebook = window->GetNotebook();
+        for (std::size_t i = 0; i < notebook->GetPageCount(); ++i)
+            if (notebook->GetPage(i) == window->GetPage(kind))
+                notebook->SetSelection(i);
+        Settle();
+        return true;
+    }
+
+    static void Settle(int milliseconds = 200)
+    {
+        RunEventsUntil([] { return false; }, milliseconds);
+    }
+
+    static std::vector<wxTreeListItem> Children(wxTreeListCtrl* tree, wxTreeListItem parent)
+    {
+        std::vector<wxTreeListItem> items;
+        for (wxTreeListItem item = tree->GetFirstChild(parent); item.IsOk();
+             item = tree->GetNextSibling(item))
+            items.push_back(item);
+        return items;
+    }
+};
+
+#define BRANNOCK_OPEN_LILO_AT(kind)                                                                          \
+    if (!OpenLiloAt(kind))                                                                                   \
+    GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found"
