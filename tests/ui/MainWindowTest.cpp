@@ -28,6 +28,7 @@
 #include "ui/MainWindow.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
+#include "ui/pages/BasePanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPage.h"
 #include "undo/CommandHistory.h"
@@ -192,9 +193,9 @@ TEST_F(MainWindowFixture, another_game_swaps_the_pages_without_destroying_them_a
 TEST_F(MainWindowFixture, edits_inside_nested_suspensions_refresh_the_pages_once)
 {
     Open(Genome3());
-    window->GetNotebook()->SetSelection(1);
-    StandInPage* genotype = StandIn(*window, PanelKind::Genotype);
-    const int before = genotype->GetRefreshCount();
+    window->GetNotebook()->SetSelection(9);
+    StandInPage* shown = StandIn(*window, PanelKind::Export);
+    const int before = shown->GetRefreshCount();
     {
         RefreshSuspension outer(window);
         {
@@ -202,14 +203,14 @@ TEST_F(MainWindowFixture, edits_inside_nested_suspensions_refresh_the_pages_once
             for (int edit = 0; edit < 3; ++edit)
                 window->OnGenomeEdited();
         }
-        EXPECT_EQ(genotype->GetRefreshCount(), before);
+        EXPECT_EQ(shown->GetRefreshCount(), before);
     }
-    EXPECT_EQ(genotype->GetRefreshCount(), before + 1);
+    EXPECT_EQ(shown->GetRefreshCount(), before + 1);
     EXPECT_EQ(window->GetTitle(), TitleOf(*window, " norn*"));
     {
         RefreshSuspension unused(window);
     }
-    EXPECT_EQ(genotype->GetRefreshCount(), before + 1);
+    EXPECT_EQ(shown->GetRefreshCount(), before + 1);
 }
 
 TEST_F(MainWindowFixture, many_edits_in_one_handler_queue_one_autosave)
@@ -228,17 +229,17 @@ TEST_F(MainWindowFixture, many_edits_in_one_handler_queue_one_autosave)
 TEST_F(MainWindowFixture, hidden_pages_refresh_when_shown_or_on_their_turn)
 {
     Open(Genome3());
-    StandInPage* genotype = StandIn(*window, PanelKind::Genotype);
+    auto* genotype = dynamic_cast<BasePanel*>(window->GetPage(PanelKind::Genotype));
     StandInPage* exportPage = StandIn(*window, PanelKind::Export);
     EXPECT_EQ(MainWindowTesting::QueuedPageCount(*window), 8u);
-    EXPECT_EQ(genotype->GetRefreshCount(), 0);
+    EXPECT_TRUE(genotype->IsDirty());
     EXPECT_EQ(exportPage->GetRefreshCount(), 0);
     EXPECT_TRUE(exportPage->IsDirty());
 
     window->GetNotebook()->SetSelection(9);
     EXPECT_EQ(exportPage->GetRefreshCount(), 1);
     MainWindowTesting::TickRefreshTimer(*window);
-    EXPECT_EQ(genotype->GetRefreshCount(), 1);
+    EXPECT_FALSE(genotype->IsDirty());
     EXPECT_EQ(MainWindowTesting::QueuedPageCount(*window), 7u);
 
     // A new genome drops the old queue and fills it afresh.
