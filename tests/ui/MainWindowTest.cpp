@@ -314,7 +314,7 @@ TEST_F(MainWindowFixture, the_genes_menu_lists_the_open_gene_dialogs_of_this_win
     ASSERT_EQ(genes->GetMenuItemCount(), 3u);
     wxMenuItem* entry = genes->FindItemByPosition(2);
     EXPECT_EQ(entry->GetId(), 10000);
-    EXPECT_EQ(entry->GetItemLabelText(), "(#12) 0012 Genus");
+    EXPECT_EQ(entry->GetItemLabelText(), "(#12) 0000 Genus (Header)");
     window->RebuildGenesMenu();
     EXPECT_EQ(genes->FindItemByPosition(2), entry);
 

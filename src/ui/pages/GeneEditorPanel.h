@@ -2,25 +2,39 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include <wx/string.h>
+#include <wx/timer.h>
 
+#include "ui/geneeditor/GeneListRows.h"
 #include "ui/pages/BasePanel.h"
 #include "undo/EditHost.h"
 
-class GeneListView;
+class VirtualGeneListCtrl;
 class Gene;
+class wxChoice;
+class wxListCtrl;
+class wxListEvent;
+class wxSearchCtrl;
+class wxStaticText;
 
-// Until the gene editor page lands: the genome's genes in a plain list, with the state the
-// window and the commands read from the page. Rows are gene positions.
+// The genome's genes as a virtual list under a filter bar, with the operations on the selected
+// genes beside it. Rows are listed positions; the row table maps them to genome positions.
 class GeneEditorPanel final : public BasePanel, public GeneEditorPageHost
 {
 public:
+    static constexpr int ListId = 1000;
     // The page's Edit button; a button event with this id opens the first selected gene.
     static constexpr int EditButtonId = 1001;
+    static constexpr int DeleteButtonId = 1002;
+    static constexpr int ChangeIdButtonId = 1005;
+    static constexpr int FilterKeyId = 3012;
+    static constexpr int FilterTextId = 3013;
 
     explicit GeneEditorPanel(wxWindow* parent);
+    ~GeneEditorPanel() override;
 
     void RefreshDisplay() override;
 
@@ -30,10 +44,12 @@ public:
     void GoToGeneNumber(int position);
     // Gene dialogs are not available yet.
     void OpenGeneEditor(Gene* gene);
-    // One undoable deletion per gene, the window refreshed once.
+    // The selected genes as one undo step, after the Genus guard and the broken-reference question.
     void DeleteSelectedGenes();
+    // Asks for a new ID of the first selected gene and applies it as one undo step.
+    void ChangeSelectedGeneId();
     void SelectAllGenes();
-    // The gene clipboard, the filter bar and the batch editor come with the gene editor page.
+    // The gene clipboard and the batch editor come later.
     void CutSelectedGenes() {}
     void CopySelectedGenes() {}
     void ShowPasteConflictDialog() {}
@@ -42,9 +58,20 @@ public:
     void PasteAtEnd() {}
     void PasteAfterSelection() {}
     void BatchEditSelectedGenes(const std::vector<std::size_t>&, bool) {}
-    void FocusFilterBar() {}
-    void ToggleFilterBar() {}
-    void ClearFilter() {}
+    void FocusFilterBar();
+    void ToggleFilterBar();
+    void ClearFilter();
+    // Shows the filter bar with the query split into its key and text, and applies it at once.
+    void SetFilterQuery(const wxString& query);
+    bool IsFilterBarShown() const;
+    // The filter the rows are listed under, lower-cased with its key.
+    const std::string& GetFilterInForce() const { return rows.GetFilter(); }
+    // Applies the typed filter now rather than when the timer fires.
+    void ApplyPendingFilter();
+
+    // Sorts by the column as a header click does: a second click on the same column reverses it.
+    void SortByColumnClick(int column);
+    void FitColumns();
 
     const Genome* GetShownGenome() const override { return GetGenome(); }
     bool IsRebuildNeeded() const override { return rebuildNeeded; }
@@ -68,11 +95,35 @@ public:
 
     // How often the list was rebuilt.
     int GetRebuildCount() const { return rebuildCount; }
+    wxListCtrl* GetList() const;
+    GeneListRows& GetRows() { return rows; }
 
 private:
+    void CreateControls();
     void OnEditButton(wxCommandEvent& event);
+    void OnColumnClick(wxListEvent& event);
+    void OnFilterKeyChanged(wxCommandEvent& event);
+    void OnFilterTextChanged(wxCommandEvent& event);
+    void OnFilterTimer(wxTimerEvent& event);
+    void ShowFilterBar(bool show);
+    void UpdateFilterHint(const wxString& keyText);
+    wxString GetChosenKey() const;
+    void ApplyFilter(const std::string& filterText);
+    void UpdateSidebarButtons();
 
-    GeneListView* list;
+    // Mutable: display names are cached on first use, also from const callers.
+    mutable GeneListRows rows;
+    VirtualGeneListCtrl* list = nullptr;
+    wxPanel* filterBar = nullptr;
+    wxChoice* filterKey = nullptr;
+    wxSearchCtrl* filterText = nullptr;
+    wxStaticText* filterHint = nullptr;
+    wxTimer filterTimer;
+    std::string pendingFilter;
+    bool settingFilterControls = false;
+    wxWindow* deleteButton = nullptr;
+    wxWindow* changeIdButton = nullptr;
+    wxWindow* editButton = nullptr;
     bool rebuildNeeded = false;
     std::uint64_t builtInstance = 0;
     std::uint64_t builtChangeCounter = 0;
