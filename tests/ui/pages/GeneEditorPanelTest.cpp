@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
-#include <wx/uiaction.h>
+#include <wx/srchctrl.h>
 
 #include "io/GenomeWriter.h"
 #include "model/Gene.h"
@@ -53,8 +53,9 @@ TEST_F(GeneEditorPanelTest, lists_every_gene_and_filters_by_typed_text_after_the
 
     page->FocusFilterBar();
     EXPECT_TRUE(page->IsFilterBarShown());
-    wxUIActionSimulator typing;
-    typing.Text("lobe");
+    auto* text = dynamic_cast<wxSearchCtrl*>(wxWindow::FindWindowById(GeneEditorPanel::FilterTextId, page));
+    ASSERT_NE(text, nullptr);
+    text->SetValue("lobe");
     // Nothing is applied until the typing pauses.
     EXPECT_EQ(page->GetFilterInForce(), "");
     ASSERT_TRUE(RunEventsUntil([&] { return page->GetFilterInForce() == "lobe"; }, 3000));
