@@ -45,7 +45,7 @@ bool AskRisky(wxWindow* parent, const wxString& caption, const wxString& text)
 }
 
 // What a caption save that wrote nothing tells the user; empty when there is nothing to tell.
-wxString CaptionWarning(CaptionSaveResult result, bool insideArchive)
+wxString CaptionWarning(CaptionSaveResult result, bool insideArchive, const std::string& cause = {})
 {
     const wxString place = insideArchive ? " in the .agents archive" : "";
     switch (result)
@@ -54,7 +54,7 @@ wxString CaptionWarning(CaptionSaveResult result, bool insideArchive)
         return "The genome was saved. Changes to gene captions and notes, including SVRule notes, could not "
                "be "
                "saved to the .gno file" +
-               place + ".";
+               place + "." + (cause.empty() ? wxString() : "\n" + wxString::FromUTF8(cause));
     case CaptionSaveResult::ExistingUnreadable:
         return "Genome saved successfully, but the existing caption file (.gno)" + place +
                " could not be read.\nIt was left unchanged. Use Save As to save the current captions to a "
@@ -416,7 +416,9 @@ void MainWindow::SaveCaptions(const wxString& genomePath)
     Preferences* preferences = ApplicationPreferences();
     if (preferences && preferences->useDefaultCaptionFilesOnly)
         return;
-    const wxString warning = CaptionWarning(SaveCaptionFileForGenome(PathBytes(genomePath), *genome), false);
+    std::string cause;
+    const CaptionSaveResult result = SaveCaptionFileForGenome(PathBytes(genomePath), *genome, false, &cause);
+    const wxString warning = CaptionWarning(result, false, cause);
     if (!warning.empty())
         ShowMessageBox(nullptr, "Warning", warning, PromptIcon::Warning);
 }

@@ -366,3 +366,23 @@ TEST_F(MainWindowFixture, discarded_changes_keep_their_recovery_set_until_anothe
     EXPECT_FALSE(fs::exists(set));
     EXPECT_FALSE(fs::exists(set + ".meta"));
 }
+
+TEST_F(MainWindowFixture, a_caption_file_that_cannot_be_written_is_named_with_its_cause)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    Open(path);
+    const fs::path captions = fs::path(path).replace_extension(".gno");
+    window->GetGenome()->GetAnnotations().SetNote(0, 0, 0, "Driver", "");
+    DeleteGene(*window, 1);
+    RunCommand(*window, 6004);
+    ASSERT_TRUE(fs::exists(captions));
+    fs::permissions(captions, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    window->GetGenome()->GetAnnotations().SetNote(0, 0, 0, "Steerer", "");
+    DeleteGene(*window, 0);
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6004);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].text.find("could not be saved to the .gno file."), std::string::npos);
+    EXPECT_NE(prompt.messages[0].text.find("read-only"), std::string::npos) << prompt.messages[0].text;
+}
