@@ -280,7 +280,13 @@ struct FakeAgents
 TEST_F(MainWindowFixture, a_container_genome_is_saved_back_into_its_block_and_only_its_block_is_watched)
 {
     FakeAgents agents;
-    // The fake holds no caption block to store captions in.
+    // The fake holds no caption block to store captions in; the later tests of this process save theirs.
+    struct KeepCaptionPreference
+    {
+        Preferences* preferences;
+        bool value = preferences->useDefaultCaptionFilesOnly;
+        ~KeepCaptionPreference() { preferences->useDefaultCaptionFilesOnly = value; }
+    } keep{app.GetPreferences()};
     app.GetPreferences()->useDefaultCaptionFilesOnly = true;
     agents.block = ReadFileBytes(Genome3("inside.gen", 3));
     const std::string archive = folder.File("world.agents");
