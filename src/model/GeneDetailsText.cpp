@@ -10,6 +10,7 @@
 
 #include "model/GameTables.h"
 #include "model/GameVersion.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "model/VersionNameData.h"
 #include "model/genes/OrganGene.h"
@@ -137,9 +138,8 @@ std::string FlagsLine(std::uint8_t flags)
 
 std::string ShortHeader(const Gene& gene)
 {
-    static constexpr const char* TypeNames[] = {"Brain", "Biochemistry", "Creature", "Organ"};
     const std::uint8_t flags = gene.GetFlags();
-    std::string text = gene.GetType() < 4 ? TypeNames[gene.GetType()] : "Unknown";
+    std::string text(GetGeneCategoryName(gene.GetType()));
     text += " Gene [ID: " + std::to_string(gene.GetId()) + "]\n";
     text += FlagsLine(flags);
     if (flags & GeneFlags::MaleOnly)

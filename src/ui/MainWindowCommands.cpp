@@ -15,6 +15,7 @@
 #include "model/GameVersion.h"
 #include "model/GameVersionRegistry.h"
 #include "model/GeneFactory.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "model/genes/GenusGene.h"
 #include "ui/ApplicationAccess.h"
@@ -579,14 +580,14 @@ bool IsBatchEditAllowed(const Genome& genome, const std::vector<std::size_t>& po
     }
     if (!selectedFieldsOnly)
         return true;
-    const bool genus = first->GetType() == 2 && first->GetSubtype() == 1;
-    const bool halfLives = first->GetType() == 1 && first->GetSubtype() == 3;
+    const bool genus = first->HasTypeOf(GetGeneTypeInfo<GenusGene>());
+    const bool halfLives = first->HasTypeOf(GetGeneTypeInfo<HalfLivesGene>());
     return !genus && !halfLives;
 }
 
 std::string SpeciesWord(const Genome& genome)
 {
-    for (Gene* gene : genome.GetGenesByTypeAndSubtype(2, 1))
+    for (Gene* gene : genome.GetGenesOfClass<GenusGene>())
     {
         const auto* genus = dynamic_cast<const GenusGene*>(gene);
         if (!genus)

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/Gene.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
 
 namespace
@@ -13,7 +14,7 @@ bool StartsWithGenus(const Genome& genome)
     if (genome.GetGeneCount() == 0)
         return false;
     const Gene* first = genome.GetGene(0);
-    return first && first->GetType() == 2 && first->GetSubtype() == 1;
+    return first && first->HasTypeOf(GetGeneTypeInfo<GenusGene>());
 }
 
 // True when the positions form one run of consecutive positions that target lies within or just

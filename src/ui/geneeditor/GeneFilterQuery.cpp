@@ -13,6 +13,7 @@
 #include "model/GameTables.h"
 #include "model/GameVersion.h"
 #include "model/Gene.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "model/VersionNameData.h"
 #include "model/genes/BrainLobeGene.h"
@@ -312,7 +313,8 @@ void PrepareGeneFilterQuery(GeneFilterQuery& query, const Genome* genome, GeneRe
                 query.organMembership[organ].push_back(position);
                 inside = true;
             }
-            else if (inside && gene->GetType() == 1 && gene->GetSubtype() <= 2)
+            else if (inside && gene->GetType() == GeneCategory::Biochemistry &&
+                     gene->GetSubtype() <= GetGeneTypeInfo<ReactionGene>().subtype)
                 query.organMembership[organ].push_back(position);
         }
     }

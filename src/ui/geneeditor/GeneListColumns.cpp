@@ -5,6 +5,7 @@
 
 #include "model/GameVersion.h"
 #include "model/Gene.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "ui/geneeditor/GeneNames.h"
 #include "ui/geneeditor/TextCase.h"
@@ -151,7 +152,7 @@ std::int32_t ComputeMoveTarget(const Genome* genome, const std::vector<std::size
     const auto first = static_cast<std::int64_t>(*std::min_element(positions.begin(), positions.end()));
     const std::int64_t target = first + offset;
     const Gene* leading = genome->GetGeneCount() > 0 ? genome->GetGene(0) : nullptr;
-    const std::int64_t floor = leading && leading->GetType() == 2 && leading->GetSubtype() == 1 ? 1 : 0;
+    const std::int64_t floor = leading && leading->HasTypeOf(GetGeneTypeInfo<GenusGene>()) ? 1 : 0;
     if (target < floor)
         return static_cast<std::int32_t>(floor);
     if (offset > 0)
@@ -175,7 +176,7 @@ std::optional<std::int32_t> ComputeEffectiveMoveOffset(const Genome* genome,
         return std::nullopt;
     const auto [lowest, highest] = std::minmax_element(movable.begin(), movable.end());
     const Gene* leading = genome->GetGeneCount() > 0 ? genome->GetGene(0) : nullptr;
-    const std::int64_t top = leading && leading->GetType() == 2 && leading->GetSubtype() == 1 ? 1 : 0;
+    const std::int64_t top = leading && leading->HasTypeOf(GetGeneTypeInfo<GenusGene>()) ? 1 : 0;
     const auto last = static_cast<std::int64_t>(genome->GetGeneCount()) - 1;
     std::int64_t clamped = 0;
     if (offset < 0)

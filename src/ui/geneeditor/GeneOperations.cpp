@@ -4,6 +4,7 @@
 
 #include "analysis/DependencyReport.h"
 #include "model/Gene.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "ui/geneeditor/BatchGeneCommand.h"
 #include "ui/geneeditor/GeneFilterQuery.h"
@@ -17,7 +18,7 @@ namespace
 {
 bool IsGenus(const Gene* gene)
 {
-    return gene && gene->GetType() == 2 && gene->GetSubtype() == 1;
+    return gene && gene->HasTypeOf(GetGeneTypeInfo<GenusGene>());
 }
 
 wxString FromUtf8(const std::string& text)
@@ -34,7 +35,7 @@ const char* const InvalidGeneIdMessage = "Invalid ID. Please enter a number betw
 std::optional<PromptMessage> CheckGenusDeletion(const Genome& genome,
                                                 const std::vector<std::size_t>& positions)
 {
-    const std::size_t allGenus = genome.GetGenesByTypeAndSubtype(2, 1).size();
+    const std::size_t allGenus = genome.GetGenesOfClass<GenusGene>().size();
     std::vector<std::size_t> sorted = positions;
     std::sort(sorted.begin(), sorted.end());
     sorted.erase(std::unique(sorted.begin(), sorted.end()), sorted.end());

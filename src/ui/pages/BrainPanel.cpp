@@ -12,6 +12,7 @@
 #include <wx/treelist.h>
 
 #include "model/Gene.h"
+#include "model/GeneTypes.h"
 #include "ui/MainWindow.h"
 #include "ui/pages/BrainTables.h"
 
@@ -172,7 +173,7 @@ void BrainPanel::OnItemContextMenu(wxTreeListEvent& event)
     if (!gene)
         return;
     contextGeneId = gene->GetUniqueID();
-    const bool isTract = gene->GetSubtype() == 2;
+    const bool isTract = gene->HasTypeOf(GetGeneTypeInfo<BrainTractGene>());
     wxMenu menu;
     menu.Append(IdEditGene, isTract ? "Edit Tract..." : "Edit Lobe...");
     menu.AppendSeparator();
@@ -206,7 +207,7 @@ void BrainPanel::OnFindGenesUsingLobe(wxCommandEvent&)
     Gene* gene = ContextGene();
     contextGeneId = 0;
     MainWindow* window = MainWindowOf(this);
-    if (!gene || !window || gene->GetType() != 0 || gene->GetSubtype() != 0)
+    if (!gene || !window || !gene->HasTypeOf(GetGeneTypeInfo<BrainLobeGene>()))
         return;
     window->ShowGeneEditorPage();
 }

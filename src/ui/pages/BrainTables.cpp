@@ -3,6 +3,7 @@
 #include <unordered_set>
 
 #include "model/BrainLobeHelpers.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/BrainTractGene.h"
@@ -62,7 +63,7 @@ BrainTables BuildBrainTables(const Genome* genome)
 
     std::unordered_set<int> seenLobes;
     long neurons = 0;
-    for (Gene* gene : genome->GetGenesByTypeAndSubtype(0, 0))
+    for (Gene* gene : genome->GetGenesOfClass<BrainLobeGene>())
     {
         const auto* lobe = dynamic_cast<const BrainLobeGene*>(gene);
         if (!lobe)
@@ -83,7 +84,7 @@ BrainTables BuildBrainTables(const Genome* genome)
         std::to_string(neurons) + " neurons in " + std::to_string(seenLobes.size()) + " active lobes";
 
     std::unordered_set<int> seenTracts;
-    for (Gene* gene : genome->GetGenesByTypeAndSubtype(0, 2))
+    for (Gene* gene : genome->GetGenesOfClass<BrainTractGene>())
     {
         const auto* tract = dynamic_cast<const BrainTractGene*>(gene);
         if (!tract)
@@ -106,7 +107,7 @@ bool BrainChangeNeedsRebuild(const Genome& genome, std::int64_t geneIndex)
     if (geneIndex < 0 || static_cast<std::uint64_t>(geneIndex) >= genome.GetGeneCount())
         return true;
     const Gene* gene = genome.GetGene(static_cast<std::size_t>(geneIndex));
-    return !gene || gene->GetType() == 0;
+    return !gene || gene->GetType() == GeneCategory::Brain;
 }
 
 std::string FindGenesUsingLobeLabel(const Gene& lobe)

@@ -6,6 +6,7 @@
 
 #include "model/GameVersion.h"
 #include "model/GeneDetailsText.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "model/RateDescriptions.h"
 #include "model/VersionNameData.h"
@@ -130,7 +131,7 @@ OrganTree BuildOrganTree(const Genome* genome)
         const Gene* gene = genome->GetGene(position);
         if (!gene)
             continue;
-        if (gene->GetType() == 3 && gene->GetSubtype() == 0)
+        if (gene->HasTypeOf(GetGeneTypeInfo<OrganGene>()))
         {
             const bool notExpressed = (gene->GetFlags() & kNotExpressed) != 0;
             if (version >= 3 && notExpressed)
@@ -144,7 +145,8 @@ OrganTree BuildOrganTree(const Genome* genome)
             openGroup(Node(label, OrganTreeIcon::Organ, gene->GetUniqueID(), true));
             continue;
         }
-        if (gene->GetType() != 1 || gene->GetSubtype() > 2)
+        if (gene->GetType() != GeneCategory::Biochemistry ||
+            gene->GetSubtype() > GetGeneTypeInfo<ReactionGene>().subtype)
             continue;
         if (!group)
         {

@@ -13,6 +13,7 @@
 #include <wx/treectrl.h>
 
 #include "model/Gene.h"
+#include "model/GeneTypes.h"
 #include "ui/EmbeddedResources.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
@@ -353,7 +354,8 @@ void OrganViewPanel::OnTreeItemRightClick(wxTreeEvent& event)
         contextGeneId = found->second;
         contextOrganId = 0;
         const char* labels[] = {"Edit Receptor...", "Edit Emitter...", "Edit Reaction..."};
-        const bool biochemistry = gene->GetType() == 1 && gene->GetSubtype() <= 2;
+        const bool biochemistry = gene->GetType() == GeneCategory::Biochemistry &&
+                                  gene->GetSubtype() <= GetGeneTypeInfo<ReactionGene>().subtype;
         menu.Append(IdEditContextGene, biochemistry ? labels[gene->GetSubtype()] : "Edit Gene...");
         menu.Append(IdFindGene, "Find in Gene Editor");
     }
