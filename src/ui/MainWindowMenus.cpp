@@ -24,7 +24,7 @@ namespace
 {
 
 // A menu item; a key-binding id makes its label follow the user's key bindings.
-struct MenuItemSpec
+struct MenuItemEntry
 {
     int id; // wxID_SEPARATOR for a separator
     const char* label;
@@ -32,9 +32,9 @@ struct MenuItemSpec
     const char* bindingId;
 };
 
-constexpr MenuItemSpec Separator{wxID_SEPARATOR, "", "", nullptr};
+constexpr MenuItemEntry Separator{wxID_SEPARATOR, "", "", nullptr};
 
-const MenuItemSpec FileItemsBeforeRecent[] = {
+const MenuItemEntry FileItemsBeforeRecent[] = {
     {IdFileNewWindow, "New &Window", "Open a new window", "file.new_window"},
     Separator,
     {IdFileNew, "&New Genome", "Create a new genome", "file.new"},
@@ -49,13 +49,13 @@ const MenuItemSpec FileItemsBeforeRecent[] = {
     Separator,
 };
 
-const MenuItemSpec FileItemsAfterRecent[] = {
+const MenuItemEntry FileItemsAfterRecent[] = {
     Separator,
     {IdFileClose, "&Close Window", "Close the current window", "file.close"},
     {wxID_EXIT, "E&xit", "Exit the application", nullptr},
 };
 
-const MenuItemSpec EditItems[] = {
+const MenuItemEntry EditItems[] = {
     {wxID_UNDO, "&Undo", "Undo the last operation", "edit.undo"},
     {wxID_REDO, "&Redo", "Redo the last undone operation", "edit.redo"},
     Separator,
@@ -85,12 +85,12 @@ const MenuItemSpec EditItems[] = {
     {IdEditJumpToGene, "&Jump to Gene...", "Jump to a specific gene by number", "edit.jump_to_gene"},
 };
 
-const MenuItemSpec ViewItems[] = {
+const MenuItemEntry ViewItems[] = {
     {IdViewChromosomeMap, "Show &Chromosome Map", "Display chromosome map", nullptr},
     {IdViewAllNotes, "Show All &Notes", "View all gene and SVRule notes", nullptr},
 };
 
-const MenuItemSpec TargetGameItems[] = {
+const MenuItemEntry TargetGameItems[] = {
     {IdViewTargetGameFirst, "Creatures 3 / Docking Station",
      "Check this genome for Creatures 3 and Docking Station", nullptr},
     {IdViewTargetGameFirst + 1, "Creatures Village / Playground",
@@ -99,7 +99,7 @@ const MenuItemSpec TargetGameItems[] = {
      nullptr},
 };
 
-const MenuItemSpec ToolsItems[] = {
+const MenuItemEntry ToolsItems[] = {
     {IdToolsResetHeaders, "&Reset Headers...", "Reset genome headers", nullptr},
     {IdToolsValidate, "&Validate Genome...", "Validate genome integrity", nullptr},
     {IdToolsMutate, "&Mutate Genome...", "Apply random mutations to the genome", nullptr},
@@ -124,7 +124,7 @@ const MenuItemSpec ToolsItems[] = {
 struct NameListItem
 {
     PanelKind kind;
-    MenuItemSpec item;
+    MenuItemEntry item;
 };
 
 const NameListItem NameListItems[] = {
@@ -173,16 +173,16 @@ const BindableItem BindableItems[] = {
     {"help.contents", "Help &Contents", "Show help contents"},
 };
 
-wxString ItemLabel(const MenuItemSpec& item)
+wxString ItemLabel(const MenuItemEntry& item)
 {
     if (!item.bindingId)
         return wxString::FromUTF8(item.label);
     return wxString::FromUTF8(KeybindingRegistry::Instance().GetMenuLabel(item.bindingId, item.label));
 }
 
-template <std::size_t N> void AppendItems(wxMenu* menu, const MenuItemSpec (&items)[N])
+template <std::size_t N> void AppendItems(wxMenu* menu, const MenuItemEntry (&items)[N])
 {
-    for (const MenuItemSpec& item : items)
+    for (const MenuItemEntry& item : items)
     {
         if (item.id == wxID_SEPARATOR)
             menu->AppendSeparator();
@@ -215,7 +215,7 @@ void MainWindow::CreateMenuBar()
     auto* viewMenu = new wxMenu;
     AppendItems(viewMenu, ViewItems);
     auto* targetGameMenu = new wxMenu;
-    for (const MenuItemSpec& item : TargetGameItems)
+    for (const MenuItemEntry& item : TargetGameItems)
         targetGameMenu->AppendRadioItem(item.id, item.label, item.help);
     viewMenu->AppendSubMenu(targetGameMenu, "Target &Game");
 

@@ -15,7 +15,7 @@ constexpr std::uint8_t Brain = 0;
 constexpr std::uint8_t CurrentOrgan = 2;
 constexpr std::uint8_t CurrentReaction = 3;
 
-struct ReceptorSpec
+struct ReceptorSetup
 {
     std::uint8_t organ = CurrentOrgan;
     std::uint8_t tissue = 0;
@@ -25,17 +25,17 @@ struct ReceptorSpec
     std::uint8_t variant = 0;
 };
 
-ReceptorGene* AddReceptor(Genome& genome, const ReceptorSpec& spec)
+ReceptorGene* AddReceptor(Genome& genome, const ReceptorSetup& setup)
 {
     return AddGene<ReceptorGene>(genome,
                                  [&](ReceptorGene& receptor)
                                  {
-                                     receptor.SetOrgan(spec.organ);
-                                     receptor.SetTissue(spec.tissue);
-                                     receptor.SetLocus(spec.locus);
-                                     receptor.SetSwitchOn(spec.switchOn);
-                                     receptor.SetFlags(spec.flags);
-                                     receptor.SetVariant(spec.variant);
+                                     receptor.SetOrgan(setup.organ);
+                                     receptor.SetTissue(setup.tissue);
+                                     receptor.SetLocus(setup.locus);
+                                     receptor.SetSwitchOn(setup.switchOn);
+                                     receptor.SetFlags(setup.flags);
+                                     receptor.SetVariant(setup.variant);
                                  });
 }
 
@@ -89,8 +89,8 @@ TEST(ReceptorAttachmentChecks, one_attachment_averages_and_organs_keep_apart)
     struct Case
     {
         const char* name;
-        std::vector<ReceptorSpec> beforeOrgan;
-        std::vector<ReceptorSpec> afterOrgan;
+        std::vector<ReceptorSetup> beforeOrgan;
+        std::vector<ReceptorSetup> afterOrgan;
         std::size_t issues;
     };
     const Case cases[] = {
@@ -104,11 +104,11 @@ TEST(ReceptorAttachmentChecks, one_attachment_averages_and_organs_keep_apart)
     for (const Case& c : cases)
     {
         auto genome = MakeGenome(C3());
-        for (const ReceptorSpec& spec : c.beforeOrgan)
-            AddReceptor(*genome, spec);
+        for (const ReceptorSetup& setup : c.beforeOrgan)
+            AddReceptor(*genome, setup);
         AddOrgan(*genome);
-        for (const ReceptorSpec& spec : c.afterOrgan)
-            AddReceptor(*genome, spec);
+        for (const ReceptorSetup& setup : c.afterOrgan)
+            AddReceptor(*genome, setup);
         EXPECT_EQ(CheckReceptorAttachments(genome.get()).size(), c.issues) << c.name;
     }
     EXPECT_TRUE(CheckReceptorAttachments(nullptr).empty());
