@@ -518,6 +518,18 @@ void ReadSourceGenes(LineCursor& lines, std::uint32_t count, Genome& source,
     }
 }
 
+// The decoded text of the next line when it starts with the keyword; otherwise the line stays.
+std::string TakeOptionalEncoded(LineCursor& lines, std::string_view keyword)
+{
+    if (lines.AtEnd())
+        return {};
+    std::string_view value;
+    if (Keyword(lines.Take(), keyword, value))
+        return DecodedOrEmpty(value);
+    lines.PutBack();
+    return {};
+}
+
 void ReadSourceAnnotations(LineCursor& lines, Genome& source)
 {
     if (lines.AtEnd())
@@ -536,22 +548,8 @@ void ReadSourceAnnotations(LineCursor& lines, Genome& source)
         const std::int32_t type = ReadSigned(parts[0], line);
         const std::int32_t subtype = ReadSigned(parts[1], line);
         const std::int32_t id = ReadSigned(parts[2], line);
-        std::string caption;
-        std::string note;
-        if (!lines.AtEnd())
-        {
-            if (Keyword(lines.Take(), "SOURCE_CAP:", value))
-                caption = DecodedOrEmpty(value);
-            else
-                lines.PutBack();
-        }
-        if (!lines.AtEnd())
-        {
-            if (Keyword(lines.Take(), "SOURCE_ANN_TEXT:", value))
-                note = DecodedOrEmpty(value);
-            else
-                lines.PutBack();
-        }
+        const std::string caption = TakeOptionalEncoded(lines, "SOURCE_CAP:");
+        const std::string note = TakeOptionalEncoded(lines, "SOURCE_ANN_TEXT:");
         source.GetAnnotations().SetNote(type, subtype, id, caption, note);
     }
 }
