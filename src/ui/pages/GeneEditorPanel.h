@@ -49,15 +49,52 @@ public:
     // Asks for a new ID of the first selected gene and applies it as one undo step.
     void ChangeSelectedGeneId();
     void SelectAllGenes();
-    // The gene clipboard and the batch editor come later.
-    void CutSelectedGenes() {}
-    void CopySelectedGenes() {}
-    void ShowPasteConflictDialog() {}
-    void PasteAndReplaceMatching() {}
-    void PasteAndReplaceSelected() {}
-    void PasteAtEnd() {}
-    void PasteAfterSelection() {}
-    void BatchEditSelectedGenes(const std::vector<std::size_t>&, bool) {}
+
+    // Gene operations on the selection (GeneEditorPanelOperations.cpp).
+    enum class MoveMode
+    {
+        Relative, // value is an offset
+        Absolute, // value is the position the genes go before; the gene count puts them at the end
+    };
+    void MoveSelectedGenes(std::int32_t value, MoveMode mode, bool organMove);
+    // The Genus guard of delete and cut: false, after saying why, when the positions may not go.
+    bool CanDeleteGenusGenes(const std::vector<std::size_t>& positions);
+    // Drops the row's cached texts and redraws it after its gene changed in place.
+    void RefreshGeneRow(std::size_t position);
+    void BatchEditSelectedGenes(const std::vector<std::size_t>& positions, bool selectedFields);
+    void OnNewGeneButton(wxCommandEvent& event);
+    void OnRenameGene(wxCommandEvent& event);
+    void OnMoveUpSlow(wxCommandEvent& event);
+    void OnMoveDownSlow(wxCommandEvent& event);
+    void OnMoveUpFast(wxCommandEvent& event);
+    void OnMoveDownFast(wxCommandEvent& event);
+    void OnMoveCommand(wxCommandEvent& event);
+    void OnMoveToPosition(wxCommandEvent& event);
+    void OnMoveToOrgan(wxCommandEvent& event);
+    void OnNewGeneAfter(wxCommandEvent& event);
+    void OnBatchEditAllFields(wxCommandEvent& event);
+    void OnBatchEditSelectedFields(wxCommandEvent& event);
+    void OnEditHeaders(wxCommandEvent& event);
+    void OnMutateSelectedGenes(wxCommandEvent& event);
+    // The row a context menu was opened on, -1 when none; its commands act there.
+    void SetContextRow(std::int64_t row) { contextRow = row; }
+    std::int64_t GetContextRow() const { return contextRow; }
+
+    // The gene clipboard (GeneEditorPanelClipboard.cpp).
+    void CutSelectedGenes();
+    void CopySelectedGenes();
+    void CopySelectedGenesAsText();
+    // The paste entry: asks how to paste when the copies conflict, else pastes after the selection.
+    void PasteGenes();
+    void OnPaste(wxCommandEvent& event);
+    void ShowPasteConflictDialog();
+    void PasteAndReplaceMatching();
+    void PasteAndReplaceSelected();
+    void PasteAtEnd();
+    void PasteAfterSelection();
+
+    // Dragging genes within and between windows (GeneEditorPanelDrag.cpp).
+
     void FocusFilterBar();
     void ToggleFilterBar();
     void ClearFilter();
@@ -129,4 +166,11 @@ private:
     std::uint64_t builtChangeCounter = 0;
     int suspendCount = 0;
     int rebuildCount = 0;
+    std::int64_t contextRow = -1;
+
+    // State of the gene operations.
+
+    // State of the gene clipboard.
+
+    // State of dragging.
 };
