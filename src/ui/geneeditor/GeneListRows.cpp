@@ -47,6 +47,13 @@ void GeneListRows::ClearCaches()
     searchTexts.clear();
 }
 
+void GeneListRows::ForgetGene(const Gene& gene, std::size_t position)
+{
+    displayNames.erase(&gene);
+    typeLabels.erase(&gene);
+    searchTexts.erase(position);
+}
+
 bool GeneListRows::IsStale() const
 {
     const std::pair<std::uint64_t, std::uint64_t> current =

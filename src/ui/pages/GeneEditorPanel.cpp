@@ -375,6 +375,20 @@ void GeneEditorPanel::FitColumns()
     }
 }
 
+void GeneEditorPanel::RefreshGeneRow(std::size_t position)
+{
+    const Genome* genome = GetGenome();
+    if (!list || !genome || rows.GetGenome() != genome || position >= genome->GetGeneCount() ||
+        !genome->GetGene(position))
+        return;
+    const std::optional<std::size_t> row = rows.FindRowOfPosition(position);
+    if (!row)
+        return;
+    rows.ForgetGene(*genome->GetGene(position), position);
+    list->RefreshItem(static_cast<long>(*row));
+    FitColumns();
+}
+
 void GeneEditorPanel::SelectGeneAtIndex(std::size_t position)
 {
     SelectGenes({position}, true);

@@ -7,7 +7,6 @@ bool GeneEditorPanel::CanDeleteGenusGenes(const std::vector<std::size_t>&)
     return true;
 }
 
-void GeneEditorPanel::RefreshGeneRow(std::size_t) {}
 void GeneEditorPanel::BatchEditSelectedGenes(const std::vector<std::size_t>&, bool) {}
 void GeneEditorPanel::OnNewGeneButton(wxCommandEvent&) {}
 void GeneEditorPanel::OnRenameGene(wxCommandEvent&) {}

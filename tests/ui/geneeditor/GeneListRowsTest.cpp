@@ -84,3 +84,24 @@ TEST(GeneListRows, WidthTextsHoldOneTextPerDistinctValue)
     EXPECT_EQ(texts[GeneListColumn::Type].size(), 1u);
     EXPECT_TRUE(texts[GeneListColumn::Description].empty());
 }
+
+TEST(GeneListRows, ForgettingOneGeneShowsItsNewCaptionAndLeavesTheOthersCached)
+{
+    auto genome = MakeGenome(C3());
+    for (int id : {3, 4})
+        AddGene<ReceptorGene>(*genome,
+                              [&](ReceptorGene& gene) { gene.SetId(static_cast<std::uint8_t>(id)); });
+    GeneListRows rows;
+    rows.SetGenome(genome.get());
+    rows.Rebuild();
+    EXPECT_EQ(rows.GetCellText(0, GeneListColumn::Description), "0003 Receptor");
+    EXPECT_EQ(rows.GetCellText(1, GeneListColumn::Description), "0004 Receptor");
+
+    // A caption set without a change notice is not seen until the gene is forgotten.
+    genome->GetAnnotations().SetNote(1, 0, 3, "Thirst sensor", "");
+    genome->GetAnnotations().SetNote(1, 0, 4, "Hunger sensor", "");
+    EXPECT_EQ(rows.GetCellText(0, GeneListColumn::Description), "0003 Receptor");
+    rows.ForgetGene(*genome->GetGene(0), 0);
+    EXPECT_EQ(rows.GetCellText(0, GeneListColumn::Description), "Thirst sensor");
+    EXPECT_EQ(rows.GetCellText(1, GeneListColumn::Description), "0004 Receptor");
+}
