@@ -33,6 +33,7 @@ class GeneDialogManager;
 class KeybindingRegistry;
 class GeneEditorPanel;
 class GenomeLoadProgressDialog;
+class NewGeneDialog;
 class GenotypePanel;
 class NeurologyPanel;
 class OrganViewPanel;
@@ -118,6 +119,10 @@ public:
     void ShowGene(const Gene* gene);
     // Opens the gene's editor from the gene editor page, or raises the one already open.
     void OpenGeneEditor(Gene* gene);
+    // Takes the New Gene dialog's gene and puts it, with the dialog's caption, into the genome at
+    // the position (NewGeneDialog::AtEnd: after the last gene) as one undo step, then opens its
+    // editor; the dialog closes when its gene came from "Create and Close".
+    void OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition);
     void SetTargetGame(int target);
     // The name the gene list shows for the gene; "Unknown gene" without a gene list.
     wxString GetGeneDisplayName(const Gene* gene) const;

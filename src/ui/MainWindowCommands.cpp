@@ -26,9 +26,11 @@
 #include "ui/MainWindowTexts.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
+#include "ui/geneeditor/GeneOperations.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPages.h"
 #include "undo/CommandHistory.h"
+#include "undo/commands/InsertGeneCommand.h"
 #include "undo/commands/MutateGenomeCommand.h"
 #include "utils/BuildSettings.h"
 #include "utils/DataDirectoryManager.h"
@@ -475,7 +477,15 @@ void MainWindow::CreateNewGene()
         if (answer == PromptAnswer::Yes)
             position = *selected + 1;
     }
-    (new NewGeneDialog(this, genome.get(), position))->Show();
+    auto* dialog = new NewGeneDialog(
+        this, genome.get(),
+        [this, position](Gene* gene, NewGeneDialog* from)
+        {
+            if (gene)
+                OpenGeneEditor(gene, from, position);
+        },
+        position);
+    dialog->Show();
 }
 
 void MainWindow::ShowGeneEditorPage()
@@ -545,6 +555,29 @@ void MainWindow::OpenGeneEditor(Gene* gene)
 {
     if (gene && geneEditorPage)
         geneEditorPage->OpenGeneEditor(gene);
+}
+
+void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition)
+{
+    if (!gene || !dialog || !genome)
+        return;
+    std::vector<GeneInsertItem> items(1);
+    items.front().gene = dialog->TakeCreatedGene();
+    items.front().caption = dialog->GetCaption();
+    if (!items.front().gene)
+        return;
+    // Where the command puts it: never before a leading Genus gene, never past the end.
+    std::size_t position = std::min(insertPosition, genome->GetGeneCount());
+    if (position == 0 && genome->GetGeneCount() > 0 &&
+        genome->GetGene(0)->HasTypeOf(GetGeneTypeInfo<GenusGene>()))
+        position = 1;
+    if (!ExecutePageCommand(*commandHistory, std::make_unique<InsertGeneCommand>(this, items, position),
+                            geneEditorPage))
+        return;
+    if (position < genome->GetGeneCount())
+        OpenGeneEditor(genome->GetGene(position));
+    if (dialog->GetCloseAfterCreation())
+        dialog->Destroy();
 }
 
 wxString MainWindow::GetGeneDisplayName(const Gene* gene) const

@@ -190,6 +190,27 @@ std::optional<std::int32_t> ComputeEffectiveMoveOffset(const Genome* genome,
     return static_cast<std::int32_t>(clamped);
 }
 
+bool BlockMoveChangesOrder(const Genome* genome, const std::vector<std::size_t>& positions,
+                           std::size_t insertionPoint)
+{
+    if (!genome)
+        return false;
+    std::vector<std::size_t> movable;
+    for (std::size_t position : genome->ExcludeLeadingGenusGene(positions))
+        if (position < genome->GetGeneCount())
+            movable.push_back(position);
+    std::sort(movable.begin(), movable.end());
+    movable.erase(std::unique(movable.begin(), movable.end()), movable.end());
+    if (movable.empty())
+        return false;
+    const Gene* leading = genome->GetGene(0);
+    const std::size_t floor = leading && leading->HasTypeOf(GetGeneTypeInfo<GenusGene>()) ? 1 : 0;
+    const std::size_t target = std::min(std::max(insertionPoint, floor), genome->GetGeneCount());
+    const bool contiguous = movable.back() - movable.front() + 1 == movable.size();
+    // A block put back anywhere from its own start to just past its end stays where it is.
+    return !contiguous || target < movable.front() || target > movable.back() + 1;
+}
+
 std::optional<std::size_t> ComputeInsertionPointFor(std::size_t current, std::size_t wanted)
 {
     if (current == wanted)

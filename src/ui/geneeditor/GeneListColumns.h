@@ -63,6 +63,10 @@ std::int32_t ComputeMoveTarget(const Genome* genome, const std::vector<std::size
 std::optional<std::int32_t> ComputeEffectiveMoveOffset(const Genome* genome,
                                                        const std::vector<std::size_t>& positions,
                                                        std::int32_t offset);
+// Whether gathering the positions into one block before the insertion point (as an absolute move
+// does, never in front of a leading Genus gene) changes the order of the genes.
+bool BlockMoveChangesOrder(const Genome* genome, const std::vector<std::size_t>& positions,
+                           std::size_t insertionPoint);
 // The insertion point that leaves the gene now at current standing at wanted afterwards; nothing
 // when it stands there already.
 std::optional<std::size_t> ComputeInsertionPointFor(std::size_t current, std::size_t wanted);

@@ -1,6 +1,7 @@
 #include "ui/geneeditor/GeneOperations.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "analysis/DependencyReport.h"
 #include "model/Gene.h"
@@ -29,6 +30,29 @@ wxString FromUtf8(const std::string& text)
 constexpr const char* GenusMustRemain =
     "At least one genus gene must remain to define the creature's species.";
 } // namespace
+
+bool ExecutePageCommand(CommandHistory& history, std::unique_ptr<Command> command, wxWindow* page)
+{
+    if (!command)
+        return false;
+    const std::string description = command->GetDescription();
+    try
+    {
+        return history.Execute(std::move(command));
+    }
+    catch (const std::exception& error)
+    {
+        PromptMessage message;
+        message.parent = page;
+        message.caption = "Error";
+        // Both texts are arguments, never the format.
+        message.text = wxString::Format("%s could not be done, and nothing was changed.\n\n%s",
+                                        FromUtf8(description), FromUtf8(error.what()));
+        message.icon = PromptIcon::Error;
+        GetPrompt().ShowMessage(message);
+        return false;
+    }
+}
 
 const char* const InvalidGeneIdMessage = "Invalid ID. Please enter a number between 0 and 255.";
 
@@ -135,13 +159,14 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
     }
 
     if (positions.size() == 1)
-        return history.Execute(std::make_unique<DeleteGeneCommand>(&window, positions.front(), false));
+        return ExecutePageCommand(
+            history, std::make_unique<DeleteGeneCommand>(&window, positions.front(), false), page);
     std::sort(positions.begin(), positions.end(), std::greater<>());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
     for (std::size_t position : positions)
         batch->AddGeneDeletion(position);
-    return history.Execute(std::move(batch));
+    return ExecutePageCommand(history, std::move(batch), page);
 }
 
 std::optional<int> ReadGeneIdText(std::string_view text)
@@ -197,8 +222,10 @@ bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t po
             return false;
         break;
     }
-    return history.Execute(std::make_unique<ChangeIDCommand>(
-        &window, position, static_cast<std::uint8_t>(*id), renumberCaption));
+    return ExecutePageCommand(
+        history,
+        std::make_unique<ChangeIDCommand>(&window, position, static_cast<std::uint8_t>(*id), renumberCaption),
+        page);
 }
 
 std::size_t ComputeMoveTarget(const Genome& genome, const std::vector<std::size_t>& positions, int offset)
@@ -218,15 +245,4 @@ std::size_t ComputeMoveTarget(const Genome& genome, const std::vector<std::size_
         return static_cast<std::size_t>(std::max<std::int64_t>(0, std::min(target, last)));
     }
     return static_cast<std::size_t>(target);
-}
-
-std::string DescribeGeneMove(const Genome& genome, const std::vector<std::size_t>& positions)
-{
-    if (positions.size() == 1 && positions.front() < genome.GetGeneCount())
-    {
-        const Gene* gene = genome.GetGene(positions.front());
-        return "Move Gene " + std::to_string(gene->GetType()) + "." + std::to_string(gene->GetSubtype()) +
-               "." + std::to_string(gene->GetId());
-    }
-    return "Move " + std::to_string(positions.size()) + " Genes";
 }

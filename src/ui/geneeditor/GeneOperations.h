@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -8,10 +9,16 @@
 
 #include "ui/Prompt.h"
 
+class Command;
 class CommandHistory;
 class EditHost;
 class Gene;
 class Genome;
+
+// Runs the command through the history as one undo step. A command that fails leaves nothing
+// applied; its error is shown over the page here instead of escaping into the event loop. False
+// when nothing was recorded.
+bool ExecutePageCommand(CommandHistory& history, std::unique_ptr<Command> command, wxWindow* page);
 
 // Why the Genus guard refuses deleting the positions, or nothing when the deletion may go on:
 // at least one Genus gene must remain, and a Genus gene at the top may go only when another
@@ -40,6 +47,3 @@ bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t po
 // that stands first, and moving down never further than the block still fits. 0 when there are
 // no positions.
 std::size_t ComputeMoveTarget(const Genome& genome, const std::vector<std::size_t>& positions, int offset);
-
-// "Move Gene 2.4.1" for one gene, "Move 3 Genes" for several.
-std::string DescribeGeneMove(const Genome& genome, const std::vector<std::size_t>& positions);

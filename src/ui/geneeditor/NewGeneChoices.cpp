@@ -3,8 +3,14 @@
 #include <array>
 #include <cstdio>
 
+#include "app/Preferences.h"
+#include "model/GameVersion.h"
 #include "model/Gene.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "model/genes/BrainLobeGene.h"
+#include "model/genes/InstinctGene.h"
+#include "model/genes/StimulusGene.h"
 
 namespace
 {
@@ -77,4 +83,62 @@ std::string FormatNewGeneCaption(std::uint8_t id, const std::string& answer, std
     char number[8];
     std::snprintf(number, sizeof number, "%03d", static_cast<int>(id));
     return std::string(number) + " " + answer + " - " + std::string(label);
+}
+
+void PrepareNewGeneBody(Gene& gene, const GameVersion* version)
+{
+    const int generation = version ? version->GetVersionNumber() : 3;
+    const bool early = version && generation < 3;
+    if (auto* lobe = dynamic_cast<BrainLobeGene*>(&gene))
+    {
+        if (early)
+            lobe->SetGameGeneration(generation);
+        else
+            lobe->tissue = 255;
+    }
+    else if (auto* instinct = dynamic_cast<InstinctGene*>(&gene); instinct && early)
+    {
+        instinct->SetReinforcementDrive(0);
+    }
+    else if (auto* stimulus = dynamic_cast<StimulusGene*>(&gene); stimulus && early)
+    {
+        for (std::size_t chemical = 0; chemical < 4; ++chemical)
+            stimulus->SetChemical(chemical, 0);
+    }
+}
+
+void WriteNewGeneHeader(Gene& gene, const NewGeneTypeEntry* entry, std::uint8_t id, int generation,
+                        const GeneHeaderDefaults& general,
+                        const std::map<std::string, GeneHeaderDefaults>& byType)
+{
+    const std::uint8_t type = entry ? entry->type : 0;
+    const std::uint8_t subtype = entry ? entry->subtype : 0;
+    const GeneHeaderDefaults* record = &general;
+    if (entry)
+    {
+        if (const auto found = byType.find(std::string(entry->key));
+            found != byType.end() && found->second.useCustom)
+            record = &found->second;
+    }
+    gene.SetType(type);
+    gene.SetSubtype(subtype);
+    gene.SetSwitchOn(record->switchOn);
+    gene.SetGeneration(0);
+    gene.SetMutabilityDegree(record->mutabilityWeighting);
+    gene.SetVariant(generation < 3 ? 0 : static_cast<std::uint8_t>(record->variant % 9));
+
+    std::uint8_t flags =
+        (record->isMutable ? 1 : 0) | (record->duplicable ? 2 : 0) | (record->removable ? 4 : 0);
+    if (record->sex == 1)
+        flags |= 8;
+    else if (record->sex == 2)
+        flags |= 16;
+    const bool genus =
+        type == GetGeneTypeInfo<GenusGene>().type && subtype == GetGeneTypeInfo<GenusGene>().subtype;
+    if (genus && record == &general)
+        flags = 0;
+    else if (generation >= 2 && record->doNotExpress)
+        flags |= 32;
+    gene.SetFlags(flags);
+    gene.SetId(id);
 }

@@ -51,11 +51,29 @@ public:
     void SelectAllGenes();
 
     // Gene operations on the selection (GeneEditorPanelOperations.cpp).
+    // The context commands that OnNewGeneAfter runs: 1017 makes a new gene after the context row.
+    static constexpr int EditGeneCommandId = 1011;
+    static constexpr int RenameGeneCommandId = 1014;
+    static constexpr int ChangeGeneIdCommandId = 1015;
+    static constexpr int DeleteGenesCommandId = 1016;
+    static constexpr int NewGeneHereCommandId = 1017;
+    // The context commands of OnMoveCommand: up, down, up 10, down 10, to top, to bottom.
+    static constexpr int MoveUpCommandId = 3000;
+    static constexpr int MoveDownCommandId = 3001;
+    static constexpr int MoveUp10CommandId = 3002;
+    static constexpr int MoveDown10CommandId = 3003;
+    static constexpr int MoveToTopCommandId = 3004;
+    static constexpr int MoveToBottomCommandId = 3005;
+    // "Move to Organ" entry k is this plus k, k counting the active organ genes in genome order.
+    static constexpr int FirstMoveToOrganCommandId = 2000;
+    static constexpr int LastMoveToOrganCommandId = 2999;
     enum class MoveMode
     {
         Relative, // value is an offset
         Absolute, // value is the position the genes go before; the gene count puts them at the end
     };
+    // One move command for the selected genes; a leading Genus gene never moves. A move that
+    // would leave every gene where it is records nothing.
     void MoveSelectedGenes(std::int32_t value, MoveMode mode, bool organMove);
     // The Genus guard of delete and cut: false, after saying why, when the positions may not go.
     bool CanDeleteGenusGenes(const std::vector<std::size_t>& positions);

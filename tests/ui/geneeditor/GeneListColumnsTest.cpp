@@ -147,3 +147,26 @@ TEST(GeneListColumns, MovesThatCannotMoveRecordNothing)
     EXPECT_EQ(ComputeInsertionPointFor(5, 2), std::optional<std::size_t>(2));
     EXPECT_EQ(ComputeInsertionPointFor(4, 4), std::nullopt);
 }
+
+TEST(GeneListColumns, BlockMovesThatPutTheGenesBackChangeNothing)
+{
+    Genome genome;
+    genome.SetGameVersion(C3());
+    genome.AddGene(std::make_unique<GenusGene>());
+    for (int i = 1; i < 10; ++i)
+        genome.AddGene(std::make_unique<ReceptorGene>());
+    struct BlockCase
+    {
+        std::vector<std::size_t> positions;
+        std::size_t insertionPoint;
+        bool changes;
+    };
+    const BlockCase cases[] = {
+        {{2, 3}, 10, true}, {{8, 9}, 10, false}, {{1, 2}, 0, false}, {{3, 4}, 4, false},
+        {{3, 4}, 5, false}, {{3, 4}, 6, true},   {{3, 5}, 4, true},  {{0, 1}, 0, false},
+        {{0}, 9, false},    {{2}, 99, true},     {{}, 3, false},
+    };
+    for (const BlockCase& entry : cases)
+        EXPECT_EQ(BlockMoveChangesOrder(&genome, entry.positions, entry.insertionPoint), entry.changes)
+            << entry.positions.size() << " genes before " << entry.insertionPoint;
+}

@@ -2,9 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+
 #include "analysis/AnalysisGenomes.h"
 #include "support/RecordingEditHost.h"
 #include "support/ScriptedPrompt.h"
+#include "ui/geneeditor/BatchGeneCommand.h"
 #include "undo/CommandHistory.h"
 
 namespace
@@ -124,12 +127,33 @@ TEST(GeneOperations, ChangeIdRefusesBadNumbersAndAsksAboutTakenOnes)
     EXPECT_EQ(window.genome->GetGene(0)->GetId(), 3);
 }
 
-TEST(GeneOperations, MoveDescriptionsNameOneGeneOrCountThem)
+TEST(GeneOperations, ACommandThatFailsIsReportedWithNothingLeftApplied)
 {
+    // A child that refuses after two deletions ran.
+    class Refused final : public Command
+    {
+    public:
+        void Execute() override { throw std::runtime_error("the genome is locked"); }
+        void Undo() override {}
+        std::string GetDescription() const override { return "refused"; }
+    };
     RecordingEditHost window;
-    window.AddGenes({{2, 4, 1}, {1, 0, 3}, {1, 0, 4}});
-    EXPECT_EQ(DescribeGeneMove(*window.genome, {0}), "Move Gene 2.4.1");
-    EXPECT_EQ(DescribeGeneMove(*window.genome, {0, 1, 2}), "Move 3 Genes");
+    for (std::uint8_t id = 0; id < 6; ++id)
+        window.AddGenes({{1, 0, id}});
+    CommandHistory history(&window);
+    ScriptedPrompt prompt;
+    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
+    batch->AddGeneDeletion(4);
+    batch->AddGeneDeletion(1);
+    batch->AddCommand(std::make_unique<Refused>());
+    prompt.Answer(PromptAnswer::Ok);
+    EXPECT_FALSE(ExecutePageCommand(history, std::move(batch), nullptr));
+    EXPECT_EQ(window.Order(), "0,1,2,3,4,5");
+    EXPECT_FALSE(history.CanUndo());
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Error");
+    EXPECT_EQ(prompt.messages[0].text,
+              "Delete Multiple Genes could not be done, and nothing was changed.\n\nthe genome is locked");
 }
 
 TEST(GeneOperations, MoveTargetsStopBelowALeadingGenusAndKeepTheBlockInside)

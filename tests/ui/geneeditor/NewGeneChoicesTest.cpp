@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/Preferences.h"
+#include "model/GeneFactory.h"
+#include "model/genes/BrainLobeGene.h"
+#include "model/genes/InstinctGene.h"
+#include "model/genes/StimulusGene.h"
+#include "support/GameVersions.h"
 #include "support/RecordingEditHost.h"
 
 namespace
@@ -65,4 +71,89 @@ TEST(NewGeneChoices, CaptionPadsTheIdToThreeDigits)
 {
     EXPECT_EQ(FormatNewGeneCaption(7, "<no caption>", "Lobe"), "007 <no caption> - Lobe");
     EXPECT_EQ(FormatNewGeneCaption(200, "Eyes", "Pigment"), "200 Eyes - Pigment");
+}
+
+TEST(NewGeneChoices, HeaderComesFromTheTypesOwnDefaultOnlyWhileItIsInUse)
+{
+    const std::vector<NewGeneTypeEntry> types = ListNewGeneTypes(3);
+    const auto entryOf = [&](std::string_view label)
+    {
+        for (const NewGeneTypeEntry& entry : types)
+            if (entry.label == label)
+                return &entry;
+        return static_cast<const NewGeneTypeEntry*>(nullptr);
+    };
+    GeneHeaderDefaults general;
+    general.switchOn = 2;
+    general.mutabilityWeighting = 90;
+    GeneHeaderDefaults carried = general;
+    carried.doNotExpress = true;
+    carried.variant = 11;
+    carried.sex = 2;
+    GeneHeaderDefaults customGenus;
+    customGenus.useCustom = true;
+    customGenus.removable = false;
+    GeneHeaderDefaults unusedPigment;
+    unusedPigment.switchOn = 6;
+
+    struct HeaderCase
+    {
+        const char* label;
+        int generation;
+        const GeneHeaderDefaults* defaults;
+        int flags;
+        int variant;
+        int switchOn;
+    };
+    const HeaderCase cases[] = {
+        {"Lobe", 3, &general, 1 | 2 | 4, 0, 2},
+        {"Genus", 3, &general, 0, 0, 2},
+        {"Genus", 3, &customGenus, 1 | 2, 0, 0},
+        {"Receptor", 1, &carried, 1 | 2 | 4 | 16, 0, 2},
+        {"Receptor", 2, &carried, 1 | 2 | 4 | 16 | 32, 0, 2},
+        {"Receptor", 3, &carried, 1 | 2 | 4 | 16 | 32, 2, 2},
+        {"Pigment", 3, &unusedPigment, 1 | 2 | 4, 0, 2},
+    };
+    for (const HeaderCase& entry : cases)
+    {
+        const NewGeneTypeEntry* type = entryOf(entry.label);
+        ASSERT_NE(type, nullptr) << entry.label;
+        std::map<std::string, GeneHeaderDefaults> byType;
+        const GeneHeaderDefaults* fallback = &general;
+        if (entry.defaults == &customGenus)
+            byType["Genus"] = customGenus;
+        else if (entry.defaults == &unusedPigment)
+            byType["Pigment"] = unusedPigment;
+        else
+            fallback = entry.defaults;
+        std::unique_ptr<Gene> gene = CreateGene(type->type, type->subtype);
+        WriteNewGeneHeader(*gene, type, 7, entry.generation, *fallback, byType);
+        SCOPED_TRACE(std::string(entry.label) + " in DNA" + std::to_string(entry.generation));
+        EXPECT_EQ(gene->GetType(), type->type);
+        EXPECT_EQ(gene->GetSubtype(), type->subtype);
+        EXPECT_EQ(gene->GetId(), 7);
+        EXPECT_EQ(gene->GetFlags(), entry.flags);
+        EXPECT_EQ(gene->GetVariant(), entry.variant);
+        EXPECT_EQ(gene->GetSwitchOn(), entry.switchOn);
+        EXPECT_EQ(gene->GetGeneration(), 0);
+    }
+}
+
+TEST(NewGeneChoices, EarlyGenerationsGetBodiesOfTheirOwn)
+{
+    auto instinct = CreateGene(2, 5);
+    PrepareNewGeneBody(*instinct, C2());
+    EXPECT_EQ(dynamic_cast<InstinctGene&>(*instinct).GetReinforcementDrive(), 0);
+    auto laterInstinct = CreateGene(2, 5);
+    PrepareNewGeneBody(*laterInstinct, C3());
+    EXPECT_EQ(dynamic_cast<InstinctGene&>(*laterInstinct).GetReinforcementDrive(), 255);
+
+    auto stimulus = CreateGene(2, 0);
+    PrepareNewGeneBody(*stimulus, C1());
+    for (std::size_t chemical = 0; chemical < 4; ++chemical)
+        EXPECT_EQ(dynamic_cast<StimulusGene&>(*stimulus).GetChemical(chemical), 0);
+
+    auto lobe = CreateGene(0, 0);
+    PrepareNewGeneBody(*lobe, nullptr);
+    EXPECT_EQ(dynamic_cast<BrainLobeGene&>(*lobe).tissue, 255);
 }

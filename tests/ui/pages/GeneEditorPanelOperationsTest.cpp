@@ -1,0 +1,332 @@
+#include <gtest/gtest.h>
+#include <wx/choice.h>
+#include <wx/listctrl.h>
+#include <wx/textdlg.h>
+
+#include "model/Gene.h"
+#include "model/GeneFactory.h"
+#include "model/Genome.h"
+#include "support/GameVersions.h"
+#include "support/MainWindowFixture.h"
+#include "ui/dialogs/NewGeneDialog.h"
+#include "ui/geneeditor/GeneListColumns.h"
+#include "ui/pages/GeneEditorPanel.h"
+#include "undo/CommandHistory.h"
+
+namespace
+{
+struct Kind
+{
+    int type;
+    int subtype;
+    int id;
+};
+
+class GeneOperationsPageTest : public MainWindowFixture
+{
+protected:
+    // Opens a genome of these genes and shows its gene list.
+    GeneEditorPanel& OpenGenes(const std::vector<Kind>& kinds, const GameVersion* version = C3())
+    {
+        Genome genome;
+        genome.SetGameVersion(version);
+        for (const Kind& kind : kinds)
+        {
+            std::unique_ptr<Gene> gene = CreateGene(kind.type, kind.subtype);
+            gene->SetId(static_cast<std::uint8_t>(kind.id));
+            genome.AddGene(std::move(gene));
+        }
+        const std::string path = folder.File("genes.gen");
+        WriteGenomeFile(path, genome);
+        window->Show();
+        window->SetSize(1000, 700);
+        Open(path);
+        window->ShowGeneEditorPage();
+        auto* page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+        page->RebuildGeneList(false);
+        return *page;
+    }
+
+    // Ten genes with the Genus gene first; each gene's ID is its starting position.
+    GeneEditorPanel& OpenTenGenes()
+    {
+        std::vector<Kind> kinds{{2, 1, 0}};
+        for (int id = 1; id < 10; ++id)
+            kinds.push_back({1, 0, id});
+        kinds[4] = {2, 4, 1};
+        return OpenGenes(kinds);
+    }
+
+    // The starting positions (gene IDs) of the ten genes in their current order.
+    std::string Order() const
+    {
+        std::string text;
+        const Genome* genome = window->GetGenome();
+        for (std::size_t position = 0; position < genome->GetGeneCount(); ++position)
+        {
+            const Gene* gene = genome->GetGene(position);
+            const int start = gene->GetType() == 2 && gene->GetSubtype() == 4 ? 4 : gene->GetId();
+            text += (text.empty() ? "" : ",") + std::to_string(start);
+        }
+        return text;
+    }
+
+    void AnswerText(const wxString& text)
+    {
+        prompt.AnswerDialog(
+            [text](wxDialog& dialog)
+            {
+                dynamic_cast<wxTextEntryDialog&>(dialog).SetValue(text);
+                return wxID_OK;
+            });
+    }
+
+    static void Run(GeneEditorPanel& page, void (GeneEditorPanel::*handler)(wxCommandEvent&), int id = 0)
+    {
+        wxCommandEvent event(wxEVT_MENU, id);
+        (page.*handler)(event);
+    }
+
+    CommandHistory& History() { return *window->GetCommandHistory(); }
+};
+
+TEST_F(GeneOperationsPageTest, moves_put_the_selection_where_each_starter_says)
+{
+    GeneEditorPanel& page = OpenTenGenes();
+    struct MoveCase
+    {
+        std::vector<std::size_t> selected;
+        int command;
+        std::string order;
+        std::vector<std::size_t> selectedAfter;
+        std::string label;
+    };
+    const MoveCase cases[] = {
+        {{2, 3}, GeneEditorPanel::MoveToBottomCommandId, "0,1,4,5,6,7,8,9,2,3", {8, 9}, "Undo Move 2 Genes"},
+        {{4}, GeneEditorPanel::MoveUpCommandId, "0,1,2,4,3,5,6,7,8,9", {3}, "Undo Move Gene 2.4.1"},
+        {{5, 6, 7},
+         GeneEditorPanel::MoveToTopCommandId,
+         "0,5,6,7,1,2,3,4,8,9",
+         {1, 2, 3},
+         "Undo Move 3 Genes"},
+        // The Genus gene never moves, also when it is selected.
+        {{0, 3}, GeneEditorPanel::MoveDown10CommandId, "0,1,2,4,5,6,7,8,9,3", {9}, "Undo Move Gene 1.0.3"},
+        {{5}, GeneEditorPanel::MoveUp10CommandId, "0,5,1,2,3,4,6,7,8,9", {1}, "Undo Move Gene 1.0.5"},
+    };
+    for (const MoveCase& entry : cases)
+    {
+        SCOPED_TRACE(entry.label);
+        page.SelectGenes(entry.selected, false);
+        Run(page, &GeneEditorPanel::OnMoveCommand, entry.command);
+        EXPECT_EQ(Order(), entry.order);
+        EXPECT_EQ(page.GetSelectedGeneIndices(), entry.selectedAfter);
+        EXPECT_EQ(History().GetUndoLabel(), entry.label);
+        History().Undo();
+        EXPECT_EQ(Order(), "0,1,2,3,4,5,6,7,8,9");
+    }
+}
+
+TEST_F(GeneOperationsPageTest, a_move_that_cannot_move_records_nothing_and_leaves_the_genome_unmodified)
+{
+    GeneEditorPanel& page = OpenTenGenes();
+    struct StayCase
+    {
+        std::vector<std::size_t> selected;
+        int command;
+    };
+    const StayCase cases[] = {
+        {{2, 9}, GeneEditorPanel::MoveDownCommandId},  {{1}, GeneEditorPanel::MoveUpCommandId},
+        {{1, 2}, GeneEditorPanel::MoveToTopCommandId}, {{8, 9}, GeneEditorPanel::MoveToBottomCommandId},
+        {{0}, GeneEditorPanel::MoveDownCommandId},
+    };
+    for (const StayCase& entry : cases)
+    {
+        page.SelectGenes(entry.selected, false);
+        Run(page, &GeneEditorPanel::OnMoveCommand, entry.command);
+        EXPECT_FALSE(History().CanUndo()) << entry.command;
+        EXPECT_FALSE(window->GetGenome()->IsModified()) << entry.command;
+    }
+    EXPECT_EQ(Order(), "0,1,2,3,4,5,6,7,8,9");
+}
+
+TEST_F(GeneOperationsPageTest, move_to_position_leaves_the_gene_at_the_typed_position)
+{
+    GeneEditorPanel& page = OpenTenGenes();
+    page.SelectGenes({2}, false);
+    AnswerText("5");
+    Run(page, &GeneEditorPanel::OnMoveToPosition);
+    EXPECT_EQ(prompt.dialogTitles.back(), "Move to Position");
+    EXPECT_EQ(Order(), "0,1,3,4,5,2,6,7,8,9");
+
+    page.SelectGenes({5}, false);
+    AnswerText("2");
+    Run(page, &GeneEditorPanel::OnMoveToPosition);
+    EXPECT_EQ(Order(), "0,1,2,3,4,5,6,7,8,9");
+
+    for (const char* bad : {"10", "-1", "3x"})
+    {
+        AnswerText(bad);
+        prompt.Answer(PromptAnswer::Ok);
+        Run(page, &GeneEditorPanel::OnMoveToPosition);
+        ASSERT_FALSE(prompt.messages.empty());
+        EXPECT_EQ(prompt.messages.back().text, "Invalid position. Please enter a number between 0 and 9.");
+        EXPECT_EQ(prompt.messages.back().caption, "Invalid Input");
+    }
+
+    // Several genes selected: nothing is asked.
+    const std::size_t asked = prompt.dialogTitles.size();
+    page.SelectGenes({3, 4}, false);
+    Run(page, &GeneEditorPanel::OnMoveToPosition);
+    EXPECT_EQ(prompt.dialogTitles.size(), asked);
+}
+
+TEST_F(GeneOperationsPageTest, move_to_organ_puts_the_genes_last_in_that_organ)
+{
+    // Organs at 1 and 4, the second one not expressed and so no target; a third at 6.
+    GeneEditorPanel& page =
+        OpenGenes({{2, 1, 0}, {3, 0, 1}, {1, 0, 2}, {1, 0, 3}, {3, 0, 4}, {1, 0, 5}, {3, 0, 6}, {1, 0, 7}});
+    Genome* genome = window->GetGenome();
+    genome->GetGene(4)->SetFlags(genome->GetGene(4)->GetFlags() | 32);
+    const auto ids = [&]
+    {
+        std::string text;
+        for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
+            text += std::to_string(genome->GetGene(p)->GetId());
+        return text;
+    };
+    page.SelectGenes({7}, false);
+    Run(page, &GeneEditorPanel::OnMoveToOrgan, GeneEditorPanel::FirstMoveToOrganCommandId);
+    EXPECT_EQ(ids(), "01234576");
+    page.SelectGenes({2}, false);
+    Run(page, &GeneEditorPanel::OnMoveToOrgan, GeneEditorPanel::FirstMoveToOrganCommandId + 1);
+    EXPECT_EQ(ids(), "01345762");
+    // An entry past the organs does nothing.
+    Run(page, &GeneEditorPanel::OnMoveToOrgan, GeneEditorPanel::FirstMoveToOrganCommandId + 2);
+    EXPECT_EQ(ids(), "01345762");
+}
+
+TEST_F(GeneOperationsPageTest, rename_records_a_new_caption_and_ignores_the_unchanged_name)
+{
+    GeneEditorPanel& page = OpenTenGenes();
+    Genome* genome = window->GetGenome();
+    page.SelectGenes({3}, false);
+    const wxString before = page.GetGeneDisplayName(genome->GetGene(3));
+
+    prompt.AnswerDialog(
+        [&](wxDialog& dialog)
+        {
+            EXPECT_EQ(dynamic_cast<wxTextEntryDialog&>(dialog).GetValue(), before);
+            return wxID_OK;
+        });
+    Run(page, &GeneEditorPanel::OnRenameGene);
+    AnswerText("");
+    Run(page, &GeneEditorPanel::OnRenameGene);
+    EXPECT_FALSE(History().CanUndo());
+
+    AnswerText("Pain receptor");
+    Run(page, &GeneEditorPanel::OnRenameGene);
+    EXPECT_EQ(History().GetUndoLabel(), "Undo Rename Gene 1.0.3");
+    EXPECT_EQ(page.GetGeneDisplayName(genome->GetGene(3)), "Pain receptor");
+    EXPECT_EQ(page.GetList()->GetItemText(3, GeneListColumn::Description), "Pain receptor");
+    History().Undo();
+    EXPECT_EQ(page.GetGeneDisplayName(genome->GetGene(3)), before);
+}
+
+TEST_F(GeneOperationsPageTest, batch_edit_refuses_mixed_kinds_and_needs_two_genes)
+{
+    GeneEditorPanel& page = OpenTenGenes();
+    page.SelectGenes({3, 4}, false);
+    prompt.Answer(PromptAnswer::Ok);
+    Run(page, &GeneEditorPanel::OnBatchEditAllFields);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Cannot Batch Edit");
+    EXPECT_EQ(prompt.messages[0].text.BeforeFirst('\n'),
+              "All selected genes must be of the same type for batch editing.");
+
+    page.SelectGenes({3}, false);
+    Run(page, &GeneEditorPanel::OnBatchEditSelectedFields);
+    EXPECT_EQ(prompt.messages.size(), 1u);
+}
+
+TEST_F(GeneOperationsPageTest, new_gene_here_inserts_after_the_row_as_one_step_with_the_next_free_id)
+{
+    GeneEditorPanel& page = OpenGenes({{2, 1, 1}, {1, 0, 1}, {1, 0, 2}, {1, 0, 4}});
+    page.SetContextRow(1);
+    Run(page, &GeneEditorPanel::OnNewGeneAfter, GeneEditorPanel::NewGeneHereCommandId);
+    NewGeneDialog* dialog = nullptr;
+    for (wxWindow* topLevel : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<NewGeneDialog*>(topLevel))
+            dialog = found;
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetInsertPosition(), 2u);
+    EXPECT_EQ(dialog->GetGeneTypes().size(), 19u);
+    dialog->GetTypeChoice()->SetStringSelection("Receptor");
+
+    // Create twice: the second gene never gets the first one's ID.
+    for (int i = 0; i < 2; ++i)
+        prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
+    dialog->CreateGene(false);
+    dialog->CreateGene(false);
+    const Genome* genome = window->GetGenome();
+    ASSERT_EQ(genome->GetGeneCount(), 6u);
+    EXPECT_EQ(genome->GetGene(2)->GetId(), 5);
+    EXPECT_EQ(genome->GetGene(3)->GetId(), 3);
+    EXPECT_EQ(page.GetGeneDisplayName(genome->GetGene(3)), "003 <no caption> - Receptor");
+    EXPECT_EQ(History().GetUndoLabel(), "Undo Insert Gene");
+    History().Undo();
+    EXPECT_EQ(genome->GetGeneCount(), 5u);
+
+    // A cancelled caption creates nothing; "Create and Close" closes the dialog.
+    prompt.AnswerDialog([](wxDialog&) { return wxID_CANCEL; });
+    dialog->CreateGene(true);
+    EXPECT_EQ(genome->GetGeneCount(), 5u);
+    prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
+    dialog->CreateGene(true);
+    EXPECT_EQ(genome->GetGeneCount(), 6u);
+    FlushPendingWork();
+    for (wxWindow* topLevel : wxTopLevelWindows)
+        EXPECT_EQ(dynamic_cast<NewGeneDialog*>(topLevel), nullptr);
+}
+
+TEST_F(GeneOperationsPageTest, new_gene_dialog_offers_the_generation_types_and_holds_pending_ids_back)
+{
+    Genome genome;
+    genome.SetGameVersion(C1());
+    for (std::uint8_t id : {1, 2, 4})
+    {
+        std::unique_ptr<Gene> gene = CreateGene(1, 0);
+        gene->SetId(id);
+        genome.AddGene(std::move(gene));
+    }
+    std::vector<std::unique_ptr<Gene>> pending;
+    auto* dialog = new NewGeneDialog(
+        window, &genome, [&](Gene*, NewGeneDialog* from) { pending.push_back(from->TakeCreatedGene()); });
+    wxChoice* choice = dialog->GetTypeChoice();
+    ASSERT_EQ(choice->GetCount(), 13u);
+    EXPECT_EQ(choice->GetString(0), "Lobe");
+    EXPECT_EQ(choice->GetString(12), "Pigment");
+    EXPECT_EQ(choice->GetSelection(), 0);
+
+    choice->SetStringSelection("Receptor");
+    for (int i = 0; i < 2; ++i)
+        prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
+    dialog->CreateGene(false);
+    dialog->CreateGene(false);
+    ASSERT_EQ(pending.size(), 2u);
+    EXPECT_EQ(pending[0]->GetId(), 3);
+    // Neither gene is in the genome yet, and still the second one gets an ID of its own.
+    EXPECT_EQ(pending[1]->GetId(), 5);
+    EXPECT_EQ(dialog->GetCaption(), "005 <no caption> - Receptor");
+
+    while (genome.GetGeneCount() < 2000)
+        genome.AddGene(CreateGene(2, 0));
+    prompt.Answer(PromptAnswer::Ok);
+    dialog->CreateGene(false);
+    ASSERT_FALSE(prompt.messages.empty());
+    EXPECT_EQ(prompt.messages.back().text, "Reached the limit of 2000 genes.");
+    EXPECT_EQ(prompt.messages.back().caption, "Error");
+    EXPECT_EQ(prompt.messages.back().parent, dialog);
+    EXPECT_EQ(pending.size(), 2u);
+    dialog->Destroy();
+}
+} // namespace
