@@ -2,7 +2,7 @@
 
 #include "utils/Log.h"
 
-int ClipboardDragDepth = 0;
+int GeneDragCount = 0;
 
 namespace
 {
@@ -13,7 +13,7 @@ SystemTextClipboard* systemClipboard = nullptr;
 class OpenClipboard
 {
 public:
-    OpenClipboard() : clipboard(ClipboardDragDepth < 1 ? systemClipboard : nullptr)
+    OpenClipboard() : clipboard(GeneDragCount < 1 ? systemClipboard : nullptr)
     {
         if (clipboard && !clipboard->Open())
             clipboard = nullptr;

@@ -33,7 +33,7 @@ ClipboardGeneData& GetProcessGeneClipboard();
 
 // Raised by a running gene drag and by a drop being handled: the system clipboard is then left alone
 // and the process-wide clipboard holds the dragged or dropped genes.
-extern int ClipboardDragDepth;
+extern int GeneDragCount;
 
 void CopyGenesToClipboard(const std::vector<std::uint64_t>& positions, const Genome* genome, bool cut);
 // The genes a paste gets: those of the system clipboard's gene text when it has any, else the

@@ -56,7 +56,7 @@ protected:
     {
         SetSystemTextClipboard(nullptr);
         GetProcessGeneClipboard().Clear();
-        ClipboardDragDepth = 0;
+        GeneDragCount = 0;
         EXPECT_FALSE(clipboard.open);
     }
 
@@ -146,7 +146,7 @@ TEST_F(GeneClipboardTest, a_running_drag_keeps_the_system_clipboard_out)
 {
     CopyGenesToClipboard({1}, &genome, false);
     clipboard.text = OtherCopysText();
-    ClipboardDragDepth = 1;
+    GeneDragCount = 1;
     EXPECT_EQ(&GetClipboardGenes(), &GetProcessGeneClipboard());
     ClearGeneClipboard();
     EXPECT_TRUE(GetProcessGeneClipboard().genes.empty());

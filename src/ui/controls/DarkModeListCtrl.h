@@ -15,6 +15,9 @@ public:
                      const wxSize& size = wxDefaultSize, long style = wxLC_REPORT);
 
     long GetHotItem() const { return hotItem; }
+    // The child the rows are drawn in (the list itself when it has none): mouse and drop points
+    // and hit tests are in its client coordinates.
+    wxWindow* GetRowsWindow() const { return rowsWindow; }
     // Whether rows are coloured here rather than by the toolkit.
     bool PaintsRowsItself() const;
 

@@ -76,6 +76,11 @@ protected:
             }
             attr.SetFont(boldFont);
         }
+        if (row == page->GetDropRow())
+        {
+            attr.SetBackgroundColour(ThemedErrorTint());
+            return &attr;
+        }
         if (const Preferences* preferences = FindPreferences())
         {
             GeneListRows& rows = page->GetRows();
@@ -117,6 +122,7 @@ GeneEditorPanel::GeneEditorPanel(wxWindow* parent) : BasePanel(parent)
 {
     filterTimer.SetOwner(this);
     CreateControls();
+    SetUpGeneDragging();
     Bind(wxEVT_TIMER, &GeneEditorPanel::OnFilterTimer, this, filterTimer.GetId());
     Bind(wxEVT_BUTTON, &GeneEditorPanel::OnEditButton, this, EditButtonId);
     Bind(

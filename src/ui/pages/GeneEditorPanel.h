@@ -2,17 +2,22 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <wx/dnd.h>
 #include <wx/string.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "ui/geneeditor/GeneListRows.h"
 #include "ui/pages/BasePanel.h"
 #include "undo/EditHost.h"
 
 class VirtualGeneListCtrl;
+class CrossWindowGeneDataObject;
 class Gene;
 class wxChoice;
 class wxListCtrl;
@@ -112,6 +117,20 @@ public:
     void PasteAfterSelection();
 
     // Dragging genes within and between windows (GeneEditorPanelDrag.cpp).
+    class GeneDropTarget;
+    // The list's begin-drag handler: drags the selected genes when the row under the pointer is
+    // selected, else that row's gene alone. A drop inside the page moves them; elsewhere copies.
+    void OnBeginDrag(wxListEvent& event);
+    // What runs a drag this page started, in place of the toolkit's drop source: the data to offer
+    // and the list it leaves from. Empty brings the toolkit's back.
+    using GeneDragRunner = std::function<void(CrossWindowGeneDataObject& data, wxWindow* list)>;
+    static void SetGeneDragRunner(GeneDragRunner runner);
+    GeneDropTarget* GetGeneDropTarget() const { return dropTarget; }
+    // The row painted as the place a drop goes, -1 when none.
+    int GetDropRow() const { return dropRow; }
+    // Where a paste from a drop inserts, set only while the drop's paste runs.
+    std::optional<std::size_t> GetDropLocation() const { return dropLocation; }
+    void ClearDropLocation() { dropLocation.reset(); }
 
     void FocusFilterBar();
     void ToggleFilterBar();
@@ -191,4 +210,51 @@ private:
     // State of the gene clipboard.
 
     // State of dragging.
+    void SetUpGeneDragging();
+    // Owned by the list.
+    GeneDropTarget* dropTarget = nullptr;
+    int dropRow = -1;
+    // The genome positions of the drag this page runs, and the one in the row it started on.
+    std::vector<std::size_t> draggedGenes;
+    std::optional<std::size_t> dragRowGene;
+    std::optional<std::size_t> dropLocation;
+};
+
+// The page whose drag is running, none between drags.
+extern wxWeakRef<GeneEditorPanel> GeneDragSourcePage;
+
+// The gene list's drop target: a drop of the page's own drag moves the genes, any other pastes
+// copies at the row it lands on. Drops from other programs are taken as untrusted text.
+class GeneEditorPanel::GeneDropTarget : public wxDropTarget
+{
+public:
+    explicit GeneDropTarget(GeneEditorPanel* page);
+
+    // x and y are client coordinates of the list's rows.
+    wxDragResult OnEnter(wxCoord x, wxCoord y, wxDragResult suggested) override;
+    wxDragResult OnDragOver(wxCoord x, wxCoord y, wxDragResult suggested) override;
+    // Unmarks the drop row and brings back the selection of the page's last drag start.
+    void OnLeave() override;
+    wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult suggested) override;
+
+    CrossWindowGeneDataObject& GetGeneData() const { return *geneData; }
+    int GetMarkedRow() const { return markedRow; }
+    void SetSavedSelection(std::vector<long> rows) { savedSelection = std::move(rows); }
+
+protected:
+    // Alt held at the drop inverts the page's relative drag mode.
+    virtual bool IsAltDown() const;
+
+private:
+    void MarkRowAt(wxCoord x, wxCoord y);
+    void UnmarkRow();
+    void ScrollNear(wxCoord y);
+    wxDragResult MoveWithinPage(std::size_t target);
+    wxDragResult PasteDropped(std::size_t target);
+
+    GeneEditorPanel* page;
+    int markedRow = -1;
+    std::vector<long> savedSelection;
+    // Owned by the toolkit's drop target.
+    CrossWindowGeneDataObject* geneData;
 };
