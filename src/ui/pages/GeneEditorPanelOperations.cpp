@@ -7,11 +7,13 @@
 #include "model/Genome.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
+#include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/geneeditor/GeneFilterQuery.h"
 #include "ui/geneeditor/GeneListColumns.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "undo/BulkHeaderEditOperation.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/MoveGeneCommand.h"
 #include "undo/commands/RenameGeneCommand.h"
@@ -298,11 +300,19 @@ void GeneEditorPanel::OnBatchEditSelectedFields(wxCommandEvent&)
 
 void GeneEditorPanel::OnEditHeaders(wxCommandEvent&)
 {
-    if (!GetGenome() || GetSelectedGeneIndices().empty())
+    Genome* genome = GetGenome();
+    const std::vector<std::size_t> selected = GetSelectedGeneIndices();
+    if (!genome || selected.empty())
         return;
-    ShowRefusal(this, "Edit Headers",
-                "Editing the headers of several genes is not available in this version.",
-                PromptIcon::Information);
+    BulkHeaderEditDialog dialog(this, selected, genome, false);
+    if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
+        return;
+    MainWindow* window = FindHoldingWindow(this);
+    if (!window || !window->GetCommandHistory())
+        return;
+    ExecutePageCommand(
+        *window->GetCommandHistory(),
+        std::make_unique<BulkHeaderEditOperation>(genome, selected, dialog.GetValues(), window), this);
 }
 
 void GeneEditorPanel::OnMutateSelectedGenes(wxCommandEvent&)

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
+#include <wx/radiobut.h>
 #include <wx/textdlg.h>
 
 #include "model/Gene.h"
@@ -8,6 +10,7 @@
 #include "model/Genome.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
+#include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/geneeditor/GeneListColumns.h"
 #include "ui/pages/GeneEditorPanel.h"
@@ -329,4 +332,36 @@ TEST_F(GeneOperationsPageTest, new_gene_dialog_offers_the_generation_types_and_h
     EXPECT_EQ(pending.size(), 2u);
     dialog->Destroy();
 }
+TEST_F(GeneOperationsPageTest, header_edit_of_the_selection_is_one_undo_step)
+{
+    GeneEditorPanel& page = OpenTenGenes();
+    Genome* genome = window->GetGenome();
+    const std::uint8_t before = genome->GetGene(3)->GetFlags();
+    page.SelectGenes({3, 5}, false);
+    prompt.AnswerDialog(
+        [](wxDialog& dialog)
+        {
+            auto& headers = dynamic_cast<BulkHeaderEditDialog&>(dialog);
+            EXPECT_EQ(headers.GetTitle(), "Edit Headers (2 genes selected)");
+            wxCheckBox* sex = headers.GetFieldCheckBox(BulkHeaderEditDialog::SexField);
+            sex->SetValue(true);
+            wxCommandEvent click(wxEVT_CHECKBOX, sex->GetId());
+            sex->ProcessWindowEvent(click);
+            headers.GetSexButton(1)->SetValue(true);
+            return headers.Apply() ? wxID_OK : wxID_CANCEL;
+        });
+    Run(page, &GeneEditorPanel::OnEditHeaders);
+    EXPECT_EQ(History().GetUndoLabel(), "Undo Edit 2 gene headers");
+    for (std::size_t position : {3u, 5u})
+        EXPECT_EQ(genome->GetGene(position)->GetFlags() & (8 | 16), 8) << position;
+    EXPECT_EQ(genome->GetGene(4)->GetFlags() & 8, 0);
+    History().Undo();
+    EXPECT_EQ(genome->GetGene(3)->GetFlags(), before);
+
+    // Cancelled, nothing is recorded.
+    prompt.AnswerDialog([](wxDialog&) { return wxID_CANCEL; });
+    Run(page, &GeneEditorPanel::OnEditHeaders);
+    EXPECT_FALSE(History().CanUndo());
+}
+
 } // namespace

@@ -1,0 +1,229 @@
+#include "ui/dialogs/BulkHeaderEditDialog.h"
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/radiobut.h>
+#include <wx/sizer.h>
+#include <wx/statbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "model/GameTables.h"
+#include "model/GameVersion.h"
+#include "model/Genome.h"
+#include "ui/Prompt.h"
+#include "ui/geneeditor/GeneFilterQuery.h"
+
+namespace
+{
+constexpr int HighestVariant = 8;
+
+wxString Genes(std::size_t count)
+{
+    return count == 1 ? "gene" : "genes";
+}
+
+// The whole text as a number from 0 to the maximum.
+bool ReadNumber(const wxString& text, long maximum, long& value)
+{
+    return ReadWholeDecimal(text.utf8_string(), value) && value >= 0 && value <= maximum;
+}
+} // namespace
+
+BulkHeaderEditDialog::BulkHeaderEditDialog(wxWindow* parent, const std::vector<std::size_t>& positions,
+                                           const Genome* genome, bool resetMode)
+    : wxDialog(parent, wxID_ANY, resetMode ? "Reset All Headers" : "Edit Headers", wxDefaultPosition,
+               wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+      positions(positions)
+{
+    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    generation = version ? version->GetVersionNumber() : 3;
+    const std::size_t count = resetMode ? (genome ? genome->GetGeneCount() : 0) : positions.size();
+    CreateControls(count, resetMode);
+
+    stageChoice->SetSelection(0);
+    for (wxCheckBox* box : {duplicableBox, mutableBox, removableBox})
+        box->SetValue(true);
+    degreeText->SetValue("255");
+    sexButtons[0]->SetValue(true);
+    if (variantText)
+        variantText->SetValue("0");
+    UpdateControlStates();
+
+    SetTitle(resetMode ? wxString::Format("Reset All Headers (%zu %s)", count, Genes(count))
+                       : wxString::Format("Edit Headers (%zu %s selected)", count, Genes(count)));
+    Fit();
+    Centre(wxBOTH);
+
+    for (wxCheckBox* box : fieldBoxes)
+        if (box)
+            box->Bind(wxEVT_CHECKBOX, &BulkHeaderEditDialog::OnFieldToggled, this);
+    Bind(wxEVT_BUTTON, &BulkHeaderEditDialog::OnApply, this, wxID_OK);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { EndModal(wxID_CANCEL); }, wxID_CANCEL);
+}
+
+void BulkHeaderEditDialog::CreateControls(std::size_t count, bool resetMode)
+{
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+
+    auto* fieldsBox = new wxStaticBoxSizer(wxVERTICAL, this, "Select Fields to Modify");
+    wxWindow* fieldsParent = fieldsBox->GetStaticBox();
+    auto* grid = new wxFlexGridSizer(3, wxSize(FromDIP(10), FromDIP(4)));
+    const auto field = [&](Field which, const char* label, bool offered)
+    {
+        if (!offered)
+        {
+            grid->AddSpacer(0);
+            return;
+        }
+        fieldBoxes[which] = new wxCheckBox(fieldsParent, wxID_ANY, label);
+        grid->Add(fieldBoxes[which]);
+    };
+    field(SwitchOnField, "Switch On", true);
+    field(MutableField, "Mut.", true);
+    field(SexField, "Sex", true);
+    field(DuplicableField, "Dup", true);
+    field(DegreeField, "Mutability Degree", true);
+    field(CarryField, "Do not express (carry)", generation >= 2);
+    field(RemovableField, "Cut", true);
+    field(VariantField, "Variant", generation >= 3);
+    grid->AddSpacer(0);
+    fieldsBox->Add(grid, 0, wxALL, FromDIP(5));
+    sizer->Add(fieldsBox, 0, wxEXPAND | wxALL, FromDIP(10));
+
+    auto* valuesBox = new wxStaticBoxSizer(wxVERTICAL, this, "New Values");
+    wxWindow* valuesParent = valuesBox->GetStaticBox();
+    auto* first = new wxBoxSizer(wxHORIZONTAL);
+    stageChoice = new wxChoice(valuesParent, wxID_ANY);
+    for (std::string_view stage : generation == 1 ? C1LifeStageNames : C2C3LifeStageNames)
+        stageChoice->Append(wxString::FromUTF8(stage.data(), stage.size()));
+    stageChoice->SetMinSize(wxSize(FromDIP(100), -1));
+    first->Add(stageChoice, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    duplicableBox = new wxCheckBox(valuesParent, wxID_ANY, "Dup");
+    mutableBox = new wxCheckBox(valuesParent, wxID_ANY, "Mut.");
+    first->Add(duplicableBox, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    first->Add(mutableBox, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    first->Add(new wxStaticText(valuesParent, wxID_ANY, "Mutability Degree:"), 0,
+               wxLEFT | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    degreeText =
+        new wxTextCtrl(valuesParent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(FromDIP(50), -1));
+    degreeText->SetMaxLength(3);
+    first->Add(degreeText, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    removableBox = new wxCheckBox(valuesParent, wxID_ANY, "Cut");
+    first->Add(removableBox, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    valuesBox->Add(first);
+
+    auto* second = new wxBoxSizer(wxHORIZONTAL);
+    const char* sexLabels[] = {"B", "M", "F"};
+    for (std::size_t sex = 0; sex < sexButtons.size(); ++sex)
+    {
+        sexButtons[sex] = new wxRadioButton(valuesParent, wxID_ANY, sexLabels[sex], wxDefaultPosition,
+                                            wxDefaultSize, sex == 0 ? wxRB_GROUP : 0);
+        second->Add(sexButtons[sex], 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    }
+    if (generation >= 2)
+    {
+        carryBox = new wxCheckBox(valuesParent, wxID_ANY, "Do not express (carry)");
+        second->Add(carryBox, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    }
+    if (generation >= 3)
+    {
+        second->Add(new wxStaticText(valuesParent, wxID_ANY, "Variant:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
+                    FromDIP(5));
+        variantText =
+            new wxTextCtrl(valuesParent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(FromDIP(50), -1));
+        variantText->SetMaxLength(1);
+        second->Add(variantText, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    }
+    valuesBox->Add(second);
+    sizer->Add(valuesBox, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+
+    auto* buttons = new wxBoxSizer(wxHORIZONTAL);
+    buttons->Add(new wxButton(this, wxID_CANCEL, "Cancel"), 0, wxRIGHT, FromDIP(5));
+    auto* apply = new wxButton(this, wxID_OK,
+                               resetMode ? wxString::Format("Reset %zu %s", count, Genes(count))
+                                         : wxString::Format("Apply to %zu %s", count, Genes(count)));
+    apply->SetDefault();
+    applyButton = apply;
+    buttons->Add(apply);
+    sizer->Add(buttons, 0, wxALIGN_RIGHT | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+    SetSizer(sizer);
+}
+
+void BulkHeaderEditDialog::UpdateControlStates()
+{
+    const auto ticked = [this](Field field) { return fieldBoxes[field] && fieldBoxes[field]->GetValue(); };
+    stageChoice->Enable(ticked(SwitchOnField));
+    duplicableBox->Enable(ticked(DuplicableField));
+    mutableBox->Enable(ticked(MutableField));
+    removableBox->Enable(ticked(RemovableField));
+    degreeText->Enable(ticked(DegreeField));
+    for (wxRadioButton* button : sexButtons)
+        button->Enable(ticked(SexField));
+    if (carryBox)
+        carryBox->Enable(ticked(CarryField));
+    if (variantText)
+        variantText->Enable(ticked(VariantField));
+    bool any = false;
+    for (int field = 0; field < FieldCount; ++field)
+        any = any || ticked(static_cast<Field>(field));
+    applyButton->Enable(any);
+}
+
+void BulkHeaderEditDialog::OnFieldToggled(wxCommandEvent&)
+{
+    UpdateControlStates();
+}
+
+void BulkHeaderEditDialog::ShowInvalid(const wxString& text)
+{
+    PromptMessage message;
+    message.parent = this;
+    message.caption = "Invalid Input";
+    message.text = text;
+    message.icon = PromptIcon::Error;
+    GetPrompt().ShowMessage(message);
+}
+
+bool BulkHeaderEditDialog::Apply()
+{
+    const auto ticked = [this](Field field) { return fieldBoxes[field] && fieldBoxes[field]->GetValue(); };
+    long degree = 0;
+    if (ticked(DegreeField) && !ReadNumber(degreeText->GetValue(), 255, degree))
+    {
+        ShowInvalid("Mutability degree must be a number between 0 and 255.");
+        return false;
+    }
+    long variant = 0;
+    if (variantText && ticked(VariantField) && !ReadNumber(variantText->GetValue(), HighestVariant, variant))
+    {
+        ShowInvalid(wxString::Format("Variant must be a number between 0 and %d.", HighestVariant));
+        return false;
+    }
+    values = BulkHeaderEditValues();
+    values.applySwitchOn = ticked(SwitchOnField);
+    values.applyDuplicable = ticked(DuplicableField);
+    values.applyMutable = ticked(MutableField);
+    values.applyRemovable = ticked(RemovableField);
+    values.applyMutabilityWeighting = ticked(DegreeField);
+    values.applySex = ticked(SexField);
+    values.applyDoNotExpress = ticked(CarryField);
+    values.applyVariant = ticked(VariantField);
+    values.switchOn = static_cast<std::uint8_t>(std::max(0, stageChoice->GetSelection()));
+    values.duplicable = duplicableBox->GetValue();
+    values.isMutable = mutableBox->GetValue();
+    values.removable = removableBox->GetValue();
+    values.mutabilityWeighting = static_cast<std::uint8_t>(degree);
+    values.sex = sexButtons[1]->GetValue() ? 1 : sexButtons[2]->GetValue() ? 2 : 0;
+    values.doNotExpress = carryBox && carryBox->GetValue();
+    values.variant = static_cast<std::uint8_t>(variant);
+    return true;
+}
+
+void BulkHeaderEditDialog::OnApply(wxCommandEvent&)
+{
+    if (Apply())
+        EndModal(wxID_OK);
+}
