@@ -179,12 +179,7 @@ void BulkHeaderEditDialog::OnFieldToggled(wxCommandEvent&)
 
 void BulkHeaderEditDialog::ShowInvalid(const wxString& text)
 {
-    PromptMessage message;
-    message.parent = this;
-    message.caption = "Invalid Input";
-    message.text = text;
-    message.icon = PromptIcon::Error;
-    GetPrompt().ShowMessage(message);
+    ShowMessageBox(this, "Invalid Input", text, PromptIcon::Error);
 }
 
 bool BulkHeaderEditDialog::Apply()

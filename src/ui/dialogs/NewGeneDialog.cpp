@@ -67,12 +67,7 @@ void NewGeneDialog::CreateControls()
 
 void NewGeneDialog::ShowError(const wxString& text)
 {
-    PromptMessage message;
-    message.parent = this;
-    message.caption = "Error";
-    message.text = text;
-    message.icon = PromptIcon::Error;
-    GetPrompt().ShowMessage(message);
+    ShowMessageBox(this, "Error", text, PromptIcon::Error);
 }
 
 void NewGeneDialog::CreateGene(bool closeAfter)

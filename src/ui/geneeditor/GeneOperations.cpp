@@ -42,14 +42,11 @@ bool ExecutePageCommand(CommandHistory& history, std::unique_ptr<Command> comman
     }
     catch (const std::exception& error)
     {
-        PromptMessage message;
-        message.parent = page;
-        message.caption = "Error";
         // Both texts are arguments, never the format.
-        message.text = wxString::Format("%s could not be done, and nothing was changed.\n\n%s",
-                                        FromUtf8(description), FromUtf8(error.what()));
-        message.icon = PromptIcon::Error;
-        GetPrompt().ShowMessage(message);
+        ShowMessageBox(page, "Error",
+                       wxString::Format("%s could not be done, and nothing was changed.\n\n%s",
+                                        FromUtf8(description), FromUtf8(error.what())),
+                       PromptIcon::Error);
         return false;
     }
 }

@@ -34,16 +34,6 @@ wxString AskText(wxWindow* page, const wxString& message, const wxString& captio
         return {};
     return dialog.GetValue();
 }
-
-void ShowRefusal(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon)
-{
-    PromptMessage message;
-    message.parent = parent;
-    message.caption = caption;
-    message.text = text;
-    message.icon = icon;
-    GetPrompt().ShowMessage(message);
-}
 } // namespace
 
 void GeneEditorPanel::MoveSelectedGenes(std::int32_t value, MoveMode mode, bool organMove)
@@ -106,20 +96,21 @@ void GeneEditorPanel::BatchEditSelectedGenes(const std::vector<std::size_t>& pos
     }
     if (!first)
     {
-        ShowRefusal(nullptr, "Cannot Batch Edit", "No valid genes selected.", PromptIcon::Warning);
+        ShowMessageBox(nullptr, "Cannot Batch Edit", "No valid genes selected.", PromptIcon::Warning);
         return;
     }
     if (!oneKind)
     {
-        ShowRefusal(
+        ShowMessageBox(
             nullptr, "Cannot Batch Edit",
             "All selected genes must be of the same type for batch editing.\n\nSelect only genes of a "
             "single type (e.g., all Pigment genes, all Receptor genes, etc.)",
             PromptIcon::Warning);
         return;
     }
-    ShowRefusal(this, "Batch Edit", "Editing several genes in one editor is not available in this version.",
-                PromptIcon::Information);
+    ShowMessageBox(this, "Batch Edit",
+                   "Editing several genes in one editor is not available in this version.",
+                   PromptIcon::Information);
 }
 
 void GeneEditorPanel::OnNewGeneButton(wxCommandEvent&)
@@ -213,10 +204,10 @@ void GeneEditorPanel::OnMoveToPosition(wxCommandEvent&)
     if (!ReadWholeDecimal(text.utf8_string(), wanted) || wanted < 0 ||
         static_cast<std::size_t>(wanted) >= genome->GetGeneCount())
     {
-        ShowRefusal(nullptr, "Invalid Input",
-                    wxString::Format("Invalid position. Please enter a number between 0 and %zu.",
-                                     genome->GetGeneCount() - 1),
-                    PromptIcon::Error);
+        ShowMessageBox(nullptr, "Invalid Input",
+                       wxString::Format("Invalid position. Please enter a number between 0 and %zu.",
+                                        genome->GetGeneCount() - 1),
+                       PromptIcon::Error);
         return;
     }
     if (const std::optional<std::size_t> insertionPoint =
