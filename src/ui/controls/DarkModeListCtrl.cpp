@@ -33,9 +33,15 @@ bool DarkModeListCtrl::PaintsRowsItself() const
            wxSystemSettings::GetAppearance().IsDark();
 }
 
-wxItemAttr* DarkModeListCtrl::CellAttr(long item, long column) const
+wxItemAttr* DarkModeListCtrl::CellAttr(long item, long) const
 {
-    return wxListCtrl::OnGetItemColumnAttr(item, column);
+    // The base's column attribute would ask OnGetItemAttr, which comes back here.
+    return wxListCtrl::OnGetItemAttr(item);
+}
+
+wxItemAttr* DarkModeListCtrl::OnGetItemAttr(long item) const
+{
+    return OnGetItemColumnAttr(item, 0);
 }
 
 wxItemAttr* DarkModeListCtrl::OnGetItemColumnAttr(long item, long column) const

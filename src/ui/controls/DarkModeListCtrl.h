@@ -7,7 +7,8 @@
 // every other case the toolkit draws it as it stands.
 //
 // Virtual lists give their own cell attributes through CellAttr in place of
-// OnGetItemColumnAttr, which this class uses to lay the row colours over them.
+// OnGetItemColumnAttr, which this class uses to lay the row colours over them. The toolkit's
+// generic list asks only for a row's attribute (OnGetItemAttr): that is column 0's.
 class DarkModeListCtrl : public wxListCtrl
 {
 public:
@@ -24,6 +25,7 @@ public:
 protected:
     virtual wxItemAttr* CellAttr(long item, long column) const;
     wxItemAttr* OnGetItemColumnAttr(long item, long column) const override;
+    wxItemAttr* OnGetItemAttr(long item) const override;
 
 private:
     void SetHotItem(long index);

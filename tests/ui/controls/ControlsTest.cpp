@@ -201,6 +201,38 @@ TEST_F(ControlsTest, a_disabled_list_or_parent_paints_in_the_button_face_colour)
     EXPECT_EQ(GetEffectiveBackgroundColour(list), face);
 }
 
+TEST_F(ControlsTest, a_virtual_lists_cell_colours_reach_the_toolkits_rows)
+{
+    class ColouredList final : public DarkModeListCtrl
+    {
+    public:
+        explicit ColouredList(wxWindow* parent)
+            : DarkModeListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_VIRTUAL)
+        {
+            AppendColumn("Name");
+            SetItemCount(2);
+        }
+        wxString OnGetItemText(long item, long) const override { return wxString::Format("row %ld", item); }
+
+    protected:
+        wxItemAttr* CellAttr(long item, long) const override
+        {
+            if (item != 1)
+                return nullptr;
+            attr.SetBackgroundColour(wxColour(10, 20, 30));
+            attr.SetTextColour(wxColour(200, 210, 220));
+            return &attr;
+        }
+
+    private:
+        mutable wxItemAttr attr;
+    };
+    auto* list = new ColouredList(frame);
+    EXPECT_EQ(list->GetItemBackgroundColour(1), wxColour(10, 20, 30));
+    EXPECT_EQ(list->GetItemTextColour(1), wxColour(200, 210, 220));
+    EXPECT_NE(list->GetItemBackgroundColour(0), wxColour(10, 20, 30));
+}
+
 TEST_F(ControlsTest, map_ticks_name_their_gene_and_a_click_shows_it)
 {
     Genome genome;
