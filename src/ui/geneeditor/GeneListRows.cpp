@@ -29,6 +29,40 @@ void GeneListRows::SetFilter(const std::string& filterText)
     filter = FoldToLowerCase(filterText);
 }
 
+bool GeneListRows::NarrowFilter(const std::string& filterText)
+{
+    std::string narrower = FoldToLowerCase(filterText);
+    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    const int versionNumber = version ? version->GetVersionNumber() : 0;
+    auto plainText = [&](const std::string& text)
+    { return ParseGeneFilterQuery(text, versionNumber).kind == GeneFilterKind::PlainText; };
+    const bool narrowing = genome && !rows.empty() && !IsStale() && !filter.empty() &&
+                           narrower.size() > filter.size() && narrower.starts_with(filter) &&
+                           plainText(filter) && plainText(narrower);
+    filter = std::move(narrower);
+    if (!narrowing)
+        return false;
+    ValidateCaches();
+    std::erase_if(rows,
+                  [&](std::size_t position)
+                  {
+                      const Gene* gene =
+                          position < genome->GetGeneCount() ? genome->GetGene(position) : nullptr;
+                      return !gene || !RowPassesFilter(*gene, position);
+                  });
+    EndFilterPass();
+    IndexRows();
+    return true;
+}
+
+void GeneListRows::IndexRows()
+{
+    rowOfPosition.clear();
+    rowOfPosition.reserve(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        rowOfPosition.emplace(rows[row], row);
+}
+
 void GeneListRows::ValidateCaches()
 {
     const std::pair<std::uint64_t, std::uint64_t> current =
@@ -196,10 +230,7 @@ void GeneListRows::Rebuild()
         positions = SortPositionsByKeys(std::move(keyed), sortAscending);
     }
     rows = std::move(positions);
-    rowOfPosition.clear();
-    rowOfPosition.reserve(rows.size());
-    for (std::size_t row = 0; row < rows.size(); ++row)
-        rowOfPosition.emplace(rows[row], row);
+    IndexRows();
     builtFrom = genome ? std::make_pair(genome->GetInstanceNumber(), genome->GetChangeCounter())
                        : std::make_pair(std::uint64_t{0}, std::uint64_t{0});
 }

@@ -36,6 +36,10 @@ public:
 
     // Lists the positions that pass the filter, in genome order or by the sort column.
     void Rebuild();
+    // Takes the filter; when it only lengthens a plain text filter in force and the rows are
+    // current, keeps the listed rows that still match, in their order, and returns true. False
+    // when the rows must be rebuilt.
+    bool NarrowFilter(const std::string& filterText);
     // Sorts by the column from now on; a list once sorted stays sorted.
     void Sort(int column, bool ascending);
     bool IsSorted() const { return sorted; }
@@ -73,6 +77,7 @@ private:
     };
 
     void ValidateCaches();
+    void IndexRows();
     void BeginFilterPass();
     void EndFilterPass();
     std::vector<std::size_t> ListFilteredPositions();

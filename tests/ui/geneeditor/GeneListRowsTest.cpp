@@ -105,3 +105,55 @@ TEST(GeneListRows, ForgettingOneGeneShowsItsNewCaptionAndLeavesTheOthersCached)
     EXPECT_EQ(rows.GetCellText(0, GeneListColumn::Description), "Thirst sensor");
     EXPECT_EQ(rows.GetCellText(1, GeneListColumn::Description), "0004 Receptor");
 }
+
+TEST(GeneListRows, OnlyALongerPlainTextFilterNarrowsTheListedRows)
+{
+    auto genome = MakeGenome(C3());
+    AddLobe(*genome, "driv", 1);
+    AddGene<ReceptorGene>(*genome, [](ReceptorGene& gene) { gene.SetId(12); });
+    AddLobe(*genome, "verb", 2);
+    struct NarrowCase
+    {
+        const char* from;
+        const char* to;
+        bool narrows;
+    };
+    const NarrowCase cases[] = {
+        {"lob", "LOBE", true},       {"lobe", "lob", false},   {"lobe", "lobe", false},
+        {"", "lobe", false},         {"lobe", "xlobe", false}, {"lobe_ref:1", "lobe_ref:12", false},
+        {"lob", "lobe_ref:", false},
+    };
+    for (const NarrowCase& entry : cases)
+    {
+        GeneListRows rows;
+        rows.SetGenome(genome.get());
+        rows.SetFilter(entry.from);
+        rows.Rebuild();
+        EXPECT_EQ(rows.NarrowFilter(entry.to), entry.narrows) << entry.from << " to " << entry.to;
+        GeneListRows fresh;
+        fresh.SetGenome(genome.get());
+        fresh.SetFilter(entry.to);
+        fresh.Rebuild();
+        EXPECT_EQ(rows.GetFilter(), fresh.GetFilter());
+        if (entry.narrows)
+        {
+            EXPECT_EQ(ListedPositions(rows), ListedPositions(fresh)) << entry.from << " to " << entry.to;
+        }
+    }
+
+    // Narrowing keeps the sorted order and drops only what no longer matches.
+    GeneListRows rows;
+    rows.SetGenome(genome.get());
+    rows.Sort(GeneListColumn::Position, false);
+    rows.SetFilter("0");
+    rows.Rebuild();
+    EXPECT_EQ(ListedPositions(rows), (Positions{2, 1, 0}));
+    EXPECT_TRUE(rows.NarrowFilter("000"));
+    EXPECT_EQ(ListedPositions(rows), (Positions{2, 0}));
+    EXPECT_EQ(rows.FindRowOfPosition(0), std::optional<std::size_t>(1));
+    EXPECT_EQ(rows.GetFilter(), "000");
+
+    // Rows built before a genome change are rebuilt, not narrowed.
+    genome->NotifyChange(Genome::ChangeType::GeneChanged, 0);
+    EXPECT_FALSE(rows.NarrowFilter("0001"));
+}
