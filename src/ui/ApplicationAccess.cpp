@@ -2,6 +2,8 @@
 
 #include <vector>
 
+#include <wx/toplevel.h>
+
 #include "app/CorvessaApp.h"
 #include "ui/MainWindow.h"
 
@@ -14,6 +16,11 @@ Preferences* ApplicationPreferences()
 {
     CorvessaApp* app = Application();
     return app ? app->GetPreferences() : nullptr;
+}
+
+MainWindow* ContainingMainWindow(wxWindow* window)
+{
+    return window ? dynamic_cast<MainWindow*>(wxGetTopLevelParent(window)) : nullptr;
 }
 
 void RefreshEveryWindowsRecentFiles()

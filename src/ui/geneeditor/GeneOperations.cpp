@@ -224,22 +224,3 @@ bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t po
         std::make_unique<ChangeIDCommand>(&window, position, static_cast<std::uint8_t>(*id), renumberCaption),
         page);
 }
-
-std::size_t ComputeMoveTarget(const Genome& genome, const std::vector<std::size_t>& positions, int offset)
-{
-    if (positions.empty())
-        return 0;
-    const std::int64_t first =
-        static_cast<std::int64_t>(*std::min_element(positions.begin(), positions.end()));
-    const std::int64_t target = first + offset;
-    const std::int64_t floor = genome.GetGeneCount() > 0 && IsGenus(genome.GetGene(0)) ? 1 : 0;
-    if (target < floor)
-        return static_cast<std::size_t>(floor);
-    if (offset > 0)
-    {
-        const std::int64_t last =
-            static_cast<std::int64_t>(genome.GetGeneCount()) - static_cast<std::int64_t>(positions.size());
-        return static_cast<std::size_t>(std::max<std::int64_t>(0, std::min(target, last)));
-    }
-    return static_cast<std::size_t>(target);
-}

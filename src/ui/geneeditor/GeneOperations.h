@@ -42,8 +42,3 @@ extern const char* const InvalidGeneIdMessage;
 // its message, an ID another gene of the kind holds is asked about first. False when unchanged.
 bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t position, std::string_view text,
                        bool renumberCaption, wxWindow* page);
-
-// Where a relative move by the offset puts the first of the positions: never above a Genus gene
-// that stands first, and moving down never further than the block still fits. 0 when there are
-// no positions.
-std::size_t ComputeMoveTarget(const Genome& genome, const std::vector<std::size_t>& positions, int offset);

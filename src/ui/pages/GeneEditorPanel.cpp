@@ -1,43 +1,36 @@
 #include "ui/pages/GeneEditorPanel.h"
 
 #include <algorithm>
+#include <array>
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
 #include <wx/srchctrl.h>
+#include <wx/statbox.h>
+#include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 #include <wx/toplevel.h>
 
-#include "app/CorvessaApp.h"
+#include "app/MenuCommandIds.h"
 #include "app/Preferences.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
+#include "ui/ApplicationAccess.h"
+#include "ui/DpiScaling.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/ThemeColors.h"
+#include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/geneeditor/GeneColumnFitting.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "undo/CommandHistory.h"
-
-namespace
-{
-Preferences* FindPreferences()
-{
-    auto* app = dynamic_cast<CorvessaApp*>(wxTheApp);
-    return app ? app->GetPreferences() : nullptr;
-}
-
-MainWindow* FindMainWindow(wxWindow* page)
-{
-    return dynamic_cast<MainWindow*>(wxGetTopLevelParent(page));
-}
-} // namespace
 
 // The gene list: texts and row colours come from the page's row table when a row is painted.
 class VirtualGeneListCtrl final : public DarkModeListCtrl
@@ -48,8 +41,15 @@ public:
                            wxLC_REPORT | wxLC_VIRTUAL),
           page(page)
     {
-        for (std::string_view header : GeneListColumnHeaders)
-            AppendColumn(wxString::FromUTF8(header.data(), header.size()));
+        // Until the first genome's widths are distributed.
+        static constexpr std::array<int, GeneListColumn::Count> initialWidths{65, 55, 50, 60,  80,
+                                                                              40, 55, 40, 320, 250};
+        for (int column = 0; column < GeneListColumn::Count; ++column)
+        {
+            const std::string_view header = GeneListColumnHeaders[column];
+            AppendColumn(wxString::FromUTF8(header.data(), header.size()), wxLIST_FORMAT_LEFT,
+                         FromDIP(initialWidths[column]));
+        }
     }
 
     wxString OnGetItemText(long row, long column) const override
@@ -81,7 +81,7 @@ protected:
             attr.SetBackgroundColour(ThemedErrorTint());
             return &attr;
         }
-        if (const Preferences* preferences = FindPreferences())
+        if (const Preferences* preferences = ApplicationPreferences())
         {
             GeneListRows& rows = page->GetRows();
             const Genome* genome = rows.GetGenome() == page->GetGenome() ? rows.GetGenome() : nullptr;
@@ -127,8 +127,17 @@ GeneEditorPanel::GeneEditorPanel(wxWindow* parent) : BasePanel(parent)
     Bind(wxEVT_BUTTON, &GeneEditorPanel::OnEditButton, this, EditButtonId);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { DeleteSelectedGenes(); }, DeleteButtonId);
+    Bind(wxEVT_BUTTON, &GeneEditorPanel::OnNewGeneButton, this, NewButtonId);
+    Bind(wxEVT_BUTTON, &GeneEditorPanel::OnRenameGene, this, RenameButtonId);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { ChangeSelectedGeneId(); }, ChangeIdButtonId);
+    Bind(wxEVT_BUTTON, &GeneEditorPanel::OnMoveUpSlow, this, MoveUpSlowButtonId);
+    Bind(wxEVT_BUTTON, &GeneEditorPanel::OnMoveDownSlow, this, MoveDownSlowButtonId);
+    Bind(wxEVT_BUTTON, &GeneEditorPanel::OnMoveUpFast, this, MoveUpFastButtonId);
+    Bind(wxEVT_BUTTON, &GeneEditorPanel::OnMoveDownFast, this, MoveDownFastButtonId);
+    Bind(
+        wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleSidebar(); }, SidebarToggleId);
+    BindMenuCommands();
     list->Bind(wxEVT_LIST_COL_CLICK, &GeneEditorPanel::OnColumnClick, this);
     list->Bind(wxEVT_LIST_ITEM_SELECTED,
                [this](wxListEvent& event)
@@ -148,6 +157,7 @@ GeneEditorPanel::GeneEditorPanel(wxWindow* parent) : BasePanel(parent)
                    wxCommandEvent click(wxEVT_BUTTON, EditButtonId);
                    OnEditButton(click);
                });
+    list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &GeneEditorPanel::OnContextMenu, this);
     list->Bind(wxEVT_SIZE,
                [this](wxSizeEvent& event)
                {
@@ -165,43 +175,41 @@ void GeneEditorPanel::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
 
-    filterBar = new wxPanel(this);
+    filterBar = new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
     auto* barSizer = new wxBoxSizer(wxHORIZONTAL);
-    auto* close = new wxButton(filterBar, wxID_ANY, "X", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
-    close->SetToolTip("Close the filter bar");
-    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ClearFilter(); });
-    barSizer->Add(close, 0, wxALL | wxALIGN_CENTER_VERTICAL, 2);
-    barSizer->Add(new wxStaticText(filterBar, wxID_ANY, "Filter:"), 0,
-                  wxLEFT | wxRIGHT | wxALIGN_CENTER_VERTICAL, 5);
+    const int gap = ScaleForDpi(5, this);
+    auto* close = new wxButton(filterBar, wxID_ANY, "x", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
+    close->SetToolTip("Close filter bar");
+    close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleFilterBar(); });
+    barSizer->Add(close, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
+    barSizer->Add(new wxStaticText(filterBar, wxID_ANY, "Filter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
+                  gap);
     filterKey = new wxChoice(filterBar, FilterKeyId);
     filterKey->Append("(All)");
     for (std::string_view key : GeneFilterChoiceKeys)
         filterKey->Append(wxString::FromUTF8(key.data(), key.size()));
     filterKey->SetSelection(0);
-    barSizer->Add(filterKey, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, 5);
+    filterKey->SetMinSize(ScaleSizeForDpi(wxSize(100, -1), this));
+    barSizer->Add(filterKey, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
     filterText =
         new wxSearchCtrl(filterBar, FilterTextId, wxString(), wxDefaultPosition, wxSize(FromDIP(300), -1));
     filterText->SetDescriptiveText("Search gene descriptions...");
     filterText->ShowCancelButton(true);
-    barSizer->Add(filterText, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, 10);
+    barSizer->Add(filterText, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, ScaleForDpi(10, this));
     filterHint = new wxStaticText(filterBar, wxID_ANY, " ");
     filterHint->SetFont(filterHint->GetFont().Italic());
-    barSizer->Add(filterHint, 1, wxLEFT | wxALIGN_CENTER_VERTICAL, 5);
+    barSizer->Add(filterHint, 1, wxLEFT | wxALIGN_CENTER_VERTICAL, gap);
+    barSizer->AddStretchSpacer(1);
     filterBar->SetSizer(barSizer);
     filterBar->Hide();
-    sizer->Add(filterBar, 0, wxEXPAND | wxALL, 2);
+    sizer->Add(filterBar, 0, wxEXPAND | wxALL, FromDIP(5));
 
-    auto* body = new wxBoxSizer(wxHORIZONTAL);
+    auto* content = new wxBoxSizer(wxHORIZONTAL);
     list = new VirtualGeneListCtrl(this);
-    body->Add(list, 1, wxEXPAND);
-    auto* sidebar = new wxBoxSizer(wxVERTICAL);
-    editButton = new wxButton(this, EditButtonId, "Edit...");
-    deleteButton = new wxButton(this, DeleteButtonId, "Delete");
-    changeIdButton = new wxButton(this, ChangeIdButtonId, "Change ID...");
-    for (wxWindow* button : {editButton, deleteButton, changeIdButton})
-        sidebar->Add(button, 0, wxEXPAND | wxBOTTOM, 4);
-    body->Add(sidebar, 0, wxEXPAND | wxALL, 5);
-    sizer->Add(body, 1, wxEXPAND);
+    list->Bind(wxEVT_KEY_DOWN, &GeneEditorPanel::OnListKeyDown, this);
+    content->Add(list, 1, wxEXPAND | wxTOP | wxBOTTOM | wxRIGHT, FromDIP(5));
+    content->Add(CreateSidebar(), 0, wxEXPAND | wxTOP | wxBOTTOM | wxRIGHT, FromDIP(5));
+    sizer->Add(content, 1, wxEXPAND);
     SetSizer(sizer);
 
     filterKey->Bind(wxEVT_CHOICE, &GeneEditorPanel::OnFilterKeyChanged, this);
@@ -211,11 +219,122 @@ void GeneEditorPanel::CreateControls()
                      [this](wxKeyEvent& event)
                      {
                          if (event.GetKeyCode() == WXK_ESCAPE)
-                             ClearFilter();
+                             ToggleFilterBar();
                          else
                              event.Skip();
                      });
     UpdateSidebarButtons();
+}
+
+wxWindow* GeneEditorPanel::CreateSidebar()
+{
+    Preferences* preferences = ApplicationPreferences();
+    auto* sidebar =
+        new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    auto* sidebarSizer = new wxBoxSizer(wxVERTICAL);
+    // Exact fit: the theme's padding leaves no room for the arrow in a button this small.
+    sidebarToggle = new wxButton(sidebar, SidebarToggleId, "<", wxDefaultPosition, FromDIP(wxSize(20, 25)),
+                                 wxBU_EXACTFIT);
+    sidebarToggle->SetToolTip("Hide sidebar");
+    sidebarSizer->Add(sidebarToggle, 0, wxALL | wxALIGN_RIGHT, FromDIP(2));
+
+    sidebarPanel =
+        new wxPanel(sidebar, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
+    auto* panelSizer = new wxBoxSizer(wxVERTICAL);
+    auto* moveBox = new wxStaticBoxSizer(wxVERTICAL, sidebarPanel, "Move");
+    wxStaticBox* box = moveBox->GetStaticBox();
+    auto addMoveButtons = [&](const char* speed, int upId, int downId, wxWindow*& up, wxWindow*& down)
+    {
+        moveBox->Add(new wxStaticText(box, wxID_ANY, speed), 0, wxALL | wxALIGN_CENTER, FromDIP(2));
+        moveBox->Add(new wxStaticLine(box, wxID_ANY), 0, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(5));
+        up = new wxButton(box, upId, "Up", wxDefaultPosition, FromDIP(wxSize(60, 25)));
+        down = new wxButton(box, downId, "Down", wxDefaultPosition, FromDIP(wxSize(60, 25)));
+        moveBox->Add(up, 0, wxALL | wxALIGN_CENTER, FromDIP(2));
+        moveBox->Add(down, 0, wxALL | wxALIGN_CENTER, FromDIP(2));
+    };
+    addMoveButtons("Slow", MoveUpSlowButtonId, MoveDownSlowButtonId, moveUpSlowButton, moveDownSlowButton);
+    addMoveButtons("Fast", MoveUpFastButtonId, MoveDownFastButtonId, moveUpFastButton, moveDownFastButton);
+    panelSizer->Add(moveBox, 0, wxALL | wxALIGN_CENTER, FromDIP(5));
+    panelSizer->AddSpacer(FromDIP(10));
+
+    auto addButton = [&](int id, const char* label)
+    {
+        auto* button = new wxButton(sidebarPanel, id, label, wxDefaultPosition, FromDIP(wxSize(90, 25)));
+        panelSizer->Add(button, 0, wxALL | wxALIGN_CENTER, FromDIP(2));
+        return button;
+    };
+    editButton = addButton(EditButtonId, "Edit");
+    deleteButton = addButton(DeleteButtonId, "Delete");
+    renameButton = addButton(RenameButtonId, "Rename");
+    changeIdButton = addButton(ChangeIdButtonId, "Change ID");
+    addButton(NewButtonId, "New");
+    panelSizer->AddSpacer(FromDIP(10));
+
+    badge = new ChromosomeBadge(sidebarPanel, wxID_ANY);
+    badge->SetOpenMapHandler(
+        [this]
+        {
+            if (MainWindow* window = ContainingMainWindow(this))
+                wxPostEvent(window, wxCommandEvent(wxEVT_MENU, IdViewChromosomeMap));
+        });
+
+    skipPromptBox = new wxCheckBox(sidebarPanel, wxID_ANY, "Skip Delete Prompt");
+    skipPromptBox->SetToolTip("When checked, gene deletion doesn't prompt for confirmation");
+    skipPromptBox->SetValue(preferences && preferences->deleteQuietly);
+    panelSizer->Add(skipPromptBox, 0, wxLEFT | wxRIGHT | wxTOP, FromDIP(10));
+    panelSizer->AddSpacer(FromDIP(5));
+    relativeDragBox = new wxCheckBox(sidebarPanel, wxID_ANY, "Relative Drag");
+    relativeDragBox->SetToolTip("When checked, drag-drop moves genes relative to their positions\n"
+                                "(like clicking Up/Down buttons)");
+    relativeDragBox->SetValue(preferences && preferences->relativeDragDrop);
+    panelSizer->Add(relativeDragBox, 0, wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(10));
+    panelSizer->AddStretchSpacer(1);
+    panelSizer->Add(badge, 0, wxALL | wxALIGN_CENTER, FromDIP(5));
+    if (preferences && !preferences->displayGeneBadge)
+        badge->Hide();
+    sidebarPanel->SetSizer(panelSizer);
+    sidebarSizer->Add(sidebarPanel, 1, wxEXPAND);
+    sidebar->SetSizer(sidebarSizer);
+
+    auto storeBox = [](bool Preferences::*setting)
+    {
+        return [setting](wxCommandEvent& event)
+        {
+            if (Preferences* found = ApplicationPreferences())
+            {
+                found->*setting = event.IsChecked();
+                found->Save();
+            }
+        };
+    };
+    skipPromptBox->Bind(wxEVT_CHECKBOX, storeBox(&Preferences::deleteQuietly));
+    relativeDragBox->Bind(wxEVT_CHECKBOX, storeBox(&Preferences::relativeDragDrop));
+
+    sidebarCollapsed = preferences && preferences->sidebarStartupMode == 1;
+    if (sidebarCollapsed)
+    {
+        sidebarPanel->Hide();
+        sidebarToggle->SetLabel(">");
+        sidebarToggle->SetToolTip("Show sidebar");
+    }
+    return sidebar;
+}
+
+void GeneEditorPanel::SetGenomeDeferred(Genome* newGenome)
+{
+    BasePanel::SetGenomeDeferred(newGenome);
+    if (!newGenome && badge)
+        badge->ClearBadge();
+}
+
+void GeneEditorPanel::OnGenomeChanged(Genome::ChangeType type, std::uint64_t position)
+{
+    if (badge)
+        badge->SetResizePending(true);
+    // A batch rebuilds the list once when it ends.
+    if (suspendCount > 0)
+        return;
+    BasePanel::OnGenomeChanged(type, position);
 }
 
 void GeneEditorPanel::RefreshDisplay()
@@ -247,11 +366,15 @@ std::vector<std::size_t> GeneEditorPanel::GetSelectedGeneIndices() const
 void GeneEditorPanel::GoToGeneNumber(int position)
 {
     const Genome* genome = GetGenome();
-    if (!genome || position < 0 || static_cast<std::size_t>(position) >= genome->GetGeneCount())
+    if (!genome)
+        return;
+    if (position < 0 || static_cast<std::size_t>(position) >= genome->GetGeneCount())
     {
         PromptMessage message;
         message.caption = "Invalid Gene Number";
-        message.text = "There is no gene with that number.";
+        const std::size_t count = genome->GetGeneCount();
+        message.text = wxString::Format("Gene number %d is out of range.\nValid range: 0-%zu", position,
+                                        count > 0 ? count - 1 : 0);
         message.icon = PromptIcon::Warning;
         GetPrompt().ShowMessage(message);
         return;
@@ -263,18 +386,19 @@ void GeneEditorPanel::OpenGeneEditor(Gene*) {}
 
 void GeneEditorPanel::DeleteSelectedGenes()
 {
-    MainWindow* window = FindMainWindow(this);
+    MainWindow* window = ContainingMainWindow(this);
     if (!window || !GetGenome() || !window->GetCommandHistory())
         return;
     std::vector<std::size_t> selected = GetSelectedGeneIndices();
     if (selected.empty())
         return;
-    DeleteGenesAsked(*window, *window->GetCommandHistory(), std::move(selected), false, this);
+    const bool skipPrompt = skipPromptBox && skipPromptBox->GetValue();
+    DeleteGenesAsked(*window, *window->GetCommandHistory(), std::move(selected), skipPrompt, this);
 }
 
 void GeneEditorPanel::ChangeSelectedGeneId()
 {
-    MainWindow* window = FindMainWindow(this);
+    MainWindow* window = ContainingMainWindow(this);
     Genome* genome = GetGenome();
     const std::vector<std::size_t> selected = GetSelectedGeneIndices();
     if (!window || !window->GetCommandHistory() || !genome || selected.empty() ||
@@ -289,7 +413,7 @@ void GeneEditorPanel::ChangeSelectedGeneId()
     const std::string text = dialog.GetValue().utf8_string();
     if (text.empty())
         return;
-    const Preferences* preferences = FindPreferences();
+    const Preferences* preferences = ApplicationPreferences();
     const bool renumberCaption = !preferences || preferences->autoUpdatePastedGeneIDs;
     ChangeGeneIdAsked(*window, *window->GetCommandHistory(), position, text, renumberCaption, this);
 }
@@ -302,6 +426,14 @@ void GeneEditorPanel::SelectAllGenes()
     list->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     list->SetItemState(0, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
     list->EnsureVisible(0);
+    UpdateSidebarButtons();
+}
+
+void GeneEditorPanel::SelectAllRows()
+{
+    if (list->GetItemCount() == 0)
+        return;
+    list->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     UpdateSidebarButtons();
 }
 
@@ -345,6 +477,7 @@ void GeneEditorPanel::RebuildGeneList(bool keepTopRow)
     FitColumns();
     list->Refresh();
     UpdateSidebarButtons();
+    UpdateChromosomeBadge();
 }
 
 void GeneEditorPanel::ForceRebuildGeneList()
@@ -529,7 +662,17 @@ void GeneEditorPanel::OnFilterTimer(wxTimerEvent&)
 void GeneEditorPanel::ApplyPendingFilter()
 {
     filterTimer.Stop();
-    ApplyFilter(pendingFilter);
+    const std::vector<std::size_t> selected = GetSelectedGeneIndices();
+    if (suspendCount > 0 || !rows.NarrowFilter(pendingFilter))
+    {
+        RebuildGeneList(false);
+        return;
+    }
+    // A filter that only grew keeps the rows that still match instead of scanning the genome.
+    list->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    list->SetItemCount(static_cast<long>(rows.GetRowCount()));
+    SelectGenes(selected, false);
+    list->Refresh();
 }
 
 void GeneEditorPanel::ApplyFilter(const std::string& filterText)
@@ -602,18 +745,123 @@ void GeneEditorPanel::SetFilterQuery(const wxString& query)
     UpdateFilterHint(GetChosenKey());
     settingFilterControls = false;
     ShowFilterBar(true);
+    filterTimer.Stop();
     pendingFilter = query.utf8_string();
-    ApplyPendingFilter();
+    ApplyFilter(pendingFilter);
 }
 
 void GeneEditorPanel::UpdateSidebarButtons()
 {
-    const bool any = list && list->GetSelectedItemCount() > 0;
-    for (wxWindow* button : {editButton, deleteButton, changeIdButton})
+    if (!list || !editButton)
+        return;
+    std::vector<std::size_t> selected = GetSelectedGeneIndices();
+    const bool one = selected.size() == 1;
+    for (wxWindow* button : {editButton, renameButton, changeIdButton})
+        button->Enable(one);
+    deleteButton->Enable(!selected.empty());
+
+    const Genome* genome = GetGenome();
+    bool up = false;
+    bool down = false;
+    bool fastUp = false;
+    bool fastDown = false;
+    if (genome && !selected.empty())
     {
-        if (button)
-            button->Enable(any);
+        std::sort(selected.begin(), selected.end());
+        const std::size_t first = selected.front();
+        up = first != 0;
+        down = selected.back() + 1 < genome->GetGeneCount();
+        const auto firstTarget = static_cast<std::int32_t>(first);
+        fastUp = ComputeMoveTarget(genome, selected, -10) != firstTarget;
+        fastDown = ComputeMoveTarget(genome, selected, 10) != firstTarget;
     }
+    moveUpSlowButton->Enable(up);
+    moveDownSlowButton->Enable(down);
+    moveUpFastButton->Enable(fastUp);
+    moveDownFastButton->Enable(fastDown);
+}
+
+void GeneEditorPanel::UpdateChromosomeBadge()
+{
+    if (!badge)
+        return;
+    const Preferences* preferences = ApplicationPreferences();
+    if (preferences && !preferences->displayGeneBadge)
+    {
+        if (badge->IsShown())
+        {
+            badge->Hide();
+            sidebarPanel->Layout();
+        }
+        badge->SetResizePending(true);
+        return;
+    }
+    if (badge->IsShown() && sidebarCollapsed)
+    {
+        // Drawn when the sidebar opens.
+        badge->SetResizePending(true);
+        return;
+    }
+    if (!badge->IsShown())
+    {
+        badge->Show();
+        sidebarPanel->Layout();
+    }
+    badge->SetResizePending(false);
+    if (RefreshBadge())
+        RepaintBadge();
+}
+
+bool GeneEditorPanel::IsBadgeRefreshPending() const
+{
+    return badge && badge->IsResizePending();
+}
+
+void GeneEditorPanel::ClearBadgeRefreshPending()
+{
+    if (badge)
+        badge->SetResizePending(false);
+}
+
+bool GeneEditorPanel::RefreshBadge()
+{
+    if (!badge)
+        return false;
+    if (sidebarCollapsed || !badge->IsShown())
+    {
+        badge->SetResizePending(true);
+        return false;
+    }
+    const Genome* genome = GetGenome();
+    if (!genome || genome->GetGeneCount() == 0)
+    {
+        badge->ClearBadge();
+        return false;
+    }
+    badge->SetGenome(genome);
+    return badge->RefreshBadge();
+}
+
+void GeneEditorPanel::RepaintBadge()
+{
+    if (badge)
+        badge->Refresh();
+}
+
+void GeneEditorPanel::ToggleSidebar()
+{
+    sidebarCollapsed = !sidebarCollapsed;
+    sidebarPanel->Show(!sidebarCollapsed);
+    sidebarToggle->SetLabel(sidebarCollapsed ? ">" : "<");
+    sidebarToggle->SetToolTip(sidebarCollapsed ? "Show sidebar" : "Hide sidebar");
+    if (!sidebarCollapsed && IsBadgeRefreshPending())
+    {
+        ClearBadgeRefreshPending();
+        if (RefreshBadge())
+            RepaintBadge();
+    }
+    Layout();
+    CallAfter([this] { FitColumns(); });
 }
 
 wxListCtrl* GeneEditorPanel::GetList() const

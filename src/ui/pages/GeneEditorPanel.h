@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -17,11 +18,16 @@
 #include "undo/EditHost.h"
 
 class VirtualGeneListCtrl;
+class ChromosomeBadge;
 class CrossWindowGeneDataObject;
 class Gene;
+class wxButton;
+class wxCheckBox;
 class wxChoice;
+class wxKeyEvent;
 class wxListCtrl;
 class wxListEvent;
+class wxMenu;
 class wxSearchCtrl;
 class wxStaticText;
 
@@ -34,14 +40,23 @@ public:
     // The page's Edit button; a button event with this id opens the first selected gene.
     static constexpr int EditButtonId = 1001;
     static constexpr int DeleteButtonId = 1002;
+    static constexpr int NewButtonId = 1003;
+    static constexpr int RenameButtonId = 1004;
     static constexpr int ChangeIdButtonId = 1005;
+    static constexpr int MoveUpSlowButtonId = 1006;
+    static constexpr int MoveDownSlowButtonId = 1007;
+    static constexpr int MoveUpFastButtonId = 1008;
+    static constexpr int MoveDownFastButtonId = 1009;
+    static constexpr int SidebarToggleId = 1010;
     static constexpr int FilterKeyId = 3012;
     static constexpr int FilterTextId = 3013;
 
     explicit GeneEditorPanel(wxWindow* parent);
     ~GeneEditorPanel() override;
 
+    void SetGenomeDeferred(Genome* newGenome) override;
     void RefreshDisplay() override;
+    void OnGenomeChanged(Genome::ChangeType type, std::uint64_t position) override;
 
     // The caption when the genome has one, else the numbered type name; "Unknown gene" for null.
     wxString GetGeneDisplayName(const Gene* gene) const;
@@ -54,6 +69,24 @@ public:
     // Asks for a new ID of the first selected gene and applies it as one undo step.
     void ChangeSelectedGeneId();
     void SelectAllGenes();
+    // Selects every row without scrolling or moving the focus.
+    void SelectAllRows();
+
+    // The context menu and key commands of the list (GeneEditorPanelMenu.cpp).
+    // The menu for the selection, clipboard and genome as they stand now.
+    std::unique_ptr<wxMenu> CreateContextMenu();
+    void OnContextMenu(wxListEvent& event);
+    void OnListKeyDown(wxKeyEvent& event);
+    // Filter the list to the genes the one selected gene needs, or to those that need it.
+    void ShowRequiredGenes();
+    void ShowDependentGenes();
+
+    // The sidebar and its chromosome badge.
+    void ToggleSidebar();
+    bool IsSidebarCollapsed() const { return sidebarCollapsed; }
+    // Shows or hides the badge by the preference and hands it the genome.
+    void UpdateChromosomeBadge();
+    ChromosomeBadge* GetBadge() const { return badge; }
 
     // Gene operations on the selection (GeneEditorPanelOperations.cpp).
     // The context commands that OnNewGeneAfter runs: 1017 makes a new gene after the context row.
@@ -162,10 +195,10 @@ public:
     std::int64_t GetRowsPerPage() const override;
     std::int64_t GetRowCount() const override;
     void EnsureRowVisible(std::int64_t row) override;
-    bool IsBadgeRefreshPending() const override { return false; }
-    void ClearBadgeRefreshPending() override {}
-    bool RefreshBadge() override { return false; }
-    void RepaintBadge() override {}
+    bool IsBadgeRefreshPending() const override;
+    void ClearBadgeRefreshPending() override;
+    bool RefreshBadge() override;
+    void RepaintBadge() override;
 
     // How often the list was rebuilt.
     int GetRebuildCount() const { return rebuildCount; }
@@ -174,6 +207,10 @@ public:
 
 private:
     void CreateControls();
+    wxWindow* CreateSidebar();
+    void BindMenuCommands();
+    void OnAddGenesToLibrary();
+    void ShowReferencedGenes(const char* queryKey);
     void OnEditButton(wxCommandEvent& event);
     void OnColumnClick(wxListEvent& event);
     void OnFilterKeyChanged(wxCommandEvent& event);
@@ -198,6 +235,17 @@ private:
     wxWindow* deleteButton = nullptr;
     wxWindow* changeIdButton = nullptr;
     wxWindow* editButton = nullptr;
+    wxWindow* renameButton = nullptr;
+    wxWindow* moveUpSlowButton = nullptr;
+    wxWindow* moveDownSlowButton = nullptr;
+    wxWindow* moveUpFastButton = nullptr;
+    wxWindow* moveDownFastButton = nullptr;
+    wxButton* sidebarToggle = nullptr;
+    wxPanel* sidebarPanel = nullptr;
+    wxCheckBox* skipPromptBox = nullptr;
+    wxCheckBox* relativeDragBox = nullptr;
+    ChromosomeBadge* badge = nullptr;
+    bool sidebarCollapsed = false;
     bool rebuildNeeded = false;
     std::uint64_t builtInstance = 0;
     std::uint64_t builtChangeCounter = 0;

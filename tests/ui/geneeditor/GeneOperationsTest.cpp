@@ -155,28 +155,3 @@ TEST(GeneOperations, ACommandThatFailsIsReportedWithNothingLeftApplied)
     EXPECT_EQ(prompt.messages[0].text,
               "Delete Multiple Genes could not be done, and nothing was changed.\n\nthe genome is locked");
 }
-
-TEST(GeneOperations, MoveTargetsStopBelowALeadingGenusAndKeepTheBlockInside)
-{
-    struct MoveCase
-    {
-        bool genusFirst;
-        std::vector<std::size_t> positions;
-        int offset;
-        std::size_t target;
-    };
-    const MoveCase cases[] = {
-        {true, {2, 3}, -10, 1}, {true, {12}, 10, 19},  {true, {15, 16}, 10, 18}, {false, {5}, -10, 0},
-        {true, {1}, -1, 1},     {true, {7, 4}, -2, 2}, {false, {18, 19}, 1, 18}, {true, {}, 10, 0},
-    };
-    for (const MoveCase& entry : cases)
-    {
-        RecordingEditHost window;
-        Keys genes(20, Stimulus);
-        if (entry.genusFirst)
-            genes.front() = Genus;
-        window.AddGenes(genes);
-        EXPECT_EQ(ComputeMoveTarget(*window.genome, entry.positions, entry.offset), entry.target)
-            << entry.positions.size() << " positions by " << entry.offset;
-    }
-}

@@ -2,14 +2,21 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <wx/accel.h>
+#include <wx/button.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/srchctrl.h>
 
+#include "app/KeybindingRegistry.h"
+#include "app/MenuCommandIds.h"
 #include "io/GenomeWriter.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "ui/controls/ChromosomeBadge.h"
+#include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/geneeditor/GeneListColumns.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
@@ -32,6 +39,47 @@ protected:
         if (page)
             page->RebuildGeneList(false);
         return page;
+    }
+
+    static wxKeyEvent Key(wxWindow* from, int code, int modifiers = wxMOD_NONE)
+    {
+        wxKeyEvent key(wxEVT_KEY_DOWN);
+        key.m_keyCode = code;
+        key.SetControlDown((modifiers & wxMOD_CONTROL) != 0);
+        key.SetShiftDown((modifiers & wxMOD_SHIFT) != 0);
+        key.SetAltDown((modifiers & wxMOD_ALT) != 0);
+        key.SetEventObject(from);
+        return key;
+    }
+
+    // True when a command took the key, false when it went on to the control's own handling.
+    static bool Press(wxWindow* target, int code, int modifiers = wxMOD_NONE)
+    {
+        wxKeyEvent key = Key(target, code, modifiers);
+        return target->GetEventHandler()->ProcessEvent(key);
+    }
+
+    // What the window's shortcut for the key runs, as the toolkit does before the focused control sees it.
+    bool PressShortcut(int code, int modifiers)
+    {
+        const int command = window->GetAcceleratorTable()->GetCommand(Key(window, code, modifiers));
+        if (command == -1)
+            return false;
+        wxCommandEvent menu(wxEVT_MENU, command);
+        menu.SetEventObject(window);
+        return window->ProcessWindowEvent(menu);
+    }
+
+    static void Choose(GeneEditorPanel& page, int menuId)
+    {
+        wxCommandEvent menu(wxEVT_MENU, menuId);
+        menu.SetEventObject(&page);
+        page.ProcessWindowEvent(menu);
+    }
+
+    static bool IsEnabled(GeneEditorPanel& page, int id)
+    {
+        return wxWindow::FindWindowById(id, &page)->IsEnabled();
     }
 
     static std::vector<std::string> ColumnTexts(GeneEditorPanel& page, int column)
@@ -132,5 +180,244 @@ TEST_F(GeneEditorPanelTest, deleting_a_filtered_and_sorted_gene_undoes_to_the_sa
     window->GetCommandHistory()->Undo();
     EXPECT_EQ(genome->GetGeneCount(), count);
     EXPECT_EQ(SerializeGenomeDNA(*genome), before);
+}
+
+TEST_F(GeneEditorPanelTest, a_user_filters_deletes_with_the_delete_key_and_undoes_to_the_files_bytes)
+{
+    const auto path = FindFixture("genomes/c3-lilo.gen");
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    Genome* genome = window->GetGenome();
+    const std::size_t count = genome->GetGeneCount();
+    EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(count));
+
+    // Ctrl+F in the list opens the filter bar; the typed text applies when the typing pauses.
+    EXPECT_TRUE(Press(page->GetList(), 'F', wxMOD_CONTROL));
+    ASSERT_TRUE(page->IsFilterBarShown());
+    auto* text = dynamic_cast<wxSearchCtrl*>(wxWindow::FindWindowById(GeneEditorPanel::FilterTextId, page));
+    text->SetValue("lobe");
+    ASSERT_TRUE(RunEventsUntil([&] { return page->GetFilterInForce() == "lobe"; }, 3000));
+    ASSERT_GT(page->GetRowCount(), 1);
+    EXPECT_LT(page->GetRowCount(), static_cast<std::int64_t>(count));
+
+    page->GetList()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    ASSERT_EQ(page->GetSelectedGeneIndices().size(), 1u);
+    prompt.Answer(PromptAnswer::Yes);
+    // The user clicked the row, so the list has the focus and Ctrl+Z undoes the genome's edit.
+    page->GetList()->SetFocus();
+    EXPECT_TRUE(Press(page->GetList(), WXK_DELETE));
+    EXPECT_EQ(genome->GetGeneCount(), count - 1);
+
+    ASSERT_TRUE(PressShortcut('Z', wxMOD_CONTROL));
+    EXPECT_EQ(genome->GetGeneCount(), count);
+
+    const std::string saved = folder.File("saved.gen");
+    prompt.AnswerFile(wxString::FromUTF8(saved));
+    wxCommandEvent saveAs(wxEVT_MENU, IdFileSaveAs);
+    saveAs.SetEventObject(window);
+    window->ProcessWindowEvent(saveAs);
+    EXPECT_EQ(ReadFileBytes(saved), ReadFileBytes(*path));
+}
+
+TEST_F(GeneEditorPanelTest, list_keys_run_their_commands_and_pass_every_other_key_on)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    Genome* genome = window->GetGenome();
+    const std::size_t count = genome->GetGeneCount();
+    wxListCtrl* list = page->GetList();
+
+    // Ctrl+A selects every row and leaves the view where it was.
+    page->SelectGeneAtIndex(count / 2);
+    const long top = list->GetTopItem();
+    EXPECT_TRUE(Press(list, 'A', wxMOD_CONTROL));
+    EXPECT_EQ(page->GetSelectedGeneIndices().size(), count);
+    EXPECT_EQ(list->GetTopItem(), top);
+
+    // Ctrl+Backspace deletes even after the delete command moved to another key.
+    KeybindingRegistry::Instance().SetAccelerator("panel.delete_gene", "Ctrl+D");
+    prompt.Answer(PromptAnswer::Yes);
+    page->SelectGeneAtIndex(5);
+    EXPECT_FALSE(Press(list, WXK_DELETE));
+    EXPECT_EQ(genome->GetGeneCount(), count);
+    EXPECT_TRUE(Press(list, WXK_BACK, wxMOD_CONTROL));
+    EXPECT_EQ(genome->GetGeneCount(), count - 1);
+    KeybindingRegistry::Instance().SetAccelerator("panel.delete_gene", "Delete");
+
+    // Plain arrows reach the list; the list's keys do nothing in the filter text.
+    EXPECT_FALSE(Press(list, WXK_DOWN));
+    page->FocusFilterBar();
+    auto* text = wxWindow::FindWindowById(GeneEditorPanel::FilterTextId, page);
+    page->SelectGeneAtIndex(5);
+    EXPECT_FALSE(Press(text, WXK_DELETE));
+    EXPECT_EQ(genome->GetGeneCount(), count - 1);
+    // Ctrl+F again in the list closes the bar.
+    EXPECT_TRUE(Press(list, 'F', wxMOD_CONTROL));
+    EXPECT_FALSE(page->IsFilterBarShown());
+}
+
+TEST_F(GeneEditorPanelTest, the_context_menu_offers_the_organs_and_its_entries_reach_their_operations)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    Genome* genome = window->GetGenome();
+    const std::size_t organs = genome->GetActiveOrganGeneIndices().size();
+    ASSERT_GT(organs, 0u);
+
+    page->SelectGeneAtIndex(3);
+    page->SetContextRow(3);
+    const std::unique_ptr<wxMenu> menu = page->CreateContextMenu();
+    wxMenuItem* organItem = menu->FindItem(GeneMenuId::FirstOrgan + static_cast<int>(organs) - 1);
+    ASSERT_NE(organItem, nullptr);
+    EXPECT_EQ(organItem->GetItemLabelText(),
+              page->GetGeneDisplayName(genome->GetGene(genome->GetActiveOrganGeneIndices().back())));
+    EXPECT_EQ(menu->FindItem(GeneMenuId::FirstOrgan + static_cast<int>(organs)), nullptr);
+    ASSERT_NE(menu->FindItem(GeneMenuId::NewGeneHere), nullptr);
+    EXPECT_TRUE(menu->FindItem(GeneMenuId::DeleteGenes)->IsEnabled());
+    EXPECT_FALSE(menu->FindItem(GeneMenuId::Undo)->IsEnabled());
+    page->SetContextRow(-1);
+    EXPECT_EQ(page->CreateContextMenu()->FindItem(GeneMenuId::NewGeneHere), nullptr);
+
+    // The reference entries filter the list through the query language.
+    Choose(*page, GeneMenuId::ShowRequiredGenes);
+    EXPECT_EQ(page->GetFilterInForce(), "requires:3");
+    EXPECT_TRUE(page->IsFilterBarShown());
+    page->ClearFilter();
+    page->SelectGeneAtIndex(3);
+    Choose(*page, GeneMenuId::ShowDependentGenes);
+    EXPECT_EQ(page->GetFilterInForce(), "depends:3");
+    page->ClearFilter();
+
+    // With two genes selected the one-gene entries do nothing.
+    page->SelectGenes({4, 5}, false);
+    Choose(*page, GeneMenuId::ShowRequiredGenes);
+    EXPECT_EQ(page->GetFilterInForce(), "");
+    const std::size_t count = genome->GetGeneCount();
+    prompt.Answer(PromptAnswer::Yes);
+    Choose(*page, GeneMenuId::DeleteGenes);
+    EXPECT_EQ(genome->GetGeneCount(), count - 2);
+}
+
+TEST_F(GeneEditorPanelTest, sidebar_buttons_follow_the_selection_and_the_sidebar_folds_away)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    Genome* genome = window->GetGenome();
+    const std::size_t last = genome->GetGeneCount() - 1;
+    struct ButtonCase
+    {
+        std::vector<std::size_t> selected;
+        bool one, any, up, down, fastUp, fastDown;
+    };
+    // The genome starts with its Genus gene, which never moves; fast Up asks only whether the
+    // clamped target differs from the first position.
+    const ButtonCase cases[] = {
+        {{}, false, false, false, false, false, false}, {{0}, true, true, false, true, true, true},
+        {{1}, true, true, true, true, false, true},     {{12, 14}, false, true, true, true, true, true},
+        {{last}, true, true, true, false, true, false},
+    };
+    for (const ButtonCase& entry : cases)
+    {
+        page->SelectGenes(entry.selected, false);
+        const std::string name = std::to_string(entry.selected.size()) + " selected";
+        EXPECT_EQ(IsEnabled(*page, GeneEditorPanel::EditButtonId), entry.one) << name;
+        EXPECT_EQ(IsEnabled(*page, GeneEditorPanel::RenameButtonId), entry.one) << name;
+        EXPECT_EQ(IsEnabled(*page, GeneEditorPanel::ChangeIdButtonId), entry.one) << name;
+        EXPECT_EQ(IsEnabled(*page, GeneEditorPanel::DeleteButtonId), entry.any) << name;
+        EXPECT_TRUE(IsEnabled(*page, GeneEditorPanel::NewButtonId)) << name;
+        EXPECT_EQ(IsEnabled(*page, GeneEditorPanel::MoveUpSlowButtonId), entry.up) << name;
+        EXPECT_EQ(IsEnabled(*page, GeneEditorPanel::MoveDownSlowButtonId), entry.down) << name;
+        EXPECT_EQ(IsEnabled(*page, GeneEditorPanel::MoveUpFastButtonId), entry.fastUp) << name;
+        EXPECT_EQ(IsEnabled(*page, GeneEditorPanel::MoveDownFastButtonId), entry.fastDown) << name;
+    }
+
+    auto* toggle = dynamic_cast<wxButton*>(wxWindow::FindWindowById(GeneEditorPanel::SidebarToggleId, page));
+    ASSERT_NE(toggle, nullptr);
+    wxCommandEvent click(wxEVT_BUTTON, GeneEditorPanel::SidebarToggleId);
+    click.SetEventObject(toggle);
+    EXPECT_EQ(page->GetBadge()->GetGenome(), genome);
+    toggle->Command(click);
+    EXPECT_TRUE(page->IsSidebarCollapsed());
+    EXPECT_EQ(toggle->GetLabel(), ">");
+    EXPECT_EQ(toggle->GetToolTipText(), "Show sidebar");
+    EXPECT_FALSE(page->GetBadge()->IsShownOnScreen());
+
+    // An edit while folded leaves the badge to be drawn when the sidebar opens.
+    prompt.Answer(PromptAnswer::Yes);
+    page->SelectGeneAtIndex(5);
+    page->DeleteSelectedGenes();
+    EXPECT_TRUE(page->IsBadgeRefreshPending());
+    toggle->Command(click);
+    EXPECT_FALSE(page->IsSidebarCollapsed());
+    EXPECT_EQ(toggle->GetLabel(), "<");
+    EXPECT_EQ(toggle->GetToolTipText(), "Hide sidebar");
+    EXPECT_TRUE(page->GetBadge()->IsShownOnScreen());
+    // Opening drew the edited genome: nothing is left to redraw.
+    EXPECT_FALSE(page->GetBadge()->RefreshBadge());
+}
+
+TEST_F(GeneEditorPanelTest, rows_carry_their_gene_colours_or_else_alternate)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    const Genome* genome = window->GetGenome();
+    Preferences* preferences = app.GetPreferences();
+    const wxColour genus = preferences->GetGeneColor(genome->GetGene(0)->GetTypeName());
+    ASSERT_TRUE(genus.IsOk());
+    EXPECT_EQ(page->GetList()->GetItemBackgroundColour(0), genus);
+
+    preferences->geneColoringEnabled = false;
+    preferences->alternatingRowBackgrounds = true;
+    page->ForceRebuildGeneList();
+    EXPECT_EQ(page->GetList()->GetItemBackgroundColour(1), wxColour(235, 235, 235));
+    EXPECT_NE(page->GetList()->GetItemBackgroundColour(0), wxColour(235, 235, 235));
+    preferences->geneColoringEnabled = true;
+}
+
+TEST_F(GeneEditorPanelTest, a_growing_filter_narrows_the_rows_and_keeps_the_selection)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    const Genome* genome = window->GetGenome();
+    page->SetFilterQuery("lob");
+    ASSERT_GT(page->GetRowCount(), 1);
+    page->GetList()->SetItemState(1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    const Gene* chosen = genome->GetGene(page->GetSelectedGeneIndices().front());
+    const int rebuilds = page->GetRebuildCount();
+
+    auto* text = dynamic_cast<wxSearchCtrl*>(wxWindow::FindWindowById(GeneEditorPanel::FilterTextId, page));
+    text->SetValue("lobe");
+    page->ApplyPendingFilter();
+    EXPECT_EQ(page->GetFilterInForce(), "lobe");
+    EXPECT_EQ(page->GetRebuildCount(), rebuilds);
+    EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(page->GetRows().GetRowCount()));
+    ASSERT_EQ(page->GetSelectedGeneIndices().size(), 1u);
+    EXPECT_EQ(genome->GetGene(page->GetSelectedGeneIndices().front()), chosen);
+
+    // A shorter text rebuilds from the genome.
+    text->SetValue("lo");
+    page->ApplyPendingFilter();
+    EXPECT_EQ(page->GetRebuildCount(), rebuilds + 1);
+}
+
+TEST_F(GeneEditorPanelTest, a_refreshed_row_shows_its_genes_new_caption)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    Genome* genome = window->GetGenome();
+    const Gene* gene = genome->GetGene(4);
+    const std::string before = page->GetList()->GetItemText(4, GeneListColumn::Description).utf8_string();
+    genome->GetAnnotations().SetNote(gene->GetType(), gene->GetSubtype(), gene->GetId(),
+                                     "Renamed in a dialog", "");
+    EXPECT_EQ(page->GetList()->GetItemText(4, GeneListColumn::Description).utf8_string(), before);
+    page->RefreshGeneRow(4);
+    EXPECT_EQ(page->GetList()->GetItemText(4, GeneListColumn::Description), "Renamed in a dialog");
 }
 } // namespace
