@@ -15,6 +15,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/geneeditor/GeneOperations.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/GeneDropPlan.h"
@@ -271,8 +272,9 @@ wxDragResult GeneEditorPanel::GeneDropTarget::MoveWithinPage(std::size_t target)
         PlanGeneDropMove(*genome, page->draggedGenes, *page->dragRowGene, target, relative);
     if (move.kind == GeneDropMove::Kind::Absolute)
     {
-        window->GetCommandHistory()->Execute(
-            std::make_unique<MoveGeneCommand>(window, move.positions, move.target, false));
+        ExecutePageCommand(*window->GetCommandHistory(),
+                           std::make_unique<MoveGeneCommand>(window, move.positions, move.target, false),
+                           page);
     }
     else if (move.kind == GeneDropMove::Kind::Relative)
     {

@@ -190,6 +190,43 @@ TEST_F(GeneEditorPanelDragTest, the_drop_follows_the_gene_a_filtered_row_shows_a
     EXPECT_EQ(genome.GetGene(genome.GetGeneCount() - 1), next);
 }
 
+TEST_F(GeneEditorPanelDragTest, relative_drops_move_by_the_rows_between_and_alt_turns_the_mode_over)
+{
+    GeneEditorPanel* page = OpenLilo();
+    BRANNOCK_NEED(page);
+    Genome& genome = *window->GetGenome();
+    CommandHistory& history = *window->GetCommandHistory();
+    const std::vector<const Gene*> before = GenesOf(genome);
+
+    struct Case
+    {
+        bool relativeBox;
+        bool alt;
+        // Where the genes of 8 and 9 stand after the drop on the row of 3.
+        std::size_t landing;
+    };
+    const Case cases[] = {
+        {true, false, 3}, // up by five, as five presses of Up would
+        {true, true, 4},  // in front of the gene after the drop row
+        {false, true, 3},
+        {false, false, 4},
+    };
+    for (const Case& c : cases)
+    {
+        SetRelativeDrag(c.relativeBox);
+        ScriptedDropTarget target(page);
+        target.altDown = c.alt;
+        SelectRows(*page, {8, 9});
+        DragRow(*page, 8,
+                [&](CrossWindowGeneDataObject&, wxWindow*) { DropAt(target, PointOfRow(*page, 3)); });
+        EXPECT_EQ(genome.GetGene(c.landing), before[8]) << c.relativeBox << c.alt;
+        EXPECT_EQ(genome.GetGene(c.landing + 1), before[9]) << c.relativeBox << c.alt;
+        while (history.CanUndo())
+            history.Undo();
+        ASSERT_EQ(GenesOf(genome), before);
+    }
+}
+
 TEST_F(GeneEditorPanelDragTest, an_unselected_row_drags_its_own_gene_alone_in_either_mode)
 {
     GeneEditorPanel* page = OpenLilo();
@@ -198,7 +235,7 @@ TEST_F(GeneEditorPanelDragTest, an_unselected_row_drags_its_own_gene_alone_in_ei
     CommandHistory& history = *window->GetCommandHistory();
     const std::vector<const Gene*> before = GenesOf(genome);
 
-    for (bool relative : {false})
+    for (bool relative : {false, true})
     {
         SetRelativeDrag(relative);
         SelectRows(*page, {8, 9});
