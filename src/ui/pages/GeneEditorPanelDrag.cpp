@@ -2,15 +2,14 @@
 #include <memory>
 #include <utility>
 
+#include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 
-#include "app/Preferences.h"
 #include "io/GeneClipboard.h"
 #include "io/GeneClipboardText.h"
 #include "model/Genome.h"
-#include "ui/ApplicationAccess.h"
 #include "ui/CrossWindowGeneDataObject.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
@@ -71,13 +70,6 @@ wxWindow* RowsWindowOf(wxListCtrl* list)
 {
     auto* themed = dynamic_cast<DarkModeListCtrl*>(list);
     return themed ? themed->GetRowsWindow() : list;
-}
-
-bool RelativeDragChecked()
-{
-    // The "Relative Drag" box writes this preference at every toggle.
-    const Preferences* preferences = ApplicationPreferences();
-    return preferences && preferences->relativeDragDrop;
 }
 
 } // namespace
@@ -267,7 +259,7 @@ wxDragResult GeneEditorPanel::GeneDropTarget::MoveWithinPage(std::size_t target)
     auto* window = dynamic_cast<MainWindow*>(wxGetTopLevelParent(page));
     if (!window || !window->GetCommandHistory())
         return wxDragMove;
-    const bool relative = RelativeDragChecked() != IsAltDown();
+    const bool relative = (page->relativeDragBox && page->relativeDragBox->GetValue()) != IsAltDown();
     const GeneDropMove move =
         PlanGeneDropMove(*genome, page->draggedGenes, *page->dragRowGene, target, relative);
     if (move.kind == GeneDropMove::Kind::Absolute)

@@ -3,9 +3,9 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/checkbox.h>
 #include <wx/listctrl.h>
 
-#include "app/Preferences.h"
 #include "io/GeneClipboard.h"
 #include "io/GeneClipboardText.h"
 #include "io/GenomeWriter.h"
@@ -116,7 +116,12 @@ protected:
         return genes;
     }
 
-    void SetRelativeDrag(bool relative) { app.GetPreferences()->relativeDragDrop = relative; }
+    static void SetRelativeDrag(GeneEditorPanel& page, bool relative)
+    {
+        auto* box = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("Relative Drag", &page));
+        ASSERT_TRUE(box);
+        box->SetValue(relative);
+    }
 };
 
 #define BRANNOCK_NEED(page)                                                                                  \
@@ -127,7 +132,7 @@ TEST_F(GeneEditorPanelDragTest, a_block_dropped_on_itself_stays_and_dropped_lowe
 {
     GeneEditorPanel* page = OpenLilo();
     BRANNOCK_NEED(page);
-    SetRelativeDrag(false);
+    SetRelativeDrag(*page, false);
     Genome& genome = *window->GetGenome();
     CommandHistory& history = *window->GetCommandHistory();
     const std::vector<const Gene*> before = GenesOf(genome);
@@ -164,7 +169,7 @@ TEST_F(GeneEditorPanelDragTest, the_drop_follows_the_gene_a_filtered_row_shows_a
 {
     GeneEditorPanel* page = OpenLilo();
     BRANNOCK_NEED(page);
-    SetRelativeDrag(false);
+    SetRelativeDrag(*page, false);
     Genome& genome = *window->GetGenome();
     page->SetFilterQuery("lobe");
     ASSERT_GE(page->GetRowCount(), 3);
@@ -213,7 +218,7 @@ TEST_F(GeneEditorPanelDragTest, relative_drops_move_by_the_rows_between_and_alt_
     };
     for (const Case& c : cases)
     {
-        SetRelativeDrag(c.relativeBox);
+        SetRelativeDrag(*page, c.relativeBox);
         ScriptedDropTarget target(page);
         target.altDown = c.alt;
         SelectRows(*page, {8, 9});
@@ -237,7 +242,7 @@ TEST_F(GeneEditorPanelDragTest, an_unselected_row_drags_its_own_gene_alone_in_ei
 
     for (bool relative : {false, true})
     {
-        SetRelativeDrag(relative);
+        SetRelativeDrag(*page, relative);
         SelectRows(*page, {8, 9});
         DragRow(*page, 12,
                 [&](CrossWindowGeneDataObject& data, wxWindow*)
