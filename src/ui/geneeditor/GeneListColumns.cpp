@@ -70,6 +70,19 @@ std::string FormatGeneDegreeText(const Gene& gene)
     return text;
 }
 
+std::string FormatGeneCellTooltip(const Gene& gene, int column)
+{
+    auto yesNo = [&](std::uint8_t flag) { return (gene.GetFlags() & flag) ? "Yes" : "No"; };
+    if (column == GeneListColumn::Flags)
+        return std::string("Can mutate: ") + yesNo(GeneFlags::Mutable) +
+               "\nCan duplicate: " + yesNo(GeneFlags::Duplicable) +
+               "\nCan be cut: " + yesNo(GeneFlags::Removable);
+    if (column == GeneListColumn::Degree && !IsMutable(gene))
+        return "Degree " + std::to_string(gene.GetMutabilityDegree()) +
+               " is unused because this gene can't mutate";
+    return {};
+}
+
 std::string FormatGeneCellText(const Gene* gene, std::size_t position, int column,
                                const std::string& displayName, const std::string& typeLabel)
 {

@@ -45,6 +45,10 @@ std::string FormatGeneDegreeText(const Gene& gene);
 std::string FormatGeneCellText(const Gene* gene, std::size_t position, int column,
                                const std::string& displayName, const std::string& typeLabel);
 
+// The hover text of a cell: the flags spelt out on "M/D/C", why the degree of a gene that cannot
+// mutate does nothing on "Deg"; empty elsewhere.
+std::string FormatGeneCellTooltip(const Gene& gene, int column);
+
 // The text the column sorts by; compared byte by byte, equal keys by position.
 std::string MakeGeneSortKey(const Gene& gene, std::size_t position, int column,
                             const std::string& displayName, const std::string& typeLabel);

@@ -158,6 +158,13 @@ GeneEditorPanel::GeneEditorPanel(wxWindow* parent) : BasePanel(parent)
                    OnEditButton(click);
                });
     list->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &GeneEditorPanel::OnContextMenu, this);
+    list->GetRowsWindow()->Bind(wxEVT_MOTION, &GeneEditorPanel::OnListMouseMove, this);
+    list->GetRowsWindow()->Bind(wxEVT_LEAVE_WINDOW,
+                                [this](wxMouseEvent& event)
+                                {
+                                    event.Skip();
+                                    ShowCellTooltip({});
+                                });
     list->Bind(wxEVT_SIZE,
                [this](wxSizeEvent& event)
                {
@@ -603,8 +610,46 @@ void GeneEditorPanel::SortByColumnClick(int column)
     list->Refresh();
 }
 
+void GeneEditorPanel::OnListMouseMove(wxMouseEvent& event)
+{
+    event.Skip();
+    const Genome* genome = GetGenome();
+    int flags = 0;
+    const long row = list->HitTest(event.GetPosition(), flags);
+    if (!genome || rows.GetGenome() != genome || row < 0 ||
+        static_cast<std::size_t>(row) >= rows.GetRowCount())
+    {
+        ShowCellTooltip({});
+        return;
+    }
+    const std::size_t position = rows.GetPositionOfRow(static_cast<std::size_t>(row));
+    const Gene* gene = position < genome->GetGeneCount() ? genome->GetGene(position) : nullptr;
+    // The rows scroll sideways under the header; the columns stand where their widths add up.
+    int x = list->CalcUnscrolledPosition(event.GetPosition()).x;
+    int column = 0;
+    while (column < GeneListColumn::Count && x >= list->GetColumnWidth(column))
+        x -= list->GetColumnWidth(column++);
+    ShowCellTooltip(gene ? FormatGeneCellTooltip(*gene, column) : std::string());
+}
+
+void GeneEditorPanel::ShowCellTooltip(const std::string& text)
+{
+    wxWindow* rowsWindow = list->GetRowsWindow();
+    if (text.empty())
+    {
+        if (rowsWindow->GetToolTip())
+            rowsWindow->UnsetToolTip();
+        return;
+    }
+    const wxString tip = wxString::FromUTF8(text);
+    if (rowsWindow->GetToolTipText() != tip)
+        rowsWindow->SetToolTip(tip);
+}
+
 void GeneEditorPanel::OnColumnClick(wxListEvent& event)
 {
+    if (!list->HasFocus())
+        list->SetFocus();
     const int column = event.GetColumn();
     if (column >= 0 && column < GeneListColumn::Count)
         SortByColumnClick(column);
@@ -636,6 +681,9 @@ void GeneEditorPanel::OnFilterKeyChanged(wxCommandEvent&)
         filterTimer.Stop();
         ApplyFilter((key + filterText->GetValue()).utf8_string());
     }
+    // Typing goes on after the key just chosen.
+    filterText->SetFocus();
+    filterText->SetInsertionPointEnd();
 }
 
 void GeneEditorPanel::OnFilterTextChanged(wxCommandEvent&)

@@ -27,6 +27,7 @@ class wxChoice;
 class wxKeyEvent;
 class wxListCtrl;
 class wxListEvent;
+class wxMouseEvent;
 class wxMenu;
 class wxSearchCtrl;
 class wxStaticText;
@@ -213,6 +214,9 @@ private:
     void ShowReferencedGenes(const char* queryKey);
     void OnEditButton(wxCommandEvent& event);
     void OnColumnClick(wxListEvent& event);
+    void OnListMouseMove(wxMouseEvent& event);
+    // The cell's hover text on the rows; none for an empty text.
+    void ShowCellTooltip(const std::string& text);
     void OnFilterKeyChanged(wxCommandEvent& event);
     void OnFilterTextChanged(wxCommandEvent& event);
     void OnFilterTimer(wxTimerEvent& event);

@@ -170,3 +170,30 @@ TEST(GeneListColumns, BlockMovesThatPutTheGenesBackChangeNothing)
         EXPECT_EQ(BlockMoveChangesOrder(&genome, entry.positions, entry.insertionPoint), entry.changes)
             << entry.positions.size() << " genes before " << entry.insertionPoint;
 }
+
+TEST(GeneListColumns, HoverTextsSpellOutTheFlagsAndTheUnusedDegree)
+{
+    struct TooltipCase
+    {
+        int flags;
+        int degree;
+        int column;
+        const char* text;
+    };
+    const TooltipCase cases[] = {
+        {5, 3, GeneListColumn::Flags, "Can mutate: Yes\nCan duplicate: No\nCan be cut: Yes"},
+        {2, 3, GeneListColumn::Flags, "Can mutate: No\nCan duplicate: Yes\nCan be cut: No"},
+        {6, 3, GeneListColumn::Degree, "Degree 3 is unused because this gene can't mutate"},
+        {6, 200, GeneListColumn::Degree, "Degree 200 is unused because this gene can't mutate"},
+        {7, 3, GeneListColumn::Degree, ""},
+        {6, 3, GeneListColumn::Description, ""},
+    };
+    for (const TooltipCase& entry : cases)
+    {
+        ReceptorGene gene;
+        gene.SetFlags(static_cast<std::uint8_t>(entry.flags));
+        gene.SetMutabilityDegree(static_cast<std::uint8_t>(entry.degree));
+        EXPECT_EQ(FormatGeneCellTooltip(gene, entry.column), entry.text)
+            << entry.flags << " " << entry.column;
+    }
+}
