@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/accel.h>
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/srchctrl.h>
@@ -16,6 +17,7 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "ui/controls/ChromosomeBadge.h"
+#include "ui/controls/DarkModeListCtrl.h"
 #include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/geneeditor/GeneListColumns.h"
 #include "ui/pages/GeneEditorPanel.h"
@@ -419,5 +421,108 @@ TEST_F(GeneEditorPanelTest, a_refreshed_row_shows_its_genes_new_caption)
     EXPECT_EQ(page->GetList()->GetItemText(4, GeneListColumn::Description).utf8_string(), before);
     page->RefreshGeneRow(4);
     EXPECT_EQ(page->GetList()->GetItemText(4, GeneListColumn::Description), "Renamed in a dialog");
+}
+
+TEST_F(GeneEditorPanelTest, hovering_the_flag_and_degree_cells_explains_them)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    const Genome* genome = window->GetGenome();
+    auto* list = static_cast<DarkModeListCtrl*>(page->GetList());
+    wxWindow* rows = list->GetRowsWindow();
+    int y = 0;
+    int flags = 0;
+    while (y < rows->GetClientSize().GetHeight() && list->HitTest(wxPoint(2, y), flags) != 1)
+        ++y;
+    ASSERT_EQ(list->HitTest(wxPoint(2, y), flags), 1);
+    auto columnStart = [&](int column)
+    {
+        int x = 0;
+        for (int before = 0; before < column; ++before)
+            x += list->GetColumnWidth(before);
+        return x + 2;
+    };
+    auto hover = [&](int column)
+    {
+        wxMouseEvent move(wxEVT_MOTION);
+        move.SetPosition(wxPoint(columnStart(column), y));
+        move.SetEventObject(rows);
+        rows->GetEventHandler()->ProcessEvent(move);
+        return rows->GetToolTipText();
+    };
+    const Gene* gene = genome->GetGene(page->GetRows().GetPositionOfRow(1));
+    EXPECT_EQ(hover(GeneListColumn::Flags),
+              wxString::FromUTF8(FormatGeneCellTooltip(*gene, GeneListColumn::Flags)));
+    EXPECT_TRUE(hover(GeneListColumn::Flags).StartsWith("Can mutate: "));
+    EXPECT_EQ(hover(GeneListColumn::Description), "");
+    EXPECT_EQ(rows->GetToolTip(), nullptr);
+}
+
+TEST_F(GeneEditorPanelTest, the_sidebar_starts_as_the_preferences_say)
+{
+    Preferences* preferences = app.GetPreferences();
+    struct StartCase
+    {
+        int startupMode;
+        bool deleteQuietly, relativeDrag, showBadge;
+    };
+    const StartCase cases[] = {{0, false, false, true}, {1, true, true, false}};
+    for (const StartCase& entry : cases)
+    {
+        preferences->sidebarStartupMode = entry.startupMode;
+        preferences->deleteQuietly = entry.deleteQuietly;
+        preferences->relativeDragDrop = entry.relativeDrag;
+        preferences->displayGeneBadge = entry.showBadge;
+        auto* page = new GeneEditorPanel(window);
+        const bool collapsed = entry.startupMode == 1;
+        SCOPED_TRACE(entry.startupMode);
+        EXPECT_EQ(page->IsSidebarCollapsed(), collapsed);
+        auto* toggle =
+            dynamic_cast<wxButton*>(wxWindow::FindWindowById(GeneEditorPanel::SidebarToggleId, page));
+        EXPECT_EQ(toggle->GetLabel(), collapsed ? ">" : "<");
+        EXPECT_EQ(toggle->GetToolTipText(), collapsed ? "Show sidebar" : "Hide sidebar");
+        EXPECT_EQ(page->GetBadge()->GetParent()->IsShown(), !collapsed);
+        EXPECT_EQ(page->GetBadge()->IsShown(), entry.showBadge);
+        auto box = [&](const char* label)
+        {
+            auto* found = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel(label, page));
+            return found && found->GetValue();
+        };
+        EXPECT_EQ(box("Skip Delete Prompt"), entry.deleteQuietly);
+        EXPECT_EQ(box("Relative Drag"), entry.relativeDrag);
+        for (int id : {GeneEditorPanel::EditButtonId, GeneEditorPanel::DeleteButtonId,
+                       GeneEditorPanel::RenameButtonId, GeneEditorPanel::ChangeIdButtonId})
+            EXPECT_FALSE(IsEnabled(*page, id)) << id;
+        page->Destroy();
+    }
+    preferences->sidebarStartupMode = 0;
+    preferences->deleteQuietly = false;
+    preferences->relativeDragDrop = false;
+    preferences->displayGeneBadge = true;
+}
+
+TEST_F(GeneEditorPanelTest, ticking_skip_delete_prompt_stores_it_and_deletes_without_asking)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    Genome* genome = window->GetGenome();
+    auto* box = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("Skip Delete Prompt", page));
+    ASSERT_NE(box, nullptr);
+    box->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, box->GetId());
+    tick.SetEventObject(box);
+    tick.SetInt(1);
+    box->ProcessWindowEvent(tick);
+    EXPECT_TRUE(app.GetPreferences()->deleteQuietly);
+
+    // A receptor nothing refers to goes without a question.
+    const std::size_t count = genome->GetGeneCount();
+    page->SelectGeneAtIndex(3);
+    page->DeleteSelectedGenes();
+    EXPECT_EQ(genome->GetGeneCount(), count - 1);
+    EXPECT_TRUE(prompt.messages.empty());
+    app.GetPreferences()->deleteQuietly = false;
 }
 } // namespace
