@@ -231,7 +231,7 @@ void MainWindow::OnEditPaste(wxCommandEvent&)
     if (wxTextEntry* entry = FocusedTextEntry())
         entry->Paste();
     else if (geneEditorPage)
-        geneEditorPage->ShowPasteConflictDialog();
+        geneEditorPage->PasteGenes();
 }
 
 void MainWindow::OnEditPasteVariant(wxCommandEvent& event)

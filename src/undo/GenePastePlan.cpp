@@ -9,6 +9,7 @@
 #include "model/GeneSourceBytes.h"
 #include "model/Genome.h"
 #include "undo/commands/GeneNamePrefix.h"
+#include "undo/commands/GeneNotesSnapshot.h"
 
 namespace
 {
@@ -23,6 +24,20 @@ std::uint32_t PasteKey(const Gene& gene)
     return PairKey(gene) << 8 | gene.GetId();
 }
 
+// The clipboard's caption, notes and rule notes for the copied gene at the index, without the gene.
+GeneInsertItem CopiedGeneTexts(const ClipboardGeneData& data, std::size_t i)
+{
+    GeneInsertItem item;
+    if (const auto caption = data.captions.find(i); caption != data.captions.end())
+        item.caption = caption->second;
+    if (const auto note = data.annotations.find(i); note != data.annotations.end())
+        item.annotation = note->second;
+    if (const auto notes = data.ruleNotes.find(i); notes != data.ruleNotes.end())
+        for (const ClipboardRuleNote& note : notes->second)
+            item.ruleNotes.push_back(GeneRuleNote{note.ruleIndex, note.notes});
+    return item;
+}
+
 } // namespace
 
 std::vector<GeneInsertItem> BuildPasteList(const ClipboardGeneData& data)
@@ -31,16 +46,41 @@ std::vector<GeneInsertItem> BuildPasteList(const ClipboardGeneData& data)
     list.reserve(data.genes.size());
     for (std::size_t i = 0; i < data.genes.size(); ++i)
     {
-        GeneInsertItem item;
+        GeneInsertItem item = CopiedGeneTexts(data, i);
         if (data.genes[i])
             item.gene = data.genes[i]->Clone();
-        if (const auto caption = data.captions.find(i); caption != data.captions.end())
-            item.caption = caption->second;
-        if (const auto note = data.annotations.find(i); note != data.annotations.end())
-            item.annotation = note->second;
-        if (const auto notes = data.ruleNotes.find(i); notes != data.ruleNotes.end())
-            for (const ClipboardRuleNote& note : notes->second)
-                item.ruleNotes.push_back(GeneRuleNote{note.ruleIndex, note.notes});
+        list.push_back(std::move(item));
+    }
+    return list;
+}
+
+std::vector<GeneInsertItem> BuildChosenPasteList(const ClipboardGeneData& data,
+                                                 const std::vector<Gene*>& genes)
+{
+    std::unordered_map<const Gene*, std::size_t> copiedIndex;
+    for (std::size_t i = 0; i < data.genes.size(); ++i)
+        copiedIndex.try_emplace(data.genes[i].get(), i);
+    std::vector<GeneInsertItem> list;
+    list.reserve(genes.size());
+    for (const Gene* gene : genes)
+    {
+        if (!gene)
+            continue;
+        GeneInsertItem item;
+        if (const auto index = copiedIndex.find(gene); index != copiedIndex.end())
+            item = CopiedGeneTexts(data, index->second);
+        else if (data.sourceGenome)
+        {
+            const GeneNoteRecord note = data.sourceGenome->GetAnnotations().GetNote(
+                gene->GetType(), gene->GetSubtype(), gene->GetId());
+            item.caption = note.caption;
+            item.annotation = note.annotation;
+            if (gene->HasSVRules())
+                for (GeneRuleNote& rule : CopyGeneRuleNotes(*data.sourceGenome, GeneKey::Of(*gene)))
+                    if (rule.notes != SVNoteStruct{})
+                        item.ruleNotes.push_back(std::move(rule));
+        }
+        item.gene = gene->Clone();
         list.push_back(std::move(item));
     }
     return list;
@@ -126,6 +166,30 @@ std::optional<std::size_t> AssignPastedGeneIDs(std::vector<GeneInsertItem>& list
         }
     }
     return std::nullopt;
+}
+
+ReplaceMatchingPlan PlanReplaceMatching(std::vector<GeneInsertItem> list, const Genome& genome)
+{
+    // Per key, the genome positions in ascending order and how many of them this paste replaced.
+    std::unordered_map<std::uint32_t, std::pair<std::vector<std::size_t>, std::size_t>> byKey;
+    for (std::size_t p = 0; p < genome.GetGeneCount(); ++p)
+        if (const Gene* gene = genome.GetGene(p))
+            byKey[PasteKey(*gene)].first.push_back(p);
+    ReplaceMatchingPlan plan;
+    for (GeneInsertItem& item : list)
+    {
+        if (!item.gene)
+            continue;
+        const auto match = byKey.find(PasteKey(*item.gene));
+        if (match == byKey.end() || match->second.second == match->second.first.size())
+        {
+            plan.insertions.push_back(std::move(item));
+            continue;
+        }
+        const std::size_t position = match->second.first[match->second.second++];
+        plan.replacements.emplace_back(position, std::move(item));
+    }
+    return plan;
 }
 
 PasteRefusal NoFreeGeneIdRefusal(const std::string& typeLabel)

@@ -9,6 +9,7 @@
 #include "io/GeneClipboardText.h"
 #include "undo/commands/InsertGeneCommand.h"
 
+class Gene;
 class Genome;
 
 // The decisions of a gene paste that need no window: what may enter the genome, which copied
@@ -22,6 +23,12 @@ struct PasteRefusal
 
 // One entry per copied gene, in clipboard order, with the clipboard's texts for its index.
 std::vector<GeneInsertItem> BuildPasteList(const ClipboardGeneData& data);
+
+// The genes a dependency check chose, in its order: a copied gene (one of the clipboard's own
+// objects) with the clipboard's texts for its index, a gene of the source genome with the caption,
+// notes and non-empty rule notes that genome keeps for it.
+std::vector<GeneInsertItem> BuildChosenPasteList(const ClipboardGeneData& data,
+                                                 const std::vector<Gene*>& genes);
 
 // Why the copied genes may not enter the target genome: an unknown or other DNA generation, or a
 // gene the target's generation lacks.
@@ -38,6 +45,16 @@ std::vector<std::pair<std::size_t, std::size_t>> FindPasteConflicts(const std::v
 // from then on, or none when all succeeded.
 std::optional<std::size_t> AssignPastedGeneIDs(std::vector<GeneInsertItem>& list, const Genome& genome,
                                                bool renumberCaptions);
+
+// A paste that replaces matching genes: the n-th entry of a key takes the place of the n-th genome
+// gene of that key; entries beyond the genome's genes of their key are inserted instead.
+struct ReplaceMatchingPlan
+{
+    // (genome position, entry), in paste-list order.
+    std::vector<std::pair<std::size_t, GeneInsertItem>> replacements;
+    std::vector<GeneInsertItem> insertions;
+};
+ReplaceMatchingPlan PlanReplaceMatching(std::vector<GeneInsertItem> list, const Genome& genome);
 
 PasteRefusal NoFreeGeneIdRefusal(const std::string& typeLabel);
 // Replace-selected pairs copied genes with selected ones, one for one.

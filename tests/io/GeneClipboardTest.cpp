@@ -7,35 +7,10 @@
 #include "model/Gene.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
+#include "support/MemoryTextClipboard.h"
 
 namespace
 {
-
-class FakeClipboard : public SystemTextClipboard
-{
-public:
-    bool Open() override
-    {
-        if (!opens)
-            return false;
-        EXPECT_FALSE(open);
-        open = true;
-        return true;
-    }
-    void Close() override
-    {
-        EXPECT_TRUE(open);
-        open = false;
-    }
-    bool HasText() override { return text.has_value(); }
-    std::optional<std::string> GetText() override { return text; }
-    void SetText(const std::string& value) override { text = value; }
-    void Clear() override { text.reset(); }
-
-    bool opens = true;
-    bool open = false;
-    std::optional<std::string> text;
-};
 
 class GeneClipboardTest : public testing::Test
 {
@@ -72,7 +47,7 @@ protected:
         return FormatGeneClipboardText(data);
     }
 
-    FakeClipboard clipboard;
+    MemoryTextClipboard clipboard;
     Genome genome;
 };
 

@@ -155,3 +155,45 @@ TEST(GenePastePlan, replace_selected_counts_its_genes)
     EXPECT_EQ(ReplaceSelectedCountRefusal(1, 1).message,
               "Select one gene to replace for each copied gene. 1 gene was copied and 1 gene is selected.");
 }
+
+TEST(GenePastePlan, the_nth_copy_of_a_key_replaces_the_nth_gene_of_it_and_the_rest_are_inserted)
+{
+    const auto genome = GenomeWith(3, {{1, 0, 4}, {1, 0, 2}, {1, 0, 4}, {1, 1, 0}});
+    ReplaceMatchingPlan plan =
+        PlanReplaceMatching(ListOf({{1, 0, 4}, {1, 0, 9}, {1, 0, 4}, {1, 0, 4}, {1, 0, 2}}), *genome);
+    std::vector<std::size_t> replaced;
+    for (const auto& [position, item] : plan.replacements)
+        replaced.push_back(position);
+    EXPECT_EQ(replaced, (std::vector<std::size_t>{0, 2, 1}));
+    ASSERT_EQ(plan.insertions.size(), 2u);
+    EXPECT_EQ(plan.insertions[0].gene->GetId(), 9);
+    EXPECT_EQ(plan.insertions[1].gene->GetId(), 4);
+}
+
+TEST(GenePastePlan, genes_brought_along_take_their_texts_from_the_source_genome)
+{
+    const auto source = GenomeWith(3, {{0, 0, 1}, {0, 2, 0}});
+    source->GetAnnotations().SetNote(0, 0, 1, "001 Drive", "lobe note");
+    source->GetAnnotations().SetNote(0, 2, 0, "000 Tract", "");
+    SVNoteStruct rule;
+    rule.lineNotes[3] = "line";
+    source->GetRuleNotes().SetNote(0, 0, 1, 0, rule);
+    source->GetRuleNotes().SetNote(0, 0, 1, 1, SVNoteStruct{});
+    ClipboardGeneData data;
+    data.CaptureSelection({1}, source.get(), false);
+    data.captions[0] = "the copy's own caption";
+
+    // The dependency first, as the dependency check orders them.
+    const std::vector<GeneInsertItem> list =
+        BuildChosenPasteList(data, {data.sourceGenome->GetGene(0), data.genes[0].get()});
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].gene->GetType(), 0);
+    EXPECT_EQ(list[0].gene->GetSubtype(), 0);
+    EXPECT_EQ(list[0].caption, "001 Drive");
+    EXPECT_EQ(list[0].annotation, "lobe note");
+    ASSERT_EQ(list[0].ruleNotes.size(), 1u);
+    EXPECT_EQ(list[0].ruleNotes[0].notes, rule);
+    EXPECT_NE(list[0].gene.get(), data.sourceGenome->GetGene(0));
+    EXPECT_EQ(list[1].caption, "the copy's own caption");
+    EXPECT_EQ(list[1].gene->GetSubtype(), 2);
+}

@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <wx/dnd.h>
@@ -20,6 +21,8 @@
 class VirtualGeneListCtrl;
 class ChromosomeBadge;
 class CrossWindowGeneDataObject;
+struct ClipboardGeneData;
+struct GeneInsertItem;
 class Gene;
 class wxButton;
 class wxCheckBox;
@@ -137,18 +140,25 @@ public:
     void SetContextRow(std::int64_t row) { contextRow = row; }
     std::int64_t GetContextRow() const { return contextRow; }
 
-    // The gene clipboard (GeneEditorPanelClipboard.cpp).
+    // The gene clipboard (GeneEditorPanelClipboard.cpp). Each paste is one undo step.
+    // Cut has the Genus guard and the renumbering question of a delete.
     void CutSelectedGenes();
     void CopySelectedGenes();
     void CopySelectedGenesAsText();
-    // The paste entry: asks how to paste when the copies conflict, else pastes after the selection.
+    // The paste entry: checks the DNA version, asks how to paste when copies match genome genes
+    // (by the settings), else offers the genes they depend on before it inserts them.
     void PasteGenes();
     void OnPaste(wxCommandEvent& event);
-    void ShowPasteConflictDialog();
+    // (clipboard index, genome position) of each copied gene that matches a genome gene.
+    using PasteConflicts = std::vector<std::pair<std::size_t, std::size_t>>;
+    void ShowPasteConflictDialog(const PasteConflicts& conflicts);
+    void ShowPasteLocationDialog();
     void PasteAndReplaceMatching();
     void PasteAndReplaceSelected();
     void PasteAtEnd();
     void PasteAfterSelection();
+    // Inserts at the position, never before a leading Genus gene and at most at the end.
+    void PasteAtDropLocation(std::size_t position);
 
     // Dragging genes within and between windows (GeneEditorPanelDrag.cpp).
     class GeneDropTarget;
@@ -260,6 +270,17 @@ private:
     // State of the gene operations.
 
     // State of the gene clipboard.
+    // Where inserting pastes go, what may enter, and the "Cannot Paste" refusal.
+    ClipboardGeneData* TakePasteableGenes();
+    bool AssignPasteIds(std::vector<GeneInsertItem>& list);
+    std::size_t PositionAfterSelection() const;
+    std::size_t ClampDropPosition(std::size_t position) const;
+    // One undo step; false when nothing went in. Selects the pasted rows when asked.
+    bool InsertPastedGenes(std::vector<GeneInsertItem>& list, std::size_t position, bool selectPasted);
+    void PasteInserting(std::size_t position);
+    void PasteByNonDuplicateSetting();
+    void PasteWithDependencyCheck(ClipboardGeneData& data);
+    void ShowPasteRefusal(const std::string& title, const std::string& message);
 
     // State of dragging.
     void SetUpGeneDragging();

@@ -4,25 +4,13 @@
 
 #include "analysis/AnalysisGenomes.h"
 #include "io/GeneClipboard.h"
+#include "support/MemoryTextClipboard.h"
 #include "support/RecordingEditHost.h"
 #include "support/ScriptedPrompt.h"
 #include "undo/CommandHistory.h"
 
 namespace
 {
-
-class MemoryClipboard : public SystemTextClipboard
-{
-public:
-    bool Open() override { return true; }
-    void Close() override {}
-    bool HasText() override { return text.has_value(); }
-    std::optional<std::string> GetText() override { return text; }
-    void SetText(const std::string& value) override { text = value; }
-    void Clear() override { text.reset(); }
-
-    std::optional<std::string> text;
-};
 
 class GeneClipboardActionsTest : public testing::Test
 {
@@ -40,7 +28,7 @@ protected:
         GetProcessGeneClipboard().Clear();
     }
 
-    MemoryClipboard clipboard;
+    MemoryTextClipboard clipboard;
     RecordingEditHost window;
 };
 
