@@ -1,9 +1,11 @@
 // The genome window on a 10,000-gene genome: how long after the open request the visible page is
 // painted (the progress dialog shows only after 200 ms), how long until the hidden pages have
 // refreshed one per timer tick, and how long one autosave holds the GUI thread (the file writes
-// run on a worker). Needs a display: run it under xvfb-run.
+// run on a worker), and how long a paste of 2,000 matching genes takes through the gene list. Needs a
+// display: run it under xvfb-run.
 #include <chrono>
 #include <filesystem>
+#include <numeric>
 #include <thread>
 
 #include <benchmark/benchmark.h>
@@ -13,12 +15,16 @@
 #include <wx/notebook.h>
 
 #include "app/CorvessaApp.h"
+#include "app/Preferences.h"
+#include "io/GeneClipboard.h"
 #include "io/GenomeWriter.h"
 #include "model/GameVersionRegistry.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "ui/MainWindow.h"
+#include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPage.h"
+#include "undo/CommandHistory.h"
 
 namespace fs = std::filesystem;
 
@@ -114,6 +120,66 @@ void BM_AutoSaveOfLargeGenomeOnTheGuiThread(benchmark::State& state)
     fs::remove_all(fs::path(path).parent_path());
 }
 BENCHMARK(BM_AutoSaveOfLargeGenomeOnTheGuiThread)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Sixteen gene kinds with IDs 0..99 each: copies of the first 2,000 genes all match genome genes
+// and every kind keeps enough free IDs for them.
+std::string WriteGenomeWithSpareIds()
+{
+    const fs::path folder =
+        fs::temp_directory_path() / ("brannock-paste-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "large.gen").string();
+    static constexpr int Kinds[][2] = {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4},
+                                       {2, 0}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}};
+    const GameVersion* version = GameVersionRegistry::Instance().GetC3();
+    Genome genome;
+    genome.SetGameVersion(version);
+    for (std::size_t index = 0; index < GeneCount; ++index)
+    {
+        auto gene = CreateGene(Kinds[index % std::size(Kinds)][0], Kinds[index % std::size(Kinds)][1]);
+        gene->SetId(static_cast<std::uint8_t>(index / std::size(Kinds) % 100));
+        genome.AddGene(std::move(gene));
+    }
+    GenomeWriter writer(version);
+    writer.SaveToFile(path, genome);
+    return path;
+}
+
+// The whole paste as the user meets it: the clipboard text read and parsed, the conflicts found,
+// free IDs given and the genes inserted as one undo step, with the list rebuilt.
+void BM_PasteOfTwoThousandMatchingGenesIntoLargeGenome(benchmark::State& state)
+{
+    const std::string path = WriteGenomeWithSpareIds();
+    auto* window = new MainWindow(wxString::FromUTF8(path), 1, false);
+    RunEventsUntil([window] { return !window->IsLoading(); });
+    window->Show();
+    window->ShowGeneEditorPage();
+    RunEvents();
+    auto* page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+    Preferences& preferences = *dynamic_cast<CorvessaApp*>(wxTheApp)->GetPreferences();
+    preferences.pasteDuplicateAction = 1;
+    preferences.pasteNonDuplicateAction = 2;
+    std::vector<std::uint64_t> positions(2000);
+    std::iota(positions.begin(), positions.end(), 0);
+    CopyGenesToClipboard(positions, window->GetGenome(), false);
+    for (auto _ : state)
+    {
+        page->PasteGenes();
+        state.PauseTiming();
+        if (window->GetGenome()->GetGeneCount() != GeneCount + positions.size())
+            state.SkipWithError("the genes were not pasted");
+        window->GetCommandHistory()->Undo();
+        RunEvents();
+        state.ResumeTiming();
+    }
+    preferences.pasteDuplicateAction = 0;
+    preferences.pasteNonDuplicateAction = 0;
+    ClearGeneClipboard();
+    window->Destroy();
+    RunEvents();
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_PasteOfTwoThousandMatchingGenesIntoLargeGenome)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

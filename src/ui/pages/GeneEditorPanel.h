@@ -281,6 +281,9 @@ private:
     void PasteByNonDuplicateSetting();
     void PasteWithDependencyCheck(ClipboardGeneData& data);
     void ShowPasteRefusal(const std::string& title, const std::string& message);
+    // The genes of the paste entry's clipboard read while a paste it chose runs, so that the
+    // clipboard is read and checked once.
+    ClipboardGeneData* pasteInProgress = nullptr;
 
     // State of dragging.
     void SetUpGeneDragging();

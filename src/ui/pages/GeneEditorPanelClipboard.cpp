@@ -129,8 +129,11 @@ void GeneEditorPanel::ShowPasteRefusal(const std::string& title, const std::stri
 ClipboardGeneData* GeneEditorPanel::TakePasteableGenes()
 {
     const Genome* genome = GetGenome();
-    if (!genome || !HasClipboardGenes())
+    if (!genome)
         return nullptr;
+    if (pasteInProgress)
+        return pasteInProgress;
+    // What HasClipboardGenes would say, without reading a large clipboard text twice.
     ClipboardGeneData& data = GetClipboardGenes();
     // Gene text that yields no gene, or a cut already pasted: nothing to paste.
     if (data.genes.empty())
@@ -249,6 +252,13 @@ void GeneEditorPanel::PasteGenes()
     ClipboardGeneData* data = TakePasteableGenes();
     if (!data)
         return;
+    // The way of pasting chosen below reads the clipboard as it was read here.
+    pasteInProgress = data;
+    struct PasteEnd
+    {
+        ClipboardGeneData*& data;
+        ~PasteEnd() { data = nullptr; }
+    } end{pasteInProgress};
     const PasteConflicts conflicts = FindPasteConflicts(BuildPasteList(*data), *GetGenome());
     if (conflicts.empty())
     {
