@@ -310,8 +310,7 @@ void GeneEditorPanel::PasteWithDependencyCheck(ClipboardGeneData& data)
     std::vector<GeneInsertItem> list = BuildChosenPasteList(data, chosen);
     if (!AssignPasteIds(list))
         return;
-    const std::size_t position =
-        dropLocation ? ClampDropPosition(*dropLocation) : PositionAfterSelection();
+    const std::size_t position = dropLocation ? ClampDropPosition(*dropLocation) : PositionAfterSelection();
     // The insert command shows the first pasted gene.
     if (InsertPastedGenes(list, position, false) && cut)
         ClearGeneClipboard();
@@ -401,9 +400,9 @@ void GeneEditorPanel::PasteAndReplaceMatching()
             window, position, std::move(item.gene), std::move(item.caption), std::move(item.annotation),
             preserve, std::move(item.ruleNotes)));
     if (!plan.insertions.empty())
-        batch->AddCommand(std::make_unique<InsertGeneCommand>(
-            window, plan.insertions,
-            dropLocation ? ClampDropPosition(*dropLocation) : PositionAfterSelection()));
+        batch->AddCommand(std::make_unique<InsertGeneCommand>(window, plan.insertions,
+                                                              dropLocation ? ClampDropPosition(*dropLocation)
+                                                                           : PositionAfterSelection()));
     if (!batch->IsEmpty())
         history->Execute(std::move(batch));
     if (cut)

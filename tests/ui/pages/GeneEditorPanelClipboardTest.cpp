@@ -204,6 +204,24 @@ TEST_F(GeneEditorPanelClipboardTest, a_cut_pastes_once)
     EXPECT_TRUE(prompt.messages.empty());
 }
 
+TEST_F(GeneEditorPanelClipboardTest, a_cut_the_genus_guard_refuses_keeps_the_clipboard_and_the_genome)
+{
+    GeneEditorPanel& page = OpenGenome(*GenomeOf(C3(), {{2, 1, 0}, {1, 0, 1}}));
+    page.SelectGenes({1}, false);
+    page.CopySelectedGenes();
+    const std::optional<std::string> copied = system.clipboard.text;
+
+    page.SelectGenes({0}, false);
+    prompt.Answer(PromptAnswer::Ok);
+    page.CutSelectedGenes();
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(Keys(Shown()), "2.1.0 1.0.1");
+    EXPECT_FALSE(History().CanUndo());
+    EXPECT_EQ(system.clipboard.text, copied);
+    ASSERT_EQ(GetProcessGeneClipboard().genes.size(), 1u);
+    EXPECT_FALSE(GetProcessGeneClipboard().isCut);
+}
+
 namespace
 {
 
@@ -368,7 +386,8 @@ public:
     std::string text;
 };
 
-TEST_F(GeneEditorPanelClipboardTest, genes_dropped_by_another_program_paste_there_and_leave_the_clipboard_alone)
+TEST_F(GeneEditorPanelClipboardTest,
+       genes_dropped_by_another_program_paste_there_and_leave_the_clipboard_alone)
 {
     GeneEditorPanel& page = OpenGenome(*GenomeOf(C3(), {{2, 1, 0}, {1, 0, 1}}));
     page.SelectGenes({1}, false);
@@ -381,10 +400,10 @@ TEST_F(GeneEditorPanelClipboardTest, genes_dropped_by_another_program_paste_ther
     dropped.CaptureSelection({0}, other.get(), true);
     OtherProgramsDrop target(&page);
     target.text = FormatGeneClipboardText(dropped);
-    // Dropped below the rows: at the end, without a question.
+    // Dropped on the first row: after it, without a question.
     EXPECT_EQ(target.OnData(0, 0, wxDragCopy), wxDragCopy);
-    EXPECT_EQ(Keys(Shown()), "2.1.0 1.0.1 1.1.9");
-    EXPECT_EQ(page.GetSelectedGeneIndices(), std::vector<std::size_t>{2});
+    EXPECT_EQ(Keys(Shown()), "2.1.0 1.1.9 1.0.1");
+    EXPECT_EQ(page.GetSelectedGeneIndices(), std::vector<std::size_t>{1});
     EXPECT_EQ(History().GetUndoLabel(), "Undo Insert Gene");
     EXPECT_FALSE(page.GetDropLocation());
     EXPECT_EQ(system.clipboard.text, copied);
