@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
@@ -139,18 +140,15 @@ GeneEditorPanel::GeneEditorPanel(wxWindow* parent) : BasePanel(parent)
         wxEVT_BUTTON, [this](wxCommandEvent&) { ToggleSidebar(); }, SidebarToggleId);
     BindMenuCommands();
     list->Bind(wxEVT_LIST_COL_CLICK, &GeneEditorPanel::OnColumnClick, this);
-    list->Bind(wxEVT_LIST_ITEM_SELECTED,
-               [this](wxListEvent& event)
-               {
-                   UpdateSidebarButtons();
-                   event.Skip();
-               });
-    list->Bind(wxEVT_LIST_ITEM_DESELECTED,
-               [this](wxListEvent& event)
-               {
-                   UpdateSidebarButtons();
-                   event.Skip();
-               });
+    auto selectionChanged = [this](wxListEvent& event)
+    {
+        // The page's own selection changes update the buttons once when they are done.
+        if (!rebuilding)
+            UpdateSidebarButtons();
+        event.Skip();
+    };
+    list->Bind(wxEVT_LIST_ITEM_SELECTED, selectionChanged);
+    list->Bind(wxEVT_LIST_ITEM_DESELECTED, selectionChanged);
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED,
                [this](wxListEvent&)
                {
@@ -165,17 +163,23 @@ GeneEditorPanel::GeneEditorPanel(wxWindow* parent) : BasePanel(parent)
                                     event.Skip();
                                     ShowCellTooltip({});
                                 });
-    list->Bind(wxEVT_SIZE,
-               [this](wxSizeEvent& event)
-               {
-                   event.Skip();
-                   CallAfter([this] { FitColumns(); });
-               });
+    // The columns are spread again once the size has settled.
+    Bind(wxEVT_SIZE,
+         [this](wxSizeEvent& event)
+         {
+             event.Skip();
+             if (GetGenome())
+                 resizeTimer.StartOnce(150);
+         });
+    resizeTimer.SetOwner(this);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { DistributeColumnWidths(); }, resizeTimer.GetId());
 }
 
 GeneEditorPanel::~GeneEditorPanel()
 {
     filterTimer.Stop();
+    resizeTimer.Stop();
 }
 
 void GeneEditorPanel::CreateControls()
@@ -346,7 +350,12 @@ void GeneEditorPanel::OnGenomeChanged(Genome::ChangeType type, std::uint64_t pos
 
 void GeneEditorPanel::RefreshDisplay()
 {
+    const Genome* genome = GetGenome();
+    const bool newGenome = genome && genome->GetInstanceNumber() != builtInstance;
     RebuildGeneList(true);
+    // A genome just opened is worked on from the keyboard at once.
+    if (newGenome && list->GetItemCount() > 0 && IsShownOnScreen())
+        list->SetFocus();
 }
 
 wxString GeneEditorPanel::GetGeneDisplayName(const Gene* gene) const
@@ -464,17 +473,9 @@ void GeneEditorPanel::RebuildGeneList(bool keepTopRow)
     rows.SetGenome(genome);
     rows.Rebuild();
 
-    list->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    list->SetItemCount(static_cast<long>(rows.GetRowCount()));
+    ShowRowsUnselected();
     if (newGenome && genome)
-    {
-        GeneColumnWidths none{};
-        const GeneColumnWidths widths =
-            DistributeGeneColumnWidths(list->GetClientSize().GetWidth(), none, genome->GetGameVersion(),
-                                       [this](int dip) { return FromDIP(dip); });
-        for (int column = 0; column < GeneListColumn::Count; ++column)
-            list->SetColumnWidth(column, widths[column]);
-    }
+        DistributeColumnWidths();
     SelectGenes(selected, false);
     if (topRow > 0 && topRow < list->GetItemCount())
     {
@@ -493,15 +494,14 @@ void GeneEditorPanel::ForceRebuildGeneList()
     RebuildGeneList(true);
 }
 
-void GeneEditorPanel::FitColumns()
+GeneColumnWidths GeneEditorPanel::MeasureColumnContentWidths() const
 {
-    if (!list || !rows.GetGenome())
-        return;
+    GeneColumnWidths content{};
+    if (!rows.GetGenome())
+        return content;
     const auto texts = rows.CollectColumnWidthTexts();
     wxClientDC dc(list);
     dc.SetFont(list->GetFont());
-    GeneColumnWidths content{};
-    GeneColumnWidths widths{};
     const int padding = FromDIP(14);
     for (int column = 0; column < GeneListColumn::Count; ++column)
     {
@@ -511,8 +511,36 @@ void GeneEditorPanel::FitColumns()
         for (const std::string& text : texts[column])
             widest = std::max(widest, dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth());
         content[column] = widest + padding;
-        widths[column] = list->GetColumnWidth(column);
     }
+    return content;
+}
+
+void GeneEditorPanel::DistributeColumnWidths()
+{
+    const int clientWidth = list ? list->GetClientSize().GetWidth() : 0;
+    if (clientWidth < 1 || list->GetColumnCount() == 0)
+        return;
+    const Genome* genome = GetGenome();
+    const GeneColumnWidths widths = DistributeGeneColumnWidths(clientWidth, MeasureColumnContentWidths(),
+                                                               genome ? genome->GetGameVersion() : nullptr,
+                                                               [this](int dip) { return FromDIP(dip); });
+    // The last column takes what is left when the columns are fitted.
+    for (int column = 0; column + 1 < GeneListColumn::Count; ++column)
+    {
+        if (list->GetColumnWidth(column) != widths[column])
+            list->SetColumnWidth(column, widths[column]);
+    }
+    FitColumns();
+}
+
+void GeneEditorPanel::FitColumns()
+{
+    if (!list || !rows.GetGenome())
+        return;
+    const GeneColumnWidths content = MeasureColumnContentWidths();
+    GeneColumnWidths widths{};
+    for (int column = 0; column < GeneListColumn::Count; ++column)
+        widths[column] = list->GetColumnWidth(column);
     const GeneColumnWidths fitted = FitGeneColumns(widths, content, list->GetClientSize().GetWidth());
     for (int column = 0; column < GeneListColumn::Count; ++column)
     {
@@ -540,8 +568,17 @@ void GeneEditorPanel::SelectGeneAtIndex(std::size_t position)
     SelectGenes({position}, true);
 }
 
+void GeneEditorPanel::ShowRowsUnselected()
+{
+    const bool wasRebuilding = std::exchange(rebuilding, true);
+    list->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    list->SetItemCount(static_cast<long>(rows.GetRowCount()));
+    rebuilding = wasRebuilding;
+}
+
 void GeneEditorPanel::SelectGenes(const std::vector<std::size_t>& positions, bool scrollIntoView)
 {
+    const bool wasRebuilding = std::exchange(rebuilding, true);
     list->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
     std::optional<std::size_t> firstRow;
     for (std::size_t position : positions)
@@ -559,6 +596,7 @@ void GeneEditorPanel::SelectGenes(const std::vector<std::size_t>& positions, boo
         if (scrollIntoView)
             list->EnsureVisible(static_cast<long>(*firstRow));
     }
+    rebuilding = wasRebuilding;
     UpdateSidebarButtons();
 }
 
@@ -598,8 +636,7 @@ void GeneEditorPanel::SortByColumnClick(int column)
     const bool ascending = rows.IsSorted() && rows.GetSortColumn() == column ? !rows.IsSortAscending() : true;
     const std::vector<std::size_t> selected = GetSelectedGeneIndices();
     rows.Sort(column, ascending);
-    list->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    list->SetItemCount(static_cast<long>(rows.GetRowCount()));
+    ShowRowsUnselected();
     SelectGenes(selected, false);
     if (!selected.empty())
     {
@@ -717,8 +754,7 @@ void GeneEditorPanel::ApplyPendingFilter()
         return;
     }
     // A filter that only grew keeps the rows that still match instead of scanning the genome.
-    list->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
-    list->SetItemCount(static_cast<long>(rows.GetRowCount()));
+    ShowRowsUnselected();
     SelectGenes(selected, false);
     list->Refresh();
 }
@@ -909,7 +945,7 @@ void GeneEditorPanel::ToggleSidebar()
             RepaintBadge();
     }
     Layout();
-    CallAfter([this] { FitColumns(); });
+    CallAfter([this] { DistributeColumnWidths(); });
 }
 
 wxListCtrl* GeneEditorPanel::GetList() const

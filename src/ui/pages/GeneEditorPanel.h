@@ -14,6 +14,7 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "ui/geneeditor/GeneColumnFitting.h"
 #include "ui/geneeditor/GeneListRows.h"
 #include "ui/pages/BasePanel.h"
 #include "undo/EditHost.h"
@@ -190,6 +191,8 @@ public:
     // Sorts by the column as a header click does: a second click on the same column reverses it.
     void SortByColumnClick(int column);
     void FitColumns();
+    // Spreads the list's width over the columns by their minimum and preferred widths, then fits them.
+    void DistributeColumnWidths();
 
     const Genome* GetShownGenome() const override { return GetGenome(); }
     bool IsRebuildNeeded() const override { return rebuildNeeded; }
@@ -235,6 +238,10 @@ private:
     wxString GetChosenKey() const;
     void ApplyFilter(const std::string& filterText);
     void UpdateSidebarButtons();
+    // Sets the item count to the rows with none selected or focused.
+    void ShowRowsUnselected();
+    // What each column's header and texts need, measured in the list's font.
+    GeneColumnWidths MeasureColumnContentWidths() const;
 
     // Mutable: display names are cached on first use, also from const callers.
     mutable GeneListRows rows;
@@ -244,6 +251,7 @@ private:
     wxSearchCtrl* filterText = nullptr;
     wxStaticText* filterHint = nullptr;
     wxTimer filterTimer;
+    wxTimer resizeTimer;
     std::string pendingFilter;
     bool settingFilterControls = false;
     wxWindow* deleteButton = nullptr;
@@ -260,6 +268,8 @@ private:
     wxCheckBox* relativeDragBox = nullptr;
     ChromosomeBadge* badge = nullptr;
     bool sidebarCollapsed = false;
+    // Set while the page changes the list's selection itself.
+    bool rebuilding = false;
     bool rebuildNeeded = false;
     std::uint64_t builtInstance = 0;
     std::uint64_t builtChangeCounter = 0;

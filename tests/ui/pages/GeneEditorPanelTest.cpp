@@ -525,4 +525,31 @@ TEST_F(GeneEditorPanelTest, ticking_skip_delete_prompt_stores_it_and_deletes_wit
     EXPECT_TRUE(prompt.messages.empty());
     app.GetPreferences()->deleteQuietly = false;
 }
+
+TEST_F(GeneEditorPanelTest, resizing_the_page_spreads_the_columns_once_the_size_settles)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    wxListCtrl* list = page->GetList();
+    auto description = [&] { return list->GetColumnWidth(GeneListColumn::Description); };
+    auto typeEnd = [&]
+    {
+        int end = 0;
+        for (int column = 0; column < GeneListColumn::Count; ++column)
+            end += list->GetColumnWidth(column);
+        return end;
+    };
+    ASSERT_TRUE(RunEventsUntil([&] { return typeEnd() >= list->GetClientSize().GetWidth(); }, 3000));
+    const int before = description();
+    window->SetSize(1500, 700);
+    ASSERT_TRUE(RunEventsUntil([&] { return description() > before; }, 3000));
+    EXPECT_GE(typeEnd(), list->GetClientSize().GetWidth());
+
+    // However narrow, the description keeps its minimum.
+    const int wide = description();
+    window->SetSize(500, 700);
+    ASSERT_TRUE(RunEventsUntil([&] { return description() < wide; }, 3000));
+    EXPECT_EQ(description(), page->FromDIP(250)) << before;
+}
 } // namespace
