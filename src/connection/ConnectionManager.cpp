@@ -149,13 +149,20 @@ void ConnectionManager::AddListener(int gameType, IConnectionListener* listener)
 {
     if (!listener || *shuttingDown)
         return;
-    const std::lock_guard lock(mutex);
-    ConnectionEntry& entry = GetEntry(gameType);
-    if (std::find(entry.listeners.begin(), entry.listeners.end(), listener) != entry.listeners.end())
-        return;
-    entry.listeners.push_back(listener);
-    if (entry.state != ConnectionState::Disconnected)
-        listener->OnConnectionStateChanged(gameType, static_cast<int>(entry.state.load()), entry.statusText);
+    ConnectionState state = ConnectionState::Disconnected;
+    std::string statusText;
+    {
+        const std::lock_guard lock(mutex);
+        ConnectionEntry& entry = GetEntry(gameType);
+        if (std::find(entry.listeners.begin(), entry.listeners.end(), listener) != entry.listeners.end())
+            return;
+        entry.listeners.push_back(listener);
+        state = entry.state;
+        statusText = entry.statusText;
+    }
+    // Called without the lock, so the listener may ask the game at once.
+    if (state != ConnectionState::Disconnected)
+        listener->OnConnectionStateChanged(gameType, static_cast<int>(state), statusText);
 }
 
 void ConnectionManager::RemoveListener(int gameType, IConnectionListener* listener)
@@ -185,6 +192,8 @@ void ConnectionManager::Reconnect(int gameType)
 {
     if (*shuttingDown)
         return;
+    // The connection is closed only between requests.
+    const std::lock_guard request(requestMutex);
     const std::lock_guard lock(mutex);
     ConnectionEntry& entry = GetEntry(gameType);
     if (entry.state == ConnectionState::Connecting)
@@ -321,19 +330,26 @@ CaosResult ConnectionManager::Execute(int gameType, const std::string& script, i
         result.errorMessage = "Connection manager is shutting down";
         return result;
     }
-    const std::lock_guard lock(mutex);
-    ConnectionEntry* entry = FindEntry(gameType);
-    if (!entry || !entry->connection)
+    // Requests wait for each other, but the state lock is held only around the look-ups, so a
+    // slow game never holds up the callers that only ask how its connection stands.
+    const std::lock_guard request(requestMutex);
+    std::shared_ptr<IConnection> held;
     {
-        result.errorMessage = "No connection for this game type";
-        return result;
+        const std::lock_guard lock(mutex);
+        ConnectionEntry* entry = FindEntry(gameType);
+        if (!entry || !entry->connection)
+        {
+            result.errorMessage = "No connection for this game type";
+            return result;
+        }
+        if (entry->state != ConnectionState::Connected)
+        {
+            result.errorMessage = "Not connected to game";
+            return result;
+        }
+        held = entry->connection;
     }
-    if (entry->state != ConnectionState::Connected)
-    {
-        result.errorMessage = "Not connected to game";
-        return result;
-    }
-    IConnection& connection = *entry->connection;
+    IConnection& connection = *held;
     int savedTimeout = 0;
     if (timeoutOverrideMs >= 1)
     {
@@ -358,9 +374,15 @@ CaosResult ConnectionManager::Execute(int gameType, const std::string& script, i
     if (!ran)
     {
         result.errorMessage = connection.GetStatus().lastError;
-        entry->state = ConnectionState::Failed;
-        entry->statusText = "Connection lost";
-        PostStateChange(gameType, ConnectionState::Failed, "Connection lost");
+        const std::lock_guard lock(mutex);
+        ConnectionEntry* entry = FindEntry(gameType);
+        // A connection replaced meanwhile (detection, a reconnect) is not the one that failed.
+        if (entry && entry->connection == held)
+        {
+            entry->state = ConnectionState::Failed;
+            entry->statusText = "Connection lost";
+            PostStateChange(gameType, ConnectionState::Failed, "Connection lost");
+        }
     }
     else if (resultCode != 0)
     {
@@ -425,6 +447,12 @@ std::string ConnectionManager::GetWorldName()
         if (result.success)
             SetWorldName(Trim(result.reply));
     }
+    const std::lock_guard lock(mutex);
+    return worldName;
+}
+
+std::string ConnectionManager::GetStoredWorldName()
+{
     const std::lock_guard lock(mutex);
     return worldName;
 }

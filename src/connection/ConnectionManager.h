@@ -72,6 +72,8 @@ public:
     int GetConnectedGame(int gameType);
     std::string GetGameName(int gameType);
     std::string GetWorldName();
+    // The name GetWorldName kept last, without asking the game.
+    std::string GetStoredWorldName();
     void SetWorldName(const std::string& name);
     // Looks for a running game on a thread of its own; listeners hear which one it found.
     void StartDetection();
@@ -114,7 +116,10 @@ private:
     std::shared_ptr<GuiDispatcher> dispatcher;
     ConnectionMaker makeConnection;
     std::map<int, std::unique_ptr<ConnectionEntry>> entries;
+    // Guards the entries and the world name; never held while a game is asked anything.
     std::recursive_mutex mutex;
+    // Lets one request at a time talk to the games. Taken before `mutex` where both are held.
+    std::recursive_mutex requestMutex;
     std::atomic<bool> detecting{false};
     std::thread detectionThread;
     std::string worldName;

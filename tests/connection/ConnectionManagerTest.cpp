@@ -153,6 +153,46 @@ TEST_F(ManagerTest, results_and_failures)
     manager->RemoveListener(3, &listener);
 }
 
+TEST_F(ManagerTest, a_slow_request_holds_up_other_requests_but_not_questions_about_the_state)
+{
+    Gate slow;
+    std::atomic<bool> waiting{false};
+    engineAnswer = [&](const std::string& script, std::string& reply, int& code)
+    {
+        if (script.find("slow") != std::string::npos)
+        {
+            waiting = true;
+            slow.Wait();
+        }
+        return Answers(script, reply, code);
+    };
+    manager->ConnectIfIdle(3);
+    ASSERT_TRUE(WaitConnected(3));
+    std::thread first([&] { manager->Execute(3, "slow"); });
+    ASSERT_TRUE(dispatcher->RunUntil([&] { return waiting.load(); }));
+
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(manager->IsConnected(3));
+    EXPECT_FALSE(manager->IsConnecting(3));
+    EXPECT_EQ(manager->GetConnectedGame(3), 0);
+    manager->GetStoredWorldName();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+
+    std::atomic<bool> secondDone{false};
+    std::thread second(
+        [&]
+        {
+            manager->Execute(3, "outs 1");
+            secondDone = true;
+        });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    EXPECT_FALSE(secondDone) << "requests still go one at a time";
+    slow.Open();
+    first.join();
+    second.join();
+    EXPECT_TRUE(secondDone);
+}
+
 TEST_F(ManagerTest, the_later_engine_gets_execute_in_front_over_shared_memory)
 {
     oleAnswer = Answers;
