@@ -15,6 +15,7 @@
 #include "model/GeneTypes.h"
 #include "ui/MainWindow.h"
 #include "ui/pages/BrainTables.h"
+#include "ui/pages/GeneEditorPanel.h"
 
 namespace
 {
@@ -206,10 +207,20 @@ void BrainPanel::OnFindGenesUsingLobe(wxCommandEvent&)
 {
     Gene* gene = ContextGene();
     contextGeneId = 0;
+    FindGenesUsingLobe(gene);
+}
+
+void BrainPanel::FindGenesUsingLobe(Gene* lobe)
+{
     MainWindow* window = MainWindowOf(this);
-    if (!gene || !window || !gene->HasTypeOf(GetGeneTypeInfo<BrainLobeGene>()))
+    if (!lobe || !window || !GetGenome() || !lobe->HasTypeOf(GetGeneTypeInfo<BrainLobeGene>()))
         return;
     window->ShowGeneEditorPage();
+    // The menu names the lobe's gene id; the genes refer to the lobe by its reference number.
+    const std::string filter = LobeReferenceFilter(*GetGenome(), *lobe);
+    auto* editor = dynamic_cast<GeneEditorPanel*>(window->GetPage(PanelKind::GeneEditor));
+    if (editor && !filter.empty())
+        editor->SetFilterQuery(wxString::FromUTF8(filter));
 }
 
 void AutoSizeTreeListColumns(wxTreeListCtrl* list)

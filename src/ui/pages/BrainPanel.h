@@ -24,6 +24,9 @@ public:
     void RefreshDisplay() override;
     void OnGenomeChanged(Genome::ChangeType type, std::uint64_t position) override;
 
+    // Shows the gene editor page filtered to the genes that refer to the lobe.
+    void FindGenesUsingLobe(Gene* lobe);
+
     wxTreeListCtrl* GetLobeList() const { return lobeList; }
     wxTreeListCtrl* GetTractList() const { return tractList; }
     wxStaticText* GetLobeSummaryLabel() const { return lobeSummaryLabel; }

@@ -6,6 +6,7 @@
 #include "support/PageTesting.h"
 #include "ui/pages/BrainPanel.h"
 #include "ui/pages/BrainTables.h"
+#include "ui/pages/GeneEditorPanel.h"
 
 TEST_F(LiloWindowFixture, brain_page_shows_every_lobe_and_tract_and_follows_brain_edits_only)
 {
@@ -35,4 +36,30 @@ TEST_F(LiloWindowFixture, brain_page_shows_every_lobe_and_tract_and_follows_brai
     genome.NotifyChange(Genome::ChangeType::GeneRemoved, Genome::AnyPosition);
     Settle(100);
     EXPECT_EQ(Children(page->GetTractList(), page->GetTractList()->GetRootItem()).size(), tracts.size() - 1);
+}
+
+TEST_F(LiloWindowFixture, finding_the_genes_that_use_a_lobe_filters_the_gene_editor_by_its_reference)
+{
+    BRANNOCK_OPEN_LILO_AT(PanelKind::Brain);
+    auto* page = dynamic_cast<BrainPanel*>(window->GetPage(PanelKind::Brain));
+    ASSERT_NE(page, nullptr);
+    Genome& genome = *window->GetGenome();
+    const std::vector<Gene*> lobes = genome.GetGenesByTypeAndSubtype(0, 0);
+    ASSERT_GE(lobes.size(), 2u);
+    Gene* lobe = lobes[1];
+    const std::string filter = LobeReferenceFilter(genome, *lobe);
+    ASSERT_FALSE(filter.empty());
+
+    page->FindGenesUsingLobe(lobe);
+    auto* editor = dynamic_cast<GeneEditorPanel*>(window->GetPage(PanelKind::GeneEditor));
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(window->GetNotebook()->GetCurrentPage(), editor);
+    EXPECT_EQ(editor->GetFilterInForce(), filter);
+
+    // A tract is no lobe: nothing changes.
+    editor->ClearFilter();
+    window->GetNotebook()->SetSelection(0);
+    page->FindGenesUsingLobe(genome.GetGenesByTypeAndSubtype(0, 2).front());
+    EXPECT_EQ(window->GetNotebook()->GetSelection(), 0);
+    EXPECT_EQ(editor->GetFilterInForce(), "");
 }
