@@ -22,6 +22,7 @@
 #include "ui/pages/BrainPanel.h"
 #include "ui/pages/GenotypePanel.h"
 #include "ui/pages/OrganViewPanel.h"
+#include "ui/pages/CoverPanel.h"
 #include "ui/pages/StandInPages.h"
 #include "undo/CommandHistory.h"
 #include "utils/BuildSettings.h"

@@ -10,6 +10,7 @@
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/BrainPanel.h"
 #include "ui/pages/OrganViewPanel.h"
+#include "ui/pages/CoverPanel.h"
 #include "ui/pages/StandInPages.h"
 
 namespace

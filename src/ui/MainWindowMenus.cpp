@@ -16,6 +16,7 @@
 #include "ui/MainWindowTexts.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "ui/pages/CoverPanel.h"
 #include "ui/pages/StandInPages.h"
 #include "undo/CommandHistory.h"
 #include "utils/BuildSettings.h"

@@ -24,6 +24,7 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "ui/pages/CoverPanel.h"
 #include "ui/pages/StandInPages.h"
 #include "undo/CommandHistory.h"
 #include "utils/DataDirectoryManager.h"

@@ -18,6 +18,7 @@
 #include "ui/ContainerGenomeSource.h"
 #include "ui/LiveEggStatus.h"
 #include "ui/MainWindow.h"
+#include "ui/pages/CoverPanel.h"
 #include "ui/pages/StandInPages.h"
 #include "utils/BuildSettings.h"
 #include "utils/DataDirectoryManager.h"

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <iostream>
 
+#include "connection/C1C2WorldReader.h"
 #include "connection/CaosText.h"
+#include "connection/ConnectionManager.h"
 #include "ui/controls/TextWrapping.h"
 
 namespace
@@ -46,6 +48,77 @@ std::string FileNameOf(const std::string& path)
 {
     return std::filesystem::path(path).filename().string();
 }
+
+struct ScriptRun
+{
+    bool ok = false;
+    std::string reply;
+};
+
+ScriptRun RunCreatureScript(LiveCreatureSource& source, const std::string& script,
+                            LiveCreatureReading& reading)
+{
+    ScriptRun run;
+    if (!source.IsConnected())
+    {
+        run.reply = "Not connected to engine";
+        return run;
+    }
+    run.ok = source.RunScript(script, run.reply);
+    if (run.ok)
+        return run;
+    if (!source.IsConnected())
+        reading.connectionLost = true;
+    if (run.reply.empty())
+        run.reply = "Communication failed";
+    return run;
+}
+
+void ReadLaterEngineCreatures(LiveCreatureSource& source, const std::atomic<bool>& cancelled,
+                              LiveCreatureReading& reading)
+{
+    const ScriptRun list = RunCreatureScript(source, BuildCreatureListScript(), reading);
+    if (!list.ok || !ParseCreatureListReply(list.reply, reading.creatures) || reading.creatures.empty() ||
+        cancelled)
+        return;
+    const ScriptRun parents = RunCreatureScript(source, BuildParentScript(reading.creatures), reading);
+    if (!parents.ok)
+    {
+        std::cout << "Warning: Failed to fetch parent information for creatures: " << parents.reply << '\n';
+        return;
+    }
+    ApplyParentReply(parents.reply, reading.creatures);
+}
+
+void ReadOlderGameCreatures(LiveCreatureSource& source, int game, const std::atomic<bool>& cancelled,
+                            LiveCreatureReading& reading)
+{
+    std::vector<std::int32_t> ids;
+    if (!source.ListCreatureIds(ids))
+    {
+        reading.connectionLost = !source.IsConnected();
+        return;
+    }
+    for (const std::int32_t id : ids)
+    {
+        if (cancelled)
+            return;
+        std::string record;
+        if (!source.ReadCreatureRecord(id, record))
+        {
+            if (!source.IsConnected())
+            {
+                reading.connectionLost = true;
+                return;
+            }
+            continue;
+        }
+        LiveCreatureRecord creature;
+        if (ParseC1C2CreatureRecord(game, record, creature))
+            reading.creatures.push_back(std::move(creature));
+    }
+}
+
 } // namespace
 
 std::string BuildCreatureListScript()
@@ -227,4 +300,87 @@ GenomeChoiceLabels ChooseGenomeLabels(const std::vector<std::string>& paths, boo
     else
         labels = {false, ownFile ? FileNameOf(genomeFilePath) : none, none};
     return labels;
+}
+
+LiveCreatureReading ReadLiveCreatures(LiveCreatureSource& source, const std::atomic<bool>& cancelled)
+{
+    LiveCreatureReading reading;
+    source.RefreshWorldName();
+    if (cancelled)
+        return reading;
+    const int game = source.GetConnectedGame();
+    if (game == 1 || game == 2)
+        ReadOlderGameCreatures(source, game, cancelled, reading);
+    else
+        ReadLaterEngineCreatures(source, cancelled, reading);
+    return reading;
+}
+
+int ConnectionManagerCreatureSource::GetConnectedGame()
+{
+    ConnectionManager* manager = ConnectionManager::Instance();
+    return manager ? manager->GetConnectedGame(gameType) : 0;
+}
+
+bool ConnectionManagerCreatureSource::IsConnected()
+{
+    ConnectionManager* manager = ConnectionManager::Instance();
+    return manager && manager->IsConnected(gameType);
+}
+
+void ConnectionManagerCreatureSource::RefreshWorldName()
+{
+    if (ConnectionManager* manager = ConnectionManager::Instance())
+        manager->GetWorldName();
+}
+
+bool ConnectionManagerCreatureSource::RunScript(const std::string& script, std::string& reply)
+{
+    ConnectionManager* manager = ConnectionManager::Instance();
+    if (!manager)
+    {
+        reply = "Not connected to engine";
+        return false;
+    }
+    CaosResult result = manager->Execute(gameType, script);
+    reply = result.success ? std::move(result.reply) : std::move(result.errorMessage);
+    return result.success;
+}
+
+bool ConnectionManagerCreatureSource::ListCreatureIds(std::vector<std::int32_t>& ids)
+{
+    std::string error;
+    return CreatureConnection::ListC1C2CreatureIds(gameType, ids, error);
+}
+
+bool ConnectionManagerCreatureSource::ReadCreatureRecord(std::int32_t id, std::string& record)
+{
+    std::string error;
+    return CreatureConnection::ReadC1C2CreatureRecord(gameType, id, "data", record, error);
+}
+
+std::vector<std::string> FindLiveCreatureGenomeFiles(const std::vector<std::string>& monikers,
+                                                     const LiveGenomeFolders& folders)
+{
+    std::vector<std::string> paths;
+    const bool olderGame = folders.connectedGame == 1 || folders.connectedGame == 2;
+    if (olderGame && folders.c1c2GeneticsFolder.empty())
+        return paths;
+    for (const std::string& moniker : monikers)
+    {
+        if (!IsPathSafeMoniker(moniker))
+            continue;
+        if (!olderGame)
+        {
+            if (folders.findInWorld)
+                if (std::string found = folders.findInWorld(moniker); !found.empty())
+                    paths.push_back(std::move(found));
+            continue;
+        }
+        const std::filesystem::path path = folders.c1c2GeneticsFolder + moniker + ".gen";
+        std::error_code error;
+        if (std::filesystem::is_regular_file(path, error))
+            paths.push_back(std::filesystem::absolute(path, error).string());
+    }
+    return paths;
 }

@@ -11,18 +11,6 @@
 
 class MainWindow;
 
-class CoverPanel final : public StandInPage
-{
-public:
-    explicit CoverPanel(wxWindow* parent) : StandInPage(parent, "Cover") {}
-    // The cover page is driven by its own calls, not by genome refreshes.
-    void RefreshDisplay() override {}
-    void PopulateRecentFiles() {}
-    void UpdateActionButtons() {}
-    // The game the page follows: 1, 2 or 3.
-    int GetSelectedGame() const { return 3; }
-};
-
 class ExportPanel final : public StandInPage
 {
 public:

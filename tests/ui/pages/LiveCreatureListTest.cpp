@@ -1,6 +1,78 @@
+#include <fstream>
+#include <map>
+
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
 #include "ui/pages/LiveCreatureList.h"
+
+namespace
+{
+
+// A game whose answers the test scripts: replies by the first script line that matches, records
+// by creature id; a request can end the connection.
+class ScriptedCreatureSource final : public LiveCreatureSource
+{
+public:
+    int GetConnectedGame() override { return game; }
+    bool IsConnected() override { return connected; }
+    void RefreshWorldName() override { ++worldNameRequests; }
+    bool RunScript(const std::string& script, std::string& reply) override
+    {
+        scripts.push_back(script);
+        for (const auto& [marker, answer] : replies)
+        {
+            if (script.find(marker) == std::string::npos)
+                continue;
+            reply = answer.second;
+            if (!answer.first)
+                connected = connectedAfterFailure;
+            return answer.first;
+        }
+        reply.clear();
+        return false;
+    }
+    bool ListCreatureIds(std::vector<std::int32_t>& ids) override
+    {
+        ids.clear();
+        for (const auto& [id, record] : records)
+            ids.push_back(id);
+        return listOk;
+    }
+    bool ReadCreatureRecord(std::int32_t id, std::string& record) override
+    {
+        ++recordRequests;
+        if (id == losingId)
+            connected = false;
+        if (id == failingId || id == losingId)
+            return false;
+        record = records.at(id);
+        return true;
+    }
+
+    int game = 0;
+    bool connected = true;
+    bool connectedAfterFailure = true;
+    // marker -> (ran, reply or error)
+    std::map<std::string, std::pair<bool, std::string>> replies;
+    std::map<std::int32_t, std::string> records;
+    bool listOk = true;
+    std::int32_t failingId = -1;
+    std::int32_t losingId = -1;
+    std::vector<std::string> scripts;
+    int worldNameRequests = 0;
+    int recordRequests = 0;
+};
+
+std::vector<std::string> Names(const std::vector<LiveCreatureRecord>& creatures)
+{
+    std::vector<std::string> names;
+    for (const auto& creature : creatures)
+        names.push_back(creature.name + "<" + creature.motherMoniker + "," + creature.fatherMoniker + ">");
+    return names;
+}
+
+} // namespace
 
 TEST(LiveCreatureList, the_list_script_reads_every_named_genome)
 {
@@ -139,4 +211,124 @@ TEST(LiveCreatureList, button_labels_follow_the_selection)
         EXPECT_EQ(labels.first, test.first);
         EXPECT_EQ(labels.second, test.second);
     }
+}
+
+TEST(LiveCreatureList, the_later_engine_is_read_in_two_scripts_with_parents)
+{
+    ScriptedCreatureSource game;
+    game.replies["enum 4 0 0"] = {true, "AAAA|66 111 98 |BBBB||CCCC|67 |"};
+    game.replies["hist mon1"] = {true, "BBBB||NONE|||NONE||NONE|||XXXX||AAAA|||"};
+    const std::atomic<bool> cancelled{false};
+    const LiveCreatureReading reading = ReadLiveCreatures(game, cancelled);
+    EXPECT_FALSE(reading.connectionLost);
+    EXPECT_EQ(Names(reading.creatures),
+              (std::vector<std::string>{"Bob<BBBB,>", "Unnamed Creature 2<,>", "C<XXXX,AAAA>"}));
+    EXPECT_EQ(game.worldNameRequests, 1);
+    ASSERT_EQ(game.scripts.size(), 2u);
+    EXPECT_EQ(game.scripts[0], BuildCreatureListScript());
+}
+
+TEST(LiveCreatureList, failed_requests_leave_what_was_read_and_say_when_the_game_went)
+{
+    const std::atomic<bool> cancelled{false};
+    {
+        ScriptedCreatureSource game;
+        game.replies["enum 4 0 0"] = {true, "AAAA|66 |"};
+        game.replies["hist mon1"] = {false, "timed out"};
+        testing::internal::CaptureStdout();
+        const LiveCreatureReading reading = ReadLiveCreatures(game, cancelled);
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  "Warning: Failed to fetch parent information for creatures: timed out\n");
+        EXPECT_EQ(Names(reading.creatures), (std::vector<std::string>{"B<,>"}));
+        EXPECT_FALSE(reading.connectionLost);
+    }
+    {
+        ScriptedCreatureSource game;
+        game.replies["enum 4 0 0"] = {false, ""};
+        game.connectedAfterFailure = false;
+        const LiveCreatureReading reading = ReadLiveCreatures(game, cancelled);
+        EXPECT_TRUE(reading.creatures.empty());
+        EXPECT_TRUE(reading.connectionLost);
+        EXPECT_EQ(game.scripts.size(), 1u);
+    }
+    {
+        ScriptedCreatureSource game;
+        game.replies["enum 4 0 0"] = {true, ""};
+        const LiveCreatureReading reading = ReadLiveCreatures(game, cancelled);
+        EXPECT_TRUE(reading.creatures.empty());
+        EXPECT_EQ(game.scripts.size(), 1u) << "no parent query without creatures";
+    }
+    {
+        ScriptedCreatureSource game;
+        game.connected = false;
+        const LiveCreatureReading reading = ReadLiveCreatures(game, cancelled);
+        EXPECT_TRUE(reading.creatures.empty());
+        EXPECT_TRUE(game.scripts.empty());
+    }
+}
+
+TEST(LiveCreatureList, older_games_are_read_one_record_a_creature)
+{
+    const std::atomic<bool> cancelled{false};
+    const std::string bob = "1145258561|Bob|0|0|0|||||||||||";
+    const std::string ann = "1212630597|Ann|1145258561|0|0|||||||||||";
+    ScriptedCreatureSource game;
+    game.game = 2;
+    game.records = {{1, bob}, {2, "garbage"}, {3, ""}, {4, ann}, {5, bob}};
+    game.failingId = 2;
+    LiveCreatureReading reading = ReadLiveCreatures(game, cancelled);
+    EXPECT_EQ(Names(reading.creatures), (std::vector<std::string>{"Bob<,>", "Ann<ABCD,>", "Bob<,>"}));
+    EXPECT_FALSE(reading.connectionLost);
+
+    game.losingId = 4;
+    game.recordRequests = 0;
+    reading = ReadLiveCreatures(game, cancelled);
+    EXPECT_EQ(Names(reading.creatures), (std::vector<std::string>{"Bob<,>"}));
+    EXPECT_TRUE(reading.connectionLost);
+    EXPECT_EQ(game.recordRequests, 4) << "reading stops when the game goes";
+
+    game.connected = false;
+    game.listOk = false;
+    reading = ReadLiveCreatures(game, cancelled);
+    EXPECT_TRUE(reading.creatures.empty());
+    EXPECT_TRUE(reading.connectionLost);
+
+    const std::atomic<bool> stop{true};
+    game.connected = true;
+    game.listOk = true;
+    game.losingId = -1;
+    game.recordRequests = 0;
+    EXPECT_TRUE(ReadLiveCreatures(game, stop).creatures.empty());
+    EXPECT_EQ(game.recordRequests, 0);
+}
+
+TEST(LiveCreatureList, genome_files_are_found_only_for_plain_monikers)
+{
+    TempFolder folder;
+    for (const char* name : {"ABCD.gen", "EFGH.gen"})
+        std::ofstream(folder.File(name)) << "dna3";
+    std::filesystem::create_directory(folder.Path() / "dir.gen");
+    const std::string genetics = folder.Path().string() + "/";
+
+    LiveGenomeFolders older;
+    older.connectedGame = 2;
+    older.c1c2GeneticsFolder = genetics;
+    EXPECT_EQ(
+        FindLiveCreatureGenomeFiles(
+            {"EFGH", "none", "ABCD", "../" + folder.Path().filename().string() + "/ABCD", "dir"}, older),
+        (std::vector<std::string>{genetics + "EFGH.gen", genetics + "ABCD.gen"}));
+    older.c1c2GeneticsFolder.clear();
+    EXPECT_TRUE(FindLiveCreatureGenomeFiles({"ABCD"}, older).empty());
+
+    std::vector<std::string> lookedFor;
+    LiveGenomeFolders world;
+    world.connectedGame = 0;
+    world.findInWorld = [&](const std::string& moniker)
+    {
+        lookedFor.push_back(moniker);
+        return moniker == "001-aaaa" ? std::string("/world/001-aaaa.gen") : std::string();
+    };
+    EXPECT_EQ(FindLiveCreatureGenomeFiles({"a b", "001-aaaa", "002-bbbb", "x/y"}, world),
+              (std::vector<std::string>{"/world/001-aaaa.gen"}));
+    EXPECT_EQ(lookedFor, (std::vector<std::string>{"001-aaaa", "002-bbbb"}));
 }

@@ -1,0 +1,56 @@
+#include "ui/controls/ChoiceControlUtils.h"
+
+#include <wx/choice.h>
+#include <wx/combobox.h>
+
+#include "app/Preferences.h"
+#include "ui/ApplicationAccess.h"
+
+namespace
+{
+
+constexpr int ReadOnlyComboBoxStyle = 2;
+
+wxItemContainer* ItemsOf(wxControl* control)
+{
+    return dynamic_cast<wxItemContainer*>(control);
+}
+
+} // namespace
+
+namespace ChoiceControlUtils
+{
+
+wxControl* CreateChoiceControl(wxWindow* parent, wxWindowID id, const wxArrayString& items, int selection)
+{
+    const Preferences* preferences = ApplicationPreferences();
+    wxControl* control = nullptr;
+    if (preferences && preferences->comboBoxImplementation == ReadOnlyComboBoxStyle)
+        control =
+            new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, items, wxCB_READONLY);
+    else
+        control = new wxChoice(parent, id, wxDefaultPosition, wxDefaultSize, items);
+    if (selection >= 0 && static_cast<std::size_t>(selection) < items.size())
+        SetSelection(control, selection);
+    return control;
+}
+
+void Append(wxControl* control, const wxString& text)
+{
+    if (wxItemContainer* items = ItemsOf(control))
+        items->Append(text);
+}
+
+int GetSelection(const wxControl* control)
+{
+    const auto* items = dynamic_cast<const wxItemContainerImmutable*>(control);
+    return items ? items->GetSelection() : -1;
+}
+
+void SetSelection(wxControl* control, int index)
+{
+    if (auto* items = dynamic_cast<wxItemContainerImmutable*>(control))
+        items->SetSelection(index);
+}
+
+} // namespace ChoiceControlUtils

@@ -1,0 +1,306 @@
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/choice.h>
+#include <wx/stattext.h>
+#include <wx/treectrl.h>
+
+#include "connection/ConnectionManager.h"
+#include "connection/FakeAutomation.h"
+#include "connection/ScriptedConnection.h"
+#include "support/MainWindowFixture.h"
+#include "ui/ComparisonWindow.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/DarkModeListCtrl.h"
+#include "ui/pages/CoverPanel.h"
+
+using CreatureConnection::ConnectionType;
+
+namespace
+{
+
+// The later engine as the page meets it: two creatures, the second with parents, and a list
+// query that can be held until the test lets it go.
+struct ScriptedWorld
+{
+    std::atomic<bool> running{true};
+    std::atomic<bool> holdList{false};
+    std::atomic<int> listQueries{0};
+    Gate listGate;
+
+    bool Answer(ConnectionType type, const std::string& script, std::string& reply, int& code)
+    {
+        code = 0;
+        // No Creatures 1 or 2 is running.
+        if (type == ConnectionType::OLE || !running)
+            return false;
+        if (script.find("enum 4 0 0") != std::string::npos)
+        {
+            ++listQueries;
+            if (holdList)
+                listGate.Wait();
+            reply = "AAAA|66 111 98 |BBBB|65 110 110 |";
+        }
+        else if (script.find("hist mon1") != std::string::npos)
+            reply = "NONE||NONE|||AAAA||XXXX|||";
+        else if (script.find("wnam") != std::string::npos)
+            reply = "Testworld";
+        else
+            reply = "connection_test";
+        return true;
+    }
+};
+
+class ToolkitDispatcher final : public GuiDispatcher
+{
+public:
+    void Post(std::function<void()> work) override { wxTheApp->CallAfter(std::move(work)); }
+};
+
+// Installs the connection manager over the scripted world before the application starts, which
+// then keeps it and takes it down at its end.
+class ScriptedGameInstalled
+{
+protected:
+    explicit ScriptedGameInstalled(bool running, bool holdList = false)
+    {
+        world->running = running;
+        world->holdList = holdList;
+        ConnectionManager::SetInstance(std::make_unique<ConnectionManager>(
+            std::make_shared<ToolkitDispatcher>(),
+            [world = world](ConnectionType type)
+            {
+                return std::make_unique<ScriptedConnection>(
+                    type, [world, type](const std::string& script, std::string& reply, int& code)
+                    { return world->Answer(type, script, reply, code); });
+            }));
+    }
+
+    std::shared_ptr<ScriptedWorld> world = std::make_shared<ScriptedWorld>();
+};
+
+class CoverFixture : public ScriptedGameInstalled, public MainWindowFixture
+{
+protected:
+    explicit CoverFixture(bool running = true, bool holdList = false)
+        : ScriptedGameInstalled(running, holdList)
+    {
+    }
+    ~CoverFixture() override { world->listGate.Open(); }
+
+    CoverPanel& Cover() const { return *dynamic_cast<CoverPanel*>(window->GetPage(PanelKind::Cover)); }
+
+    template <typename Control> static Control* Find(CoverPanel& cover, int id)
+    {
+        return dynamic_cast<Control*>(cover.FindWindow(id));
+    }
+
+    static void Press(CoverPanel& cover, int id)
+    {
+        wxWindow* button = cover.FindWindow(id);
+        wxCommandEvent press(wxEVT_BUTTON, id);
+        press.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(press);
+    }
+
+    static void ChooseGame(CoverPanel& cover, int index)
+    {
+        wxControl* choice = cover.GetGameChoice();
+        ChoiceControlUtils::SetSelection(choice, index);
+        wxCommandEvent chosen(wxEVT_CHOICE, choice->GetId());
+        chosen.SetEventObject(choice);
+        choice->GetEventHandler()->ProcessEvent(chosen);
+    }
+
+    // Creature labels, each parent entry indented under its creature.
+    static std::vector<std::string> TreeLines(wxTreeCtrl* tree)
+    {
+        std::vector<std::string> lines;
+        const wxTreeItemId root = tree->GetRootItem();
+        if (!root.IsOk())
+            return lines;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = tree->GetFirstChild(root, cookie); item.IsOk();
+             item = tree->GetNextChild(root, cookie))
+        {
+            lines.push_back(tree->GetItemText(item).utf8_string());
+            wxTreeItemIdValue inner;
+            for (wxTreeItemId child = tree->GetFirstChild(item, inner); child.IsOk();
+                 child = tree->GetNextChild(item, inner))
+                lines.push_back("  " + tree->GetItemText(child).utf8_string());
+        }
+        return lines;
+    }
+
+    bool WaitForCreatures(std::size_t lines)
+    {
+        return RunEventsUntil(
+            [&]
+            { return !Cover().IsReadingCreatures() && TreeLines(Cover().GetCreatureTree()).size() == lines; },
+            5000);
+    }
+};
+
+const std::vector<std::string> ListedWorld = {"Bob", "Ann", "  Mother: Bob", "  Father: XXXX"};
+
+class CoverWithGame : public CoverFixture
+{
+};
+
+class CoverWithHungGame : public CoverFixture
+{
+protected:
+    CoverWithHungGame() : CoverFixture(true, true) {}
+};
+
+class CoverWithoutGame : public CoverFixture
+{
+protected:
+    CoverWithoutGame() : CoverFixture(false) {}
+};
+
+} // namespace
+
+TEST_F(CoverWithGame, the_running_game_s_creatures_are_listed_with_their_parents)
+{
+    CoverPanel& cover = Cover();
+    ASSERT_TRUE(WaitForCreatures(ListedWorld.size()));
+    EXPECT_EQ(TreeLines(cover.GetCreatureTree()), ListedWorld);
+    EXPECT_TRUE(cover.IsConnected());
+    EXPECT_TRUE(cover.GetStatusLabel()->GetLabel().StartsWith("Running Game ("));
+    EXPECT_TRUE(Find<wxButton>(cover, 3007)->IsEnabled());
+    EXPECT_TRUE(Find<wxButton>(cover, 3001)->IsEnabled());
+
+    // A parent entry stands for the parent.
+    wxTreeCtrl* tree = cover.GetCreatureTree();
+    wxTreeItemIdValue cookie;
+    tree->GetFirstChild(tree->GetRootItem(), cookie);
+    const wxTreeItemId ann = tree->GetNextChild(tree->GetRootItem(), cookie);
+    wxTreeItemIdValue inner;
+    const wxTreeItemId mother = tree->GetFirstChild(ann, inner);
+    tree->SelectItem(mother);
+    EXPECT_EQ(cover.GetSelectedCreatureMonikers(), std::vector<std::string>{"AAAA"});
+    EXPECT_EQ(Find<wxButton>(cover, 3000)->GetLabel(), "Load Live Creature");
+
+    // Reload reads the world again and lists the same creatures.
+    const int queries = world->listQueries;
+    Press(cover, 3007);
+    ASSERT_TRUE(RunEventsUntil([&] { return world->listQueries > queries; }, 5000));
+    ASSERT_TRUE(WaitForCreatures(ListedWorld.size()));
+    EXPECT_EQ(TreeLines(cover.GetCreatureTree()), ListedWorld);
+}
+
+TEST_F(CoverWithHungGame, a_game_that_does_not_answer_never_holds_up_the_window)
+{
+    CoverPanel& cover = Cover();
+    ASSERT_TRUE(RunEventsUntil([&] { return world->listQueries > 0; }, 5000));
+    ASSERT_TRUE(cover.IsReadingCreatures());
+
+    // The window keeps handling its events, and a change of game is done at once.
+    bool handled = false;
+    window->CallAfter([&] { handled = true; });
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_TRUE(RunEventsUntil([&] { return handled; }, 1000));
+    ChooseGame(cover, 1);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+    EXPECT_EQ(cover.GetSelectedGame(), 2);
+
+    // What the held query answers at last belongs to the game left behind.
+    world->listGate.Open();
+    ASSERT_TRUE(RunEventsUntil([&] { return !cover.IsReadingCreatures(); }, 5000));
+    EXPECT_TRUE(TreeLines(cover.GetCreatureTree()).empty());
+
+    ChooseGame(cover, 0);
+    EXPECT_EQ(cover.GetSelectedGame(), 3);
+    ASSERT_TRUE(WaitForCreatures(ListedWorld.size()));
+    EXPECT_EQ(TreeLines(cover.GetCreatureTree()), ListedWorld);
+}
+
+TEST_F(CoverWithoutGame, without_a_game_the_page_says_so_and_offers_no_live_actions)
+{
+    CoverPanel& cover = Cover();
+    ASSERT_TRUE(RunEventsUntil(
+        [&] { return cover.GetStatusLabel()->GetLabel() == "No running game detected"; }, 5000));
+    EXPECT_FALSE(cover.IsConnected());
+    EXPECT_TRUE(TreeLines(cover.GetCreatureTree()).empty());
+    EXPECT_FALSE(Find<wxButton>(cover, 3007)->IsEnabled());
+    EXPECT_FALSE(Find<wxButton>(cover, 3001)->IsEnabled());
+    EXPECT_EQ(Find<wxButton>(cover, 3000)->GetLabel(), "Load Genome File...");
+    EXPECT_EQ(cover.GetFirstChoiceLabel()->GetLabel(), "(Choose file or live creature...)");
+    EXPECT_EQ(cover.GetSecondChoiceLabel()->GetLabel(), "(Choose file or live creature...)");
+}
+
+TEST_F(CoverWithoutGame, recent_files_that_exist_are_listed_and_two_of_them_are_compared)
+{
+    CoverPanel& cover = Cover();
+    const std::string first = Genome3("first.gen");
+    const std::string second = Genome3("second.gen");
+    Preferences& preferences = *app.GetPreferences();
+    preferences.recentFiles = {first, folder.File("gone.gen"), second};
+    cover.PopulateRecentFiles();
+
+    DarkModeListCtrl* list = cover.GetRecentList();
+    ASSERT_EQ(list->GetItemCount(), 2);
+    EXPECT_EQ(list->GetItemText(0), "first.gen");
+    EXPECT_EQ(list->GetItemData(1), 2) << "items keep their place in the recent list";
+    EXPECT_TRUE(Find<wxButton>(cover, 3004)->IsEnabled());
+
+    for (long item : {0L, 1L})
+        list->SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    cover.UpdateLoadButtonLabel();
+    cover.UpdateActionButtons();
+    EXPECT_EQ(Find<wxButton>(cover, 3000)->GetLabel(), "Load 2 Genomes");
+    EXPECT_EQ(Find<wxButton>(cover, 3002)->GetLabel(), "Compare Genomes");
+    EXPECT_EQ(cover.GetFirstChoiceLabel()->GetLabel(), "first.gen");
+    EXPECT_EQ(cover.GetSecondChoiceLabel()->GetLabel(), "second.gen");
+
+    Press(cover, 3002);
+    ComparisonWindow* comparison = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<ComparisonWindow*>(top))
+            comparison = found;
+    ASSERT_NE(comparison, nullptr);
+    EXPECT_EQ(comparison->GetLeftPath(), wxString::FromUTF8(first));
+    EXPECT_EQ(comparison->GetRightPath(), wxString::FromUTF8(second));
+    EXPECT_TRUE(prompt.fileChoices.empty());
+
+    prompt.Answer(PromptAnswer::Ok);
+    Press(cover, 3003);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "The crossover check is not available in this version.");
+
+    Press(cover, 3004);
+    EXPECT_TRUE(preferences.recentFiles.empty());
+    EXPECT_EQ(list->GetItemCount(), 0);
+    EXPECT_FALSE(Find<wxButton>(cover, 3004)->IsEnabled());
+}
+
+TEST_F(CoverWithoutGame, with_nothing_chosen_both_genomes_are_asked_for_and_the_same_file_refused)
+{
+    CoverPanel& cover = Cover();
+    const std::string genome = Genome3("only.gen");
+    prompt.AnswerFile(wxString::FromUTF8(genome));
+    prompt.AnswerFile(wxString::FromUTF8(genome));
+    prompt.Answer(PromptAnswer::Ok);
+    Press(cover, 3002);
+
+    ASSERT_EQ(prompt.fileChoices.size(), 2u);
+    EXPECT_EQ(prompt.fileChoices[0].message, "Choose first genome to compare");
+    EXPECT_EQ(prompt.fileChoices[1].message, "Choose second genome to compare");
+    EXPECT_EQ(prompt.fileChoices[1].folder, wxString::FromUTF8(folder.Path().string()))
+        << "the second dialog starts where the first ended";
+    EXPECT_FALSE(prompt.fileChoices[0].wildcard.Contains("agents"));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Same File Selected");
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Warning);
+
+    // Another game forgets the chosen folder, so the next dialog starts in that game's folder.
+    ChooseGame(cover, 2);
+    EXPECT_EQ(cover.GetSelectedGame(), 1);
+    EXPECT_TRUE(app.GetPreferences()->lastOpenFolder.empty());
+}
