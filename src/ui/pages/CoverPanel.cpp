@@ -43,6 +43,9 @@ enum CoverControlId
 };
 
 constexpr int ActionDelayMs = 50;
+// GTK's themes draw a sunken border of the generic list and tree invisibly; a plain line keeps
+// the two lists apart from the page.
+constexpr long ListBorder = wxBORDER_SIMPLE;
 const char* const NoChoiceText = "(Choose file or live creature...)";
 const char* const CoverGenomeWildcard =
     "All genome files (*.gen;*.creature;*.exp;*.exp2;*.egg)|*.gen;*.creature;*.exp;*.exp2;*.egg|Genome files "
@@ -125,14 +128,14 @@ void CoverPanel::CreateControls()
     recentFilesLabel = new wxStaticText(this, wxID_ANY, "Recent Files");
     recentFilesLabel->SetFont(bold);
     recentList = new DarkModeListCtrl(this, IdRecentList, wxDefaultPosition, FromDIP(wxSize(450, 400)),
-                                      wxLC_LIST | wxBORDER_SUNKEN);
+                                      wxLC_LIST | ListBorder);
     clearButton = new wxButton(this, IdClearRecent, "Clear", wxDefaultPosition, FromDIP(wxSize(60, 30)));
 
     statusLabel = new wxStaticText(this, wxID_ANY, "Checking for game...");
     statusLabel->SetFont(bold);
     creatureTree = new wxTreeCtrl(this, IdCreatureTree, wxDefaultPosition, FromDIP(wxSize(450, 400)),
                                   wxTR_HAS_BUTTONS | wxTR_NO_LINES | wxTR_LINES_AT_ROOT | wxTR_TWIST_BUTTONS |
-                                      wxTR_MULTIPLE | wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT);
+                                      wxTR_MULTIPLE | wxTR_HIDE_ROOT | wxTR_FULL_ROW_HIGHLIGHT | ListBorder);
     creatureTree->SetFont(recentList->GetFont());
     reloadListButton =
         new wxButton(this, IdReloadList, "Reload List", wxDefaultPosition, FromDIP(wxSize(90, 30)));
@@ -202,7 +205,8 @@ void CoverPanel::CreateControls()
 
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     sizer->AddSpacer(FromDIP(20));
-    sizer->Add(columns, 1, wxLEFT | wxRIGHT | wxALIGN_CENTER_HORIZONTAL, FromDIP(40));
+    // The columns share the page's width, so both lists stay in view in a narrow window.
+    sizer->Add(columns, 1, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(40));
     sizer->AddSpacer(FromDIP(20));
     sizer->Add(loadGenomeButton, 0, wxALIGN_CENTER_HORIZONTAL);
     sizer->AddSpacer(FromDIP(10));
@@ -216,7 +220,7 @@ void CoverPanel::CreateControls()
 
     // The two lists start at their full size but give way in a small window.
     for (wxWindow* list : std::initializer_list<wxWindow*>{recentList, creatureTree})
-        list->SetMinSize(FromDIP(wxSize(120, 60)));
+        list->SetMinSize(FromDIP(wxSize(150, 80)));
     reloadListButton->Disable();
     loadFromLiveMapButton->Disable();
 }
