@@ -1,8 +1,9 @@
 // The genome window on a 10,000-gene genome: how long after the open request the visible page is
 // painted (the progress dialog shows only after 200 ms), how long until the hidden pages have
 // refreshed one per timer tick, and how long one autosave holds the GUI thread (the file writes
-// run on a worker), and how long a paste of 2,000 matching genes takes through the gene list. Needs a
-// display: run it under xvfb-run.
+// run on a worker), how long a paste of 2,000 matching genes takes through the gene list, and how
+// long the Genotype page takes to refresh over a 20,000-gene genome and the Organ View page to
+// rebuild over a 10,000-gene genome. Needs a display: run it under xvfb-run.
 #include <chrono>
 #include <filesystem>
 #include <numeric>
@@ -22,6 +23,7 @@
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "ui/MainWindow.h"
+#include "ui/pages/BasePanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPage.h"
 #include "undo/CommandHistory.h"
@@ -33,23 +35,34 @@ namespace
 
 constexpr std::size_t GeneCount = 10000;
 
-// Alternating gene kinds, as a real genome mixes them.
-std::string WriteLargeGenome()
+struct GeneKind
+{
+    int type;
+    int subtype;
+};
+
+// The genome file of that many genes after one Genus gene, the kinds taken in turn.
+std::string WriteGenome(const std::string& name, std::size_t genes, const std::vector<GeneKind>& kinds)
 {
     const fs::path folder =
         fs::temp_directory_path() / ("brannock-window-bench-" + std::to_string(::getpid()));
     fs::create_directories(folder);
-    const std::string path = (folder / "large.gen").string();
+    const std::string path = (folder / name).string();
     const GameVersion* version = GameVersionRegistry::Instance().GetC3();
     Genome genome;
     genome.SetGameVersion(version);
-    const std::pair<int, int> kinds[] = {{2, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {3, 1}};
-    for (std::size_t index = 0; index < GeneCount; ++index)
-        genome.AddGene(
-            CreateGene(kinds[index % std::size(kinds)].first, kinds[index % std::size(kinds)].second));
+    genome.AddGene(CreateGene(2, 1));
+    for (std::size_t index = 1; index < genes; ++index)
+        genome.AddGene(CreateGene(kinds[index % kinds.size()].type, kinds[index % kinds.size()].subtype));
     GenomeWriter writer(version);
     writer.SaveToFile(path, genome);
     return path;
+}
+
+// Alternating gene kinds, as a real genome mixes them.
+std::string WriteLargeGenome()
+{
+    return WriteGenome("large.gen", GeneCount, {{2, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {3, 1}});
 }
 
 void RunEvents()
@@ -180,6 +193,60 @@ void BM_PasteOfTwoThousandMatchingGenesIntoLargeGenome(benchmark::State& state)
     fs::remove_all(fs::path(path).parent_path());
 }
 BENCHMARK(BM_PasteOfTwoThousandMatchingGenesIntoLargeGenome)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A shown window with the genome open and the page in front, refreshed once per iteration.
+void RefreshPage(benchmark::State& state, const std::string& path, PanelKind kind)
+{
+    auto* window = new MainWindow(wxString::FromUTF8(path), 1, false);
+    window->Show();
+    while (window->IsLoading())
+        RunEvents();
+    wxNotebook* notebook = window->GetNotebook();
+    auto* page = dynamic_cast<BasePanel*>(window->GetPage(kind));
+    for (std::size_t index = 0; index < notebook->GetPageCount(); ++index)
+        if (notebook->GetPage(index) == page)
+            notebook->SetSelection(index);
+    RunEvents();
+    for (auto _ : state)
+        page->ForceRefresh();
+    state.counters["genes"] = static_cast<double>(window->GetGenome()->GetGeneCount());
+    window->Destroy();
+    RunEvents();
+}
+
+void BM_GenotypeRefreshOf20000Genes(benchmark::State& state)
+{
+    // Every category of the page, organs among them.
+    const std::string path = WriteGenome("genotype.gen", 20000,
+                                         {{1, 0},
+                                          {1, 1},
+                                          {1, 2},
+                                          {1, 4},
+                                          {1, 5},
+                                          {2, 0},
+                                          {2, 2},
+                                          {2, 3},
+                                          {2, 4},
+                                          {2, 5},
+                                          {2, 6},
+                                          {2, 7},
+                                          {2, 8},
+                                          {3, 0}});
+    RefreshPage(state, path, PanelKind::Genotype);
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_GenotypeRefreshOf20000Genes)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+void BM_OrganViewRebuildOf10000Genes(benchmark::State& state)
+{
+    // An organ every tenth gene, each holding receptors, emitters and reactions.
+    const std::string path =
+        WriteGenome("organs.gen", 10000,
+                    {{3, 0}, {1, 0}, {1, 1}, {1, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 0}, {1, 1}, {1, 2}});
+    RefreshPage(state, path, PanelKind::OrganView);
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_OrganViewRebuildOf10000Genes)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 } // namespace
 
