@@ -55,6 +55,21 @@ StandInPage* StandIn(const MainWindow& window, PanelKind kind)
     return dynamic_cast<StandInPage*>(window.GetPage(kind));
 }
 
+// The hidden pages still queued for their refresh plus those the 10 ms refresh timer has already
+// refreshed while the test waited for the load: every hidden page once the queue was refilled.
+std::size_t QueuedOrRefreshedPages(const MainWindow& window)
+{
+    std::size_t pages = MainWindowTesting::QueuedPageCount(window);
+    const wxNotebook* notebook = window.GetNotebook();
+    for (std::size_t index = 0; index < notebook->GetPageCount(); ++index)
+    {
+        const auto* page = dynamic_cast<const BasePanel*>(notebook->GetPage(index));
+        if (page && static_cast<int>(index) != notebook->GetSelection() && !page->IsDirty())
+            ++pages;
+    }
+    return pages;
+}
+
 // Records every window that the "Loading Genome" dialog shows.
 class ShowWatcher final : public wxEventFilter
 {
@@ -244,7 +259,7 @@ TEST_F(MainWindowFixture, hidden_pages_refresh_when_shown_or_on_their_turn)
 
     // A new genome drops the old queue and fills it afresh.
     Open(Genome3("next.gen"));
-    EXPECT_EQ(MainWindowTesting::QueuedPageCount(*window), 8u);
+    EXPECT_EQ(QueuedOrRefreshedPages(*window), 8u);
     ASSERT_TRUE(RunEventsUntil([&] { return MainWindowTesting::QueuedPageCount(*window) == 0; }));
     EXPECT_EQ(exportPage->GetRefreshCount(), 2);
     EXPECT_FALSE(genotype->IsDirty());
