@@ -304,3 +304,39 @@ TEST_F(CoverWithoutGame, with_nothing_chosen_both_genomes_are_asked_for_and_the_
     EXPECT_EQ(cover.GetSelectedGame(), 1);
     EXPECT_TRUE(app.GetPreferences()->lastOpenFolder.empty());
 }
+
+TEST_F(CoverWithoutGame,
+       loading_three_recent_files_opens_the_first_here_and_the_others_in_windows_of_their_own)
+{
+    CoverPanel& cover = Cover();
+    const std::vector<std::string> files = {Genome3("one.gen"), Genome3("two.gen"), Genome3("three.gen")};
+    app.GetPreferences()->recentFiles = files;
+    cover.PopulateRecentFiles();
+    DarkModeListCtrl* list = cover.GetRecentList();
+    ASSERT_EQ(list->GetItemCount(), 3);
+    for (long item = 0; item < 3; ++item)
+        list->SetItemState(item, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    cover.UpdateLoadButtonLabel();
+    EXPECT_EQ(Find<wxButton>(cover, 3000)->GetLabel(), "Load 3 Genomes");
+
+    Press(cover, 3000);
+    ASSERT_TRUE(RunEventsUntil(
+        [&]
+        {
+            for (MainWindow* shown : app.GetMainWindows())
+                if (shown->IsLoading() || !shown->GetGenome())
+                    return false;
+            return true;
+        }));
+    ASSERT_EQ(app.GetMainWindows().size(), 3u);
+    EXPECT_EQ(window->GetFilePath(), wxString::FromUTF8(files[0]));
+    EXPECT_TRUE(app.GetMainWindows()[1]->IsShowingFile(wxString::FromUTF8(files[1]), wxString()));
+    EXPECT_TRUE(app.GetMainWindows()[2]->IsShowingFile(wxString::FromUTF8(files[2]), wxString()));
+
+    // The live world map belongs to the window, which says it cannot open it yet.
+    prompt.Answer(PromptAnswer::Ok);
+    wxCommandEvent press(wxEVT_BUTTON, 3001);
+    cover.ProcessWindowEvent(press);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "The live world map is not available in this version.");
+}
