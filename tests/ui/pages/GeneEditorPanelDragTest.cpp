@@ -345,6 +345,46 @@ TEST_F(GeneEditorPanelDragTest, drops_from_other_programs_that_are_not_gene_text
     }
 }
 
+TEST_F(GeneEditorPanelDragTest, genes_dropped_on_another_window_are_pasted_there_and_stay_in_their_own)
+{
+    GeneEditorPanel* page = OpenLilo();
+    BRANNOCK_NEED(page);
+    const Genome& source = *window->GetGenome();
+    const ByteVector sourceBytes = SerializeGenomeDNA(source);
+    MainWindow* other = app.OpenWindow(wxString::FromUTF8(Genome3()), false);
+    ASSERT_TRUE(other && WaitForLoad(*other));
+    GeneEditorPanel* otherPage = ShowGeneEditor(*other);
+    ASSERT_TRUE(otherPage);
+    const Genome& target = *other->GetGenome();
+    const ByteVector targetBytes = SerializeGenomeDNA(target);
+    GetProcessGeneClipboard().CaptureSelection({20}, &source, false);
+    const std::string copied = FormatGeneClipboardText(GetProcessGeneClipboard());
+
+    // Pigment genes depend on no other gene, so no question comes up.
+    std::vector<long> pigments;
+    for (std::size_t p = 0; p < source.GetGeneCount() && pigments.size() < 2; ++p)
+        if (source.GetGene(p)->GetType() == 2 && source.GetGene(p)->GetSubtype() == 6)
+            pigments.push_back(static_cast<long>(p));
+    ASSERT_EQ(pigments.size(), 2u);
+    SelectRows(*page, pigments);
+    std::optional<wxDragResult> result;
+    DragRow(*page, pigments.back(),
+            [&](CrossWindowGeneDataObject&, wxWindow*)
+            { result = DropAt(*otherPage->GetGeneDropTarget(), PointOfRow(*otherPage, 0)); });
+
+    EXPECT_EQ(result, wxDragCopy);
+    ASSERT_EQ(target.GetGeneCount(), 3u);
+    for (std::size_t k = 0; k < 2; ++k)
+        EXPECT_TRUE(target.GetGene(1 + k)->Equals(*source.GetGene(static_cast<std::size_t>(pigments[k]))))
+            << k;
+    EXPECT_EQ(SerializeGenomeDNA(source), sourceBytes);
+    EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+    EXPECT_EQ(FormatGeneClipboardText(GetProcessGeneClipboard()), copied);
+    EXPECT_FALSE(otherPage->GetDropLocation());
+    other->GetCommandHistory()->Undo();
+    EXPECT_EQ(SerializeGenomeDNA(target), targetBytes);
+}
+
 TEST_F(GeneEditorPanelDragTest, a_drop_from_another_window_whose_genes_are_gone_says_so_and_changes_nothing)
 {
     GeneEditorPanel* page = OpenLilo();
