@@ -23,7 +23,9 @@ std::optional<std::string> WxTextClipboard::GetText()
     wxTextDataObject data;
     if (!wxTheClipboard->GetData(data))
         return std::nullopt;
-    const wxScopedCharBuffer bytes = data.GetText().ToUTF8();
+    // The converted bytes belong to the string they came from, so that string must outlive them.
+    const wxString text = data.GetText();
+    const wxScopedCharBuffer bytes = text.ToUTF8();
     return std::string(bytes.data(), bytes.length());
 }
 
