@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <functional>
+#include <utility>
 
 #include <wx/control.h>
 #include <wx/listctrl.h>
@@ -150,57 +152,42 @@ void GeneEditorPanel::OnContextMenu(wxListEvent& event)
 void GeneEditorPanel::OnListKeyDown(wxKeyEvent& event)
 {
     const KeybindingRegistry& keys = KeybindingRegistry::Instance();
-    if (event.GetEventObject() == GetList())
+    const bool inList = event.GetEventObject() == GetList();
+    if (inList)
     {
-        auto matches = [&](const char* command) { return keys.MatchesKeyEvent(command, event); };
-        if (matches("panel.rename"))
+        auto move = [this](int offset)
+        { return [this, offset] { MoveSelectedGenes(offset, MoveMode::Relative, false); }; };
+        // Tried in this order; the first command bound to the key runs.
+        const std::pair<const char*, std::function<void()>> commands[] = {
+            {"panel.rename",
+             [this]
+             {
+                 wxCommandEvent rename(wxEVT_BUTTON, RenameButtonId);
+                 OnRenameGene(rename);
+             }},
+            {"panel.delete_gene", [this] { DeleteSelectedGenes(); }},
+            {"panel.edit_gene_inline",
+             [this]
+             {
+                 wxCommandEvent edit(wxEVT_BUTTON, EditButtonId);
+                 OnEditButton(edit);
+             }},
+            {"panel.move_gene_up", move(-1)},
+            {"panel.move_gene_down", move(1)},
+            {"panel.move_gene_up_10", move(-10)},
+            {"panel.move_gene_down_10", move(10)},
+            {"edit.cut", [this] { CutSelectedGenes(); }},
+            {"edit.copy", [this] { CopySelectedGenes(); }},
+            {"edit.paste", [this] { PasteGenes(); }},
+            {"edit.select_all", [this] { SelectAllRows(); }},
+        };
+        for (const auto& [command, run] : commands)
         {
-            wxCommandEvent rename(wxEVT_BUTTON, RenameButtonId);
-            OnRenameGene(rename);
-            return;
-        }
-        if (matches("panel.delete_gene"))
-        {
-            DeleteSelectedGenes();
-            return;
-        }
-        if (matches("panel.edit_gene_inline"))
-        {
-            wxCommandEvent edit(wxEVT_BUTTON, EditButtonId);
-            OnEditButton(edit);
-            return;
-        }
-        const std::pair<const char*, int> moves[] = {{"panel.move_gene_up", -1},
-                                                     {"panel.move_gene_down", 1},
-                                                     {"panel.move_gene_up_10", -10},
-                                                     {"panel.move_gene_down_10", 10}};
-        for (const auto& [command, offset] : moves)
-        {
-            if (matches(command))
+            if (keys.MatchesKeyEvent(command, event))
             {
-                MoveSelectedGenes(offset, MoveMode::Relative, false);
+                run();
                 return;
             }
-        }
-        if (matches("edit.cut"))
-        {
-            CutSelectedGenes();
-            return;
-        }
-        if (matches("edit.copy"))
-        {
-            CopySelectedGenes();
-            return;
-        }
-        if (matches("edit.paste"))
-        {
-            PasteGenes();
-            return;
-        }
-        if (matches("edit.select_all"))
-        {
-            SelectAllRows();
-            return;
         }
     }
     if (keys.MatchesKeyEvent("edit.find", event))
@@ -209,7 +196,7 @@ void GeneEditorPanel::OnListKeyDown(wxKeyEvent& event)
         return;
     }
     // Ctrl+Backspace deletes too, whatever key the delete command is bound to.
-    if (event.GetEventObject() == GetList() && event.GetKeyCode() == WXK_BACK && event.ControlDown())
+    if (inList && event.GetKeyCode() == WXK_BACK && event.ControlDown())
     {
         DeleteSelectedGenes();
         return;
