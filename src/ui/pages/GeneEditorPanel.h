@@ -290,6 +290,8 @@ private:
     void PasteInserting(std::size_t position);
     void PasteByNonDuplicateSetting();
     void PasteWithDependencyCheck(ClipboardGeneData& data);
+    // The conflict and location questions, and the paste the answer chooses.
+    void AskWhereToPaste(const wxString& title, const wxString& message, bool offerReplace);
     void ShowPasteRefusal(const std::string& title, const std::string& message);
     // The genes of the paste entry's clipboard read while a paste it chose runs, so that the
     // clipboard is read and checked once.

@@ -326,45 +326,30 @@ void GeneEditorPanel::ShowPasteConflictDialog(const PasteConflicts& conflicts)
             : wxString::Format("%zu copied genes match genes in this genome. Replace the matches or "
                                "insert the copies as new genes?",
                                count);
-    std::vector<std::pair<int, wxString>> choices{{ReplaceChoice, "Replace"},
-                                                  {InsertAtEndChoice, "Insert at End"}};
-    if (dropLocation)
-        choices.emplace_back(InsertAtDropChoice, "Insert at Drop Location");
-    else if (!GetSelectedGeneIndices().empty())
-        choices.emplace_back(InsertAfterSelectionChoice, "Insert After Selection");
-    const std::optional<std::size_t> drop = dropLocation;
-    const int choice = AskPasteChoice(this, "Paste Conflicts Found", message, choices);
-    switch (choice)
-    {
-    case ReplaceChoice:
-        PasteAndReplaceMatching();
-        break;
-    case InsertAtEndChoice:
-        PasteAtEnd();
-        break;
-    case InsertAtDropChoice:
-        PasteAtDropLocation(*drop);
-        break;
-    case InsertAfterSelectionChoice:
-        PasteAfterSelection();
-        break;
-    default:
-        break;
-    }
-    dropLocation.reset();
+    AskWhereToPaste("Paste Conflicts Found", message, true);
 }
 
 void GeneEditorPanel::ShowPasteLocationDialog()
 {
-    std::vector<std::pair<int, wxString>> choices{{InsertAtEndChoice, "Insert at End"}};
+    AskWhereToPaste("Choose Paste Location", "Where would you like to paste the genes?", false);
+}
+
+void GeneEditorPanel::AskWhereToPaste(const wxString& title, const wxString& message, bool offerReplace)
+{
+    std::vector<std::pair<int, wxString>> choices;
+    if (offerReplace)
+        choices.emplace_back(ReplaceChoice, "Replace");
+    choices.emplace_back(InsertAtEndChoice, "Insert at End");
     if (dropLocation)
         choices.emplace_back(InsertAtDropChoice, "Insert at Drop Location");
     else if (!GetSelectedGeneIndices().empty())
         choices.emplace_back(InsertAfterSelectionChoice, "Insert After Selection");
     const std::optional<std::size_t> drop = dropLocation;
-    switch (
-        AskPasteChoice(this, "Choose Paste Location", "Where would you like to paste the genes?", choices))
+    switch (AskPasteChoice(this, title, message, choices))
     {
+    case ReplaceChoice:
+        PasteAndReplaceMatching();
+        break;
     case InsertAtEndChoice:
         PasteAtEnd();
         break;

@@ -186,6 +186,39 @@ TEST_F(GeneEditorPanelClipboardTest, two_copies_of_one_key_replace_its_gene_and_
     EXPECT_FALSE(History().CanUndo());
 }
 
+TEST_F(GeneEditorPanelClipboardTest, new_genes_go_where_the_location_question_says)
+{
+    GeneEditorPanel& page = OpenGenome(*GenomeOf(C3(), {{2, 1, 0}, {1, 0, 1}, {1, 0, 2}}));
+    auto source = GenomeOf(C3(), {{1, 1, 7}});
+    CopyGenesToClipboard({0}, source.get(), false);
+
+    page.SelectGenes({}, false);
+    prompt.AnswerDialog(
+        [](wxDialog& dialog)
+        {
+            EXPECT_EQ(dialog.GetTitle(), "Choose Paste Location");
+            EXPECT_EQ(MessageOf(dialog), "Where would you like to paste the genes?");
+            const std::vector<wxString> buttons{"Insert at End", "Cancel"};
+            EXPECT_EQ(ButtonLabels(dialog), buttons);
+            return Press("Cancel")(dialog);
+        });
+    page.PasteGenes();
+    EXPECT_FALSE(History().CanUndo());
+
+    page.SelectGenes({1}, false);
+    prompt.AnswerDialog(
+        [](wxDialog& dialog)
+        {
+            const std::vector<wxString> buttons{"Insert at End", "Insert After Selection", "Cancel"};
+            EXPECT_EQ(ButtonLabels(dialog), buttons);
+            return Press("Insert After Selection")(dialog);
+        });
+    page.PasteGenes();
+    EXPECT_EQ(Keys(Shown()), "2.1.0 1.0.1 1.1.7 1.0.2");
+    EXPECT_EQ(page.GetSelectedGeneIndices(), std::vector<std::size_t>{2});
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+}
+
 TEST_F(GeneEditorPanelClipboardTest, a_cut_pastes_once)
 {
     GeneEditorPanel& page = OpenGenome(*GenomeOf(C3(), {{2, 1, 0}, {1, 0, 1}, {1, 0, 2}}));
