@@ -3,6 +3,7 @@
 #include <chrono>
 #include <thread>
 
+#include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/utils.h>
 
@@ -44,4 +45,20 @@ void WriteGenomeFile(const std::string& path, const Genome& genome)
     GenomeWriter writer(genome.GetGameVersion());
     if (!writer.SaveToFile(path, genome))
         throw std::runtime_error("test genome not written: " + writer.GetError());
+}
+
+bool SaveScreenshot(wxWindow& window, const std::string& fileName)
+{
+    GtkWidget* widget = window.GetHandle();
+    const int width = gtk_widget_get_allocated_width(widget);
+    const int height = gtk_widget_get_allocated_height(widget);
+    if (width <= 0 || height <= 0)
+        return false;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* context = cairo_create(surface);
+    gtk_widget_draw(widget, context);
+    cairo_destroy(context);
+    const bool saved = cairo_surface_write_to_png(surface, fileName.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    return saved;
 }

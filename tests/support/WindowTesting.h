@@ -7,10 +7,14 @@
 class GameVersion;
 class Genome;
 class MainWindow;
+class wxWindow;
 
 // Lets the toolkit run (queued calls, timers, painting) until the condition holds; false when it
 // still does not after the time given.
 bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+// The window drawn as the screen would show it, into an image of its own (other windows on the
+// display cannot cover it), saved as a PNG file; tests keep such files as artefacts of their run.
+bool SaveScreenshot(wxWindow& window, const std::string& fileName);
 // Until the window's load has ended.
 bool WaitForLoad(MainWindow& window);
 

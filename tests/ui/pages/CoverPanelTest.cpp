@@ -175,6 +175,10 @@ TEST_F(CoverWithGame, the_running_game_s_creatures_are_listed_with_their_parents
     EXPECT_TRUE(cover.GetStatusLabel()->GetLabel().StartsWith("Running Game ("));
     EXPECT_TRUE(Find<wxButton>(cover, 3007)->IsEnabled());
     EXPECT_TRUE(Find<wxButton>(cover, 3001)->IsEnabled());
+    window->SetSize(window->FromDIP(wxSize(1100, 760)));
+    cover.GetCreatureTree()->ExpandAll();
+    RunEventsUntil([] { return false; }, 200);
+    EXPECT_TRUE(SaveScreenshot(*window, "cover-live-creatures.png"));
 
     // A parent entry stands for the parent.
     wxTreeCtrl* tree = cover.GetCreatureTree();

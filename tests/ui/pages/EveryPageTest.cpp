@@ -1,7 +1,6 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/treectrl.h>
@@ -13,25 +12,6 @@
 
 namespace
 {
-
-// The window as the screen shows it, read back from the display, kept in the test's working
-// folder as an artefact of the run.
-bool SaveScreenshot(wxWindow& window, const std::string& fileName)
-{
-    GdkWindow* shown = gtk_widget_get_window(window.GetHandle());
-    if (!shown)
-        return false;
-    GdkPixbuf* shot =
-        gdk_pixbuf_get_from_window(shown, 0, 0, gdk_window_get_width(shown), gdk_window_get_height(shown));
-    if (!shot)
-        return false;
-    GError* error = nullptr;
-    const bool saved = gdk_pixbuf_save(shot, fileName.c_str(), "png", &error, nullptr);
-    if (error)
-        g_error_free(error);
-    g_object_unref(shot);
-    return saved;
-}
 
 std::string FileNameFor(const wxString& title)
 {
