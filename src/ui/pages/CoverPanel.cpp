@@ -19,12 +19,12 @@
 #include "model/GameVersion.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ComparisonWindow.h"
+#include "ui/GenomeLoading.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "utils/BuildSettings.h"
-#include "utils/TextEncoding.h"
 
 namespace
 {
@@ -63,15 +63,6 @@ int GameOfChoice(int index)
 int ChoiceOfGame(int game)
 {
     return game == 1 ? 2 : game == 2 ? 1 : 0;
-}
-
-// Texts from the game are UTF-8 once the connection has converted them; monikers of the older
-// games are raw bytes, read in the code page of the games' texts.
-wxString GameText(const std::string& text)
-{
-    if (IsValidUtf8(text))
-        return wxString::FromUTF8(text);
-    return wxString::FromUTF8(ConvertCodePageToUtf8(text, GetSystemAnsiCodePage()).value_or(std::string()));
 }
 
 wxFont ScaledFont(const wxWindow* window, double factor)
@@ -451,14 +442,14 @@ void CoverPanel::BuildCreatureTree()
     const auto parentLabel = [&names](const char* role, const std::string& moniker)
     {
         const auto found = names.find(moniker);
-        return wxString(role) + GameText(found != names.end() ? found->second : moniker);
+        return wxString(role) + FromEightBitText(found != names.end() ? found->second : moniker);
     };
     creatureTree->Freeze();
     for (std::size_t index = 0; index < liveCreatures.size(); ++index)
     {
         const LiveCreatureRecord& creature = liveCreatures[index];
         const int position = static_cast<int>(index);
-        const wxTreeItemId item = creatureTree->AppendItem(root, GameText(creature.name), -1, -1,
+        const wxTreeItemId item = creatureTree->AppendItem(root, FromEightBitText(creature.name), -1, -1,
                                                            new CreatureTreeItemData(position, 0));
         creatureTree->SetItemFont(item, font);
         if (!creature.motherMoniker.empty())
@@ -712,7 +703,7 @@ void CoverPanel::OnCreatureTreeMotion(wxMouseEvent& event)
         item.IsOk() ? dynamic_cast<const CreatureTreeItemData*>(creatureTree->GetItemData(item)) : nullptr;
     const std::string moniker = data ? GetItemMoniker(*data) : std::string();
     if (!moniker.empty())
-        SetToolTipIfChanged(creatureTree, GameText(moniker));
+        SetToolTipIfChanged(creatureTree, FromEightBitText(moniker));
     else if (creatureTree->GetToolTip())
         creatureTree->UnsetToolTip();
 }
