@@ -748,7 +748,13 @@ void GeneEditorPanel::ApplyPendingFilter()
 {
     filterTimer.Stop();
     const std::vector<std::size_t> selected = GetSelectedGeneIndices();
-    if (suspendCount > 0 || !rows.NarrowFilter(pendingFilter))
+    // While a batch edits the genome the rows wait for its end, and so does the filter.
+    if (suspendCount > 0)
+    {
+        ApplyFilter(pendingFilter);
+        return;
+    }
+    if (!rows.NarrowFilter(pendingFilter))
     {
         RebuildGeneList(false);
         return;

@@ -406,6 +406,17 @@ TEST_F(GeneEditorPanelTest, a_growing_filter_narrows_the_rows_and_keeps_the_sele
     text->SetValue("lo");
     page->ApplyPendingFilter();
     EXPECT_EQ(page->GetRebuildCount(), rebuilds + 1);
+
+    // Typed while a batch edits the genome, the filter is kept and applies when the batch ends.
+    const std::int64_t shown = page->GetRowCount();
+    page->SetListUpdateSuspendCount(1);
+    text->SetValue("0001 brain");
+    page->ApplyPendingFilter();
+    EXPECT_EQ(page->GetFilterInForce(), "0001 brain");
+    EXPECT_EQ(page->GetRowCount(), shown);
+    page->SetListUpdateSuspendCount(0);
+    page->ForceRebuildGeneList();
+    EXPECT_LT(page->GetRowCount(), shown);
 }
 
 TEST_F(GeneEditorPanelTest, a_refreshed_row_shows_its_genes_new_caption)
