@@ -491,14 +491,17 @@ void ConnectionManager::DetectionThreadMain()
     if (engine->Execute("outs \"connection_test\"", reply, resultCode))
     {
         detected = 3;
+        // The game is asked before the connection is handed out, so the lock is not held meanwhile.
+        std::string world;
+        int worldCode = 0;
+        const bool worldRead = engine->Execute("execute\nouts wnam", world, worldCode);
+        const std::string statusText = "Connected to " + CreatureConnection::GetEngineGameName("");
         const std::lock_guard lock(mutex);
         ConnectionEntry& entry = GetEntry(3);
         entry.connection = engine;
         entry.state = ConnectionState::Connected;
-        entry.statusText = "Connected to " + CreatureConnection::GetEngineGameName("");
-        std::string world;
-        int worldCode = 0;
-        if (engine->Execute("execute\nouts wnam", world, worldCode))
+        entry.statusText = statusText;
+        if (worldRead)
             worldName = Trim(CreatureConnection::DecodeEngineReply(world));
         PostStateChange(3, ConnectionState::Connected, entry.statusText);
     }
