@@ -30,6 +30,15 @@ struct MainWindowTesting
         wxTimerEvent tick(timer);
         window.OnRefreshTimer(tick);
     }
+    // The window's refresh timer no longer fires by itself; the test ticks it.
+    static void SilenceRefreshTimer(MainWindow& window)
+    {
+        struct SilentTimer final : wxTimer
+        {
+            void Notify() override {}
+        };
+        window.refreshTimer = std::make_unique<SilentTimer>();
+    }
     static wxMenu* GenesMenu(const MainWindow& window) { return window.genesMenu; }
     static void JoinAutoSave(MainWindow& window)
     {

@@ -55,21 +55,6 @@ StandInPage* StandIn(const MainWindow& window, PanelKind kind)
     return dynamic_cast<StandInPage*>(window.GetPage(kind));
 }
 
-// The hidden pages still queued for their refresh plus those the 10 ms refresh timer has already
-// refreshed while the test waited for the load: every hidden page once the queue was refilled.
-std::size_t QueuedOrRefreshedPages(const MainWindow& window)
-{
-    std::size_t pages = MainWindowTesting::QueuedPageCount(window);
-    const wxNotebook* notebook = window.GetNotebook();
-    for (std::size_t index = 0; index < notebook->GetPageCount(); ++index)
-    {
-        const auto* page = dynamic_cast<const BasePanel*>(notebook->GetPage(index));
-        if (page && static_cast<int>(index) != notebook->GetSelection() && !page->IsDirty())
-            ++pages;
-    }
-    return pages;
-}
-
 // Records every window that the "Loading Genome" dialog shows.
 class ShowWatcher final : public wxEventFilter
 {
@@ -243,6 +228,8 @@ TEST_F(MainWindowFixture, many_edits_in_one_handler_queue_one_autosave)
 
 TEST_F(MainWindowFixture, hidden_pages_refresh_when_shown_or_on_their_turn)
 {
+    // Ticks come only from the test, however long the loads take.
+    MainWindowTesting::SilenceRefreshTimer(*window);
     Open(Genome3());
     auto* genotype = dynamic_cast<BasePanel*>(window->GetPage(PanelKind::Genotype));
     StandInPage* exportPage = StandIn(*window, PanelKind::Export);
@@ -259,8 +246,10 @@ TEST_F(MainWindowFixture, hidden_pages_refresh_when_shown_or_on_their_turn)
 
     // A new genome drops the old queue and fills it afresh.
     Open(Genome3("next.gen"));
-    EXPECT_EQ(QueuedOrRefreshedPages(*window), 8u);
-    ASSERT_TRUE(RunEventsUntil([&] { return MainWindowTesting::QueuedPageCount(*window) == 0; }));
+    EXPECT_EQ(MainWindowTesting::QueuedPageCount(*window), 8u);
+    for (int tick = 0; tick < 8; ++tick)
+        MainWindowTesting::TickRefreshTimer(*window);
+    EXPECT_EQ(MainWindowTesting::QueuedPageCount(*window), 0u);
     EXPECT_EQ(exportPage->GetRefreshCount(), 2);
     EXPECT_FALSE(genotype->IsDirty());
 }
