@@ -1,6 +1,7 @@
 // Costs of the gene list on a 10,000-gene DNA3 genome, each of which must stay under 100 ms:
 // listing every gene, listing under each filter key, sorting by every column, and collecting the
-// texts that decide the column widths after one edit.
+// texts that decide the column widths after one edit. Deleting 1,000 selected genes from the
+// page and undoing it must grow linearly with the genome instead.
 #include <memory>
 #include <string>
 #include <vector>
@@ -10,21 +11,25 @@
 #include "model/GameVersionRegistry.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "ui/Prompt.h"
 #include "ui/geneeditor/GeneListRows.h"
+#include "ui/geneeditor/GeneOperations.h"
+#include "undo/CommandHistory.h"
+#include "undo/EditHost.h"
 
 namespace
 {
 constexpr std::size_t GeneCount = 10000;
 
 // Every gene class of the generation in turn, IDs counting up within each class.
-std::unique_ptr<Genome> MakeLargeGenome()
+std::unique_ptr<Genome> MakeLargeGenome(std::size_t geneCount = GeneCount)
 {
     auto genome = std::make_unique<Genome>();
     genome->SetGameVersion(GameVersionRegistry::Instance().GetC3());
     std::vector<const GeneTypeInfo*> classes;
     for (const GeneTypeInfo& info : GetGeneTypeTable())
         classes.push_back(&info);
-    for (std::size_t position = 0; position < GeneCount; ++position)
+    for (std::size_t position = 0; position < geneCount; ++position)
     {
         std::unique_ptr<Gene> gene = classes[position % classes.size()]->make();
         gene->SetId(static_cast<std::uint8_t>(position / classes.size()));
@@ -116,6 +121,79 @@ void BM_ColumnWidthTextsAfterOneEdit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ColumnWidthTextsAfterOneEdit)->Unit(benchmark::kMillisecond);
+
+// A window with nothing to refresh, so that only the deletion is measured.
+class QuietWindow final : public EditHost
+{
+public:
+    explicit QuietWindow(Genome* genome) : genome(genome) {}
+
+    Genome* GetGenome() const override { return genome; }
+    GeneEditorPageHost* GetGeneEditorPage() const override { return nullptr; }
+    GeneDialogManagerHost* GetGeneDialogManager() const override { return nullptr; }
+    BrainDialogManagerHost* GetBrainDialogManager() const override { return nullptr; }
+    void TriggerAutoSave() override {}
+    void UpdateTitle() override {}
+    void UpdateStatusBar() override {}
+    void RefreshAfterGenomeChange() override {}
+    void RefreshGeneLabels() override {}
+    void RebuildGenesMenu() override {}
+    void ShowGeneAt(std::size_t) override {}
+    int GetRefreshSuspensionCount() const override { return suspensions; }
+    void SetRefreshSuspensionCount(int count) override { suspensions = count; }
+    bool IsRefreshRequested() const override { return requested; }
+    void SetRefreshRequested(bool value) override { requested = value; }
+    void LogWarning(const std::string&) override {}
+    void ShowWarning(const std::string&) override {}
+
+private:
+    Genome* genome;
+    int suspensions = 0;
+    bool requested = false;
+};
+
+// Says Yes to the dependency warning, as a user deleting on purpose does.
+class YesPrompt final : public Prompt
+{
+public:
+    PromptAnswer ShowMessage(const PromptMessage&) override { return PromptAnswer::Yes; }
+    wxString ChooseFile(const FileChoice&) override { return {}; }
+    int ShowModalDialog(wxDialog&) override { return 0; }
+    void OpenWebPage(const wxString&) override {}
+    void OpenFolder(const wxString&) override {}
+};
+
+// 1,000 genes spread over the genome (lobes among them, so the dependency pass runs), deleted
+// through the page's delete with its Genus guard and question, then undone.
+void BM_DeleteThousandSelectedGenesAndUndo(benchmark::State& state)
+{
+    const auto geneCount = static_cast<std::size_t>(state.range(0));
+    const std::unique_ptr<Genome> genome = MakeLargeGenome(geneCount);
+    QuietWindow window(genome.get());
+    CommandHistory history(&window);
+    YesPrompt prompt;
+    SetPrompt(&prompt);
+    std::vector<std::size_t> selected;
+    for (std::size_t position = 1; selected.size() < 1000; position += geneCount / 1000)
+        selected.push_back(position);
+    for (auto _ : state)
+    {
+        if (!DeleteGenesAsked(window, history, selected, true, nullptr))
+            state.SkipWithError("nothing was deleted");
+        history.Undo();
+    }
+    SetPrompt(nullptr);
+    if (genome->GetGeneCount() != geneCount)
+        state.SkipWithError("undo did not restore every gene");
+    state.counters["per_gene"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * geneCount),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_DeleteThousandSelectedGenesAndUndo)
+    ->Arg(5000)
+    ->Arg(10000)
+    ->Arg(20000)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 
