@@ -850,21 +850,16 @@ void GeneEditorPanel::UpdateSidebarButtons()
         button->Enable(one);
     deleteButton->Enable(!selected.empty());
 
+    // A move button is enabled only when its move would record an edit, clamped as the command clamps.
     const Genome* genome = GetGenome();
-    bool up = false;
-    bool down = false;
-    bool fastUp = false;
-    bool fastDown = false;
-    if (genome && !selected.empty())
-    {
-        std::sort(selected.begin(), selected.end());
-        const std::size_t first = selected.front();
-        up = first != 0;
-        down = selected.back() + 1 < genome->GetGeneCount();
-        const auto firstTarget = static_cast<std::int32_t>(first);
-        fastUp = ComputeMoveTarget(genome, selected, -10) != firstTarget;
-        fastDown = ComputeMoveTarget(genome, selected, 10) != firstTarget;
-    }
+    const std::vector<std::size_t> movable =
+        genome ? genome->ExcludeLeadingGenusGene(selected) : std::vector<std::size_t>{};
+    const auto moves = [&](std::int32_t offset)
+    { return !movable.empty() && ComputeEffectiveMoveOffset(genome, movable, offset).has_value(); };
+    const bool up = moves(-1);
+    const bool down = moves(1);
+    const bool fastUp = moves(-10);
+    const bool fastDown = moves(10);
     moveUpSlowButton->Enable(up);
     moveDownSlowButton->Enable(down);
     moveUpFastButton->Enable(fastUp);

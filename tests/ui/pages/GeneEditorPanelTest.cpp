@@ -315,11 +315,11 @@ TEST_F(GeneEditorPanelTest, sidebar_buttons_follow_the_selection_and_the_sidebar
         std::vector<std::size_t> selected;
         bool one, any, up, down, fastUp, fastDown;
     };
-    // The genome starts with its Genus gene, which never moves; fast Up asks only whether the
-    // clamped target differs from the first position.
+    // The genome starts with its Genus gene, which never moves and which no gene moves above: a
+    // button is enabled only when its move would record an edit.
     const ButtonCase cases[] = {
-        {{}, false, false, false, false, false, false}, {{0}, true, true, false, true, true, true},
-        {{1}, true, true, true, true, false, true},     {{12, 14}, false, true, true, true, true, true},
+        {{}, false, false, false, false, false, false}, {{0}, true, true, false, false, false, false},
+        {{1}, true, true, false, true, false, true},    {{12, 14}, false, true, true, true, true, true},
         {{last}, true, true, true, false, true, false},
     };
     for (const ButtonCase& entry : cases)
