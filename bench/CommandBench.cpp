@@ -10,46 +10,17 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QuietEditHost.h"
+
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "model/genes/GaitGene.h"
-#include "undo/EditHost.h"
 #include "undo/commands/DeleteGeneCommand.h"
 #include "undo/commands/MoveGeneCommand.h"
 #include "undo/commands/MutateGenomeCommand.h"
 
 namespace
 {
-
-// A window with nothing to refresh, so that only the commands are measured.
-class QuietWindow final : public EditHost
-{
-public:
-    explicit QuietWindow(Genome* genome) : genome(genome) {}
-
-    Genome* GetGenome() const override { return genome; }
-    GeneEditorPageHost* GetGeneEditorPage() const override { return nullptr; }
-    GeneDialogManagerHost* GetGeneDialogManager() const override { return nullptr; }
-    BrainDialogManagerHost* GetBrainDialogManager() const override { return nullptr; }
-    void TriggerAutoSave() override {}
-    void UpdateTitle() override {}
-    void UpdateStatusBar() override {}
-    void RefreshAfterGenomeChange() override {}
-    void RefreshGeneLabels() override {}
-    void RebuildGenesMenu() override {}
-    void ShowGeneAt(std::size_t) override {}
-    int GetRefreshSuspensionCount() const override { return suspensions; }
-    void SetRefreshSuspensionCount(int count) override { suspensions = count; }
-    bool IsRefreshRequested() const override { return requested; }
-    void SetRefreshRequested(bool value) override { requested = value; }
-    void LogWarning(const std::string&) override {}
-    void ShowWarning(const std::string&) override {}
-
-private:
-    Genome* genome;
-    int suspensions = 0;
-    bool requested = false;
-};
 
 // Gait genes with ids running 0 to 255 over and over, every tenth key captioned.
 std::unique_ptr<Genome> MakeGenome(std::size_t geneCount)
@@ -99,7 +70,7 @@ void BM_Delete2000GenesAndUndo(benchmark::State& state)
 {
     const auto geneCount = static_cast<std::size_t>(state.range(0));
     const auto genome = MakeGenome(geneCount);
-    QuietWindow window(genome.get());
+    QuietEditHost window(genome.get());
     const std::vector<std::size_t> selected = SpreadSelection(geneCount);
     for (auto _ : state)
     {
@@ -134,7 +105,7 @@ void BM_Move2000GenesBy2000RowsAndUndo(benchmark::State& state)
 {
     const auto geneCount = static_cast<std::size_t>(state.range(0));
     const auto genome = MakeGenome(geneCount);
-    QuietWindow window(genome.get());
+    QuietEditHost window(genome.get());
     std::vector<std::size_t> selected;
     for (std::size_t p = SelectedGenes; selected.size() < SelectedGenes;
          p += (geneCount - SelectedGenes) / SelectedGenes)
@@ -166,7 +137,7 @@ void BM_MutateUndoRedo(benchmark::State& state)
 {
     const auto geneCount = static_cast<std::size_t>(state.range(0));
     const auto genome = MakeGenome(geneCount);
-    QuietWindow window(genome.get());
+    QuietEditHost window(genome.get());
     GenomeState after = CaptureState(*genome);
     for (auto& gene : after.genes)
         static_cast<GaitGene&>(*gene).SetPose(1, 3);

@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "QuietEditHost.h"
+
 #include "model/GameVersionRegistry.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
@@ -15,7 +17,6 @@
 #include "ui/geneeditor/GeneListRows.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "undo/CommandHistory.h"
-#include "undo/EditHost.h"
 
 namespace
 {
@@ -122,36 +123,6 @@ void BM_ColumnWidthTextsAfterOneEdit(benchmark::State& state)
 }
 BENCHMARK(BM_ColumnWidthTextsAfterOneEdit)->Unit(benchmark::kMillisecond);
 
-// A window with nothing to refresh, so that only the deletion is measured.
-class QuietWindow final : public EditHost
-{
-public:
-    explicit QuietWindow(Genome* genome) : genome(genome) {}
-
-    Genome* GetGenome() const override { return genome; }
-    GeneEditorPageHost* GetGeneEditorPage() const override { return nullptr; }
-    GeneDialogManagerHost* GetGeneDialogManager() const override { return nullptr; }
-    BrainDialogManagerHost* GetBrainDialogManager() const override { return nullptr; }
-    void TriggerAutoSave() override {}
-    void UpdateTitle() override {}
-    void UpdateStatusBar() override {}
-    void RefreshAfterGenomeChange() override {}
-    void RefreshGeneLabels() override {}
-    void RebuildGenesMenu() override {}
-    void ShowGeneAt(std::size_t) override {}
-    int GetRefreshSuspensionCount() const override { return suspensions; }
-    void SetRefreshSuspensionCount(int count) override { suspensions = count; }
-    bool IsRefreshRequested() const override { return requested; }
-    void SetRefreshRequested(bool value) override { requested = value; }
-    void LogWarning(const std::string&) override {}
-    void ShowWarning(const std::string&) override {}
-
-private:
-    Genome* genome;
-    int suspensions = 0;
-    bool requested = false;
-};
-
 // Says Yes to the dependency warning, as a user deleting on purpose does.
 class YesPrompt final : public Prompt
 {
@@ -169,7 +140,7 @@ void BM_DeleteThousandSelectedGenesAndUndo(benchmark::State& state)
 {
     const auto geneCount = static_cast<std::size_t>(state.range(0));
     const std::unique_ptr<Genome> genome = MakeLargeGenome(geneCount);
-    QuietWindow window(genome.get());
+    QuietEditHost window(genome.get());
     CommandHistory history(&window);
     YesPrompt prompt;
     SetPrompt(&prompt);
