@@ -22,22 +22,29 @@ fail() {
   failures=$((failures + 1))
 }
 
+# A window destroyed while xwininfo walks the tree makes it fail; such a walk is taken again.
 window_titles() {
-  xwininfo -root -tree 2>/dev/null | sed -n 's/^ *0x[0-9a-f]* "\(.*\)": .*/\1/p'
+  local tree
+  for _ in 1 2 3 4 5; do
+    tree="$(xwininfo -root -tree 2>/dev/null)" && break
+    sleep 0.1
+  done
+  sed -n 's/^ *0x[0-9a-f]* "\(.*\)": .*/\1/p' <<<"$tree"
 }
 
-# Starts the program, waits for a window with the title, reports every title, then stops it.
+# Starts the program, waits for a window with the title, reports the titles seen then, and stops it.
 titles_after_start() {
-  local wanted="$1"
+  local wanted="$1" titles=""
   shift
   "$@" >"$work/out" 2>&1 &
   local pid=$!
   for _ in $(seq 1 100); do
-    window_titles | grep -qxF "$wanted" && break
+    titles="$(window_titles)"
+    grep -qxF "$wanted" <<<"$titles" && break
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.2
   done
-  window_titles
+  printf '%s\n' "$titles"
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
 }
