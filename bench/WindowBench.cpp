@@ -1,9 +1,11 @@
 // The genome window on a 10,000-gene genome: how long after the open request the visible page is
 // painted (the progress dialog shows only after 200 ms), how long until the hidden pages have
 // refreshed one per timer tick, and how long one autosave holds the GUI thread (the file writes
-// run on a worker), how long a paste of 2,000 matching genes takes through the gene list, and how
-// long the Genotype page takes to refresh over a 20,000-gene genome and the Organ View page to
-// rebuild over a 10,000-gene genome. Needs a display: run it under xvfb-run.
+// run on a worker), how long the gene list's commands take until the window is painted again (a
+// paste of 1,000 and 2,000 matching genes, a delete and a move of 1,000 selected genes, a filter,
+// a sort by a header click, a refresh), and how long the Genotype page takes to refresh over a
+// 20,000-gene genome and the Organ View page to rebuild over a 10,000-gene genome. Needs a display: run it
+// under xvfb-run.
 #include <chrono>
 #include <filesystem>
 #include <numeric>
@@ -23,6 +25,8 @@
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "ui/MainWindow.h"
+#include "ui/Prompt.h"
+#include "ui/geneeditor/GeneListColumns.h"
 #include "ui/pages/BasePanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPage.h"
@@ -158,26 +162,73 @@ std::string WriteGenomeWithSpareIds()
     return path;
 }
 
-// The whole paste as the user meets it: the clipboard text read and parsed, the conflicts found,
-// free IDs given and the genes inserted as one undo step, with the list rebuilt.
-void BM_PasteOfTwoThousandMatchingGenesIntoLargeGenome(benchmark::State& state)
+// A shown window over the genome with the gene list in front.
+struct GeneListWindow
 {
-    const std::string path = WriteGenomeWithSpareIds();
+    MainWindow* window;
+    GeneEditorPanel* page;
+};
+
+GeneListWindow OpenOnGeneList(const std::string& path)
+{
     auto* window = new MainWindow(wxString::FromUTF8(path), 1, false);
     RunEventsUntil([window] { return !window->IsLoading(); });
     window->Show();
     window->ShowGeneEditorPage();
     RunEvents();
-    auto* page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+    return {window, dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage())};
+}
+
+void CloseWindow(MainWindow* window)
+{
+    window->Destroy();
+    RunEvents();
+}
+
+// What the user waits for after a command: the events it queued handled and the window painted.
+void PaintWindow(MainWindow* window)
+{
+    wxTheApp->ProcessPendingEvents();
+    window->Update();
+}
+
+// Answers every question with Yes, as a user who means the command does.
+class YesPrompt final : public Prompt
+{
+public:
+    PromptAnswer ShowMessage(const PromptMessage&) override { return PromptAnswer::Yes; }
+    wxString ChooseFile(const FileChoice&) override { return {}; }
+    int ShowModalDialog(wxDialog&) override { return wxID_CANCEL; }
+    void OpenWebPage(const wxString&) override {}
+    void OpenFolder(const wxString&) override {}
+};
+
+// Every tenth gene from the second on: a selection spread over the whole list.
+std::vector<std::size_t> SpreadSelection(std::size_t count)
+{
+    std::vector<std::size_t> positions;
+    for (std::size_t index = 0; index < count; ++index)
+        positions.push_back(1 + index * (GeneCount / count));
+    return positions;
+}
+
+// The whole paste as the user meets it: the clipboard text read and parsed, the conflicts found,
+// free IDs given and the genes inserted as one undo step, the list rebuilt with the pasted rows
+// selected, and the window painted.
+void PasteMatchingGenes(benchmark::State& state, std::size_t count)
+{
+    const std::string path = WriteGenomeWithSpareIds();
+    const auto [window, page] = OpenOnGeneList(path);
     Preferences& preferences = *dynamic_cast<CorvessaApp*>(wxTheApp)->GetPreferences();
     preferences.pasteDuplicateAction = 1;
     preferences.pasteNonDuplicateAction = 2;
-    std::vector<std::uint64_t> positions(2000);
+    std::vector<std::uint64_t> positions(count);
     std::iota(positions.begin(), positions.end(), 0);
     CopyGenesToClipboard(positions, window->GetGenome(), false);
     for (auto _ : state)
     {
         page->PasteGenes();
+        PaintWindow(window);
         state.PauseTiming();
         if (window->GetGenome()->GetGeneCount() != GeneCount + positions.size())
             state.SkipWithError("the genes were not pasted");
@@ -188,11 +239,143 @@ void BM_PasteOfTwoThousandMatchingGenesIntoLargeGenome(benchmark::State& state)
     preferences.pasteDuplicateAction = 0;
     preferences.pasteNonDuplicateAction = 0;
     ClearGeneClipboard();
-    window->Destroy();
-    RunEvents();
+    CloseWindow(window);
     fs::remove_all(fs::path(path).parent_path());
 }
+
+void BM_PasteOfOneThousandMatchingGenesIntoLargeGenome(benchmark::State& state)
+{
+    PasteMatchingGenes(state, 1000);
+}
+BENCHMARK(BM_PasteOfOneThousandMatchingGenesIntoLargeGenome)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void BM_PasteOfTwoThousandMatchingGenesIntoLargeGenome(benchmark::State& state)
+{
+    PasteMatchingGenes(state, 2000);
+}
 BENCHMARK(BM_PasteOfTwoThousandMatchingGenesIntoLargeGenome)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The Delete button on 1,000 genes spread over the list, the question answered, and the list
+// rebuilt and painted.
+void BM_DeleteOfOneThousandSelectedGenes(benchmark::State& state)
+{
+    const std::string path = WriteGenomeWithSpareIds();
+    const auto [window, page] = OpenOnGeneList(path);
+    YesPrompt prompt;
+    SetPrompt(&prompt);
+    const std::vector<std::size_t> selection = SpreadSelection(1000);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        page->SelectGenes(selection, false);
+        RunEvents();
+        state.ResumeTiming();
+        page->DeleteSelectedGenes();
+        PaintWindow(window);
+        state.PauseTiming();
+        if (window->GetGenome()->GetGeneCount() != GeneCount - selection.size())
+            state.SkipWithError("the genes were not deleted");
+        window->GetCommandHistory()->Undo();
+        RunEvents();
+        state.ResumeTiming();
+    }
+    SetPrompt(nullptr);
+    CloseWindow(window);
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_DeleteOfOneThousandSelectedGenes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The fast Down button on 1,000 genes spread over the list: each moves ten places, and the list
+// is rebuilt with them still selected.
+void BM_MoveOfOneThousandSelectedGenes(benchmark::State& state)
+{
+    const std::string path = WriteGenomeWithSpareIds();
+    const auto [window, page] = OpenOnGeneList(path);
+    const std::vector<std::size_t> selection = SpreadSelection(1000);
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        page->SelectGenes(selection, false);
+        RunEvents();
+        const std::uint64_t changes = window->GetGenome()->GetChangeCounter();
+        state.ResumeTiming();
+        page->MoveSelectedGenes(10, GeneEditorPanel::MoveMode::Relative, false);
+        PaintWindow(window);
+        state.PauseTiming();
+        if (window->GetGenome()->GetChangeCounter() == changes)
+            state.SkipWithError("the genes were not moved");
+        window->GetCommandHistory()->Undo();
+        RunEvents();
+        state.ResumeTiming();
+    }
+    CloseWindow(window);
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_MoveOfOneThousandSelectedGenes)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A filter typed in the filter bar and applied, then cleared again (clear_ms), with 1,000 genes
+// selected.
+void BM_FilterOfLargeGeneList(benchmark::State& state)
+{
+    const std::string path = WriteGenomeWithSpareIds();
+    const auto [window, page] = OpenOnGeneList(path);
+    page->SelectGenes(SpreadSelection(1000), false);
+    RunEvents();
+    double clearSeconds = 0;
+    for (auto _ : state)
+    {
+        page->SetFilterQuery("receptor");
+        PaintWindow(window);
+        state.PauseTiming();
+        if (page->GetRowCount() == 0 || static_cast<std::size_t>(page->GetRowCount()) >= GeneCount)
+            state.SkipWithError("the filter did not apply");
+        const auto start = std::chrono::steady_clock::now();
+        page->ClearFilter();
+        PaintWindow(window);
+        clearSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        RunEvents();
+        state.ResumeTiming();
+    }
+    state.counters["clear_ms"] =
+        benchmark::Counter(clearSeconds * 1000.0 / static_cast<double>(state.iterations()));
+    CloseWindow(window);
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_FilterOfLargeGeneList)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A click on the Description header, each one reversing the order, with 1,000 genes selected.
+void BM_SortOfLargeGeneListByHeaderClick(benchmark::State& state)
+{
+    const std::string path = WriteGenomeWithSpareIds();
+    const auto [window, page] = OpenOnGeneList(path);
+    page->SelectGenes(SpreadSelection(1000), false);
+    RunEvents();
+    for (auto _ : state)
+    {
+        page->SortByColumnClick(GeneListColumn::Description);
+        PaintWindow(window);
+    }
+    CloseWindow(window);
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_SortOfLargeGeneListByHeaderClick)->Unit(benchmark::kMillisecond)->Iterations(6);
+
+// The gene list rebuilt from the genome, as after a change of names, with 1,000 genes selected.
+void BM_RefreshOfLargeGeneList(benchmark::State& state)
+{
+    const std::string path = WriteGenomeWithSpareIds();
+    const auto [window, page] = OpenOnGeneList(path);
+    page->SelectGenes(SpreadSelection(1000), false);
+    RunEvents();
+    for (auto _ : state)
+    {
+        page->ForceRefresh();
+        PaintWindow(window);
+    }
+    CloseWindow(window);
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_RefreshOfLargeGeneList)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // A shown window with the genome open and the page in front, refreshed once per iteration.
 void RefreshPage(benchmark::State& state, const std::string& path, PanelKind kind)
