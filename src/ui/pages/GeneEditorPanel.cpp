@@ -505,11 +505,9 @@ GeneColumnWidths GeneEditorPanel::MeasureColumnContentWidths() const
     const int padding = FromDIP(14);
     for (int column = 0; column < GeneListColumn::Count; ++column)
     {
-        int widest = dc.GetTextExtent(wxString::FromUTF8(GeneListColumnHeaders[column].data(),
-                                                         GeneListColumnHeaders[column].size()))
-                         .GetWidth();
+        int widest = columnTextWidths.GetWidth(dc, std::string(GeneListColumnHeaders[column]));
         for (const std::string& text : texts[column])
-            widest = std::max(widest, dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth());
+            widest = std::max(widest, columnTextWidths.GetWidth(dc, text));
         content[column] = widest + padding;
     }
     return content;

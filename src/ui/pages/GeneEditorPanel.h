@@ -14,6 +14,7 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "ui/controls/TextWidthCache.h"
 #include "ui/geneeditor/GeneColumnFitting.h"
 #include "ui/geneeditor/GeneListRows.h"
 #include "ui/pages/BasePanel.h"
@@ -245,6 +246,8 @@ private:
 
     // Mutable: display names are cached on first use, also from const callers.
     mutable GeneListRows rows;
+    // The measured texts of the columns, kept between rebuilds.
+    mutable TextWidthCache columnTextWidths;
     VirtualGeneListCtrl* list = nullptr;
     wxPanel* filterBar = nullptr;
     wxChoice* filterKey = nullptr;

@@ -563,4 +563,17 @@ TEST_F(GeneEditorPanelTest, resizing_the_page_spreads_the_columns_once_the_size_
     ASSERT_TRUE(RunEventsUntil([&] { return description() < wide; }, 3000));
     EXPECT_EQ(description(), page->FromDIP(250)) << before;
 }
+
+TEST_F(GeneEditorPanelTest, a_larger_list_font_widens_the_columns_to_their_texts_in_it)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    wxListCtrl* list = page->GetList();
+    const wxString widestNumber = list->GetItemText(0, GeneListColumn::Position);
+    list->SetFont(list->GetFont().Scaled(3.0F));
+    page->FitColumns();
+    EXPECT_GE(list->GetColumnWidth(GeneListColumn::Position), list->GetTextExtent(widestNumber).GetWidth());
+    EXPECT_GE(list->GetColumnWidth(GeneListColumn::Id), list->GetTextExtent("0000").GetWidth());
+}
 } // namespace
