@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include "analysis/FindingText.h"
 #include "analysis/GeneReferences.h"
 #include "io/GeneClipboardText.h"
 #include "model/Gene.h"
@@ -48,7 +49,7 @@ std::string FormatGeneWithTypeTag(const Gene* gene)
     default:
         break;
     }
-    return std::string(tag) + gene->GetSummary();
+    return std::string(tag) + EscapeInvalidText(gene->GetSummary());
 }
 
 std::string SmartPasteEntryText(const SmartPasteEntry& entry)

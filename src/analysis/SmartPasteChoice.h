@@ -31,7 +31,8 @@ struct SmartPasteEntry
 std::vector<SmartPasteEntry> BuildSmartPasteEntries(const ClipboardGeneData& data,
                                                     const DependencyReport& report);
 
-// "[Brain Tract] " and the like, then the gene's one-line summary; "Unknown Gene" for none.
+// "[Brain Tract] " and the like, then the gene's one-line summary with its DNA bytes kept valid
+// UTF-8; "Unknown Gene" for none.
 std::string FormatGeneWithTypeTag(const Gene* gene);
 std::string SmartPasteEntryText(const SmartPasteEntry& entry);
 std::string SmartPasteSummary(std::size_t copiedCount, const DependencyReport& report);

@@ -99,3 +99,31 @@ TEST_F(SmartPasteDialogTest, paste_without_dependencies_asks_first)
     EXPECT_EQ(prompt.messages[0].caption, "Confirm Paste Without Dependencies");
     EXPECT_EQ(dialog->GetGenesToPaste(), std::vector<Gene*>{data.genes[0].get()});
 }
+
+TEST(SmartPasteDialogText, lobe_ids_of_any_bytes_show_on_the_lines)
+{
+    struct Case
+    {
+        const char* id;
+        const char* shown;
+    };
+    const Case cases[] = {{"v\xC3\xA9r", "v\xC3\xA9r"}, {"d\xE9iv", "d\\xE9iv"}};
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.shown);
+        auto source = MakeGenome(C3());
+        AddLobe(*source, c.id, 1);
+        AddTract(*source, c.id, c.id);
+        ClipboardGeneData data;
+        data.CaptureSelection({1}, source.get(), false);
+        const auto target = MakeGenome(C3());
+        const DependencyReport report =
+            CheckPasteDependencies({data.genes[0].get()}, data.sourceGenome.get(), target.get());
+        auto* dialog = new SmartPasteDialog(nullptr, data, report, target.get());
+        const wxCheckListBox& lines = *dialog->GetGeneList();
+        ASSERT_EQ(lines.GetCount(), 2u);
+        for (unsigned int k = 0; k < lines.GetCount(); ++k)
+            EXPECT_NE(lines.GetString(k).utf8_string().find(c.shown), std::string::npos) << k;
+        dialog->Destroy();
+    }
+}

@@ -4,6 +4,7 @@
 #include <exception>
 
 #include "analysis/DependencyReport.h"
+#include "analysis/FindingText.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
@@ -98,7 +99,7 @@ wxString FormatDependencyWarning(const std::vector<Gene*>& affectedGenes)
     constexpr std::size_t Listed = 5;
     wxString text = "WARNING: Deleting the selection will break references from the genes listed below.\n\n";
     for (std::size_t i = 0; i < affectedGenes.size() && i < Listed; ++i)
-        text += "- " + FromUtf8(affectedGenes[i]->GetSummary()) + "\n";
+        text += "- " + FromUtf8(EscapeInvalidText(affectedGenes[i]->GetSummary())) + "\n";
     if (affectedGenes.size() > Listed)
         text += wxString::Format("... and %d more\n", static_cast<int>(affectedGenes.size() - Listed));
     text += "\nDelete the selection anyway?";

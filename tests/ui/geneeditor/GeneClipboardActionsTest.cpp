@@ -1,5 +1,7 @@
 #include "ui/geneeditor/GeneClipboardActions.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "analysis/AnalysisGenomes.h"
@@ -59,20 +61,50 @@ TEST_F(GeneClipboardActionsTest, a_cut_is_one_undo_step_named_by_its_size)
     EXPECT_EQ(window.Order(), "0,1,3,4,5");
 }
 
-TEST_F(GeneClipboardActionsTest, a_cut_that_would_break_lobe_references_asks_like_a_delete)
+TEST_F(GeneClipboardActionsTest, a_cut_that_would_break_lobe_or_pose_references_asks_like_a_delete)
 {
-    RecordingEditHost brain;
-    AddLobe(*brain.genome, "driv", 1);
-    AddLobe(*brain.genome, "verb", 2);
-    AddTract(*brain.genome, "driv", "verb");
-    CommandHistory history(&brain);
-    ScriptedPrompt prompt;
-    prompt.Answer(PromptAnswer::No);
-    EXPECT_FALSE(CutGenesAsked(brain, history, {0}, nullptr));
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_TRUE(prompt.messages[0].text.StartsWith("WARNING: Deleting the selection will break references"));
-    EXPECT_TRUE(GetProcessGeneClipboard().genes.empty());
-    EXPECT_EQ(brain.genome->GetGeneCount(), 3u);
+    struct Case
+    {
+        const char* what;
+        std::function<void(Genome&)> fill; // the cut gene first
+        // The listed gene that would lose its reference, DNA bytes kept readable.
+        std::string listed;
+    };
+    const Case cases[] = {
+        {"lobe",
+         [](Genome& genome)
+         {
+             AddLobe(genome, "d\xE9iv", 1);
+             AddLobe(genome, "verb", 2);
+             AddTract(genome, "d\xE9iv", "verb");
+         },
+         "\n- Brain Tract Gene - Src: d\\xE9iv Dst: verb"},
+        {"pose",
+         [](Genome& genome)
+         {
+             AddPose(genome, 4);
+             AddGait(genome, {4});
+         },
+         "\n- Gait Gene"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        RecordingEditHost host;
+        c.fill(*host.genome);
+        const std::size_t count = host.genome->GetGeneCount();
+        CommandHistory history(&host);
+        ScriptedPrompt prompt;
+        prompt.Answer(PromptAnswer::No);
+        EXPECT_FALSE(CutGenesAsked(host, history, {0}, nullptr));
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        const std::string text = prompt.messages[0].text.utf8_string();
+        EXPECT_TRUE(text.starts_with("WARNING: Deleting the selection will break references")) << text;
+        EXPECT_NE(text.find(c.listed), std::string::npos) << text;
+        EXPECT_TRUE(GetProcessGeneClipboard().genes.empty());
+        EXPECT_EQ(host.genome->GetGeneCount(), count);
+        EXPECT_FALSE(history.CanUndo());
+    }
 }
 
 TEST_F(GeneClipboardActionsTest, genes_as_text_are_their_details_between_separators)
