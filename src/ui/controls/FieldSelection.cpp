@@ -14,8 +14,9 @@ bool Offered(const GeneFieldDefinition& field)
     // composite values.
     const bool compositeControl = control == 6 || control == 8 || control == 9 || control == 11;
     const bool compositeValue = value == 19 || value == 26 || value == 28;
+    // A member of an option group is a view of a bit that the group's other members show too.
     return field.group != "Location" && field.group != "Header" && !field.readOnly && !compositeControl &&
-           !compositeValue && field.getter && field.setter;
+           !compositeValue && field.getter && field.setter && field.optionGroupKey.empty();
 }
 } // namespace
 

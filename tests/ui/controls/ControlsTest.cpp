@@ -7,6 +7,7 @@
 #include <wx/panel.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/stattext.h>
 
 #include "io/GenomeWriter.h"
 #include "model/Genome.h"
@@ -59,6 +60,8 @@ TEST(FieldSelection, offers_only_fields_a_batch_edit_can_write)
     editor.controlKind = GeneFieldControlKind::HalfLivesEditor;
     auto noSetter = Field("derived");
     noSetter.setter = nullptr;
+    auto optionView = Field("digital_mode");
+    optionView.optionGroupKey = "emitter_type";
     const std::vector<GeneFieldDefinition> definitions = {
         Field("switch_on", "Header"),
         Field("organ", "Location"),
@@ -66,6 +69,7 @@ TEST(FieldSelection, offers_only_fields_a_batch_edit_can_write)
         rule,
         editor,
         noSetter,
+        optionView,
         Field("chemical"),
         Field("threshold"),
     };
@@ -91,6 +95,10 @@ TEST(FieldSelection, offers_only_fields_a_batch_edit_can_write)
 TEST_F(ControlsTest, field_panel_boxes_toggle_their_controls_and_regroup)
 {
     FieldSelectionPanel none(frame, "NoSuchGene", 3, {}, {}, 3);
+    ASSERT_EQ(none.GetChildren().size(), 1u);
+    auto* sentence = dynamic_cast<wxStaticText*>(none.GetChildren().front());
+    ASSERT_NE(sentence, nullptr);
+    EXPECT_EQ(sentence->GetLabel(), "The selected genes have no fields you can edit together.");
     EXPECT_FALSE(none.IsFieldSelected("location"));
     none.ShowOnlyFields({"location"});
     EXPECT_EQ(none.GetGridColumns(), 0);
@@ -177,7 +185,9 @@ TEST_F(ControlsTest, badge_redraws_only_when_the_dna_changes)
     EXPECT_FALSE(badge->RefreshBadge());
     badge->ProcessWindowEvent(click);
     EXPECT_TRUE(opened);
+    // Until the change is announced the counters stand still and nothing is serialised.
     static_cast<BrainLobeGene*>(genome.GetGene(1))->width = 200;
+    EXPECT_FALSE(badge->RefreshBadge());
     genome.NotifyChange(Genome::ChangeType::GeneChanged, 1);
     EXPECT_TRUE(badge->RefreshBadge());
 
