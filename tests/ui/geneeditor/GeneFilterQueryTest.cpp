@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "analysis/AnalysisGenomes.h"
@@ -157,33 +158,42 @@ TEST(GeneFilterQuery, OrganMembershipStopsAtExpressedOrgansOnly)
     {
         SCOPED_TRACE(version->GetVersionNumber());
         auto genome = MakeGenome(version);
-        AddGene<ReceptorGene>(*genome);
-        AddGene<OrganGene>(*genome, [](OrganGene& gene) { gene.SetId(2); });
+        AddGene<OrganGene>(*genome, [](OrganGene& gene) { gene.SetId(5); });
         AddGene<ReceptorGene>(*genome);
         AddGene<EmitterGene>(*genome);
+        AddLobe(*genome, "driv", 1);
         AddGene<ReactionGene>(*genome);
         AddGene<OrganGene>(*genome,
                            [](OrganGene& gene)
                            {
-                               gene.SetId(5);
+                               gene.SetId(6);
                                gene.SetFlags(GeneFlags::DoNotExpress);
                            });
         AddGene<ReceptorGene>(*genome);
         AddGene<OrganGene>(*genome, [](OrganGene& gene) { gene.SetId(7); });
-        AddGene<InstinctGene>(*genome);
+        AddGene<ReactionGene>(*genome);
         if (version == C3())
         {
-            EXPECT_EQ(Listed(*genome, "organ_ref:2"), (Positions{1, 2, 3, 4, 6}));
-            EXPECT_EQ(Listed(*genome, "organ_ref:5"), Positions{});
+            // A carried organ starts no organ of its own.
+            EXPECT_EQ(Listed(*genome, "organ_ref:5"), (Positions{0, 1, 2, 4, 6}));
+            EXPECT_EQ(Listed(*genome, "organ_ref:6"), Positions{});
         }
         else
         {
-            EXPECT_EQ(Listed(*genome, "organ_ref:2"), (Positions{1, 2, 3, 4}));
-            EXPECT_EQ(Listed(*genome, "organ_ref:5"), (Positions{5, 6}));
+            EXPECT_EQ(Listed(*genome, "organ_ref:5"), (Positions{0, 1, 2, 4}));
+            EXPECT_EQ(Listed(*genome, "organ_ref:6"), (Positions{5, 6}));
         }
-        EXPECT_EQ(Listed(*genome, "organ_ref:7"), Positions{7});
+        EXPECT_EQ(Listed(*genome, "organ_ref:7"), (Positions{7, 8}));
         genome->GetAnnotations().SetNote(3, 0, 7, "Liver", "");
-        EXPECT_EQ(Listed(*genome, "organ_ref:liv"), Positions{7});
+        EXPECT_EQ(Listed(*genome, "organ_ref:liv"), (Positions{7, 8}));
+
+        // Genes before the first organ belong to none.
+        genome->InsertGene(std::make_unique<ReceptorGene>(), 0);
+        for (const char* query : {"organ_ref:5", "organ_ref:6", "organ_ref:7"})
+        {
+            const Positions listed = Listed(*genome, query);
+            EXPECT_EQ(std::find(listed.begin(), listed.end(), 0u), listed.end()) << query;
+        }
     }
 }
 

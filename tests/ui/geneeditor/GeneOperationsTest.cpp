@@ -41,25 +41,48 @@ TEST(GeneOperations, GenusGuardKeepsOneGenusFirst)
         EXPECT_EQ(refusal ? refusal->caption : wxString(), wxString(entry.caption))
             << entry.genes.size() << " genes, " << entry.positions.size() << " deleted";
     }
+    RecordingEditHost oneGenus;
+    oneGenus.AddGenes({Genus, Stimulus});
+    EXPECT_EQ(
+        CheckGenusDeletion(*oneGenus.genome, {0})->text,
+        "Cannot delete the last genus gene. At least one genus gene must remain to define the creature's "
+        "species.");
     RecordingEditHost twoGenus;
     twoGenus.AddGenes({Genus, Genus});
     EXPECT_EQ(CheckGenusDeletion(*twoGenus.genome, {0, 1})->text,
               "Cannot delete all 2 genus genes. At least one genus gene must remain to define the creature's "
               "species.");
+    RecordingEditHost genusFirst;
+    genusFirst.AddGenes({Genus, Stimulus, Genus});
+    EXPECT_EQ(
+        CheckGenusDeletion(*genusFirst.genome, {0})->text,
+        "Cannot delete the Genus gene at the top of the genome unless another Genus gene takes its place. "
+        "The engines read the genus from the first gene and write the parents' monikers into it at "
+        "conception.");
 }
 
 TEST(GeneOperations, DependencyWarningListsFiveGenesThenCountsTheRest)
 {
-    auto genome = MakeGenome(C3());
-    AddLobe(*genome, "driv", 1);
-    std::vector<Gene*> tracts;
+    RecordingEditHost window;
+    window.genome = MakeGenome(C3());
+    window.page.shownGenome = window.genome.get();
+    AddLobe(*window.genome, "driv", 1);
     for (int i = 0; i < 6; ++i)
-        tracts.push_back(AddTract(*genome, "driv", "driv"));
-    const wxString text = FormatDependencyWarning(tracts);
+        AddTract(*window.genome, "driv", "driv");
+    CommandHistory history(&window);
+    ScriptedPrompt prompt;
+    prompt.Answer(PromptAnswer::No);
+    // Skipping the question never skips the warning.
+    EXPECT_FALSE(DeleteGenesAsked(window, history, {0}, true, nullptr));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Delete Genes - Dependency Warning");
+    const wxString& text = prompt.messages[0].text;
     EXPECT_TRUE(text.StartsWith(
         "WARNING: Deleting the selection will break references from the genes listed below.\n\n"));
     EXPECT_EQ(text.Freq('\n'), 2 + 5 + 1 + 1);
     EXPECT_TRUE(text.EndsWith("... and 1 more\n\nDelete the selection anyway?"));
+    EXPECT_EQ(window.genome->GetGeneCount(), 7u);
+    EXPECT_FALSE(history.CanUndo());
 }
 
 TEST(GeneOperations, SeveralGenesGoAsOneStepAfterOneQuestion)
@@ -74,6 +97,7 @@ TEST(GeneOperations, SeveralGenesGoAsOneStepAfterOneQuestion)
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].text, "Delete 3 selected genes?");
     EXPECT_EQ(window.Order(), "0,1,3,4,6,8,9");
+    EXPECT_EQ(history.GetUndoLabel(), "Undo Delete Multiple Genes");
     history.Undo();
     EXPECT_EQ(window.Order(), "0,1,2,3,4,5,6,7,8,9");
     EXPECT_FALSE(history.CanUndo());
@@ -125,6 +149,22 @@ TEST(GeneOperations, ChangeIdRefusesBadNumbersAndAsksAboutTakenOnes)
     EXPECT_EQ(window.genome->GetGene(0)->GetId(), 5);
     history.Undo();
     EXPECT_EQ(window.genome->GetGene(0)->GetId(), 3);
+}
+
+TEST(GeneOperations, CaptionsInQuestionsStandAsWritten)
+{
+    RecordingEditHost window;
+    window.AddGenes({{1, 0, 3}, {1, 0, 9}});
+    const wxString caption = "100% %s %d sure";
+    window.genome->GetAnnotations().SetNote(1, 0, 9, caption.utf8_string(), "");
+    CommandHistory history(&window);
+    ScriptedPrompt prompt;
+    prompt.Answer(PromptAnswer::No);
+    prompt.Answer(PromptAnswer::No);
+    EXPECT_FALSE(DeleteGenesAsked(window, history, {1}, false, nullptr));
+    EXPECT_EQ(prompt.messages.back().text, "Delete gene 1 (" + caption + ")?");
+    EXPECT_FALSE(ChangeGeneIdAsked(window, history, 0, "9", true, nullptr));
+    EXPECT_TRUE(prompt.messages.back().text.StartsWith("Gene #1 (" + caption + ") already has ID 9."));
 }
 
 TEST(GeneOperations, ACommandThatFailsIsReportedWithNothingLeftApplied)

@@ -34,8 +34,17 @@ TEST(NewGeneChoices, EachGenerationOffersItsTypesInOrder)
         "Stimulus", "Genus",       "Appearance", "Pose",
         "Gait",     "Instinct",    "Pigment",    "Pigment Bleed"};
     EXPECT_EQ(Labels(2), dna2);
-    EXPECT_EQ(Labels(3).size(), 19u);
-    EXPECT_EQ(Labels(3)[3], "Tract");
+    const std::vector<std::string> dna3{"Organ",        "Brain Organ",
+                                        "Lobe",         "Tract",
+                                        "Receptor",     "Emitter",
+                                        "Neuroemitter", "Reaction",
+                                        "Halflives",    "Chemical Initial Concentrations",
+                                        "Stimulus",     "Genus",
+                                        "Appearance",   "Facial Expression",
+                                        "Pose",         "Gait",
+                                        "Instinct",     "Pigment",
+                                        "Pigment Bleed"};
+    EXPECT_EQ(Labels(3), dna3);
     EXPECT_EQ(Labels(0), Labels(3));
 }
 
