@@ -14,6 +14,7 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "ui/CrossWindowGeneDataObject.h"
+#include "ui/ThemeColors.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
@@ -286,6 +287,7 @@ TEST_F(GeneEditorPanelDragTest,
                 const wxPoint point = PointOfRow(*page, 10);
                 target.OnDragOver(point.x, point.y, wxDragMove);
                 EXPECT_EQ(page->GetDropRow(), 10);
+                EXPECT_EQ(page->GetList()->GetItemBackgroundColour(10), ThemedErrorTint());
                 EXPECT_EQ(target.OnDragOver(point.x, point.y, wxDragCopy), wxDragCopy);
                 SelectRows(*page, {1});
                 target.OnLeave();

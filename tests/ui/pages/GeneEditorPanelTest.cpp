@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <chrono>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,89 @@ TEST_F(GeneEditorPanelTest, lists_every_gene_and_filters_by_typed_text_after_the
     page->ClearFilter();
     EXPECT_FALSE(page->IsFilterBarShown());
     EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(genome->GetGeneCount()));
+}
+
+TEST_F(GeneEditorPanelTest, the_filter_waits_300_ms_after_the_last_keystroke_and_an_emptied_one_goes_at_once)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    const auto count = static_cast<std::int64_t>(window->GetGenome()->GetGeneCount());
+    page->FocusFilterBar();
+    auto* text = dynamic_cast<wxSearchCtrl*>(wxWindow::FindWindowById(GeneEditorPanel::FilterTextId, page));
+    ASSERT_NE(text, nullptr);
+    using Clock = std::chrono::steady_clock;
+    const auto waited = [](Clock::time_point since) { return Clock::now() - since; };
+
+    text->SetValue("lo");
+    const Clock::time_point first = Clock::now();
+    RunEventsUntil([&] { return waited(first) >= std::chrono::milliseconds(150); }, 1000);
+    // Unless a slow event loop let the wait run out.
+    if (waited(first) < std::chrono::milliseconds(300))
+    {
+        EXPECT_EQ(page->GetFilterInForce(), "");
+    }
+    // A further keystroke starts the wait again.
+    text->SetValue("lob");
+    const Clock::time_point second = Clock::now();
+    ASSERT_TRUE(RunEventsUntil([&] { return page->GetFilterInForce() == "lob"; }, 3000));
+    EXPECT_GE(waited(second), std::chrono::milliseconds(295));
+    EXPECT_LT(page->GetRowCount(), count);
+
+    text->SetValue("");
+    EXPECT_EQ(page->GetFilterInForce(), "");
+    EXPECT_EQ(page->GetRowCount(), count);
+}
+
+TEST_F(GeneEditorPanelTest, going_to_a_gene_number_selects_its_row_and_refuses_one_past_the_end)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    const std::size_t count = window->GetGenome()->GetGeneCount();
+    wxListCtrl* list = page->GetList();
+    page->GoToGeneNumber(static_cast<int>(count) - 40);
+    EXPECT_EQ(page->GetSelectedGeneIndices(), std::vector<std::size_t>{count - 40});
+    const long row = static_cast<long>(count) - 40;
+    EXPECT_NE(list->GetItemState(row, wxLIST_STATE_FOCUSED), 0);
+    EXPECT_LE(list->GetTopItem(), row);
+    EXPECT_LT(row, list->GetTopItem() + list->GetCountPerPage());
+
+    prompt.Answer(PromptAnswer::Ok);
+    page->GoToGeneNumber(static_cast<int>(count));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Invalid Gene Number");
+    EXPECT_EQ(prompt.messages[0].text,
+              wxString::Format("Gene number %zu is out of range.\nValid range: 0-%zu", count, count - 1));
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Warning);
+    EXPECT_EQ(page->GetSelectedGeneIndices(), std::vector<std::size_t>{count - 40});
+}
+
+TEST_F(GeneEditorPanelTest, a_suspended_list_waits_for_the_batch_and_keeps_the_selection_and_view)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    Genome* genome = window->GetGenome();
+    const auto count = static_cast<std::int64_t>(genome->GetGeneCount());
+    wxListCtrl* list = page->GetList();
+    page->EnsureRowVisible(count / 2);
+    page->SelectGenes({3, 40, static_cast<std::size_t>(count / 2)}, false);
+    const long top = list->GetTopItem();
+    ASSERT_GT(top, 40);
+    const int rebuilds = page->GetRebuildCount();
+    {
+        GeneListUpdateSuspension batch(page);
+        genome->RemoveGene(genome->GetGeneCount() - 1);
+        page->RebuildGeneList(false);
+        EXPECT_EQ(page->GetRebuildCount(), rebuilds);
+        EXPECT_EQ(page->GetRowCount(), count);
+        EXPECT_EQ(list->GetTopItem(), top);
+    }
+    EXPECT_EQ(page->GetRowCount(), count - 1);
+    EXPECT_EQ(page->GetSelectedGeneIndices(),
+              (std::vector<std::size_t>{3, 40, static_cast<std::size_t>(count / 2)}));
+    EXPECT_EQ(list->GetTopItem(), top);
 }
 
 TEST_F(GeneEditorPanelTest, header_clicks_sort_and_reverse_keeping_the_selected_gene)
