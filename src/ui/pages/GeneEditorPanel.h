@@ -81,6 +81,8 @@ public:
     // The context menu and key commands of the list (GeneEditorPanelMenu.cpp).
     // The menu for the selection, clipboard and genome as they stand now.
     std::unique_ptr<wxMenu> CreateContextMenu();
+    // Records the row right-clicked and, when it is not selected, makes it the selection.
+    void PrepareContextMenu(long row);
     void OnContextMenu(wxListEvent& event);
     void OnListKeyDown(wxKeyEvent& event);
     // Filter the list to the genes the one selected gene needs, or to those that need it.

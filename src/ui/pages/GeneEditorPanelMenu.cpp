@@ -142,9 +142,19 @@ std::unique_ptr<wxMenu> GeneEditorPanel::CreateContextMenu()
     return menu;
 }
 
+void GeneEditorPanel::PrepareContextMenu(long row)
+{
+    SetContextRow(row);
+    // The generic list leaves the selection alone on a right click; the menu acts on the row
+    // clicked, as a native list selects it first.
+    if (row >= 0 && static_cast<std::size_t>(row) < rows.GetRowCount() &&
+        !GetList()->GetItemState(row, wxLIST_STATE_SELECTED))
+        SelectGenes({rows.GetPositionOfRow(static_cast<std::size_t>(row))}, false);
+}
+
 void GeneEditorPanel::OnContextMenu(wxListEvent& event)
 {
-    SetContextRow(event.GetIndex());
+    PrepareContextMenu(event.GetIndex());
     const std::unique_ptr<wxMenu> menu = CreateContextMenu();
     PopupMenu(menu.get());
 }

@@ -344,6 +344,22 @@ TEST_F(GeneEditorPanelTest, list_keys_run_their_commands_and_pass_every_other_ke
     EXPECT_FALSE(page->IsFilterBarShown());
 }
 
+TEST_F(GeneEditorPanelTest,
+       a_right_click_on_an_unselected_row_makes_it_the_selection_and_keeps_a_selected_one)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    page->SelectGenes({2, 3}, false);
+    page->PrepareContextMenu(3);
+    EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{2, 3}));
+    page->PrepareContextMenu(-1);
+    EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{2, 3}));
+    page->PrepareContextMenu(5);
+    EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{5}));
+    EXPECT_EQ(page->GetContextRow(), 5);
+}
+
 TEST_F(GeneEditorPanelTest, the_context_menu_offers_the_organs_and_its_entries_reach_their_operations)
 {
     GeneEditorPanel* page = OpenLilo();
