@@ -370,9 +370,16 @@ wxString GeneEditorPanel::GetGeneDisplayName(const Gene* gene) const
 std::vector<std::size_t> GeneEditorPanel::GetSelectedGeneIndices() const
 {
     std::vector<std::size_t> positions;
-    for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
-         row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
+    // The toolkit searches its whole selection for each row it passes, so the scan ends at the
+    // last selected row.
+    const long selectedCount = list->GetSelectedItemCount();
+    positions.reserve(static_cast<std::size_t>(std::max(0L, selectedCount)));
+    long row = -1;
+    for (long found = 0; found < selectedCount; ++found)
     {
+        row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+        if (row == -1)
+            break;
         if (static_cast<std::size_t>(row) < rows.GetRowCount())
             positions.push_back(rows.GetPositionOfRow(static_cast<std::size_t>(row)));
     }
@@ -484,7 +491,6 @@ void GeneEditorPanel::RebuildGeneList(bool keepTopRow)
     }
     FitColumns();
     list->Refresh();
-    UpdateSidebarButtons();
     UpdateChromosomeBadge();
 }
 
@@ -579,12 +585,15 @@ void GeneEditorPanel::SelectGenes(const std::vector<std::size_t>& positions, boo
     const bool wasRebuilding = std::exchange(rebuilding, true);
     list->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
     std::optional<std::size_t> firstRow;
+    // (row, position) of each row selected here: the selection as reading it back would list it.
+    std::vector<std::pair<std::size_t, std::size_t>> selectedRows;
     for (std::size_t position : positions)
     {
         const std::optional<std::size_t> row = rows.FindRowOfPosition(position);
         if (!row || static_cast<long>(*row) >= list->GetItemCount())
             continue;
         list->SetItemState(static_cast<long>(*row), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        selectedRows.emplace_back(*row, position);
         if (!firstRow)
             firstRow = row;
     }
@@ -595,7 +604,13 @@ void GeneEditorPanel::SelectGenes(const std::vector<std::size_t>& positions, boo
             list->EnsureVisible(static_cast<long>(*firstRow));
     }
     rebuilding = wasRebuilding;
-    UpdateSidebarButtons();
+    std::sort(selectedRows.begin(), selectedRows.end());
+    selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
+    std::vector<std::size_t> selected;
+    selected.reserve(selectedRows.size());
+    for (const auto& [row, position] : selectedRows)
+        selected.push_back(position);
+    UpdateSidebarButtons(std::move(selected));
 }
 
 std::int64_t GeneEditorPanel::GetTopRow() const
@@ -840,9 +855,14 @@ void GeneEditorPanel::SetFilterQuery(const wxString& query)
 
 void GeneEditorPanel::UpdateSidebarButtons()
 {
+    if (list && editButton)
+        UpdateSidebarButtons(GetSelectedGeneIndices());
+}
+
+void GeneEditorPanel::UpdateSidebarButtons(const std::vector<std::size_t>& selected)
+{
     if (!list || !editButton)
         return;
-    std::vector<std::size_t> selected = GetSelectedGeneIndices();
     const bool one = selected.size() == 1;
     for (wxWindow* button : {editButton, renameButton, changeIdButton})
         button->Enable(one);

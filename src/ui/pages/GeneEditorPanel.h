@@ -241,6 +241,8 @@ private:
     wxString GetChosenKey() const;
     void ApplyFilter(const std::string& filterText);
     void UpdateSidebarButtons();
+    // The buttons for the selected positions in row order, as GetSelectedGeneIndices gives them.
+    void UpdateSidebarButtons(const std::vector<std::size_t>& selected);
     // Sets the item count to the rows with none selected or focused.
     void ShowRowsUnselected();
     // What each column's header and texts need, measured in the list's font.
