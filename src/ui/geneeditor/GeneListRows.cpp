@@ -79,6 +79,7 @@ void GeneListRows::ClearCaches()
     displayNames.clear();
     typeLabels.clear();
     searchTexts.clear();
+    widthTexts.reset();
 }
 
 void GeneListRows::ForgetGene(const Gene& gene, std::size_t position)
@@ -86,6 +87,7 @@ void GeneListRows::ForgetGene(const Gene& gene, std::size_t position)
     displayNames.erase(&gene);
     typeLabels.erase(&gene);
     searchTexts.erase(position);
+    widthTexts.reset();
 }
 
 bool GeneListRows::IsStale() const
@@ -243,9 +245,12 @@ void GeneListRows::Sort(int column, bool ascending)
     Rebuild();
 }
 
-std::array<std::vector<std::string>, GeneListColumn::Count> GeneListRows::CollectColumnWidthTexts()
+const GeneListRows::ColumnWidthTexts& GeneListRows::CollectColumnWidthTexts()
 {
-    std::array<std::vector<std::string>, GeneListColumn::Count> texts;
+    ValidateCaches();
+    if (widthTexts)
+        return *widthTexts;
+    ColumnWidthTexts& texts = widthTexts.emplace();
     if (!genome)
         return texts;
     const std::size_t count = genome->GetGeneCount();

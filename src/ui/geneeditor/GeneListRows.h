@@ -62,8 +62,9 @@ public:
 
     // The texts that decide each column's width: every position's "#" text, one text per
     // distinct value of columns 1 to 7, every distinct type label; the descriptions are not
-    // measured.
-    std::array<std::vector<std::string>, GeneListColumn::Count> CollectColumnWidthTexts();
+    // measured. Cached like the names, and dropped with any gene's texts.
+    using ColumnWidthTexts = std::array<std::vector<std::string>, GeneListColumn::Count>;
+    const ColumnWidthTexts& CollectColumnWidthTexts();
 
     // Drops every cached name and text, as after a change of names or preferences.
     void ClearCaches();
@@ -95,6 +96,7 @@ private:
     std::unordered_map<const Gene*, std::string> displayNames;
     std::unordered_map<const Gene*, std::string> typeLabels;
     std::unordered_map<std::size_t, SearchTexts> searchTexts;
+    std::optional<ColumnWidthTexts> widthTexts;
 
     // Alive for one filter pass: the parsed query and the one resolver of its references.
     bool queryParsed = false;

@@ -505,7 +505,7 @@ GeneColumnWidths GeneEditorPanel::MeasureColumnContentWidths() const
     GeneColumnWidths content{};
     if (!rows.GetGenome())
         return content;
-    const auto texts = rows.CollectColumnWidthTexts();
+    const GeneListRows::ColumnWidthTexts& texts = rows.CollectColumnWidthTexts();
     wxClientDC dc(list);
     dc.SetFont(list->GetFont());
     const int padding = FromDIP(14);

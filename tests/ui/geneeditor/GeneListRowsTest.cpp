@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/AnalysisGenomes.h"
+#include "model/GeneFactory.h"
 #include "model/genes/GenusGene.h"
 
 namespace
@@ -83,6 +84,28 @@ TEST(GeneListRows, WidthTextsHoldOneTextPerDistinctValue)
     EXPECT_EQ(texts[GeneListColumn::Degree], (std::vector<std::string>{"40", "41"}));
     EXPECT_EQ(texts[GeneListColumn::Type].size(), 1u);
     EXPECT_TRUE(texts[GeneListColumn::Description].empty());
+}
+
+TEST(GeneListRows, WidthTextsFollowAChangedOrForgottenGene)
+{
+    auto genome = MakeGenome(C3());
+    for (int degree : {40, 41})
+        AddGene<ReceptorGene>(*genome, [&](ReceptorGene& gene)
+                              { gene.SetMutabilityDegree(static_cast<std::uint8_t>(degree)); });
+    GeneListRows rows;
+    rows.SetGenome(genome.get());
+    EXPECT_EQ(rows.CollectColumnWidthTexts()[GeneListColumn::Degree], (std::vector<std::string>{"40", "41"}));
+
+    genome->GetGene(0)->SetMutabilityDegree(7);
+    genome->NotifyChange(Genome::ChangeType::GeneChanged, 0);
+    EXPECT_EQ(rows.CollectColumnWidthTexts()[GeneListColumn::Degree], (std::vector<std::string>{"7", "41"}));
+
+    // A gene changed in place without a change notice counts once it is forgotten.
+    genome->GetGene(1)->SetMutabilityDegree(200);
+    rows.ForgetGene(*genome->GetGene(1), 1);
+    EXPECT_EQ(rows.CollectColumnWidthTexts()[GeneListColumn::Degree], (std::vector<std::string>{"7", "200"}));
+    genome->AddGene(CreateGene(1, 0));
+    EXPECT_EQ(rows.CollectColumnWidthTexts()[GeneListColumn::Position].size(), 3u);
 }
 
 TEST(GeneListRows, ForgettingOneGeneShowsItsNewCaptionAndLeavesTheOthersCached)
