@@ -228,9 +228,12 @@ void AutoSizeTreeListColumns(wxTreeListCtrl* list)
     const unsigned columns = list->GetColumnCount();
     std::vector<int> widths(columns, 0);
     wxClientDC dc(list);
-    dc.SetFont(list->GetFont());
+    // GTK draws the titles bold on buttons with wider padding than the cells have.
+    dc.SetFont(list->GetFont().Bold());
     for (unsigned column = 0; column < columns; ++column)
-        widths[column] = dc.GetTextExtent(list->GetDataView()->GetColumn(column)->GetTitle()).GetWidth();
+        widths[column] = dc.GetTextExtent(list->GetDataView()->GetColumn(column)->GetTitle()).GetWidth() +
+                         list->FromDIP(16);
+    dc.SetFont(list->GetFont());
     for (wxTreeListItem item = list->GetFirstItem(); item.IsOk(); item = list->GetNextItem(item))
         for (unsigned column = 0; column < columns; ++column)
             widths[column] =
