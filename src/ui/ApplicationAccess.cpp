@@ -5,6 +5,7 @@
 #include <wx/toplevel.h>
 
 #include "app/CorvessaApp.h"
+#include "app/Preferences.h"
 #include "ui/MainWindow.h"
 
 CorvessaApp* Application()
@@ -32,6 +33,16 @@ void RefreshEveryWindowsRecentFiles()
     const std::vector<MainWindow*> windows = app->GetMainWindows();
     for (MainWindow* window : windows)
         window->RefreshRecentFilesMenu();
+}
+
+void ClearRecentFiles()
+{
+    CorvessaApp* app = Application();
+    if (!app || !app->GetPreferences())
+        return;
+    app->GetPreferences()->recentFiles.clear();
+    app->SavePreferences();
+    RefreshEveryWindowsRecentFiles();
 }
 
 std::string PathBytes(const wxString& path)

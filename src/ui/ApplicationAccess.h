@@ -17,6 +17,9 @@ Preferences* ApplicationPreferences();
 MainWindow* ContainingMainWindow(wxWindow* window);
 // Rebuilds the Recent Files submenu of every open genome window after the list changed.
 void RefreshEveryWindowsRecentFiles();
+// Empties the recent-file list, saves the settings (saying so when they cannot be written) and
+// rebuilds every window's submenu.
+void ClearRecentFiles();
 
 // A path for the core's readers and writers: file names on Linux are bytes, held as UTF-8.
 std::string PathBytes(const wxString& path);

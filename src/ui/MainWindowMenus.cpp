@@ -15,8 +15,8 @@
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/dialogs/GeneDialogManager.h"
-#include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/CoverPanel.h"
+#include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPages.h"
 #include "undo/CommandHistory.h"
 #include "utils/BuildSettings.h"
@@ -442,12 +442,7 @@ void MainWindow::OnFileOpenRecent(wxCommandEvent& event)
 
 void MainWindow::OnFileClearRecent(wxCommandEvent&)
 {
-    Preferences* preferences = ApplicationPreferences();
-    if (!preferences)
-        return;
-    preferences->recentFiles.clear();
-    preferences->Save();
-    RefreshEveryWindowsRecentFiles();
+    ClearRecentFiles();
 }
 
 void MainWindow::RebuildGenesMenu()

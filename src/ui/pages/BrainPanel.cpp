@@ -1,4 +1,5 @@
 #include "ui/pages/BrainPanel.h"
+#include "ui/ApplicationAccess.h"
 
 #include <algorithm>
 #include <vector>
@@ -41,11 +42,6 @@ wxTreeListCtrl* MakeList(wxWindow* parent, const std::vector<std::string>& title
     for (const std::string& title : titles)
         list->AppendColumn(wxString::FromUTF8(title), wxCOL_WIDTH_AUTOSIZE, wxALIGN_LEFT, wxCOL_RESIZABLE);
     return list;
-}
-
-MainWindow* MainWindowOf(wxWindow* window)
-{
-    return dynamic_cast<MainWindow*>(wxGetTopLevelParent(window));
 }
 
 } // namespace
@@ -156,7 +152,7 @@ void BrainPanel::OpenGeneEditor(Gene* gene)
 {
     if (!gene || GetGenome()->FindGeneIndex(gene) < 0)
         return;
-    if (MainWindow* window = MainWindowOf(this))
+    if (MainWindow* window = ContainingMainWindow(this))
         window->OpenGeneEditor(gene);
 }
 
@@ -199,7 +195,7 @@ void BrainPanel::OnFindInGeneEditor(wxCommandEvent&)
 {
     Gene* gene = ContextGene();
     contextGeneId = 0;
-    if (MainWindow* window = MainWindowOf(this); gene && window)
+    if (MainWindow* window = ContainingMainWindow(this); gene && window)
         window->ShowGene(gene);
 }
 
@@ -212,7 +208,7 @@ void BrainPanel::OnFindGenesUsingLobe(wxCommandEvent&)
 
 void BrainPanel::FindGenesUsingLobe(Gene* lobe)
 {
-    MainWindow* window = MainWindowOf(this);
+    MainWindow* window = ContainingMainWindow(this);
     if (!lobe || !window || !GetGenome() || !lobe->HasTypeOf(GetGeneTypeInfo<BrainLobeGene>()))
         return;
     window->ShowGeneEditorPage();

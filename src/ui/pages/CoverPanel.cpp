@@ -240,7 +240,7 @@ void CoverPanel::BindHandlers()
 
 MainWindow* CoverPanel::OwnerWindow() const
 {
-    return dynamic_cast<MainWindow*>(wxGetTopLevelParent(const_cast<CoverPanel*>(this)));
+    return ContainingMainWindow(const_cast<CoverPanel*>(this));
 }
 
 void CoverPanel::RestartActionTimer()
@@ -648,12 +648,7 @@ void CoverPanel::OnCrossoverCheck(wxCommandEvent&)
 
 void CoverPanel::OnClearRecent(wxCommandEvent&)
 {
-    Preferences* preferences = ApplicationPreferences();
-    if (!preferences)
-        return;
-    preferences->recentFiles.clear();
-    preferences->Save();
-    RefreshEveryWindowsRecentFiles();
+    ClearRecentFiles();
 }
 
 void CoverPanel::OnRecentItemActivated(wxListEvent& event)

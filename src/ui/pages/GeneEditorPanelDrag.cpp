@@ -10,6 +10,7 @@
 #include "io/GeneClipboard.h"
 #include "io/GeneClipboardText.h"
 #include "model/Genome.h"
+#include "ui/ApplicationAccess.h"
 #include "ui/CrossWindowGeneDataObject.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
@@ -256,7 +257,7 @@ wxDragResult GeneEditorPanel::GeneDropTarget::MoveWithinPage(std::size_t target)
     if (page->draggedGenes.empty() || !page->dragRowGene)
         return wxDragNone;
     const Genome* genome = page->GetGenome();
-    auto* window = dynamic_cast<MainWindow*>(wxGetTopLevelParent(page));
+    MainWindow* window = ContainingMainWindow(page);
     if (!window || !window->GetCommandHistory())
         return wxDragMove;
     const bool relative = (page->relativeDragBox && page->relativeDragBox->GetValue()) != IsAltDown();

@@ -5,6 +5,7 @@
 
 #include "model/Gene.h"
 #include "model/Genome.h"
+#include "ui/ApplicationAccess.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
@@ -20,11 +21,6 @@
 
 namespace
 {
-MainWindow* FindHoldingWindow(wxWindow* page)
-{
-    return dynamic_cast<MainWindow*>(wxGetTopLevelParent(page));
-}
-
 // The toolkit's single-line text entry over the page; empty when cancelled.
 wxString AskText(wxWindow* page, const wxString& message, const wxString& caption, const wxString& value)
 {
@@ -39,7 +35,7 @@ wxString AskText(wxWindow* page, const wxString& message, const wxString& captio
 void GeneEditorPanel::MoveSelectedGenes(std::int32_t value, MoveMode mode, bool organMove)
 {
     Genome* genome = GetGenome();
-    MainWindow* window = FindHoldingWindow(this);
+    MainWindow* window = ContainingMainWindow(this);
     if (!genome || !window || !window->GetCommandHistory())
         return;
     const std::vector<std::size_t> positions = genome->ExcludeLeadingGenusGene(GetSelectedGeneIndices());
@@ -115,7 +111,7 @@ void GeneEditorPanel::BatchEditSelectedGenes(const std::vector<std::size_t>& pos
 
 void GeneEditorPanel::OnNewGeneButton(wxCommandEvent&)
 {
-    if (MainWindow* window = FindHoldingWindow(this))
+    if (MainWindow* window = ContainingMainWindow(this))
         window->CreateNewGene();
 }
 
@@ -131,7 +127,7 @@ void GeneEditorPanel::OnRenameGene(wxCommandEvent&)
     const wxString text = AskText(this, "Enter new description for this gene:", "Rename", current);
     if (text.empty() || text == current)
         return;
-    MainWindow* window = FindHoldingWindow(this);
+    MainWindow* window = ContainingMainWindow(this);
     if (!window || !window->GetCommandHistory())
         return;
     ExecutePageCommand(*window->GetCommandHistory(),
@@ -270,7 +266,7 @@ void GeneEditorPanel::OnNewGeneAfter(wxCommandEvent& event)
         this, genome,
         [this, insertPosition](Gene* gene, NewGeneDialog* from)
         {
-            if (MainWindow* window = FindHoldingWindow(this); window && gene)
+            if (MainWindow* window = ContainingMainWindow(this); window && gene)
                 window->OpenGeneEditor(gene, from, insertPosition);
         },
         insertPosition);
@@ -298,7 +294,7 @@ void GeneEditorPanel::OnEditHeaders(wxCommandEvent&)
     BulkHeaderEditDialog dialog(this, selected, genome, false);
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
-    MainWindow* window = FindHoldingWindow(this);
+    MainWindow* window = ContainingMainWindow(this);
     if (!window || !window->GetCommandHistory())
         return;
     ExecutePageCommand(
@@ -310,6 +306,6 @@ void GeneEditorPanel::OnMutateSelectedGenes(wxCommandEvent&)
 {
     if (!GetGenome() || GetSelectedGeneIndices().empty())
         return;
-    if (MainWindow* window = FindHoldingWindow(this))
+    if (MainWindow* window = ContainingMainWindow(this))
         window->MutateGenome(true);
 }

@@ -1,4 +1,5 @@
 #include "ui/pages/OrganViewPanel.h"
+#include "ui/ApplicationAccess.h"
 
 #include <vector>
 
@@ -78,11 +79,6 @@ wxBitmap LoadOrganViewIcon(const wxString& name, int size)
     dc.DrawEllipse(size / 2 - size / 4, size / 2 - size / 4, 2 * (size / 4), 2 * (size / 4));
     dc.SelectObject(wxNullBitmap);
     return bitmap;
-}
-
-MainWindow* MainWindowOf(wxWindow* window)
-{
-    return dynamic_cast<MainWindow*>(wxGetTopLevelParent(window));
 }
 
 } // namespace
@@ -250,7 +246,7 @@ void OrganViewPanel::EditGene(Gene* gene)
     Genome* genome = GetGenome();
     if (!genome || !gene || genome->FindGeneIndex(gene) < 0)
         return;
-    if (MainWindow* window = MainWindowOf(this))
+    if (MainWindow* window = ContainingMainWindow(this))
         window->OpenGeneEditor(gene);
 }
 
@@ -294,7 +290,7 @@ void OrganViewPanel::OnFindOrganInGeneEditor(wxCommandEvent&)
     Gene* organ = genome && contextOrganId ? genome->FindGeneByUniqueID(contextOrganId) : nullptr;
     if (!organ)
         return;
-    if (MainWindow* window = MainWindowOf(this))
+    if (MainWindow* window = ContainingMainWindow(this))
         window->ShowGene(organ);
     contextOrganId = 0;
 }
@@ -305,7 +301,7 @@ void OrganViewPanel::OnFindGeneInGeneEditor(wxCommandEvent&)
     Gene* gene = genome && contextGeneId ? genome->FindGeneByUniqueID(contextGeneId) : nullptr;
     if (!gene)
         return;
-    if (MainWindow* window = MainWindowOf(this))
+    if (MainWindow* window = ContainingMainWindow(this))
         window->ShowGene(gene);
     contextGeneId = 0;
 }
