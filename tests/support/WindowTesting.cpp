@@ -1,6 +1,7 @@
 #include "support/WindowTesting.h"
 
 #include <chrono>
+#include <filesystem>
 #include <thread>
 
 #include <gtk/gtk.h>
@@ -47,18 +48,24 @@ void WriteGenomeFile(const std::string& path, const Genome& genome)
         throw std::runtime_error("test genome not written: " + writer.GetError());
 }
 
-bool SaveScreenshot(wxWindow& window, const std::string& fileName)
+std::string SaveScreenshot(wxWindow& window, const std::string& fileName)
 {
+    // Beside the test program, so a run from the source folder leaves nothing in it.
+    std::error_code error;
+    const std::filesystem::path folder =
+        std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "screenshots";
+    std::filesystem::create_directories(folder, error);
+    const std::string path = (folder / fileName).string();
     GtkWidget* widget = window.GetHandle();
     const int width = gtk_widget_get_allocated_width(widget);
     const int height = gtk_widget_get_allocated_height(widget);
     if (width <= 0 || height <= 0)
-        return false;
+        return {};
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* context = cairo_create(surface);
     gtk_widget_draw(widget, context);
     cairo_destroy(context);
-    const bool saved = cairo_surface_write_to_png(surface, fileName.c_str()) == CAIRO_STATUS_SUCCESS;
+    const bool saved = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
-    return saved;
+    return saved ? path : std::string();
 }

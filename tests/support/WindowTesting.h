@@ -13,8 +13,10 @@ class wxWindow;
 // still does not after the time given.
 bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
 // The window drawn as the screen would show it, into an image of its own (other windows on the
-// display cannot cover it), saved as a PNG file; tests keep such files as artefacts of their run.
-bool SaveScreenshot(wxWindow& window, const std::string& fileName);
+// display cannot cover it), saved as a PNG file in the "screenshots" folder beside the test
+// program; tests keep such files as artefacts of their run. The file's path, empty when none
+// was written.
+std::string SaveScreenshot(wxWindow& window, const std::string& fileName);
 // Until the window's load has ended.
 bool WaitForLoad(MainWindow& window);
 

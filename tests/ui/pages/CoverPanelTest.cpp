@@ -178,7 +178,7 @@ TEST_F(CoverWithGame, the_running_game_s_creatures_are_listed_with_their_parents
     window->SetSize(window->FromDIP(wxSize(1100, 760)));
     cover.GetCreatureTree()->ExpandAll();
     RunEventsUntil([] { return false; }, 200);
-    EXPECT_TRUE(SaveScreenshot(*window, "cover-live-creatures.png"));
+    EXPECT_FALSE(SaveScreenshot(*window, "cover-live-creatures.png").empty());
 
     // A parent entry stands for the parent.
     wxTreeCtrl* tree = cover.GetCreatureTree();

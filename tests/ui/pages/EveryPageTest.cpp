@@ -37,8 +37,8 @@ TEST_F(LiloWindowFixture, the_real_lilo_genome_shows_on_every_page)
         Settle(300);
         const wxString title = notebook->GetPageText(index);
         EXPECT_TRUE(notebook->GetPage(index)->IsShownOnScreen()) << title;
-        const std::string file = FileNameFor(title);
-        EXPECT_TRUE(SaveScreenshot(*window, file)) << title;
+        const std::string file = SaveScreenshot(*window, FileNameFor(title));
+        ASSERT_FALSE(file.empty()) << title;
         EXPECT_GT(std::filesystem::file_size(file), 0u) << title;
     }
 
