@@ -17,12 +17,13 @@
 #include "ui/DialogCacheManager.h"
 #include "ui/DpiScaling.h"
 #include "ui/GenomeLoadProgressDialog.h"
+#include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
-#include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/BrainPanel.h"
+#include "ui/pages/CoverPanel.h"
+#include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/GenotypePanel.h"
 #include "ui/pages/OrganViewPanel.h"
-#include "ui/pages/CoverPanel.h"
 #include "ui/pages/StandInPages.h"
 #include "undo/CommandHistory.h"
 #include "utils/BuildSettings.h"
@@ -107,10 +108,11 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnEditJumpToGene, this, IdEditJumpToGene);
     Bind(wxEVT_MENU, &MainWindow::OnViewTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
     Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
-    for (int id : {IdViewChromosomeMap, IdViewAllNotes, IdToolsAllGeneDetails, IdToolsOptions,
-                   IdToolsResetHeaders, IdToolsValidate, IdToolsCheckAgainstSnippet, IdToolsCrossover,
-                   IdToolsMutate, IdToolsGeneLibrary, IdLiveWorldMap})
+    for (int id :
+         {IdViewAllNotes, IdToolsAllGeneDetails, IdToolsOptions, IdToolsResetHeaders, IdToolsValidate,
+          IdToolsCheckAgainstSnippet, IdToolsCrossover, IdToolsMutate, IdToolsGeneLibrary, IdLiveWorldMap})
         Bind(wxEVT_MENU, &MainWindow::OnToolNotAvailable, this, id);
+    Bind(wxEVT_MENU, &MainWindow::OnViewChromosomeMap, this, IdViewChromosomeMap);
     Bind(wxEVT_MENU, &MainWindow::OnToolsCompare, this, IdToolsCompare);
     Bind(wxEVT_MENU, &MainWindow::OnToolsMutate, this, IdToolsMutate);
     Bind(wxEVT_MENU, &MainWindow::OnToolsSaveDefaultCaptions, this, IdToolsSaveDefaultCaptions);
@@ -137,6 +139,11 @@ MainWindow::~MainWindow()
     brainDialogManager->CloseAll();
     for (std::uint64_t key : brainDialogs)
         geneDialogManager->UnregisterGene(key);
+    if (chromosomeMapDialog)
+    {
+        chromosomeMapDialog->Close(true);
+        chromosomeMapDialog = nullptr;
+    }
 
     // The pages unsubscribe from the genome as they go, so they go first.
     if (notebook)

@@ -25,6 +25,7 @@ class Gene;
 class BiochemistryPanel;
 class BrainDialogManager;
 class BrainPanel;
+class ChromosomeMapDialog;
 class CommandHistory;
 class CoverPanel;
 class DialogCacheManager;
@@ -117,6 +118,9 @@ public:
     void MutateGenome(bool preferSelectedGenes);
     void ShowGeneEditorPage();
     void ShowGene(const Gene* gene);
+    // Shows the window's one chromosome map, opening it when the genome has genes.
+    void ShowChromosomeMap();
+    ChromosomeMapDialog* GetChromosomeMap() const { return chromosomeMapDialog; }
     // Opens the gene's editor from the gene editor page, or raises the one already open.
     void OpenGeneEditor(Gene* gene);
     // Takes the New Gene dialog's gene and puts it, with the dialog's caption, into the genome at
@@ -265,6 +269,7 @@ private:
     void OnToolsSaveDefaultCaptions(wxCommandEvent& event);
     void OnToolsCompare(wxCommandEvent& event);
     void OnToolNotAvailable(wxCommandEvent& event);
+    void OnViewChromosomeMap(wxCommandEvent& event);
     void OnToolsMutate(wxCommandEvent& event);
     // The document as its file holds it now, read from the container where it lives in one.
     bool ReadSavedGenome(Genome& saved, wxString& error) const;
@@ -314,6 +319,8 @@ private:
     PosesPanel* posesPage = nullptr;
     VariablesPanel* variablesPage = nullptr;
     ExportPanel* exportPage = nullptr;
+    // Not owned: the dialog forgets itself here as it closes.
+    ChromosomeMapDialog* chromosomeMapDialog = nullptr;
     bool neurologyPopulated = false;
     wxMenu* genesMenu = nullptr;
     std::map<int, std::uint64_t> genesMenuIds;

@@ -24,6 +24,7 @@
 #include "ui/GenomeMutator.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
+#include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
@@ -109,6 +110,8 @@ void MainWindow::OnFileNew(wxCommandEvent&)
     brainDialogManager->SetGenome(genome.get());
     geneDialogManager->SetGenome(genome.get());
     genome->AddGene(MakeNewGenomeGenusGene());
+    if (chromosomeMapDialog)
+        chromosomeMapDialog->SetGenome(genome.get());
     genome->SetModified(false);
     RecordDiskState();
     UpdateTitle();
@@ -410,8 +413,6 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
         const char* refusal;
     };
     static const Tool tools[] = {
-        {IdViewChromosomeMap, "The chromosome map", true, "Chromosome Map",
-         "Open a genome that contains genes."},
         {IdViewAllNotes, "The notes viewer", true, "View All Notes", "Open a genome that contains genes."},
         {IdToolsAllGeneDetails, "The gene details table", true, "All Gene Details",
          "Open a genome that contains genes."},
@@ -437,6 +438,33 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
                            PromptIcon::Information);
         return;
     }
+}
+
+void MainWindow::OnViewChromosomeMap(wxCommandEvent&)
+{
+    ShowChromosomeMap();
+}
+
+void MainWindow::ShowChromosomeMap()
+{
+    if (chromosomeMapDialog)
+    {
+        chromosomeMapDialog->RefreshIfStale();
+        chromosomeMapDialog->Show();
+        chromosomeMapDialog->Raise();
+        chromosomeMapDialog->SetFocus();
+        return;
+    }
+    if (!genome || genome->GetGeneCount() == 0)
+    {
+        ShowMessageBox(nullptr, "Chromosome Map", "Open a genome that contains genes.",
+                       PromptIcon::Information);
+        return;
+    }
+    chromosomeMapDialog = new ChromosomeMapDialog(this, genome.get());
+    chromosomeMapDialog->SetShowGeneHandler([this](std::size_t position) { ShowGeneAt(position); });
+    chromosomeMapDialog->SetClosedHandler([this] { chromosomeMapDialog = nullptr; });
+    chromosomeMapDialog->Show();
 }
 
 void MainWindow::CreateNewGene()

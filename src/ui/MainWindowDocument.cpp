@@ -7,10 +7,11 @@
 #include "ui/GeneticErrorsDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
-#include "ui/pages/GeneEditorPanel.h"
+#include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/pages/BrainPanel.h"
-#include "ui/pages/OrganViewPanel.h"
 #include "ui/pages/CoverPanel.h"
+#include "ui/pages/GeneEditorPanel.h"
+#include "ui/pages/OrganViewPanel.h"
 #include "ui/pages/StandInPages.h"
 
 namespace
@@ -55,6 +56,8 @@ void MainWindow::RefreshAfterGenomeChange()
         if (page)
             page->MarkDirty();
     }
+    if (chromosomeMapDialog)
+        chromosomeMapDialog->OnGenomeChanged(genome.get());
     RefreshPage(notebook->GetSelection());
 }
 
@@ -63,6 +66,8 @@ void MainWindow::RefreshGeneLabels()
     UpdateStatusBar();
     if (organViewPage)
         organViewPage->MarkDirty();
+    if (chromosomeMapDialog)
+        chromosomeMapDialog->OnGenomeChanged(genome.get());
     if (geneEditorPage && IsGeneListStale(*geneEditorPage))
         geneEditorPage->RebuildGeneList(true);
 }

@@ -21,10 +21,11 @@
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/SelectGenomeFileDialog.h"
+#include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
-#include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/CoverPanel.h"
+#include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPages.h"
 #include "undo/CommandHistory.h"
 #include "utils/DataDirectoryManager.h"
@@ -514,6 +515,8 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     ResetDeferredRefresh();
     dialogCacheManager.reset();
     genome = std::move(*result.genomeHolder);
+    if (chromosomeMapDialog)
+        chromosomeMapDialog->SetGenome(genome.get());
     commandHistory->Clear();
     brainDialogManager->SetGenome(genome.get());
     geneDialogManager->SetGenome(genome.get());

@@ -18,7 +18,6 @@
 #include <wx/textdlg.h>
 #include <wx/toplevel.h>
 
-#include "app/MenuCommandIds.h"
 #include "app/Preferences.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
@@ -286,7 +285,7 @@ wxWindow* GeneEditorPanel::CreateSidebar()
         [this]
         {
             if (MainWindow* window = ContainingMainWindow(this))
-                wxPostEvent(window, wxCommandEvent(wxEVT_MENU, IdViewChromosomeMap));
+                window->ShowChromosomeMap();
         });
 
     skipPromptBox = new wxCheckBox(sidebarPanel, wxID_ANY, "Skip Delete Prompt");
