@@ -2,6 +2,7 @@
 
 #include <wx/choicdlg.h>
 #include <wx/filename.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/numdlg.h>
@@ -274,7 +275,8 @@ void MainWindow::OnEditDelete(wxCommandEvent&)
 
 void MainWindow::OnUpdateDelete(wxUpdateUIEvent& event)
 {
-    const std::size_t selected = IsGeneEditorCurrent() ? geneEditorPage->GetSelectedGeneIndices().size() : 0;
+    const std::size_t selected =
+        IsGeneEditorCurrent() ? geneEditorPage->GetList()->GetSelectedItemCount() : 0;
     event.SetText(DeleteGeneLabel(selected));
     event.Enable(selected > 0);
 }

@@ -506,7 +506,8 @@ GeneColumnWidths GeneEditorPanel::MeasureColumnContentWidths() const
         return content;
     const GeneListRows::ColumnWidthTexts& texts = rows.CollectColumnWidthTexts();
     wxClientDC dc(list);
-    dc.SetFont(list->GetFont());
+    // Selected rows are drawn bold, and their texts must fit too.
+    dc.SetFont(list->GetFont().Bold());
     const int padding = FromDIP(14);
     for (int column = 0; column < GeneListColumn::Count; ++column)
     {
