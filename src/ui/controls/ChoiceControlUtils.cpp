@@ -53,4 +53,18 @@ void SetSelection(wxControl* control, int index)
         items->SetSelection(index);
 }
 
+wxString GetString(const wxControl* control, int index)
+{
+    const auto* items = dynamic_cast<const wxItemContainerImmutable*>(control);
+    if (!items || index < 0 || static_cast<unsigned>(index) >= items->GetCount())
+        return {};
+    return items->GetString(static_cast<unsigned>(index));
+}
+
+int FindString(const wxControl* control, const wxString& text)
+{
+    const auto* items = dynamic_cast<const wxItemContainerImmutable*>(control);
+    return items ? items->FindString(text, true) : -1;
+}
+
 } // namespace ChoiceControlUtils

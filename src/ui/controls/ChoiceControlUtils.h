@@ -18,5 +18,9 @@ void Append(wxControl* control, const wxString& text);
 // -1 without a selection or without a control.
 int GetSelection(const wxControl* control);
 void SetSelection(wxControl* control, int index);
+// Empty for an index outside the entries or without a control.
+wxString GetString(const wxControl* control, int index);
+// The entry whose text equals the text exactly (letter case counts), -1 when none.
+int FindString(const wxControl* control, const wxString& text);
 
 } // namespace ChoiceControlUtils

@@ -1,10 +1,10 @@
 #include "ui/dialogs/NewGeneDialog.h"
+#include "ui/controls/ChoiceControlUtils.h"
 
 #include <variant>
 
 #include <wx/app.h>
 #include <wx/button.h>
-#include <wx/choice.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/textdlg.h>
@@ -48,11 +48,10 @@ void NewGeneDialog::CreateControls()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     auto* typeBox = new wxStaticBoxSizer(wxVERTICAL, this, "Gene Type");
-    typeChoice = new wxChoice(typeBox->GetStaticBox(), TypeChoiceId);
+    wxArrayString labels;
     for (const NewGeneTypeEntry& entry : geneTypes)
-        typeChoice->Append(wxString::FromUTF8(entry.label.data(), entry.label.size()));
-    if (!geneTypes.empty())
-        typeChoice->SetSelection(0);
+        labels.Add(wxString::FromUTF8(entry.label.data(), entry.label.size()));
+    typeChoice = ChoiceControlUtils::CreateChoiceControl(typeBox->GetStaticBox(), TypeChoiceId, labels, 0);
     typeChoice->SetMinSize(wxSize(FromDIP(400), -1));
     typeBox->Add(typeChoice, 0, wxEXPAND | wxALL, FromDIP(5));
     sizer->Add(typeBox, 0, wxEXPAND | wxALL, FromDIP(10));
@@ -77,7 +76,7 @@ void NewGeneDialog::CreateGene(bool closeAfter)
         ShowError("No genome available for gene creation.");
         return;
     }
-    const int chosen = typeChoice->GetSelection();
+    const int chosen = ChoiceControlUtils::GetSelection(typeChoice);
     const NewGeneTypeEntry* entry = chosen >= 0 && static_cast<std::size_t>(chosen) < geneTypes.size()
                                         ? &geneTypes[static_cast<std::size_t>(chosen)]
                                         : nullptr;

@@ -9,13 +9,14 @@
 #include <tuple>
 #include <vector>
 
+#include <wx/ctrlsub.h>
 #include <wx/dialog.h>
 
 #include "ui/geneeditor/NewGeneChoices.h"
 
 class Gene;
 class Genome;
-class wxChoice;
+class wxControl;
 
 // The modeless "New Gene" dialog: the user picks one of the types the genome's generation has,
 // and each creation makes a gene of it with the lowest free ID, the preferred header default and
@@ -44,7 +45,11 @@ public:
     bool GetCloseAfterCreation() const { return closeAfterCreation; }
     std::size_t GetInsertPosition() const { return insertPosition; }
     const std::vector<NewGeneTypeEntry>& GetGeneTypes() const { return geneTypes; }
-    wxChoice* GetTypeChoice() const { return typeChoice; }
+    // The type list, a choice or a read-only combo box as the preferences ask.
+    wxItemContainerImmutable* GetTypeChoice() const
+    {
+        return dynamic_cast<wxItemContainerImmutable*>(typeChoice);
+    }
 
 private:
     void CreateControls();
@@ -53,7 +58,7 @@ private:
     void OnCancel(wxCommandEvent& event);
     void ShowError(const wxString& text);
 
-    wxChoice* typeChoice = nullptr;
+    wxControl* typeChoice = nullptr;
     Genome* genome;
     bool closeAfterCreation = false;
     Callback callback;

@@ -7,7 +7,6 @@
 #include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
-#include <wx/choice.h>
 #include <wx/dcclient.h>
 #include <wx/listctrl.h>
 #include <wx/sizer.h>
@@ -26,6 +25,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/ThemeColors.h"
+#include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/geneeditor/GeneColumnFitting.h"
@@ -194,11 +194,11 @@ void GeneEditorPanel::CreateControls()
     barSizer->Add(close, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
     barSizer->Add(new wxStaticText(filterBar, wxID_ANY, "Filter:"), 0, wxRIGHT | wxALIGN_CENTER_VERTICAL,
                   gap);
-    filterKey = new wxChoice(filterBar, FilterKeyId);
-    filterKey->Append("(All)");
+    wxArrayString keys;
+    keys.Add("(All)");
     for (std::string_view key : GeneFilterChoiceKeys)
-        filterKey->Append(wxString::FromUTF8(key.data(), key.size()));
-    filterKey->SetSelection(0);
+        keys.Add(wxString::FromUTF8(key.data(), key.size()));
+    filterKey = ChoiceControlUtils::CreateChoiceControl(filterBar, FilterKeyId, keys, 0);
     filterKey->SetMinSize(ScaleSizeForDpi(wxSize(100, -1), this));
     barSizer->Add(filterKey, 0, wxRIGHT | wxALIGN_CENTER_VERTICAL, gap);
     filterText =
@@ -223,6 +223,7 @@ void GeneEditorPanel::CreateControls()
     SetSizer(sizer);
 
     filterKey->Bind(wxEVT_CHOICE, &GeneEditorPanel::OnFilterKeyChanged, this);
+    filterKey->Bind(wxEVT_COMBOBOX, &GeneEditorPanel::OnFilterKeyChanged, this);
     filterText->Bind(wxEVT_TEXT, &GeneEditorPanel::OnFilterTextChanged, this);
     filterText->Bind(wxEVT_SEARCHCTRL_CANCEL_BTN, [this](wxCommandEvent&) { filterText->Clear(); });
     filterText->Bind(wxEVT_KEY_DOWN,
@@ -707,8 +708,8 @@ void GeneEditorPanel::OnColumnClick(wxListEvent& event)
 
 wxString GeneEditorPanel::GetChosenKey() const
 {
-    const int choice = filterKey->GetSelection();
-    return choice > 0 ? filterKey->GetString(choice) : wxString();
+    const int choice = ChoiceControlUtils::GetSelection(filterKey);
+    return choice > 0 ? ChoiceControlUtils::GetString(filterKey, choice) : wxString();
 }
 
 void GeneEditorPanel::UpdateFilterHint(const wxString& keyText)
@@ -819,7 +820,7 @@ void GeneEditorPanel::ClearFilter()
     Layout();
     filterTimer.Stop();
     settingFilterControls = true;
-    filterKey->SetSelection(0);
+    ChoiceControlUtils::SetSelection(filterKey, 0);
     UpdateFilterHint(wxString());
     filterText->ChangeValue(wxString());
     settingFilterControls = false;
@@ -836,14 +837,14 @@ void GeneEditorPanel::SetFilterQuery(const wxString& query)
     wxString value = query;
     if (colon != wxNOT_FOUND)
     {
-        const int found = filterKey->FindString(query.Left(colon + 1), true);
+        const int found = ChoiceControlUtils::FindString(filterKey, query.Left(colon + 1));
         if (found != wxNOT_FOUND)
         {
             keyChoice = found;
             value = query.Mid(colon + 1);
         }
     }
-    filterKey->SetSelection(keyChoice);
+    ChoiceControlUtils::SetSelection(filterKey, keyChoice);
     filterText->ChangeValue(value);
     UpdateFilterHint(GetChosenKey());
     settingFilterControls = false;

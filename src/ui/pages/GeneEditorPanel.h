@@ -28,7 +28,7 @@ struct GeneInsertItem;
 class Gene;
 class wxButton;
 class wxCheckBox;
-class wxChoice;
+class wxControl;
 class wxKeyEvent;
 class wxListCtrl;
 class wxListEvent;
@@ -254,7 +254,7 @@ private:
     mutable TextWidthCache columnTextWidths;
     VirtualGeneListCtrl* list = nullptr;
     wxPanel* filterBar = nullptr;
-    wxChoice* filterKey = nullptr;
+    wxControl* filterKey = nullptr;
     wxSearchCtrl* filterText = nullptr;
     wxStaticText* filterHint = nullptr;
     wxTimer filterTimer;

@@ -304,7 +304,7 @@ TEST_F(GeneOperationsPageTest, new_gene_dialog_offers_the_generation_types_and_h
     std::vector<std::unique_ptr<Gene>> pending;
     auto* dialog = new NewGeneDialog(
         window, &genome, [&](Gene*, NewGeneDialog* from) { pending.push_back(from->TakeCreatedGene()); });
-    wxChoice* choice = dialog->GetTypeChoice();
+    wxItemContainerImmutable* choice = dialog->GetTypeChoice();
     ASSERT_EQ(choice->GetCount(), 13u);
     EXPECT_EQ(choice->GetString(0), "Lobe");
     EXPECT_EQ(choice->GetString(12), "Pigment");

@@ -6,17 +6,20 @@
 #include <wx/accel.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/combobox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/srchctrl.h>
 
 #include "app/KeybindingRegistry.h"
 #include "app/MenuCommandIds.h"
+#include "app/Preferences.h"
 #include "io/GenomeWriter.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/geneeditor/GeneContextMenu.h"
@@ -611,6 +614,32 @@ TEST_F(GeneEditorPanelTest, the_sidebar_starts_as_the_preferences_say)
     preferences->deleteQuietly = false;
     preferences->relativeDragDrop = false;
     preferences->displayGeneBadge = true;
+}
+
+TEST_F(GeneEditorPanelTest, the_filter_key_is_the_drop_down_the_preferences_ask_for_and_works_either_way)
+{
+    Preferences* preferences = app.GetPreferences();
+    for (int style : {0, 2})
+    {
+        SCOPED_TRACE(style);
+        preferences->comboBoxImplementation = style;
+        auto* page = new GeneEditorPanel(window);
+        auto* key = dynamic_cast<wxControl*>(wxWindow::FindWindowById(GeneEditorPanel::FilterKeyId, page));
+        ASSERT_NE(key, nullptr);
+        EXPECT_EQ(dynamic_cast<wxComboBox*>(key) != nullptr, style == 2);
+        page->SetFilterQuery("lobe_ref:3");
+        EXPECT_EQ(ChoiceControlUtils::GetString(key, ChoiceControlUtils::GetSelection(key)), "lobe_ref:");
+        EXPECT_EQ(page->GetFilterInForce(), "lobe_ref:3");
+
+        // Choosing "(All)" keeps the typed value alone.
+        ChoiceControlUtils::SetSelection(key, 0);
+        wxCommandEvent chosen(style == 2 ? wxEVT_COMBOBOX : wxEVT_CHOICE, GeneEditorPanel::FilterKeyId);
+        chosen.SetEventObject(key);
+        key->GetEventHandler()->ProcessEvent(chosen);
+        EXPECT_EQ(page->GetFilterInForce(), "3");
+        page->Destroy();
+    }
+    preferences->comboBoxImplementation = 0;
 }
 
 TEST_F(GeneEditorPanelTest, ticking_skip_delete_prompt_stores_it_and_deletes_without_asking)
