@@ -39,24 +39,13 @@ constexpr std::array<NamedKey, 15> NamedKeys = {{
 
 constexpr int HighestFunctionKey = 24;
 
-std::string_view Trim(std::string_view text)
-{
-    const auto isSpace = [](char c)
-    { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\v' || c == '\f'; };
-    while (!text.empty() && isSpace(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
-
 std::vector<std::string> SplitPieces(std::string_view text)
 {
     std::vector<std::string> pieces;
     while (true)
     {
         const std::size_t plus = text.find('+');
-        const std::string_view piece = Trim(text.substr(0, plus));
+        const std::string_view piece = TrimAsciiSpace(text.substr(0, plus));
         if (!piece.empty())
             pieces.emplace_back(piece);
         if (plus == std::string_view::npos)

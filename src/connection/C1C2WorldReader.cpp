@@ -6,6 +6,7 @@
 #include <set>
 
 #include "connection/ConnectionManager.h"
+#include "utils/AsciiText.h"
 
 namespace CreatureConnection
 {
@@ -54,21 +55,9 @@ bool EnumerateIds(int gameType, std::vector<std::vector<std::string>>& records, 
                                 records, error);
 }
 
-std::string Trim(const std::string& text)
-{
-    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && isSpace(text[first]))
-        ++first;
-    while (last > first && isSpace(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
-}
-
 bool ParseHexMoniker(const std::string& text, std::uint32_t& value)
 {
-    const std::string trimmed = Trim(text);
+    const std::string trimmed(TrimAsciiSpace(text));
     const auto [end, error] = std::from_chars(trimmed.data(), trimmed.data() + trimmed.size(), value, 16);
     return !trimmed.empty() && error == std::errc() && end == trimmed.data() + trimmed.size();
 }
@@ -123,12 +112,12 @@ bool ReadCreatures1World(C1C2World& world, std::string& error)
         std::string monikerReply;
         if (!ReadCreatureBytes(1, std::to_string(v[0]), "monk", monikerReply, error))
             return false;
-        if (Trim(monikerReply).empty())
+        if (TrimAsciiSpace(monikerReply).empty())
             continue;
         std::uint32_t moniker = 0;
         if (!ParseHexMoniker(monikerReply, moniker))
         {
-            error = "Unexpected moniker from the game: \"" + Trim(monikerReply) + "\"";
+            error = "Unexpected moniker from the game: \"" + std::string(TrimAsciiSpace(monikerReply)) + "\"";
             return false;
         }
         C1C2CreatureInfo creature;
@@ -283,7 +272,7 @@ bool IsPrintableMoniker(std::uint32_t moniker)
 
 bool ParseReplyInteger(const std::string& token, std::int32_t& value)
 {
-    std::string trimmed = Trim(token);
+    std::string trimmed(TrimAsciiSpace(token));
     const char* first = trimmed.data();
     const char* last = trimmed.data() + trimmed.size();
     // A leading plus sign is a sign too.

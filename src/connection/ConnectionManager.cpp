@@ -7,6 +7,7 @@
 #include "connection/ConnectionFactory.h"
 #include "connection/RunningEngines.h"
 #include "connection/RunningGames.h"
+#include "utils/AsciiText.h"
 
 using CreatureConnection::ConnectionSettings;
 using CreatureConnection::ConnectionState;
@@ -26,18 +27,6 @@ std::unique_ptr<ConnectionManager>& InstanceHolder()
 bool IsCreatures1Or2(int gameType)
 {
     return gameType == 1 || gameType == 2;
-}
-
-std::string Trim(const std::string& text)
-{
-    const auto isSpace = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    std::size_t first = 0;
-    std::size_t last = text.size();
-    while (first < last && isSpace(text[first]))
-        ++first;
-    while (last > first && isSpace(text[last - 1]))
-        --last;
-    return text.substr(first, last - first);
 }
 
 std::string ScriptBytes(ConnectionType kind, int gameType, const std::string& script)
@@ -445,7 +434,7 @@ std::string ConnectionManager::GetWorldName()
     {
         const CaosResult result = Execute(3, "outs wnam");
         if (result.success)
-            SetWorldName(Trim(result.reply));
+            SetWorldName(std::string(TrimAsciiSpace(result.reply)));
     }
     const std::lock_guard lock(mutex);
     return worldName;
@@ -502,7 +491,7 @@ void ConnectionManager::DetectionThreadMain()
         entry.state = ConnectionState::Connected;
         entry.statusText = statusText;
         if (worldRead)
-            worldName = Trim(CreatureConnection::DecodeEngineReply(world));
+            worldName = std::string(TrimAsciiSpace(CreatureConnection::DecodeEngineReply(world)));
         PostStateChange(3, ConnectionState::Connected, entry.statusText);
     }
     engine.reset();

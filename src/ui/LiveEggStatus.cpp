@@ -4,6 +4,7 @@
 
 #include "connection/C1C2WorldReader.h"
 #include "connection/ConnectionManager.h"
+#include "utils/AsciiText.h"
 
 namespace
 {
@@ -43,17 +44,6 @@ public:
 };
 
 RunningGames* installedGames = nullptr;
-
-std::string_view Trimmed(std::string_view text)
-{
-    const auto blank = [](char c)
-    { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v'; };
-    while (!text.empty() && blank(text.front()))
-        text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
-        text.remove_suffix(1);
-    return text;
-}
 
 } // namespace
 
@@ -100,7 +90,7 @@ LiveEggStatus QueryLiveEggStatus(int game, const std::string& moniker, wxString&
             reply.error.empty() ? wxString("The game did not answer.") : wxString::FromUTF8(reply.error);
         return LiveEggStatus::Unknown;
     }
-    const std::string_view text = Trimmed(reply.text);
+    const std::string_view text = TrimAsciiSpace(reply.text);
     long long value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())

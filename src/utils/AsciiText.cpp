@@ -35,3 +35,12 @@ std::string_view WithoutTrailingBlanks(std::string_view text)
     const std::size_t end = text.find_last_not_of(' ');
     return end == std::string_view::npos ? std::string_view() : text.substr(0, end + 1);
 }
+
+std::string_view TrimAsciiSpace(std::string_view text)
+{
+    constexpr std::string_view Space = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(Space);
+    if (first == std::string_view::npos)
+        return {};
+    return text.substr(first, text.find_last_not_of(Space) - first + 1);
+}

@@ -30,6 +30,7 @@
 #include "model/svrules/SVRule.h"
 #include "ui/geneeditor/GeneNames.h"
 #include "ui/geneeditor/TextCase.h"
+#include "utils/AsciiText.h"
 
 namespace
 {
@@ -95,16 +96,6 @@ int ReadNumberInRange(std::string_view text, long minimum, long maximum)
     long value = 0;
     return ReadWholeDecimal(text, value) && value >= minimum && value <= maximum ? static_cast<int>(value)
                                                                                  : -1;
-}
-
-std::string_view Trim(std::string_view text)
-{
-    constexpr std::string_view Space = " \t\r\n\f\v";
-    const auto first = text.find_first_not_of(Space);
-    if (first == std::string_view::npos)
-        return {};
-    const auto last = text.find_last_not_of(Space);
-    return text.substr(first, last - first + 1);
 }
 
 void ReadFlags(std::string_view value, GeneFilterQuery& query)
@@ -217,7 +208,7 @@ GeneFilterQuery ParseGeneFilterQuery(std::string_view filterText, int versionNum
     if (key == std::end(Keys))
         return query;
     query.kind = key->kind;
-    const std::string_view value = Trim(std::string_view(lowered).substr(lowered.find(':') + 1));
+    const std::string_view value = TrimAsciiSpace(std::string_view(lowered).substr(lowered.find(':') + 1));
     query.text = std::string(value);
 
     switch (query.kind)

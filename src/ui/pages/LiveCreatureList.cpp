@@ -10,21 +10,13 @@
 #include "connection/CaosText.h"
 #include "connection/ConnectionManager.h"
 #include "ui/controls/TextWrapping.h"
+#include "utils/AsciiText.h"
 
 namespace
 {
-std::string Trim(const std::string& text)
-{
-    const char* blanks = " \t\r\n\f\v";
-    const std::size_t first = text.find_first_not_of(blanks);
-    if (first == std::string::npos)
-        return {};
-    return text.substr(first, text.find_last_not_of(blanks) - first + 1);
-}
-
 bool ParseDecimalMoniker(const std::string& field, std::string& moniker, bool& zero)
 {
-    const std::string text = Trim(field);
+    const std::string text(TrimAsciiSpace(field));
     if (text.empty())
         return false;
     char* end = nullptr;
@@ -138,7 +130,7 @@ bool ParseCreatureListReply(const std::string& reply, std::vector<LiveCreatureRe
 {
     creatures.clear();
     std::vector<std::string> fields = SplitKeepingEmpty(reply, "|");
-    if (!fields.empty() && Trim(fields.back()).empty())
+    if (!fields.empty() && TrimAsciiSpace(fields.back()).empty())
         fields.pop_back();
     if (fields.size() % 2 != 0)
     {
@@ -148,7 +140,7 @@ bool ParseCreatureListReply(const std::string& reply, std::vector<LiveCreatureRe
     for (std::size_t k = 0; k * 2 < fields.size(); ++k)
     {
         LiveCreatureRecord record;
-        record.moniker = Trim(fields[k * 2]);
+        record.moniker = std::string(TrimAsciiSpace(fields[k * 2]));
         std::string name;
         if (record.moniker.empty() || !CreatureConnection::DecodeCaosCharCodes(fields[k * 2 + 1], name))
         {
@@ -198,12 +190,12 @@ void ApplyParentReply(const std::string& reply, std::vector<LiveCreatureRecord>&
         segments.pop_back();
     for (std::size_t j = 0; j < creatures.size() && j < segments.size(); ++j)
     {
-        const std::string segment = Trim(segments[j]);
+        const std::string segment(TrimAsciiSpace(segments[j]));
         const std::size_t split = segment.find("||");
         if (split == std::string::npos)
             continue;
-        const std::string mother = Trim(segment.substr(0, split));
-        const std::string father = Trim(segment.substr(split + 2));
+        const std::string mother(TrimAsciiSpace(segment.substr(0, split)));
+        const std::string father(TrimAsciiSpace(segment.substr(split + 2)));
         if (!mother.empty() && mother != "NONE")
             creatures[j].motherMoniker = mother;
         if (!father.empty() && father != "NONE")
@@ -235,7 +227,7 @@ bool ParseC1C2CreatureRecord(int game, const std::string& record, LiveCreatureRe
         return false;
     std::vector<std::string> fields = SplitKeepingEmpty(record, "|");
     for (auto& field : fields)
-        field = Trim(field);
+        field = std::string(TrimAsciiSpace(field));
     const std::size_t expected = game == 1 ? 11 : 16;
     const char* placeholder = game == 1 ? "<Un Named>" : "<UnNamed>";
     bool zero = false;
