@@ -39,16 +39,9 @@ bool CutGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::s
     Genome* genome = window.GetGenome();
     if (!genome || positions.empty())
         return false;
-    if (std::optional<PromptMessage> refusal = CheckGenusDeletion(*genome, positions))
-    {
-        refusal->parent = page;
-        GetPrompt().ShowMessage(*refusal);
+    if (!PassesGenusGuard(*genome, positions, page))
         return false;
-    }
-    std::vector<Gene*> genes;
-    for (const std::size_t position : positions)
-        if (position < genome->GetGeneCount() && genome->GetGene(position))
-            genes.push_back(genome->GetGene(position));
+    const std::vector<Gene*> genes = GenesAtPositions(*genome, positions);
     if (genes.empty())
         return false;
     if (const DependencyReport report = CheckLobeRenumbering(genes, genome); !report.affectedGenes.empty())

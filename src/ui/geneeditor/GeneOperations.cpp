@@ -94,6 +94,25 @@ std::optional<PromptMessage> CheckGenusDeletion(const Genome& genome,
     return std::nullopt;
 }
 
+bool PassesGenusGuard(const Genome& genome, const std::vector<std::size_t>& positions, wxWindow* page)
+{
+    std::optional<PromptMessage> refusal = CheckGenusDeletion(genome, positions);
+    if (!refusal)
+        return true;
+    refusal->parent = page;
+    GetPrompt().ShowMessage(*refusal);
+    return false;
+}
+
+std::vector<Gene*> GenesAtPositions(const Genome& genome, const std::vector<std::size_t>& positions)
+{
+    std::vector<Gene*> genes;
+    for (std::size_t position : positions)
+        if (position < genome.GetGeneCount() && genome.GetGene(position))
+            genes.push_back(genome.GetGene(position));
+    return genes;
+}
+
 wxString FormatDependencyWarning(const std::vector<Gene*>& affectedGenes)
 {
     constexpr std::size_t Listed = 5;
@@ -112,16 +131,9 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
     Genome* genome = window.GetGenome();
     if (!genome || positions.empty())
         return false;
-    if (std::optional<PromptMessage> refusal = CheckGenusDeletion(*genome, positions))
-    {
-        refusal->parent = page;
-        GetPrompt().ShowMessage(*refusal);
+    if (!PassesGenusGuard(*genome, positions, page))
         return false;
-    }
-    std::vector<Gene*> genes;
-    for (std::size_t position : positions)
-        if (position < genome->GetGeneCount() && genome->GetGene(position))
-            genes.push_back(genome->GetGene(position));
+    const std::vector<Gene*> genes = GenesAtPositions(*genome, positions);
     const DependencyReport report = CheckLobeRenumbering(genes, genome);
     const bool nothingBreaks =
         report.affectedGenes.empty() && report.messages.empty() && report.genesToAdd.empty();

@@ -25,6 +25,11 @@ bool ExecutePageCommand(CommandHistory& history, std::unique_ptr<Command> comman
 // Genus gene takes its place.
 std::optional<PromptMessage> CheckGenusDeletion(const Genome& genome,
                                                 const std::vector<std::size_t>& positions);
+// The guard as delete and cut run it: false, after the refusal shows over the page, when the
+// positions may not go.
+bool PassesGenusGuard(const Genome& genome, const std::vector<std::size_t>& positions, wxWindow* page);
+// The genes at the positions the genome holds, in the positions' order.
+std::vector<Gene*> GenesAtPositions(const Genome& genome, const std::vector<std::size_t>& positions);
 
 // The question before deleting genes whose references would break: five summaries at most.
 wxString FormatDependencyWarning(const std::vector<Gene*>& affectedGenes);

@@ -67,12 +67,7 @@ bool GeneEditorPanel::CanDeleteGenusGenes(const std::vector<std::size_t>& positi
     const Genome* genome = GetGenome();
     if (!genome)
         return false;
-    std::optional<PromptMessage> refusal = CheckGenusDeletion(*genome, positions);
-    if (!refusal)
-        return true;
-    refusal->parent = this;
-    GetPrompt().ShowMessage(*refusal);
-    return false;
+    return PassesGenusGuard(*genome, positions, this);
 }
 
 void GeneEditorPanel::BatchEditSelectedGenes(const std::vector<std::size_t>& positions, bool)
