@@ -530,19 +530,30 @@ std::string TakeOptionalEncoded(LineCursor& lines, std::string_view keyword)
     return {};
 }
 
-void ReadSourceAnnotations(LineCursor& lines, Genome& source)
+// The record count of the section the next line opens; a line of another kind stays, for the
+// next section to read.
+std::optional<std::uint32_t> TakeSectionCount(LineCursor& lines, std::string_view keyword)
 {
     if (lines.AtEnd())
-        return;
-    std::string_view line = lines.Take();
+        return std::nullopt;
+    const std::string_view line = lines.Take();
     std::string_view value;
-    if (!Keyword(line, "SOURCE_ANNOTATIONS:", value))
+    if (Keyword(line, keyword, value))
+        return ReadCount(value, line);
+    lines.PutBack();
+    return std::nullopt;
+}
+
+void ReadSourceAnnotations(LineCursor& lines, Genome& source)
+{
+    const std::optional<std::uint32_t> count = TakeSectionCount(lines, "SOURCE_ANNOTATIONS:");
+    if (!count)
         return;
-    const std::uint32_t count = ReadCount(value, line);
+    std::string_view value;
     std::vector<std::string_view> parts;
-    for (std::uint32_t k = 0; k < count && !lines.AtEnd(); ++k)
+    for (std::uint32_t k = 0; k < *count && !lines.AtEnd(); ++k)
     {
-        line = lines.Take();
+        const std::string_view line = lines.Take();
         if (!Keyword(line, "SOURCE_ANN:", value) || !SplitParts(value, 3, parts))
             continue;
         const std::int32_t type = ReadSigned(parts[0], line);
@@ -556,15 +567,13 @@ void ReadSourceAnnotations(LineCursor& lines, Genome& source)
 
 void ReadSourceRuleNotes(LineCursor& lines, Genome& source)
 {
-    if (lines.AtEnd())
+    const std::optional<std::uint32_t> count = TakeSectionCount(lines, "SOURCE_SVRULE_NOTES:");
+    if (!count)
         return;
-    std::string_view line = lines.Take();
+    std::string_view line;
     std::string_view value;
-    if (!Keyword(line, "SOURCE_SVRULE_NOTES:", value))
-        return;
-    const std::uint32_t count = ReadCount(value, line);
     std::vector<std::string_view> parts;
-    for (std::uint32_t k = 0; k < count && !lines.AtEnd(); ++k)
+    for (std::uint32_t k = 0; k < *count && !lines.AtEnd(); ++k)
     {
         bool found = false;
         while (!found && !lines.AtEnd())

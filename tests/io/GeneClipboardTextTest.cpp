@@ -327,6 +327,19 @@ TEST(GeneClipboardText, dna_version_and_source_section_edges)
     }
 }
 
+// Another program may leave out the annotations; the rule notes after them still count.
+TEST(GeneClipboardText, source_rule_notes_are_read_without_an_annotations_section)
+{
+    const std::unique_ptr<Gene> gene = MakeGene(1, 0, 3);
+    const std::string text = Magic + Block(0, *gene) + "SOURCE_GENOME_GENES:1\nSOURCE_GENE:0:1:0:" +
+                             Image(*gene) + "\nSOURCE_SVRULE_NOTES:1\nSOURCE_SVRULE_ID:1:0:3:1\n" +
+                             "SOURCE_SVRULE_GENERAL:" + EncodeBase64("general") + "\n";
+    ClipboardGeneData out;
+    ASSERT_TRUE(ParseGeneClipboardText(text, out));
+    ASSERT_TRUE(out.sourceGenome);
+    EXPECT_EQ(out.sourceGenome->GetRuleNotes().GetNote(1, 0, 3, 1).generalNote, "general");
+}
+
 TEST(GeneClipboardText, malformed_numbers_and_impossible_sizes_are_refused_with_a_reason)
 {
     const std::unique_ptr<Gene> gene = MakeGene(1, 0, 0);
