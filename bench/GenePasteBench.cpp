@@ -44,8 +44,8 @@ void CopyAndPasteWithConflicts(benchmark::State& state)
         data.CaptureSelection(positions, source.get(), false);
         ClipboardGeneData pasted;
         ParseGeneClipboardText(FormatGeneClipboardText(data), pasted);
+        benchmark::DoNotOptimize(FindPasteConflicts(pasted.genes, *target));
         std::vector<GeneInsertItem> list = BuildPasteList(pasted);
-        benchmark::DoNotOptimize(FindPasteConflicts(list, *target));
         if (AssignPastedGeneIDs(list, *target, true))
             state.SkipWithError("no free ID");
     }

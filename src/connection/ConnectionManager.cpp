@@ -436,8 +436,7 @@ std::string ConnectionManager::GetWorldName()
         if (result.success)
             SetWorldName(std::string(TrimAsciiSpace(result.reply)));
     }
-    const std::lock_guard lock(mutex);
-    return worldName;
+    return GetStoredWorldName();
 }
 
 std::string ConnectionManager::GetStoredWorldName()

@@ -116,6 +116,11 @@ template const GeneTypeInfo& GetGeneTypeInfo<PigmentBleedGene>();
 template const GeneTypeInfo& GetGeneTypeInfo<FacialExpressionGene>();
 template const GeneTypeInfo& GetGeneTypeInfo<OrganGene>();
 
+bool IsOrganMemberGene(std::uint8_t type, std::uint8_t subtype)
+{
+    return type == GeneCategory::Biochemistry && subtype <= GetGeneTypeInfo<ReactionGene>().subtype;
+}
+
 std::string_view GetGeneCategoryName(std::uint8_t type)
 {
     return type < GeneTypeNames.size() ? GeneTypeNames[type] : std::string_view("Unknown");

@@ -72,5 +72,8 @@ const GeneTypeInfo* FindGeneTypeInfo(std::uint8_t type, std::uint8_t subtype);
 // The row of a gene class; only the nineteen classes of the table have one.
 template <typename GeneClass> const GeneTypeInfo& GetGeneTypeInfo();
 
+// Receptors, emitters and reactions: the genes that belong to the organ gene before them.
+bool IsOrganMemberGene(std::uint8_t type, std::uint8_t subtype);
+
 // "Brain", "Biochemistry", "Creature" or "Organ" for types 0 to 3, else "Unknown".
 std::string_view GetGeneCategoryName(std::uint8_t type);

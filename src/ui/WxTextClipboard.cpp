@@ -21,7 +21,7 @@ public:
         : wxTextDataObject(wxString::FromUTF8(text.data(), text.size()))
     {
         // Bytes that are no UTF-8 come back as the toolkit would give them: empty.
-        if (text.empty() || !GetText().empty())
+        if (text.empty() || GetTextLength() > 1)
             bytes = text;
     }
 

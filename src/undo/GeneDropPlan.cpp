@@ -5,30 +5,17 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "undo/commands/GeneCommand.h"
 
-namespace
+bool BlockLandsInPlace(std::vector<std::size_t> positions, std::size_t target)
 {
-
-bool StartsWithGenus(const Genome& genome)
-{
-    if (genome.GetGeneCount() == 0)
-        return false;
-    const Gene* first = genome.GetGene(0);
-    return first && first->HasTypeOf(GetGeneTypeInfo<GenusGene>());
-}
-
-// True when the positions form one run of consecutive positions that target lies within or just
-// after: the genes would land where they are.
-bool LandsInPlace(std::vector<std::size_t> positions, std::size_t target)
-{
+    if (positions.empty())
+        return true;
     std::sort(positions.begin(), positions.end());
-    for (std::size_t k = 1; k < positions.size(); ++k)
-        if (positions[k] != positions[k - 1] + 1)
-            return false;
-    return positions.front() <= target && target <= positions.back() + 1;
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    const bool contiguous = positions.back() - positions.front() + 1 == positions.size();
+    return contiguous && positions.front() <= target && target <= positions.back() + 1;
 }
-
-} // namespace
 
 GeneDropMove PlanGeneDropMove(const Genome& genome, const std::vector<std::size_t>& dragged,
                               std::size_t dragRowGene, std::size_t target, bool relative)
@@ -37,7 +24,7 @@ GeneDropMove PlanGeneDropMove(const Genome& genome, const std::vector<std::size_
     move.positions = genome.ExcludeLeadingGenusGene(dragged);
     if (move.positions.empty())
         return move;
-    if (StartsWithGenus(genome))
+    if (StartsWithGenusGene(genome))
         target = std::max<std::size_t>(target, 1);
     if (relative)
     {
@@ -46,7 +33,7 @@ GeneDropMove PlanGeneDropMove(const Genome& genome, const std::vector<std::size_
             move.kind = GeneDropMove::Kind::Relative;
         return move;
     }
-    if (LandsInPlace(move.positions, target))
+    if (BlockLandsInPlace(move.positions, target))
         return move;
     move.kind = GeneDropMove::Kind::Absolute;
     move.target = target;

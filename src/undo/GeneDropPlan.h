@@ -24,6 +24,10 @@ struct GeneDropMove
     std::int32_t offset = 0;
 };
 
+// True when the positions form one run of consecutive positions that target lies within or just
+// after: moved there as one block, the genes would land where they are.
+bool BlockLandsInPlace(std::vector<std::size_t> positions, std::size_t target);
+
 // dragRowGene is the position shown in the row the drag started on; target the position the drop
 // inserts at (one past the drop row's gene, the gene count below the last row).
 GeneDropMove PlanGeneDropMove(const Genome& genome, const std::vector<std::size_t>& dragged,

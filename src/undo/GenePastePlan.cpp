@@ -117,7 +117,7 @@ std::optional<PasteRefusal> CheckPasteCompatibility(const ClipboardGeneData& dat
     return std::nullopt;
 }
 
-std::vector<std::pair<std::size_t, std::size_t>> FindPasteConflicts(const std::vector<GeneInsertItem>& list,
+std::vector<std::pair<std::size_t, std::size_t>> FindPasteConflicts(const std::vector<std::unique_ptr<Gene>>& genes,
                                                                     const Genome& genome)
 {
     std::unordered_map<std::uint32_t, std::size_t> firstPosition;
@@ -125,9 +125,9 @@ std::vector<std::pair<std::size_t, std::size_t>> FindPasteConflicts(const std::v
         if (const Gene* gene = genome.GetGene(p))
             firstPosition.try_emplace(PasteKey(*gene), p);
     std::vector<std::pair<std::size_t, std::size_t>> conflicts;
-    for (std::size_t i = 0; i < list.size(); ++i)
-        if (list[i].gene)
-            if (const auto match = firstPosition.find(PasteKey(*list[i].gene)); match != firstPosition.end())
+    for (std::size_t i = 0; i < genes.size(); ++i)
+        if (genes[i])
+            if (const auto match = firstPosition.find(PasteKey(*genes[i])); match != firstPosition.end())
                 conflicts.emplace_back(i, match->second);
     return conflicts;
 }

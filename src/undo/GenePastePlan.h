@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -34,9 +35,9 @@ std::vector<GeneInsertItem> BuildChosenPasteList(const ClipboardGeneData& data,
 // gene the target's generation lacks.
 std::optional<PasteRefusal> CheckPasteCompatibility(const ClipboardGeneData& data, const Genome& target);
 
-// (paste-list index, genome position) for each entry whose type, subtype and ID a genome gene
-// has, with the lowest such position.
-std::vector<std::pair<std::size_t, std::size_t>> FindPasteConflicts(const std::vector<GeneInsertItem>& list,
+// (index, genome position) for each copied gene whose type, subtype and ID a genome gene has,
+// with the lowest such position; the indexes are those of the paste list built from the genes.
+std::vector<std::pair<std::size_t, std::size_t>> FindPasteConflicts(const std::vector<std::unique_ptr<Gene>>& genes,
                                                                     const Genome& genome);
 
 // Gives each gene a free ID of its (type, subtype), keeping its own when free, else the first of

@@ -92,7 +92,10 @@ TEST(GenePastePlan, a_renumbered_gene_takes_its_caption_prefix_along)
 TEST(GenePastePlan, conflicts_pair_each_copied_gene_with_its_first_match)
 {
     const auto genome = GenomeWith(3, {{1, 0, 2}, {1, 0, 3}, {1, 0, 2}});
-    const auto conflicts = FindPasteConflicts(ListOf({{1, 0, 9}, {1, 0, 2}, {1, 0, 3}, {1, 0, 2}}), *genome);
+    std::vector<std::unique_ptr<Gene>> copied;
+    for (GeneInsertItem& item : ListOf({{1, 0, 9}, {1, 0, 2}, {1, 0, 3}, {1, 0, 2}}))
+        copied.push_back(std::move(item.gene));
+    const auto conflicts = FindPasteConflicts(copied, *genome);
     const std::vector<std::pair<std::size_t, std::size_t>> expected = {{1, 0}, {2, 1}, {3, 0}};
     EXPECT_EQ(conflicts, expected);
 }

@@ -34,8 +34,7 @@ bool ReadNumber(const wxString& text, long maximum, long& value)
 BulkHeaderEditDialog::BulkHeaderEditDialog(wxWindow* parent, const std::vector<std::size_t>& positions,
                                            const Genome* genome, bool resetMode)
     : wxDialog(parent, wxID_ANY, resetMode ? "Reset All Headers" : "Edit Headers", wxDefaultPosition,
-               wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      positions(positions)
+               wxDefaultSize, wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER)
 {
     const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
     generation = version ? version->GetVersionNumber() : 3;
@@ -152,23 +151,27 @@ void BulkHeaderEditDialog::CreateControls(std::size_t count, bool resetMode)
     SetSizer(sizer);
 }
 
+bool BulkHeaderEditDialog::Ticked(Field field) const
+{
+    return fieldBoxes[field] && fieldBoxes[field]->GetValue();
+}
+
 void BulkHeaderEditDialog::UpdateControlStates()
 {
-    const auto ticked = [this](Field field) { return fieldBoxes[field] && fieldBoxes[field]->GetValue(); };
-    stageChoice->Enable(ticked(SwitchOnField));
-    duplicableBox->Enable(ticked(DuplicableField));
-    mutableBox->Enable(ticked(MutableField));
-    removableBox->Enable(ticked(RemovableField));
-    degreeText->Enable(ticked(DegreeField));
+    stageChoice->Enable(Ticked(SwitchOnField));
+    duplicableBox->Enable(Ticked(DuplicableField));
+    mutableBox->Enable(Ticked(MutableField));
+    removableBox->Enable(Ticked(RemovableField));
+    degreeText->Enable(Ticked(DegreeField));
     for (wxRadioButton* button : sexButtons)
-        button->Enable(ticked(SexField));
+        button->Enable(Ticked(SexField));
     if (carryBox)
-        carryBox->Enable(ticked(CarryField));
+        carryBox->Enable(Ticked(CarryField));
     if (variantText)
-        variantText->Enable(ticked(VariantField));
+        variantText->Enable(Ticked(VariantField));
     bool any = false;
     for (int field = 0; field < FieldCount; ++field)
-        any = any || ticked(static_cast<Field>(field));
+        any = any || Ticked(static_cast<Field>(field));
     applyButton->Enable(any);
 }
 
@@ -184,28 +187,27 @@ void BulkHeaderEditDialog::ShowInvalid(const wxString& text)
 
 bool BulkHeaderEditDialog::Apply()
 {
-    const auto ticked = [this](Field field) { return fieldBoxes[field] && fieldBoxes[field]->GetValue(); };
     long degree = 0;
-    if (ticked(DegreeField) && !ReadNumber(degreeText->GetValue(), 255, degree))
+    if (Ticked(DegreeField) && !ReadNumber(degreeText->GetValue(), 255, degree))
     {
         ShowInvalid("Mutability degree must be a number between 0 and 255.");
         return false;
     }
     long variant = 0;
-    if (variantText && ticked(VariantField) && !ReadNumber(variantText->GetValue(), HighestVariant, variant))
+    if (variantText && Ticked(VariantField) && !ReadNumber(variantText->GetValue(), HighestVariant, variant))
     {
         ShowInvalid(wxString::Format("Variant must be a number between 0 and %d.", HighestVariant));
         return false;
     }
     values = BulkHeaderEditValues();
-    values.applySwitchOn = ticked(SwitchOnField);
-    values.applyDuplicable = ticked(DuplicableField);
-    values.applyMutable = ticked(MutableField);
-    values.applyRemovable = ticked(RemovableField);
-    values.applyMutabilityWeighting = ticked(DegreeField);
-    values.applySex = ticked(SexField);
-    values.applyDoNotExpress = ticked(CarryField);
-    values.applyVariant = ticked(VariantField);
+    values.applySwitchOn = Ticked(SwitchOnField);
+    values.applyDuplicable = Ticked(DuplicableField);
+    values.applyMutable = Ticked(MutableField);
+    values.applyRemovable = Ticked(RemovableField);
+    values.applyMutabilityWeighting = Ticked(DegreeField);
+    values.applySex = Ticked(SexField);
+    values.applyDoNotExpress = Ticked(CarryField);
+    values.applyVariant = Ticked(VariantField);
     values.switchOn = static_cast<std::uint8_t>(std::max(0, stageChoice->GetSelection()));
     values.duplicable = duplicableBox->GetValue();
     values.isMutable = mutableBox->GetValue();

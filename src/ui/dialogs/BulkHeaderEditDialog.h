@@ -55,12 +55,12 @@ public:
 
 private:
     void CreateControls(std::size_t count, bool resetMode);
+    bool Ticked(Field field) const;
     void UpdateControlStates();
     void OnFieldToggled(wxCommandEvent& event);
     void OnApply(wxCommandEvent& event);
     void ShowInvalid(const wxString& text);
 
-    std::vector<std::size_t> positions;
     int generation;
     std::array<wxCheckBox*, FieldCount> fieldBoxes{};
     wxChoice* stageChoice = nullptr;

@@ -3,18 +3,17 @@
 
 #include <variant>
 
-#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
 #include <wx/textdlg.h>
 
-#include "app/CorvessaApp.h"
 #include "app/Preferences.h"
 #include "model/GameVersion.h"
 #include "model/Gene.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
+#include "ui/ApplicationAccess.h"
 #include "ui/Prompt.h"
 
 NewGeneDialog::NewGeneDialog(wxWindow* parent, Genome* genome, Callback callback)
@@ -103,7 +102,7 @@ void NewGeneDialog::CreateGene(bool closeAfter)
     }
     gene->SetGenome(genome);
     const GameVersion* version = genome->GetGameVersion();
-    const int generation = version ? version->GetVersionNumber() : 3;
+    const int generation = GetVersionNumberOrLatest(version);
     PrepareNewGeneBody(*gene, version);
 
     const wxString label = entry ? wxString::FromUTF8(entry->label.data(), entry->label.size()) : "Unknown";
@@ -118,8 +117,7 @@ void NewGeneDialog::CreateGene(bool closeAfter)
     if (answer.empty())
         return;
 
-    const auto* app = dynamic_cast<CorvessaApp*>(wxTheApp);
-    const Preferences* preferences = app ? app->GetPreferences() : nullptr;
+    const Preferences* preferences = ApplicationPreferences();
     const GeneHeaderDefaults general = preferences ? preferences->defaultGeneHeader : GeneHeaderDefaults();
     const std::map<std::string, GeneHeaderDefaults> none;
     WriteNewGeneHeader(*gene, entry, id, generation, general,

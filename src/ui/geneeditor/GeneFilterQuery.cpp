@@ -304,8 +304,7 @@ void PrepareGeneFilterQuery(GeneFilterQuery& query, const Genome* genome, GeneRe
                 query.organMembership[organ].push_back(position);
                 inside = true;
             }
-            else if (inside && gene->GetType() == GeneCategory::Biochemistry &&
-                     gene->GetSubtype() <= GetGeneTypeInfo<ReactionGene>().subtype)
+            else if (inside && IsOrganMemberGene(gene->GetType(), gene->GetSubtype()))
                 query.organMembership[organ].push_back(position);
         }
     }

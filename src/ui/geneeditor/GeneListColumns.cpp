@@ -8,6 +8,8 @@
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "ui/geneeditor/GeneNames.h"
+#include "undo/GeneDropPlan.h"
+#include "undo/commands/GeneCommand.h"
 #include "ui/geneeditor/TextCase.h"
 
 const std::array<std::string_view, GeneListColumn::Count> GeneListColumnHeaders{
@@ -164,8 +166,7 @@ std::int32_t ComputeMoveTarget(const Genome* genome, const std::vector<std::size
         return 0;
     const auto first = static_cast<std::int64_t>(*std::min_element(positions.begin(), positions.end()));
     const std::int64_t target = first + offset;
-    const Gene* leading = genome->GetGeneCount() > 0 ? genome->GetGene(0) : nullptr;
-    const std::int64_t floor = leading && leading->HasTypeOf(GetGeneTypeInfo<GenusGene>()) ? 1 : 0;
+    const std::int64_t floor = StartsWithGenusGene(*genome) ? 1 : 0;
     if (target < floor)
         return static_cast<std::int32_t>(floor);
     if (offset > 0)
@@ -188,8 +189,7 @@ std::optional<std::int32_t> ComputeEffectiveMoveOffset(const Genome* genome,
     if (movable.empty())
         return std::nullopt;
     const auto [lowest, highest] = std::minmax_element(movable.begin(), movable.end());
-    const Gene* leading = genome->GetGeneCount() > 0 ? genome->GetGene(0) : nullptr;
-    const std::int64_t top = leading && leading->HasTypeOf(GetGeneTypeInfo<GenusGene>()) ? 1 : 0;
+    const std::int64_t top = StartsWithGenusGene(*genome) ? 1 : 0;
     const auto last = static_cast<std::int64_t>(genome->GetGeneCount()) - 1;
     std::int64_t clamped = 0;
     if (offset < 0)
@@ -212,16 +212,11 @@ bool BlockMoveChangesOrder(const Genome* genome, const std::vector<std::size_t>&
     for (std::size_t position : genome->ExcludeLeadingGenusGene(positions))
         if (position < genome->GetGeneCount())
             movable.push_back(position);
-    std::sort(movable.begin(), movable.end());
-    movable.erase(std::unique(movable.begin(), movable.end()), movable.end());
     if (movable.empty())
         return false;
-    const Gene* leading = genome->GetGene(0);
-    const std::size_t floor = leading && leading->HasTypeOf(GetGeneTypeInfo<GenusGene>()) ? 1 : 0;
+    const std::size_t floor = StartsWithGenusGene(*genome) ? 1 : 0;
     const std::size_t target = std::min(std::max(insertionPoint, floor), genome->GetGeneCount());
-    const bool contiguous = movable.back() - movable.front() + 1 == movable.size();
-    // A block put back anywhere from its own start to just past its end stays where it is.
-    return !contiguous || target < movable.front() || target > movable.back() + 1;
+    return !BlockLandsInPlace(std::move(movable), target);
 }
 
 std::optional<std::size_t> ComputeInsertionPointFor(std::size_t current, std::size_t wanted)

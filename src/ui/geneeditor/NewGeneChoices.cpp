@@ -87,7 +87,7 @@ std::string FormatNewGeneCaption(std::uint8_t id, const std::string& answer, std
 
 void PrepareNewGeneBody(Gene& gene, const GameVersion* version)
 {
-    const int generation = version ? version->GetVersionNumber() : 3;
+    const int generation = GetVersionNumberOrLatest(version);
     const bool early = version && generation < 3;
     if (auto* lobe = dynamic_cast<BrainLobeGene*>(&gene))
     {
@@ -127,18 +127,19 @@ void WriteNewGeneHeader(Gene& gene, const NewGeneTypeEntry* entry, std::uint8_t 
     gene.SetMutabilityDegree(record->mutabilityWeighting);
     gene.SetVariant(generation < 3 ? 0 : static_cast<std::uint8_t>(record->variant % 9));
 
-    std::uint8_t flags =
-        (record->isMutable ? 1 : 0) | (record->duplicable ? 2 : 0) | (record->removable ? 4 : 0);
+    std::uint8_t flags = (record->isMutable ? GeneFlags::Mutable : 0) |
+                         (record->duplicable ? GeneFlags::Duplicable : 0) |
+                         (record->removable ? GeneFlags::Removable : 0);
     if (record->sex == 1)
-        flags |= 8;
+        flags |= GeneFlags::MaleOnly;
     else if (record->sex == 2)
-        flags |= 16;
+        flags |= GeneFlags::FemaleOnly;
     const bool genus =
         type == GetGeneTypeInfo<GenusGene>().type && subtype == GetGeneTypeInfo<GenusGene>().subtype;
     if (genus && record == &general)
         flags = 0;
     else if (generation >= 2 && record->doNotExpress)
-        flags |= 32;
+        flags |= GeneFlags::DoNotExpress;
     gene.SetFlags(flags);
     gene.SetId(id);
 }

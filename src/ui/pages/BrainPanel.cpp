@@ -7,7 +7,6 @@
 #include <wx/dataview.h>
 #include <wx/dcclient.h>
 #include <wx/menu.h>
-#include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/treelist.h>
@@ -124,17 +123,13 @@ void BrainPanel::RefreshDisplay()
     needsRebuild = false;
 }
 
-void BrainPanel::OnGenomeChanged(Genome::ChangeType, std::uint64_t position)
+void BrainPanel::OnGenomeChanged(Genome::ChangeType type, std::uint64_t position)
 {
     Genome* genome = GetGenome();
     if (!genome || !BrainChangeNeedsRebuild(*genome, static_cast<std::int64_t>(position)))
         return;
-    auto* notebook = dynamic_cast<wxNotebook*>(GetParent());
     needsRebuild = true;
-    if (notebook && notebook->GetCurrentPage() == this)
-        RefreshDisplay();
-    else
-        MarkDirty();
+    BasePanel::OnGenomeChanged(type, position);
 }
 
 Gene* BrainPanel::GeneOfItem(wxTreeListCtrl* list, const wxTreeListItem& item) const
@@ -143,9 +138,11 @@ Gene* BrainPanel::GeneOfItem(wxTreeListCtrl* list, const wxTreeListItem& item) c
     return data && GetGenome() ? GetGenome()->FindGeneByUniqueID(data->id) : nullptr;
 }
 
-Gene* BrainPanel::ContextGene() const
+Gene* BrainPanel::TakeContextGene()
 {
-    return GetGenome() && contextGeneId ? GetGenome()->FindGeneByUniqueID(contextGeneId) : nullptr;
+    Gene* gene = GetGenome() && contextGeneId ? GetGenome()->FindGeneByUniqueID(contextGeneId) : nullptr;
+    contextGeneId = 0;
+    return gene;
 }
 
 void BrainPanel::OpenGeneEditor(Gene* gene)
@@ -186,23 +183,20 @@ void BrainPanel::OnItemContextMenu(wxTreeListEvent& event)
 void BrainPanel::OnEditGene(wxCommandEvent&)
 {
     // The rule commands open the same editor until the brain gene dialogs can show a rule tab.
-    Gene* gene = ContextGene();
-    contextGeneId = 0;
+    Gene* gene = TakeContextGene();
     OpenGeneEditor(gene);
 }
 
 void BrainPanel::OnFindInGeneEditor(wxCommandEvent&)
 {
-    Gene* gene = ContextGene();
-    contextGeneId = 0;
+    Gene* gene = TakeContextGene();
     if (MainWindow* window = ContainingMainWindow(this); gene && window)
         window->ShowGene(gene);
 }
 
 void BrainPanel::OnFindGenesUsingLobe(wxCommandEvent&)
 {
-    Gene* gene = ContextGene();
-    contextGeneId = 0;
+    Gene* gene = TakeContextGene();
     FindGenesUsingLobe(gene);
 }
 

@@ -36,7 +36,8 @@ private:
     void CreateControls();
     void FillList(wxTreeListCtrl* list, const std::vector<BrainRow>& rows);
     Gene* GeneOfItem(wxTreeListCtrl* list, const wxTreeListItem& item) const;
-    Gene* ContextGene() const;
+    // The gene the context menu was opened on, forgotten as it is taken.
+    Gene* TakeContextGene();
     void OpenGeneEditor(Gene* gene);
     void OnItemActivated(wxTreeListEvent& event);
     void OnItemContextMenu(wxTreeListEvent& event);

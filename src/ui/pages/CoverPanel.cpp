@@ -352,10 +352,12 @@ void CoverPanel::OnGameDetected(int detectedGameType)
     const int choice = ChoiceOfGame(detectedGameType);
     if (ChoiceControlUtils::GetSelection(gameChoice) != choice)
         ChoiceControlUtils::SetSelection(gameChoice, choice);
-    if (detectedGameType != gameType && ConnectionManager::Instance())
+    const bool followsAnotherGame = detectedGameType != gameType && ConnectionManager::Instance();
+    if (followsAnotherGame)
         FollowGame(detectedGameType);
     UpdateGameStatus();
-    if (connected)
+    // A newly followed game's creatures are read as soon as it reports its state.
+    if (!followsAnotherGame && connected)
         RefreshLiveCreatures();
 }
 
@@ -738,13 +740,12 @@ void CoverPanel::OnGameChoice(wxCommandEvent&)
         preferences->lastOpenFolder.clear();
         preferences->lastSaveFolder.clear();
     }
-    FollowGame(newGameType);
     creatureTree->DeleteAllItems();
     creatureTree->AddRoot("Creatures");
     liveCreatures.clear();
+    // Following a connected game reads its creatures at once.
+    FollowGame(newGameType);
     UpdateGameStatus();
-    if (connected)
-        RefreshLiveCreatures();
-    else if (!manager->IsConnecting(gameType))
+    if (!connected && !manager->IsConnecting(gameType))
         manager->ConnectIfIdle(gameType);
 }

@@ -4,7 +4,6 @@
 #include <array>
 #include <utility>
 
-#include <wx/bmpbuttn.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/dcclient.h>
@@ -15,7 +14,6 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
-#include <wx/toplevel.h>
 
 #include "app/Preferences.h"
 #include "model/Gene.h"
@@ -367,22 +365,32 @@ wxString GeneEditorPanel::GetGeneDisplayName(const Gene* gene) const
     return wxString::FromUTF8(rows.GetDisplayName(*gene));
 }
 
-std::vector<std::size_t> GeneEditorPanel::GetSelectedGeneIndices() const
+std::vector<long> GeneEditorPanel::GetSelectedRows() const
 {
-    std::vector<std::size_t> positions;
+    std::vector<long> selectedRows;
     // The toolkit searches its whole selection for each row it passes, so the scan ends at the
     // last selected row.
     const long selectedCount = list->GetSelectedItemCount();
-    positions.reserve(static_cast<std::size_t>(std::max(0L, selectedCount)));
+    selectedRows.reserve(static_cast<std::size_t>(std::max(0L, selectedCount)));
     long row = -1;
     for (long found = 0; found < selectedCount; ++found)
     {
         row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
         if (row == -1)
             break;
+        selectedRows.push_back(row);
+    }
+    return selectedRows;
+}
+
+std::vector<std::size_t> GeneEditorPanel::GetSelectedGeneIndices() const
+{
+    std::vector<std::size_t> positions;
+    const std::vector<long> selectedRows = GetSelectedRows();
+    positions.reserve(selectedRows.size());
+    for (const long row : selectedRows)
         if (static_cast<std::size_t>(row) < rows.GetRowCount())
             positions.push_back(rows.GetPositionOfRow(static_cast<std::size_t>(row)));
-    }
     return positions;
 }
 

@@ -15,6 +15,7 @@
 #include <wx/weakref.h>
 
 #include "ui/controls/TextWidthCache.h"
+#include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/geneeditor/GeneColumnFitting.h"
 #include "ui/geneeditor/GeneListRows.h"
 #include "ui/pages/BasePanel.h"
@@ -97,22 +98,17 @@ public:
     ChromosomeBadge* GetBadge() const { return badge; }
 
     // Gene operations on the selection (GeneEditorPanelOperations.cpp).
-    // The context commands that OnNewGeneAfter runs: 1017 makes a new gene after the context row.
-    static constexpr int EditGeneCommandId = 1011;
-    static constexpr int RenameGeneCommandId = 1014;
-    static constexpr int ChangeGeneIdCommandId = 1015;
-    static constexpr int DeleteGenesCommandId = 1016;
-    static constexpr int NewGeneHereCommandId = 1017;
+    // The context command that OnNewGeneAfter runs: a new gene after the context row.
+    static constexpr int NewGeneHereCommandId = GeneMenuId::NewGeneHere;
     // The context commands of OnMoveCommand: up, down, up 10, down 10, to top, to bottom.
-    static constexpr int MoveUpCommandId = 3000;
-    static constexpr int MoveDownCommandId = 3001;
-    static constexpr int MoveUp10CommandId = 3002;
-    static constexpr int MoveDown10CommandId = 3003;
-    static constexpr int MoveToTopCommandId = 3004;
-    static constexpr int MoveToBottomCommandId = 3005;
+    static constexpr int MoveUpCommandId = GeneMenuId::MoveUp;
+    static constexpr int MoveDownCommandId = GeneMenuId::MoveDown;
+    static constexpr int MoveUp10CommandId = GeneMenuId::MoveUp10;
+    static constexpr int MoveDown10CommandId = GeneMenuId::MoveDown10;
+    static constexpr int MoveToTopCommandId = GeneMenuId::MoveToTop;
+    static constexpr int MoveToBottomCommandId = GeneMenuId::MoveToBottom;
     // "Move to Organ" entry k is this plus k, k counting the active organ genes in genome order.
-    static constexpr int FirstMoveToOrganCommandId = 2000;
-    static constexpr int LastMoveToOrganCommandId = 2999;
+    static constexpr int FirstMoveToOrganCommandId = GeneMenuId::FirstOrgan;
     enum class MoveMode
     {
         Relative, // value is an offset
@@ -178,7 +174,6 @@ public:
     int GetDropRow() const { return dropRow; }
     // Where a paste from a drop inserts, set only while the drop's paste runs.
     std::optional<std::size_t> GetDropLocation() const { return dropLocation; }
-    void ClearDropLocation() { dropLocation.reset(); }
 
     void FocusFilterBar();
     void ToggleFilterBar();
@@ -225,6 +220,8 @@ public:
 private:
     void CreateControls();
     wxWindow* CreateSidebar();
+    // The list rows selected, top to bottom.
+    std::vector<long> GetSelectedRows() const;
     void BindMenuCommands();
     void OnAddGenesToLibrary();
     void ShowReferencedGenes(const char* queryKey);
@@ -333,7 +330,6 @@ public:
     wxDragResult OnData(wxCoord x, wxCoord y, wxDragResult suggested) override;
 
     CrossWindowGeneDataObject& GetGeneData() const { return *geneData; }
-    int GetMarkedRow() const { return markedRow; }
     void SetSavedSelection(std::vector<long> rows) { savedSelection = std::move(rows); }
 
 protected:
@@ -348,7 +344,6 @@ private:
     wxDragResult PasteDropped(std::size_t target);
 
     GeneEditorPanel* page;
-    int markedRow = -1;
     std::vector<long> savedSelection;
     // Owned by the toolkit's drop target.
     CrossWindowGeneDataObject* geneData;

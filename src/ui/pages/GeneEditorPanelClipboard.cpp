@@ -5,7 +5,6 @@
 #include <wx/dialog.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
-#include <wx/toplevel.h>
 
 #include "analysis/DependencyReport.h"
 #include "app/Preferences.h"
@@ -33,7 +32,7 @@ namespace
 // The window and history an undoable paste or cut needs; both null when the page has none.
 std::pair<MainWindow*, CommandHistory*> FindHistory(wxWindow* page)
 {
-    auto* window = dynamic_cast<MainWindow*>(wxGetTopLevelParent(page));
+    MainWindow* window = ContainingMainWindow(page);
     if (!window || !window->GetCommandHistory())
         return {nullptr, nullptr};
     return {window, window->GetCommandHistory()};
@@ -259,7 +258,7 @@ void GeneEditorPanel::PasteGenes()
         ClipboardGeneData*& data;
         ~PasteEnd() { data = nullptr; }
     } end{pasteInProgress};
-    const PasteConflicts conflicts = FindPasteConflicts(BuildPasteList(*data), *GetGenome());
+    const PasteConflicts conflicts = FindPasteConflicts(data->genes, *GetGenome());
     if (conflicts.empty())
     {
         PasteWithDependencyCheck(*data);

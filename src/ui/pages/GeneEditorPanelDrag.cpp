@@ -4,7 +4,6 @@
 
 #include <wx/checkbox.h>
 #include <wx/listctrl.h>
-#include <wx/toplevel.h>
 #include <wx/utils.h>
 
 #include "io/GeneClipboard.h"
@@ -108,11 +107,7 @@ void GeneEditorPanel::OnBeginDrag(wxListEvent& event)
     if (dragged.empty())
         return;
 
-    std::vector<long> selectedRows;
-    for (long selected = geneList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); selected != -1;
-         selected = geneList->GetNextItem(selected, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED))
-        selectedRows.push_back(selected);
-    dropTarget->SetSavedSelection(std::move(selectedRows));
+    dropTarget->SetSavedSelection(GetSelectedRows());
 
     const SetAsideGeneClipboard userClipboard;
     CrossWindowGeneDataObject data;
@@ -186,17 +181,16 @@ void GeneEditorPanel::GeneDropTarget::MarkRowAt(wxCoord x, wxCoord y)
     const long row = list->HitTest(wxPoint(x, y), flags);
     if (row == wxNOT_FOUND)
     {
-        if (markedRow >= 0)
+        if (page->dropRow >= 0)
             UnmarkRow();
         return;
     }
     wxRect bounds;
-    if (!list->GetItemRect(row, bounds) || row == markedRow)
+    if (!list->GetItemRect(row, bounds) || row == page->dropRow)
         return;
     UnmarkRow();
     page->dropRow = static_cast<int>(row);
     list->RefreshItem(row);
-    markedRow = static_cast<int>(row);
 }
 
 void GeneEditorPanel::GeneDropTarget::UnmarkRow()
@@ -209,7 +203,6 @@ void GeneEditorPanel::GeneDropTarget::UnmarkRow()
         if (row >= top && row <= top + list->GetCountPerPage() && row < list->GetItemCount())
             list->RefreshItem(row);
     }
-    markedRow = -1;
 }
 
 void GeneEditorPanel::GeneDropTarget::OnLeave()

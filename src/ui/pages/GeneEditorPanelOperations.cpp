@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include <wx/textdlg.h>
-#include <wx/toplevel.h>
 
 #include "model/Gene.h"
 #include "model/Genome.h"
@@ -127,7 +126,6 @@ void GeneEditorPanel::OnRenameGene(wxCommandEvent&)
         return;
     ExecutePageCommand(*window->GetCommandHistory(),
                        std::make_unique<RenameGeneCommand>(window, position, text.utf8_string()), this);
-    RefreshGeneRow(position);
 }
 
 void GeneEditorPanel::OnMoveUpSlow(wxCommandEvent&)
@@ -229,27 +227,8 @@ void GeneEditorPanel::OnMoveToOrgan(wxCommandEvent& event)
 
 void GeneEditorPanel::OnNewGeneAfter(wxCommandEvent& event)
 {
-    switch (event.GetId())
-    {
-    case EditGeneCommandId:
-        if (const std::vector<std::size_t> selected = GetSelectedGeneIndices();
-            !selected.empty() && GetGenome() && selected.front() < GetGenome()->GetGeneCount())
-            OpenGeneEditor(GetGenome()->GetGene(selected.front()));
+    if (event.GetId() != NewGeneHereCommandId)
         return;
-    case RenameGeneCommandId:
-        OnRenameGene(event);
-        return;
-    case ChangeGeneIdCommandId:
-        ChangeSelectedGeneId();
-        return;
-    case DeleteGenesCommandId:
-        DeleteSelectedGenes();
-        return;
-    case NewGeneHereCommandId:
-        break;
-    default:
-        return;
-    }
     Genome* genome = GetGenome();
     if (contextRow < 0 || !genome || static_cast<std::size_t>(contextRow) >= rows.GetRowCount())
         return;

@@ -9,6 +9,7 @@
 #include <wx/treelist.h>
 
 #include "model/Gene.h"
+#include "ui/ApplicationAccess.h"
 #include "ui/MainWindow.h"
 #include "ui/pages/GenotypeSummary.h"
 
@@ -17,14 +18,6 @@ namespace
 
 constexpr int kPlaceholderCategory = -999;
 constexpr int kFindInGeneEditorId = 1001;
-
-MainWindow* FindMainWindow(wxWindow* window)
-{
-    for (; window; window = window->GetParent())
-        if (auto* main = dynamic_cast<MainWindow*>(window))
-            return main;
-    return nullptr;
-}
 
 } // namespace
 
@@ -135,7 +128,7 @@ void GenotypePanel::FillCategory(const wxTreeListItem& item)
     Genome* genome = GetGenome();
     if (!genome || data->category < 0 || data->category >= static_cast<int>(kGenotypeCategoryCount))
         return;
-    MainWindow* window = FindMainWindow(this);
+    MainWindow* window = ContainingMainWindow(this);
     for (Gene* gene : GenotypeCategoryGenes(*genome, static_cast<std::size_t>(data->category)))
     {
         if (!gene || genome->FindGeneIndex(gene) < 0)
@@ -158,7 +151,7 @@ Gene* GenotypePanel::GeneOfItem(const wxTreeListItem& item) const
 
 void GenotypePanel::OpenGeneEditor(Gene* gene)
 {
-    if (MainWindow* window = FindMainWindow(this))
+    if (MainWindow* window = ContainingMainWindow(this))
         window->OpenGeneEditor(gene);
 }
 
@@ -198,21 +191,13 @@ void GenotypePanel::OnItemContextMenu(wxTreeListEvent& event)
     const int choice = GetPopupMenuSelectionFromUser(menu);
     // The popup ran its own loop: the gene may have gone meanwhile.
     gene = GeneOfItem(event.GetItem());
-    const int position = gene ? GetGenome()->FindGeneIndex(gene) : -1;
-    if (position < 0)
+    if (!gene || GetGenome()->FindGeneIndex(gene) < 0)
         return;
     if (choice == wxID_EDIT)
         OpenGeneEditor(gene);
     else if (choice == kFindInGeneEditorId)
-        FindInGeneEditor(position);
-}
-
-void GenotypePanel::FindInGeneEditor(int position)
-{
-    MainWindow* window = FindMainWindow(this);
-    Genome* genome = GetGenome();
-    if (window && genome && position >= 0 && static_cast<std::size_t>(position) < genome->GetGeneCount())
-        window->ShowGeneAt(static_cast<std::size_t>(position));
+        if (MainWindow* window = ContainingMainWindow(this))
+            window->ShowGene(gene);
 }
 
 bool GenotypePanel::CloseTopmostEditor()

@@ -47,7 +47,6 @@ private:
     void OnItemActivated(wxTreeListEvent& event);
     void OnItemExpanding(wxTreeListEvent& event);
     void OnItemContextMenu(wxTreeListEvent& event);
-    void FindInGeneEditor(int position);
     void OpenGeneEditor(Gene* gene);
     Gene* GeneOfItem(const wxTreeListItem& item) const;
 

@@ -145,8 +145,7 @@ OrganTree BuildOrganTree(const Genome* genome)
             openGroup(Node(label, OrganTreeIcon::Organ, gene->GetUniqueID(), true));
             continue;
         }
-        if (gene->GetType() != GeneCategory::Biochemistry ||
-            gene->GetSubtype() > GetGeneTypeInfo<ReactionGene>().subtype)
+        if (!IsOrganMemberGene(gene->GetType(), gene->GetSubtype()))
             continue;
         if (!group)
         {

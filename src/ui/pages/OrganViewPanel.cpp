@@ -234,11 +234,17 @@ wxTreeItemId OrganViewPanel::FindItemByPath(const wxString& path) const
     return current;
 }
 
+Gene* OrganViewPanel::GeneWithId(std::uint64_t id) const
+{
+    Genome* genome = GetGenome();
+    return genome && id ? genome->FindGeneByUniqueID(id) : nullptr;
+}
+
 Gene* OrganViewPanel::GeneOfSelection() const
 {
     const wxTreeItemId selected = tree->GetSelection();
     const auto found = selected.IsOk() ? geneItems.find(selected) : geneItems.end();
-    return found != geneItems.end() && GetGenome() ? GetGenome()->FindGeneByUniqueID(found->second) : nullptr;
+    return found != geneItems.end() ? GeneWithId(found->second) : nullptr;
 }
 
 void OrganViewPanel::EditGene(Gene* gene)
@@ -252,9 +258,8 @@ void OrganViewPanel::EditGene(Gene* gene)
 
 void OrganViewPanel::OnEditGene(wxCommandEvent& event)
 {
-    Genome* genome = GetGenome();
     if (event.GetId() == IdEditContextGene)
-        EditGene(genome && contextGeneId ? genome->FindGeneByUniqueID(contextGeneId) : nullptr);
+        EditGene(GeneWithId(contextGeneId));
     else
         EditGene(GeneOfSelection());
 }
@@ -286,24 +291,22 @@ void OrganViewPanel::OnEditOrgan(wxCommandEvent&)
 
 void OrganViewPanel::OnFindOrganInGeneEditor(wxCommandEvent&)
 {
-    Genome* genome = GetGenome();
-    Gene* organ = genome && contextOrganId ? genome->FindGeneByUniqueID(contextOrganId) : nullptr;
-    if (!organ)
-        return;
-    if (MainWindow* window = ContainingMainWindow(this))
-        window->ShowGene(organ);
-    contextOrganId = 0;
+    ShowInGeneEditor(contextOrganId);
 }
 
 void OrganViewPanel::OnFindGeneInGeneEditor(wxCommandEvent&)
 {
-    Genome* genome = GetGenome();
-    Gene* gene = genome && contextGeneId ? genome->FindGeneByUniqueID(contextGeneId) : nullptr;
+    ShowInGeneEditor(contextGeneId);
+}
+
+void OrganViewPanel::ShowInGeneEditor(std::uint64_t& contextId)
+{
+    Gene* gene = GeneWithId(contextId);
     if (!gene)
         return;
     if (MainWindow* window = ContainingMainWindow(this))
         window->ShowGene(gene);
-    contextGeneId = 0;
+    contextId = 0;
 }
 
 void OrganViewPanel::OnTreeDoubleClick(wxTreeEvent& event)
@@ -350,9 +353,8 @@ void OrganViewPanel::OnTreeItemRightClick(wxTreeEvent& event)
         contextGeneId = found->second;
         contextOrganId = 0;
         const char* labels[] = {"Edit Receptor...", "Edit Emitter...", "Edit Reaction..."};
-        const bool biochemistry = gene->GetType() == GeneCategory::Biochemistry &&
-                                  gene->GetSubtype() <= GetGeneTypeInfo<ReactionGene>().subtype;
-        menu.Append(IdEditContextGene, biochemistry ? labels[gene->GetSubtype()] : "Edit Gene...");
+        menu.Append(IdEditContextGene,
+                    IsOrganMemberGene(gene->GetType(), gene->GetSubtype()) ? labels[gene->GetSubtype()] : "Edit Gene...");
         menu.Append(IdFindGene, "Find in Gene Editor");
     }
     else

@@ -32,6 +32,8 @@ private:
     void AppendNode(const wxTreeItemId& parent, const OrganTreeNode& node);
     wxString GetItemPath(const wxTreeItemId& item) const;
     wxTreeItemId FindItemByPath(const wxString& path) const;
+    // The genome's gene of that unique ID; null for none and for ID 0.
+    Gene* GeneWithId(std::uint64_t id) const;
     Gene* GeneOfSelection() const;
     void EditGene(Gene* gene);
     void OnEditGene(wxCommandEvent& event);
@@ -39,6 +41,8 @@ private:
     void OnEditOrgan(wxCommandEvent& event);
     void OnFindOrganInGeneEditor(wxCommandEvent& event);
     void OnFindGeneInGeneEditor(wxCommandEvent& event);
+    // Shows the context gene of that ID on the Gene Editor page and forgets the ID.
+    void ShowInGeneEditor(std::uint64_t& contextId);
     void OnTreeDoubleClick(wxTreeEvent& event);
     void OnTreeItemRightClick(wxTreeEvent& event);
 

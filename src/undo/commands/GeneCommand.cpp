@@ -27,7 +27,8 @@ void GeneCommand::UpdateDialogTitles()
 
 bool StartsWithGenusGene(const Genome& genome)
 {
-    return genome.GetGeneCount() > 0 && genome.GetGene(0)->HasTypeOf(GetGeneTypeInfo<GenusGene>());
+    const Gene* first = genome.GetGeneCount() > 0 ? genome.GetGene(0) : nullptr;
+    return first && first->HasTypeOf(GetGeneTypeInfo<GenusGene>());
 }
 
 std::string FormatGeneKey(std::uint8_t type, std::uint8_t subtype, std::uint8_t id, char separator)
