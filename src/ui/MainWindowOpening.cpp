@@ -621,8 +621,7 @@ void MainWindow::RunPendingGeneRequests()
     pendingOpenGenePosition = -1;
     if (select >= 0)
     {
-        if (const auto it = pageMap.find(static_cast<int>(PanelKind::GeneEditor)); it != pageMap.end())
-            notebook->SetSelection(static_cast<std::size_t>(it->second));
+        ShowGeneEditorPage();
         if (geneEditorPage)
             geneEditorPage->GoToGeneNumber(select);
         if (open >= 0)
@@ -649,9 +648,6 @@ void MainWindow::OpenGeneAfterLoad(int position, bool showPage)
     if (!gene)
         return;
     if (showPage)
-    {
-        if (const auto it = pageMap.find(static_cast<int>(PanelKind::GeneEditor)); it != pageMap.end())
-            notebook->SetSelection(static_cast<std::size_t>(it->second));
-    }
+        ShowGeneEditorPage();
     geneEditorPage->OpenGeneEditor(gene);
 }

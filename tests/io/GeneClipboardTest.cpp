@@ -17,8 +17,6 @@ class GeneClipboardTest : public testing::Test
 protected:
     void SetUp() override
     {
-        SetSystemTextClipboard(&clipboard);
-        GetProcessGeneClipboard().Clear();
         genome.SetGameVersion(GameVersionRegistry::Instance().GetC3());
         for (int id = 0; id < 3; ++id)
         {
@@ -27,14 +25,6 @@ protected:
             genome.AddGene(std::move(gene));
         }
     }
-    void TearDown() override
-    {
-        SetSystemTextClipboard(nullptr);
-        GetProcessGeneClipboard().Clear();
-        GeneDragCount = 0;
-        EXPECT_FALSE(clipboard.open);
-    }
-
     // Gene text of another running copy: one gene with id 200.
     static std::string OtherCopysText()
     {
@@ -47,7 +37,8 @@ protected:
         return FormatGeneClipboardText(data);
     }
 
-    MemoryTextClipboard clipboard;
+    ScopedMemoryClipboard system;
+    MemoryTextClipboard& clipboard = system.clipboard;
     Genome genome;
 };
 

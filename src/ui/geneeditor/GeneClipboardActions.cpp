@@ -1,20 +1,15 @@
 #include "ui/geneeditor/GeneClipboardActions.h"
 
-#include <algorithm>
-#include <functional>
-
 #include "analysis/DependencyReport.h"
 #include "io/GeneClipboard.h"
 #include "model/Gene.h"
 #include "model/GeneDetailsText.h"
 #include "model/Genome.h"
 #include "ui/Prompt.h"
-#include "ui/geneeditor/BatchGeneCommand.h"
 #include "ui/geneeditor/GeneNames.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "undo/CommandHistory.h"
 #include "undo/EditHost.h"
-#include "undo/commands/DeleteGeneCommand.h"
 
 namespace
 {
@@ -57,14 +52,7 @@ bool CutGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::s
     }
 
     CopyGenesToClipboard(ClipboardPositions(positions), genome, true);
-    if (positions.size() == 1)
-        return history.Execute(std::make_unique<DeleteGeneCommand>(&window, positions.front(), false));
-    std::sort(positions.begin(), positions.end(), std::greater<>());
-    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    auto batch = MakeBatchGeneCommand("Cut Genes", &window);
-    for (const std::size_t position : positions)
-        batch->AddGeneDeletion(position);
-    return history.Execute(std::move(batch));
+    return history.Execute(MakeGeneDeletion(window, std::move(positions), "Cut Genes"));
 }
 
 std::string FormatGenesAsText(const Genome& genome, const std::vector<std::size_t>& positions)

@@ -168,15 +168,21 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
             return false;
     }
 
+    return ExecutePageCommand(history, MakeGeneDeletion(window, std::move(positions), "Delete Multiple Genes"),
+                              page);
+}
+
+std::unique_ptr<Command> MakeGeneDeletion(EditHost& window, std::vector<std::size_t> positions,
+                                          const std::string& batchDescription)
+{
     if (positions.size() == 1)
-        return ExecutePageCommand(
-            history, std::make_unique<DeleteGeneCommand>(&window, positions.front(), false), page);
+        return std::make_unique<DeleteGeneCommand>(&window, positions.front(), false);
     std::sort(positions.begin(), positions.end(), std::greater<>());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
-    for (std::size_t position : positions)
+    auto batch = MakeBatchGeneCommand(batchDescription, &window);
+    for (const std::size_t position : positions)
         batch->AddGeneDeletion(position);
-    return ExecutePageCommand(history, std::move(batch), page);
+    return batch;
 }
 
 std::optional<int> ReadGeneIdText(std::string_view text)

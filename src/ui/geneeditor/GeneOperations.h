@@ -31,6 +31,11 @@ bool PassesGenusGuard(const Genome& genome, const std::vector<std::size_t>& posi
 // The genes at the positions the genome holds, in the positions' order.
 std::vector<Gene*> GenesAtPositions(const Genome& genome, const std::vector<std::size_t>& positions);
 
+// One undo step that deletes the genes at the positions: a single deletion, or a batch under the
+// description that deletes from the highest position down.
+std::unique_ptr<Command> MakeGeneDeletion(EditHost& window, std::vector<std::size_t> positions,
+                                          const std::string& batchDescription);
+
 // The question before deleting genes whose references would break: five summaries at most.
 wxString FormatDependencyWarning(const std::vector<Gene*>& affectedGenes);
 

@@ -38,6 +38,15 @@ std::pair<MainWindow*, CommandHistory*> FindHistory(wxWindow* page)
     return {window, window->GetCommandHistory()};
 }
 
+// The gene at the position replaced by the pasted copy, which hands over its gene and texts.
+std::unique_ptr<ReplaceGeneCommand> ReplaceWithPasted(MainWindow* window, std::size_t position,
+                                                      GeneInsertItem& item, bool preserveCaptions)
+{
+    return std::make_unique<ReplaceGeneCommand>(window, position, std::move(item.gene), std::move(item.caption),
+                                                std::move(item.annotation), preserveCaptions,
+                                                std::move(item.ruleNotes));
+}
+
 bool RenumbersPastedCaptions()
 {
     const Preferences* preferences = ApplicationPreferences();
@@ -380,9 +389,7 @@ void GeneEditorPanel::PasteAndReplaceMatching()
     auto batch = MakeBatchGeneCommand("Paste and Replace Matching Genes", window);
     const bool preserve = PreservesCaptionsOnReplace();
     for (auto& [position, item] : plan.replacements)
-        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(
-            window, position, std::move(item.gene), std::move(item.caption), std::move(item.annotation),
-            preserve, std::move(item.ruleNotes)));
+        batch->AddCommand(ReplaceWithPasted(window, position, item, preserve));
     if (!plan.insertions.empty())
         batch->AddCommand(std::make_unique<InsertGeneCommand>(window, plan.insertions,
                                                               dropLocation ? ClampDropPosition(*dropLocation)
@@ -441,9 +448,7 @@ void GeneEditorPanel::PasteAndReplaceSelected()
         item.gene->SetId(newId);
         if (renumber && newId != oldId)
             item.caption = RenumberGeneNamePrefix(item.caption, oldId, newId);
-        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(
-            window, selected[i], std::move(item.gene), std::move(item.caption), std::move(item.annotation),
-            preserve, std::move(item.ruleNotes)));
+        batch->AddCommand(ReplaceWithPasted(window, selected[i], item, preserve));
     }
     history->Execute(std::move(batch));
     if (cut)

@@ -19,18 +19,11 @@ class GeneClipboardActionsTest : public testing::Test
 protected:
     void SetUp() override
     {
-        SetSystemTextClipboard(&clipboard);
-        GetProcessGeneClipboard().Clear();
         for (std::uint8_t id = 0; id < 6; ++id)
             window.AddGenes({{1, 0, id}});
     }
-    void TearDown() override
-    {
-        SetSystemTextClipboard(nullptr);
-        GetProcessGeneClipboard().Clear();
-    }
-
-    MemoryTextClipboard clipboard;
+    ScopedMemoryClipboard system;
+    MemoryTextClipboard& clipboard = system.clipboard;
     RecordingEditHost window;
 };
 
