@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "QuietEditHost.h"
+#include "YesPrompt.h"
 
 #include "model/GameVersionRegistry.h"
 #include "model/GeneTypes.h"
@@ -122,17 +123,6 @@ void BM_ColumnWidthTextsAfterOneEdit(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ColumnWidthTextsAfterOneEdit)->Unit(benchmark::kMillisecond);
-
-// Says Yes to the dependency warning, as a user deleting on purpose does.
-class YesPrompt final : public Prompt
-{
-public:
-    PromptAnswer ShowMessage(const PromptMessage&) override { return PromptAnswer::Yes; }
-    wxString ChooseFile(const FileChoice&) override { return {}; }
-    int ShowModalDialog(wxDialog&) override { return 0; }
-    void OpenWebPage(const wxString&) override {}
-    void OpenFolder(const wxString&) override {}
-};
 
 // 1,000 genes spread over the genome (lobes among them, so the dependency pass runs), deleted
 // through the page's delete with its Genus guard and question, then undone.

@@ -17,6 +17,7 @@
 #include <wx/init.h>
 #include <wx/notebook.h>
 
+#include "YesPrompt.h"
 #include "app/CorvessaApp.h"
 #include "app/Preferences.h"
 #include "io/GeneClipboard.h"
@@ -162,28 +163,38 @@ std::string WriteGenomeWithSpareIds()
     return path;
 }
 
-// A shown window over the genome with the gene list in front.
-struct GeneListWindow
-{
-    MainWindow* window;
-    GeneEditorPanel* page;
-};
-
-GeneListWindow OpenOnGeneList(const std::string& path)
-{
-    auto* window = new MainWindow(wxString::FromUTF8(path), 1, false);
-    RunEventsUntil([window] { return !window->IsLoading(); });
-    window->Show();
-    window->ShowGeneEditorPage();
-    RunEvents();
-    return {window, dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage())};
-}
-
 void CloseWindow(MainWindow* window)
 {
     window->Destroy();
     RunEvents();
 }
+
+// A shown window over a newly written large genome with the gene list in front; the window
+// closes and the genome's folder goes with it.
+class LargeGeneListWindow
+{
+public:
+    LargeGeneListWindow() : path(WriteGenomeWithSpareIds())
+    {
+        window = new MainWindow(wxString::FromUTF8(path), 1, false);
+        RunEventsUntil([this] { return !window->IsLoading(); });
+        window->Show();
+        window->ShowGeneEditorPage();
+        RunEvents();
+        page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+    }
+    ~LargeGeneListWindow()
+    {
+        CloseWindow(window);
+        fs::remove_all(fs::path(path).parent_path());
+    }
+    LargeGeneListWindow(const LargeGeneListWindow&) = delete;
+    LargeGeneListWindow& operator=(const LargeGeneListWindow&) = delete;
+
+    const std::string path;
+    MainWindow* window = nullptr;
+    GeneEditorPanel* page = nullptr;
+};
 
 // What the user waits for after a command: the events it queued handled and the window painted.
 void PaintWindow(MainWindow* window)
@@ -191,17 +202,6 @@ void PaintWindow(MainWindow* window)
     wxTheApp->ProcessPendingEvents();
     window->Update();
 }
-
-// Answers every question with Yes, as a user who means the command does.
-class YesPrompt final : public Prompt
-{
-public:
-    PromptAnswer ShowMessage(const PromptMessage&) override { return PromptAnswer::Yes; }
-    wxString ChooseFile(const FileChoice&) override { return {}; }
-    int ShowModalDialog(wxDialog&) override { return wxID_CANCEL; }
-    void OpenWebPage(const wxString&) override {}
-    void OpenFolder(const wxString&) override {}
-};
 
 // Every tenth gene from the second on: a selection spread over the whole list.
 std::vector<std::size_t> SpreadSelection(std::size_t count)
@@ -217,8 +217,9 @@ std::vector<std::size_t> SpreadSelection(std::size_t count)
 // selected, and the window painted.
 void PasteMatchingGenes(benchmark::State& state, std::size_t count)
 {
-    const std::string path = WriteGenomeWithSpareIds();
-    const auto [window, page] = OpenOnGeneList(path);
+    const LargeGeneListWindow open;
+    MainWindow* window = open.window;
+    GeneEditorPanel* page = open.page;
     Preferences& preferences = *dynamic_cast<CorvessaApp*>(wxTheApp)->GetPreferences();
     preferences.pasteDuplicateAction = 1;
     preferences.pasteNonDuplicateAction = 2;
@@ -239,8 +240,6 @@ void PasteMatchingGenes(benchmark::State& state, std::size_t count)
     preferences.pasteDuplicateAction = 0;
     preferences.pasteNonDuplicateAction = 0;
     ClearGeneClipboard();
-    CloseWindow(window);
-    fs::remove_all(fs::path(path).parent_path());
 }
 
 void BM_PasteOfOneThousandMatchingGenesIntoLargeGenome(benchmark::State& state)
@@ -259,8 +258,9 @@ BENCHMARK(BM_PasteOfTwoThousandMatchingGenesIntoLargeGenome)->Unit(benchmark::kM
 // rebuilt and painted.
 void BM_DeleteOfOneThousandSelectedGenes(benchmark::State& state)
 {
-    const std::string path = WriteGenomeWithSpareIds();
-    const auto [window, page] = OpenOnGeneList(path);
+    const LargeGeneListWindow open;
+    MainWindow* window = open.window;
+    GeneEditorPanel* page = open.page;
     YesPrompt prompt;
     SetPrompt(&prompt);
     const std::vector<std::size_t> selection = SpreadSelection(1000);
@@ -280,8 +280,6 @@ void BM_DeleteOfOneThousandSelectedGenes(benchmark::State& state)
         state.ResumeTiming();
     }
     SetPrompt(nullptr);
-    CloseWindow(window);
-    fs::remove_all(fs::path(path).parent_path());
 }
 BENCHMARK(BM_DeleteOfOneThousandSelectedGenes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -289,8 +287,9 @@ BENCHMARK(BM_DeleteOfOneThousandSelectedGenes)->Unit(benchmark::kMillisecond)->I
 // is rebuilt with them still selected.
 void BM_MoveOfOneThousandSelectedGenes(benchmark::State& state)
 {
-    const std::string path = WriteGenomeWithSpareIds();
-    const auto [window, page] = OpenOnGeneList(path);
+    const LargeGeneListWindow open;
+    MainWindow* window = open.window;
+    GeneEditorPanel* page = open.page;
     const std::vector<std::size_t> selection = SpreadSelection(1000);
     for (auto _ : state)
     {
@@ -308,8 +307,6 @@ void BM_MoveOfOneThousandSelectedGenes(benchmark::State& state)
         RunEvents();
         state.ResumeTiming();
     }
-    CloseWindow(window);
-    fs::remove_all(fs::path(path).parent_path());
 }
 BENCHMARK(BM_MoveOfOneThousandSelectedGenes)->Unit(benchmark::kMillisecond)->Iterations(5);
 
@@ -317,8 +314,9 @@ BENCHMARK(BM_MoveOfOneThousandSelectedGenes)->Unit(benchmark::kMillisecond)->Ite
 // selected.
 void BM_FilterOfLargeGeneList(benchmark::State& state)
 {
-    const std::string path = WriteGenomeWithSpareIds();
-    const auto [window, page] = OpenOnGeneList(path);
+    const LargeGeneListWindow open;
+    MainWindow* window = open.window;
+    GeneEditorPanel* page = open.page;
     page->SelectGenes(SpreadSelection(1000), false);
     RunEvents();
     double clearSeconds = 0;
@@ -338,16 +336,15 @@ void BM_FilterOfLargeGeneList(benchmark::State& state)
     }
     state.counters["clear_ms"] =
         benchmark::Counter(clearSeconds * 1000.0 / static_cast<double>(state.iterations()));
-    CloseWindow(window);
-    fs::remove_all(fs::path(path).parent_path());
 }
 BENCHMARK(BM_FilterOfLargeGeneList)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // A click on the Description header, each one reversing the order, with 1,000 genes selected.
 void BM_SortOfLargeGeneListByHeaderClick(benchmark::State& state)
 {
-    const std::string path = WriteGenomeWithSpareIds();
-    const auto [window, page] = OpenOnGeneList(path);
+    const LargeGeneListWindow open;
+    MainWindow* window = open.window;
+    GeneEditorPanel* page = open.page;
     page->SelectGenes(SpreadSelection(1000), false);
     RunEvents();
     for (auto _ : state)
@@ -355,16 +352,15 @@ void BM_SortOfLargeGeneListByHeaderClick(benchmark::State& state)
         page->SortByColumnClick(GeneListColumn::Description);
         PaintWindow(window);
     }
-    CloseWindow(window);
-    fs::remove_all(fs::path(path).parent_path());
 }
 BENCHMARK(BM_SortOfLargeGeneListByHeaderClick)->Unit(benchmark::kMillisecond)->Iterations(6);
 
 // The gene list rebuilt from the genome, as after a change of names, with 1,000 genes selected.
 void BM_RefreshOfLargeGeneList(benchmark::State& state)
 {
-    const std::string path = WriteGenomeWithSpareIds();
-    const auto [window, page] = OpenOnGeneList(path);
+    const LargeGeneListWindow open;
+    MainWindow* window = open.window;
+    GeneEditorPanel* page = open.page;
     page->SelectGenes(SpreadSelection(1000), false);
     RunEvents();
     for (auto _ : state)
@@ -372,8 +368,6 @@ void BM_RefreshOfLargeGeneList(benchmark::State& state)
         page->ForceRefresh();
         PaintWindow(window);
     }
-    CloseWindow(window);
-    fs::remove_all(fs::path(path).parent_path());
 }
 BENCHMARK(BM_RefreshOfLargeGeneList)->Unit(benchmark::kMillisecond)->Iterations(10);
 

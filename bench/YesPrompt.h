@@ -1,0 +1,16 @@
+#pragma once
+
+#include <wx/defs.h>
+
+#include "ui/Prompt.h"
+
+// Answers every question with Yes, as a user who means the command does; dialogs are cancelled.
+class YesPrompt final : public Prompt
+{
+public:
+    PromptAnswer ShowMessage(const PromptMessage&) override { return PromptAnswer::Yes; }
+    wxString ChooseFile(const FileChoice&) override { return {}; }
+    int ShowModalDialog(wxDialog&) override { return wxID_CANCEL; }
+    void OpenWebPage(const wxString&) override {}
+    void OpenFolder(const wxString&) override {}
+};
