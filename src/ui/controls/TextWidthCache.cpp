@@ -4,11 +4,16 @@
 
 int TextWidthCache::GetWidth(wxDC& dc, const std::string& text)
 {
-    if (dc.GetFont() != font || dc.GetContentScaleFactor() != scale)
+    const wxFont& current = dc.GetFont();
+    const double currentScale = dc.GetContentScaleFactor();
+    // Fonts compared by value ask the toolkit for their description, so that is done only when
+    // another font object comes, not for every text measured with the same one.
+    if (!current.IsSameAs(font) || currentScale != scale)
     {
-        widths.clear();
-        font = dc.GetFont();
-        scale = dc.GetContentScaleFactor();
+        if (current != font || currentScale != scale)
+            widths.clear();
+        font = current;
+        scale = currentScale;
     }
     const auto found = widths.find(text);
     if (found != widths.end())

@@ -534,7 +534,8 @@ void GeneEditorPanel::DistributeColumnWidths()
     if (clientWidth < 1 || list->GetColumnCount() == 0)
         return;
     const Genome* genome = GetGenome();
-    const GeneColumnWidths widths = DistributeGeneColumnWidths(clientWidth, MeasureColumnContentWidths(),
+    const GeneColumnWidths content = MeasureColumnContentWidths();
+    const GeneColumnWidths widths = DistributeGeneColumnWidths(clientWidth, content,
                                                                genome ? genome->GetGameVersion() : nullptr,
                                                                [this](int dip) { return FromDIP(dip); });
     // The last column takes what is left when the columns are fitted.
@@ -543,14 +544,18 @@ void GeneEditorPanel::DistributeColumnWidths()
         if (list->GetColumnWidth(column) != widths[column])
             list->SetColumnWidth(column, widths[column]);
     }
-    FitColumns();
+    if (rows.GetGenome())
+        FitColumns(content);
 }
 
 void GeneEditorPanel::FitColumns()
 {
-    if (!list || !rows.GetGenome())
-        return;
-    const GeneColumnWidths content = MeasureColumnContentWidths();
+    if (list && rows.GetGenome())
+        FitColumns(MeasureColumnContentWidths());
+}
+
+void GeneEditorPanel::FitColumns(const GeneColumnWidths& content)
+{
     GeneColumnWidths widths{};
     for (int column = 0; column < GeneListColumn::Count; ++column)
         widths[column] = list->GetColumnWidth(column);

@@ -244,6 +244,8 @@ private:
     void ShowRowsUnselected();
     // What each column's header and texts need, measured in the list's font.
     GeneColumnWidths MeasureColumnContentWidths() const;
+    // Fits the columns to content widths already measured.
+    void FitColumns(const GeneColumnWidths& content);
 
     // Mutable: display names are cached on first use, also from const callers.
     mutable GeneListRows rows;
