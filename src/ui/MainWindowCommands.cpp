@@ -596,11 +596,7 @@ void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t i
     items.front().caption = dialog->GetCaption();
     if (!items.front().gene)
         return;
-    // Where the command puts it: never before a leading Genus gene, never past the end.
-    std::size_t position = std::min(insertPosition, genome->GetGeneCount());
-    if (position == 0 && genome->GetGeneCount() > 0 &&
-        genome->GetGene(0)->HasTypeOf(GetGeneTypeInfo<GenusGene>()))
-        position = 1;
+    const std::size_t position = InsertionStart(*genome, insertPosition);
     if (!ExecutePageCommand(*commandHistory, std::make_unique<InsertGeneCommand>(this, items, position),
                             geneEditorPage))
         return;

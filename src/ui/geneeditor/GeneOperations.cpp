@@ -4,10 +4,12 @@
 #include <exception>
 
 #include "analysis/DependencyReport.h"
+#include "app/Preferences.h"
 #include "analysis/FindingText.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "ui/ApplicationAccess.h"
 #include "ui/geneeditor/BatchGeneCommand.h"
 #include "ui/geneeditor/GeneFilterQuery.h"
 #include "ui/geneeditor/GeneNames.h"
@@ -50,6 +52,12 @@ bool ExecutePageCommand(CommandHistory& history, std::unique_ptr<Command> comman
                        PromptIcon::Error);
         return false;
     }
+}
+
+bool RenumbersGeneIdCaptions()
+{
+    const Preferences* preferences = ApplicationPreferences();
+    return !preferences || preferences->autoUpdatePastedGeneIDs;
 }
 
 const char* const InvalidGeneIdMessage = "Invalid ID. Please enter a number between 0 and 255.";

@@ -48,6 +48,10 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
 std::optional<int> ReadGeneIdText(std::string_view text);
 extern const char* const InvalidGeneIdMessage;
 
+// Whether a gene given another ID, by hand or by a paste, has the ID prefix of its caption
+// renumbered: the preference, on when there are no settings.
+bool RenumbersGeneIdCaptions();
+
 // Gives the gene at the position the typed ID as one undo step: a bad number is refused with
 // its message, an ID another gene of the kind holds is asked about first. False when unchanged.
 bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t position, std::string_view text,

@@ -228,10 +228,7 @@ void CoverPanel::BindHandlers()
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &CoverPanel::OnRecentItemActivated, this, IdRecentList);
     Bind(wxEVT_TREE_ITEM_ACTIVATED, &CoverPanel::OnCreatureActivated, this, IdCreatureTree);
     Bind(wxEVT_TREE_SEL_CHANGED, &CoverPanel::OnSelectionChanged, this, IdCreatureTree);
-    // The generic list gets the mouse in the child that paints its rows.
-    recentList->Bind(wxEVT_MOTION, &CoverPanel::OnRecentListMotion, this);
-    for (wxWindow* child : recentList->GetChildren())
-        child->Bind(wxEVT_MOTION, &CoverPanel::OnRecentListMotion, this);
+    recentList->GetRowsWindow()->Bind(wxEVT_MOTION, &CoverPanel::OnRecentListMotion, this);
     creatureTree->Bind(wxEVT_MOTION, &CoverPanel::OnCreatureTreeMotion, this);
     creatureTree->Bind(wxEVT_LEFT_DOWN, &CoverPanel::OnCreatureTreeLeftDown, this);
     gameChoice->Bind(wxEVT_CHOICE, &CoverPanel::OnGameChoice, this);

@@ -444,9 +444,7 @@ void GeneEditorPanel::ChangeSelectedGeneId()
     const std::string text = dialog.GetValue().utf8_string();
     if (text.empty())
         return;
-    const Preferences* preferences = ApplicationPreferences();
-    const bool renumberCaption = !preferences || preferences->autoUpdatePastedGeneIDs;
-    ChangeGeneIdAsked(*window, *window->GetCommandHistory(), position, text, renumberCaption, this);
+    ChangeGeneIdAsked(*window, *window->GetCommandHistory(), position, text, RenumbersGeneIdCaptions(), this);
 }
 
 void GeneEditorPanel::SelectAllGenes()

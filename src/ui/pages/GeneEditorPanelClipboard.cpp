@@ -18,6 +18,7 @@
 #include "ui/geneeditor/BatchGeneCommand.h"
 #include "ui/geneeditor/GeneClipboardActions.h"
 #include "ui/geneeditor/GeneNames.h"
+#include "ui/geneeditor/GeneOperations.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/GenePastePlan.h"
@@ -45,12 +46,6 @@ std::unique_ptr<ReplaceGeneCommand> ReplaceWithPasted(MainWindow* window, std::s
     return std::make_unique<ReplaceGeneCommand>(window, position, std::move(item.gene), std::move(item.caption),
                                                 std::move(item.annotation), preserveCaptions,
                                                 std::move(item.ruleNotes));
-}
-
-bool RenumbersPastedCaptions()
-{
-    const Preferences* preferences = ApplicationPreferences();
-    return !preferences || preferences->autoUpdatePastedGeneIDs;
 }
 
 bool PreservesCaptionsOnReplace()
@@ -159,7 +154,7 @@ bool GeneEditorPanel::AssignPasteIds(std::vector<GeneInsertItem>& list)
     const Genome* genome = GetGenome();
     if (!genome)
         return false;
-    const std::optional<std::size_t> full = AssignPastedGeneIDs(list, *genome, RenumbersPastedCaptions());
+    const std::optional<std::size_t> full = AssignPastedGeneIDs(list, *genome, RenumbersGeneIdCaptions());
     if (!full)
         return true;
     const PasteRefusal refusal = NoFreeGeneIdRefusal(FormatGeneTypeLabel(*list[*full].gene, false));
@@ -181,8 +176,7 @@ std::size_t GeneEditorPanel::ClampDropPosition(std::size_t position) const
     const Genome* genome = GetGenome();
     if (!genome)
         return 0;
-    const std::size_t first = StartsWithGenusGene(*genome) ? 1 : 0;
-    return std::min(genome->GetGeneCount(), std::max(position, first));
+    return InsertionStart(*genome, position);
 }
 
 bool GeneEditorPanel::InsertPastedGenes(std::vector<GeneInsertItem>& list, std::size_t position,
@@ -438,7 +432,7 @@ void GeneEditorPanel::PasteAndReplaceSelected()
     }
 
     auto batch = MakeBatchGeneCommand("Paste and Replace Selected Genes", window);
-    const bool renumber = RenumbersPastedCaptions();
+    const bool renumber = RenumbersGeneIdCaptions();
     const bool preserve = PreservesCaptionsOnReplace();
     for (std::size_t i = 0; i < selected.size(); ++i)
     {

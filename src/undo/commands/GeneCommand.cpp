@@ -1,5 +1,7 @@
 #include "undo/commands/GeneCommand.h"
 
+#include <algorithm>
+
 #include "model/Genome.h"
 #include "undo/EditHost.h"
 
@@ -29,6 +31,12 @@ bool StartsWithGenusGene(const Genome& genome)
 {
     const Gene* first = genome.GetGeneCount() > 0 ? genome.GetGene(0) : nullptr;
     return first && first->HasTypeOf(GetGeneTypeInfo<GenusGene>());
+}
+
+std::size_t InsertionStart(const Genome& genome, std::size_t position)
+{
+    const std::size_t first = StartsWithGenusGene(genome) ? 1 : 0;
+    return std::min(std::max(position, first), genome.GetGeneCount());
 }
 
 std::string FormatGeneKey(std::uint8_t type, std::uint8_t subtype, std::uint8_t id, char separator)

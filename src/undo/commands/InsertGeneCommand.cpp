@@ -35,10 +35,7 @@ void InsertGeneCommand::Execute()
     for (const GeneInsertItem& item : items)
         CaptureGeneNotes(notes, *genome, GeneKey::Of(*item.gene));
 
-    std::size_t start = position;
-    if (StartsWithGenusGene(*genome))
-        start = std::max<std::size_t>(start, 1);
-    start = std::min(start, genome->GetGeneCount());
+    const std::size_t start = InsertionStart(*genome, position);
 
     const bool wasModified = genome->IsModified();
     UnstoredNotes unstored;
