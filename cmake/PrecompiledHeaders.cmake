@@ -23,8 +23,10 @@ function(brannock_precompile_headers target)
   endif()
   target_precompile_headers(${target} PRIVATE ${headers})
   # From a precompiled header GCC 12 no longer sees that std::string's own inlined copies sit in a
-  # system header, and reports them as out of bounds (a known false positive of that version).
+  # system header, and reports them as overflowing when it optimises (known false positives of
+  # that version). The sanitizer build, which catches real overflows, keeps the warnings.
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
-    target_compile_options(${target} PRIVATE -Wno-array-bounds)
+    target_compile_options(${target} PRIVATE
+      "$<$<NOT:$<CONFIG:Debug>>:-Wno-array-bounds;-Wno-stringop-overflow;-Wno-stringop-overread>")
   endif()
 endfunction()
