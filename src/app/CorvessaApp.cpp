@@ -152,6 +152,8 @@ bool CorvessaApp::OnInit()
     InstallCrashHandler(std::string(ProductName), std::string(ProgramVersion));
     if (!wxApp::OnInit())
         return false;
+    // Every start numbers its windows from 1; the tests start the one application object many times.
+    nextWindowNumber = 1;
     SetWarningSink([](const std::string& message) { wxLogWarning("%s", wxString::FromUTF8(message)); });
 
     modalDialogHook.Register();

@@ -338,8 +338,8 @@ GeneFieldDefinition UpdateTimeField()
     { return std::any(static_cast<std::int32_t>(AsGeneClass<Lobe>(gene).updateTime)); };
     definition.setter = [](Gene* gene, const std::any& value)
     {
-        AsGeneClass<Lobe>(gene).updateTime =
-            static_cast<std::uint16_t>(std::clamp<std::int32_t>(std::any_cast<std::int32_t>(value), 0, 65535));
+        AsGeneClass<Lobe>(gene).updateTime = static_cast<std::uint16_t>(
+            std::clamp<std::int32_t>(std::any_cast<std::int32_t>(value), 0, 65535));
     };
     definition.formatter = FormatIntFieldValue;
     definition.parser = ParseIntFieldValue;

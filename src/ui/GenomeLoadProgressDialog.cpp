@@ -4,6 +4,13 @@
 #include <wx/gauge.h>
 #include <wx/stattext.h>
 
+namespace
+{
+
+std::optional<int> testingDelayMs;
+
+} // namespace
+
 GenomeLoadProgressDialog::GenomeLoadProgressDialog(wxWindow* parent)
     : ProgressDialog(parent, "Loading Genome")
 {
@@ -15,7 +22,7 @@ GenomeLoadProgressDialog::GenomeLoadProgressDialog(wxWindow* parent)
     Update();
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { Show(true); }, showTimer.GetId());
-    showTimer.StartOnce(ShowDelayMs);
+    showTimer.StartOnce(testingDelayMs.value_or(ShowDelayMs));
 }
 
 GenomeLoadProgressDialog::~GenomeLoadProgressDialog()
@@ -23,4 +30,9 @@ GenomeLoadProgressDialog::~GenomeLoadProgressDialog()
     showTimer.Stop();
     Hide();
     wxEvtHandler::RemoveFilter(&inputFilter);
+}
+
+void SetLoadingDialogDelayForTesting(std::optional<int> delayMs)
+{
+    testingDelayMs = delayMs;
 }

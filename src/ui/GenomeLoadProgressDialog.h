@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <wx/timer.h>
 
 #include "ui/GenomeLoadInputFilter.h"
@@ -20,3 +22,7 @@ private:
     GenomeLoadInputFilter inputFilter;
     wxTimer showTimer;
 };
+
+// Another wait before the dialog shows, so that a test on a busy machine can tell a quick load
+// from a slow one; none for the usual wait.
+void SetLoadingDialogDelayForTesting(std::optional<int> delayMs);

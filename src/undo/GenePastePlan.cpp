@@ -117,8 +117,8 @@ std::optional<PasteRefusal> CheckPasteCompatibility(const ClipboardGeneData& dat
     return std::nullopt;
 }
 
-std::vector<std::pair<std::size_t, std::size_t>> FindPasteConflicts(const std::vector<std::unique_ptr<Gene>>& genes,
-                                                                    const Genome& genome)
+std::vector<std::pair<std::size_t, std::size_t>>
+FindPasteConflicts(const std::vector<std::unique_ptr<Gene>>& genes, const Genome& genome)
 {
     std::unordered_map<std::uint32_t, std::size_t> firstPosition;
     for (std::size_t p = 0; p < genome.GetGeneCount(); ++p)

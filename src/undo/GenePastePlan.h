@@ -37,8 +37,8 @@ std::optional<PasteRefusal> CheckPasteCompatibility(const ClipboardGeneData& dat
 
 // (index, genome position) for each copied gene whose type, subtype and ID a genome gene has,
 // with the lowest such position; the indexes are those of the paste list built from the genes.
-std::vector<std::pair<std::size_t, std::size_t>> FindPasteConflicts(const std::vector<std::unique_ptr<Gene>>& genes,
-                                                                    const Genome& genome);
+std::vector<std::pair<std::size_t, std::size_t>>
+FindPasteConflicts(const std::vector<std::unique_ptr<Gene>>& genes, const Genome& genome);
 
 // Gives each gene a free ID of its (type, subtype), keeping its own when free, else the first of
 // 1..255 then 0 that neither the genome nor an earlier entry holds; renumbers the caption's ID

@@ -8,6 +8,8 @@
 
 #include "app/CorvessaApp.h"
 #include "app/Preferences.h"
+#include "support/DataDirectoryManagerTesting.h"
+#include "support/DataFolders.h"
 #include "support/FailingFileSystem.h"
 #include "support/GameVersions.h"
 #include "support/ScriptedPrompt.h"
@@ -19,11 +21,6 @@
 #include "utils/DataDirectoryManager.h"
 
 namespace fs = std::filesystem;
-
-struct DataDirectoryManagerTesting
-{
-    static void ForgetCleanup(DataDirectoryManager& manager) { manager.cleanupDone = false; }
-};
 
 namespace
 {
@@ -327,15 +324,13 @@ TEST(CorvessaApp, a_window_that_refuses_to_close_vetoes_the_session_end)
 
 TEST(CorvessaApp, start_up_moves_the_flat_name_files_and_clears_stale_copies_once)
 {
-    TempFolder program;
-    DataDirectoryManager& directories = DataDirectoryManager::Instance();
-    const std::string realProgramFolder = directories.GetExecutableFolder();
-    directories.SetFoldersForTesting(UserFolder().string(), program.Path().string());
-    DataDirectoryManagerTesting::ForgetCleanup(directories);
+    const DataFolders folders;
+    DataDirectoryManagerTesting::SetCleanupDone(DataDirectoryManager::Instance(), false);
     const fs::path data = UserFolder() / "data";
     Put(data / "chemicals.txt", "same as shipped");
     Put(data / "PoseName.txt", "my poses");
-    Put(program.Path() / "data" / "C3" / "chemicals.txt", "same as shipped");
+    Put(fs::path(DataDirectoryManager::Instance().GetExecutableFolder()) / "data" / "C3" / "chemicals.txt",
+        "same as shipped");
     {
         StartedApp started({});
         EXPECT_FALSE(fs::exists(data / "chemicals.txt"));
@@ -347,12 +342,11 @@ TEST(CorvessaApp, start_up_moves_the_flat_name_files_and_clears_stale_copies_onc
         StartedApp started({});
         EXPECT_TRUE(fs::exists(data / "C3" / "chemicals.txt")); // once per process
     }
-    directories.SetFoldersForTesting(UserFolder().string(), realProgramFolder);
-    fs::remove_all(data);
 }
 
 TEST(CorvessaApp, the_newest_crash_report_is_announced_once)
 {
+    const DataFolders folders;
     const fs::path reports = UserFolder() / "Crash Reports";
     Put(reports / "Brannock_crash_20250101_120000.txt", "older");
     Put(reports / "Brannock_crash_20250102_080000.txt", "newer");
@@ -394,13 +388,12 @@ TEST(CorvessaApp, the_newest_crash_report_is_announced_once)
     Put(reports / "Brannock_crash_20250104_000000.txt", "after shutdown");
     wxGetApp().ShowCrashReportNotice(); // no preferences any more: nothing to compare with
     EXPECT_EQ(prompt.messages.size(), 2u);
-    fs::remove_all(reports);
 }
 
 TEST(CorvessaApp, shutdown_saves_the_preferences)
 {
+    const DataFolders folders;
     const fs::path file = UserFolder() / "preferences.ini";
-    fs::remove(file);
     {
         StartedApp started({});
         started.app.GetPreferences()->windowWidth = 777;
@@ -408,5 +401,4 @@ TEST(CorvessaApp, shutdown_saves_the_preferences)
     Preferences saved(file.string());
     saved.Load();
     EXPECT_EQ(saved.windowWidth, 777);
-    fs::remove(file);
 }

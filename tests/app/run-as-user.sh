@@ -38,7 +38,8 @@ titles_after_start() {
   shift
   "$@" >"$work/out" 2>&1 &
   local pid=$!
-  for _ in $(seq 1 100); do
+  # A busy machine may take a while; the wait ends as soon as the window shows.
+  for _ in $(seq 1 300); do
     titles="$(window_titles)"
     grep -qxF "$wanted" <<<"$titles" && break
     kill -0 "$pid" 2>/dev/null || break

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/DirectoryEnvironment.h"
+#include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
 
 using namespace CreatureConnection;
@@ -121,7 +122,7 @@ TEST(DirectoryEnvironment, each_reason_for_where_player_data_lives)
 TEST(DirectoryEnvironment, the_layout_is_kept_for_one_second)
 {
     std::int64_t now = 5'000'000'000;
-    SetPlayerDataClockForTesting([&now] { return now; });
+    const ScopedTestingHook clock(SetPlayerDataClockForTesting, [&now] { return now; });
     FakeInstall install;
     install.environment.installDirectory = "/games/cached";
     EXPECT_EQ(GetPlayerDataLayout(install.environment)->reason, "install directory is writable");
@@ -130,7 +131,6 @@ TEST(DirectoryEnvironment, the_layout_is_kept_for_one_second)
     EXPECT_EQ(GetPlayerDataLayout(install.environment)->reason, "install directory is writable");
     now += 2;
     EXPECT_EQ(GetPlayerDataLayout(install.environment)->reason, "install directory is not writable");
-    SetPlayerDataClockForTesting(nullptr);
 }
 
 TEST(DirectoryEnvironment, paths_resolve_without_the_disk)

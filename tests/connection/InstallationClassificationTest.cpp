@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "connection/InstallationClassification.h"
+#include "support/ScopedTestingHook.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 #include "utils/UserRegistry.h"
@@ -77,10 +78,9 @@ TEST(InstallationClassification, a_world_under_documents_is_traced_through_the_r
 
     InMemoryUserRegistry registry;
     registry.SetText("Software\\Gameware Development\\Docking Station", "Main Directory", install.string());
-    SetUserRegistryForTesting(&registry);
+    const ScopedTestingHook installed(SetUserRegistryForTesting, &registry);
     EXPECT_EQ(FindMachineCfgForGenomeFile(genome), (install / "machine.cfg").string());
     EXPECT_EQ(ClassifyGameInstallation(genome, false), 2);
-    SetUserRegistryForTesting(nullptr);
 }
 
 TEST(InstallationClassification, only_existing_regular_files_are_candidates)

@@ -12,6 +12,7 @@
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/PrayImages.h"
+#include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
 #include "utils/FileNames.h"
 
@@ -174,13 +175,13 @@ TEST(CaptionFileStorage, a_save_lists_the_folder_at_most_once)
     auto genome = MakeGenome(C2());
     genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
     int listings = 0;
-    SetFolderListingObserverForTesting([&](const std::string&) { ++listings; });
+    const ScopedTestingHook counted(SetFolderListingObserverForTesting,
+                                    [&](const std::string&) { ++listings; });
     const CaptionSaveResult saved = SaveCaptionFileForGenome(folder.File("norn.gen"), *genome);
     const int savingListings = listings;
     listings = 0;
     auto reloaded = MakeGenome(C2());
     const bool loaded = reloaded->LoadNotesFile(folder.File("Norn.gen"));
-    SetFolderListingObserverForTesting(nullptr);
 
     EXPECT_EQ(saved, CaptionSaveResult::Written);
     EXPECT_EQ(savingListings, 1);

@@ -331,8 +331,9 @@ TEST(GeneClipboardText, dna_version_and_source_section_edges)
 TEST(GeneClipboardText, source_rule_notes_are_read_without_an_annotations_section)
 {
     const std::unique_ptr<Gene> gene = MakeGene(1, 0, 3);
-    const std::string text = Magic + Block(0, *gene) + "SOURCE_GENOME_GENES:1\nSOURCE_GENE:0:1:0:" +
-                             Image(*gene) + "\nSOURCE_SVRULE_NOTES:1\nSOURCE_SVRULE_ID:1:0:3:1\n" +
+    const std::string text = Magic + Block(0, *gene) +
+                             "SOURCE_GENOME_GENES:1\nSOURCE_GENE:0:1:0:" + Image(*gene) +
+                             "\nSOURCE_SVRULE_NOTES:1\nSOURCE_SVRULE_ID:1:0:3:1\n" +
                              "SOURCE_SVRULE_GENERAL:" + EncodeBase64("general") + "\n";
     ClipboardGeneData out;
     ASSERT_TRUE(ParseGeneClipboardText(text, out));

@@ -164,7 +164,6 @@ TEST(SaveFaultInjection, a_save_failing_at_any_system_call_keeps_the_old_file_or
             }
         }
     }
-    VersionNameDataStore::Instance().Reset();
 }
 
 TEST(SaveFaultInjection, a_full_disk_is_named_in_the_genome_save_failure)

@@ -8,6 +8,7 @@
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/BrainOrganGene.h"
 #include "support/GameVersions.h"
+#include "support/ScopedNeuronNames.h"
 
 namespace
 {
@@ -262,11 +263,12 @@ TEST(BrainLobeHelpers, neuron_choices_list_at_most_256_neurons_with_their_names)
     ASSERT_EQ(choices.size(), 256u);
     EXPECT_EQ(choices[255], "Neuron 255");
 
-    NeuronNamesRegistry::Instance().SetLobeNeuronNames(C3(), "nmd ", {{1, "left"}, {2, ""}, {7, "outside"}});
-    choices = BuildNeuronChoices(&dna3, 2, false, &count);
-    EXPECT_EQ(count, 4);
-    EXPECT_EQ(choices, (std::vector<std::string>{"Neuron 0", "left (1)", "Neuron 2", "Neuron 3"}));
-    NeuronNamesRegistry::Instance().SetLobeNeuronNames(C3(), "nmd ", {});
+    {
+        const ScopedNeuronNames names(C3(), "nmd ", {{1, "left"}, {2, ""}, {7, "outside"}});
+        choices = BuildNeuronChoices(&dna3, 2, false, &count);
+        EXPECT_EQ(count, 4);
+        EXPECT_EQ(choices, (std::vector<std::string>{"Neuron 0", "left (1)", "Neuron 2", "Neuron 3"}));
+    }
 
     EXPECT_EQ(BuildNeuronChoices(&dna3, 9, false, &count), std::vector<std::string>{"<NOT USED>"});
     EXPECT_EQ(count, 0);
@@ -282,14 +284,15 @@ TEST(BrainLobeHelpers, dna2_neuron_choices_follow_the_engine_layout_and_the_lobe
     dna2.SetGameVersion(C2());
     AddLobe(dna2, {1, 1});
     AddLobe(dna2, {2, 2});
-    NeuronNamesRegistry::Instance().SetLobeNeuronNames(C2(), "1", {{0, "hunger"}});
     int count = 0;
-    const auto choices = BuildNeuronChoices(&dna2, 1, false, &count);
-    EXPECT_EQ(count, 18);
-    ASSERT_EQ(choices.size(), 18u);
-    EXPECT_EQ(choices[0], "hunger (0)");
-    EXPECT_EQ(choices[1], "Neuron 1");
-    NeuronNamesRegistry::Instance().SetLobeNeuronNames(C2(), "1", {});
+    {
+        const ScopedNeuronNames names(C2(), "1", {{0, "hunger"}});
+        const auto choices = BuildNeuronChoices(&dna2, 1, false, &count);
+        EXPECT_EQ(count, 18);
+        ASSERT_EQ(choices.size(), 18u);
+        EXPECT_EQ(choices[0], "hunger (0)");
+        EXPECT_EQ(choices[1], "Neuron 1");
+    }
 
     // An engine-added lobe has neurons; a lobe number past the layout has none.
     EXPECT_EQ(BuildNeuronChoices(&dna2, 8, false, &count).size(), 256u);

@@ -6,6 +6,7 @@
 #include "model/NeuronNamesRegistry.h"
 #include "model/VersionNameData.h"
 #include "support/GameVersions.h"
+#include "support/ScopedNeuronNames.h"
 #include "support/TestGene.h"
 
 namespace
@@ -42,22 +43,6 @@ std::unique_ptr<Genome> MakeGenome(const GameVersion* version)
     genome->SetGameVersion(version);
     return genome;
 }
-
-// Neuron names for one test, removed again afterwards.
-class ScopedNeuronNames
-{
-public:
-    ScopedNeuronNames(const GameVersion* version, std::string lobe, NeuronNamesRegistry::NeuronNames names)
-        : version(version), lobe(std::move(lobe))
-    {
-        NeuronNamesRegistry::Instance().SetLobeNeuronNames(version, this->lobe, names);
-    }
-    ~ScopedNeuronNames() { NeuronNamesRegistry::Instance().SetLobeNeuronNames(version, lobe, {}); }
-
-private:
-    const GameVersion* version;
-    std::string lobe;
-};
 
 void AddGene(Genome& genome, std::uint8_t type, std::uint8_t subtype, std::uint8_t stage,
              std::uint8_t flags = 7)

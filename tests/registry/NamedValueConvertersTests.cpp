@@ -19,6 +19,7 @@
 #include "model/svrules/SVRule.h"
 #include "model/svrules/SVRuleText.h"
 #include "support/ProbeGene.h"
+#include "support/ScopedNeuronNames.h"
 
 namespace
 {
@@ -228,9 +229,8 @@ TEST(NamedValueConverters, dna3_lobes_are_named_by_their_lobe_id)
     EXPECT_EQ(FormatLobeFieldValue(std::uint8_t{7}, lobeGene), "tstl");
     EXPECT_EQ(FormatLobeFieldValue(std::uint8_t{8}, lobeGene), "Lobe 8");
     EXPECT_EQ(GetNeuronDisplayName(3, 7, &genome, false), "Neuron 3");
-    NeuronNamesRegistry::Instance().SetLobeNeuronNames(dna3, "tstl", {{3, "Pain"}});
+    const ScopedNeuronNames names(dna3, "tstl", {{3, "Pain"}});
     EXPECT_EQ(GetNeuronDisplayName(3, 7, &genome, false), "Pain (3)");
-    NeuronNamesRegistry::Instance().SetLobeNeuronNames(dna3, "tstl", {});
 }
 
 TEST(NamedValueConverters, parsers_know_the_words_the_formatters_print)

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include <gtest/gtest.h>
+
 std::optional<std::filesystem::path> FindFixture(const std::filesystem::path& relativePath)
 {
     std::filesystem::path root = BRANNOCK_FIXTURES_DEFAULT;
@@ -12,7 +14,11 @@ std::optional<std::filesystem::path> FindFixture(const std::filesystem::path& re
     std::filesystem::path candidate = root / relativePath;
     std::error_code error;
     if (!std::filesystem::is_regular_file(candidate, error))
+    {
+        if (const char* required = std::getenv("BRANNOCK_REQUIRE_FIXTURES"); required && *required)
+            ADD_FAILURE() << "fixture " << candidate << " not found, and this run requires the fixtures";
         return std::nullopt;
+    }
     return candidate;
 }
 

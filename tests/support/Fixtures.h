@@ -6,7 +6,8 @@
 #include "utils/Bytes.h"
 
 // The real game files live outside the project, in the folder BRANNOCK_FIXTURES names (or the
-// shared folder beside the checkout). Tests that need one skip when it is absent.
+// shared folder beside the checkout). Tests that need one skip when it is absent, unless
+// BRANNOCK_REQUIRE_FIXTURES is set (as in CI): then a missing fixture fails the test.
 std::optional<std::filesystem::path> FindFixture(const std::filesystem::path& relativePath);
 ByteVector ReadFixtureBytes(const std::filesystem::path& path);
 

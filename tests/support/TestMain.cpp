@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ProcessState.h"
+
 // BRANNOCK_TEST_LOCALE runs the suite under another locale (a comma-decimal one in CI), so that
 // no number the model prints or parses may depend on it.
 int main(int argc, char** argv)
@@ -26,5 +28,6 @@ int main(int argc, char** argv)
     // No test may read the developer's own Wine registry.
     ::setenv("WINEPREFIX", "/nonexistent/brannock-test-wine-prefix", 1);
     testing::InitGoogleTest(&argc, argv);
+    RestoreStateAfterEachTest<CoreProcessState>::Install();
     return RUN_ALL_TESTS();
 }

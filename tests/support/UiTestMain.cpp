@@ -15,7 +15,9 @@
 #include <wx/log.h>
 
 #include "app/CorvessaApp.h"
+#include "app/KeybindingRegistry.h"
 #include "support/CrashChild.h"
+#include "support/ProcessState.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempFolder.h"
 
@@ -72,6 +74,13 @@ void RestartAfterToolkitFailure(std::vector<char*> original, const TempFolder& h
     ::execv("/proc/self/exe", original.data());
 }
 
+// What the interface adds to the core's process-wide state: the shortcuts.
+struct UiProcessState
+{
+    CoreProcessState core;
+    RestoredAtEnd<KeybindingRegistry> shortcuts{KeybindingRegistry::Instance()};
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -122,6 +131,7 @@ int main(int argc, char** argv)
     wxLog::SetLogLevel(wxLOG_Info);
     // Any message box a test did not script fails that test instead of waiting for a click.
     ScriptedPrompt unscripted;
+    RestoreStateAfterEachTest<UiProcessState>::Install();
 
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();

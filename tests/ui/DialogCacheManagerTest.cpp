@@ -4,6 +4,7 @@
 #include "model/Genome.h"
 #include "model/NeuronNamesRegistry.h"
 #include "support/GameVersions.h"
+#include "support/ScopedNeuronNames.h"
 #include "support/TestGene.h"
 #include "ui/DialogCacheManager.h"
 
@@ -93,9 +94,10 @@ TEST(DialogCacheManager, new_neuron_names_and_versions_show_without_a_genome_cha
     cache.Initialize(&genome);
     EXPECT_EQ(cache.GetNeuronChoices(0, false)[0], "Neuron 0");
 
-    NeuronNamesRegistry::Instance().SetLobeNeuronNames(C2(), "0", {{0, "Hunger"}});
-    EXPECT_EQ(cache.GetNeuronChoices(0, false)[0], "Hunger");
-    NeuronNamesRegistry::Instance().SetLobeNeuronNames(C2(), "0", {});
+    {
+        const ScopedNeuronNames names(C2(), "0", {{0, "Hunger"}});
+        EXPECT_EQ(cache.GetNeuronChoices(0, false)[0], "Hunger");
+    }
     EXPECT_EQ(counting.tissueBuilds, 2);
 
     genome.SetGameVersion(C3());

@@ -19,11 +19,13 @@
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
+#include "support/ScopedTestingHook.h"
 #include "support/ScriptedPrompt.h"
 #include "support/StartedApp.h"
 #include "support/TempFolder.h"
 #include "support/WindowTesting.h"
 #include "ui/ContainerGenomeSource.h"
+#include "ui/GenomeLoadProgressDialog.h"
 #include "ui/GenomeLoading.h"
 #include "ui/MainWindow.h"
 #include "ui/SelectGenomeFileDialog.h"
@@ -104,6 +106,8 @@ TEST_F(MainWindowFixture, a_new_window_shows_every_page_in_order_on_the_cover_an
 TEST_F(MainWindowFixture, a_small_genome_opens_without_the_loading_dialog_and_titles_the_window)
 {
     const std::string path = Genome3("norn.gen", 3);
+    // Longer than any load of three genes, however busy the machine.
+    const ScopedTestingHook patientDialog(SetLoadingDialogDelayForTesting, 60'000);
     ShowWatcher watcher;
     Open(path);
     ASSERT_NE(window->GetGenome(), nullptr);
@@ -401,7 +405,8 @@ TEST_F(MainWindowFixture, a_window_made_for_a_file_shown_elsewhere_goes_even_whi
     const std::string path = Genome3();
     Open(path);
     std::atomic<bool> release{false};
-    SetGenomeFileReaderForTesting(
+    const ScopedTestingHook slowReader(
+        SetGenomeFileReaderForTesting,
         [&release](GenomeReader& reader, const std::string& file, Genome& genome)
         {
             while (!release.load())
@@ -417,7 +422,6 @@ TEST_F(MainWindowFixture, a_window_made_for_a_file_shown_elsewhere_goes_even_whi
     EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(hidden) || !wxTopLevelWindows.Find(hidden));
     release.store(true);
     EXPECT_TRUE(WaitForLoad(*busy));
-    SetGenomeFileReaderForTesting(nullptr);
 }
 
 TEST_F(MainWindowFixture, a_second_load_while_one_runs_is_ignored)
@@ -481,12 +485,14 @@ TEST_F(MainWindowFixture, an_agents_file_gives_up_its_genome_and_leaves_no_extra
     EXPECT_TRUE(ExtractionFolders().empty());
 
     served = genomeBytes;
-    SetGenomeFileReaderForTesting([](GenomeReader&, const std::string&, Genome&) -> bool
-                                  { throw std::runtime_error("disk on fire"); });
-    prompt.Answer(PromptAnswer::Ok);
-    window->LoadGenome(wxString::FromUTF8(agents), false, wxString());
-    ASSERT_TRUE(WaitForLoad(*window));
-    SetGenomeFileReaderForTesting(nullptr);
+    {
+        const ScopedTestingHook failingReader(SetGenomeFileReaderForTesting,
+                                              [](GenomeReader&, const std::string&, Genome&) -> bool
+                                              { throw std::runtime_error("disk on fire"); });
+        prompt.Answer(PromptAnswer::Ok);
+        window->LoadGenome(wxString::FromUTF8(agents), false, wxString());
+        ASSERT_TRUE(WaitForLoad(*window));
+    }
     EXPECT_EQ(prompt.messages.back().caption, "Error");
     EXPECT_EQ(prompt.messages.back().text, "Exception loading genome: disk on fire");
     EXPECT_TRUE(ExtractionFolders().empty());

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
 #include "utils/FileNames.h"
 
@@ -32,8 +33,8 @@ TEST(FileNames, each_lookup_lists_its_folder_once)
     TempFolder folder;
     WriteFileBytes(folder.Path() / "A.gno", ByteVector{1});
     int listings = 0;
-    SetFolderListingObserverForTesting([&](const std::string&) { ++listings; });
+    const ScopedTestingHook counted(SetFolderListingObserverForTesting,
+                                    [&](const std::string&) { ++listings; });
     EXPECT_FALSE(FindFileIgnoringCase(folder.Path().string(), "a.gno").empty());
-    SetFolderListingObserverForTesting(nullptr);
     EXPECT_EQ(listings, 1);
 }

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "connection/C1C2InstallationFolders.h"
+#include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
 #include "utils/WineRegistry.h"
 
@@ -118,10 +119,9 @@ TEST(WineRegistryFile, a_game_registered_under_wine_is_found_with_this_systems_s
                                           "[Software\\\\Gameware Development\\\\Creatures 2\\\\1.0] 1\n"
                                           "\"Images Directory\"=\"C:\\\\C2\\\\Images\"\n");
     WineRegistry registry(prefix.Path() / "user.reg", prefix.Path());
-    SetUserRegistryForTesting(&registry);
+    const ScopedTestingHook installed(SetUserRegistryForTesting, &registry);
     EXPECT_EQ(CreatureConnection::GetC1C2RegistryDirectory(2, "Images Directory"),
               (prefix.Path() / "drive_c").string() + "/C2/Images/");
-    SetUserRegistryForTesting(nullptr);
 }
 
 namespace

@@ -8,9 +8,9 @@
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "ui/geneeditor/GeneNames.h"
+#include "ui/geneeditor/TextCase.h"
 #include "undo/GeneDropPlan.h"
 #include "undo/commands/GeneCommand.h"
-#include "ui/geneeditor/TextCase.h"
 
 const std::array<std::string_view, GeneListColumn::Count> GeneListColumnHeaders{
     "#", "Gen #", "G-ID", "Variant", "Switch On", "Sex", "M/D/C", "Deg", "Description", "Type"};

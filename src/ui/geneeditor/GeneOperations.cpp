@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "analysis/DependencyReport.h"
-#include "app/Preferences.h"
 #include "analysis/FindingText.h"
+#include "app/Preferences.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
@@ -176,8 +176,8 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
             return false;
     }
 
-    return ExecutePageCommand(history, MakeGeneDeletion(window, std::move(positions), "Delete Multiple Genes"),
-                              page);
+    return ExecutePageCommand(history,
+                              MakeGeneDeletion(window, std::move(positions), "Delete Multiple Genes"), page);
 }
 
 std::unique_ptr<Command> MakeGeneDeletion(EditHost& window, std::vector<std::size_t> positions,

@@ -533,9 +533,9 @@ void GeneEditorPanel::DistributeColumnWidths()
         return;
     const Genome* genome = GetGenome();
     const GeneColumnWidths content = MeasureColumnContentWidths();
-    const GeneColumnWidths widths = DistributeGeneColumnWidths(clientWidth, content,
-                                                               genome ? genome->GetGameVersion() : nullptr,
-                                                               [this](int dip) { return FromDIP(dip); });
+    const GeneColumnWidths widths =
+        DistributeGeneColumnWidths(clientWidth, content, genome ? genome->GetGameVersion() : nullptr,
+                                   [this](int dip) { return FromDIP(dip); });
     // The last column takes what is left when the columns are fitted.
     for (int column = 0; column + 1 < GeneListColumn::Count; ++column)
     {

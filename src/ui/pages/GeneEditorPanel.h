@@ -15,8 +15,8 @@
 #include <wx/weakref.h>
 
 #include "ui/controls/TextWidthCache.h"
-#include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/geneeditor/GeneColumnFitting.h"
+#include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/geneeditor/GeneListRows.h"
 #include "ui/pages/BasePanel.h"
 #include "undo/EditHost.h"

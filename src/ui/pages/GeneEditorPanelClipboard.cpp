@@ -43,9 +43,9 @@ std::pair<MainWindow*, CommandHistory*> FindHistory(wxWindow* page)
 std::unique_ptr<ReplaceGeneCommand> ReplaceWithPasted(MainWindow* window, std::size_t position,
                                                       GeneInsertItem& item, bool preserveCaptions)
 {
-    return std::make_unique<ReplaceGeneCommand>(window, position, std::move(item.gene), std::move(item.caption),
-                                                std::move(item.annotation), preserveCaptions,
-                                                std::move(item.ruleNotes));
+    return std::make_unique<ReplaceGeneCommand>(window, position, std::move(item.gene),
+                                                std::move(item.caption), std::move(item.annotation),
+                                                preserveCaptions, std::move(item.ruleNotes));
 }
 
 bool PreservesCaptionsOnReplace()

@@ -353,8 +353,9 @@ void OrganViewPanel::OnTreeItemRightClick(wxTreeEvent& event)
         contextGeneId = found->second;
         contextOrganId = 0;
         const char* labels[] = {"Edit Receptor...", "Edit Emitter...", "Edit Reaction..."};
-        menu.Append(IdEditContextGene,
-                    IsOrganMemberGene(gene->GetType(), gene->GetSubtype()) ? labels[gene->GetSubtype()] : "Edit Gene...");
+        menu.Append(IdEditContextGene, IsOrganMemberGene(gene->GetType(), gene->GetSubtype())
+                                           ? labels[gene->GetSubtype()]
+                                           : "Edit Gene...");
         menu.Append(IdFindGene, "Find in Gene Editor");
     }
     else

@@ -4,24 +4,19 @@
 #include <optional>
 #include <string>
 
-#include "undo/commands/GeneCommand.h"
-#include "undo/commands/GeneLocator.h"
+#include "undo/commands/GeneNoteCommand.h"
 
 // Sets the annotation of a gene's key, keeping its caption as it then is.
-class EditGeneNotesCommand : public GeneCommand
+class EditGeneNotesCommand : public GeneNoteCommand
 {
 public:
     // Built for a position that holds no gene, the command changes nothing.
     EditGeneNotesCommand(EditHost* window, std::size_t position, std::string newAnnotation);
 
-    void Execute() override { ApplyNotes(newAnnotation); }
-    void Undo() override { ApplyNotes(oldAnnotation); }
-    std::string GetDescription() const override;
+    void Execute() override { StoreNote(std::nullopt, newAnnotation); }
+    void Undo() override { StoreNote(std::nullopt, GetNoteWhenMade().annotation); }
+    std::string GetDescription() const override { return Describe("Edit Notes of Gene"); }
 
 private:
-    void ApplyNotes(const std::string& annotation);
-
-    std::optional<GeneLocator> locator;
-    std::string oldAnnotation;
     std::string newAnnotation;
 };

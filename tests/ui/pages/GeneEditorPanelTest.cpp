@@ -19,6 +19,7 @@
 #include "model/Genome.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/ProcessState.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
@@ -326,14 +327,16 @@ TEST_F(GeneEditorPanelTest, list_keys_run_their_commands_and_pass_every_other_ke
     EXPECT_EQ(list->GetTopItem(), top);
 
     // Ctrl+Backspace deletes even after the delete command moved to another key.
-    KeybindingRegistry::Instance().SetAccelerator("panel.delete_gene", "Ctrl+D");
-    prompt.Answer(PromptAnswer::Yes);
-    page->SelectGeneAtIndex(5);
-    EXPECT_FALSE(Press(list, WXK_DELETE));
-    EXPECT_EQ(genome->GetGeneCount(), count);
-    EXPECT_TRUE(Press(list, WXK_BACK, wxMOD_CONTROL));
-    EXPECT_EQ(genome->GetGeneCount(), count - 1);
-    KeybindingRegistry::Instance().SetAccelerator("panel.delete_gene", "Delete");
+    {
+        const RestoredAtEnd shortcuts(KeybindingRegistry::Instance());
+        KeybindingRegistry::Instance().SetAccelerator("panel.delete_gene", "Ctrl+D");
+        prompt.Answer(PromptAnswer::Yes);
+        page->SelectGeneAtIndex(5);
+        EXPECT_FALSE(Press(list, WXK_DELETE));
+        EXPECT_EQ(genome->GetGeneCount(), count);
+        EXPECT_TRUE(Press(list, WXK_BACK, wxMOD_CONTROL));
+        EXPECT_EQ(genome->GetGeneCount(), count - 1);
+    }
 
     // Plain arrows reach the list; the list's keys do nothing in the filter text.
     EXPECT_FALSE(Press(list, WXK_DOWN));

@@ -1,0 +1,10 @@
+#pragma once
+
+#include "utils/DataDirectoryManager.h"
+
+// What the tests change inside the data folder manager beyond its folders.
+struct DataDirectoryManagerTesting
+{
+    static bool IsCleanupDone(const DataDirectoryManager& manager) { return manager.cleanupDone; }
+    static void SetCleanupDone(DataDirectoryManager& manager, bool done) { manager.cleanupDone = done; }
+};
