@@ -7,7 +7,6 @@
 #include <wx/timer.h>
 
 #include "app/CorvessaApp.h"
-#include "app/MenuCommandIds.h"
 #include "app/Preferences.h"
 #include "model/GameVersion.h"
 #include "model/GameVersionRegistry.h"
@@ -17,6 +16,7 @@
 #include "ui/DialogCacheManager.h"
 #include "ui/DpiScaling.h"
 #include "ui/GenomeLoadProgressDialog.h"
+#include "ui/MenuCommandIds.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/pages/BrainPanel.h"

@@ -9,7 +9,6 @@
 #include <wx/textentry.h>
 
 #include "app/CorvessaApp.h"
-#include "app/MenuCommandIds.h"
 #include "app/Preferences.h"
 #include "io/CaptionFileStorage.h"
 #include "io/GenomeReader.h"
@@ -25,6 +24,7 @@
 #include "ui/GenomeMutator.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
+#include "ui/MenuCommandIds.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"

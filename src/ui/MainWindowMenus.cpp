@@ -7,13 +7,13 @@
 #include <wx/textentry.h>
 
 #include "app/CorvessaApp.h"
-#include "app/KeybindingRegistry.h"
-#include "app/MenuCommandIds.h"
 #include "app/Preferences.h"
 #include "model/Genome.h"
 #include "ui/ApplicationAccess.h"
+#include "ui/KeybindingRegistry.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
+#include "ui/MenuCommandIds.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"

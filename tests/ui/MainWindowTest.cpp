@@ -12,7 +12,6 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
-#include "app/KeybindingRegistry.h"
 #include "app/Preferences.h"
 #include "io/GenomeReader.h"
 #include "model/Genome.h"
@@ -25,6 +24,7 @@
 #include "support/WindowTesting.h"
 #include "ui/ContainerGenomeSource.h"
 #include "ui/GenomeLoading.h"
+#include "ui/KeybindingRegistry.h"
 #include "ui/MainWindow.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"

@@ -12,7 +12,6 @@
 #include <wx/treectrl.h>
 
 #include "app/CorvessaApp.h"
-#include "app/MenuCommandIds.h"
 #include "app/Preferences.h"
 #include "connection/C1C2InstallationFolders.h"
 #include "connection/LiveWorldFiles.h"
@@ -21,6 +20,7 @@
 #include "ui/ComparisonWindow.h"
 #include "ui/GenomeLoading.h"
 #include "ui/MainWindow.h"
+#include "ui/MenuCommandIds.h"
 #include "ui/Prompt.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"

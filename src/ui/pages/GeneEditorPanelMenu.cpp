@@ -6,14 +6,14 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 
-#include "app/KeybindingRegistry.h"
-#include "app/MenuCommandIds.h"
 #include "io/GeneClipboard.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "ui/ApplicationAccess.h"
+#include "ui/KeybindingRegistry.h"
 #include "ui/MainWindow.h"
+#include "ui/MenuCommandIds.h"
 #include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/pages/GeneEditorPanel.h"
 

@@ -1,12 +1,12 @@
-#include "app/KeybindingRegistry.h"
+#include "ui/KeybindingRegistry.h"
 
 #include <wx/accel.h>
 #include <wx/defs.h>
 #include <wx/event.h>
 
-#include "app/AcceleratorText.h"
-#include "app/MenuCommandIds.h"
 #include "app/Preferences.h"
+#include "ui/AcceleratorText.h"
+#include "ui/MenuCommandIds.h"
 
 KeybindingRegistry& KeybindingRegistry::Instance()
 {
