@@ -8,7 +8,6 @@
 #include <wx/msgout.h>
 
 #include "app/CrashHandler.h"
-#include "app/KeybindingRegistry.h"
 #include "app/Preferences.h"
 #include "connection/ConnectionManager.h"
 #include "registry/GeneFieldRegistry.h"
@@ -16,6 +15,7 @@
 #include "ui/ComparisonWindow.h"
 #include "ui/GeneLibrary.h"
 #include "ui/GenomeLoading.h"
+#include "ui/KeybindingRegistry.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/WxTextClipboard.h"

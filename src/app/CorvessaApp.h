@@ -6,15 +6,16 @@
 
 #include <wx/app.h>
 
+#include "app/Preferences.h"
+#include "ui/ApplicationServices.h"
 #include "ui/ModalDialogRepaintHook.h"
 
 class MainWindow;
-class Preferences;
 
 // The application object: brings the process-wide services up in a fixed order, opens the first
 // window, keeps the list of main windows and hands out their numbers, and takes everything down
-// again. Other code reaches it with dynamic_cast<CorvessaApp*>(wxTheApp) and copes with null.
-class CorvessaApp : public wxApp
+// again. The windows reach it as their ApplicationServices and cope with null.
+class CorvessaApp : public wxApp, public ApplicationServices
 {
 public:
     CorvessaApp();
@@ -25,14 +26,11 @@ public:
     void OnInitCmdLine(wxCmdLineParser& parser) override;
     bool OnCmdLineParsed(wxCmdLineParser& parser) override;
 
-    // The window already showing that file, raised, or a new shown one. Containers that hold
-    // several genomes (".agents", ".egg") always get a new window.
-    MainWindow* OpenWindow(const wxString& path, bool liveGenome);
-    Preferences* GetPreferences() const { return preferences.get(); }
-    // Saves the settings; a failure is shown to the user, with its cause.
-    bool SavePreferences();
-    const std::vector<MainWindow*>& GetMainWindows() const { return mainWindows; }
-    void RemoveMainWindow(MainWindow* window);
+    MainWindow* OpenWindow(const wxString& path, bool liveGenome) override;
+    Preferences* GetPreferences() const override { return preferences.get(); }
+    bool SavePreferences() override;
+    const std::vector<MainWindow*>& GetMainWindows() const override { return mainWindows; }
+    void RemoveMainWindow(MainWindow* window) override;
     // Announces the newest crash report once, at the first start after it was written.
     void ShowCrashReportNotice();
 

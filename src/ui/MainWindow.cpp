@@ -6,17 +6,18 @@
 #include <wx/statusbr.h>
 #include <wx/timer.h>
 
-#include "app/CorvessaApp.h"
-#include "app/MenuCommandIds.h"
-#include "app/Preferences.h"
 #include "model/GameVersion.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "model/NeuronNamesRegistry.h"
 #include "model/VersionNameData.h"
+#include "ui/ApplicationAccess.h"
+#include "ui/ApplicationServices.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/DpiScaling.h"
 #include "ui/GenomeLoadProgressDialog.h"
+#include "ui/MenuCommandIds.h"
+#include "ui/SettingsView.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/pages/BrainPanel.h"
@@ -151,7 +152,7 @@ MainWindow::~MainWindow()
         notebook->Destroy();
         notebook = nullptr;
     }
-    if (auto* app = dynamic_cast<CorvessaApp*>(wxTheApp))
+    if (auto* app = Application())
         app->RemoveMainWindow(this);
 
     commandHistory.reset();
@@ -200,6 +201,12 @@ void MainWindow::FillNotebook()
         pageMap[static_cast<int>(kind)] = static_cast<int>(notebook->GetPageCount());
         notebook->AddPage(page, wxString::FromUTF8(panelLayout->GetPanelTitle(kind)), false);
     }
+}
+
+SettingsView* MainWindow::GetSettings() const
+{
+    ApplicationServices* app = Application();
+    return app ? app->GetPreferences() : nullptr;
 }
 
 wxWindow* MainWindow::GetPage(PanelKind kind) const
@@ -254,10 +261,10 @@ void MainWindow::ApplyPanelLayout()
         return;
     if (number != layoutGameNumber)
     {
-        if (auto* app = dynamic_cast<CorvessaApp*>(wxTheApp); app && app->GetPreferences())
+        if (SettingsView* settings = GetSettings())
         {
-            app->GetPreferences()->lastOpenFolder.clear();
-            app->GetPreferences()->lastSaveFolder.clear();
+            settings->lastOpenFolder.clear();
+            settings->lastSaveFolder.clear();
         }
     }
 
@@ -349,7 +356,7 @@ void MainWindow::OnClose(wxCloseEvent& event)
         refuse();
         return;
     }
-    if (auto* app = dynamic_cast<CorvessaApp*>(wxTheApp))
+    if (auto* app = Application())
         app->RemoveMainWindow(this);
     Destroy();
 }

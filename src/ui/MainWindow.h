@@ -16,9 +16,9 @@
 
 #include "model/TargetGame.h"
 #include "ui/GenomeLoading.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/pages/PanelLayout.h"
-#include "undo/EditHost.h"
 
 class BasePanel;
 class Gene;
@@ -72,7 +72,7 @@ struct GenesMenuEntry
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
 // completion; every edit reaches the window through OnGenomeEdited. The pages are created once
 // and live as long as the window; the genome's game only decides which are in the notebook.
-class MainWindow final : public wxFrame, public EditHost
+class MainWindow final : public wxFrame, public PageHost
 {
 public:
     // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
@@ -93,11 +93,15 @@ public:
     // Opens the file here, or raises the window that already shows it. The genome name picks one
     // genome of an ".agents" or ".egg" file.
     void OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName);
-    void OpenPath(const wxString& path, bool isLiveGenome) { OpenFile(path, isLiveGenome, wxString()); }
+    void OpenPath(const wxString& path, bool isLiveGenome) override
+    {
+        OpenFile(path, isLiveGenome, wxString());
+    }
+    void OpenInNewWindow(const wxString& path, bool isLiveGenome) override;
     // Replaces the genome by the one in the file without asking about unsaved changes.
     void LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName);
     // The open dialog; empty when cancelled.
-    wxString ChooseGenomeFileToOpen();
+    wxString ChooseGenomeFileToOpen() override;
     bool RaiseWindowShowing(const wxString& path, const wxString& genomeName);
     bool IsShowingFile(const wxString& path, const wxString& genomeName) const;
     bool ChooseGenomeInContainer(const std::vector<std::string>& names, const wxString& requestedName,
@@ -113,41 +117,47 @@ public:
     bool ConfirmDiscardChanges(const wxString& question);
     // The genome is a waiting egg's of the running game.
     void SetLiveMoniker(const std::string& moniker, int game);
-    void CreateNewGene();
+    void CreateNewGene() override;
     // Mutates the genome as breeding does, with a preview of every run; one undoable step.
-    void MutateGenome(bool preferSelectedGenes);
-    void ShowGeneEditorPage();
-    void ShowGene(const Gene* gene);
+    void MutateGenome(bool preferSelectedGenes) override;
+    void ShowGeneEditorPage() override;
+    void ShowGene(const Gene* gene) override;
     // Shows the window's one chromosome map, opening it when the genome has genes.
-    void ShowChromosomeMap();
+    void ShowChromosomeMap() override;
     ChromosomeMapDialog* GetChromosomeMap() const { return chromosomeMapDialog; }
     // Opens the gene's editor from the gene editor page, or raises the one already open.
-    void OpenGeneEditor(Gene* gene);
+    void OpenGeneEditor(Gene* gene) override;
     // Takes the New Gene dialog's gene and puts it, with the dialog's caption, into the genome at
     // the position (NewGeneDialog::AtEnd: after the last gene) as one undo step, then opens its
     // editor; the dialog closes when its gene came from "Create and Close".
-    void OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition);
+    void OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition) override;
     void SetTargetGame(int target);
     // The name the gene list shows for the gene; "Unknown gene" without a gene list.
-    wxString GetGeneDisplayName(const Gene* gene) const;
+    wxString GetGeneDisplayName(const Gene* gene) const override;
     // The chemical or pose names changed: the gene list shows them again.
     void RefreshGeneListNames();
 
     void RefreshRecentFilesMenu();
+    // Empties the recent-file list, saves the settings (saying so when they cannot be written) and
+    // rebuilds every window's submenu.
+    void ClearRecentFiles() override;
     void RebuildGenesMenu();
     void ApplyKeybindings();
     // Makes the File and Edit menus fit the notebook page at the index.
     void UpdateNameListMenuItems(int pageIndex);
 
-    const wxString& GetFilePath() const { return filePath; }
+    const wxString& GetFilePath() const override { return filePath; }
     int GetWindowNumber() const { return windowNumber; }
-    bool IsLiveGenome() const { return liveGenome; }
-    CommandHistory* GetCommandHistory() const { return commandHistory.get(); }
+    bool IsLiveGenome() const override { return liveGenome; }
+    CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }
     GeneDialogManager* GetGeneDialogs() const { return geneDialogManager.get(); }
     wxNotebook* GetNotebook() const { return notebook; }
     // The page of that kind, whether or not it is in the notebook now.
-    wxWindow* GetPage(PanelKind kind) const;
+    wxWindow* GetPage(PanelKind kind) const override;
     void SetPendingGenePositions(int selectPosition, int openPosition);
+    wxWindow* GetFrame() override { return this; }
+    // The settings of the application that made the window.
+    SettingsView* GetSettings() const override;
 
     // The edit host the commands call.
     Genome* GetGenome() const override { return genome.get(); }
@@ -341,6 +351,9 @@ private:
     bool refreshPending = false;
     int windowNumber;
 };
+
+// Rebuilds the Recent Files submenu of every open genome window after the list changed.
+void RefreshEveryWindowsRecentFiles();
 
 // The window's accelerator table: every bound registry command, and Ctrl+',' for the options.
 std::vector<wxAcceleratorEntry> BuildWindowAccelerators(const KeybindingRegistry& registry);

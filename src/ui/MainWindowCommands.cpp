@@ -8,9 +8,6 @@
 #include <wx/numdlg.h>
 #include <wx/textentry.h>
 
-#include "app/CorvessaApp.h"
-#include "app/MenuCommandIds.h"
-#include "app/Preferences.h"
 #include "io/CaptionFileStorage.h"
 #include "io/GenomeReader.h"
 #include "model/GameVersion.h"
@@ -20,11 +17,14 @@
 #include "model/Genome.h"
 #include "model/genes/GenusGene.h"
 #include "ui/ApplicationAccess.h"
+#include "ui/ApplicationServices.h"
 #include "ui/ComparisonWindow.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/GenomeMutator.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
+#include "ui/MenuCommandIds.h"
+#include "ui/SettingsView.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
@@ -103,7 +103,7 @@ void MainWindow::OnFileNew(wxCommandEvent&)
     genome->SetGameVersion(GameVersionRegistry::Instance().GetByNumber(choice.versionNumber));
     genome->SetTargetGame(choice.targetGame);
     filePath.clear();
-    if (Preferences* preferences = ApplicationPreferences())
+    if (SettingsView* preferences = GetSettings())
     {
         useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
         useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
@@ -483,7 +483,7 @@ void MainWindow::CreateNewGene()
         if (!rows.empty())
             selected = rows.front();
     }
-    Preferences* preferences = ApplicationPreferences();
+    SettingsView* preferences = GetSettings();
     const int mode = preferences ? preferences->newGeneInsertionMode : 0;
     std::size_t position = NewGeneDialog::AtEnd;
     if (mode == 1 && selected)

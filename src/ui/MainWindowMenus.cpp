@@ -6,14 +6,14 @@
 #include <wx/notebook.h>
 #include <wx/textentry.h>
 
-#include "app/CorvessaApp.h"
-#include "app/KeybindingRegistry.h"
-#include "app/MenuCommandIds.h"
-#include "app/Preferences.h"
 #include "model/Genome.h"
 #include "ui/ApplicationAccess.h"
+#include "ui/ApplicationServices.h"
+#include "ui/KeybindingRegistry.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
+#include "ui/MenuCommandIds.h"
+#include "ui/SettingsView.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
@@ -375,7 +375,7 @@ void MainWindow::RefreshRecentFilesSubmenu(wxMenu* menu)
         return;
     while (menu->GetMenuItemCount() > 0)
         menu->Destroy(menu->FindItemByPosition(0));
-    Preferences* preferences = ApplicationPreferences();
+    SettingsView* preferences = GetSettings();
     if (!preferences || preferences->recentFiles.empty())
     {
         menu->Append(wxID_ANY, "(No recent files)", "No recent files available")->Enable(false);
@@ -419,7 +419,7 @@ void MainWindow::RefreshRecentFilesMenu()
 
 void MainWindow::OnFileOpenRecent(wxCommandEvent& event)
 {
-    Preferences* preferences = ApplicationPreferences();
+    SettingsView* preferences = GetSettings();
     if (!preferences)
         return;
     const std::vector<std::string> recent = preferences->recentFiles;
@@ -443,6 +443,27 @@ void MainWindow::OnFileOpenRecent(wxCommandEvent& event)
 void MainWindow::OnFileClearRecent(wxCommandEvent&)
 {
     ClearRecentFiles();
+}
+
+void MainWindow::ClearRecentFiles()
+{
+    ApplicationServices* app = Application();
+    if (!app || !app->GetPreferences())
+        return;
+    app->GetPreferences()->recentFiles.clear();
+    app->SavePreferences();
+    RefreshEveryWindowsRecentFiles();
+}
+
+void RefreshEveryWindowsRecentFiles()
+{
+    ApplicationServices* app = Application();
+    if (!app)
+        return;
+    // A window may close while it refreshes, so walk a copy.
+    const std::vector<MainWindow*> windows = app->GetMainWindows();
+    for (MainWindow* window : windows)
+        window->RefreshRecentFilesMenu();
 }
 
 void MainWindow::RebuildGenesMenu()

@@ -7,13 +7,12 @@
 #include <wx/notebook.h>
 #include <wx/toplevel.h>
 
-#include "app/CorvessaApp.h"
-#include "app/Preferences.h"
 #include "io/CaptionFileStorage.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "model/NeuronNamesRegistry.h"
 #include "ui/ApplicationAccess.h"
+#include "ui/ApplicationServices.h"
 #include "ui/AutoSave.h"
 #include "ui/ContainerGenomeSource.h"
 #include "ui/DialogCacheManager.h"
@@ -21,6 +20,7 @@
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/SelectGenomeFileDialog.h"
+#include "ui/SettingsView.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
@@ -234,7 +234,7 @@ bool MainWindow::RaiseWindowShowing(const wxString& path, const wxString& genome
 {
     if (IsShowingFile(path, genomeName))
         return false;
-    CorvessaApp* app = Application();
+    ApplicationServices* app = Application();
     if (!app)
         return false;
     const std::vector<MainWindow*> windows = app->GetMainWindows();
@@ -267,7 +267,7 @@ bool MainWindow::RaiseWindowShowing(const wxString& path, const wxString& genome
 
 wxString MainWindow::GenomeDialogStartFolder() const
 {
-    Preferences* preferences = ApplicationPreferences();
+    SettingsView* preferences = GetSettings();
     if (!preferences)
         return {};
     if (!preferences->lastOpenFolder.empty())
@@ -288,15 +288,21 @@ wxString MainWindow::ChooseGenomeFileToOpen()
     choice.folder = GenomeDialogStartFolder();
     choice.wildcard = GenomeFileWildcard();
     const wxString chosen = GetPrompt().ChooseFile(choice);
-    if (Preferences* preferences = ApplicationPreferences(); preferences && !chosen.empty())
+    if (SettingsView* preferences = GetSettings(); preferences && !chosen.empty())
         preferences->lastOpenFolder = PathBytes(wxFileName(chosen).GetPath(wxPATH_GET_VOLUME));
     return chosen;
 }
 
 void MainWindow::OnFileNewWindow(wxCommandEvent&)
 {
-    if (CorvessaApp* app = Application())
+    if (ApplicationServices* app = Application())
         app->OpenWindow(wxString(), false);
+}
+
+void MainWindow::OpenInNewWindow(const wxString& path, bool isLiveGenome)
+{
+    if (ApplicationServices* app = Application())
+        app->OpenWindow(path, isLiveGenome);
 }
 
 void MainWindow::OnFileOpen(wxCommandEvent&)
@@ -521,7 +527,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     brainDialogManager->SetGenome(genome.get());
     geneDialogManager->SetGenome(genome.get());
 
-    Preferences* preferences = ApplicationPreferences();
+    SettingsView* preferences = GetSettings();
     LoadDocumentCaptions(*genome, result, pendingLoad,
                          preferences && preferences->useDefaultCaptionFilesOnly);
     if (preferences)
@@ -633,7 +639,7 @@ void MainWindow::RunPendingGeneRequests()
         CallAfter([this, open] { OpenGeneAfterLoad(open, false); });
         return;
     }
-    Preferences* preferences = ApplicationPreferences();
+    SettingsView* preferences = GetSettings();
     if (genome && genome->GetGeneticErrors().GetTotalCount() > 0 && preferences &&
         preferences->showMutationReportAfterLoad)
         ShowGeneticErrors();

@@ -5,8 +5,6 @@
 #include <wx/filename.h>
 #include <wx/menu.h>
 
-#include "app/CorvessaApp.h"
-#include "app/Preferences.h"
 #include "io/CaptionFileStorage.h"
 #include "io/GenomeReader.h"
 #include "io/GenomeWriter.h"
@@ -14,10 +12,12 @@
 #include "model/Genome.h"
 #include "model/genes/GenusGene.h"
 #include "ui/ApplicationAccess.h"
+#include "ui/ApplicationServices.h"
 #include "ui/AutoSave.h"
 #include "ui/ContainerGenomeSource.h"
 #include "ui/LiveEggStatus.h"
 #include "ui/MainWindow.h"
+#include "ui/SettingsView.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/StandInPages.h"
 #include "utils/BuildSettings.h"
@@ -156,7 +156,7 @@ bool MainWindow::SaveAs()
 {
     if (!genome)
         return false;
-    Preferences* preferences = ApplicationPreferences();
+    SettingsView* preferences = GetSettings();
     FileChoice choice;
     choice.parent = this;
     choice.message = "Save Genome File";
@@ -367,7 +367,7 @@ bool MainWindow::SaveIntoContainer()
         }
         if (!source.replaceAgentsGenome(error, container, genomeName, bytes))
             return failed("Failed to save genome to .agents file: ");
-        Preferences* preferences = ApplicationPreferences();
+        SettingsView* preferences = GetSettings();
         if (!(preferences && preferences->useDefaultCaptionFilesOnly))
         {
             const wxString warning =
@@ -402,7 +402,7 @@ void MainWindow::FinishSave(const wxString& recentPath)
 {
     genome->SetModified(false);
     RecordDiskState();
-    if (Preferences* preferences = ApplicationPreferences())
+    if (SettingsView* preferences = GetSettings())
     {
         preferences->AddRecentFile(PathBytes(recentPath));
         preferences->Save();
@@ -414,7 +414,7 @@ void MainWindow::FinishSave(const wxString& recentPath)
 
 void MainWindow::SaveCaptions(const wxString& genomePath)
 {
-    Preferences* preferences = ApplicationPreferences();
+    SettingsView* preferences = GetSettings();
     if (preferences && preferences->useDefaultCaptionFilesOnly)
         return;
     std::string cause;
@@ -509,7 +509,7 @@ std::string MainWindow::CurrentAutoSavePath() const
 void MainWindow::RunAutoSave()
 {
     autoSavePending = false;
-    Preferences* preferences = ApplicationPreferences();
+    SettingsView* preferences = GetSettings();
     if (IsBeingDeleted() || !genome || !preferences || !genome->IsModified() ||
         !preferences->autoRecoveryEnabled)
         return;

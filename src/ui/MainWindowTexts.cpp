@@ -4,9 +4,9 @@
 
 #include <wx/filename.h>
 
-#include "app/MenuCommandIds.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
+#include "ui/MenuCommandIds.h"
 #include "utils/BuildSettings.h"
 
 namespace

@@ -15,11 +15,11 @@
 #include <wx/log.h>
 
 #include "app/CorvessaApp.h"
-#include "app/KeybindingRegistry.h"
 #include "support/CrashChild.h"
 #include "support/ProcessState.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempFolder.h"
+#include "ui/KeybindingRegistry.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 #include <wx/notebook.h>
 #include <wx/toplevel.h>
 
-#include "app/MenuCommandIds.h"
 #include "model/Genome.h"
 #include "support/MainWindowFixture.h"
+#include "ui/MenuCommandIds.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/pages/GeneEditorPanel.h"

@@ -12,7 +12,6 @@
 #include <wx/timer.h>
 #include <wx/toplevel.h>
 
-#include "app/KeybindingRegistry.h"
 #include "app/Preferences.h"
 #include "io/GenomeReader.h"
 #include "model/Genome.h"
@@ -27,6 +26,7 @@
 #include "ui/ContainerGenomeSource.h"
 #include "ui/GenomeLoadProgressDialog.h"
 #include "ui/GenomeLoading.h"
+#include "ui/KeybindingRegistry.h"
 #include "ui/MainWindow.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"

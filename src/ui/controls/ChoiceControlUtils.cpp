@@ -3,8 +3,8 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 
-#include "app/Preferences.h"
-#include "ui/ApplicationAccess.h"
+#include "ui/PageHost.h"
+#include "ui/SettingsView.h"
 
 namespace
 {
@@ -23,7 +23,7 @@ namespace ChoiceControlUtils
 
 wxControl* CreateChoiceControl(wxWindow* parent, wxWindowID id, const wxArrayString& items, int selection)
 {
-    const Preferences* preferences = ApplicationPreferences();
+    const SettingsView* preferences = ContainingSettings(parent);
     wxControl* control = nullptr;
     if (preferences && preferences->comboBoxImplementation == ReadOnlyComboBoxStyle)
         control =

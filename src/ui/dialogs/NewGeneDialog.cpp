@@ -8,13 +8,13 @@
 #include <wx/statbox.h>
 #include <wx/textdlg.h>
 
-#include "app/Preferences.h"
 #include "model/GameVersion.h"
 #include "model/Gene.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
-#include "ui/ApplicationAccess.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
+#include "ui/SettingsView.h"
 
 NewGeneDialog::NewGeneDialog(wxWindow* parent, Genome* genome, Callback callback)
     : NewGeneDialog(parent, genome, std::move(callback), AtEnd)
@@ -117,7 +117,7 @@ void NewGeneDialog::CreateGene(bool closeAfter)
     if (answer.empty())
         return;
 
-    const Preferences* preferences = ApplicationPreferences();
+    const SettingsView* preferences = ContainingSettings(this);
     const GeneHeaderDefaults general = preferences ? preferences->defaultGeneHeader : GeneHeaderDefaults();
     const std::map<std::string, GeneHeaderDefaults> none;
     WriteNewGeneHeader(*gene, entry, id, generation, general,

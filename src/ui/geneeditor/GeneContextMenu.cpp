@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/KeybindingRegistry.h"
+#include "ui/KeybindingRegistry.h"
 #include "utils/TextEncoding.h"
 
 namespace

@@ -9,7 +9,7 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
-#include "ui/ApplicationAccess.h"
+#include "ui/SettingsView.h"
 #include "ui/geneeditor/BatchGeneCommand.h"
 #include "ui/geneeditor/GeneFilterQuery.h"
 #include "ui/geneeditor/GeneNames.h"
@@ -54,10 +54,9 @@ bool ExecutePageCommand(CommandHistory& history, std::unique_ptr<Command> comman
     }
 }
 
-bool RenumbersGeneIdCaptions()
+bool RenumbersGeneIdCaptions(const SettingsView* settings)
 {
-    const Preferences* preferences = ApplicationPreferences();
-    return !preferences || preferences->autoUpdatePastedGeneIDs;
+    return !settings || settings->autoUpdatePastedGeneIDs;
 }
 
 const char* const InvalidGeneIdMessage = "Invalid ID. Please enter a number between 0 and 255.";

@@ -14,6 +14,7 @@ class CommandHistory;
 class EditHost;
 class Gene;
 class Genome;
+class SettingsView;
 
 // Runs the command through the history as one undo step. A command that fails leaves nothing
 // applied; its error is shown over the page here instead of escaping into the event loop. False
@@ -49,8 +50,8 @@ std::optional<int> ReadGeneIdText(std::string_view text);
 extern const char* const InvalidGeneIdMessage;
 
 // Whether a gene given another ID, by hand or by a paste, has the ID prefix of its caption
-// renumbered: the preference, on when there are no settings.
-bool RenumbersGeneIdCaptions();
+// renumbered: the setting, on without settings.
+bool RenumbersGeneIdCaptions(const SettingsView* settings);
 
 // Gives the gene at the position the typed ID as one undo step: a bad number is refused with
 // its message, an ID another gene of the kind holds is asked about first. False when unchanged.

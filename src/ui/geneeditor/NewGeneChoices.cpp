@@ -3,7 +3,6 @@
 #include <array>
 #include <cstdio>
 
-#include "app/Preferences.h"
 #include "model/GameVersion.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
@@ -11,6 +10,7 @@
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/InstinctGene.h"
 #include "model/genes/StimulusGene.h"
+#include "ui/SettingsView.h"
 
 namespace
 {

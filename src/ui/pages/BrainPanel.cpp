@@ -1,5 +1,4 @@
 #include "ui/pages/BrainPanel.h"
-#include "ui/ApplicationAccess.h"
 
 #include <algorithm>
 #include <vector>
@@ -13,9 +12,10 @@
 
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/pages/BrainTables.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "ui/pages/PanelLayout.h"
 
 namespace
 {
@@ -149,7 +149,7 @@ void BrainPanel::OpenGeneEditor(Gene* gene)
 {
     if (!gene || GetGenome()->FindGeneIndex(gene) < 0)
         return;
-    if (MainWindow* window = ContainingMainWindow(this))
+    if (PageHost* window = ContainingPageHost(this))
         window->OpenGeneEditor(gene);
 }
 
@@ -190,7 +190,7 @@ void BrainPanel::OnEditGene(wxCommandEvent&)
 void BrainPanel::OnFindInGeneEditor(wxCommandEvent&)
 {
     Gene* gene = TakeContextGene();
-    if (MainWindow* window = ContainingMainWindow(this); gene && window)
+    if (PageHost* window = ContainingPageHost(this); gene && window)
         window->ShowGene(gene);
 }
 
@@ -202,7 +202,7 @@ void BrainPanel::OnFindGenesUsingLobe(wxCommandEvent&)
 
 void BrainPanel::FindGenesUsingLobe(Gene* lobe)
 {
-    MainWindow* window = ContainingMainWindow(this);
+    PageHost* window = ContainingPageHost(this);
     if (!lobe || !window || !GetGenome() || !lobe->HasTypeOf(GetGeneTypeInfo<BrainLobeGene>()))
         return;
     window->ShowGeneEditorPage();

@@ -11,17 +11,16 @@
 #include <wx/tooltip.h>
 #include <wx/treectrl.h>
 
-#include "app/CorvessaApp.h"
-#include "app/MenuCommandIds.h"
-#include "app/Preferences.h"
 #include "connection/C1C2InstallationFolders.h"
 #include "connection/LiveWorldFiles.h"
 #include "model/GameVersion.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ComparisonWindow.h"
 #include "ui/GenomeLoading.h"
-#include "ui/MainWindow.h"
+#include "ui/MenuCommandIds.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
+#include "ui/SettingsView.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "utils/BuildSettings.h"
@@ -235,9 +234,9 @@ void CoverPanel::BindHandlers()
     gameChoice->Bind(wxEVT_COMBOBOX, &CoverPanel::OnGameChoice, this);
 }
 
-MainWindow* CoverPanel::OwnerWindow() const
+PageHost* CoverPanel::OwnerWindow() const
 {
-    return ContainingMainWindow(const_cast<CoverPanel*>(this));
+    return ContainingPageHost(this);
 }
 
 void CoverPanel::RestartActionTimer()
@@ -255,7 +254,7 @@ void CoverPanel::PopulateRecentFiles()
     recentList->Unbind(wxEVT_LIST_ITEM_DESELECTED, &CoverPanel::OnSelectionChanged, this);
     recentList->Freeze();
     recentList->DeleteAllItems();
-    if (const Preferences* preferences = ApplicationPreferences())
+    if (const SettingsView* preferences = ContainingSettings(this))
     {
         const std::vector<std::string> recent = preferences->recentFiles;
         for (std::size_t index = 0; index < recent.size(); ++index)
@@ -307,7 +306,7 @@ void CoverPanel::UpdateGameStatus()
 
 void CoverPanel::UpdateLoadButtonLabel()
 {
-    if (!ApplicationPreferences())
+    if (!ContainingSettings(this))
         return;
     wxArrayTreeItemIds selectedItems;
     const std::size_t creatureItems = creatureTree->GetSelections(selectedItems);
@@ -317,12 +316,12 @@ void CoverPanel::UpdateLoadButtonLabel()
 
 void CoverPanel::UpdateActionButtons()
 {
-    if (!ApplicationPreferences())
+    if (!ContainingSettings(this))
         return;
     std::vector<std::string> paths;
     for (const SelectedGenome& genome : CollectSelectedGenomes())
         paths.push_back(genome.path);
-    const MainWindow* window = OwnerWindow();
+    const PageHost* window = OwnerWindow();
     const bool genomeOpen = window && window->GetGenome();
     const std::string ownPath = genomeOpen ? PathBytes(window->GetFilePath()) : std::string();
     const GenomeChoiceLabels labels = ChooseGenomeLabels(paths, genomeOpen, ownPath);
@@ -520,7 +519,7 @@ CoverPanel::FindLiveCreatureGenomeFiles(const std::vector<std::string>& monikers
 std::vector<SelectedGenome> CoverPanel::CollectSelectedGenomes() const
 {
     std::vector<SelectedGenome> selected;
-    const Preferences* preferences = ApplicationPreferences();
+    const SettingsView* preferences = ContainingSettings(this);
     if (!preferences)
         return selected;
     for (long item = recentList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); item != -1;
@@ -543,8 +542,8 @@ void CoverPanel::OnActionTimer(wxTimerEvent&)
 
 void CoverPanel::OnLoadGenome(wxCommandEvent&)
 {
-    MainWindow* window = OwnerWindow();
-    if (!ApplicationPreferences() || !window)
+    PageHost* window = OwnerWindow();
+    if (!ContainingSettings(this) || !window)
         return;
     const std::vector<SelectedGenome> selected = CollectSelectedGenomes();
     if (selected.empty())
@@ -557,30 +556,29 @@ void CoverPanel::OnLoadGenome(wxCommandEvent&)
         return;
     }
     window->OpenPath(wxString::FromUTF8(selected.front().path), selected.front().live);
-    if (CorvessaApp* app = Application())
-        for (std::size_t index = 1; index < selected.size(); ++index)
-            app->OpenWindow(wxString::FromUTF8(selected[index].path), selected[index].live);
+    for (std::size_t index = 1; index < selected.size(); ++index)
+        window->OpenInNewWindow(wxString::FromUTF8(selected[index].path), selected[index].live);
     PopulateRecentFiles();
 }
 
 void CoverPanel::OnLoadFromLiveMap(wxCommandEvent&)
 {
     // The world map is the window's own tool; it tells the user when it cannot open.
-    if (MainWindow* window = OwnerWindow())
+    if (PageHost* window = OwnerWindow())
     {
         wxCommandEvent request(wxEVT_MENU, IdLiveWorldMap);
-        window->GetEventHandler()->ProcessEvent(request);
+        window->GetFrame()->GetEventHandler()->ProcessEvent(request);
     }
 }
 
 std::string CoverPanel::ChoosePairFile(const PairFileRequest& request)
 {
-    Preferences* preferences = ApplicationPreferences();
+    SettingsView* preferences = ContainingSettings(this);
     FileChoice choice;
     choice.parent = this;
     choice.message = wxString::FromUTF8(request.title);
     choice.wildcard = CoverGenomeWildcard;
-    const MainWindow* window = OwnerWindow();
+    const PageHost* window = OwnerWindow();
     const GameVersion* version =
         window && window->GetGenome() ? window->GetGenome()->GetGameVersion() : nullptr;
     if (!preferences->lastOpenFolder.empty())
@@ -598,9 +596,10 @@ std::string CoverPanel::ChoosePairFile(const PairFileRequest& request)
 
 void CoverPanel::RunPairTool(PairTool tool)
 {
-    if (!ApplicationPreferences())
+    if (!ContainingSettings(this))
         return;
-    MainWindow* window = OwnerWindow();
+    PageHost* window = OwnerWindow();
+    wxWindow* frame = window ? window->GetFrame() : nullptr;
     const PairDecision decision =
         DecideGenomePair(tool, CollectSelectedGenomes(), window && window->GetGenome(),
                          [this](const PairFileRequest& request) { return ChoosePairFile(request); });
@@ -617,15 +616,15 @@ void CoverPanel::RunPairTool(PairTool tool)
         return;
     case PairDecision::Action::RunWithWindow:
         if (tool == PairTool::Crossover)
-            ShowCrossoverNotAvailable(window);
+            ShowCrossoverNotAvailable(frame);
         else
-            (new ComparisonWindow(window, window->GetFilePath(), wxString::FromUTF8(decision.second.path),
+            (new ComparisonWindow(frame, window->GetFilePath(), wxString::FromUTF8(decision.second.path),
                                   window->IsLiveGenome(), decision.second.live))
                 ->Show();
         return;
     case PairDecision::Action::RunPair:
         if (tool == PairTool::Crossover)
-            ShowCrossoverNotAvailable(window);
+            ShowCrossoverNotAvailable(frame);
         else
             (new ComparisonWindow(nullptr, wxString::FromUTF8(decision.first.path),
                                   wxString::FromUTF8(decision.second.path), decision.first.live,
@@ -647,13 +646,14 @@ void CoverPanel::OnCrossoverCheck(wxCommandEvent&)
 
 void CoverPanel::OnClearRecent(wxCommandEvent&)
 {
-    ClearRecentFiles();
+    if (PageHost* window = OwnerWindow())
+        window->ClearRecentFiles();
 }
 
 void CoverPanel::OnRecentItemActivated(wxListEvent& event)
 {
-    const Preferences* preferences = ApplicationPreferences();
-    MainWindow* window = OwnerWindow();
+    const SettingsView* preferences = ContainingSettings(this);
+    PageHost* window = OwnerWindow();
     const auto index = static_cast<std::size_t>(event.GetData());
     if (!preferences || !window || index >= preferences->recentFiles.size())
         return;
@@ -679,7 +679,7 @@ void CoverPanel::OnRecentListMotion(wxMouseEvent& event)
     event.Skip();
     int flags = 0;
     const long item = recentList->HitTest(event.GetPosition(), flags);
-    const Preferences* preferences = ApplicationPreferences();
+    const SettingsView* preferences = ContainingSettings(this);
     const auto index =
         item == wxNOT_FOUND ? std::size_t(-1) : static_cast<std::size_t>(recentList->GetItemData(item));
     if (preferences && index < preferences->recentFiles.size())
@@ -732,7 +732,7 @@ void CoverPanel::OnGameChoice(wxCommandEvent&)
     const int newGameType = GameOfChoice(ChoiceControlUtils::GetSelection(gameChoice));
     if (newGameType == gameType)
         return;
-    if (Preferences* preferences = ApplicationPreferences())
+    if (SettingsView* preferences = ContainingSettings(this))
     {
         preferences->lastOpenFolder.clear();
         preferences->lastSaveFolder.clear();

@@ -14,7 +14,7 @@
 #include "ui/pages/LiveCreatureList.h"
 
 class DarkModeListCtrl;
-class MainWindow;
+class PageHost;
 class wxButton;
 class wxControl;
 class wxListEvent;
@@ -74,7 +74,7 @@ public:
 private:
     void CreateControls();
     void BindHandlers();
-    MainWindow* OwnerWindow() const;
+    PageHost* OwnerWindow() const;
     void RestartActionTimer();
     void FollowGame(int newGameType);
     void JoinReader();

@@ -15,13 +15,12 @@
 #include <wx/stattext.h>
 #include <wx/textdlg.h>
 
-#include "app/Preferences.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
-#include "ui/ApplicationAccess.h"
 #include "ui/DpiScaling.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
+#include "ui/SettingsView.h"
 #include "ui/ThemeColors.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/ChromosomeBadge.h"
@@ -79,7 +78,7 @@ protected:
             attr.SetBackgroundColour(ThemedErrorTint());
             return &attr;
         }
-        if (const Preferences* preferences = ApplicationPreferences())
+        if (const SettingsView* preferences = ContainingSettings(this))
         {
             GeneListRows& rows = page->GetRows();
             const Genome* genome = rows.GetGenome() == page->GetGenome() ? rows.GetGenome() : nullptr;
@@ -237,7 +236,7 @@ void GeneEditorPanel::CreateControls()
 
 wxWindow* GeneEditorPanel::CreateSidebar()
 {
-    Preferences* preferences = ApplicationPreferences();
+    SettingsView* preferences = ContainingSettings(this);
     auto* sidebar =
         new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
     auto* sidebarSizer = new wxBoxSizer(wxVERTICAL);
@@ -283,7 +282,7 @@ wxWindow* GeneEditorPanel::CreateSidebar()
     badge->SetOpenMapHandler(
         [this]
         {
-            if (MainWindow* window = ContainingMainWindow(this))
+            if (PageHost* window = ContainingPageHost(this))
                 window->ShowChromosomeMap();
         });
 
@@ -305,19 +304,19 @@ wxWindow* GeneEditorPanel::CreateSidebar()
     sidebarSizer->Add(sidebarPanel, 1, wxEXPAND);
     sidebar->SetSizer(sidebarSizer);
 
-    auto storeBox = [](bool Preferences::*setting)
+    auto storeBox = [this](bool SettingsView::*setting)
     {
-        return [setting](wxCommandEvent& event)
+        return [this, setting](wxCommandEvent& event)
         {
-            if (Preferences* found = ApplicationPreferences())
+            if (SettingsView* found = ContainingSettings(this))
             {
                 found->*setting = event.IsChecked();
                 found->Save();
             }
         };
     };
-    skipPromptBox->Bind(wxEVT_CHECKBOX, storeBox(&Preferences::deleteQuietly));
-    relativeDragBox->Bind(wxEVT_CHECKBOX, storeBox(&Preferences::relativeDragDrop));
+    skipPromptBox->Bind(wxEVT_CHECKBOX, storeBox(&SettingsView::deleteQuietly));
+    relativeDragBox->Bind(wxEVT_CHECKBOX, storeBox(&SettingsView::relativeDragDrop));
 
     sidebarCollapsed = preferences && preferences->sidebarStartupMode == 1;
     if (sidebarCollapsed)
@@ -417,7 +416,7 @@ void GeneEditorPanel::OpenGeneEditor(Gene*) {}
 
 void GeneEditorPanel::DeleteSelectedGenes()
 {
-    MainWindow* window = ContainingMainWindow(this);
+    PageHost* window = ContainingPageHost(this);
     if (!window || !GetGenome() || !window->GetCommandHistory())
         return;
     std::vector<std::size_t> selected = GetSelectedGeneIndices();
@@ -429,7 +428,7 @@ void GeneEditorPanel::DeleteSelectedGenes()
 
 void GeneEditorPanel::ChangeSelectedGeneId()
 {
-    MainWindow* window = ContainingMainWindow(this);
+    PageHost* window = ContainingPageHost(this);
     Genome* genome = GetGenome();
     const std::vector<std::size_t> selected = GetSelectedGeneIndices();
     if (!window || !window->GetCommandHistory() || !genome || selected.empty() ||
@@ -444,7 +443,8 @@ void GeneEditorPanel::ChangeSelectedGeneId()
     const std::string text = dialog.GetValue().utf8_string();
     if (text.empty())
         return;
-    ChangeGeneIdAsked(*window, *window->GetCommandHistory(), position, text, RenumbersGeneIdCaptions(), this);
+    ChangeGeneIdAsked(*window, *window->GetCommandHistory(), position, text,
+                      RenumbersGeneIdCaptions(window->GetSettings()), this);
 }
 
 void GeneEditorPanel::SelectAllGenes()
@@ -900,7 +900,7 @@ void GeneEditorPanel::UpdateChromosomeBadge()
 {
     if (!badge)
         return;
-    const Preferences* preferences = ApplicationPreferences();
+    const SettingsView* preferences = ContainingSettings(this);
     if (preferences && !preferences->displayGeneBadge)
     {
         if (badge->IsShown())

@@ -7,13 +7,12 @@
 #include <wx/stattext.h>
 
 #include "analysis/DependencyReport.h"
-#include "app/Preferences.h"
 #include "io/GeneClipboard.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
-#include "ui/ApplicationAccess.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
+#include "ui/SettingsView.h"
 #include "ui/SmartPasteDialog.h"
 #include "ui/geneeditor/BatchGeneCommand.h"
 #include "ui/geneeditor/GeneClipboardActions.h"
@@ -31,16 +30,16 @@ namespace
 {
 
 // The window and history an undoable paste or cut needs; both null when the page has none.
-std::pair<MainWindow*, CommandHistory*> FindHistory(wxWindow* page)
+std::pair<PageHost*, CommandHistory*> FindHistory(wxWindow* page)
 {
-    MainWindow* window = ContainingMainWindow(page);
+    PageHost* window = ContainingPageHost(page);
     if (!window || !window->GetCommandHistory())
         return {nullptr, nullptr};
     return {window, window->GetCommandHistory()};
 }
 
 // The gene at the position replaced by the pasted copy, which hands over its gene and texts.
-std::unique_ptr<ReplaceGeneCommand> ReplaceWithPasted(MainWindow* window, std::size_t position,
+std::unique_ptr<ReplaceGeneCommand> ReplaceWithPasted(PageHost* window, std::size_t position,
                                                       GeneInsertItem& item, bool preserveCaptions)
 {
     return std::make_unique<ReplaceGeneCommand>(window, position, std::move(item.gene),
@@ -48,10 +47,9 @@ std::unique_ptr<ReplaceGeneCommand> ReplaceWithPasted(MainWindow* window, std::s
                                                 preserveCaptions, std::move(item.ruleNotes));
 }
 
-bool PreservesCaptionsOnReplace()
+bool PreservesCaptionsOnReplace(const SettingsView* settings)
 {
-    const Preferences* preferences = ApplicationPreferences();
-    return preferences && preferences->preserveCaptionsOnReplace;
+    return settings && settings->preserveCaptionsOnReplace;
 }
 
 enum PasteChoice
@@ -154,7 +152,8 @@ bool GeneEditorPanel::AssignPasteIds(std::vector<GeneInsertItem>& list)
     const Genome* genome = GetGenome();
     if (!genome)
         return false;
-    const std::optional<std::size_t> full = AssignPastedGeneIDs(list, *genome, RenumbersGeneIdCaptions());
+    const std::optional<std::size_t> full =
+        AssignPastedGeneIDs(list, *genome, RenumbersGeneIdCaptions(ContainingSettings(this)));
     if (!full)
         return true;
     const PasteRefusal refusal = NoFreeGeneIdRefusal(FormatGeneTypeLabel(*list[*full].gene, false));
@@ -232,7 +231,7 @@ void GeneEditorPanel::PasteAtDropLocation(std::size_t position)
 
 void GeneEditorPanel::PasteByNonDuplicateSetting()
 {
-    const Preferences* preferences = ApplicationPreferences();
+    const SettingsView* preferences = ContainingSettings(this);
     switch (preferences ? preferences->pasteNonDuplicateAction : 0)
     {
     case 0:
@@ -268,7 +267,7 @@ void GeneEditorPanel::PasteGenes()
         return;
     }
     // Copies that match genome genes go in without the dependency check.
-    const Preferences* preferences = ApplicationPreferences();
+    const SettingsView* preferences = ContainingSettings(this);
     switch (preferences ? preferences->pasteDuplicateAction : 0)
     {
     case 2:
@@ -381,7 +380,7 @@ void GeneEditorPanel::PasteAndReplaceMatching()
     if (!plan.insertions.empty() && !AssignPasteIds(plan.insertions))
         return;
     auto batch = MakeBatchGeneCommand("Paste and Replace Matching Genes", window);
-    const bool preserve = PreservesCaptionsOnReplace();
+    const bool preserve = PreservesCaptionsOnReplace(window->GetSettings());
     for (auto& [position, item] : plan.replacements)
         batch->AddCommand(ReplaceWithPasted(window, position, item, preserve));
     if (!plan.insertions.empty())
@@ -432,8 +431,8 @@ void GeneEditorPanel::PasteAndReplaceSelected()
     }
 
     auto batch = MakeBatchGeneCommand("Paste and Replace Selected Genes", window);
-    const bool renumber = RenumbersGeneIdCaptions();
-    const bool preserve = PreservesCaptionsOnReplace();
+    const bool renumber = RenumbersGeneIdCaptions(window->GetSettings());
+    const bool preserve = PreservesCaptionsOnReplace(window->GetSettings());
     for (std::size_t i = 0; i < selected.size(); ++i)
     {
         GeneInsertItem& item = list[i];

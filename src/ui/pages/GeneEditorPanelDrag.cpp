@@ -9,9 +9,8 @@
 #include "io/GeneClipboard.h"
 #include "io/GeneClipboardText.h"
 #include "model/Genome.h"
-#include "ui/ApplicationAccess.h"
 #include "ui/CrossWindowGeneDataObject.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/geneeditor/GeneOperations.h"
@@ -250,7 +249,7 @@ wxDragResult GeneEditorPanel::GeneDropTarget::MoveWithinPage(std::size_t target)
     if (page->draggedGenes.empty() || !page->dragRowGene)
         return wxDragNone;
     const Genome* genome = page->GetGenome();
-    MainWindow* window = ContainingMainWindow(page);
+    PageHost* window = ContainingPageHost(page);
     if (!window || !window->GetCommandHistory())
         return wxDragMove;
     const bool relative = (page->relativeDragBox && page->relativeDragBox->GetValue()) != IsAltDown();

@@ -6,14 +6,13 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 
-#include "app/KeybindingRegistry.h"
-#include "app/MenuCommandIds.h"
 #include "io/GeneClipboard.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
-#include "ui/ApplicationAccess.h"
-#include "ui/MainWindow.h"
+#include "ui/KeybindingRegistry.h"
+#include "ui/MenuCommandIds.h"
+#include "ui/PageHost.h"
 #include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/pages/GeneEditorPanel.h"
 
@@ -231,7 +230,7 @@ void GeneEditorPanel::ShowReferencedGenes(const char* queryKey)
     if (!genome || selected.size() != 1 || selected.front() >= genome->GetGeneCount() ||
         !genome->GetGene(selected.front()))
         return;
-    MainWindow* window = ContainingMainWindow(this);
+    PageHost* window = ContainingPageHost(this);
     auto* page = window ? dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage()) : nullptr;
     if (page)
         page->SetFilterQuery(wxString::Format("%s%zu", queryKey, selected.front()));
@@ -239,9 +238,9 @@ void GeneEditorPanel::ShowReferencedGenes(const char* queryKey)
 
 void GeneEditorPanel::OnAddGenesToLibrary()
 {
-    MainWindow* window = ContainingMainWindow(this);
+    PageHost* window = ContainingPageHost(this);
     if (!window || !GetGenome() || GetSelectedGeneIndices().empty())
         return;
     // The window's gene library command answers for the library until it can take snippets.
-    wxPostEvent(window, wxCommandEvent(wxEVT_MENU, IdToolsGeneLibrary));
+    wxPostEvent(window->GetFrame(), wxCommandEvent(wxEVT_MENU, IdToolsGeneLibrary));
 }

@@ -4,8 +4,7 @@
 
 #include "model/Gene.h"
 #include "model/Genome.h"
-#include "ui/ApplicationAccess.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/dialogs/NewGeneDialog.h"
@@ -34,7 +33,7 @@ wxString AskText(wxWindow* page, const wxString& message, const wxString& captio
 void GeneEditorPanel::MoveSelectedGenes(std::int32_t value, MoveMode mode, bool organMove)
 {
     Genome* genome = GetGenome();
-    MainWindow* window = ContainingMainWindow(this);
+    PageHost* window = ContainingPageHost(this);
     if (!genome || !window || !window->GetCommandHistory())
         return;
     const std::vector<std::size_t> positions = genome->ExcludeLeadingGenusGene(GetSelectedGeneIndices());
@@ -105,7 +104,7 @@ void GeneEditorPanel::BatchEditSelectedGenes(const std::vector<std::size_t>& pos
 
 void GeneEditorPanel::OnNewGeneButton(wxCommandEvent&)
 {
-    if (MainWindow* window = ContainingMainWindow(this))
+    if (PageHost* window = ContainingPageHost(this))
         window->CreateNewGene();
 }
 
@@ -121,7 +120,7 @@ void GeneEditorPanel::OnRenameGene(wxCommandEvent&)
     const wxString text = AskText(this, "Enter new description for this gene:", "Rename", current);
     if (text.empty() || text == current)
         return;
-    MainWindow* window = ContainingMainWindow(this);
+    PageHost* window = ContainingPageHost(this);
     if (!window || !window->GetCommandHistory())
         return;
     ExecutePageCommand(*window->GetCommandHistory(),
@@ -240,7 +239,7 @@ void GeneEditorPanel::OnNewGeneAfter(wxCommandEvent& event)
         this, genome,
         [this, insertPosition](Gene* gene, NewGeneDialog* from)
         {
-            if (MainWindow* window = ContainingMainWindow(this); window && gene)
+            if (PageHost* window = ContainingPageHost(this); window && gene)
                 window->OpenGeneEditor(gene, from, insertPosition);
         },
         insertPosition);
@@ -268,7 +267,7 @@ void GeneEditorPanel::OnEditHeaders(wxCommandEvent&)
     BulkHeaderEditDialog dialog(this, selected, genome, false);
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
-    MainWindow* window = ContainingMainWindow(this);
+    PageHost* window = ContainingPageHost(this);
     if (!window || !window->GetCommandHistory())
         return;
     ExecutePageCommand(
@@ -280,6 +279,6 @@ void GeneEditorPanel::OnMutateSelectedGenes(wxCommandEvent&)
 {
     if (!GetGenome() || GetSelectedGeneIndices().empty())
         return;
-    if (MainWindow* window = ContainingMainWindow(this))
+    if (PageHost* window = ContainingPageHost(this))
         window->MutateGenome(true);
 }

@@ -9,8 +9,7 @@
 #include <wx/treelist.h>
 
 #include "model/Gene.h"
-#include "ui/ApplicationAccess.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/pages/GenotypeSummary.h"
 
 namespace
@@ -128,7 +127,7 @@ void GenotypePanel::FillCategory(const wxTreeListItem& item)
     Genome* genome = GetGenome();
     if (!genome || data->category < 0 || data->category >= static_cast<int>(kGenotypeCategoryCount))
         return;
-    MainWindow* window = ContainingMainWindow(this);
+    PageHost* window = ContainingPageHost(this);
     for (Gene* gene : GenotypeCategoryGenes(*genome, static_cast<std::size_t>(data->category)))
     {
         if (!gene || genome->FindGeneIndex(gene) < 0)
@@ -151,7 +150,7 @@ Gene* GenotypePanel::GeneOfItem(const wxTreeListItem& item) const
 
 void GenotypePanel::OpenGeneEditor(Gene* gene)
 {
-    if (MainWindow* window = ContainingMainWindow(this))
+    if (PageHost* window = ContainingPageHost(this))
         window->OpenGeneEditor(gene);
 }
 
@@ -196,7 +195,7 @@ void GenotypePanel::OnItemContextMenu(wxTreeListEvent& event)
     if (choice == wxID_EDIT)
         OpenGeneEditor(gene);
     else if (choice == kFindInGeneEditorId)
-        if (MainWindow* window = ContainingMainWindow(this))
+        if (PageHost* window = ContainingPageHost(this))
             window->ShowGene(gene);
 }
 

@@ -1,5 +1,4 @@
 #include "ui/pages/OrganViewPanel.h"
-#include "ui/ApplicationAccess.h"
 
 #include <vector>
 
@@ -16,7 +15,7 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "ui/EmbeddedResources.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/pages/OrganTree.h"
 
@@ -252,7 +251,7 @@ void OrganViewPanel::EditGene(Gene* gene)
     Genome* genome = GetGenome();
     if (!genome || !gene || genome->FindGeneIndex(gene) < 0)
         return;
-    if (MainWindow* window = ContainingMainWindow(this))
+    if (PageHost* window = ContainingPageHost(this))
         window->OpenGeneEditor(gene);
 }
 
@@ -304,7 +303,7 @@ void OrganViewPanel::ShowInGeneEditor(std::uint64_t& contextId)
     Gene* gene = GeneWithId(contextId);
     if (!gene)
         return;
-    if (MainWindow* window = ContainingMainWindow(this))
+    if (PageHost* window = ContainingPageHost(this))
         window->ShowGene(gene);
     contextId = 0;
 }

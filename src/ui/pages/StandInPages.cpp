@@ -70,7 +70,7 @@ bool VariablesPanel::SaveVariableNames()
                           "Error saving variable names to:\n" + wxString::FromUTF8(path));
 }
 
-NeurologyPanel::NeurologyPanel(wxWindow* parent, MainWindow* window)
+NeurologyPanel::NeurologyPanel(wxWindow* parent, PageHost* window)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel"),
       window(window)
 {

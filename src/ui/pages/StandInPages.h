@@ -9,7 +9,7 @@
 
 #include "ui/pages/StandInPage.h"
 
-class MainWindow;
+class PageHost;
 
 class ExportPanel final : public StandInPage
 {
@@ -21,20 +21,20 @@ public:
 class NameListPage : public StandInPage
 {
 public:
-    NameListPage(wxWindow* parent, MainWindow* window, const wxString& title)
+    NameListPage(wxWindow* parent, PageHost* window, const wxString& title)
         : StandInPage(parent, title), window(window)
     {
     }
     void OnGenomeChanged(Genome::ChangeType, std::uint64_t) override {}
 
 protected:
-    MainWindow* window;
+    PageHost* window;
 };
 
 class BiochemistryPanel final : public NameListPage
 {
 public:
-    BiochemistryPanel(wxWindow* parent, MainWindow* window) : NameListPage(parent, window, "Biochemistry") {}
+    BiochemistryPanel(wxWindow* parent, PageHost* window) : NameListPage(parent, window, "Biochemistry") {}
     // Writes "chemicals.txt" of the page's game; a failure is reported here.
     bool SaveChemicalNames();
 };
@@ -42,14 +42,14 @@ public:
 class PosesPanel final : public NameListPage
 {
 public:
-    PosesPanel(wxWindow* parent, MainWindow* window) : NameListPage(parent, window, "Poses") {}
+    PosesPanel(wxWindow* parent, PageHost* window) : NameListPage(parent, window, "Poses") {}
     bool SavePoseNames();
 };
 
 class VariablesPanel final : public NameListPage
 {
 public:
-    VariablesPanel(wxWindow* parent, MainWindow* window) : NameListPage(parent, window, "Variables") {}
+    VariablesPanel(wxWindow* parent, PageHost* window) : NameListPage(parent, window, "Variables") {}
     bool SaveVariableNames();
 };
 
@@ -57,7 +57,7 @@ public:
 class NeurologyPanel final : public wxPanel
 {
 public:
-    NeurologyPanel(wxWindow* parent, MainWindow* window);
+    NeurologyPanel(wxWindow* parent, PageHost* window);
 
     void SetGenome(Genome* newGenome);
     void PopulateLobes();
@@ -66,7 +66,7 @@ public:
     bool HasUnsavedChanges() const { return changed; }
 
 private:
-    MainWindow* window;
+    PageHost* window;
     Genome* genome = nullptr;
     bool populated = false;
     bool changed = false;

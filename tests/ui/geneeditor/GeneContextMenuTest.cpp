@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/KeybindingRegistry.h"
+#include "ui/KeybindingRegistry.h"
 
 namespace
 {

@@ -8,7 +8,6 @@
 #include <wx/stattext.h>
 
 #include "analysis/AnalysisGenomes.h"
-#include "app/MenuCommandIds.h"
 #include "io/GeneClipboard.h"
 #include "model/GeneFactory.h"
 #include "model/genes/ReceptorGene.h"
@@ -16,6 +15,7 @@
 #include "support/MemoryTextClipboard.h"
 #include "support/PageTesting.h"
 #include "ui/CrossWindowGeneDataObject.h"
+#include "ui/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 

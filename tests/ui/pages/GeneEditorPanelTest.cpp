@@ -11,8 +11,6 @@
 #include <wx/menu.h>
 #include <wx/srchctrl.h>
 
-#include "app/KeybindingRegistry.h"
-#include "app/MenuCommandIds.h"
 #include "app/Preferences.h"
 #include "io/GenomeWriter.h"
 #include "model/Gene.h"
@@ -20,6 +18,8 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
+#include "ui/KeybindingRegistry.h"
+#include "ui/MenuCommandIds.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"

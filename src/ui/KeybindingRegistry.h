@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-class Preferences;
+class SettingsView;
 class wxAcceleratorEntry;
 class wxKeyEvent;
 
@@ -38,9 +38,9 @@ public:
     bool GetAcceleratorEntry(const std::string& id, wxAcceleratorEntry& entry) const;
     bool MatchesKeyEvent(const std::string& id, const wxKeyEvent& event) const;
 
-    void LoadFromPreferences(const Preferences& preferences);
+    void LoadFromPreferences(const SettingsView& preferences);
     // A removed shortcut is stored as an empty binding, so that it stays removed after a restart.
-    void SaveToPreferences(Preferences& preferences) const;
+    void SaveToPreferences(SettingsView& preferences) const;
 
 private:
     void AddDefaultCommands();

@@ -4,9 +4,9 @@
 #include <wx/accel.h>
 #include <wx/event.h>
 
-#include "app/KeybindingRegistry.h"
 #include "app/Preferences.h"
 #include "support/TempFolder.h"
+#include "ui/KeybindingRegistry.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "app/AcceleratorText.h"
+#include "ui/AcceleratorText.h"
 
 #include <array>
 #include <string_view>

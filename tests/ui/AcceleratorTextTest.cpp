@@ -4,7 +4,7 @@
 #include <wx/accel.h>
 #include <wx/defs.h>
 
-#include "app/AcceleratorText.h"
+#include "ui/AcceleratorText.h"
 
 namespace
 {

@@ -1,12 +1,12 @@
-#include "app/KeybindingRegistry.h"
+#include "ui/KeybindingRegistry.h"
 
 #include <wx/accel.h>
 #include <wx/defs.h>
 #include <wx/event.h>
 
-#include "app/AcceleratorText.h"
-#include "app/MenuCommandIds.h"
-#include "app/Preferences.h"
+#include "ui/AcceleratorText.h"
+#include "ui/MenuCommandIds.h"
+#include "ui/SettingsView.h"
 
 KeybindingRegistry& KeybindingRegistry::Instance()
 {
@@ -115,7 +115,7 @@ bool KeybindingRegistry::MatchesKeyEvent(const std::string& id, const wxKeyEvent
            event.AltDown() == ((flags & wxACCEL_ALT) != 0);
 }
 
-void KeybindingRegistry::LoadFromPreferences(const Preferences& preferences)
+void KeybindingRegistry::LoadFromPreferences(const SettingsView& preferences)
 {
     overrides.clear();
     for (const KeybindingCommand& command : commands)
@@ -126,7 +126,7 @@ void KeybindingRegistry::LoadFromPreferences(const Preferences& preferences)
     }
 }
 
-void KeybindingRegistry::SaveToPreferences(Preferences& preferences) const
+void KeybindingRegistry::SaveToPreferences(SettingsView& preferences) const
 {
     for (const KeybindingCommand& command : commands)
     {

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstddef>
+
+#include <wx/string.h>
+
+#include "undo/EditHost.h"
+
+class CommandHistory;
+class Gene;
+class NewGeneDialog;
+class SettingsView;
+class wxWindow;
+enum class PanelKind : int;
+
+// What the pages and dialogs of a genome window ask of it, as the commands ask through EditHost.
+// They never see the frame itself: the main window implements this interface, each member in a
+// line or two, and hands them the settings through it.
+class PageHost : public EditHost
+{
+public:
+    // The frame, as the parent of the windows a page opens and the target of menu commands.
+    virtual wxWindow* GetFrame() = 0;
+    // The settings of the window's application; null while there are none.
+    virtual SettingsView* GetSettings() const = 0;
+    virtual CommandHistory* GetCommandHistory() const = 0;
+    virtual const wxString& GetFilePath() const = 0;
+    virtual bool IsLiveGenome() const = 0;
+    // The page of that kind, whether or not it is in the notebook now.
+    virtual wxWindow* GetPage(PanelKind kind) const = 0;
+
+    // The open dialog; empty when cancelled.
+    virtual wxString ChooseGenomeFileToOpen() = 0;
+    // Opens the file here, or raises the window that already shows it.
+    virtual void OpenPath(const wxString& path, bool isLiveGenome) = 0;
+    // Opens the file in a window of its own, or raises the window that already shows it.
+    virtual void OpenInNewWindow(const wxString& path, bool isLiveGenome) = 0;
+    // Empties the recent-file list of every window and saves the settings.
+    virtual void ClearRecentFiles() = 0;
+
+    virtual void CreateNewGene() = 0;
+    virtual void MutateGenome(bool preferSelectedGenes) = 0;
+    virtual void ShowGeneEditorPage() = 0;
+    virtual void ShowGene(const Gene* gene) = 0;
+    virtual void ShowChromosomeMap() = 0;
+    // Opens the gene's editor, or raises the one already open.
+    virtual void OpenGeneEditor(Gene* gene) = 0;
+    // Opens the editor on the New Gene dialog's gene, to go in at the position.
+    virtual void OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition) = 0;
+    // The name the gene list shows for the gene; "Unknown gene" without a gene list.
+    virtual wxString GetGeneDisplayName(const Gene* gene) const = 0;
+};
+
+// The genome window that the window belongs to, found through its parents (a dialog through the
+// window that owns it); null when it belongs to none.
+PageHost* ContainingPageHost(const wxWindow* window);
+// The settings the window's genome window hands out; null without one.
+SettingsView* ContainingSettings(const wxWindow* window);

@@ -1,0 +1,100 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include <wx/colour.h>
+
+#include "utils/Settings.h"
+
+// The header values a newly created gene gets.
+struct GeneHeaderDefaults
+{
+    std::uint8_t switchOn = 0;
+    bool duplicable = true;
+    bool isMutable = true;
+    bool removable = true;
+    std::uint8_t mutabilityWeighting = 128;
+    std::uint8_t sex = 0; // 0 both, 1 male only, 2 female only
+    bool doNotExpress = false;
+    std::uint8_t variant = 0;
+    bool useCustom = false; // per-type entries only: they replace the default while this is set
+};
+
+// One script of the export page's list.
+struct AutoScript
+{
+    std::string name;
+    std::string script;
+    std::string lastResult; // the reply of the last run, kept while the program runs
+};
+
+// The user settings as the windows, pages and dialogs see them: plain members they read and
+// change directly, and the few operations on them. The application's preferences are the one
+// implementation; a window hands them to its pages and dialogs (PageHost::GetSettings), which
+// never reach for the application themselves. Whoever changes a member calls Save. GUI thread only.
+class SettingsView : public SettingsReader
+{
+public:
+    // Writes every setting to the file atomically; false when the file could not be written, with
+    // the cause (naming the file) in the failure text when asked for.
+    virtual bool Save(std::string* failure = nullptr) = 0;
+
+    // The invalid colour for a name that is not one of the 19 gene type names.
+    virtual wxColour GetGeneColor(const std::string& geneTypeName) const = 0;
+    virtual void AddRecentFile(const std::string& path) = 0;
+    // game 1, 2 or 3 (Creatures 3 / Docking Station); any other value: the first folder found.
+    virtual std::string GetGeneticsFolder(int game) const = 0;
+    virtual std::string GetFirstAvailableGeneticsFolder() const = 0;
+    virtual bool GetKeybinding(const std::string& commandId, std::string& accelerator) const = 0;
+
+    // Start folders of the open and save dialogs, never stored.
+    std::string lastOpenFolder;
+    std::string lastSaveFolder;
+
+    // Empty means the automatic folder.
+    std::string geneticsFolderC1;
+    std::string geneticsFolderC2;
+    std::string geneticsFolderC3;
+
+    std::vector<std::string> recentFiles; // most recent first
+
+    int windowX = -1;
+    int windowY = -1;
+    int windowWidth = 516;
+    int windowHeight = 461;
+
+    std::vector<AutoScript> autoScripts;
+    bool addHeadstone = false;
+
+    // Set by the implementation from its table of simple settings.
+    bool alternatingRowBackgrounds;
+    bool displayGeneBadge;
+    bool showMutationReportAfterLoad;
+    int sidebarStartupMode;
+    int pasteDuplicateAction;
+    int pasteNonDuplicateAction;
+    int newGeneInsertionMode;
+    int geneCompareOpenMode;
+    bool relativeDragDrop;
+    bool deleteQuietly;
+    bool useDefaultCaptionFilesOnly;
+    bool useDefaultCaptionsAsFallback;
+    bool displayBytesInsteadOfFloats;
+    bool showGeneValueTooltips;
+    bool preserveCaptionsOnReplace;
+    bool autoUpdatePastedGeneIDs;
+    int theme; // 1 light, 2 dark, anything else follows the system
+    int comboBoxImplementation;
+    int portConfigMode;
+    int customPortNumber;
+    bool autoRecoveryEnabled;
+    bool geneColoringEnabled;
+
+    std::map<std::string, wxColour> geneColors; // always exactly the 19 gene type names
+    GeneHeaderDefaults defaultGeneHeader;
+    std::map<std::string, GeneHeaderDefaults> geneHeadersByType;
+    std::map<std::string, std::string> keybindings; // command id -> accelerator; empty = no shortcut
+};
