@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "analysis/DependencyReport.h"
-#include "app/Preferences.h"
 #include "analysis/FindingText.h"
+#include "app/Preferences.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
@@ -142,18 +142,18 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
     if (!PassesGenusGuard(*genome, positions, page))
         return false;
     const std::vector<Gene*> genes = GenesAtPositions(*genome, positions);
-    const DependencyReport report = CheckLobeRenumbering(genes, genome);
-    const bool nothingBreaks =
-        report.affectedGenes.empty() && report.messages.empty() && report.genesToAdd.empty();
+    // Every line the check would report belongs to an affected gene, so the genes tell it all.
+    const std::vector<Gene*> affectedGenes = FindGenesBrokenByDeletion(genes, genome);
+    const bool nothingBreaks = affectedGenes.empty();
 
     if (!skipPrompt || !nothingBreaks)
     {
         PromptMessage question;
         question.buttons = PromptButtons::YesNo;
-        if (!report.affectedGenes.empty())
+        if (!affectedGenes.empty())
         {
             question.caption = "Delete Genes - Dependency Warning";
-            question.text = FormatDependencyWarning(report.affectedGenes);
+            question.text = FormatDependencyWarning(affectedGenes);
             question.icon = PromptIcon::Warning;
         }
         else if (positions.size() == 1)
@@ -176,8 +176,8 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
             return false;
     }
 
-    return ExecutePageCommand(history, MakeGeneDeletion(window, std::move(positions), "Delete Multiple Genes"),
-                              page);
+    return ExecutePageCommand(history,
+                              MakeGeneDeletion(window, std::move(positions), "Delete Multiple Genes"), page);
 }
 
 std::unique_ptr<Command> MakeGeneDeletion(EditHost& window, std::vector<std::size_t> positions,
