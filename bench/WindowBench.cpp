@@ -385,6 +385,30 @@ void BM_RefreshOfGeneList(benchmark::State& state)
 }
 BENCHMARK(BM_RefreshOfGeneList)->Apply(AtEachGeneCount)->Iterations(10);
 
+// The Brain page in front while one lobe is edited, at 1,000, 10,000 and 50,000 genes (an eighth
+// of them lobes and tracts): the page rebuilds its rows after each edit.
+void BM_BrainPageAfterOneLobeEdit(benchmark::State& state)
+{
+    const LargeGeneListWindow open(static_cast<std::size_t>(state.range(0)));
+    MainWindow* window = open.window;
+    auto* page = dynamic_cast<BasePanel*>(window->GetPage(PanelKind::Brain));
+    wxNotebook* notebook = window->GetNotebook();
+    for (std::size_t index = 0; index < notebook->GetPageCount(); ++index)
+        if (notebook->GetPage(index) == page)
+            notebook->SetSelection(index);
+    RunEvents();
+    Genome* genome = window->GetGenome();
+    // The first gene is a lobe.
+    Gene* lobe = genome->GetGene(0);
+    for (auto _ : state)
+    {
+        lobe->SetSwitchOn(static_cast<std::uint8_t>((lobe->GetSwitchOn() + 1) % 7));
+        genome->NotifyChange(Genome::ChangeType::GeneChanged, 0);
+        PaintWindow(window);
+    }
+}
+BENCHMARK(BM_BrainPageAfterOneLobeEdit)->Apply(AtEachGeneCount)->Iterations(5);
+
 // A shown window with the genome open and the page in front, refreshed once per iteration.
 void RefreshPage(benchmark::State& state, const std::string& path, PanelKind kind)
 {
