@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkMain.h"
+
 #include "io/CaptionFileStorage.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
@@ -146,4 +148,4 @@ BENCHMARK(BM_LoadCaptionsByExactName)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveCaptionsInOtherCase)->Unit(benchmark::kMicrosecond)->Iterations(200);
 BENCHMARK(BM_NewGenomeWithNotesStores)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+BRANNOCK_BENCHMARK_MAIN()

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkMain.h"
+
 #include "QuietEditHost.h"
 
 #include "model/GameVersionRegistry.h"
@@ -162,4 +164,4 @@ BENCHMARK(BM_Move2000GenesBy2000RowsAndUndo)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MutateUndoRedo)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+BRANNOCK_BENCHMARK_MAIN()

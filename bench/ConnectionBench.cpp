@@ -7,6 +7,8 @@
 #include <thread>
 
 #include <benchmark/benchmark.h>
+
+#include "BenchmarkMain.h"
 #include <unistd.h>
 
 #include "connection/C1C2WorldReader.h"
@@ -130,4 +132,4 @@ BENCHMARK(ReadCreatures2World)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+BRANNOCK_BENCHMARK_MAIN()

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkMain.h"
+
 #include "io/containers/PrayFile.h"
 #include "io/containers/PrayGenomes.h"
 
@@ -108,4 +110,4 @@ BENCHMARK(ReplaceOneBlock)
     ->Complexity(benchmark::oN)
     ->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+BRANNOCK_BENCHMARK_MAIN()

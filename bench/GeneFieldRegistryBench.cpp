@@ -6,6 +6,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkMain.h"
+
 #include "model/GameVersionRegistry.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
@@ -147,4 +149,4 @@ BENCHMARK(EqualsAtEveryPosition)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
-BENCHMARK_MAIN();
+BRANNOCK_BENCHMARK_MAIN()

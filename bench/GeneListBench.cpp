@@ -1,12 +1,14 @@
-// Costs of the gene list on a 10,000-gene DNA3 genome, each of which must stay under 100 ms:
-// listing every gene, listing under each filter key, sorting by every column, and collecting the
-// texts that decide the column widths after one edit. Deleting 1,000 selected genes from the
-// page and undoing it must grow linearly with the genome instead.
+// Costs of the gene list on DNA3 genomes of 1,000, 10,000 and 50,000 genes, each of which must
+// stay under 100 ms and grow no faster than the genome: listing every gene, listing under each
+// filter key, sorting by every column, collecting the texts that decide the column widths after
+// one edit, and deleting a tenth of the genes, selected, from the page and undoing it.
 #include <memory>
 #include <string>
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "BenchmarkMain.h"
 
 #include "QuietEditHost.h"
 #include "YesPrompt.h"
@@ -21,10 +23,10 @@
 
 namespace
 {
-constexpr std::size_t GeneCount = 10000;
+constexpr std::size_t GeneCounts[] = {1000, 10000, 50000};
 
 // Every gene class of the generation in turn, IDs counting up within each class.
-std::unique_ptr<Genome> MakeLargeGenome(std::size_t geneCount = GeneCount)
+std::unique_ptr<Genome> MakeLargeGenome(std::size_t geneCount)
 {
     auto genome = std::make_unique<Genome>();
     genome->SetGameVersion(GameVersionRegistry::Instance().GetC3());
@@ -43,10 +45,37 @@ std::unique_ptr<Genome> MakeLargeGenome(std::size_t geneCount = GeneCount)
     return genome;
 }
 
-Genome& SharedGenome()
+// One genome of each size, made when first asked for.
+Genome& SharedGenome(std::int64_t geneCount)
 {
-    static std::unique_ptr<Genome> genome = MakeLargeGenome();
-    return *genome;
+    static std::unique_ptr<Genome> genomes[std::size(GeneCounts)];
+    for (std::size_t index = 0; index < std::size(GeneCounts); ++index)
+    {
+        if (GeneCounts[index] != static_cast<std::size_t>(geneCount))
+            continue;
+        if (!genomes[index])
+            genomes[index] = MakeLargeGenome(GeneCounts[index]);
+        return *genomes[index];
+    }
+    static std::unique_ptr<Genome> other;
+    other = MakeLargeGenome(static_cast<std::size_t>(geneCount));
+    return *other;
+}
+
+void AtEachGeneCount(benchmark::internal::Benchmark* benchmark)
+{
+    for (std::size_t geneCount : GeneCounts)
+        benchmark->Arg(static_cast<std::int64_t>(geneCount));
+    benchmark->Unit(benchmark::kMillisecond);
+}
+
+// Each of the arguments up to lastArgument, at every gene count.
+void AtEachGeneCount(benchmark::internal::Benchmark* benchmark, int lastArgument)
+{
+    for (int argument = 0; argument <= lastArgument; ++argument)
+        for (std::size_t geneCount : GeneCounts)
+            benchmark->Args({argument, static_cast<std::int64_t>(geneCount)});
+    benchmark->Unit(benchmark::kMillisecond);
 }
 
 const std::vector<std::string> Queries{
@@ -79,7 +108,7 @@ const std::vector<std::string> Queries{
 void BM_RebuildUnderFilter(benchmark::State& state)
 {
     GeneListRows rows;
-    rows.SetGenome(&SharedGenome());
+    rows.SetGenome(&SharedGenome(state.range(1)));
     rows.SetFilter(Queries[static_cast<std::size_t>(state.range(0))]);
     state.SetLabel(Queries[static_cast<std::size_t>(state.range(0))]);
     for (auto _ : state)
@@ -91,13 +120,13 @@ void BM_RebuildUnderFilter(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RebuildUnderFilter)
-    ->DenseRange(0, static_cast<int>(Queries.size()) - 1)
-    ->Unit(benchmark::kMillisecond);
+    ->Apply([](benchmark::internal::Benchmark* benchmark)
+            { AtEachGeneCount(benchmark, static_cast<int>(Queries.size()) - 1); });
 
 void BM_SortByColumn(benchmark::State& state)
 {
     GeneListRows rows;
-    rows.SetGenome(&SharedGenome());
+    rows.SetGenome(&SharedGenome(state.range(1)));
     const int column = static_cast<int>(state.range(0));
     for (auto _ : state)
     {
@@ -106,11 +135,13 @@ void BM_SortByColumn(benchmark::State& state)
         benchmark::DoNotOptimize(rows.GetRowCount());
     }
 }
-BENCHMARK(BM_SortByColumn)->DenseRange(0, GeneListColumn::Count - 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SortByColumn)
+    ->Apply([](benchmark::internal::Benchmark* benchmark)
+            { AtEachGeneCount(benchmark, GeneListColumn::Count - 1); });
 
 void BM_ColumnWidthTextsAfterOneEdit(benchmark::State& state)
 {
-    Genome& genome = SharedGenome();
+    Genome& genome = SharedGenome(state.range(0));
     GeneListRows rows;
     rows.SetGenome(&genome);
     rows.Rebuild();
@@ -122,11 +153,11 @@ void BM_ColumnWidthTextsAfterOneEdit(benchmark::State& state)
         benchmark::DoNotOptimize(texts);
     }
 }
-BENCHMARK(BM_ColumnWidthTextsAfterOneEdit)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ColumnWidthTextsAfterOneEdit)->Apply(AtEachGeneCount);
 
-// 1,000 genes spread over the genome (lobes among them, so the dependency pass runs), deleted
-// through the page's delete with its Genus guard and question, then undone.
-void BM_DeleteThousandSelectedGenesAndUndo(benchmark::State& state)
+// A tenth of the genes, spread over the genome (lobes among them, so the dependency pass runs),
+// deleted through the page's delete with its Genus guard and question, then undone.
+void BM_DeleteATenthSelectedAndUndo(benchmark::State& state)
 {
     const auto geneCount = static_cast<std::size_t>(state.range(0));
     const std::unique_ptr<Genome> genome = MakeLargeGenome(geneCount);
@@ -135,7 +166,7 @@ void BM_DeleteThousandSelectedGenesAndUndo(benchmark::State& state)
     YesPrompt prompt;
     SetPrompt(&prompt);
     std::vector<std::size_t> selected;
-    for (std::size_t position = 1; selected.size() < 1000; position += geneCount / 1000)
+    for (std::size_t position = 1; position < geneCount; position += 10)
         selected.push_back(position);
     for (auto _ : state)
     {
@@ -150,12 +181,8 @@ void BM_DeleteThousandSelectedGenesAndUndo(benchmark::State& state)
         benchmark::Counter(static_cast<double>(state.iterations() * geneCount),
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_DeleteThousandSelectedGenesAndUndo)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeleteATenthSelectedAndUndo)->Apply(AtEachGeneCount);
 
 } // namespace
 
-BENCHMARK_MAIN();
+BRANNOCK_BENCHMARK_MAIN()

@@ -3,6 +3,8 @@
 // taken IDs per (type, subtype) and so grows linearly with the genes.
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkMain.h"
+
 #include "io/GeneClipboardText.h"
 #include "model/GameVersionRegistry.h"
 #include "model/GeneFactory.h"
@@ -60,4 +62,4 @@ BENCHMARK(CopyAndPasteWithConflicts)
     ->Arg(2000)
     ->Unit(benchmark::kMillisecond)
     ->Complexity();
-BENCHMARK_MAIN();
+BRANNOCK_BENCHMARK_MAIN()

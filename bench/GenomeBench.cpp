@@ -4,6 +4,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkMain.h"
+
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "model/genes/GaitGene.h"
@@ -82,4 +84,4 @@ BENCHMARK(BM_InsertInOneBatch)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicroseco
 BENCHMARK(BM_LookUpByUniqueIDAndPosition)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_MoveScatteredGenes)->Arg(1000)->Arg(5000)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK_MAIN();
+BRANNOCK_BENCHMARK_MAIN()

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkMain.h"
+
 #include "io/DnaFormat.h"
 #include "io/GenomeReader.h"
 #include "io/GenomeWriter.h"
@@ -242,8 +244,5 @@ int main(int argc, char** argv)
     RegisterFixture("c1_mum1", "c1-mum1.gen");
     RegisterFixture("c2_export", "c2-export.gen");
     RegisterFixture("c3_lilo", "c3-lilo.gen");
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return RunBenchmarks(argc, argv);
 }

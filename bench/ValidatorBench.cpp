@@ -8,6 +8,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchmarkMain.h"
+
 #include "analysis/DependencyReport.h"
 #include "analysis/GenomeValidator.h"
 #include "io/GenomeReader.h"
@@ -128,4 +130,4 @@ BENCHMARK(BM_ValidateDna2)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::
 BENCHMARK(BM_ValidateDna3)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteDependencies)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
-BENCHMARK_MAIN();
+BRANNOCK_BENCHMARK_MAIN()

@@ -2,10 +2,10 @@
 // painted (the progress dialog shows only after 200 ms), how long until the hidden pages have
 // refreshed one per timer tick, and how long one autosave holds the GUI thread (the file writes
 // run on a worker), how long the gene list's commands take until the window is painted again (a
-// paste of 1,000 and 2,000 matching genes, a delete and a move of 1,000 selected genes, a filter,
-// a sort by a header click, a refresh), and how long the Genotype page takes to refresh over a
-// 20,000-gene genome and the Organ View page to rebuild over a 10,000-gene genome. Needs a display: run it
-// under xvfb-run.
+// paste of 1,000 and 2,000 matching genes into 10,000; at 1,000, 10,000 and 50,000 genes a delete
+// and a move of a tenth of the genes selected, a filter, a sort by a header click, a refresh), and
+// how long the Genotype page takes to refresh over a 20,000-gene genome and the Organ View page to
+// rebuild over a 10,000-gene genome. Needs a display: run it under xvfb-run.
 #include <chrono>
 #include <filesystem>
 #include <numeric>
@@ -17,6 +17,7 @@
 #include <wx/init.h>
 #include <wx/notebook.h>
 
+#include "BenchmarkMain.h"
 #include "YesPrompt.h"
 #include "app/CorvessaApp.h"
 #include "app/Preferences.h"
@@ -141,7 +142,7 @@ BENCHMARK(BM_AutoSaveOfLargeGenomeOnTheGuiThread)->Unit(benchmark::kMillisecond)
 
 // Sixteen gene kinds with IDs 0..99 each: copies of the first 2,000 genes all match genome genes
 // and every kind keeps enough free IDs for them.
-std::string WriteGenomeWithSpareIds()
+std::string WriteGenomeWithSpareIds(std::size_t geneCount)
 {
     const fs::path folder =
         fs::temp_directory_path() / ("brannock-paste-bench-" + std::to_string(::getpid()));
@@ -152,7 +153,7 @@ std::string WriteGenomeWithSpareIds()
     const GameVersion* version = GameVersionRegistry::Instance().GetC3();
     Genome genome;
     genome.SetGameVersion(version);
-    for (std::size_t index = 0; index < GeneCount; ++index)
+    for (std::size_t index = 0; index < geneCount; ++index)
     {
         auto gene = CreateGene(Kinds[index % std::size(Kinds)][0], Kinds[index % std::size(Kinds)][1]);
         gene->SetId(static_cast<std::uint8_t>(index / std::size(Kinds) % 100));
@@ -161,6 +162,12 @@ std::string WriteGenomeWithSpareIds()
     GenomeWriter writer(version);
     writer.SaveToFile(path, genome);
     return path;
+}
+
+// The gene list's commands at 1,000, 10,000 and 50,000 genes: none may grow much faster than the list.
+void AtEachGeneCount(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 }
 
 void CloseWindow(MainWindow* window)
@@ -174,7 +181,7 @@ void CloseWindow(MainWindow* window)
 class LargeGeneListWindow
 {
 public:
-    LargeGeneListWindow() : path(WriteGenomeWithSpareIds())
+    explicit LargeGeneListWindow(std::size_t geneCount = GeneCount) : path(WriteGenomeWithSpareIds(geneCount))
     {
         window = new MainWindow(wxString::FromUTF8(path), 1, false);
         RunEventsUntil([this] { return !window->IsLoading(); });
@@ -203,12 +210,12 @@ void PaintWindow(MainWindow* window)
     window->Update();
 }
 
-// Every tenth gene from the second on: a selection spread over the whole list.
-std::vector<std::size_t> SpreadSelection(std::size_t count)
+// A tenth of the genes, every tenth from the second on: a selection spread over the whole list.
+std::vector<std::size_t> SpreadSelection(std::size_t geneCount)
 {
     std::vector<std::size_t> positions;
-    for (std::size_t index = 0; index < count; ++index)
-        positions.push_back(1 + index * (GeneCount / count));
+    for (std::size_t position = 1; position < geneCount; position += 10)
+        positions.push_back(position);
     return positions;
 }
 
@@ -254,16 +261,17 @@ void BM_PasteOfTwoThousandMatchingGenesIntoLargeGenome(benchmark::State& state)
 }
 BENCHMARK(BM_PasteOfTwoThousandMatchingGenesIntoLargeGenome)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// The Delete button on 1,000 genes spread over the list, the question answered, and the list
-// rebuilt and painted.
-void BM_DeleteOfOneThousandSelectedGenes(benchmark::State& state)
+// The Delete button on a tenth of the genes spread over the list, the question answered, and the
+// list rebuilt and painted.
+void BM_DeleteOfATenthSelected(benchmark::State& state)
 {
-    const LargeGeneListWindow open;
+    const auto geneCount = static_cast<std::size_t>(state.range(0));
+    const LargeGeneListWindow open(geneCount);
     MainWindow* window = open.window;
     GeneEditorPanel* page = open.page;
     YesPrompt prompt;
     SetPrompt(&prompt);
-    const std::vector<std::size_t> selection = SpreadSelection(1000);
+    const std::vector<std::size_t> selection = SpreadSelection(geneCount);
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -273,7 +281,7 @@ void BM_DeleteOfOneThousandSelectedGenes(benchmark::State& state)
         page->DeleteSelectedGenes();
         PaintWindow(window);
         state.PauseTiming();
-        if (window->GetGenome()->GetGeneCount() != GeneCount - selection.size())
+        if (window->GetGenome()->GetGeneCount() != geneCount - selection.size())
             state.SkipWithError("the genes were not deleted");
         window->GetCommandHistory()->Undo();
         RunEvents();
@@ -281,16 +289,17 @@ void BM_DeleteOfOneThousandSelectedGenes(benchmark::State& state)
     }
     SetPrompt(nullptr);
 }
-BENCHMARK(BM_DeleteOfOneThousandSelectedGenes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_DeleteOfATenthSelected)->Apply(AtEachGeneCount)->Iterations(5);
 
-// The fast Down button on 1,000 genes spread over the list: each moves ten places, and the list
-// is rebuilt with them still selected.
-void BM_MoveOfOneThousandSelectedGenes(benchmark::State& state)
+// The fast Down button on a tenth of the genes spread over the list: each moves ten places, and
+// the list is rebuilt with them still selected.
+void BM_MoveOfATenthSelected(benchmark::State& state)
 {
-    const LargeGeneListWindow open;
+    const auto geneCount = static_cast<std::size_t>(state.range(0));
+    const LargeGeneListWindow open(geneCount);
     MainWindow* window = open.window;
     GeneEditorPanel* page = open.page;
-    const std::vector<std::size_t> selection = SpreadSelection(1000);
+    const std::vector<std::size_t> selection = SpreadSelection(geneCount);
     for (auto _ : state)
     {
         state.PauseTiming();
@@ -308,16 +317,17 @@ void BM_MoveOfOneThousandSelectedGenes(benchmark::State& state)
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_MoveOfOneThousandSelectedGenes)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_MoveOfATenthSelected)->Apply(AtEachGeneCount)->Iterations(5);
 
-// A filter typed in the filter bar and applied, then cleared again (clear_ms), with 1,000 genes
-// selected.
-void BM_FilterOfLargeGeneList(benchmark::State& state)
+// A filter typed in the filter bar and applied, then cleared again (clear_ms), with a tenth of the
+// genes selected.
+void BM_FilterOfGeneList(benchmark::State& state)
 {
-    const LargeGeneListWindow open;
+    const auto geneCount = static_cast<std::size_t>(state.range(0));
+    const LargeGeneListWindow open(geneCount);
     MainWindow* window = open.window;
     GeneEditorPanel* page = open.page;
-    page->SelectGenes(SpreadSelection(1000), false);
+    page->SelectGenes(SpreadSelection(geneCount), false);
     RunEvents();
     double clearSeconds = 0;
     for (auto _ : state)
@@ -325,7 +335,7 @@ void BM_FilterOfLargeGeneList(benchmark::State& state)
         page->SetFilterQuery("receptor");
         PaintWindow(window);
         state.PauseTiming();
-        if (page->GetRowCount() == 0 || static_cast<std::size_t>(page->GetRowCount()) >= GeneCount)
+        if (page->GetRowCount() == 0 || static_cast<std::size_t>(page->GetRowCount()) >= geneCount)
             state.SkipWithError("the filter did not apply");
         const auto start = std::chrono::steady_clock::now();
         page->ClearFilter();
@@ -337,15 +347,17 @@ void BM_FilterOfLargeGeneList(benchmark::State& state)
     state.counters["clear_ms"] =
         benchmark::Counter(clearSeconds * 1000.0 / static_cast<double>(state.iterations()));
 }
-BENCHMARK(BM_FilterOfLargeGeneList)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_FilterOfGeneList)->Apply(AtEachGeneCount)->Iterations(5);
 
-// A click on the Description header, each one reversing the order, with 1,000 genes selected.
-void BM_SortOfLargeGeneListByHeaderClick(benchmark::State& state)
+// A click on the Description header, each one reversing the order, with a tenth of the genes
+// selected.
+void BM_SortOfGeneListByHeaderClick(benchmark::State& state)
 {
-    const LargeGeneListWindow open;
+    const auto geneCount = static_cast<std::size_t>(state.range(0));
+    const LargeGeneListWindow open(geneCount);
     MainWindow* window = open.window;
     GeneEditorPanel* page = open.page;
-    page->SelectGenes(SpreadSelection(1000), false);
+    page->SelectGenes(SpreadSelection(geneCount), false);
     RunEvents();
     for (auto _ : state)
     {
@@ -353,15 +365,17 @@ void BM_SortOfLargeGeneListByHeaderClick(benchmark::State& state)
         PaintWindow(window);
     }
 }
-BENCHMARK(BM_SortOfLargeGeneListByHeaderClick)->Unit(benchmark::kMillisecond)->Iterations(6);
+BENCHMARK(BM_SortOfGeneListByHeaderClick)->Apply(AtEachGeneCount)->Iterations(6);
 
-// The gene list rebuilt from the genome, as after a change of names, with 1,000 genes selected.
-void BM_RefreshOfLargeGeneList(benchmark::State& state)
+// The gene list rebuilt from the genome, as after a change of names, with a tenth of the genes
+// selected.
+void BM_RefreshOfGeneList(benchmark::State& state)
 {
-    const LargeGeneListWindow open;
+    const auto geneCount = static_cast<std::size_t>(state.range(0));
+    const LargeGeneListWindow open(geneCount);
     MainWindow* window = open.window;
     GeneEditorPanel* page = open.page;
-    page->SelectGenes(SpreadSelection(1000), false);
+    page->SelectGenes(SpreadSelection(geneCount), false);
     RunEvents();
     for (auto _ : state)
     {
@@ -369,7 +383,31 @@ void BM_RefreshOfLargeGeneList(benchmark::State& state)
         PaintWindow(window);
     }
 }
-BENCHMARK(BM_RefreshOfLargeGeneList)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_RefreshOfGeneList)->Apply(AtEachGeneCount)->Iterations(10);
+
+// The Brain page in front while one lobe is edited, at 1,000, 10,000 and 50,000 genes (an eighth
+// of them lobes and tracts): the page rebuilds its rows after each edit.
+void BM_BrainPageAfterOneLobeEdit(benchmark::State& state)
+{
+    const LargeGeneListWindow open(static_cast<std::size_t>(state.range(0)));
+    MainWindow* window = open.window;
+    auto* page = dynamic_cast<BasePanel*>(window->GetPage(PanelKind::Brain));
+    wxNotebook* notebook = window->GetNotebook();
+    for (std::size_t index = 0; index < notebook->GetPageCount(); ++index)
+        if (notebook->GetPage(index) == page)
+            notebook->SetSelection(index);
+    RunEvents();
+    Genome* genome = window->GetGenome();
+    // The first gene is a lobe.
+    Gene* lobe = genome->GetGene(0);
+    for (auto _ : state)
+    {
+        lobe->SetSwitchOn(static_cast<std::uint8_t>((lobe->GetSwitchOn() + 1) % 7));
+        genome->NotifyChange(Genome::ChangeType::GeneChanged, 0);
+        PaintWindow(window);
+    }
+}
+BENCHMARK(BM_BrainPageAfterOneLobeEdit)->Apply(AtEachGeneCount)->Iterations(5);
 
 // A shown window with the genome open and the page in front, refreshed once per iteration.
 void RefreshPage(benchmark::State& state, const std::string& path, PanelKind kind)
@@ -433,16 +471,14 @@ int main(int argc, char** argv)
     const fs::path home =
         fs::temp_directory_path() / ("brannock-window-bench-home-" + std::to_string(::getpid()));
     ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    benchmark::Initialize(&argc, argv);
     // The application starts as the program does, without the benchmark's own arguments.
     int toolkitArgc = 1;
     wxApp::SetInstance(new CorvessaApp());
     if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->OnInit())
         return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
+    const int result = RunBenchmarks(argc, argv);
     wxTheApp->OnExit();
     wxEntryCleanup();
     fs::remove_all(home);
-    return 0;
+    return result;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <unordered_map>
 #include <unordered_set>
 
 #include "analysis/FindingText.h"
@@ -103,11 +104,16 @@ DependencyReport CheckPasteDependencies(const std::vector<Gene*>& genes, const G
     return report;
 }
 
-DependencyReport CheckLobeRenumbering(const std::vector<Gene*>& genes, const Genome* genome)
+namespace
 {
-    DependencyReport report;
+
+// The deletion check's walk over the remaining genes; the message lines are made only when asked
+// for, since a lobe named by thousands of genes gives a line for each of them.
+void CheckDeletion(const std::vector<Gene*>& genes, const Genome* genome, DependencyReport& report,
+                   bool withMessages)
+{
     if (!genome || genes.empty())
-        return report;
+        return;
     const GeneSet deleted(genes.begin(), genes.end());
     const bool deletesLobeOrPose = std::any_of(genes.begin(), genes.end(),
                                                [](const Gene* gene) {
@@ -115,41 +121,68 @@ DependencyReport CheckLobeRenumbering(const std::vector<Gene*>& genes, const Gen
                                                           dynamic_cast<const PoseGene*>(gene);
                                                });
     if (!deletesLobeOrPose)
-        return report;
+        return;
 
     GeneReferenceResolver resolver(genome);
+    std::unordered_map<const Gene*, std::string> deletedSummaries;
     for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
     {
         Gene* gene = genome->GetGene(p);
         if (deleted.contains(gene))
             continue;
         bool affected = false;
+        std::string summary;
+        const auto lineStart = [&summary, gene]() -> const std::string&
+        {
+            if (summary.empty())
+                summary = Summary(*gene);
+            return summary;
+        };
         for (const GeneReference& reference : CollectGeneReferences(gene))
         {
-            const std::vector<Gene*> targets = resolver.Resolve(reference);
-            bool namesDeleted = false;
-            for (const Gene* target : targets)
+            const std::vector<Gene*>& deletedTargets = resolver.ResolveWithin(reference, deleted);
+            if (withMessages)
             {
-                if (!deleted.contains(target))
-                    continue;
-                report.messages.push_back(Summary(*gene) + " depends on " + Summary(*target));
-                namesDeleted = true;
+                for (const Gene* target : deletedTargets)
+                {
+                    auto [named, added] = deletedSummaries.try_emplace(target);
+                    if (added)
+                        named->second = Summary(*target);
+                    report.messages.push_back(lineStart() + " depends on " + named->second);
+                }
             }
+            const bool namesDeleted = !deletedTargets.empty();
             affected = affected || namesDeleted;
             if (namesDeleted || !IsLobeNumberKind(reference.kind) || !NumbersLobesByPosition(resolver))
                 continue;
-            if (resolver.Resolve(reference, &deleted) != targets)
+            if (resolver.Resolve(reference, &deleted) != resolver.Resolve(reference))
             {
-                report.messages.push_back(Summary(*gene) + ": its " +
-                                          DescribeReferenceField(reference.fieldKey) +
-                                          " will name a different lobe, since the lobes are renumbered");
+                if (withMessages)
+                    report.messages.push_back(lineStart() + ": its " +
+                                              DescribeReferenceField(reference.fieldKey) +
+                                              " will name a different lobe, since the lobes are renumbered");
                 affected = true;
             }
         }
         if (affected)
             report.affectedGenes.push_back(gene);
     }
+}
+
+} // namespace
+
+DependencyReport CheckLobeRenumbering(const std::vector<Gene*>& genes, const Genome* genome)
+{
+    DependencyReport report;
+    CheckDeletion(genes, genome, report, true);
     return report;
+}
+
+std::vector<Gene*> FindGenesBrokenByDeletion(const std::vector<Gene*>& genes, const Genome* genome)
+{
+    DependencyReport report;
+    CheckDeletion(genes, genome, report, false);
+    return std::move(report.affectedGenes);
 }
 
 DependencyReport CheckExportCompleteness(const std::vector<Gene*>& genes, const Genome* genome)

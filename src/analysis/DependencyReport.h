@@ -25,6 +25,9 @@ DependencyReport CheckPasteDependencies(const std::vector<Gene*>& genes, const G
 // Genes about to be deleted: the remaining genes that refer to them, or whose DNA1/DNA2 lobe
 // numbers would name another lobe afterwards.
 DependencyReport CheckLobeRenumbering(const std::vector<Gene*>& genes, const Genome* genome);
+// The affected genes of CheckLobeRenumbering alone, without its message lines: all a question
+// before a deletion needs.
+std::vector<Gene*> FindGenesBrokenByDeletion(const std::vector<Gene*>& genes, const Genome* genome);
 // A selection about to be saved on its own: the genes outside it that it depends on.
 DependencyReport CheckExportCompleteness(const std::vector<Gene*>& genes, const Genome* genome);
 // The whole genome: the genes with references that nothing satisfies, or the success line.

@@ -37,6 +37,20 @@ void AppendOnce(std::vector<Gene*>& list, GeneSet& listed, Gene* gene)
         list.push_back(gene);
 }
 
+// GetLobeIndexOfGene's answer for a gene that is no lobe the engine builds.
+constexpr int NoLobeIndex = 255;
+
+// What decides the genes a reference resolves to: its kind, whether it wraps, and its value.
+std::string ReferenceTargetKey(const GeneReference& reference)
+{
+    std::string key{static_cast<char>(reference.kind), reference.wraps ? 'w' : '-'};
+    if (reference.kind == GeneReferenceKind::LobeById)
+        key += reference.GetText();
+    else
+        key += static_cast<char>(reference.GetNumber());
+    return key;
+}
+
 } // namespace
 
 GeneReferenceResolver::GeneReferenceResolver(const Genome* genome)
@@ -157,6 +171,37 @@ std::vector<Gene*> GeneReferenceResolver::Resolve(const GeneReference& reference
         return ResolveTissue(reference, excluded);
     }
     return result;
+}
+
+const std::vector<Gene*>& GeneReferenceResolver::ResolveWithin(const GeneReference& reference,
+                                                               const GeneSet& within)
+{
+    const auto [entry, added] = targetsWithin.try_emplace(ReferenceTargetKey(reference));
+    if (added)
+    {
+        for (Gene* gene : Resolve(reference))
+        {
+            if (within.contains(gene))
+                entry->second.push_back(gene);
+        }
+    }
+    return entry->second;
+}
+
+const std::vector<int>& GeneReferenceResolver::ResolveLobeIndices(const GeneReference& reference)
+{
+    const auto [entry, added] = lobeIndicesByTarget.try_emplace(ReferenceTargetKey(reference));
+    if (added)
+    {
+        std::vector<int>& indices = entry->second;
+        for (const Gene* gene : Resolve(reference))
+        {
+            const int index = GetLobeIndexOfGene(genome, gene);
+            if (index != NoLobeIndex && std::find(indices.begin(), indices.end(), index) == indices.end())
+                indices.push_back(index);
+        }
+    }
+    return entry->second;
 }
 
 bool GeneReferenceResolver::IsSatisfied(const GeneReference& reference)

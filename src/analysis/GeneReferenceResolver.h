@@ -25,6 +25,13 @@ public:
     int GetVersionNumber() const { return versionNumber; }
 
     std::vector<Gene*> Resolve(const GeneReference& reference, const GeneSet* excluded = nullptr);
+    // The genes of the set among those Resolve gives, in its order. Worked out once for all
+    // references that name the same lobe or pose, so a lobe shared by many genes costs its genes
+    // once; every call must pass the same set, unchanged.
+    const std::vector<Gene*>& ResolveWithin(const GeneReference& reference, const GeneSet& within);
+    // The lobe numbers (GetLobeIndexOfGene) of the genes Resolve gives, each once, in order of
+    // first appearance; worked out once for all references that name the same lobe.
+    const std::vector<int>& ResolveLobeIndices(const GeneReference& reference);
     // Whether the reference names any gene, without listing them all.
     bool IsSatisfied(const GeneReference& reference);
     bool HasUnresolvedReference(const Gene* gene);
@@ -63,4 +70,7 @@ private:
     const GeneSet* cachedExclusion = nullptr;
     LobeOrder excludedLobeOrder;
     std::unordered_map<const Gene*, std::vector<Gene*>> transitiveDependencies;
+    // Keyed by what a reference names (ReferenceTargetKey), for the set of the first call.
+    std::unordered_map<std::string, std::vector<Gene*>> targetsWithin;
+    std::unordered_map<std::string, std::vector<int>> lobeIndicesByTarget;
 };

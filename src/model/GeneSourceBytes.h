@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
-
-#include "utils/Bytes.h"
 
 // A loaded gene's DNA as it stood in the file, next to what the writer made of it right after
 // reading. Immutable, and shared by the gene and all its copies. The reader keeps the records of a
-// genome and their bytes in the genome's GenomeSourceBlock; a record made with the constructor
-// below holds both byte runs in a buffer of its own.
+// genome and their bytes in the genome's GenomeSourceBlock, one record per loaded gene, so a
+// record stays small; one made with the constructor below holds both byte runs in memory of its own.
 class GeneSourceBytes
 {
 public:
@@ -25,5 +24,5 @@ public:
     std::span<const std::uint8_t> writtenBytes;
 
 private:
-    ByteVector buffer;
+    std::unique_ptr<std::uint8_t[]> ownBytes;
 };

@@ -121,6 +121,31 @@ TEST(DependencyReport, deleting_a_dna2_lobe_renumbers_the_later_lobes)
     EXPECT_EQ(std::count(report.affectedGenes.begin(), report.affectedGenes.end(), untouched), 0);
 }
 
+// Genes that name the same lobe share one lookup: each must still get its own line, in genome order.
+TEST(DependencyReport, deleting_a_lobe_many_genes_name_reports_each_of_them)
+{
+    auto genome = MakeGenome(C3());
+    auto* driv = AddLobe(*genome, "driv", 4);
+    auto* kept = AddLobe(*genome, "verb", 4);
+    auto* first = AddReceptorOn(*genome, 0, 4);
+    auto* byId = AddTract(*genome, "verb", "driv");
+    auto* deletedReceptor = AddReceptorOn(*genome, 0, 4);
+    auto* second = AddReceptorOn(*genome, 0, 4);
+    AddTract(*genome, "verb", "verb");
+    AddReceptorOn(*genome, 0, 5);
+
+    const std::vector<Gene*> deleted{driv, deletedReceptor};
+    const DependencyReport report = CheckLobeRenumbering(deleted, genome.get());
+    const std::string depends = " depends on " + driv->GetSummary();
+    EXPECT_EQ(report.messages,
+              (std::vector<std::string>{first->GetSummary() + depends, byId->GetSummary() + depends,
+                                        second->GetSummary() + depends}));
+    EXPECT_EQ(report.affectedGenes, (std::vector<Gene*>{first, byId, second}));
+    EXPECT_EQ(FindGenesBrokenByDeletion(deleted, genome.get()), report.affectedGenes);
+    // The three receptors of its tissue and the two tracts from it.
+    EXPECT_EQ(FindGenesBrokenByDeletion({kept}, genome.get()).size(), 5U);
+}
+
 TEST(DependencyReport, export_counts_the_missing_dependencies)
 {
     auto genome = MakeGenome(C3());

@@ -39,12 +39,13 @@ bool CutGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::s
     const std::vector<Gene*> genes = GenesAtPositions(*genome, positions);
     if (genes.empty())
         return false;
-    if (const DependencyReport report = CheckLobeRenumbering(genes, genome); !report.affectedGenes.empty())
+    if (const std::vector<Gene*> affectedGenes = FindGenesBrokenByDeletion(genes, genome);
+        !affectedGenes.empty())
     {
         PromptMessage question;
         question.parent = page;
         question.caption = "Cut Genes - Dependency Warning";
-        question.text = FormatDependencyWarning(report.affectedGenes);
+        question.text = FormatDependencyWarning(affectedGenes);
         question.icon = PromptIcon::Warning;
         question.buttons = PromptButtons::YesNo;
         if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)

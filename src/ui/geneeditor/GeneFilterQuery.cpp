@@ -553,8 +553,8 @@ bool GeneFilterMatcher::MatchesLobeRef(const Gene& gene, const GeneFilterQuery& 
     {
         if (reference.kind == GeneReferenceKind::PoseByNumber)
             continue;
-        for (const Gene* target : resolver.Resolve(reference))
-            addLobe(GetLobeIndexOfGene(genome, target));
+        for (const int lobe : resolver.ResolveLobeIndices(reference))
+            addLobe(lobe);
     }
     if (query.number >= 0)
         return std::find(lobes.begin(), lobes.end(), query.number) != lobes.end();
@@ -563,20 +563,31 @@ bool GeneFilterMatcher::MatchesLobeRef(const Gene& gene, const GeneFilterQuery& 
     const std::string wanted = FoldToUpperCase(query.text);
     if (ownLobe && Contains(FoldToUpperCase(ownLobe->lobeId), wanted))
         return true;
-    const std::vector<BrainLobeGene*> lobeOrder =
-        IsDna3() ? std::vector<BrainLobeGene*>{} : GetBrainLobeGenes(genome);
-    for (int lobe : lobes)
+    return std::any_of(lobes.begin(), lobes.end(),
+                       [this, &wanted](int lobe) { return LobeNumberNameContains(lobe, wanted); });
+}
+
+bool GeneFilterMatcher::LobeNumberNameContains(int lobe, const std::string& upperText) const
+{
+    if (upperText != lobeNamesText)
     {
-        const std::vector<BrainLobeGene*> named =
-            IsDna3() ? genome->GetLobeGenesByTissue(static_cast<std::uint8_t>(lobe))
-                     : (static_cast<std::size_t>(lobe) < lobeOrder.size()
-                            ? std::vector<BrainLobeGene*>{lobeOrder[lobe]}
-                            : std::vector<BrainLobeGene*>{});
-        for (const BrainLobeGene* candidate : named)
-            if (Contains(FoldToUpperCase(candidate->lobeId), wanted))
-                return true;
+        lobeNameMatches.clear();
+        lobeNamesText = upperText;
     }
-    return false;
+    const auto [entry, added] = lobeNameMatches.try_emplace(lobe, false);
+    if (!added)
+        return entry->second;
+    if (lobeOrder.empty() && !IsDna3())
+        lobeOrder = GetBrainLobeGenes(genome);
+    const std::vector<BrainLobeGene*> named =
+        IsDna3() ? genome->GetLobeGenesByTissue(static_cast<std::uint8_t>(lobe))
+                 : (static_cast<std::size_t>(lobe) < lobeOrder.size()
+                        ? std::vector<BrainLobeGene*>{lobeOrder[lobe]}
+                        : std::vector<BrainLobeGene*>{});
+    entry->second = std::any_of(named.begin(), named.end(),
+                                [&upperText](const BrainLobeGene* candidate)
+                                { return Contains(FoldToUpperCase(candidate->lobeId), upperText); });
+    return entry->second;
 }
 
 bool GeneFilterMatcher::MatchesPoseRef(const Gene& gene, const GeneFilterQuery& query) const

@@ -6,9 +6,11 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
+class BrainLobeGene;
 class Gene;
 class Genome;
 class GeneReferenceResolver;
@@ -91,6 +93,9 @@ private:
     bool MatchesChemicalRef(const Gene& gene, const GeneFilterQuery& query) const;
     bool MatchesOrganRef(const Gene& gene, const GeneFilterQuery& query) const;
     bool MatchesLobeRef(const Gene& gene, const GeneFilterQuery& query) const;
+    // Whether a lobe of that lobe number has a name holding the upper-cased text; each number is
+    // looked at once per text.
+    bool LobeNumberNameContains(int lobe, const std::string& upperText) const;
     bool MatchesPoseRef(const Gene& gene, const GeneFilterQuery& query) const;
     bool MatchesNeuronRef(const Gene& gene, const GeneFilterQuery& query) const;
     bool MatchesTissue(const Gene& gene, const GeneFilterQuery& query) const;
@@ -101,6 +106,9 @@ private:
     GeneReferenceResolver& resolver;
     DisplayNameSource displayName;
     int versionNumber;
+    mutable std::vector<BrainLobeGene*> lobeOrder;
+    mutable std::string lobeNamesText;
+    mutable std::unordered_map<int, bool> lobeNameMatches;
 };
 
 // The whole text as a 32-bit decimal integer: leading space and a sign allowed, nothing after it.

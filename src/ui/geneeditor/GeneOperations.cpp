@@ -141,18 +141,18 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
     if (!PassesGenusGuard(*genome, positions, page))
         return false;
     const std::vector<Gene*> genes = GenesAtPositions(*genome, positions);
-    const DependencyReport report = CheckLobeRenumbering(genes, genome);
-    const bool nothingBreaks =
-        report.affectedGenes.empty() && report.messages.empty() && report.genesToAdd.empty();
+    // Every line the check would report belongs to an affected gene, so the genes tell it all.
+    const std::vector<Gene*> affectedGenes = FindGenesBrokenByDeletion(genes, genome);
+    const bool nothingBreaks = affectedGenes.empty();
 
     if (!skipPrompt || !nothingBreaks)
     {
         PromptMessage question;
         question.buttons = PromptButtons::YesNo;
-        if (!report.affectedGenes.empty())
+        if (!affectedGenes.empty())
         {
             question.caption = "Delete Genes - Dependency Warning";
-            question.text = FormatDependencyWarning(report.affectedGenes);
+            question.text = FormatDependencyWarning(affectedGenes);
             question.icon = PromptIcon::Warning;
         }
         else if (positions.size() == 1)

@@ -1,6 +1,7 @@
 #include "ui/pages/BrainPanel.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 #include <wx/dataview.h>
@@ -34,6 +35,99 @@ struct GeneUniqueIDData final : public wxClientData
     explicit GeneUniqueIDData(std::uint64_t id) : id(id) {}
     std::uint64_t id;
 };
+
+wxString CellText(const BrainRow& row, unsigned column)
+{
+    return column < row.cells.size() ? wxString::FromUTF8(row.cells[column]) : wxString();
+}
+
+// The item showed the row before; it gets the texts of the row after.
+void ShowChangedTexts(wxTreeListCtrl* list, const wxTreeListItem& item, const BrainRow& before,
+                      const BrainRow& after)
+{
+    const std::size_t columns = std::max(before.cells.size(), after.cells.size());
+    for (std::size_t column = 0; column < columns; ++column)
+    {
+        const auto cell = [column](const BrainRow& row)
+        { return column < row.cells.size() ? row.cells[column] : std::string(); };
+        if (cell(before) != cell(after))
+            list->SetItemText(item, static_cast<unsigned>(column), wxString::FromUTF8(cell(after)));
+    }
+}
+
+// While it lives the list's view shows no model, and takes all rows at once when it gets the model
+// back: added one by one, every row costs the view a pass over the rows before it.
+class DetachedTreeListModel
+{
+public:
+    explicit DetachedTreeListModel(wxTreeListCtrl* list)
+        : view(list->GetDataView()), model(view ? view->GetModel() : nullptr)
+    {
+        if (!model)
+            return;
+        model->IncRef();
+        view->AssociateModel(nullptr);
+    }
+    ~DetachedTreeListModel()
+    {
+        if (!model)
+            return;
+        view->AssociateModel(model);
+        model->DecRef();
+    }
+    DetachedTreeListModel(const DetachedTreeListModel&) = delete;
+    DetachedTreeListModel& operator=(const DetachedTreeListModel&) = delete;
+
+private:
+    wxDataViewCtrl* view;
+    wxDataViewModel* model;
+};
+
+// Turns the list's items, which show the shown rows, into the rows, keeping every item whose gene
+// keeps its place: an edit changes the items of the rows it changed, and the list keeps its scroll
+// position.
+void UpdateRows(wxTreeListCtrl* list, const std::vector<BrainRow>& shown, const std::vector<BrainRow>& rows)
+{
+    const wxTreeListItem root = list->GetRootItem();
+    std::vector<wxTreeListItem> items;
+    for (wxTreeListItem item = list->GetFirstChild(root); item.IsOk(); item = list->GetNextSibling(item))
+        items.push_back(item);
+    if (items.size() != shown.size())
+    {
+        list->DeleteAllItems();
+        items.clear();
+    }
+    // How many rows of each gene are still to be placed.
+    std::unordered_map<std::uint64_t, std::size_t> unplaced;
+    for (const BrainRow& row : rows)
+        ++unplaced[row.geneUniqueId];
+    const auto stillWanted = [&unplaced](std::uint64_t id)
+    {
+        const auto found = unplaced.find(id);
+        return found != unplaced.end() && found->second > 0;
+    };
+    wxTreeListItem previous = wxTLI_FIRST;
+    std::size_t next = 0;
+    for (const BrainRow& row : rows)
+    {
+        while (next < items.size() && shown[next].geneUniqueId != row.geneUniqueId &&
+               !stillWanted(shown[next].geneUniqueId))
+            list->DeleteItem(items[next++]);
+        --unplaced[row.geneUniqueId];
+        if (next < items.size() && shown[next].geneUniqueId == row.geneUniqueId)
+        {
+            ShowChangedTexts(list, items[next], shown[next], row);
+            previous = items[next++];
+            continue;
+        }
+        previous = list->InsertItem(root, previous, CellText(row, 0), wxTreeListCtrl::NO_IMAGE,
+                                    wxTreeListCtrl::NO_IMAGE, new GeneUniqueIDData(row.geneUniqueId));
+        for (unsigned column = 1; column < row.cells.size(); ++column)
+            list->SetItemText(previous, column, CellText(row, column));
+    }
+    while (next < items.size())
+        list->DeleteItem(items[next++]);
+}
 
 wxTreeListCtrl* MakeList(wxWindow* parent, const std::vector<std::string>& titles)
 {
@@ -86,20 +180,21 @@ void BrainPanel::ResetGenome(Genome* newGenome)
     BasePanel::SetGenome(newGenome);
 }
 
-void BrainPanel::FillList(wxTreeListCtrl* list, const std::vector<BrainRow>& rows)
+void BrainPanel::FillList(wxTreeListCtrl* list, std::vector<BrainRow>& shown, std::vector<BrainRow> rows)
 {
     list->Freeze();
-    list->DeleteAllItems();
-    for (const BrainRow& row : rows)
+    if (!list->GetFirstChild(list->GetRootItem()).IsOk() && !rows.empty())
     {
-        const wxTreeListItem item = list->AppendItem(
-            list->GetRootItem(), row.cells.empty() ? wxString() : wxString::FromUTF8(row.cells[0]));
-        list->SetItemData(item, new GeneUniqueIDData(row.geneUniqueId));
-        for (std::size_t column = 1; column < row.cells.size(); ++column)
-            list->SetItemText(item, static_cast<unsigned>(column), wxString::FromUTF8(row.cells[column]));
+        const DetachedTreeListModel detached(list);
+        UpdateRows(list, shown, rows);
+    }
+    else
+    {
+        UpdateRows(list, shown, rows);
     }
     list->Thaw();
-    AutoSizeTreeListColumns(list);
+    AutoSizeTreeListColumns(list, rows, cellWidths);
+    shown = std::move(rows);
 }
 
 void BrainPanel::RefreshDisplay()
@@ -108,6 +203,8 @@ void BrainPanel::RefreshDisplay()
     {
         lobeList->DeleteAllItems();
         tractList->DeleteAllItems();
+        shownLobes.clear();
+        shownTracts.clear();
         lobeSummaryLabel->SetLabel("0 neurons in 0 active lobes");
         tractSummaryLabel->SetLabel("0 active tracts");
         needsRebuild = true;
@@ -115,10 +212,10 @@ void BrainPanel::RefreshDisplay()
     }
     if (!needsRebuild)
         return;
-    const BrainTables tables = BuildBrainTables(GetGenome());
-    FillList(lobeList, tables.lobes);
+    BrainTables tables = BuildBrainTables(GetGenome());
+    FillList(lobeList, shownLobes, std::move(tables.lobes));
     lobeSummaryLabel->SetLabel(wxString::FromUTF8(tables.lobeSummary));
-    FillList(tractList, tables.tracts);
+    FillList(tractList, shownTracts, std::move(tables.tracts));
     tractSummaryLabel->SetLabel(wxString::FromUTF8(tables.tractSummary));
     needsRebuild = false;
 }
@@ -213,7 +310,8 @@ void BrainPanel::FindGenesUsingLobe(Gene* lobe)
         editor->SetFilterQuery(wxString::FromUTF8(filter));
 }
 
-void AutoSizeTreeListColumns(wxTreeListCtrl* list)
+void AutoSizeTreeListColumns(wxTreeListCtrl* list, const std::vector<BrainRow>& rows,
+                             TextWidthCache& cellWidths)
 {
     const unsigned columns = list->GetColumnCount();
     std::vector<int> widths(columns, 0);
@@ -224,10 +322,9 @@ void AutoSizeTreeListColumns(wxTreeListCtrl* list)
         widths[column] = dc.GetTextExtent(list->GetDataView()->GetColumn(column)->GetTitle()).GetWidth() +
                          list->FromDIP(16);
     dc.SetFont(list->GetFont());
-    for (wxTreeListItem item = list->GetFirstItem(); item.IsOk(); item = list->GetNextItem(item))
-        for (unsigned column = 0; column < columns; ++column)
-            widths[column] =
-                std::max(widths[column], dc.GetTextExtent(list->GetItemText(item, column)).GetWidth());
+    for (const BrainRow& row : rows)
+        for (unsigned column = 0; column < columns && column < row.cells.size(); ++column)
+            widths[column] = std::max(widths[column], cellWidths.GetWidth(dc, row.cells[column]));
     const int indent = list->GetDataView() ? list->GetDataView()->GetIndent() : 0;
     for (unsigned column = 0; column < columns; ++column)
         list->SetColumnWidth(column, widths[column] + list->FromDIP(16) + (column == 0 ? indent : 0));

@@ -3,9 +3,10 @@
 #include <cstdint>
 #include <vector>
 
+#include "ui/controls/TextWidthCache.h"
 #include "ui/pages/BasePanel.h"
+#include "ui/pages/BrainTables.h"
 
-struct BrainRow;
 class wxCommandEvent;
 class wxStaticText;
 class wxTreeListCtrl;
@@ -34,7 +35,8 @@ public:
 
 private:
     void CreateControls();
-    void FillList(wxTreeListCtrl* list, const std::vector<BrainRow>& rows);
+    // Shows the rows in the list, which shows the shown rows, and keeps them as the shown rows.
+    void FillList(wxTreeListCtrl* list, std::vector<BrainRow>& shown, std::vector<BrainRow> rows);
     Gene* GeneOfItem(wxTreeListCtrl* list, const wxTreeListItem& item) const;
     // The gene the context menu was opened on, forgotten as it is taken.
     Gene* TakeContextGene();
@@ -51,7 +53,12 @@ private:
     wxStaticText* tractSummaryLabel = nullptr;
     std::uint64_t contextGeneId = 0;
     bool needsRebuild = true;
+    // The rows the lists show, one per item in item order.
+    std::vector<BrainRow> shownLobes;
+    std::vector<BrainRow> shownTracts;
+    TextWidthCache cellWidths;
 };
 
-// Sizes each column to its widest text, title included.
-void AutoSizeTreeListColumns(wxTreeListCtrl* list);
+// Sizes each column to the widest text of its title and of the rows it shows.
+void AutoSizeTreeListColumns(wxTreeListCtrl* list, const std::vector<BrainRow>& rows,
+                             TextWidthCache& cellWidths);

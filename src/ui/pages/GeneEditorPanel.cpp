@@ -138,6 +138,10 @@ GeneEditorPanel::GeneEditorPanel(wxWindow* parent) : BasePanel(parent)
     list->Bind(wxEVT_LIST_COL_CLICK, &GeneEditorPanel::OnColumnClick, this);
     auto selectionChanged = [this](wxListEvent& event)
     {
+        if (event.GetEventType() == wxEVT_LIST_ITEM_SELECTED)
+            listSelection.NoteSelected(event.GetIndex());
+        else
+            listSelection.NoteDeselected(event.GetIndex());
         // The page's own selection changes update the buttons once when they are done.
         if (!rebuilding)
             UpdateSidebarButtons();
@@ -366,20 +370,7 @@ wxString GeneEditorPanel::GetGeneDisplayName(const Gene* gene) const
 
 std::vector<long> GeneEditorPanel::GetSelectedRows() const
 {
-    std::vector<long> selectedRows;
-    // The toolkit searches its whole selection for each row it passes, so the scan ends at the
-    // last selected row.
-    const long selectedCount = list->GetSelectedItemCount();
-    selectedRows.reserve(static_cast<std::size_t>(std::max(0L, selectedCount)));
-    long row = -1;
-    for (long found = 0; found < selectedCount; ++found)
-    {
-        row = list->GetNextItem(row, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
-        if (row == -1)
-            break;
-        selectedRows.push_back(row);
-    }
-    return selectedRows;
+    return listSelection.GetSelectedRows(*list);
 }
 
 std::vector<std::size_t> GeneEditorPanel::GetSelectedGeneIndices() const
@@ -453,6 +444,7 @@ void GeneEditorPanel::SelectAllGenes()
     if (count == 0)
         return;
     list->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    listSelection.NoteAllSelected(count);
     list->SetItemState(0, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
     list->EnsureVisible(0);
     UpdateSidebarButtons();
@@ -463,6 +455,7 @@ void GeneEditorPanel::SelectAllRows()
     if (list->GetItemCount() == 0)
         return;
     list->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    listSelection.NoteAllSelected(list->GetItemCount());
     UpdateSidebarButtons();
 }
 
@@ -588,6 +581,7 @@ void GeneEditorPanel::ShowRowsUnselected()
 {
     const bool wasRebuilding = std::exchange(rebuilding, true);
     list->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    listSelection.NoteCleared();
     list->SetItemCount(static_cast<long>(rows.GetRowCount()));
     rebuilding = wasRebuilding;
 }
@@ -596,6 +590,7 @@ void GeneEditorPanel::SelectGenes(const std::vector<std::size_t>& positions, boo
 {
     const bool wasRebuilding = std::exchange(rebuilding, true);
     list->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+    listSelection.NoteCleared();
     std::optional<std::size_t> firstRow;
     // (row, position) of each row selected here: the selection as reading it back would list it.
     std::vector<std::pair<std::size_t, std::size_t>> selectedRows;
@@ -605,6 +600,7 @@ void GeneEditorPanel::SelectGenes(const std::vector<std::size_t>& positions, boo
         if (!row || static_cast<long>(*row) >= list->GetItemCount())
             continue;
         list->SetItemState(static_cast<long>(*row), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        listSelection.NoteSelected(static_cast<long>(*row));
         selectedRows.emplace_back(*row, position);
         if (!firstRow)
             firstRow = row;

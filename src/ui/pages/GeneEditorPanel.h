@@ -14,6 +14,7 @@
 #include <wx/timer.h>
 #include <wx/weakref.h>
 
+#include "ui/controls/ListSelectionCache.h"
 #include "ui/controls/TextWidthCache.h"
 #include "ui/geneeditor/GeneColumnFitting.h"
 #include "ui/geneeditor/GeneContextMenu.h"
@@ -276,6 +277,8 @@ private:
     bool sidebarCollapsed = false;
     // Set while the page changes the list's selection itself.
     bool rebuilding = false;
+    // The list's selected rows, so that reading them does not ask the list about every row.
+    mutable ListSelectionCache listSelection;
     bool rebuildNeeded = false;
     std::uint64_t builtInstance = 0;
     std::uint64_t builtChangeCounter = 0;

@@ -18,6 +18,7 @@
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/controls/FieldSelectionPanel.h"
+#include "ui/controls/ListSelectionCache.h"
 #include "ui/controls/WrappedTextPanel.h"
 
 namespace
@@ -241,6 +242,44 @@ TEST_F(ControlsTest, a_virtual_lists_cell_colours_reach_the_toolkits_rows)
     EXPECT_EQ(list->GetItemBackgroundColour(1), wxColour(10, 20, 30));
     EXPECT_EQ(list->GetItemTextColour(1), wxColour(200, 210, 220));
     EXPECT_NE(list->GetItemBackgroundColour(0), wxColour(10, 20, 30));
+}
+
+// The cache hears of none of these changes: every read must still give the list's own selection.
+TEST_F(ControlsTest, a_selection_cache_reads_changes_it_was_not_told_of)
+{
+    class RowList final : public wxListCtrl
+    {
+    public:
+        explicit RowList(wxWindow* parent)
+            : wxListCtrl(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_VIRTUAL)
+        {
+            AppendColumn("Name");
+            SetItemCount(100);
+        }
+        wxString OnGetItemText(long item, long) const override { return wxString::Format("row %ld", item); }
+    };
+    auto* list = new RowList(frame);
+    const auto select = [list](long row, bool on)
+    { list->SetItemState(row, on ? wxLIST_STATE_SELECTED : 0, wxLIST_STATE_SELECTED); };
+    ListSelectionCache cache;
+    select(40, true);
+    select(2, true);
+    cache.NoteSelected(2);
+    EXPECT_EQ(cache.GetSelectedRows(*list), (std::vector<long>{2, 40}));
+    // As many rows as before, one of them another.
+    select(40, false);
+    select(7, true);
+    EXPECT_EQ(cache.GetSelectedRows(*list), (std::vector<long>{2, 7}));
+    cache.NoteAllSelected(100);
+    EXPECT_EQ(cache.GetSelectedRows(*list), (std::vector<long>{2, 7}));
+    list->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    EXPECT_EQ(cache.GetSelectedRows(*list).size(), 100U);
+    // Rows noted beyond a shortened list.
+    list->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+    select(1, true);
+    cache.NoteSelected(150);
+    list->SetItemCount(50);
+    EXPECT_EQ(cache.GetSelectedRows(*list), (std::vector<long>{1}));
 }
 
 TEST_F(ControlsTest, map_ticks_name_their_gene_and_a_click_shows_it)

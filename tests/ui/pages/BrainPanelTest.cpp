@@ -3,6 +3,7 @@
 #include <wx/treelist.h>
 
 #include "model/Gene.h"
+#include "model/genes/BrainLobeGene.h"
 #include "support/PageTesting.h"
 #include "ui/pages/BrainPanel.h"
 #include "ui/pages/BrainTables.h"
@@ -36,6 +37,47 @@ TEST_F(LiloWindowFixture, brain_page_shows_every_lobe_and_tract_and_follows_brai
     genome.NotifyChange(Genome::ChangeType::GeneRemoved, Genome::AnyPosition);
     Settle(100);
     EXPECT_EQ(Children(page->GetTractList(), page->GetTractList()->GetRootItem()).size(), tracts.size() - 1);
+
+    // Edits, removals, insertions and moves change the rows in place: every item shows the texts
+    // of the row at its place, and there is one item per row.
+    ASSERT_GE(lobes.size(), 3u);
+    ASSERT_GE(tracts.size(), 3u);
+    const auto expectListShows = [](wxTreeListCtrl* list, const std::vector<BrainRow>& rows)
+    {
+        const auto items = Children(list, list->GetRootItem());
+        ASSERT_EQ(items.size(), rows.size());
+        for (std::size_t index = 0; index < rows.size(); ++index)
+            for (unsigned column = 0; column < list->GetColumnCount(); ++column)
+                EXPECT_EQ(list->GetItemText(items[index], column),
+                          column < rows[index].cells.size() ? wxString::FromUTF8(rows[index].cells[column])
+                                                            : wxString())
+                    << "row " << index << ", column " << column;
+    };
+    const auto changed = [&](Genome::ChangeType type)
+    {
+        genome.NotifyChange(type, Genome::AnyPosition);
+        Settle(50);
+        const BrainTables now = BuildBrainTables(&genome);
+        expectListShows(page->GetLobeList(), now.lobes);
+        expectListShows(page->GetTractList(), now.tracts);
+    };
+
+    auto& lobe = dynamic_cast<BrainLobeGene&>(*lobes[1]);
+    lobe.lobeId = "zzzz";
+    changed(Genome::ChangeType::GeneChanged);
+
+    const std::size_t tractPosition = static_cast<std::size_t>(genome.FindGeneIndex(tracts[1]));
+    std::unique_ptr<Gene> removed = tracts[1]->Clone();
+    genome.RemoveGene(tractPosition);
+    changed(Genome::ChangeType::GeneRemoved);
+    genome.InsertGene(std::move(removed), tractPosition);
+    changed(Genome::ChangeType::GeneAdded);
+
+    // The first lobe moved behind the third.
+    const auto first = static_cast<std::size_t>(genome.FindGeneIndex(lobes[0]));
+    const auto third = static_cast<std::size_t>(genome.FindGeneIndex(lobes[2]));
+    ASSERT_TRUE(genome.MoveGenes({first}, third + 1));
+    changed(Genome::ChangeType::GenesSwapped);
 }
 
 TEST_F(LiloWindowFixture, finding_the_genes_that_use_a_lobe_filters_the_gene_editor_by_its_reference)
