@@ -10,10 +10,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "io/DnaFormat.h"
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "model/DnaFormat.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/genes/BrainTractGene.h"
 #include "model/svrules/SVRule.h"
 

@@ -10,8 +10,8 @@
 
 #include "analysis/DependencyReport.h"
 #include "analysis/GenomeValidator.h"
-#include "io/GenomeReader.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 
 namespace
 {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "io/CaptionFile.h"
+#include "model/CaptionFile.h"
 
 class GameVersion;
 class Genome;

@@ -6,11 +6,11 @@
 
 #include "io/AtomicFile.h"
 #include "io/FileSystem.h"
-#include "io/StoredText.h"
 #include "model/GameVersion.h"
 #include "model/VersionNameData.h"
 #include "utils/Bytes.h"
 #include "utils/DataDirectoryManager.h"
+#include "utils/StoredText.h"
 
 namespace
 {

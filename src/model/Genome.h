@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "io/CaptionFile.h"
-#include "io/GeneAnnotationManager.h"
-#include "io/SVRuleNotesManager.h"
+#include "model/CaptionFile.h"
 #include "model/Gene.h"
+#include "model/GeneAnnotationManager.h"
 #include "model/GeneTypes.h"
 #include "model/GeneticErrorList.h"
+#include "model/SVRuleNotesManager.h"
 #include "model/TargetGame.h"
 #include "utils/Bytes.h"
 

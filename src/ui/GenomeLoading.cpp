@@ -6,9 +6,9 @@
 #include <wx/filename.h>
 
 #include "connection/InstallationClassification.h"
-#include "io/GenomeReader.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 #include "ui/ContainerGenomeSource.h"
 #include "utils/TextEncoding.h"
 

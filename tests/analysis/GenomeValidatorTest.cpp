@@ -4,7 +4,7 @@
 
 #include "analysis/AnalysisGenomes.h"
 #include "analysis/ValidationTestSupport.h"
-#include "io/GenomeReader.h"
+#include "model/GenomeReader.h"
 #include "model/genes/ReactionGene.h"
 #include "model/genes/ReceptorGene.h"
 #include "support/Fixtures.h"

@@ -10,10 +10,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/genes/GaitGene.h"
 #include "model/genes/ReactionGene.h"
 #include "support/DnaImages.h"

@@ -6,10 +6,10 @@
 #include <gtest/gtest.h>
 
 #include "io/CaptionFileStorage.h"
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "io/NameFiles.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/NeuronNamesRegistry.h"
 #include "model/VersionNameData.h"
 #include "support/DataFolders.h"

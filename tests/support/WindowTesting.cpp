@@ -8,9 +8,9 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include "io/GenomeWriter.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
+#include "model/GenomeWriter.h"
 #include "ui/MainWindow.h"
 
 bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)

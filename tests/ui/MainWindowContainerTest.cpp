@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "io/containers/PrayFile.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "undo/CommandHistory.h"

@@ -14,8 +14,8 @@
 
 #include "app/KeybindingRegistry.h"
 #include "app/Preferences.h"
-#include "io/GenomeReader.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"

@@ -1,8 +1,8 @@
 #include "ui/controls/ChromosomeImage.h"
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 
 ChromosomeImage SerializeChromosome(const Genome& genome)
 {

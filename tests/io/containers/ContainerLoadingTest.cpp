@@ -1,9 +1,9 @@
 // The genome loader opens the genomes that the games keep inside their container files.
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "support/DnaImages.h"
 #include "support/Fixtures.h"
 #include "support/PrayImages.h"

@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
 #include "model/GeneFactory.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 #include "model/genes/GeneBodyTesting.h"
 #include "support/Fixtures.h"
 

@@ -8,9 +8,9 @@
 #include <string_view>
 #include <vector>
 
-#include "io/GenomeWriter.h"
 #include "model/GeneticErrorList.h"
 #include "model/GenomeSourceBlock.h"
+#include "model/GenomeWriter.h"
 #include "utils/Bytes.h"
 
 class GameVersion;

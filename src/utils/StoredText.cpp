@@ -1,4 +1,4 @@
-#include "io/StoredText.h"
+#include "utils/StoredText.h"
 
 #include "utils/TextEncoding.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "io/GeneAnnotationManager.h"
-#include "io/SVRuleNotesManager.h"
+#include "model/GeneAnnotationManager.h"
+#include "model/SVRuleNotesManager.h"
 #include "utils/Bytes.h"
 
 class GameVersion;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "io/StoredText.h"
+#include "utils/StoredText.h"
 
 TEST(StoredText, utf8_stays_and_old_texts_are_converted)
 {

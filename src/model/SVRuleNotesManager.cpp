@@ -1,8 +1,8 @@
-#include "io/SVRuleNotesManager.h"
+#include "model/SVRuleNotesManager.h"
 
 #include <algorithm>
 
-#include "io/CaptionFile.h"
+#include "model/CaptionFile.h"
 
 namespace
 {

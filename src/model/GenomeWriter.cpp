@@ -1,13 +1,13 @@
-#include "io/GenomeWriter.h"
+#include "model/GenomeWriter.h"
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "io/AtomicFile.h"
-#include "io/DnaFormat.h"
-#include "io/GenomeReader.h"
+#include "model/DnaFormat.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 
 #include "model/GameVersion.h"
 #include "model/Gene.h"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "io/SVRuleNotesManager.h"
+#include "model/SVRuleNotesManager.h"
 
 namespace
 {

@@ -1,4 +1,4 @@
-#include "io/DnaFormat.h"
+#include "model/DnaFormat.h"
 
 #include <algorithm>
 #include <cstring>

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "io/CaptionFile.h"
-#include "io/GeneAnnotationManager.h"
+#include "model/CaptionFile.h"
 #include "model/GameVersionRegistry.h"
+#include "model/GeneAnnotationManager.h"
 #include "support/CaptionImages.h"
 
 TEST(GeneAnnotationManager, keys_count_by_their_low_8_bits)

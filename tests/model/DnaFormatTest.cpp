@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "io/DnaFormat.h"
+#include "model/DnaFormat.h"
 #include "model/GameVersionRegistry.h"
 #include "utils/Bytes.h"
 

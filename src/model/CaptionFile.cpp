@@ -1,12 +1,12 @@
-#include "io/CaptionFile.h"
+#include "model/CaptionFile.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "io/CaptionFileStorage.h"
 #include "io/FileSystem.h"
-#include "io/StoredText.h"
 #include "model/GameVersion.h"
+#include "utils/StoredText.h"
 
 namespace
 {

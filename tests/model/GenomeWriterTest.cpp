@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/GameVersionRegistry.h"
 #include "model/GeneFactory.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "support/TestGene.h"
 
 TEST(GenomeWriter, value_encodings)

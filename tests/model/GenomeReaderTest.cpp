@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 #include "support/TestGene.h"
 
 namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "io/CaptionFile.h"
+#include "model/CaptionFile.h"
 #include "model/GameVersionRegistry.h"
 #include "support/CaptionImages.h"
 #include "support/GameVersions.h"

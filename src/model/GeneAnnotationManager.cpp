@@ -1,8 +1,8 @@
-#include "io/GeneAnnotationManager.h"
+#include "model/GeneAnnotationManager.h"
 
 #include <algorithm>
 
-#include "io/CaptionFile.h"
+#include "model/CaptionFile.h"
 
 namespace
 {

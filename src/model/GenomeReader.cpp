@@ -1,14 +1,14 @@
-#include "io/GenomeReader.h"
+#include "model/GenomeReader.h"
 
 #include <filesystem>
 #include <fstream>
 
-#include "io/DnaFormat.h"
-#include "io/GenomeWriter.h"
 #include "io/containers/EggFile.h"
 #include "io/containers/ExportFile.h"
 #include "io/containers/PrayGenomes.h"
+#include "model/DnaFormat.h"
 #include "model/GeneFactory.h"
+#include "model/GenomeWriter.h"
 #include "utils/AsciiText.h"
 
 #include "model/FractionBytes.h"

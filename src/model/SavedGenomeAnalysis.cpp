@@ -1,8 +1,8 @@
-#include "io/SavedGenomeAnalysis.h"
+#include "model/SavedGenomeAnalysis.h"
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 
 void AnalyseSavedGenome(const Genome& genome, GeneticErrorList& errors)
 {
