@@ -21,6 +21,7 @@
 #include "app/CorvessaApp.h"
 #include "app/Preferences.h"
 #include "io/GeneClipboard.h"
+#include "io/GenomeFile.h"
 #include "model/GameVersionRegistry.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
@@ -60,7 +61,7 @@ std::string WriteGenome(const std::string& name, std::size_t genes, const std::v
     for (std::size_t index = 1; index < genes; ++index)
         genome.AddGene(CreateGene(kinds[index % kinds.size()].type, kinds[index % kinds.size()].subtype));
     GenomeWriter writer(version);
-    writer.SaveToFile(path, genome);
+    SaveGenomeFile(writer, path, genome);
     return path;
 }
 
@@ -159,7 +160,7 @@ std::string WriteGenomeWithSpareIds()
         genome.AddGene(std::move(gene));
     }
     GenomeWriter writer(version);
-    writer.SaveToFile(path, genome);
+    SaveGenomeFile(writer, path, genome);
     return path;
 }
 

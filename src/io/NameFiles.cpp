@@ -181,6 +181,14 @@ bool LoadVariableNamesFile(const GameVersion* version, VersionNameData& record)
     return true;
 }
 
+void ReadVersionNameFiles(const GameVersion* version, VersionNameData& record)
+{
+    LoadChemicalNamesFile(version, record);
+    LoadPoseNamesFile(version, record);
+    if (version && version->GetVersionNumber() > 2)
+        LoadVariableNamesFile(version, record);
+}
+
 bool SaveChemicalNames(const std::string& path, const GameVersion* version, std::string* failure)
 {
     if (!version)

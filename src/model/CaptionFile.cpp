@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "io/CaptionFileStorage.h"
-#include "io/FileSystem.h"
 #include "model/GameVersion.h"
 #include "utils/StoredText.h"
 
@@ -309,32 +307,6 @@ bool CaptionFile::Parse(std::span<const std::uint8_t> bytes, const GameVersion* 
         ruleNotesStore->LoadFromCaptionFile(*this);
     if (annotations)
         annotations->LoadFromCaptionFile(*this);
-    return true;
-}
-
-bool CaptionFile::Load(const std::string& genomePath, const GameVersion* version,
-                       GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotesStore)
-{
-    Reset();
-    return LoadResolved(ResolveCaptionFilePath(genomePath), version, annotations, ruleNotesStore);
-}
-
-bool CaptionFile::LoadResolved(const std::string& captionPath, const GameVersion* version,
-                               GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotesStore)
-{
-    Reset();
-    const FileReadResult file = ReadRegularFile(captionPath, MaximumCaptionFileSize);
-    if (!file.IsRead())
-    {
-        loadFailure = file.failure;
-        return false;
-    }
-    if (!Parse(file.bytes, version, annotations, ruleNotesStore))
-    {
-        loadFailure = captionPath + ": the file is not a caption file this program can read";
-        return false;
-    }
-    layout.sourcePath = captionPath;
     return true;
 }
 

@@ -51,16 +51,11 @@ public:
     // from it. Version 1 and 2 read the short form, anything else the slotted form.
     bool Parse(std::span<const std::uint8_t> bytes, const GameVersion* version,
                GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotes);
-    // Reads the caption file that belongs to a genome path (see ResolveCaptionFilePath). False when
-    // there is none or it cannot be read or parsed (GetLoadFailure says why, empty for none). Only
-    // a regular file is read, and only up to MaximumCaptionFileSize.
-    bool Load(const std::string& genomePath, const GameVersion* version, GeneAnnotationManager* annotations,
-              SVRuleNotesManager* ruleNotes);
-    // As Load, for a caption path that is already resolved.
-    bool LoadResolved(const std::string& captionPath, const GameVersion* version,
-                      GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotes);
     // Empty lists and the default layout.
     void Reset();
+    // What a read from disk (see LoadCaptionFile) records: why it failed, or the path it read.
+    void SetLoadFailure(std::string text) { loadFailure = std::move(text); }
+    void SetSourcePath(std::string path) { layout.sourcePath = std::move(path); }
 
     const std::vector<GeneNoteRecord>& GetGeneNotes() const { return geneNotes; }
     const std::vector<RuleNoteRecord>& GetRuleNotes() const { return ruleNotes; }

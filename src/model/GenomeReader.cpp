@@ -1,15 +1,8 @@
 #include "model/GenomeReader.h"
 
-#include <filesystem>
-#include <fstream>
-
-#include "io/containers/EggFile.h"
-#include "io/containers/ExportFile.h"
-#include "io/containers/PrayGenomes.h"
 #include "model/DnaFormat.h"
 #include "model/GeneFactory.h"
 #include "model/GenomeWriter.h"
-#include "utils/AsciiText.h"
 
 #include "model/FractionBytes.h"
 #include "model/GameVersion.h"
@@ -165,125 +158,7 @@ std::string JoinPositions(const std::vector<std::size_t>& positions)
     return joined;
 }
 
-std::string LowerExtension(const std::string& path)
-{
-    return ToLowerAscii(std::filesystem::path(path).extension().string());
-}
-
 } // namespace
-
-bool GenomeReader::LoadFromFile(const std::string& path, Genome& genome)
-{
-    AssignData({});
-    ByteVector image;
-    std::error_code status;
-    if (!std::filesystem::exists(path, status))
-    {
-        errorText = "Can't find file '" + path + "'";
-        return false;
-    }
-    const std::string extension = LowerExtension(path);
-    if (extension == ".exp" || extension == ".exp2")
-    {
-        ExportFileInfo information;
-        if (!ReadExportFileGenome(information, path, image))
-        {
-            errorText = "Failed to extract genome from export file: " + information.errorText;
-            return false;
-        }
-        if (information.schemaNumber == 2 && DnaFormat::IsGeneMarkerAt(image, 0))
-            image.insert(image.begin(), {'d', 'n', 'a', '2'});
-    }
-    else if (extension == ".egg")
-    {
-        EggFileInfo information;
-        if (!ReadEggMotherGenome(information, path, image))
-        {
-            errorText = "Failed to extract genome from egg file: " + information.errorText;
-            return false;
-        }
-    }
-    else if (extension == ".creature")
-    {
-        std::string containerError;
-        if (!ReadCreatureGenome(containerError, path, image))
-        {
-            errorText = "Failed to extract genome from .creature file: " + containerError;
-            return false;
-        }
-    }
-    else if (extension == ".agents")
-    {
-        if (!ReadFirstAgentsGenome(path, image))
-            return false;
-    }
-    else if (!ReadImageFromFile(path, image))
-    {
-        return false;
-    }
-    AssignData(std::move(image));
-    if (Parse(genome))
-        return true;
-    if (errorText.empty())
-        errorText = "Failed to read genes from genome file";
-    return false;
-}
-
-bool GenomeReader::ReadFirstAgentsGenome(const std::string& path, ByteVector& image)
-{
-    std::string containerError;
-    std::vector<std::string> names;
-    if (!ListAgentsFileChunks(containerError, path, names))
-    {
-        errorText = "Failed to read .agents file: " + containerError;
-        return false;
-    }
-    if (names.empty())
-    {
-        errorText = "No genome files (.gen) found in this .agents file.";
-        return false;
-    }
-    if (!ReadAgentsFileChunk(containerError, path, names.front(), image))
-    {
-        errorText = "Failed to extract genome from .agents file: " + containerError;
-        return false;
-    }
-    return true;
-}
-
-bool GenomeReader::ReadImageFromFile(const std::string& path, ByteVector& image)
-{
-    std::error_code sizeError;
-    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
-    if (sizeError)
-    {
-        // A folder or anything else that is not a file with a size.
-        errorText = "Error opening file: " + path;
-        return false;
-    }
-    if (size > MaximumFileSize)
-    {
-        errorText = "File size (" + std::to_string(size) + " bytes) exceeds maximum (" +
-                    std::to_string(MaximumFileSize) + " bytes). File may be corrupted.";
-        return false;
-    }
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-    {
-        errorText = "Error opening file: " + path;
-        return false;
-    }
-    image.resize(static_cast<std::size_t>(size));
-    in.read(reinterpret_cast<char*>(image.data()), static_cast<std::streamsize>(size));
-    const auto count = static_cast<std::uintmax_t>(in.gcount());
-    if (count != size || in.bad())
-    {
-        errorText = "Error reading from file: " + path + " (read " + std::to_string(count) +
-                    " bytes, expected " + std::to_string(size) + ")";
-        return false;
-    }
-    return true;
-}
 
 bool GenomeReader::LoadFromBytes(ByteVector bytes, Genome& genome)
 {

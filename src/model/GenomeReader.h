@@ -25,9 +25,6 @@ class Genome;
 class GenomeReader
 {
 public:
-    // Container, export and egg files give up the genome they hold (an egg its mother's, an
-    // ".agents" file its first genome block); any other file is the image.
-    bool LoadFromFile(const std::string& path, Genome& genome);
     bool LoadFromBytes(ByteVector bytes, Genome& genome);
     // Parses the data already held. Every failure is false with one error text.
     bool Parse(Genome& genome);
@@ -107,15 +104,13 @@ public:
     std::int32_t GetGeneticErrorCount() const { return geneticErrorCount; }
     const GeneticErrorList& GetGeneticErrors() const { return geneticErrors; }
     const std::string& GetError() const { return errorText; }
+    // The failure of whatever fetched the bytes (a file that cannot be read), so that callers
+    // find every failure in the reader's error text.
+    void SetError(std::string text) { errorText = std::move(text); }
     const std::vector<std::string>& GetWarnings() const { return warnings; }
-
-    // Files above this size are refused as damaged.
-    static constexpr std::uintmax_t MaximumFileSize = 1073741824;
 
 private:
     static const ByteVector& NoData();
-    bool ReadImageFromFile(const std::string& path, ByteVector& image);
-    bool ReadFirstAgentsGenome(const std::string& path, ByteVector& image);
     // Keeps what the version answers for every gene, so that reading a gene asks it nothing.
     void TakeVersionFacts(const GameVersion& version);
     // Reads the gene at the marker and gives it its source bytes; next becomes the position of the

@@ -4,7 +4,6 @@
 #include <memory>
 #include <vector>
 
-#include "io/AtomicFile.h"
 #include "model/DnaFormat.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
@@ -574,35 +573,6 @@ ByteVector GenomeWriter::Serialize(const Genome& genome)
     if (!WriteGenome(genome))
         return {};
     return TakeWrittenBytes();
-}
-
-bool GenomeWriter::SaveToFile(const std::string& path, const Genome& genome)
-{
-    Reset();
-    if (genome.GetGeneCount() == 0)
-    {
-        errorText = "Cannot save a genome with no genes";
-        return false;
-    }
-    if (!WriteGenome(genome))
-        return false;
-    TemporaryFile file(path);
-    if (!file.IsOpen())
-    {
-        errorText = "Error opening temporary file: " + file.GetFailure();
-        return false;
-    }
-    if (!file.Write(std::span(bytes.data(), writePosition)) || !file.Close())
-    {
-        errorText = "Error writing genome to temporary file: " + file.GetFailure();
-        return false;
-    }
-    if (!file.Commit())
-    {
-        errorText = "Error replacing genome file: " + file.GetFailure();
-        return false;
-    }
-    return true;
 }
 
 ByteVector SerializeGenomeDNA(const Genome& genome, std::string* error)

@@ -30,8 +30,6 @@ public:
 
     // The genome's DNA image; empty with the reason in the error text on failure.
     ByteVector Serialize(const Genome& genome);
-    // Writes the verified image through a temporary file that then replaces the target.
-    bool SaveToFile(const std::string& path, const Genome& genome);
     bool WriteGenome(const Genome& genome);
 
     const GameVersion* GetGameVersion() const { return gameVersion; }
@@ -68,6 +66,9 @@ public:
     ByteVector TakeWrittenBytes();
     std::size_t GetWritePosition() const { return writePosition; }
     const std::string& GetError() const { return errorText; }
+    // The failure of whatever takes the image further (a file that cannot be written), so that
+    // callers find every failure in the writer's error text.
+    void SetError(std::string text) { errorText = std::move(text); }
 
 private:
     struct GeneRecord;

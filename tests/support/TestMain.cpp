@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include "io/NameFiles.h"
+#include "model/VersionNameData.h"
+
 // BRANNOCK_TEST_LOCALE runs the suite under another locale (a comma-decimal one in CI), so that
 // no number the model prints or parses may depend on it.
 int main(int argc, char** argv)
@@ -25,6 +28,7 @@ int main(int argc, char** argv)
     }
     // No test may read the developer's own Wine registry.
     ::setenv("WINEPREFIX", "/nonexistent/brannock-test-wine-prefix", 1);
+    VersionNameDataStore::Instance().SetNameFileReader(ReadVersionNameFiles);
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }
