@@ -28,11 +28,11 @@
 #include "model/GenomeWriter.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
-#include "ui/geneeditor/GeneListColumns.h"
 #include "ui/pages/BasePanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPage.h"
 #include "undo/CommandHistory.h"
+#include "view/geneeditor/GeneListColumns.h"
 
 namespace fs = std::filesystem;
 

@@ -17,8 +17,8 @@
 #include "model/TargetGame.h"
 #include "ui/GenomeLoading.h"
 #include "ui/Prompt.h"
-#include "ui/pages/PanelLayout.h"
 #include "undo/EditHost.h"
+#include "view/pages/PanelLayout.h"
 
 class BasePanel;
 class Gene;

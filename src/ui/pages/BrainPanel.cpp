@@ -14,8 +14,8 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "ui/MainWindow.h"
-#include "ui/pages/BrainTables.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "view/pages/BrainTables.h"
 
 namespace
 {

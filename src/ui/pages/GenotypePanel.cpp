@@ -11,7 +11,7 @@
 #include "model/Gene.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/MainWindow.h"
-#include "ui/pages/GenotypeSummary.h"
+#include "view/pages/GenotypeSummary.h"
 
 namespace
 {

@@ -18,7 +18,7 @@
 #include "ui/EmbeddedResources.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
-#include "ui/pages/OrganTree.h"
+#include "view/pages/OrganTree.h"
 
 namespace
 {

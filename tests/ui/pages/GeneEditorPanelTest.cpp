@@ -23,9 +23,9 @@
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/geneeditor/GeneContextMenu.h"
-#include "ui/geneeditor/GeneListColumns.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
+#include "view/geneeditor/GeneListColumns.h"
 
 namespace
 {
