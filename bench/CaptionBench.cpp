@@ -12,6 +12,7 @@
 #include "BenchmarkMain.h"
 
 #include "io/CaptionFileStorage.h"
+#include "io/GenomeNotesFiles.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "utils/FileNames.h"
@@ -100,7 +101,7 @@ void BM_LoadCaptionsInOtherCase(benchmark::State& state)
     ListingCounter counter;
     int i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(genome.LoadNotesFile(folder.Genome(i++ % (FileCount / 2))));
+        benchmark::DoNotOptimize(LoadGenomeNotesFile(genome, folder.Genome(i++ % (FileCount / 2))));
     counter.Report(state);
 }
 
@@ -112,7 +113,7 @@ void BM_LoadCaptionsByExactName(benchmark::State& state)
     ListingCounter counter;
     int i = 0;
     for (auto _ : state)
-        benchmark::DoNotOptimize(genome.LoadNotesFile(folder.Caption(i++ % (FileCount / 2))));
+        benchmark::DoNotOptimize(LoadGenomeNotesFile(genome, folder.Caption(i++ % (FileCount / 2))));
     counter.Report(state);
 }
 
@@ -121,7 +122,7 @@ void BM_SaveCaptionsInOtherCase(benchmark::State& state)
     const GeneticsFolder& folder = Folder();
     Genome genome;
     genome.SetGameVersion(GameVersionRegistry::Instance().GetC2());
-    genome.LoadNotesFile(folder.Genome(0));
+    LoadGenomeNotesFile(genome, folder.Genome(0));
     genome.GetAnnotations().SetNote(2, 1, 1, "saved", "");
     ListingCounter counter;
     int i = 0;

@@ -17,9 +17,9 @@
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "ui/Prompt.h"
-#include "ui/geneeditor/GeneListRows.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "undo/CommandHistory.h"
+#include "view/geneeditor/GeneListRows.h"
 
 namespace
 {

@@ -12,10 +12,10 @@
 
 #include "BenchmarkMain.h"
 
-#include "io/DnaFormat.h"
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "model/DnaFormat.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/genes/BrainTractGene.h"
 #include "model/svrules/SVRule.h"
 

@@ -12,8 +12,9 @@
 
 #include "analysis/DependencyReport.h"
 #include "analysis/GenomeValidator.h"
-#include "io/GenomeReader.h"
+#include "io/GenomeFile.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 
 namespace
 {
@@ -33,7 +34,7 @@ std::unique_ptr<Genome> ScaledGenome(const char* name, std::size_t genes)
     Genome original;
     GenomeReader reader;
     auto scaled = std::make_unique<Genome>();
-    if (!reader.LoadFromFile(FixturePath(name).string(), original) || original.GetGeneCount() == 0)
+    if (!LoadGenomeFile(reader, FixturePath(name).string(), original) || original.GetGeneCount() == 0)
         return scaled;
     scaled->SetGameVersion(original.GetGameVersion());
     scaled->BeginBatchUpdate();

@@ -22,17 +22,18 @@
 #include "app/CorvessaApp.h"
 #include "app/Preferences.h"
 #include "io/GeneClipboard.h"
-#include "io/GenomeWriter.h"
+#include "io/GenomeFile.h"
 #include "model/GameVersionRegistry.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
+#include "model/GenomeWriter.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
-#include "ui/geneeditor/GeneListColumns.h"
 #include "ui/pages/BasePanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPage.h"
 #include "undo/CommandHistory.h"
+#include "view/geneeditor/GeneListColumns.h"
 
 namespace fs = std::filesystem;
 
@@ -61,7 +62,7 @@ std::string WriteGenome(const std::string& name, std::size_t genes, const std::v
     for (std::size_t index = 1; index < genes; ++index)
         genome.AddGene(CreateGene(kinds[index % kinds.size()].type, kinds[index % kinds.size()].subtype));
     GenomeWriter writer(version);
-    writer.SaveToFile(path, genome);
+    SaveGenomeFile(writer, path, genome);
     return path;
 }
 
@@ -160,7 +161,7 @@ std::string WriteGenomeWithSpareIds(std::size_t geneCount)
         genome.AddGene(std::move(gene));
     }
     GenomeWriter writer(version);
-    writer.SaveToFile(path, genome);
+    SaveGenomeFile(writer, path, genome);
     return path;
 }
 

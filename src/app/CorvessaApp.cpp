@@ -10,6 +10,8 @@
 #include "app/CrashHandler.h"
 #include "app/Preferences.h"
 #include "connection/ConnectionManager.h"
+#include "io/NameFiles.h"
+#include "model/VersionNameData.h"
 #include "registry/GeneFieldRegistry.h"
 #include "ui/Appearance.h"
 #include "ui/ComparisonWindow.h"
@@ -109,7 +111,10 @@ bool FindUsageRequest(int argc, char** argv, std::string& usage)
     return true;
 }
 
-CorvessaApp::CorvessaApp() = default;
+CorvessaApp::CorvessaApp()
+{
+    VersionNameDataStore::Instance().SetNameFileReader(ReadVersionNameFiles);
+}
 
 CorvessaApp::~CorvessaApp()
 {

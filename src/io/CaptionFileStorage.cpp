@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "io/AtomicFile.h"
+#include "io/FileSystem.h"
 #include "io/containers/PrayGenomes.h"
 #include "model/Genome.h"
 #include "utils/AsciiText.h"
@@ -98,6 +99,32 @@ std::string ResolveCaptionFilePath(const std::string& genomePath)
     return found.empty() ? computed : found;
 }
 
+bool LoadCaptionFile(CaptionFile& file, const std::string& genomePath, const GameVersion* version,
+                     GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotes)
+{
+    file.Reset();
+    return LoadResolvedCaptionFile(file, ResolveCaptionFilePath(genomePath), version, annotations, ruleNotes);
+}
+
+bool LoadResolvedCaptionFile(CaptionFile& file, const std::string& captionPath, const GameVersion* version,
+                             GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotes)
+{
+    file.Reset();
+    const FileReadResult read = ReadRegularFile(captionPath, MaximumCaptionFileSize);
+    if (!read.IsRead())
+    {
+        file.SetLoadFailure(read.failure);
+        return false;
+    }
+    if (!file.Parse(read.bytes, version, annotations, ruleNotes))
+    {
+        file.SetLoadFailure(captionPath + ": the file is not a caption file this program can read");
+        return false;
+    }
+    file.SetSourcePath(captionPath);
+    return true;
+}
+
 bool SaveCaptionFile(const CaptionFileLayout& layout, const std::string& genomePath,
                      const GameVersion* version, const GeneAnnotationManager& annotations,
                      const SVRuleNotesManager* ruleNotes)
@@ -123,7 +150,7 @@ CaptionSaveResult SaveCaptionFileForGenome(const std::string& genomePath, const 
     CaptionFile existing;
     if (exists)
     {
-        if (!existing.LoadResolved(target, genome.GetGameVersion(), nullptr, nullptr))
+        if (!LoadResolvedCaptionFile(existing, target, genome.GetGameVersion(), nullptr, nullptr))
             return tell(CaptionSaveResult::ExistingUnreadable,
                         "The caption file cannot be read, so it was not overwritten: " +
                             existing.GetLoadFailure());

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "io/CaptionFile.h"
+#include "model/CaptionFile.h"
 
 class GameVersion;
 class Genome;
@@ -34,6 +34,16 @@ std::string CaptionPathForGenomePath(const std::string& genomePath);
 // The caption path as it exists on disk, also when the file's name differs in letter case; the
 // computed path when there is none. Lists the folder at most once.
 std::string ResolveCaptionFilePath(const std::string& genomePath);
+
+// Reads the caption file that belongs to a genome path (see ResolveCaptionFilePath) into the file
+// and, on success only, the given stores. False when there is none or it cannot be read or parsed
+// (the file's GetLoadFailure says why, empty for none). Only a regular file is read, and only up
+// to MaximumCaptionFileSize.
+bool LoadCaptionFile(CaptionFile& file, const std::string& genomePath, const GameVersion* version,
+                     GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotes);
+// As LoadCaptionFile, for a caption path that is already resolved.
+bool LoadResolvedCaptionFile(CaptionFile& file, const std::string& captionPath, const GameVersion* version,
+                             GeneAnnotationManager* annotations, SVRuleNotesManager* ruleNotes);
 
 // Writes the caption file of the genome path atomically, in the layout's variant; the layout's
 // trailing bytes go back only into the very file the layout was read from.

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "io/SVRuleNotesManager.h"
+#include "model/SVRuleNotesManager.h"
 
 class Gene;
 class Genome;

@@ -1,5 +1,6 @@
 #include "io/GenomeNotesFiles.h"
 
+#include "io/CaptionFileStorage.h"
 #include "model/GameVersion.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
@@ -28,8 +29,8 @@ std::string SpeciesName(int genus)
 
 bool LoadCaptions(Genome& genome, const std::string& path)
 {
-    return genome.GetCaptionFile().Load(path, genome.GetGameVersion(), &genome.GetAnnotations(),
-                                        &genome.GetRuleNotes());
+    return LoadCaptionFile(genome.GetCaptionFile(), path, genome.GetGameVersion(), &genome.GetAnnotations(),
+                           &genome.GetRuleNotes());
 }
 
 } // namespace

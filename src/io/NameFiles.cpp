@@ -6,11 +6,11 @@
 
 #include "io/AtomicFile.h"
 #include "io/FileSystem.h"
-#include "io/StoredText.h"
 #include "model/GameVersion.h"
 #include "model/VersionNameData.h"
 #include "utils/Bytes.h"
 #include "utils/DataDirectoryManager.h"
+#include "utils/StoredText.h"
 
 namespace
 {
@@ -179,6 +179,14 @@ bool LoadVariableNamesFile(const GameVersion* version, VersionNameData& record)
             break;
     }
     return true;
+}
+
+void ReadVersionNameFiles(const GameVersion* version, VersionNameData& record)
+{
+    LoadChemicalNamesFile(version, record);
+    LoadPoseNamesFile(version, record);
+    if (version && version->GetVersionNumber() > 2)
+        LoadVariableNamesFile(version, record);
 }
 
 bool SaveChemicalNames(const std::string& path, const GameVersion* version, std::string* failure)

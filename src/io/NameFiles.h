@@ -15,6 +15,9 @@ struct VersionNameData;
 bool LoadChemicalNamesFile(const GameVersion* version, VersionNameData& record);
 bool LoadPoseNamesFile(const GameVersion* version, VersionNameData& record);
 bool LoadVariableNamesFile(const GameVersion* version, VersionNameData& record);
+// The name files the version has ("VariableName.txt" from DNA3 on), each read as above: the
+// reader VersionNameDataStore fills its records with.
+void ReadVersionNameFiles(const GameVersion* version, VersionNameData& record);
 // One 16-bit little-endian length and that many bytes; a length of 0 leaves the text as it is.
 // False when the stream ran out.
 bool ReadLengthPrefixedString(std::istream& stream, std::string& text);

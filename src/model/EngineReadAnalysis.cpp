@@ -5,10 +5,10 @@
 #include <map>
 #include <string_view>
 
-#include "io/SavedGenomeAnalysis.h"
 #include "model/GameVersion.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "model/SavedGenomeAnalysis.h"
 #include "model/TargetGame.h"
 #include "model/genes/FacialExpressionGene.h"
 

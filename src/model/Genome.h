@@ -9,12 +9,12 @@
 #include <utility>
 #include <vector>
 
-#include "io/CaptionFile.h"
-#include "io/GeneAnnotationManager.h"
-#include "io/SVRuleNotesManager.h"
+#include "model/CaptionFile.h"
 #include "model/Gene.h"
+#include "model/GeneAnnotationManager.h"
 #include "model/GeneTypes.h"
 #include "model/GeneticErrorList.h"
+#include "model/SVRuleNotesManager.h"
 #include "model/TargetGame.h"
 #include "utils/Bytes.h"
 
@@ -122,10 +122,6 @@ public:
     std::string GetGeneCaption(std::uint8_t type, std::uint8_t subtype, std::uint8_t id) const;
     // Removes the notes on every rule of the gene key.
     void RemoveGeneRuleNotes(std::uint8_t type, std::uint8_t subtype, std::uint8_t id);
-    // Loads the captions of the genome file at the path, or the species' default captions as the
-    // settings "UI/UseDefaultCaptionFilesOnly" and "UI/UseDefaultCaptionsAsFallback" say.
-    bool LoadNotesFile(const std::string& genomePath);
-    std::string GetDefaultNotesFilePath() const;
     void CopyAnnotationsFrom(const Genome& other);
 
     // Adds how the target game reads the genes as they were read from DNA; nothing when a gene

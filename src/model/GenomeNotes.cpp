@@ -1,8 +1,6 @@
 // The captions and notes a genome carries.
 #include "model/Genome.h"
 
-#include "io/GenomeNotesFiles.h"
-
 std::string Genome::GetGeneCaption(std::uint8_t type, std::uint8_t subtype, std::uint8_t id) const
 {
     const std::int32_t position = annotations.FindRecord(type, subtype, id);
@@ -24,16 +22,6 @@ void Genome::RemoveGeneRuleNotes(std::uint8_t type, std::uint8_t subtype, std::u
     }
     for (std::uint16_t ruleIndex : ruleIndexes)
         ruleNotes.RemoveNote(type, subtype, id, ruleIndex);
-}
-
-std::string Genome::GetDefaultNotesFilePath() const
-{
-    return FindDefaultNotesFile(*this);
-}
-
-bool Genome::LoadNotesFile(const std::string& genomePath)
-{
-    return LoadGenomeNotesFile(*this, genomePath);
 }
 
 void Genome::CopyAnnotationsFrom(const Genome& other)

@@ -7,9 +7,9 @@
 #include <span>
 #include <string_view>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/FractionBytes.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/InternalBodyBytes.h"
 #include "model/TypedGene.h"
 

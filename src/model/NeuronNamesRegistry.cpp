@@ -6,7 +6,6 @@
 #include <optional>
 #include <string_view>
 
-#include "io/NeuronNamesFile.h"
 #include "model/GameVersion.h"
 
 namespace
@@ -190,17 +189,6 @@ bool NeuronNamesRegistry::HasNeuronNames(const GameVersion* version, const std::
     const auto lobe = entry->lobes.find(lobeId);
     return lobe != entry->lobes.end() && std::any_of(lobe->second.begin(), lobe->second.end(),
                                                      [](const auto& pair) { return !pair.second.empty(); });
-}
-
-bool NeuronNamesRegistry::Load(const std::string& path, const GameVersion* version)
-{
-    return LoadNeuronNamesFile(*this, path, version);
-}
-
-bool NeuronNamesRegistry::Save(const GameVersion* version, const std::string& path,
-                               std::string* failure) const
-{
-    return SaveNeuronNamesFile(*this, version, path, failure);
 }
 
 bool NeuronNamesRegistry::IsLoaded(const GameVersion* version) const

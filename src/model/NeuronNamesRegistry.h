@@ -33,17 +33,7 @@ public:
     // At least one of the lobe's names is not empty.
     bool HasNeuronNames(const GameVersion* version, const std::string& lobeId) const;
 
-    // Reads the file once per version; true when it was read before or could be read whole now.
-    // Names set before the first successful read are replaced by the file's. A file that exists
-    // but cannot be read whole gives false and no names, and saves of the version are refused
-    // until a later load succeeds, so that the file is never replaced by part of itself.
-    bool Load(const std::string& path, const GameVersion* version);
-    // Writes the version's names atomically; false when that fails, when the version's file could
-    // not be read, or when a name or lobe id holds a line break, which the file cannot keep; the
-    // failure text, when asked for, says which. Leaves the modified flag to the caller.
-    bool Save(const GameVersion* version, const std::string& path, std::string* failure = nullptr) const;
-
-    // The names file's side of Load and Save. The version's names were read from their file.
+    // The names file's side of loading and saving. The version's names were read from their file.
     bool IsLoaded(const GameVersion* version) const;
     // A file that exists but could not be read whole: saves are refused for the reason.
     void SetReadFailure(const GameVersion* version, std::string failure);

@@ -6,7 +6,6 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "io/NameFiles.h"
 #include "model/GameVersion.h"
 #include "utils/Bytes.h"
 
@@ -96,10 +95,8 @@ VersionNameData& VersionNameDataStore::GetFilledData(const GameVersion* version)
     if (!record.loaded)
     {
         LoadDefaultNameData(record);
-        LoadChemicalNamesFile(version, record);
-        LoadPoseNamesFile(version, record);
-        if (VersionNumber(version) > 2)
-            LoadVariableNamesFile(version, record);
+        if (nameFileReader)
+            nameFileReader(version, record);
         record.loaded = true;
     }
     return record;

@@ -58,10 +58,16 @@ public:
     // Forgets every record, so that the next use fills it again (tests that change the data folders).
     void Reset();
 
+    // Reads the generation's name files into a record as it is filled; without one, records hold
+    // the built-in names alone. The program and the test programs install ReadVersionNameFiles.
+    using NameFileReader = void (*)(const GameVersion* version, VersionNameData& record);
+    void SetNameFileReader(NameFileReader reader) { nameFileReader = reader; }
+
 private:
     VersionNameDataStore() = default;
 
     std::map<int, VersionNameData> records;
+    NameFileReader nameFileReader = nullptr;
 };
 
 // Lookups that never fail: "Invalid" for a number out of range; without a version, built-in names.

@@ -7,13 +7,13 @@
 #include <utility>
 #include <vector>
 
-#include "io/DnaFormat.h"
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "model/DnaFormat.h"
 #include "model/GameVersion.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "registry/FieldValueRefused.h"
 #include "utils/AsciiText.h"
 

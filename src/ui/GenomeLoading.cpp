@@ -6,9 +6,10 @@
 #include <wx/filename.h>
 
 #include "connection/InstallationClassification.h"
-#include "io/GenomeReader.h"
+#include "io/GenomeFile.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 #include "ui/ContainerGenomeSource.h"
 #include "utils/TextEncoding.h"
 
@@ -28,7 +29,7 @@ bool ReadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
     }
     if (installed)
         return installed(reader, path, genome);
-    return reader.LoadFromFile(path, genome);
+    return LoadGenomeFile(reader, path, genome);
 }
 
 wxString LowerExtension(const wxString& path)

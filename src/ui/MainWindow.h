@@ -18,7 +18,8 @@
 #include "ui/GenomeLoading.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
-#include "ui/pages/PanelLayout.h"
+#include "undo/EditHost.h"
+#include "view/pages/PanelLayout.h"
 
 class BasePanel;
 class Gene;

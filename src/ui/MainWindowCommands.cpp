@@ -9,12 +9,14 @@
 #include <wx/textentry.h>
 
 #include "io/CaptionFileStorage.h"
-#include "io/GenomeReader.h"
+#include "io/GenomeFile.h"
+#include "io/GenomeNotesFiles.h"
 #include "model/GameVersion.h"
 #include "model/GameVersionRegistry.h"
 #include "model/GeneFactory.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 #include "model/genes/GenusGene.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
@@ -753,7 +755,7 @@ bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
         if (reader.LoadFromBytes(std::move(bytes), saved))
             return true;
     }
-    else if (reader.LoadFromFile(PathBytes(filePath), saved))
+    else if (LoadGenomeFile(reader, PathBytes(filePath), saved))
     {
         return true;
     }
@@ -766,7 +768,7 @@ void MainWindow::LoadCaptionsInto(Genome& target) const
     if (HasEndingIgnoringCase(containerPath, ".agents") &&
         LoadCaptionDataFromContainer(PathBytes(containerPath), PathBytes(containerGenomeName), target))
         return;
-    target.LoadNotesFile(GetEggParentCaptionPath(PathBytes(filePath), PathBytes(containerGenomeName)));
+    LoadGenomeNotesFile(target, GetEggParentCaptionPath(PathBytes(filePath), PathBytes(containerGenomeName)));
 }
 
 void MainWindow::ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations)

@@ -8,6 +8,8 @@
 #include <wx/toplevel.h>
 
 #include "io/CaptionFileStorage.h"
+#include "io/GenomeNotesFiles.h"
+#include "io/NeuronNamesFile.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "model/NeuronNamesRegistry.h"
@@ -41,7 +43,7 @@ void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const 
 {
     if (!result.temporaryCaptionFile.empty())
     {
-        genome.LoadNotesFile(PathBytes(result.loadPath));
+        LoadGenomeNotesFile(genome, PathBytes(result.loadPath));
         return;
     }
     if (HasEndingIgnoringCase(pending.containerPath, ".agents"))
@@ -49,11 +51,11 @@ void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const 
         if (defaultCaptionsOnly ||
             !LoadCaptionDataFromContainer(PathBytes(pending.containerPath),
                                           PathBytes(pending.containerGenomeName), genome))
-            genome.LoadNotesFile(PathBytes(result.loadPath));
+            LoadGenomeNotesFile(genome, PathBytes(result.loadPath));
         return;
     }
-    genome.LoadNotesFile(
-        GetEggParentCaptionPath(PathBytes(result.displayPath), PathBytes(pending.containerGenomeName)));
+    LoadGenomeNotesFile(genome, GetEggParentCaptionPath(PathBytes(result.displayPath),
+                                                        PathBytes(pending.containerGenomeName)));
 }
 
 } // namespace
@@ -540,8 +542,8 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
         CaptionFile captions;
         GeneAnnotationManager annotations;
         SVRuleNotesManager ruleNotes;
-        if (captions.Load(PathBytes(pendingLoad.recoveryCaptionsPath), genome->GetGameVersion(), &annotations,
-                          &ruleNotes))
+        if (LoadCaptionFile(captions, PathBytes(pendingLoad.recoveryCaptionsPath), genome->GetGameVersion(),
+                            &annotations, &ruleNotes))
         {
             genome->GetAnnotations() = std::move(annotations);
             genome->GetRuleNotes() = std::move(ruleNotes);
@@ -582,8 +584,8 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     const GameVersion* version = genome->GetGameVersion();
     const int number = version ? version->GetVersionNumber() : 3;
     const std::string folder = number == 2 ? "C2" : number == 1 ? "C1" : "C3";
-    NeuronNamesRegistry::Instance().Load(
-        DataDirectoryManager::Instance().FindDataFile(folder + "/neuron_names.txt"), version);
+    LoadNeuronNamesFile(NeuronNamesRegistry::Instance(),
+                        DataDirectoryManager::Instance().FindDataFile(folder + "/neuron_names.txt"), version);
 
     RebuildDialogCache();
 

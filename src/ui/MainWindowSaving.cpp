@@ -6,10 +6,11 @@
 #include <wx/menu.h>
 
 #include "io/CaptionFileStorage.h"
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "io/GenomeFile.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/genes/GenusGene.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
@@ -282,7 +283,7 @@ bool MainWindow::SaveToFile(const wxString& path)
     }
 
     GenomeWriter writer(genome->GetGameVersion());
-    if (!writer.SaveToFile(PathBytes(path), *genome))
+    if (!SaveGenomeFile(writer, PathBytes(path), *genome))
     {
         ShowMessageBox(nullptr, "Error", "Failed to save genome file: " + FromEightBitText(writer.GetError()),
                        PromptIcon::Error);
@@ -462,7 +463,7 @@ bool MainWindow::GenusGeneChanged(const Genome& edited, const wxString& path) co
 {
     Genome onDisk;
     GenomeReader reader;
-    if (!reader.LoadFromFile(PathBytes(path), onDisk))
+    if (!LoadGenomeFile(reader, PathBytes(path), onDisk))
         return false;
     const Gene* before = LeadingGenusGene(onDisk);
     const Gene* after = LeadingGenusGene(edited);

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "io/SVRuleNotesManager.h"
+#include "model/SVRuleNotesManager.h"
 #include "undo/Command.h"
 #include "undo/commands/GeneNotesSnapshot.h"
 

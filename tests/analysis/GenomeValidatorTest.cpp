@@ -4,7 +4,8 @@
 
 #include "analysis/AnalysisGenomes.h"
 #include "analysis/ValidationTestSupport.h"
-#include "io/GenomeReader.h"
+#include "io/GenomeFile.h"
+#include "model/GenomeReader.h"
 #include "model/genes/ReactionGene.h"
 #include "model/genes/ReceptorGene.h"
 #include "support/Fixtures.h"
@@ -90,7 +91,7 @@ TEST(GenomeValidator, every_fixture_genome_validates_the_same_way_each_time)
             GTEST_SKIP() << "fixture " << file << " not found";
         Genome genome;
         GenomeReader reader;
-        ASSERT_TRUE(reader.LoadFromFile(path->string(), genome)) << file;
+        ASSERT_TRUE(LoadGenomeFile(reader, path->string(), genome)) << file;
         const ValidationIssueList first = ValidateGenome(ValidationContext{&genome});
         const ValidationIssueList second = ValidateGenome(ValidationContext{&genome});
         EXPECT_EQ(second, first) << file;

@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include "io/CaptionFileStorage.h"
+#include "io/GenomeNotesFiles.h"
 #include "io/containers/PrayFile.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
@@ -76,7 +77,7 @@ TEST(CaptionFileStorage, the_norn_notes_fixture_loads_and_saves_back_byte_for_by
     WriteFileBytes(folder.File("norn.gno"), original);
 
     auto genome = MakeGenome(C2());
-    ASSERT_TRUE(genome->LoadNotesFile(folder.File("Norn.GEN")));
+    ASSERT_TRUE(LoadGenomeNotesFile(*genome, folder.File("Norn.GEN")));
     EXPECT_EQ(genome->GetAnnotations().GetCount(), 424);
     EXPECT_EQ(genome->GetCaptionFile().GetGeneNotes().size(), 424u);
     EXPECT_EQ(genome->GetGeneCaption(2, 1, 1), "001 Header - compulsory");
@@ -116,7 +117,7 @@ TEST(CaptionFileStorage, foreign_trailing_bytes_go_back_only_into_their_own_file
     TempFolder folder;
     WriteFileBytes(folder.File("grendel.gno"), UnusualSlottedFile("tract", foreign));
     auto genome = MakeGenome(C3());
-    ASSERT_TRUE(genome->LoadNotesFile(folder.File("grendel.gen")));
+    ASSERT_TRUE(LoadGenomeNotesFile(*genome, folder.File("grendel.gen")));
     EXPECT_EQ(genome->GetCaptionFile().GetLayout().sourcePath, folder.File("grendel.gno"));
 
     genome->GetAnnotations().SetNote(1, 2, 3, "edited", "");
@@ -145,7 +146,7 @@ TEST(CaptionFileStorage, notes_the_stores_could_not_take_are_not_lost_without_as
         image.GeneNote(2, static_cast<std::uint16_t>(i / 256), static_cast<std::uint16_t>(i % 256), "c", "");
     WriteFileBytes(folder.File("big.gno"), image.bytes);
     auto genome = MakeGenome(C2());
-    ASSERT_TRUE(genome->LoadNotesFile(folder.File("big.gen")));
+    ASSERT_TRUE(LoadGenomeNotesFile(*genome, folder.File("big.gen")));
     EXPECT_EQ(genome->GetAnnotations().GetCount(), 2000);
     EXPECT_EQ(CountNotesBeyondCapacity(genome->GetCaptionFile()), 100u);
 
@@ -154,7 +155,7 @@ TEST(CaptionFileStorage, notes_the_stores_could_not_take_are_not_lost_without_as
     EXPECT_EQ(ReadFileBytes(folder.File("big.gno")), image.bytes);
     EXPECT_EQ(SaveCaptionFileForGenome(folder.File("big.gen"), *genome, true), CaptionSaveResult::Written);
     CaptionFile reread;
-    ASSERT_TRUE(reread.Load(folder.File("big.gen"), C2(), nullptr, nullptr));
+    ASSERT_TRUE(LoadCaptionFile(reread, folder.File("big.gen"), C2(), nullptr, nullptr));
     EXPECT_EQ(reread.GetGeneNotes().size(), 2000u);
 }
 
@@ -181,7 +182,7 @@ TEST(CaptionFileStorage, a_save_lists_the_folder_at_most_once)
     const int savingListings = listings;
     listings = 0;
     auto reloaded = MakeGenome(C2());
-    const bool loaded = reloaded->LoadNotesFile(folder.File("Norn.gen"));
+    const bool loaded = LoadGenomeNotesFile(*reloaded, folder.File("Norn.gen"));
 
     EXPECT_EQ(saved, CaptionSaveResult::Written);
     EXPECT_EQ(savingListings, 1);
@@ -248,7 +249,7 @@ TEST(CaptionFileStorage, a_path_that_cannot_be_checked_is_an_error_not_a_missing
     const std::string genomePath = folder.File(std::string(300, 'n') + ".gen");
     EXPECT_EQ(ResolveCaptionFilePath(genomePath), CaptionPathForGenomePath(genomePath));
     auto genome = MakeGenome(C2());
-    EXPECT_NO_THROW(genome->LoadNotesFile(genomePath));
+    EXPECT_NO_THROW(LoadGenomeNotesFile(*genome, genomePath));
     genome->GetAnnotations().SetNote(2, 1, 0, "caption", "");
     EXPECT_EQ(SaveCaptionFileForGenome(genomePath, *genome), CaptionSaveResult::ExistingUnreadable);
 }
@@ -273,7 +274,7 @@ TEST(CaptionFileStorage, caption_paths_that_are_no_readable_file_fail_without_bl
         if (std::string(name) == "broken")
             failing = std::make_unique<FailingFileSystem>(FailingFileSystem::Call::Read, 1, EIO);
         CaptionFile file;
-        EXPECT_FALSE(file.Load(genomePath, C3(), nullptr, nullptr));
+        EXPECT_FALSE(LoadCaptionFile(file, genomePath, C3(), nullptr, nullptr));
         EXPECT_NE(file.GetLoadFailure().find(folder.File(std::string(name) + ".gno")), std::string::npos);
         if (failing)
         {
@@ -287,7 +288,7 @@ TEST(CaptionFileStorage, caption_paths_that_are_no_readable_file_fail_without_bl
                   std::string::npos)
             << failure;
         // Loading the genome's notes falls back quietly instead.
-        EXPECT_NO_THROW(genome->LoadNotesFile(genomePath));
+        EXPECT_NO_THROW(LoadGenomeNotesFile(*genome, genomePath));
     }
     EXPECT_EQ(ReadFileBytes(folder.File("broken.gno")), kept);
 }
@@ -319,13 +320,13 @@ TEST(CaptionFileStorage, a_file_saved_over_itself_keeps_the_layout_it_was_read_i
     WriteFileBytes(folder.File("g.gno"), image.bytes);
 
     auto genome = MakeGenome(C3());
-    ASSERT_TRUE(genome->LoadNotesFile(folder.File("g.gen")));
+    ASSERT_TRUE(LoadGenomeNotesFile(*genome, folder.File("g.gen")));
     ASSERT_EQ(genome->GetCaptionFile().GetLayout().slotCount, 3001);
     ASSERT_FALSE(genome->GetCaptionFile().GetLayout().geneNotesPadded);
     ASSERT_EQ(SaveCaptionFileForGenome(folder.File("g.gen"), *genome), CaptionSaveResult::Written);
 
     auto again = MakeGenome(C3());
-    ASSERT_TRUE(again->LoadNotesFile(folder.File("g.gen")));
+    ASSERT_TRUE(LoadGenomeNotesFile(*again, folder.File("g.gen")));
     EXPECT_EQ(again->GetCaptionFile().GetLayout().slotCount, 3001);
     EXPECT_FALSE(again->GetCaptionFile().GetLayout().geneNotesPadded);
     EXPECT_EQ(again->GetCaptionFile().GetLayout().trailingBytes, (ByteVector{7, 7, 7, 0, 1}));

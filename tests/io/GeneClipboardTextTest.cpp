@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "io/GeneClipboardText.h"
-#include "io/GenomeReader.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Gene.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 #include "support/Fixtures.h"
 #include "utils/Base64.h"
 

@@ -10,10 +10,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "io/GenomeFile.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/genes/GaitGene.h"
 #include "model/genes/ReactionGene.h"
 #include "support/DnaImages.h"
@@ -276,7 +277,7 @@ TEST(GenomeFile, refused_saves_leave_the_target_and_no_temporary_file)
     for (const auto& row : rows)
     {
         GenomeWriter writer;
-        EXPECT_FALSE(writer.SaveToFile(target, *row.genome));
+        EXPECT_FALSE(SaveGenomeFile(writer, target, *row.genome));
         EXPECT_EQ(writer.GetError(), row.error);
         EXPECT_EQ(ReadFileBytes(target), (ByteVector{1, 2, 3}));
         EXPECT_FALSE(fs::exists(target + ".tmp"));
@@ -290,22 +291,22 @@ TEST(GenomeFile, save_and_load_through_files)
     Loaded loaded(ImageWithUnparsedBytes({4}));
     ASSERT_TRUE(loaded.ok);
     GenomeWriter writer;
-    ASSERT_TRUE(writer.SaveToFile(target, loaded.genome)) << writer.GetError();
+    ASSERT_TRUE(SaveGenomeFile(writer, target, loaded.genome)) << writer.GetError();
     EXPECT_EQ(ReadFileBytes(target), ImageWithUnparsedBytes({4}));
 
     GenomeReader reader;
     Genome again;
-    ASSERT_TRUE(reader.LoadFromFile(target, again)) << reader.GetError();
+    ASSERT_TRUE(LoadGenomeFile(reader, target, again)) << reader.GetError();
     EXPECT_EQ(again.GetGeneCount(), 2u);
 
-    EXPECT_FALSE(reader.LoadFromFile(folder.File("none.gen"), again));
+    EXPECT_FALSE(LoadGenomeFile(reader, folder.File("none.gen"), again));
     EXPECT_EQ(reader.GetError(), "Can't find file '" + folder.File("none.gen") + "'");
 
     if (::geteuid() != 0)
     {
         fs::permissions(folder.Path(), fs::perms::owner_read | fs::perms::owner_exec);
         GenomeWriter refused;
-        EXPECT_FALSE(refused.SaveToFile(target, loaded.genome));
+        EXPECT_FALSE(SaveGenomeFile(refused, target, loaded.genome));
         EXPECT_EQ(refused.GetError(), "Error opening temporary file: " + target + ".tmp: Permission denied");
         fs::permissions(folder.Path(), fs::perms::owner_all);
     }
@@ -316,14 +317,14 @@ TEST(GenomeFile, the_size_limit_is_one_gibibyte)
     TempFolder folder;
     const std::string path = folder.File("big.gen");
     WriteFileBytes(path, {});
-    fs::resize_file(path, GenomeReader::MaximumFileSize + 1);
+    fs::resize_file(path, MaximumGenomeFileSize + 1);
     GenomeReader reader;
     Genome genome;
-    EXPECT_FALSE(reader.LoadFromFile(path, genome));
+    EXPECT_FALSE(LoadGenomeFile(reader, path, genome));
     EXPECT_EQ(reader.GetError(),
               "File size (1073741825 bytes) exceeds maximum (1073741824 bytes). File may be corrupted.");
-    fs::resize_file(path, GenomeReader::MaximumFileSize);
-    EXPECT_FALSE(reader.LoadFromFile(path, genome));
+    fs::resize_file(path, MaximumGenomeFileSize);
+    EXPECT_FALSE(LoadGenomeFile(reader, path, genome));
     EXPECT_EQ(reader.GetError().rfind("Unknown genome format.", 0), 0u) << reader.GetError();
 }
 
@@ -365,7 +366,7 @@ TEST(GenomeFile, a_folder_named_like_a_genome_fails_with_a_message)
     fs::create_directory(path);
     GenomeReader reader;
     Genome genome;
-    EXPECT_FALSE(reader.LoadFromFile(path, genome));
+    EXPECT_FALSE(LoadGenomeFile(reader, path, genome));
     EXPECT_EQ(reader.GetError(), "Error opening file: " + path);
 }
 

@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "io/CaptionFileStorage.h"
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "io/GenomeFile.h"
 #include "io/NameFiles.h"
+#include "io/NeuronNamesFile.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/NeuronNamesRegistry.h"
 #include "model/VersionNameData.h"
 #include "support/DataFolders.h"
@@ -64,12 +66,12 @@ std::vector<SaveKind> SaveKinds()
          [](const std::string& target)
          {
              GenomeWriter writer;
-             ASSERT_TRUE(writer.SaveToFile(target, *LoadedGenome(1))) << writer.GetError();
+             ASSERT_TRUE(SaveGenomeFile(writer, target, *LoadedGenome(1))) << writer.GetError();
          },
          [](const std::string& target, std::string& failure)
          {
              GenomeWriter writer;
-             const bool saved = writer.SaveToFile(target, *LoadedGenome(2));
+             const bool saved = SaveGenomeFile(writer, target, *LoadedGenome(2));
              failure = writer.GetError();
              return saved;
          }},
@@ -91,7 +93,7 @@ std::vector<SaveKind> SaveKinds()
          {
              NeuronNamesRegistry registry;
              registry.SetLobeNeuronNames(nullptr, "verb", {{0, "go"}});
-             return registry.Save(nullptr, target, &failure);
+             return SaveNeuronNamesFile(registry, nullptr, target, &failure);
          }},
         {"chemical names", "chemicals.txt",
          [](const std::string& target) {
@@ -172,7 +174,7 @@ TEST(SaveFaultInjection, a_full_disk_is_named_in_the_genome_save_failure)
     const std::string target = folder.File("g.gen");
     const FailingFileSystem failing(Call::Write, 1, ENOSPC);
     GenomeWriter writer;
-    EXPECT_FALSE(writer.SaveToFile(target, *LoadedGenome(1)));
+    EXPECT_FALSE(SaveGenomeFile(writer, target, *LoadedGenome(1)));
     EXPECT_EQ(writer.GetError(),
               "Error writing genome to temporary file: " + target + ".tmp: No space left on device");
 }
@@ -182,11 +184,11 @@ TEST(SaveFaultInjection, a_read_only_genome_file_is_not_replaced)
     const TempFolder folder;
     const std::string target = folder.File("g.gen");
     GenomeWriter first;
-    ASSERT_TRUE(first.SaveToFile(target, *LoadedGenome(1))) << first.GetError();
+    ASSERT_TRUE(SaveGenomeFile(first, target, *LoadedGenome(1))) << first.GetError();
     const ByteVector old = ReadFileBytes(target);
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     GenomeWriter writer;
-    EXPECT_FALSE(writer.SaveToFile(target, *LoadedGenome(2)));
+    EXPECT_FALSE(SaveGenomeFile(writer, target, *LoadedGenome(2)));
     EXPECT_EQ(writer.GetError(), "Error replacing genome file: " + target + ": the file is read-only");
     EXPECT_EQ(ReadFileBytes(target), old);
     EXPECT_EQ(FolderEntryNames(folder.Path()), std::vector<std::string>{"g.gen"});

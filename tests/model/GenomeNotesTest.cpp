@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "io/GenomeNotesFiles.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "support/CaptionImages.h"
@@ -43,11 +44,11 @@ TEST(GenomeNotes, the_species_default_caption_file)
         Genome genome;
         for (const int genus : row.genera)
             genome.AddGene(GeneOfGenus(static_cast<std::uint8_t>(genus)));
-        EXPECT_EQ(genome.GetDefaultNotesFilePath(), folders.User("C3", row.name).string()) << row.name;
+        EXPECT_EQ(FindDefaultNotesFile(genome), folders.User("C3", row.name).string()) << row.name;
     }
     Genome c1;
     c1.SetGameVersion(GameVersionRegistry::Instance().GetC1());
-    EXPECT_EQ(c1.GetDefaultNotesFilePath(), folders.User("C1", "default_norn.gno").string());
+    EXPECT_EQ(FindDefaultNotesFile(c1), folders.User("C1", "default_norn.gno").string());
 }
 
 TEST(GenomeNotes, copied_notes_are_independent)
@@ -99,7 +100,7 @@ TEST(GenomeNotes, notes_files_and_the_default_captions)
         Genome genome;
         genome.SetGameVersion(GameVersionRegistry::Instance().GetC2());
         genome.GetAnnotations().SetNote(2, 1, 0, "stale", "");
-        EXPECT_EQ(genome.LoadNotesFile(genomes.File(row.genomeFile)), row.loaded) << row.genomeFile;
+        EXPECT_EQ(LoadGenomeNotesFile(genome, genomes.File(row.genomeFile)), row.loaded) << row.genomeFile;
         EXPECT_EQ(genome.GetGeneCaption(2, 1, 0), row.caption) << row.genomeFile;
     }
 }
@@ -114,7 +115,7 @@ TEST(GenomeNotes, default_only_without_a_default_file_empties_the_stores)
     genome.GetAnnotations().SetNote(2, 1, 0, "stale", "");
     genome.GetRuleNotes().SetNote(0, 0, 0, 0, SVNoteStruct{});
     const std::uint64_t changes = genome.GetChangeCounter();
-    EXPECT_TRUE(genome.LoadNotesFile("/nowhere/x.gen"));
+    EXPECT_TRUE(LoadGenomeNotesFile(genome, "/nowhere/x.gen"));
     EXPECT_EQ(genome.GetAnnotations().GetCount(), 0);
     EXPECT_EQ(genome.GetRuleNotes().GetCount(), 0);
     EXPECT_EQ(genome.GetChangeCounter(), changes);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "io/NeuronNamesFile.h"
 #include "model/GameVersionRegistry.h"
 #include "model/NeuronNamesRegistry.h"
 #include "support/FailingFileSystem.h"
@@ -59,7 +60,7 @@ TEST(NeuronNamesRegistry, reads_the_lines_it_understands_and_skips_the_rest)
                                                "[ ]\n"
                                                "9=ignored\n");
     NeuronNamesRegistry registry;
-    ASSERT_TRUE(registry.Load(folder.File("neuron_names.txt"), C3()));
+    ASSERT_TRUE(LoadNeuronNamesFile(registry, folder.File("neuron_names.txt"), C3()));
     EXPECT_EQ(registry.GetLobeNeuronNames(C3(), "verb"),
               (NeuronNamesRegistry::NeuronNames{
                   {3, "Walk"}, {4, "signed"}, {7, "a=b"}, {12, "counts by its digits"}}));
@@ -79,11 +80,11 @@ TEST(NeuronNamesRegistry, loads_once_per_version)
 {
     TempFolder folder;
     NeuronNamesRegistry registry;
-    EXPECT_FALSE(registry.Load(folder.File("neuron_names.txt"), C2()));
+    EXPECT_FALSE(LoadNeuronNamesFile(registry, folder.File("neuron_names.txt"), C2()));
     WriteText(folder.File("neuron_names.txt"), "[Lobe 3]\n0=from file\n");
-    ASSERT_TRUE(registry.Load(folder.File("neuron_names.txt"), C2()));
+    ASSERT_TRUE(LoadNeuronNamesFile(registry, folder.File("neuron_names.txt"), C2()));
     registry.SetLobeNeuronNames(C2(), "3", {{0, "edited"}});
-    EXPECT_TRUE(registry.Load(folder.File("neuron_names.txt"), C2()));
+    EXPECT_TRUE(LoadNeuronNamesFile(registry, folder.File("neuron_names.txt"), C2()));
     EXPECT_EQ(registry.GetNeuronName(C2(), "3", 0), "edited");
     EXPECT_TRUE(registry.IsModified(C2()));
     EXPECT_TRUE(registry.IsAnyModified());
@@ -121,18 +122,18 @@ TEST(NeuronNamesRegistry, saving_writes_the_header_and_the_named_lobes)
     registry.SetLobeNeuronNames(C3(), "verb", {{2, "Push"}, {0, ""}});
     registry.SetLobeNeuronNames(C3(), "noun", {{0, ""}, {1, ""}});
     registry.SetLobeNeuronNames(C3(), "attn", {{10, "Hand"}});
-    ASSERT_TRUE(registry.Save(C3(), folder.File("neuron_names.txt")));
+    ASSERT_TRUE(SaveNeuronNamesFile(registry, C3(), folder.File("neuron_names.txt")));
     EXPECT_EQ(ReadText(folder.File("neuron_names.txt")), Header + "[Lobe attn]\n10=Hand\n\n"
                                                                   "[Lobe verb]\n0=\n2=Push\n\n");
     EXPECT_TRUE(registry.IsModified(C3()));
 
     NeuronNamesRegistry reread;
-    ASSERT_TRUE(reread.Load(folder.File("neuron_names.txt"), C3()));
+    ASSERT_TRUE(LoadNeuronNamesFile(reread, folder.File("neuron_names.txt"), C3()));
     EXPECT_EQ(reread.GetLobeNeuronNames(C3(), "verb"), (NeuronNamesRegistry::NeuronNames{{2, "Push"}}));
     EXPECT_TRUE(reread.GetLobeNeuronNames(C3(), "noun").empty());
 
     NeuronNamesRegistry empty;
-    ASSERT_TRUE(empty.Save(C2(), folder.File("empty.txt")));
+    ASSERT_TRUE(SaveNeuronNamesFile(empty, C2(), folder.File("empty.txt")));
     EXPECT_EQ(ReadText(folder.File("empty.txt")), Header);
 }
 
@@ -142,9 +143,9 @@ TEST(NeuronNamesRegistry, short_lobe_ids_come_back_under_the_same_lobe)
     NeuronNamesRegistry registry;
     for (const char* id : {"ab  ", " ab ", "a b ", "x   ", "12", "verb"})
         registry.SetLobeNeuronNames(C3(), id, {{1, std::string("for [") + id + "]"}});
-    ASSERT_TRUE(registry.Save(C3(), folder.File("neuron_names.txt")));
+    ASSERT_TRUE(SaveNeuronNamesFile(registry, C3(), folder.File("neuron_names.txt")));
     NeuronNamesRegistry reread;
-    ASSERT_TRUE(reread.Load(folder.File("neuron_names.txt"), C3()));
+    ASSERT_TRUE(LoadNeuronNamesFile(reread, folder.File("neuron_names.txt"), C3()));
     EXPECT_EQ(reread.GetNamedLobeIds(C3()), registry.GetNamedLobeIds(C3()));
     EXPECT_EQ(reread.GetNeuronName(C3(), "ab  ", 1), "for [ab  ]");
     EXPECT_EQ(reread.GetNeuronName(C3(), "a b ", 1), "for [a b ]");
@@ -166,12 +167,12 @@ TEST(NeuronNamesRegistry, every_line_end_ends_a_line)
         WriteText(folder.File("neuron_names.txt"), "# comment" + end + "[Lobe verb]" + end + "0=Walk" + end +
                                                        "1=Run" + end + "[noun]" + end + "2=Toy");
         NeuronNamesRegistry registry;
-        ASSERT_TRUE(registry.Load(folder.File("neuron_names.txt"), C3()));
+        ASSERT_TRUE(LoadNeuronNamesFile(registry, folder.File("neuron_names.txt"), C3()));
         EXPECT_EQ(registry.GetLobeNeuronNames(C3(), "verb"),
                   (NeuronNamesRegistry::NeuronNames{{0, "Walk"}, {1, "Run"}}));
         EXPECT_EQ(registry.GetNeuronName(C3(), "noun", 2), "Toy");
         // Nothing of a line end stays in a name, so the names can be saved again.
-        EXPECT_TRUE(registry.Save(C3(), folder.File("again.txt")));
+        EXPECT_TRUE(SaveNeuronNamesFile(registry, C3(), folder.File("again.txt")));
     }
 }
 
@@ -186,26 +187,26 @@ TEST(NeuronNamesRegistry, a_file_that_cannot_be_read_whole_loads_nothing_and_is_
     NeuronNamesRegistry registry;
     {
         const FailingFileSystem failing(FailingFileSystem::Call::Read, 1, EIO);
-        EXPECT_FALSE(registry.Load(path, C3()));
+        EXPECT_FALSE(LoadNeuronNamesFile(registry, path, C3()));
         EXPECT_TRUE(failing.Fired());
     }
     EXPECT_TRUE(registry.GetLobeNeuronNames(C3(), "verb").empty());
     registry.SetLobeNeuronNames(C3(), "noun", {{0, "edited"}});
     std::string failure;
-    EXPECT_FALSE(registry.Save(C3(), path, &failure));
+    EXPECT_FALSE(SaveNeuronNamesFile(registry, C3(), path, &failure));
     EXPECT_NE(failure.find(path + ": Input/output error"), std::string::npos) << failure;
     EXPECT_EQ(ReadText(path), text);
 
     // A later load that reads the file whole brings the names and the saves back.
-    ASSERT_TRUE(registry.Load(path, C3()));
+    ASSERT_TRUE(LoadNeuronNamesFile(registry, path, C3()));
     EXPECT_EQ(registry.GetNeuronName(C3(), "verb", 4999), "name 4999");
-    EXPECT_TRUE(registry.Save(C3(), path));
+    EXPECT_TRUE(SaveNeuronNamesFile(registry, C3(), path));
 
     // A folder in its place is no names file either.
     NeuronNamesRegistry other;
     std::filesystem::create_directory(folder.File("folder.txt"));
-    EXPECT_FALSE(other.Load(folder.File("folder.txt"), C3()));
-    EXPECT_FALSE(other.Save(C3(), folder.File("folder.txt")));
+    EXPECT_FALSE(LoadNeuronNamesFile(other, folder.File("folder.txt"), C3()));
+    EXPECT_FALSE(SaveNeuronNamesFile(other, C3(), folder.File("folder.txt")));
 }
 
 TEST(NeuronNamesRegistry, names_with_line_breaks_are_not_written)
@@ -213,6 +214,6 @@ TEST(NeuronNamesRegistry, names_with_line_breaks_are_not_written)
     TempFolder folder;
     NeuronNamesRegistry registry;
     registry.SetLobeNeuronNames(C3(), "verb", {{0, "two\nlines"}});
-    EXPECT_FALSE(registry.Save(C3(), folder.File("neuron_names.txt")));
+    EXPECT_FALSE(SaveNeuronNamesFile(registry, C3(), folder.File("neuron_names.txt")));
     EXPECT_FALSE(std::filesystem::exists(folder.File("neuron_names.txt")));
 }

@@ -11,9 +11,9 @@
 
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
 #include "model/GeneFactory.h"
 #include "model/GeneTypes.h"
+#include "model/GenomeReader.h"
 #include "model/svrules/C1C2SVRule.h"
 #include "model/svrules/SVRule.h"
 #include "support/Fixtures.h"

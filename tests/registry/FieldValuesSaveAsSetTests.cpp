@@ -13,11 +13,11 @@
 
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/GameVersionRegistry.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "registry/FieldValueRefused.h"
 #include "registry/GeneFieldRegistry.h"
 

@@ -12,11 +12,11 @@
 
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Gene.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 #include "model/genes/FacialExpressionGene.h"
 #include "model/genes/GaitGene.h"
 #include "model/genes/InstinctGene.h"

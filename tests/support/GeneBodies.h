@@ -12,12 +12,12 @@
 
 #include <gtest/gtest.h>
 
-#include "io/DnaFormat.h"
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "model/DnaFormat.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 

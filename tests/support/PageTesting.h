@@ -7,7 +7,7 @@
 
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
-#include "ui/pages/PanelLayout.h"
+#include "view/pages/PanelLayout.h"
 
 // A window with the real lilo genome open, for the tests of its pages.
 class LiloWindowFixture : public MainWindowFixture

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/Gene.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 
 // A gene of any (type, subtype) with a one-byte body, for tests of the gene base and the genome
 // that must not depend on a real gene class.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "io/NameFiles.h"
+#include "model/VersionNameData.h"
 #include "support/ProcessState.h"
 
 // BRANNOCK_TEST_LOCALE runs the suite under another locale (a comma-decimal one in CI), so that
@@ -27,6 +29,7 @@ int main(int argc, char** argv)
     }
     // No test may read the developer's own Wine registry.
     ::setenv("WINEPREFIX", "/nonexistent/brannock-test-wine-prefix", 1);
+    VersionNameDataStore::Instance().SetNameFileReader(ReadVersionNameFiles);
     testing::InitGoogleTest(&argc, argv);
     RestoreStateAfterEachTest<CoreProcessState>::Install();
     return RUN_ALL_TESTS();

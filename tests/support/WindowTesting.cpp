@@ -8,9 +8,10 @@
 #include <wx/app.h>
 #include <wx/utils.h>
 
-#include "io/GenomeWriter.h"
+#include "io/GenomeFile.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
+#include "model/GenomeWriter.h"
 #include "ui/MainWindow.h"
 
 bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
@@ -44,7 +45,7 @@ void WriteGenomeFile(const std::string& path, const GameVersion* version, std::s
 void WriteGenomeFile(const std::string& path, const Genome& genome)
 {
     GenomeWriter writer(genome.GetGameVersion());
-    if (!writer.SaveToFile(path, genome))
+    if (!SaveGenomeFile(writer, path, genome))
         throw std::runtime_error("test genome not written: " + writer.GetError());
 }
 

@@ -2,10 +2,11 @@
 
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "io/GenomeFile.h"
 #include "io/containers/PrayFile.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "undo/CommandHistory.h"
@@ -22,7 +23,7 @@ TEST_F(MainWindowFixture, an_exported_creature_opens_and_saves_back_into_its_gen
     fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add);
     Genome expected;
     GenomeReader reader;
-    ASSERT_TRUE(reader.LoadFromFile(lilo.string(), expected));
+    ASSERT_TRUE(LoadGenomeFile(reader, lilo.string(), expected));
     if (!reader.GetWarnings().empty())
         prompt.Answer(PromptAnswer::Ok);
     Open(copy);
@@ -51,7 +52,7 @@ TEST_F(MainWindowFixture, an_exported_creature_opens_and_saves_back_into_its_gen
     }
     Genome saved;
     GenomeReader savedReader;
-    ASSERT_TRUE(savedReader.LoadFromFile(copy, saved));
+    ASSERT_TRUE(LoadGenomeFile(savedReader, copy, saved));
     EXPECT_EQ(saved.GetGeneCount(), expected.GetGeneCount() - 1);
 }
 

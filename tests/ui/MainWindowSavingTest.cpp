@@ -5,8 +5,8 @@
 #include <wx/menu.h>
 
 #include "app/Preferences.h"
-#include "io/GenomeWriter.h"
 #include "model/Genome.h"
+#include "model/GenomeWriter.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "ui/AutoSave.h"

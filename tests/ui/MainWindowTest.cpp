@@ -13,8 +13,9 @@
 #include <wx/toplevel.h>
 
 #include "app/Preferences.h"
-#include "io/GenomeReader.h"
+#include "io/GenomeFile.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
@@ -135,7 +136,7 @@ TEST_F(MainWindowFixture, the_real_lilo_genome_opens_with_every_gene)
     const std::string path = lilo.string();
     Genome expected;
     GenomeReader reader;
-    ASSERT_TRUE(reader.LoadFromFile(path, expected));
+    ASSERT_TRUE(LoadGenomeFile(reader, path, expected));
     if (!reader.GetWarnings().empty())
         prompt.Answer(PromptAnswer::Ok);
     Open(path);
@@ -153,7 +154,7 @@ TEST_F(MainWindowFixture, a_file_that_is_no_genome_shows_the_load_error_and_keep
     WriteFileBytes(bad, ByteVector{'n', 'o', 't', ' ', 'D', 'N', 'A'});
     Genome scratch;
     GenomeReader reader;
-    ASSERT_FALSE(reader.LoadFromFile(bad, scratch));
+    ASSERT_FALSE(LoadGenomeFile(reader, bad, scratch));
 
     prompt.Answer(PromptAnswer::Ok);
     Open(bad);
@@ -411,7 +412,7 @@ TEST_F(MainWindowFixture, a_window_made_for_a_file_shown_elsewhere_goes_even_whi
         {
             while (!release.load())
                 std::this_thread::yield();
-            return reader.LoadFromFile(file, genome);
+            return LoadGenomeFile(reader, file, genome);
         });
     MainWindow* busy = app.OpenWindow(wxString(), false);
     busy->OpenFile(wxString::FromUTF8(Genome3("slow.gen")), false, wxString());

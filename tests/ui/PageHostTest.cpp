@@ -8,7 +8,7 @@
 #include "support/MainWindowFixture.h"
 #include "ui/PageHost.h"
 #include "ui/controls/ChoiceControlUtils.h"
-#include "ui/pages/PanelLayout.h"
+#include "view/pages/PanelLayout.h"
 
 using PageHostTest = MainWindowFixture;
 

@@ -5,13 +5,13 @@
 #include <set>
 
 #include "io/AtomicFile.h"
-#include "io/CaptionFile.h"
-#include "io/GenomeWriter.h"
 #include "io/containers/BreedFiles.h"
 #include "io/containers/ContainerFileReader.h"
 #include "io/containers/LittleEndian.h"
 #include "io/containers/PrayFile.h"
+#include "model/CaptionFile.h"
 #include "model/Genome.h"
+#include "model/GenomeWriter.h"
 #include "utils/AsciiText.h"
 
 namespace

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 
 namespace
 {

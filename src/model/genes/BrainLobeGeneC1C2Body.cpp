@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/genes/BrainLobeGene.h"
 
 namespace

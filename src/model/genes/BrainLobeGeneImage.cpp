@@ -2,7 +2,7 @@
 // DNA it checks no range and limits nothing, and a DNA3 image also keeps the reserved fields.
 #include <algorithm>
 
-#include "io/GenomeWriter.h"
+#include "model/GenomeWriter.h"
 #include "model/genes/BrainLobeGene.h"
 
 namespace

@@ -1,8 +1,8 @@
 #include "model/genes/BrainTractGene.h"
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 
 namespace
 {

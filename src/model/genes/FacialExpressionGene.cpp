@@ -2,11 +2,11 @@
 
 #include <string_view>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/FractionBytes.h"
 #include "model/GameTables.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/InternalBodyBytes.h"
 #include "model/TargetGame.h"
 #include "utils/NumberText.h"

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 
 namespace
 {

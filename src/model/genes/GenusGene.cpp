@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 
 namespace
 {

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/FractionBytes.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/InternalBodyBytes.h"
 #include "model/ListedBodyGene.h"
 #include "model/VersionNameData.h"

@@ -5,9 +5,9 @@
 #include <random>
 #include <string_view>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/FractionBytes.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/InternalBodyBytes.h"
 #include "model/ListedBodyGene.h"
 #include "utils/NumberText.h"

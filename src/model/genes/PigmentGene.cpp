@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 
 namespace
 {

@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string_view>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/GeneticErrorList.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 
 namespace
 {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/FractionBytes.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/InternalBodyBytes.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "io/GenomeReader.h"
+#include "model/GenomeReader.h"
 
 namespace
 {

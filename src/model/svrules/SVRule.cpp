@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 
 const std::array<std::string_view, 69> SVRuleOpcodeNames{
     "stop",

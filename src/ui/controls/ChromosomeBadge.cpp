@@ -3,8 +3,8 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcmemory.h>
 
-#include "io/GenomeWriter.h"
 #include "model/Genome.h"
+#include "model/GenomeWriter.h"
 #include "ui/DpiScaling.h"
 #include "ui/controls/ChromosomePainting.h"
 

@@ -7,8 +7,8 @@
 #include <wx/statbox.h>
 
 #include "model/Genome.h"
-#include "ui/controls/ChromosomeImage.h"
 #include "ui/controls/ChromosomePainting.h"
+#include "view/controls/ChromosomeImage.h"
 
 namespace
 {

@@ -8,8 +8,8 @@
 #include <wx/dialog.h>
 #include <wx/panel.h>
 
-#include "ui/controls/ChromosomeLayout.h"
 #include "utils/Bytes.h"
+#include "view/controls/ChromosomeLayout.h"
 
 class Genome;
 class ChromosomeMapDialog;

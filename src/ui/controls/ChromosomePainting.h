@@ -8,7 +8,7 @@
 #include <wx/dc.h>
 #include <wx/pen.h>
 
-#include "ui/controls/ChromosomeLayout.h"
+#include "view/controls/ChromosomeLayout.h"
 
 // Fills byte bars in their shades; each shade's pen and brush are made once per render.
 class ChromosomeBarPainter

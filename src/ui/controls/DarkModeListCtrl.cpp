@@ -3,7 +3,7 @@
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
-#include "ui/controls/ListRowColours.h"
+#include "view/controls/ListRowColours.h"
 
 wxColour GetEffectiveBackgroundColour(const wxWindow* window)
 {

@@ -6,7 +6,7 @@
 
 #include <wx/panel.h>
 
-#include "ui/controls/FieldSelection.h"
+#include "view/controls/FieldSelection.h"
 
 class wxCheckBox;
 class wxCollapsiblePane;

@@ -4,7 +4,7 @@
 
 #include <wx/window.h>
 
-#include "ui/controls/TextWrapping.h"
+#include "view/controls/TextWrapping.h"
 
 // Paragraphs word-wrapped to the control's width; its minimum height follows the wrapped text
 // and the parent is laid out again after each change.

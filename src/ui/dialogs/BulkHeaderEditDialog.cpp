@@ -13,7 +13,7 @@
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "ui/Prompt.h"
-#include "ui/geneeditor/GeneFilterQuery.h"
+#include "view/geneeditor/GeneFilterQuery.h"
 
 namespace
 {

@@ -6,10 +6,10 @@
 #include "model/GeneDetailsText.h"
 #include "model/Genome.h"
 #include "ui/Prompt.h"
-#include "ui/geneeditor/GeneNames.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "undo/CommandHistory.h"
 #include "undo/EditHost.h"
+#include "view/geneeditor/GeneNames.h"
 
 namespace
 {

@@ -5,18 +5,20 @@
 
 #include "analysis/DependencyReport.h"
 #include "analysis/FindingText.h"
-#include "app/Preferences.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "ui/SettingsView.h"
-#include "ui/geneeditor/BatchGeneCommand.h"
-#include "ui/geneeditor/GeneFilterQuery.h"
-#include "ui/geneeditor/GeneNames.h"
+#include "view/geneeditor/BatchGeneCommand.h"
+#include "view/geneeditor/GeneFilterQuery.h"
+#include "view/geneeditor/GeneNames.h"
 #include "undo/CommandHistory.h"
 #include "undo/EditHost.h"
 #include "undo/commands/ChangeIDCommand.h"
 #include "undo/commands/DeleteGeneCommand.h"
+#include "view/geneeditor/BatchGeneCommand.h"
+#include "view/geneeditor/GeneFilterQuery.h"
+#include "view/geneeditor/GeneNames.h"
 
 namespace
 {

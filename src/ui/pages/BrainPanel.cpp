@@ -14,9 +14,9 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "ui/PageHost.h"
-#include "ui/pages/BrainTables.h"
+#include "view/pages/BrainTables.h"
 #include "ui/pages/GeneEditorPanel.h"
-#include "ui/pages/PanelLayout.h"
+#include "view/pages/PanelLayout.h"
 
 namespace
 {

@@ -5,7 +5,7 @@
 
 #include "ui/controls/TextWidthCache.h"
 #include "ui/pages/BasePanel.h"
-#include "ui/pages/BrainTables.h"
+#include "view/pages/BrainTables.h"
 
 class wxCommandEvent;
 class wxStaticText;

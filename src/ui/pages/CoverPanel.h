@@ -10,8 +10,8 @@
 
 #include "connection/ConnectionManager.h"
 #include "ui/pages/BasePanel.h"
-#include "ui/pages/GenomePairChoice.h"
-#include "ui/pages/LiveCreatureList.h"
+#include "view/pages/GenomePairChoice.h"
+#include "view/pages/LiveCreatureList.h"
 
 class DarkModeListCtrl;
 class PageHost;

@@ -25,9 +25,9 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
-#include "ui/geneeditor/GeneColumnFitting.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "undo/CommandHistory.h"
+#include "view/geneeditor/GeneColumnFitting.h"
 
 // The gene list: texts and row colours come from the page's row table when a row is painted.
 class VirtualGeneListCtrl final : public DarkModeListCtrl

@@ -16,11 +16,13 @@
 
 #include "ui/controls/ListSelectionCache.h"
 #include "ui/controls/TextWidthCache.h"
-#include "ui/geneeditor/GeneColumnFitting.h"
+#include "view/geneeditor/GeneColumnFitting.h"
 #include "ui/geneeditor/GeneContextMenu.h"
-#include "ui/geneeditor/GeneListRows.h"
+#include "view/geneeditor/GeneListRows.h"
 #include "ui/pages/BasePanel.h"
 #include "undo/EditHost.h"
+#include "view/geneeditor/GeneColumnFitting.h"
+#include "view/geneeditor/GeneListRows.h"
 
 class VirtualGeneListCtrl;
 class ChromosomeBadge;

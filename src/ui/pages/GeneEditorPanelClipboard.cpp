@@ -14,9 +14,7 @@
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/SmartPasteDialog.h"
-#include "ui/geneeditor/BatchGeneCommand.h"
 #include "ui/geneeditor/GeneClipboardActions.h"
-#include "ui/geneeditor/GeneNames.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
@@ -25,6 +23,8 @@
 #include "undo/commands/GeneNamePrefix.h"
 #include "undo/commands/InsertGeneCommand.h"
 #include "undo/commands/ReplaceGeneCommand.h"
+#include "view/geneeditor/BatchGeneCommand.h"
+#include "view/geneeditor/GeneNames.h"
 
 namespace
 {

@@ -8,14 +8,14 @@
 #include "ui/Prompt.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/dialogs/NewGeneDialog.h"
-#include "ui/geneeditor/GeneFilterQuery.h"
-#include "ui/geneeditor/GeneListColumns.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/BulkHeaderEditOperation.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/MoveGeneCommand.h"
 #include "undo/commands/RenameGeneCommand.h"
+#include "view/geneeditor/GeneFilterQuery.h"
+#include "view/geneeditor/GeneListColumns.h"
 
 namespace
 {

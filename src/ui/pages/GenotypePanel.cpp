@@ -10,7 +10,7 @@
 
 #include "model/Gene.h"
 #include "ui/PageHost.h"
-#include "ui/pages/GenotypeSummary.h"
+#include "view/pages/GenotypeSummary.h"
 
 namespace
 {

@@ -17,7 +17,7 @@
 #include "ui/EmbeddedResources.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
-#include "ui/pages/OrganTree.h"
+#include "view/pages/OrganTree.h"
 
 namespace
 {

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "io/NameFiles.h"
+#include "io/NeuronNamesFile.h"
 #include "model/GameVersion.h"
 #include "model/GameVersionRegistry.h"
 #include "model/NeuronNamesRegistry.h"
@@ -107,7 +108,7 @@ bool NeurologyPanel::SaveNeuronNames()
         const std::string path = UserNameFilePath(version, "neuron_names.txt");
         std::error_code error;
         std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-        if (registry.Save(version, path))
+        if (SaveNeuronNamesFile(registry, version, path))
         {
             registry.ClearModified(version);
             continue;

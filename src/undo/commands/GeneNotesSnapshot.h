@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "io/SVRuleNotesManager.h"
+#include "model/SVRuleNotesManager.h"
 
 class EditHost;
 class Gene;

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "io/GeneAnnotationManager.h"
-#include "io/SVRuleNotesManager.h"
+#include "model/GeneAnnotationManager.h"
 #include "model/GeneticErrorList.h"
+#include "model/SVRuleNotesManager.h"
 #include "undo/commands/GeneCommand.h"
 
 class Gene;

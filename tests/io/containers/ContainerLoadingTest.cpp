@@ -1,9 +1,10 @@
 // The genome loader opens the genomes that the games keep inside their container files.
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
+#include "io/GenomeFile.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "support/DnaImages.h"
 #include "support/Fixtures.h"
 #include "support/PrayImages.h"
@@ -17,7 +18,7 @@ ByteVector LoadAndSerialize(const std::string& path, std::string& error)
 {
     GenomeReader reader;
     Genome genome;
-    if (!reader.LoadFromFile(path, genome))
+    if (!LoadGenomeFile(reader, path, genome))
     {
         error = reader.GetError();
         return {};

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "io/GenomeWriter.h"
 #include "io/containers/EggAgentBuilder.h"
 #include "model/Genome.h"
+#include "model/GenomeWriter.h"
 #include "model/genes/AppearanceGene.h"
 #include "model/genes/GenusGene.h"
 #include "support/GameVersions.h"

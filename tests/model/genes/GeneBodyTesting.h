@@ -10,11 +10,11 @@
 
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
-#include "io/GenomeWriter.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "support/Fixtures.h"
 #include "support/GeneBodies.h"
 

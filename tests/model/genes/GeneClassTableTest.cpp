@@ -3,10 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
+#include "io/GenomeFile.h"
 #include "model/GeneFactory.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 #include "model/genes/GeneBodyTesting.h"
 #include "support/Fixtures.h"
 
@@ -64,7 +65,7 @@ TEST_P(GeneClassTable, every_real_gene_restores_from_its_image_and_clones_whole)
             GTEST_SKIP() << "fixture " << file << " not found";
         Genome genome;
         GenomeReader reader;
-        ASSERT_TRUE(reader.LoadFromFile(path->string(), genome)) << reader.GetError();
+        ASSERT_TRUE(LoadGenomeFile(reader, path->string(), genome)) << reader.GetError();
         for (std::size_t p = 0; p < genome.GetGeneCount(); ++p)
         {
             Gene& gene = *genome.GetGene(p);

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "io/GenomeReader.h"
+#include "model/GenomeReader.h"
 
 namespace
 {

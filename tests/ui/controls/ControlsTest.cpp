@@ -9,8 +9,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "io/GenomeWriter.h"
 #include "model/Genome.h"
+#include "model/GenomeWriter.h"
 #include "model/genes/BrainLobeGene.h"
 #include "registry/GeneFieldDefinition.h"
 #include "support/GameVersions.h"

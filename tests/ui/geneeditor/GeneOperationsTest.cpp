@@ -7,8 +7,8 @@
 #include "analysis/AnalysisGenomes.h"
 #include "support/RecordingEditHost.h"
 #include "support/ScriptedPrompt.h"
-#include "ui/geneeditor/BatchGeneCommand.h"
 #include "undo/CommandHistory.h"
+#include "view/geneeditor/BatchGeneCommand.h"
 
 namespace
 {

@@ -6,8 +6,8 @@
 #include "model/genes/BrainLobeGene.h"
 #include "support/PageTesting.h"
 #include "ui/pages/BrainPanel.h"
-#include "ui/pages/BrainTables.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "view/pages/BrainTables.h"
 
 TEST_F(LiloWindowFixture, brain_page_shows_every_lobe_and_tract_and_follows_brain_edits_only)
 {

@@ -8,9 +8,9 @@
 
 #include "io/GeneClipboard.h"
 #include "io/GeneClipboardText.h"
-#include "io/GenomeWriter.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
+#include "model/GenomeWriter.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "ui/CrossWindowGeneDataObject.h"

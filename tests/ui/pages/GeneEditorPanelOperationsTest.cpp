@@ -12,9 +12,9 @@
 #include "support/MainWindowFixture.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/dialogs/NewGeneDialog.h"
-#include "ui/geneeditor/GeneListColumns.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
+#include "view/geneeditor/GeneListColumns.h"
 
 namespace
 {

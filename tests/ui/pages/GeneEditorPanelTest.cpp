@@ -12,9 +12,9 @@
 #include <wx/srchctrl.h>
 
 #include "app/Preferences.h"
-#include "io/GenomeWriter.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
+#include "model/GenomeWriter.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
@@ -24,9 +24,9 @@
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/geneeditor/GeneContextMenu.h"
-#include "ui/geneeditor/GeneListColumns.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
+#include "view/geneeditor/GeneListColumns.h"
 
 namespace
 {

@@ -4,8 +4,8 @@
 
 #include "model/Gene.h"
 #include "support/PageTesting.h"
-#include "ui/pages/OrganTree.h"
 #include "ui/pages/OrganViewPanel.h"
+#include "view/pages/OrganTree.h"
 
 namespace
 {

@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "utils/Bytes.h"
+
+class GameVersion;
+class Gene;
+class Genome;
+class GenomeReader;
+class GeneSourceBytes;
+class GeneticErrorList;
+
+// Writes DNA images. Gene classes write their bodies through its emitters at the write
+// position; writing at or past the end grows the bytes with zeros first, writing inside them
+// overwrites.
+//
+// A genome is written back from the bytes its genes were read from wherever they are unchanged,
+// so an unedited genome saves byte for byte. Every image is read back before it is handed out;
+// where the games would read a gene differently, the writer reuses less of the stored bytes and
+// tries again, and refuses with a message naming the gene when no image can express it.
+class GenomeWriter
+{
+public:
+    explicit GenomeWriter(const GameVersion* version = nullptr) : gameVersion(version) {}
+
+    // The genome's DNA image; empty with the reason in the error text on failure.
+    ByteVector Serialize(const Genome& genome);
+    bool WriteGenome(const Genome& genome);
+
+    const GameVersion* GetGameVersion() const { return gameVersion; }
+    // The writer's version number, or fallback when it has no game version.
+    int GetVersionNumber(int fallback) const;
+
+    // Every body byte goes through here, so the usual case (appending) stays inline.
+    [[gnu::always_inline]] void WriteByte(std::uint8_t value)
+    {
+        if (writePosition == bytes.size()) [[likely]]
+            bytes.push_back(value);
+        else
+            WriteByteElsewhere(value);
+        ++writePosition;
+    }
+    void WriteUInt16(std::uint16_t value);
+    void WriteBool(int value);
+    // Exactly four bytes: the text's first four characters, zero for each one missing.
+    void WriteFixedString4(const std::string& text);
+    // The bytes one after the other, as WriteByte writes each.
+    void WriteBytes(std::span<const std::uint8_t> values);
+    // Exactly 48 bytes: the rule's first 48, zero for each one missing.
+    void WriteSVRuleBytes(const ByteVector& rule);
+
+    // "gene", the header bytes the writer's version has, then the body.
+    void WriteGene(const Gene& gene);
+    // Empties the writer for another version, keeping its memory for the next bytes.
+    void Restart(const GameVersion* version);
+
+    // The bytes before the write position.
+    ByteVector GetWrittenBytes() const;
+    std::span<const std::uint8_t> ViewWrittenBytes() const { return {bytes.data(), writePosition}; }
+    // The same, moved out; the writer is empty afterwards.
+    ByteVector TakeWrittenBytes();
+    std::size_t GetWritePosition() const { return writePosition; }
+    const std::string& GetError() const { return errorText; }
+    // The failure of whatever takes the image further (a file that cannot be written), so that
+    // callers find every failure in the writer's error text.
+    void SetError(std::string text) { errorText = std::move(text); }
+
+private:
+    struct GeneRecord;
+    // The bytes every gene is written as now, one after the other, and the marks of the bytes
+    // whose stored byte must not be reused.
+    struct SaveState;
+
+    void Reset();
+    // Overwrites inside the bytes, or pads with zeros up to a position past the end.
+    void WriteByteElsewhere(std::uint8_t value);
+    // A gene's output is one of three: its current bytes, when it has no stored bytes of this
+    // generation or its length changed (the stored bytes the load found past the loaded length
+    // follow them); its stored bytes as they stand, when it is unchanged since it was read; or
+    // its current bytes with every byte that is not marked edited and still serialises as loaded
+    // taken from the stored bytes.
+    static void ComposeOutput(GeneRecord& record, const SaveState& state, ByteVector& image);
+    // Reads back the genes whose output the load did not read as they are written now; false
+    // with the error text when the image cannot be read back.
+    bool ReadBackGenes(std::vector<GeneRecord>& records, SaveState& state, const Genome& genome,
+                       const ByteVector& image, std::vector<std::size_t>& problems);
+    bool ReadBackWholeImage(std::vector<GeneRecord>& records, SaveState& state, const Genome& genome,
+                            const ByteVector& image, std::vector<std::size_t>& problems);
+    // A gene the read-back reads differently takes one step per pass, the first that applies: the
+    // bytes where the read-back differs from its current bytes are marked edited, so that their
+    // stored bytes are no longer reused; a gene that ended early in its file is written in full;
+    // its stored bytes are dropped altogether. A gene written from its current bytes alone that
+    // still reads differently is refused, with a message naming it.
+    bool ResolveProblem(GeneRecord& record, SaveState& state, std::size_t genePosition, const Genome& genome,
+                        const ByteVector& image, const GeneticErrorList* readErrors,
+                        const GeneSourceBytes* readSource);
+
+    ByteVector bytes;
+    std::size_t writePosition = 0;
+    std::string errorText;
+    const GameVersion* gameVersion = nullptr;
+    // What the version's gene headers hold, asked once per version.
+    const GameVersion* headerFactsVersion = nullptr;
+    bool headerFactsTaken = false;
+    bool writesMutabilityDegree = false;
+    bool writesVariant = false;
+};
+
+// The genome's DNA for its own game version; the writer's error text goes to error when given.
+ByteVector SerializeGenomeDNA(const Genome& genome, std::string* error = nullptr);
+
+// One gene's DNA for a version: "gene", the header bytes the version has, then the body.
+ByteVector SerializeGeneDNA(const Gene& gene, const GameVersion* version);

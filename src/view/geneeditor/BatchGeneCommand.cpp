@@ -1,0 +1,129 @@
+#include "view/geneeditor/BatchGeneCommand.h"
+
+#include <algorithm>
+
+#include "model/Genome.h"
+#include "undo/EditHost.h"
+#include "undo/commands/DeleteGeneCommand.h"
+
+CompositeCommand::CompositeCommand(std::string description) : description(std::move(description)) {}
+
+CompositeCommand::~CompositeCommand()
+{
+    // First to last, as they were added.
+    for (auto& child : children)
+        child.reset();
+}
+
+void CompositeCommand::AddCommand(std::unique_ptr<Command> command)
+{
+    if (command)
+        children.push_back(std::move(command));
+}
+
+void CompositeCommand::Execute()
+{
+    std::size_t done = 0;
+    try
+    {
+        for (; done < children.size(); ++done)
+            children[done]->Execute();
+    }
+    catch (...)
+    {
+        while (done > 0)
+            children[--done]->Undo();
+        throw;
+    }
+}
+
+void CompositeCommand::Undo()
+{
+    std::size_t remaining = children.size();
+    try
+    {
+        for (; remaining > 0; --remaining)
+            children[remaining - 1]->Undo();
+    }
+    catch (...)
+    {
+        for (std::size_t redo = remaining; redo < children.size(); ++redo)
+            children[redo]->Execute();
+        throw;
+    }
+}
+
+BatchGeneCommand::BatchGeneCommand(std::string description, EditHost* window)
+    : CompositeCommand(std::move(description)), window(window)
+{
+}
+
+void BatchGeneCommand::AddGeneDeletion(std::size_t position)
+{
+    AddCommand(std::make_unique<DeleteGeneCommand>(window, position, true));
+    deletedPositions.push_back(position);
+}
+
+std::vector<std::size_t> BatchGeneCommand::GetDeletedGenePositions() const
+{
+    std::vector<std::size_t> positions = deletedPositions;
+    std::sort(positions.begin(), positions.end());
+    return positions;
+}
+
+bool BatchGeneCommand::DeletesGenes() const
+{
+    const std::string description = GetDescription();
+    return description.find("Delete") != std::string::npos || description.find("Cut") != std::string::npos;
+}
+
+void BatchGeneCommand::Execute()
+{
+    Run(false);
+}
+
+void BatchGeneCommand::Undo()
+{
+    Run(true);
+}
+
+void BatchGeneCommand::Run(bool undo)
+{
+    if (!window)
+    {
+        undo ? CompositeCommand::Undo() : CompositeCommand::Execute();
+        return;
+    }
+    GeneEditorPageHost* page = window->GetGeneEditorPage();
+    Genome* genome = window->GetGenome();
+    {
+        // Released in reverse: the genome's one notification, the window's one refresh, then the
+        // list's one rebuild when its count returns to zero.
+        GeneListUpdateSuspension listHold(page);
+        RefreshSuspension refreshHold(window);
+        if (genome)
+            genome->BeginBatchUpdate();
+        GenomeBatchUpdateScope batch(genome);
+        undo ? CompositeCommand::Undo() : CompositeCommand::Execute();
+    }
+    if (page && DeletesGenes())
+    {
+        if (!undo)
+            page->SelectGenes({}, false);
+        else if (const std::vector<std::size_t> restored = GetDeletedGenePositions(); !restored.empty())
+            page->SelectGenes(restored, true);
+    }
+    if (genome)
+    {
+        genome->SetModified(true);
+        window->TriggerAutoSave();
+    }
+    window->UpdateTitle();
+    // The chromosome map follows the window's gene labels.
+    window->RefreshGeneLabels();
+}
+
+std::unique_ptr<BatchGeneCommand> MakeBatchGeneCommand(std::string description, EditHost* window)
+{
+    return std::make_unique<BatchGeneCommand>(std::move(description), window);
+}

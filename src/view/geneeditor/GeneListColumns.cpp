@@ -1,0 +1,227 @@
+#include "view/geneeditor/GeneListColumns.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "model/GameVersion.h"
+#include "model/Gene.h"
+#include "model/GeneTypes.h"
+#include "model/Genome.h"
+#include "view/geneeditor/GeneNames.h"
+#include "view/geneeditor/TextCase.h"
+#include "undo/GeneDropPlan.h"
+#include "undo/commands/GeneCommand.h"
+
+const std::array<std::string_view, GeneListColumn::Count> GeneListColumnHeaders{
+    "#", "Gen #", "G-ID", "Variant", "Switch On", "Sex", "M/D/C", "Deg", "Description", "Type"};
+
+namespace
+{
+std::string FormatNumber(const char* format, long long value)
+{
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+std::uint8_t SexBits(const Gene& gene)
+{
+    return gene.GetFlags() & (GeneFlags::MaleOnly | GeneFlags::FemaleOnly);
+}
+
+bool IsMutable(const Gene& gene)
+{
+    return (gene.GetFlags() & GeneFlags::Mutable) != 0;
+}
+
+} // namespace
+
+std::string FormatGeneSexLetter(const Gene& gene)
+{
+    switch (SexBits(gene))
+    {
+    case GeneFlags::MaleOnly:
+        return "M";
+    case GeneFlags::FemaleOnly:
+        return "F";
+    default:
+        return "-";
+    }
+}
+
+std::string FormatGeneFlagLetters(const Gene& gene)
+{
+    const std::uint8_t flags = gene.GetFlags();
+    std::string letters = "---";
+    if (flags & GeneFlags::Mutable)
+        letters[0] = 'M';
+    if (flags & GeneFlags::Duplicable)
+        letters[1] = 'D';
+    if (flags & GeneFlags::Removable)
+        letters[2] = 'C';
+    return letters;
+}
+
+std::string FormatGeneDegreeText(const Gene& gene)
+{
+    std::string text = IsMutable(gene) ? std::to_string(gene.GetMutabilityDegree()) : "-";
+    const GameVersion* version = gene.GetGameVersion();
+    const bool showsCarried = !version || version->GetVersionNumber() >= 2;
+    if (showsCarried && (gene.GetFlags() & GeneFlags::DoNotExpress))
+        text = "(" + text + ")";
+    return text;
+}
+
+std::string FormatGeneCellTooltip(const Gene& gene, int column)
+{
+    auto yesNo = [&](std::uint8_t flag) { return (gene.GetFlags() & flag) ? "Yes" : "No"; };
+    if (column == GeneListColumn::Flags)
+        return std::string("Can mutate: ") + yesNo(GeneFlags::Mutable) +
+               "\nCan duplicate: " + yesNo(GeneFlags::Duplicable) +
+               "\nCan be cut: " + yesNo(GeneFlags::Removable);
+    if (column == GeneListColumn::Degree && !IsMutable(gene))
+        return "Degree " + std::to_string(gene.GetMutabilityDegree()) +
+               " is unused because this gene can't mutate";
+    return {};
+}
+
+std::string FormatGeneCellText(const Gene* gene, std::size_t position, int column,
+                               const std::string& displayName, const std::string& typeLabel)
+{
+    if (!gene)
+        return {};
+    switch (column)
+    {
+    case GeneListColumn::Position:
+        return FormatNumber("%04lld", static_cast<long long>(position));
+    case GeneListColumn::Generation:
+        return std::to_string(gene->GetGeneration());
+    case GeneListColumn::Id:
+        return FormatNumber("%04lld", gene->GetId());
+    case GeneListColumn::Variant:
+        return std::to_string(gene->GetVariant());
+    case GeneListColumn::SwitchOn:
+        return GetGeneSwitchOnText(*gene);
+    case GeneListColumn::Sex:
+        return FormatGeneSexLetter(*gene);
+    case GeneListColumn::Flags:
+        return FormatGeneFlagLetters(*gene);
+    case GeneListColumn::Degree:
+        return FormatGeneDegreeText(*gene);
+    case GeneListColumn::Description:
+        return displayName;
+    case GeneListColumn::Type:
+        return typeLabel;
+    default:
+        return {};
+    }
+}
+
+std::string MakeGeneSortKey(const Gene& gene, std::size_t position, int column,
+                            const std::string& displayName, const std::string& typeLabel)
+{
+    switch (column)
+    {
+    case GeneListColumn::Generation:
+        return FormatNumber("%03lld", gene.GetGeneration());
+    case GeneListColumn::Id:
+        return FormatNumber("%04lld", gene.GetId());
+    case GeneListColumn::Variant:
+        return FormatNumber("%03lld", gene.GetVariant());
+    case GeneListColumn::SwitchOn:
+        return FoldToLowerCase(GetGeneSwitchOnText(gene));
+    case GeneListColumn::Sex:
+        return FoldToLowerCase(FormatGeneSexLetter(gene));
+    case GeneListColumn::Flags:
+        return FormatGeneFlagLetters(gene);
+    case GeneListColumn::Degree:
+        return IsMutable(gene) ? FormatNumber("%03lld", gene.GetMutabilityDegree()) : "-";
+    case GeneListColumn::Description:
+        return FoldToLowerCase(displayName);
+    case GeneListColumn::Type:
+        return FoldToLowerCase(typeLabel);
+    default:
+        return FormatNumber("%06lld", static_cast<long long>(position));
+    }
+}
+
+std::vector<std::size_t> SortPositionsByKeys(std::vector<std::pair<std::string, std::size_t>> keyed,
+                                             bool ascending)
+{
+    // std::string compares as unsigned bytes, a prefix first; ties fall to the position.
+    std::sort(keyed.begin(), keyed.end());
+    if (!ascending)
+        std::reverse(keyed.begin(), keyed.end());
+    std::vector<std::size_t> positions;
+    positions.reserve(keyed.size());
+    for (const auto& entry : keyed)
+        positions.push_back(entry.second);
+    return positions;
+}
+
+std::int32_t ComputeMoveTarget(const Genome* genome, const std::vector<std::size_t>& positions,
+                               std::int32_t offset)
+{
+    if (positions.empty() || !genome)
+        return 0;
+    const auto first = static_cast<std::int64_t>(*std::min_element(positions.begin(), positions.end()));
+    const std::int64_t target = first + offset;
+    const std::int64_t floor = StartsWithGenusGene(*genome) ? 1 : 0;
+    if (target < floor)
+        return static_cast<std::int32_t>(floor);
+    if (offset > 0)
+    {
+        const std::int64_t last =
+            static_cast<std::int64_t>(genome->GetGeneCount()) - static_cast<std::int64_t>(positions.size());
+        return static_cast<std::int32_t>(std::min(target, last));
+    }
+    return static_cast<std::int32_t>(target);
+}
+
+std::optional<std::int32_t> ComputeEffectiveMoveOffset(const Genome* genome,
+                                                       const std::vector<std::size_t>& positions,
+                                                       std::int32_t offset)
+{
+    if (!genome)
+        return std::nullopt;
+    // The clamp of the move command itself: no gene passes either end or a leading Genus gene.
+    const std::vector<std::size_t> movable = genome->ExcludeLeadingGenusGene(positions);
+    if (movable.empty())
+        return std::nullopt;
+    const auto [lowest, highest] = std::minmax_element(movable.begin(), movable.end());
+    const std::int64_t top = StartsWithGenusGene(*genome) ? 1 : 0;
+    const auto last = static_cast<std::int64_t>(genome->GetGeneCount()) - 1;
+    std::int64_t clamped = 0;
+    if (offset < 0)
+        clamped = std::min<std::int64_t>(
+            0, std::max<std::int64_t>(offset, top - static_cast<std::int64_t>(*lowest)));
+    else if (offset > 0)
+        clamped = std::max<std::int64_t>(
+            0, std::min<std::int64_t>(offset, last - static_cast<std::int64_t>(*highest)));
+    if (clamped == 0)
+        return std::nullopt;
+    return static_cast<std::int32_t>(clamped);
+}
+
+bool BlockMoveChangesOrder(const Genome* genome, const std::vector<std::size_t>& positions,
+                           std::size_t insertionPoint)
+{
+    if (!genome)
+        return false;
+    std::vector<std::size_t> movable;
+    for (std::size_t position : genome->ExcludeLeadingGenusGene(positions))
+        if (position < genome->GetGeneCount())
+            movable.push_back(position);
+    if (movable.empty())
+        return false;
+    const std::size_t floor = StartsWithGenusGene(*genome) ? 1 : 0;
+    const std::size_t target = std::min(std::max(insertionPoint, floor), genome->GetGeneCount());
+    return !BlockLandsInPlace(std::move(movable), target);
+}
+
+std::optional<std::size_t> ComputeInsertionPointFor(std::size_t current, std::size_t wanted)
+{
+    if (current == wanted)
+        return std::nullopt;
+    return current > wanted ? wanted : wanted + 1;
+}

@@ -1,0 +1,284 @@
+#include "view/geneeditor/GeneListRows.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <set>
+
+#include "analysis/GeneReferenceResolver.h"
+#include "model/GameVersion.h"
+#include "model/Gene.h"
+#include "model/Genome.h"
+#include "view/geneeditor/GeneNames.h"
+#include "view/geneeditor/TextCase.h"
+
+GeneListRows::GeneListRows() = default;
+GeneListRows::~GeneListRows() = default;
+
+void GeneListRows::SetGenome(const Genome* shown)
+{
+    genome = shown;
+    rows.clear();
+    rowOfPosition.clear();
+    builtFrom = {0, 0};
+    ValidateCaches();
+}
+
+void GeneListRows::SetFilter(const std::string& filterText)
+{
+    filter = FoldToLowerCase(filterText);
+}
+
+bool GeneListRows::NarrowFilter(const std::string& filterText)
+{
+    std::string narrower = FoldToLowerCase(filterText);
+    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    const int versionNumber = version ? version->GetVersionNumber() : 0;
+    auto plainText = [&](const std::string& text)
+    { return ParseGeneFilterQuery(text, versionNumber).kind == GeneFilterKind::PlainText; };
+    const bool narrowing = genome && !rows.empty() && !IsStale() && !filter.empty() &&
+                           narrower.size() > filter.size() && narrower.starts_with(filter) &&
+                           plainText(filter) && plainText(narrower);
+    filter = std::move(narrower);
+    if (!narrowing)
+        return false;
+    ValidateCaches();
+    std::erase_if(rows,
+                  [&](std::size_t position)
+                  {
+                      const Gene* gene =
+                          position < genome->GetGeneCount() ? genome->GetGene(position) : nullptr;
+                      return !gene || !RowPassesFilter(*gene, position);
+                  });
+    EndFilterPass();
+    IndexRows();
+    return true;
+}
+
+void GeneListRows::IndexRows()
+{
+    rowOfPosition.clear();
+    rowOfPosition.reserve(rows.size());
+    for (std::size_t row = 0; row < rows.size(); ++row)
+        rowOfPosition.emplace(rows[row], row);
+}
+
+void GeneListRows::ValidateCaches()
+{
+    const std::pair<std::uint64_t, std::uint64_t> current =
+        genome ? std::make_pair(genome->GetInstanceNumber(), genome->GetChangeCounter())
+               : std::make_pair(std::uint64_t{0}, std::uint64_t{0});
+    if (current == cachedFrom)
+        return;
+    ClearCaches();
+    cachedFrom = current;
+}
+
+void GeneListRows::ClearCaches()
+{
+    displayNames.clear();
+    typeLabels.clear();
+    searchTexts.clear();
+    widthTexts.reset();
+}
+
+void GeneListRows::ForgetGene(const Gene& gene, std::size_t position)
+{
+    displayNames.erase(&gene);
+    typeLabels.erase(&gene);
+    searchTexts.erase(position);
+    widthTexts.reset();
+}
+
+bool GeneListRows::IsStale() const
+{
+    const std::pair<std::uint64_t, std::uint64_t> current =
+        genome ? std::make_pair(genome->GetInstanceNumber(), genome->GetChangeCounter())
+               : std::make_pair(std::uint64_t{0}, std::uint64_t{0});
+    return current != builtFrom;
+}
+
+const std::string& GeneListRows::GetDisplayName(const Gene& gene)
+{
+    ValidateCaches();
+    auto found = displayNames.find(&gene);
+    if (found == displayNames.end())
+        found = displayNames.emplace(&gene, FormatGeneDisplayName(&gene, genome)).first;
+    return found->second;
+}
+
+const std::string& GeneListRows::GetTypeLabel(const Gene& gene)
+{
+    ValidateCaches();
+    auto found = typeLabels.find(&gene);
+    if (found == typeLabels.end())
+        found = typeLabels.emplace(&gene, FormatGeneTypeLabel(gene, true)).first;
+    return found->second;
+}
+
+std::string GeneListRows::GetCellTextOfPosition(const Gene* gene, std::size_t position, int column)
+{
+    if (!gene)
+        return {};
+    if (column == GeneListColumn::Description)
+        return GetDisplayName(*gene);
+    if (column == GeneListColumn::Type)
+        return GetTypeLabel(*gene);
+    return FormatGeneCellText(gene, position, column, {}, {});
+}
+
+std::string GeneListRows::GetCellText(std::size_t row, int column)
+{
+    if (!genome || row >= rows.size())
+        return {};
+    const std::size_t position = rows[row];
+    if (position >= genome->GetGeneCount())
+        return {};
+    return GetCellTextOfPosition(genome->GetGene(position), position, column);
+}
+
+std::optional<std::size_t> GeneListRows::FindRowOfPosition(std::size_t position) const
+{
+    const auto found = rowOfPosition.find(position);
+    if (found == rowOfPosition.end())
+        return std::nullopt;
+    return found->second;
+}
+
+void GeneListRows::BeginFilterPass()
+{
+    queryParsed = false;
+    resolver.reset();
+    matcher.reset();
+    searchTexts.clear();
+}
+
+void GeneListRows::EndFilterPass()
+{
+    // The resolver may not outlive a genome change; the next pass builds its own.
+    matcher.reset();
+    resolver.reset();
+    queryParsed = false;
+}
+
+bool GeneListRows::RowPassesFilter(const Gene& gene, std::size_t position)
+{
+    if (filter.empty())
+        return true;
+    if (!queryParsed || parsedText != filter)
+    {
+        const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+        query = ParseGeneFilterQuery(filter, version ? version->GetVersionNumber() : 0);
+        parsedText = filter;
+        queryParsed = true;
+        resolver = std::make_unique<GeneReferenceResolver>(genome);
+        PrepareGeneFilterQuery(query, genome, *resolver);
+        matcher = std::make_unique<GeneFilterMatcher>(
+            genome, *resolver, [this](const Gene& named) { return GetDisplayName(named); });
+    }
+    if (query.kind != GeneFilterKind::PlainText)
+        return matcher->Matches(gene, query);
+
+    ValidateCaches();
+    auto found = searchTexts.find(position);
+    if (found == searchTexts.end())
+    {
+        char id[16];
+        std::snprintf(id, sizeof id, "%04d", static_cast<int>(gene.GetId()));
+        SearchTexts entry{{FoldToLowerCase(GetDisplayName(gene)), FoldToLowerCase(GetTypeLabel(gene)), id,
+                           FoldToLowerCase(GetGeneSwitchOnText(gene)),
+                           FoldToLowerCase(FormatGeneSexLetter(gene)), std::to_string(position)}};
+        found = searchTexts.emplace(position, std::move(entry)).first;
+    }
+    return std::any_of(found->second.texts.begin(), found->second.texts.end(),
+                       [&](const std::string& text) { return text.find(filter) != std::string::npos; });
+}
+
+std::vector<std::size_t> GeneListRows::ListFilteredPositions()
+{
+    std::vector<std::size_t> positions;
+    if (!genome)
+        return positions;
+    BeginFilterPass();
+    positions.reserve(genome->GetGeneCount());
+    for (std::size_t position = 0; position < genome->GetGeneCount(); ++position)
+    {
+        const Gene* gene = genome->GetGene(position);
+        if (gene && RowPassesFilter(*gene, position))
+            positions.push_back(position);
+    }
+    EndFilterPass();
+    return positions;
+}
+
+void GeneListRows::Rebuild()
+{
+    ValidateCaches();
+    std::vector<std::size_t> positions = ListFilteredPositions();
+    if (sorted && genome)
+    {
+        std::vector<std::pair<std::string, std::size_t>> keyed;
+        keyed.reserve(positions.size());
+        for (std::size_t position : positions)
+        {
+            const Gene& gene = *genome->GetGene(position);
+            const bool named = sortColumn == GeneListColumn::Description;
+            const bool labelled = sortColumn == GeneListColumn::Type;
+            keyed.emplace_back(MakeGeneSortKey(gene, position, sortColumn,
+                                               named ? GetDisplayName(gene) : std::string(),
+                                               labelled ? GetTypeLabel(gene) : std::string()),
+                               position);
+        }
+        positions = SortPositionsByKeys(std::move(keyed), sortAscending);
+    }
+    rows = std::move(positions);
+    IndexRows();
+    builtFrom = genome ? std::make_pair(genome->GetInstanceNumber(), genome->GetChangeCounter())
+                       : std::make_pair(std::uint64_t{0}, std::uint64_t{0});
+}
+
+void GeneListRows::Sort(int column, bool ascending)
+{
+    sortColumn = column;
+    sortAscending = ascending;
+    sorted = true;
+    Rebuild();
+}
+
+const GeneListRows::ColumnWidthTexts& GeneListRows::CollectColumnWidthTexts()
+{
+    ValidateCaches();
+    if (widthTexts)
+        return *widthTexts;
+    ColumnWidthTexts& texts = widthTexts.emplace();
+    if (!genome)
+        return texts;
+    const std::size_t count = genome->GetGeneCount();
+    texts[GeneListColumn::Position].reserve(count);
+    // Per column 1 to 7 the distinct values that decide its text, each with its first gene.
+    std::array<std::set<int>, GeneListColumn::Degree + 1> seen;
+    std::set<std::string> labels;
+    for (std::size_t position = 0; position < count; ++position)
+    {
+        const Gene* gene = genome->GetGene(position);
+        texts[GeneListColumn::Position].push_back(gene ? FormatGeneCellText(gene, position, 0, {}, {})
+                                                       : std::string());
+        if (!gene)
+            continue;
+        const int values[] = {0,
+                              gene->GetGeneration(),
+                              gene->GetId(),
+                              gene->GetVariant(),
+                              gene->GetSwitchOn(),
+                              gene->GetFlags(),
+                              gene->GetFlags(),
+                              gene->GetMutabilityDegree() + 256 * gene->GetFlags()};
+        for (int column = GeneListColumn::Generation; column <= GeneListColumn::Degree; ++column)
+            if (seen[static_cast<std::size_t>(column)].insert(values[column]).second)
+                texts[static_cast<std::size_t>(column)].push_back(
+                    FormatGeneCellText(gene, position, column, {}, {}));
+        if (labels.insert(GetTypeLabel(*gene)).second)
+            texts[GeneListColumn::Type].push_back(GetTypeLabel(*gene));
+    }
+    return texts;
+}

@@ -1,0 +1,107 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "view/geneeditor/GeneFilterQuery.h"
+#include "view/geneeditor/GeneListColumns.h"
+
+class Gene;
+class Genome;
+class GeneReferenceResolver;
+
+// The rows of the gene list without the window: which genome positions are listed under the
+// filter in force and in which order, and the texts each row shows. Every name and text is cached
+// until the genome's instance number or change counter moves, so a repaint costs map lookups.
+class GeneListRows
+{
+public:
+    GeneListRows();
+    ~GeneListRows();
+    GeneListRows(const GeneListRows&) = delete;
+    GeneListRows& operator=(const GeneListRows&) = delete;
+
+    void SetGenome(const Genome* shown);
+    const Genome* GetGenome() const { return genome; }
+
+    // The filter text as typed, already with its key; stored lower-cased.
+    void SetFilter(const std::string& filterText);
+    const std::string& GetFilter() const { return filter; }
+
+    // Lists the positions that pass the filter, in genome order or by the sort column.
+    void Rebuild();
+    // Takes the filter; when it only lengthens a plain text filter in force and the rows are
+    // current, keeps the listed rows that still match, in their order, and returns true. False
+    // when the rows must be rebuilt.
+    bool NarrowFilter(const std::string& filterText);
+    // Sorts by the column from now on; a list once sorted stays sorted.
+    void Sort(int column, bool ascending);
+    bool IsSorted() const { return sorted; }
+    int GetSortColumn() const { return sortColumn; }
+    bool IsSortAscending() const { return sortAscending; }
+
+    std::size_t GetRowCount() const { return rows.size(); }
+    // The genome position a row shows.
+    std::size_t GetPositionOfRow(std::size_t row) const { return rows[row]; }
+    std::optional<std::size_t> FindRowOfPosition(std::size_t position) const;
+    // Whether the rows were built from another genome or before its last change.
+    bool IsStale() const;
+
+    const std::string& GetDisplayName(const Gene& gene);
+    const std::string& GetTypeLabel(const Gene& gene);
+    // Empty for a row outside the list or a column outside 0 to 9.
+    std::string GetCellText(std::size_t row, int column);
+    std::string GetCellTextOfPosition(const Gene* gene, std::size_t position, int column);
+    bool RowPassesFilter(const Gene& gene, std::size_t position);
+
+    // The texts that decide each column's width: every position's "#" text, one text per
+    // distinct value of columns 1 to 7, every distinct type label; the descriptions are not
+    // measured. Cached like the names, and dropped with any gene's texts.
+    using ColumnWidthTexts = std::array<std::vector<std::string>, GeneListColumn::Count>;
+    const ColumnWidthTexts& CollectColumnWidthTexts();
+
+    // Drops every cached name and text, as after a change of names or preferences.
+    void ClearCaches();
+    // Drops the cached texts of one gene changed in place, so its row shows it anew.
+    void ForgetGene(const Gene& gene, std::size_t position);
+
+private:
+    struct SearchTexts
+    {
+        std::array<std::string, 6> texts;
+    };
+
+    void ValidateCaches();
+    void IndexRows();
+    void BeginFilterPass();
+    void EndFilterPass();
+    std::vector<std::size_t> ListFilteredPositions();
+
+    const Genome* genome = nullptr;
+    std::string filter;
+    std::vector<std::size_t> rows;
+    std::unordered_map<std::size_t, std::size_t> rowOfPosition;
+    int sortColumn = 0;
+    bool sortAscending = true;
+    bool sorted = false;
+
+    std::pair<std::uint64_t, std::uint64_t> builtFrom{0, 0};
+    std::pair<std::uint64_t, std::uint64_t> cachedFrom{0, 0};
+    std::unordered_map<const Gene*, std::string> displayNames;
+    std::unordered_map<const Gene*, std::string> typeLabels;
+    std::unordered_map<std::size_t, SearchTexts> searchTexts;
+    std::optional<ColumnWidthTexts> widthTexts;
+
+    // Alive for one filter pass: the parsed query and the one resolver of its references.
+    bool queryParsed = false;
+    std::string parsedText;
+    GeneFilterQuery query;
+    std::unique_ptr<GeneReferenceResolver> resolver;
+    std::unique_ptr<GeneFilterMatcher> matcher;
+};

@@ -1,0 +1,88 @@
+#include "view/geneeditor/BatchGeneCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "support/RecordingEditHost.h"
+#include "undo/CommandHistory.h"
+
+namespace
+{
+// A child whose run is refused.
+class FailingCommand final : public Command
+{
+public:
+    void Execute() override { throw std::runtime_error("refused"); }
+    void Undo() override {}
+    std::string GetDescription() const override { return "fails"; }
+};
+
+void AddTenGenes(RecordingEditHost& window)
+{
+    for (std::uint8_t id = 0; id < 10; ++id)
+        window.AddGenes({{1, 0, id}});
+}
+} // namespace
+
+TEST(BatchGeneCommand, DeletionIsOneStepThatUndoSelectsAgain)
+{
+    RecordingEditHost window;
+    AddTenGenes(window);
+    CommandHistory history(&window);
+    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
+    for (std::size_t position : {7u, 5u, 2u})
+        batch->AddGeneDeletion(position);
+    EXPECT_EQ(batch->GetDeletedGenePositions(), (std::vector<std::size_t>{2, 5, 7}));
+    int notifications = 0;
+    window.genome->AddChangeListener([&](Genome::ChangeType, std::uint64_t) { ++notifications; });
+    window.log.Clear();
+    ASSERT_TRUE(history.Execute(std::move(batch)));
+
+    EXPECT_EQ(window.Order(), "0,1,3,4,6,8,9");
+    EXPECT_EQ(history.GetUndoLabel(), "Undo Delete Multiple Genes");
+    // One notification for the three deletions, one rebuild, no selection left.
+    EXPECT_EQ(notifications, 1);
+    EXPECT_EQ(window.log.Count("ForceRebuildGeneList"), 1u);
+    EXPECT_TRUE(window.log.Has("SelectGenes  stay"));
+    EXPECT_TRUE(window.genome->IsModified());
+    EXPECT_EQ(window.page.suspendCount, 0);
+    EXPECT_EQ(window.refreshSuspensionCount, 0);
+
+    window.log.Clear();
+    history.Undo();
+    EXPECT_EQ(window.Order(), "0,1,2,3,4,5,6,7,8,9");
+    EXPECT_TRUE(window.log.Has("SelectGenes 2,5,7 scroll"));
+    EXPECT_EQ(window.log.Count("ForceRebuildGeneList"), 1u);
+}
+
+TEST(BatchGeneCommand, ChildThatThrowsLeavesNothingApplied)
+{
+    RecordingEditHost window;
+    AddTenGenes(window);
+    CommandHistory history(&window);
+    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
+    batch->AddGeneDeletion(4);
+    batch->AddGeneDeletion(1);
+    batch->AddCommand(std::make_unique<FailingCommand>());
+    EXPECT_THROW(history.Execute(std::move(batch)), std::runtime_error);
+    EXPECT_EQ(window.Order(), "0,1,2,3,4,5,6,7,8,9");
+    EXPECT_FALSE(history.CanUndo());
+    EXPECT_EQ(window.page.suspendCount, 0);
+    EXPECT_EQ(window.refreshSuspensionCount, 0);
+    EXPECT_FALSE(window.genome->IsBatchUpdating());
+}
+
+TEST(BatchGeneCommand, NestedBatchLeavesTheRebuildToTheOutermost)
+{
+    RecordingEditHost window;
+    AddTenGenes(window);
+    window.page.suspendCount = 1;
+    auto batch = MakeBatchGeneCommand("Edit 2 Receptor Genes", &window);
+    window.log.Clear();
+    batch->Execute();
+    EXPECT_FALSE(window.log.Has("ForceRebuildGeneList"));
+    EXPECT_EQ(window.page.suspendCount, 1);
+    EXPECT_TRUE(window.log.Has("UpdateTitle"));
+    EXPECT_TRUE(window.log.Has("TriggerAutoSave"));
+}
