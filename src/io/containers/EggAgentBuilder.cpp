@@ -263,6 +263,12 @@ bool BuildEggAgent(std::string& errorText, const std::string& outputPath, const 
     }
 
     const std::vector<AgentDependency>& carried = dependencies.Get();
+    // A "Dependency" tag must name its FILE block exactly.
+    for (const AgentDependency& dependency : carried)
+    {
+        if (!CheckPrayBlockName(dependency.fileName, errorText))
+            return false;
+    }
     std::vector<std::pair<std::string, std::int32_t>> integerTags = {
         {"Agent Type", 0},
         {"Dependency Count", static_cast<std::int32_t>(carried.size())},

@@ -115,6 +115,15 @@ PrayNameField MakePrayNameField(std::string_view name)
     return field;
 }
 
+bool CheckPrayBlockName(std::string_view name, std::string& errorText)
+{
+    if (name.size() <= PrayChunkMaximumNameSize)
+        return true;
+    errorText = "The block name is longer than the " + std::to_string(PrayChunkMaximumNameSize) +
+                " bytes a PRAY file can hold: " + std::string(name);
+    return false;
+}
+
 void AppendPrayChunkHeader(ByteVector& output, std::string_view type, const PrayNameField& nameField,
                            std::uint32_t storedSize, std::uint32_t unpackedSize, std::uint32_t flags)
 {
