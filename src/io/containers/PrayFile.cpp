@@ -261,12 +261,12 @@ bool WritePrayChunks(std::string& errorText, const std::string& path, const std:
     TemporaryFile file(path);
     if (!file.IsOpen())
     {
-        errorText = "Failed to open temporary file for writing: " + file.GetPath();
+        errorText = "Failed to open temporary file for writing: " + file.GetFailureOr(file.GetPath());
         return false;
     }
     if (!file.Write(PrayMagic))
     {
-        errorText = "Failed to write PRAY file header";
+        errorText = "Failed to write PRAY file header: " + file.GetFailureOr(file.GetPath());
         return false;
     }
     ByteVector header;
@@ -281,23 +281,25 @@ bool WritePrayChunks(std::string& errorText, const std::string& path, const std:
                               chunk.flags);
         if (!file.Write(header))
         {
-            errorText = "Failed to write chunk header for: " + chunk.name;
+            errorText =
+                "Failed to write chunk header for: " + chunk.name + ": " + file.GetFailureOr(file.GetPath());
             return false;
         }
         if (!file.Write(*prepared.bytes))
         {
-            errorText = "Failed to write chunk data for: " + chunk.name;
+            errorText =
+                "Failed to write chunk data for: " + chunk.name + ": " + file.GetFailureOr(file.GetPath());
             return false;
         }
     }
     if (!file.Close())
     {
-        errorText = "Failed to finish writing temporary file: " + file.GetPath();
+        errorText = "Failed to finish writing temporary file: " + file.GetFailureOr(file.GetPath());
         return false;
     }
     if (!file.Commit())
     {
-        errorText = "Failed to rename temporary file to target: " + path;
+        errorText = "Failed to rename temporary file to target: " + file.GetFailureOr(path);
         return false;
     }
     return true;

@@ -370,13 +370,13 @@ TEST(EggAgentBuilder, a_write_that_fails_at_the_end_leaves_no_temporary_file)
     fs::create_directories(fs::path(occupied) / "inside");
     std::string error;
     EXPECT_FALSE(BuildEggAgent(error, occupied, *NornGenome(), Smallest()));
-    EXPECT_EQ(error, "Failed to replace output file: " + occupied);
+    EXPECT_EQ(error, "Failed to replace output file: " + occupied + ": Is a directory");
     EXPECT_TRUE(fs::is_directory(fs::path(occupied) / "inside"));
     EXPECT_FALSE(fs::exists(occupied + ".tmp"));
 
     const std::string missing = folder.File("none/egg.agents");
     EXPECT_FALSE(BuildEggAgent(error, missing, *NornGenome(), Smallest()));
-    EXPECT_EQ(error, "Failed to open output file: " + missing + ".tmp");
+    EXPECT_EQ(error, "Failed to open output file: " + missing + ".tmp: No such file or directory");
 }
 
 TEST(EggAgentBuilder, a_long_egg_name_is_cut_to_the_block_name_field)

@@ -242,13 +242,14 @@ TEST(PrayFile, failed_writes_leave_the_target_and_no_temporary_file)
     std::string error;
     const std::string missing = folder.File("no folder/pack.agents");
     EXPECT_FALSE(WritePrayChunks(error, missing, {chunk}));
-    EXPECT_EQ(error, "Failed to open temporary file for writing: " + missing + ".tmp");
+    EXPECT_EQ(error,
+              "Failed to open temporary file for writing: " + missing + ".tmp: No such file or directory");
 
     // A folder in the target's place takes the whole write and refuses only the rename.
     const std::string occupied = folder.File("occupied.agents");
     fs::create_directories(occupied + "/inside");
     EXPECT_FALSE(WritePrayChunks(error, occupied, {chunk}));
-    EXPECT_EQ(error, "Failed to rename temporary file to target: " + occupied);
+    EXPECT_EQ(error, "Failed to rename temporary file to target: " + occupied + ": Is a directory");
     EXPECT_TRUE(fs::is_directory(occupied + "/inside"));
     EXPECT_FALSE(fs::exists(occupied + ".tmp"));
 }
