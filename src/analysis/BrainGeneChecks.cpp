@@ -196,7 +196,7 @@ void CheckLobe(ValidationRun& run, BrainLobeGene& lobe, ValidationIssueList& iss
     const std::uint8_t sexFlags = lobe.GetFlags() & (GeneFlags::MaleOnly | GeneFlags::FemaleOnly);
     if (!readByOldEngine || (sexFlags != GeneFlags::MaleOnly && sexFlags != GeneFlags::FemaleOnly))
         return;
-    const ValidationRun::BrainLobeOrder& order = run.GetBrainLobeOrder();
+    const BrainLobeOrder& order = run.GetBrainLobeOrder();
     const auto found = order.positions.find(&lobe);
     if (found == order.positions.end())
         return;

@@ -72,7 +72,7 @@ const std::vector<const GaitGene*>& ValidationRun::GetGaitGenes()
     return *gaitGenes;
 }
 
-const ValidationRun::BrainLobeOrder& ValidationRun::GetBrainLobeOrder()
+const BrainLobeOrder& ValidationRun::GetBrainLobeOrder()
 {
     if (!brainLobeOrder)
     {

@@ -13,6 +13,13 @@
 class BrainLobeGene;
 class GaitGene;
 
+// The places of the lobes in the brain's build order (GetBrainLobeGenes, nothing left out).
+struct BrainLobeOrder
+{
+    std::size_t count = 0;
+    std::unordered_map<const BrainLobeGene*, std::size_t> positions;
+};
+
 // One validation of one genome: its context, and the lookups that checks run once per gene would
 // otherwise rebuild from the whole genome each time (the organ genes, the lobes of each kind of
 // creature, the gait genes). Built on first use; the genome must not change while the run lives.
@@ -33,12 +40,6 @@ public:
     const StageLobes& GetStageLobes(std::uint8_t tissue, const ExpressionCombination& combination);
     // The genome's Gait genes, in genome order.
     const std::vector<const GaitGene*>& GetGaitGenes();
-    // The places of the lobes in the brain's build order (GetBrainLobeGenes, nothing left out).
-    struct BrainLobeOrder
-    {
-        std::size_t count = 0;
-        std::unordered_map<const BrainLobeGene*, std::size_t> positions;
-    };
     const BrainLobeOrder& GetBrainLobeOrder();
 
 private:
