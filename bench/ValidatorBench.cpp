@@ -13,8 +13,10 @@
 #include "analysis/DependencyReport.h"
 #include "analysis/GenomeValidator.h"
 #include "io/GenomeFile.h"
+#include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
+#include "model/genes/BrainLobeGene.h"
 
 namespace
 {
@@ -93,6 +95,31 @@ void BM_ValidateDna3(benchmark::State& state)
     Validate(state, "c3-lilo.gen");
 }
 
+// A DNA2 genome of lobes only, every other one male- or female-only: each of them is looked up in
+// the brain's build order.
+void BM_ValidateSexLimitedLobes(benchmark::State& state)
+{
+    Genome genome;
+    genome.SetGameVersion(GameVersionRegistry::Instance().GetC2());
+    for (std::int64_t i = 0; i < state.range(0); ++i)
+    {
+        auto lobe = std::make_unique<BrainLobeGene>();
+        lobe->width = 8;
+        lobe->height = 8;
+        lobe->SetFlags(i % 2 == 0 ? GeneFlags::MaleOnly : GeneFlags::FemaleOnly);
+        genome.AddGene(std::move(lobe));
+    }
+    std::size_t issues = 0;
+    for (auto _ : state)
+    {
+        const ValidationIssueList found = ValidateGenome(ValidationContext{&genome});
+        issues = found.size();
+        benchmark::DoNotOptimize(found.data());
+    }
+    state.counters["issues"] = static_cast<double>(issues);
+    ReportPerGene(state, genome.GetGeneCount());
+}
+
 // Every tenth gene of a ten-thousand-gene DNA3 genome pasted as copies into an empty genome, so
 // that every lobe and pose they name has to come along from the source.
 void BM_PasteDependencies(benchmark::State& state)
@@ -129,6 +156,7 @@ void BM_PasteDependencies(benchmark::State& state)
 BENCHMARK(BM_ValidateDna1)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValidateDna2)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValidateDna3)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValidateSexLimitedLobes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteDependencies)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
 BRANNOCK_BENCHMARK_MAIN()

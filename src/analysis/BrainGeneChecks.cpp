@@ -4,7 +4,6 @@
 
 #include "analysis/FindingText.h"
 #include "analysis/ValidationRun.h"
-#include "model/BrainLobeHelpers.h"
 #include "model/Genome.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/BrainOrganGene.h"
@@ -197,15 +196,15 @@ void CheckLobe(ValidationRun& run, BrainLobeGene& lobe, ValidationIssueList& iss
     const std::uint8_t sexFlags = lobe.GetFlags() & (GeneFlags::MaleOnly | GeneFlags::FemaleOnly);
     if (!readByOldEngine || (sexFlags != GeneFlags::MaleOnly && sexFlags != GeneFlags::FemaleOnly))
         return;
-    const std::vector<BrainLobeGene*> order = GetBrainLobeGenes(run.GetGenome());
-    const auto found = std::find(order.begin(), order.end(), &lobe);
-    if (found == order.end())
+    const BrainLobeOrder& order = run.GetBrainLobeOrder();
+    const auto found = order.positions.find(&lobe);
+    if (found == order.positions.end())
         return;
-    const auto position = static_cast<std::size_t>(found - order.begin());
+    const std::size_t position = found->second;
     AddWarning(issues, "Sex-Limited Brain Lobe",
                "Lobe #" + std::to_string(position) + " is skipped in " +
                    (sexFlags == GeneFlags::MaleOnly ? "females" : "males") + ". " +
-                   (position + 1 < order.size()
+                   (position + 1 < order.count
                         ? "Later lobes are renumbered, which can change roles and connections."
                         : "References to its number can reach another lobe or none."),
                &lobe);

@@ -299,11 +299,12 @@ ValidationIssueList CheckReceptorAttachments(ValidationRun& run)
 
     for (const auto& [message, finding] : findings)
     {
+        const std::vector<std::size_t>& involved = finding.positions;
         const auto complete =
             std::count_if(collected.begin(), collected.end(),
                           [&](const std::unordered_set<std::size_t>& positions)
                           {
-                              return std::all_of(finding.positions.begin(), finding.positions.end(),
+                              return std::all_of(involved.begin(), involved.end(),
                                                  [&](std::size_t p) { return positions.contains(p); });
                           });
         std::string description;

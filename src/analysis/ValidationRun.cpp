@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/BrainLobeHelpers.h"
 #include "model/Genome.h"
 #include "model/genes/GaitGene.h"
 
@@ -69,4 +70,17 @@ const std::vector<const GaitGene*>& ValidationRun::GetGaitGenes()
         }
     }
     return *gaitGenes;
+}
+
+const BrainLobeOrder& ValidationRun::GetBrainLobeOrder()
+{
+    if (!brainLobeOrder)
+    {
+        brainLobeOrder.emplace();
+        const std::vector<BrainLobeGene*> lobes = GetBrainLobeGenes(GetGenome());
+        brainLobeOrder->count = lobes.size();
+        for (std::size_t i = 0; i < lobes.size(); ++i)
+            brainLobeOrder->positions.emplace(lobes[i], i);
+    }
+    return *brainLobeOrder;
 }

@@ -3,13 +3,22 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "analysis/GeneExpression.h"
 #include "analysis/ValidationIssue.h"
 
+class BrainLobeGene;
 class GaitGene;
+
+// The places of the lobes in the brain's build order (GetBrainLobeGenes, nothing left out).
+struct BrainLobeOrder
+{
+    std::size_t count = 0;
+    std::unordered_map<const BrainLobeGene*, std::size_t> positions;
+};
 
 // One validation of one genome: its context, and the lookups that checks run once per gene would
 // otherwise rebuild from the whole genome each time (the organ genes, the lobes of each kind of
@@ -31,6 +40,7 @@ public:
     const StageLobes& GetStageLobes(std::uint8_t tissue, const ExpressionCombination& combination);
     // The genome's Gait genes, in genome order.
     const std::vector<const GaitGene*>& GetGaitGenes();
+    const BrainLobeOrder& GetBrainLobeOrder();
 
 private:
     const Gene* FindEnclosingOrgan(const Gene& gene);
@@ -43,4 +53,5 @@ private:
     std::map<std::size_t, std::vector<LobeEntry>> lobeEntries;
     std::map<std::pair<std::uint8_t, std::size_t>, StageLobes> stageLobes;
     std::optional<std::vector<const GaitGene*>> gaitGenes;
+    std::optional<BrainLobeOrder> brainLobeOrder;
 };

@@ -47,6 +47,11 @@ public:
     bool Commit();
     // What failed first, naming the file and the cause; empty while nothing has.
     const std::string& GetFailure() const { return failure; }
+    // The failure when there is one, else the fallback: for messages that end in a file's path.
+    std::string GetFailureOr(const std::string& fallback) const
+    {
+        return failure.empty() ? fallback : failure;
+    }
 
     // Called after every chunk written to any temporary file; lets tests stop a save half-way.
     static void SetWriteObserverForTesting(std::function<void()> observer);

@@ -32,8 +32,42 @@ void ClipboardGeneData::Clear()
 
 namespace
 {
+
+// The keywords of the text, spelled once for the writer and the reader. Each opens a line and
+// ends in its colon, except the two end lines, which stand alone.
+namespace Key
+{
+constexpr std::string_view Genes = "GENES:";
+constexpr std::string_view Cut = "CUT:";
+constexpr std::string_view DnaVersion = "DNA_VERSION:";
+constexpr std::string_view GeneIndex = "GENE:";
+constexpr std::string_view Type = "TYPE:";
+constexpr std::string_view Subtype = "SUBTYPE:";
+constexpr std::string_view Data = "DATA:";
+constexpr std::string_view SourceIndex = "SOURCE_INDEX:";
+constexpr std::string_view Caption = "CAPTION:";
+constexpr std::string_view Annotation = "ANNOTATION:";
+constexpr std::string_view RuleNotes = "SVRULE_NOTES:";
+constexpr std::string_view RuleId = "SVRULE_ID:";
+constexpr std::string_view RuleGeneral = "SVRULE_GENERAL:";
+constexpr std::string_view RuleInstruction = "SVRULE_INSTR:";
+constexpr std::string_view SourceGeneCount = "SOURCE_GENOME_GENES:";
+constexpr std::string_view SourceGene = "SOURCE_GENE:";
+constexpr std::string_view SourceAnnotations = "SOURCE_ANNOTATIONS:";
+constexpr std::string_view SourceAnnotation = "SOURCE_ANN:";
+constexpr std::string_view SourceCaption = "SOURCE_CAP:";
+constexpr std::string_view SourceAnnotationText = "SOURCE_ANN_TEXT:";
+constexpr std::string_view SourceRuleNotes = "SOURCE_SVRULE_NOTES:";
+constexpr std::string_view SourceRuleId = "SOURCE_SVRULE_ID:";
+constexpr std::string_view SourceRuleGeneral = "SOURCE_SVRULE_GENERAL:";
+constexpr std::string_view SourceRuleInstruction = "SOURCE_SVRULE_INSTR:";
+constexpr std::string_view RuleNoteEnd = "END_SVRULE_NOTE";
+constexpr std::string_view GeneEnd = "END_GENE";
+} // namespace Key
+
 bool HasAnyText(const SVNoteStruct& note);
-}
+
+} // namespace
 
 void ClipboardGeneData::CaptureSelection(const std::vector<std::uint64_t>& positions, const Genome* genome,
                                          bool cut)
@@ -118,17 +152,35 @@ std::string ImageText(const Gene& gene)
     return EncodeBase64(std::string_view(reinterpret_cast<const char*>(image.data()), image.size()));
 }
 
-void WriteRuleNoteTexts(std::string& text, const SVNoteStruct& note, std::string_view generalKey,
-                        std::string_view instructionKey)
+// The keywords of one rule-note record: a copied gene's or the source genome's.
+struct RuleNoteKeys
 {
-    if (!note.generalNote.empty())
-        text.append(generalKey).append(EncodeBase64(note.generalNote)) += '\n';
+    std::string_view id;
+    std::string_view general;
+    std::string_view instruction;
+};
+constexpr RuleNoteKeys GeneRuleNoteKeys{Key::RuleId, Key::RuleGeneral, Key::RuleInstruction};
+constexpr RuleNoteKeys SourceRuleNoteKeys{Key::SourceRuleId, Key::SourceRuleGeneral,
+                                          Key::SourceRuleInstruction};
+
+void WriteRuleNote(std::string& text, const ClipboardRuleNote& note, const RuleNoteKeys& keys)
+{
+    text.append(keys.id)
+        .append(std::to_string(note.geneType))
+        .append(":")
+        .append(std::to_string(note.geneSubtype))
+        .append(":")
+        .append(std::to_string(note.geneId))
+        .append(":")
+        .append(std::to_string(note.ruleIndex)) += '\n';
+    if (!note.notes.generalNote.empty())
+        text.append(keys.general).append(EncodeBase64(note.notes.generalNote)) += '\n';
     for (std::size_t j = 0; j < SVNoteStruct::LineCount; ++j)
-        if (!note.lineNotes[j].empty())
-            text.append(instructionKey)
+        if (!note.notes.lineNotes[j].empty())
+            text.append(keys.instruction)
                 .append(std::to_string(j))
                 .append(":")
-                .append(EncodeBase64(note.lineNotes[j])) += '\n';
+                .append(EncodeBase64(note.notes.lineNotes[j])) += '\n';
 }
 
 // The source genome's rule notes in writing order: each brain gene's two rules that have text.
@@ -154,11 +206,11 @@ std::vector<RuleNoteRecord> SourceRuleNotes(const Genome& genome)
 
 void WriteSourceSection(std::string& text, const Genome& source)
 {
-    text.append("SOURCE_GENOME_GENES:").append(std::to_string(source.GetGeneCount())) += '\n';
+    text.append(Key::SourceGeneCount).append(std::to_string(source.GetGeneCount())) += '\n';
     for (std::size_t p = 0; p < source.GetGeneCount(); ++p)
     {
         const Gene& gene = *source.GetGene(p);
-        text.append("SOURCE_GENE:")
+        text.append(Key::SourceGene)
             .append(std::to_string(p))
             .append(":")
             .append(std::to_string(gene.GetType()))
@@ -176,35 +228,25 @@ void WriteSourceSection(std::string& text, const Genome& source)
     for (std::size_t k = 0; k < used; ++k)
         if (!records[k].caption.empty() || !records[k].annotation.empty())
             withText.push_back(&records[k]);
-    text.append("SOURCE_ANNOTATIONS:").append(std::to_string(withText.size())) += '\n';
+    text.append(Key::SourceAnnotations).append(std::to_string(withText.size())) += '\n';
     for (const GeneNoteRecord* record : withText)
     {
-        text.append("SOURCE_ANN:")
+        text.append(Key::SourceAnnotation)
             .append(std::to_string(record->geneType))
             .append(":")
             .append(std::to_string(record->geneSubtype))
             .append(":")
             .append(std::to_string(record->geneId)) += '\n';
         if (!record->caption.empty())
-            text.append("SOURCE_CAP:").append(EncodeBase64(record->caption)) += '\n';
+            text.append(Key::SourceCaption).append(EncodeBase64(record->caption)) += '\n';
         if (!record->annotation.empty())
-            text.append("SOURCE_ANN_TEXT:").append(EncodeBase64(record->annotation)) += '\n';
+            text.append(Key::SourceAnnotationText).append(EncodeBase64(record->annotation)) += '\n';
     }
 
     const std::vector<RuleNoteRecord> notes = SourceRuleNotes(source);
-    text.append("SOURCE_SVRULE_NOTES:").append(std::to_string(notes.size())) += '\n';
+    text.append(Key::SourceRuleNotes).append(std::to_string(notes.size())) += '\n';
     for (const RuleNoteRecord& note : notes)
-    {
-        text.append("SOURCE_SVRULE_ID:")
-            .append(std::to_string(note.geneType))
-            .append(":")
-            .append(std::to_string(note.geneSubtype))
-            .append(":")
-            .append(std::to_string(note.geneId))
-            .append(":")
-            .append(std::to_string(note.ruleIndex)) += '\n';
-        WriteRuleNoteTexts(text, note.notes, "SOURCE_SVRULE_GENERAL:", "SOURCE_SVRULE_INSTR:");
-    }
+        WriteRuleNote(text, note, SourceRuleNoteKeys);
 }
 
 } // namespace
@@ -212,11 +254,11 @@ void WriteSourceSection(std::string& text, const Genome& source)
 std::string FormatGeneClipboardText(const ClipboardGeneData& data)
 {
     std::string text(GeneClipboardMagic);
-    text.append("GENES:").append(std::to_string(data.genes.size())) += '\n';
-    text.append("CUT:").append(data.isCut ? "1" : "0") += '\n';
+    text.append(Key::Genes).append(std::to_string(data.genes.size())) += '\n';
+    text.append(Key::Cut).append(data.isCut ? "1" : "0") += '\n';
     Genome* source = data.sourceGenome.get();
     if (source && source->GetGameVersion())
-        text.append("DNA_VERSION:").append(std::to_string(source->GetGameVersion()->GetVersionNumber())) +=
+        text.append(Key::DnaVersion).append(std::to_string(source->GetGameVersion()->GetVersionNumber())) +=
             '\n';
 
     for (std::size_t i = 0; i < data.genes.size(); ++i)
@@ -224,44 +266,36 @@ std::string FormatGeneClipboardText(const ClipboardGeneData& data)
         const Gene* gene = data.genes[i].get();
         if (!gene)
             continue;
-        text.append("GENE:").append(std::to_string(i)) += '\n';
-        text.append("TYPE:").append(std::to_string(gene->GetType())) += '\n';
-        text.append("SUBTYPE:").append(std::to_string(gene->GetSubtype())) += '\n';
+        text.append(Key::GeneIndex).append(std::to_string(i)) += '\n';
+        text.append(Key::Type).append(std::to_string(gene->GetType())) += '\n';
+        text.append(Key::Subtype).append(std::to_string(gene->GetSubtype())) += '\n';
         if (source)
         {
             // The body is written for the source genome's generation.
             std::unique_ptr<Gene> clone = gene->Clone();
             clone->SetGenome(source);
-            text.append("DATA:").append(ImageText(*clone)) += '\n';
+            text.append(Key::Data).append(ImageText(*clone)) += '\n';
         }
         else
-            text.append("DATA:").append(ImageText(*gene)) += '\n';
+            text.append(Key::Data).append(ImageText(*gene)) += '\n';
         if (source)
             if (const Gene* counterpart = source->FindGeneByUniqueID(gene->GetUniqueID()))
-                text.append("SOURCE_INDEX:").append(std::to_string(source->FindGeneIndex(counterpart))) +=
+                text.append(Key::SourceIndex).append(std::to_string(source->FindGeneIndex(counterpart))) +=
                     '\n';
         if (const auto caption = data.captions.find(i); caption != data.captions.end())
-            text.append("CAPTION:").append(EncodeBase64(caption->second)) += '\n';
+            text.append(Key::Caption).append(EncodeBase64(caption->second)) += '\n';
         if (const auto note = data.annotations.find(i); note != data.annotations.end())
-            text.append("ANNOTATION:").append(EncodeBase64(note->second)) += '\n';
+            text.append(Key::Annotation).append(EncodeBase64(note->second)) += '\n';
         if (const auto notes = data.ruleNotes.find(i); notes != data.ruleNotes.end())
         {
-            text.append("SVRULE_NOTES:").append(std::to_string(notes->second.size())) += '\n';
+            text.append(Key::RuleNotes).append(std::to_string(notes->second.size())) += '\n';
             for (const ClipboardRuleNote& note : notes->second)
             {
-                text.append("SVRULE_ID:")
-                    .append(std::to_string(note.geneType))
-                    .append(":")
-                    .append(std::to_string(note.geneSubtype))
-                    .append(":")
-                    .append(std::to_string(note.geneId))
-                    .append(":")
-                    .append(std::to_string(note.ruleIndex)) += '\n';
-                WriteRuleNoteTexts(text, note.notes, "SVRULE_GENERAL:", "SVRULE_INSTR:");
-                text += "END_SVRULE_NOTE\n";
+                WriteRuleNote(text, note, GeneRuleNoteKeys);
+                text.append(Key::RuleNoteEnd) += '\n';
             }
         }
-        text += "END_GENE\n";
+        text.append(Key::GeneEnd) += '\n';
     }
 
     if (source)
@@ -392,9 +426,9 @@ ClipboardRuleNote ReadRuleNote(LineCursor& lines)
     {
         const std::string_view line = lines.Take();
         std::string_view value;
-        if (line == "END_SVRULE_NOTE")
+        if (line == Key::RuleNoteEnd)
             break;
-        if (Keyword(line, "SVRULE_ID:", value))
+        if (Keyword(line, Key::RuleId, value))
         {
             if (SplitParts(value, 4, parts))
             {
@@ -404,12 +438,12 @@ ClipboardRuleNote ReadRuleNote(LineCursor& lines)
                 record.ruleIndex = static_cast<std::uint16_t>(ReadSigned(parts[3], line));
             }
         }
-        else if (Keyword(line, "SVRULE_GENERAL:", value))
+        else if (Keyword(line, Key::RuleGeneral, value))
         {
             if (std::string bytes = DecodedOrEmpty(value); !bytes.empty())
                 record.notes.generalNote = std::move(bytes);
         }
-        else if (Keyword(line, "SVRULE_INSTR:", value))
+        else if (Keyword(line, Key::RuleInstruction, value))
             SetInstructionNote(record.notes, value, line);
     }
     return record;
@@ -433,21 +467,21 @@ GeneBlock ReadGeneBlock(LineCursor& lines, std::size_t index,
     {
         const std::string_view line = lines.Take();
         std::string_view value;
-        if (line == "END_GENE")
+        if (line == Key::GeneEnd)
             break;
-        if (Keyword(line, "TYPE:", value))
+        if (Keyword(line, Key::Type, value))
             block.type = ReadSigned(value, line);
-        else if (Keyword(line, "SUBTYPE:", value))
+        else if (Keyword(line, Key::Subtype, value))
             block.subtype = ReadSigned(value, line);
-        else if (Keyword(line, "DATA:", value))
+        else if (Keyword(line, Key::Data, value))
             block.data = value;
-        else if (Keyword(line, "CAPTION:", value))
+        else if (Keyword(line, Key::Caption, value))
             block.caption = value;
-        else if (Keyword(line, "ANNOTATION:", value))
+        else if (Keyword(line, Key::Annotation, value))
             block.annotation = value;
-        else if (Keyword(line, "SOURCE_INDEX:", value))
+        else if (Keyword(line, Key::SourceIndex, value))
             sourcePositions[index] = ReadCount(value, line);
-        else if (Keyword(line, "SVRULE_NOTES:", value))
+        else if (Keyword(line, Key::RuleNotes, value))
         {
             const std::uint32_t count = ReadCount(value, line);
             // Every record takes at least its own line, so the count never runs past the text.
@@ -458,22 +492,23 @@ GeneBlock ReadGeneBlock(LineCursor& lines, std::size_t index,
     return block;
 }
 
-// The gene of a block, read for the scratch genome's generation; none when it does not read or its
-// header names another gene type than the block does.
-std::unique_ptr<Gene> ReadBlockGene(const GeneBlock& block, Genome* scratch)
+// A gene of the class the type and subtype name, read from its image for the genome's generation;
+// none when it does not read or its header names another gene type, which its class could not
+// write back.
+std::unique_ptr<Gene> ReadGeneImage(std::int32_t type, std::int32_t subtype, const ByteVector& bytes,
+                                    Genome* genome)
 {
-    const ByteVector bytes = DecodedBytes(block.data);
     if (bytes.empty())
         return nullptr;
-    std::unique_ptr<Gene> gene = CreateGene(block.type, block.subtype);
+    std::unique_ptr<Gene> gene = CreateGene(type, subtype);
     if (!gene)
         return nullptr;
-    const std::uint8_t type = gene->GetType();
-    const std::uint8_t subtype = gene->GetSubtype();
-    gene->SetGenome(scratch);
+    const std::uint8_t classType = gene->GetType();
+    const std::uint8_t classSubtype = gene->GetSubtype();
+    gene->SetGenome(genome);
     const bool read = gene->FromInternalBytes(bytes);
     gene->SetGenome(nullptr);
-    if (!read || gene->GetType() != type || gene->GetSubtype() != subtype)
+    if (!read || gene->GetType() != classType || gene->GetSubtype() != classSubtype)
         return nullptr;
     return gene;
 }
@@ -492,17 +527,12 @@ void ReadSourceGenes(LineCursor& lines, std::uint32_t count, Genome& source,
     {
         const std::string_view line = lines.Take();
         std::string_view value;
-        if (!Keyword(line, "SOURCE_GENE:", value) || !SplitParts(value, 4, parts))
+        if (!Keyword(line, Key::SourceGene, value) || !SplitParts(value, 4, parts))
             continue;
         const std::uint32_t position = ReadCount(parts[0], line);
-        const ByteVector bytes = DecodedBytes(parts[3]);
-        if (bytes.empty())
-            continue;
-        std::unique_ptr<Gene> gene = CreateGene(ReadSigned(parts[1], line), ReadSigned(parts[2], line));
+        std::unique_ptr<Gene> gene = ReadGeneImage(ReadSigned(parts[1], line), ReadSigned(parts[2], line),
+                                                   DecodedBytes(parts[3]), &source);
         if (!gene)
-            continue;
-        gene->SetGenome(&source);
-        if (!gene->FromInternalBytes(bytes))
             continue;
         Gene* kept = gene.get();
         try
@@ -546,7 +576,7 @@ std::optional<std::uint32_t> TakeSectionCount(LineCursor& lines, std::string_vie
 
 void ReadSourceAnnotations(LineCursor& lines, Genome& source)
 {
-    const std::optional<std::uint32_t> count = TakeSectionCount(lines, "SOURCE_ANNOTATIONS:");
+    const std::optional<std::uint32_t> count = TakeSectionCount(lines, Key::SourceAnnotations);
     if (!count)
         return;
     std::string_view value;
@@ -554,20 +584,20 @@ void ReadSourceAnnotations(LineCursor& lines, Genome& source)
     for (std::uint32_t k = 0; k < *count && !lines.AtEnd(); ++k)
     {
         const std::string_view line = lines.Take();
-        if (!Keyword(line, "SOURCE_ANN:", value) || !SplitParts(value, 3, parts))
+        if (!Keyword(line, Key::SourceAnnotation, value) || !SplitParts(value, 3, parts))
             continue;
         const std::int32_t type = ReadSigned(parts[0], line);
         const std::int32_t subtype = ReadSigned(parts[1], line);
         const std::int32_t id = ReadSigned(parts[2], line);
-        const std::string caption = TakeOptionalEncoded(lines, "SOURCE_CAP:");
-        const std::string note = TakeOptionalEncoded(lines, "SOURCE_ANN_TEXT:");
+        const std::string caption = TakeOptionalEncoded(lines, Key::SourceCaption);
+        const std::string note = TakeOptionalEncoded(lines, Key::SourceAnnotationText);
         source.GetAnnotations().SetNote(type, subtype, id, caption, note);
     }
 }
 
 void ReadSourceRuleNotes(LineCursor& lines, Genome& source)
 {
-    const std::optional<std::uint32_t> count = TakeSectionCount(lines, "SOURCE_SVRULE_NOTES:");
+    const std::optional<std::uint32_t> count = TakeSectionCount(lines, Key::SourceRuleNotes);
     if (!count)
         return;
     std::string_view line;
@@ -579,7 +609,7 @@ void ReadSourceRuleNotes(LineCursor& lines, Genome& source)
         while (!found && !lines.AtEnd())
         {
             line = lines.Take();
-            found = Keyword(line, "SOURCE_SVRULE_ID:", value) && SplitParts(value, 4, parts);
+            found = Keyword(line, Key::SourceRuleId, value) && SplitParts(value, 4, parts);
         }
         if (!found)
             return;
@@ -591,12 +621,12 @@ void ReadSourceRuleNotes(LineCursor& lines, Genome& source)
         while (!lines.AtEnd())
         {
             line = lines.Take();
-            if (Keyword(line, "SOURCE_SVRULE_GENERAL:", value))
+            if (Keyword(line, Key::SourceRuleGeneral, value))
             {
                 if (std::string bytes = DecodedOrEmpty(value); !bytes.empty())
                     note.generalNote = std::move(bytes);
             }
-            else if (Keyword(line, "SOURCE_SVRULE_INSTR:", value))
+            else if (Keyword(line, Key::SourceRuleInstruction, value))
                 SetInstructionNote(note, value, line);
             else
             {
@@ -610,7 +640,8 @@ void ReadSourceRuleNotes(LineCursor& lines, Genome& source)
 
 void ParseInto(LineCursor& lines, ClipboardGeneData& out)
 {
-    std::int64_t dnaVersion = 0;
+    std::int32_t dnaVersion = 0;
+    bool genesRead = false;
     std::unique_ptr<Genome> scratch;
     std::unordered_map<std::size_t, std::uint32_t> sourcePositions;
     std::unordered_map<std::uint32_t, Gene*> sourceGenes;
@@ -624,20 +655,24 @@ void ParseInto(LineCursor& lines, ClipboardGeneData& out)
     {
         const std::string_view line = lines.Take();
         std::string_view value;
-        if (Keyword(line, "GENES:", value))
+        if (Keyword(line, Key::Genes, value))
             out.genes.reserve(std::min<std::size_t>(ReadCount(value, line), lines.LineCount()));
-        else if (Keyword(line, "CUT:", value))
+        else if (Keyword(line, Key::Cut, value))
             out.isCut = value == "1";
-        else if (Keyword(line, "DNA_VERSION:", value))
+        else if (Keyword(line, Key::DnaVersion, value))
         {
-            dnaVersion = ReadSigned(value, line);
+            const std::int32_t version = ReadSigned(value, line);
+            // The genes before it were read in another generation, or in none.
+            if (genesRead && version != dnaVersion)
+                throw MalformedText("The gene clipboard text gives its DNA version after its first gene.");
+            dnaVersion = version;
             if (dnaVersion >= 1)
             {
                 scratch = std::make_unique<Genome>();
                 scratch->SetGameVersion(VersionOfNumber(dnaVersion));
             }
         }
-        else if (Keyword(line, "GENE:", value))
+        else if (Keyword(line, Key::GeneIndex, value))
         {
             const std::uint32_t index = ReadCount(value, line);
             // Each block takes lines of its own, so no real index reaches the line count.
@@ -645,9 +680,11 @@ void ParseInto(LineCursor& lines, ClipboardGeneData& out)
                 throw MalformedText("The gene clipboard text names gene " + std::to_string(index) +
                                     ", more genes than the text can hold.");
             GeneBlock block = ReadGeneBlock(lines, index, sourcePositions);
-            std::unique_ptr<Gene> gene = ReadBlockGene(block, scratch.get());
+            std::unique_ptr<Gene> gene =
+                ReadGeneImage(block.type, block.subtype, DecodedBytes(block.data), scratch.get());
             if (!gene)
                 continue;
+            genesRead = true;
             if (out.genes.size() <= index)
                 out.genes.resize(index + 1);
             out.genes[index] = std::move(gene);
@@ -658,7 +695,7 @@ void ParseInto(LineCursor& lines, ClipboardGeneData& out)
             if (!block.ruleNotes.empty())
                 out.ruleNotes[index] = std::move(block.ruleNotes);
         }
-        else if (Keyword(line, "SOURCE_GENOME_GENES:", value))
+        else if (Keyword(line, Key::SourceGeneCount, value))
             sourceCount = ReadCount(value, line);
     }
 

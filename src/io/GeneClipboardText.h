@@ -44,8 +44,9 @@ std::string FormatGeneClipboardText(const ClipboardGeneData& data);
 
 // Empties out and rebuilds it from the text; true when at least one gene was rebuilt. A text that
 // lacks the magic line is refused with no problem text; one that has it but is malformed (too
-// large, a number that does not read or is out of bounds) is refused with a problem text saying
-// why. A gene block that does not read is dropped on its own.
+// large, a number that does not read or is out of bounds, a DNA version that would change after
+// genes were read) is refused with a problem text saying why. A gene block that does not read, or
+// whose image holds the header of another gene type, is dropped on its own.
 bool ParseGeneClipboardText(const std::string& text, ClipboardGeneData& out, std::string* problem = nullptr);
 
 // Whether the text starts with the magic line and its line feed.

@@ -10,6 +10,7 @@
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
+#include "model/genes/BrainLobeGene.h"
 #include "support/Fixtures.h"
 #include "utils/Base64.h"
 
@@ -311,7 +312,7 @@ TEST(GeneClipboardText, dna_version_and_source_section_edges)
         {Magic + Block(0, *gene) + "SOURCE_GENOME_GENES:0\n" + source, false, 0},
         {Magic + "DNA_VERSION:0\n" + Block(0, *gene) + source, true, 0},
         {Magic + "DNA_VERSION:7\n" + Block(0, *gene) + source, true, 0},
-        {Magic + Block(0, *gene) + "DNA_VERSION:2\n" + source, true, 2},
+        {Magic + Block(0, *gene) + "DNA_VERSION:0\n" + source, true, 0},
     };
     for (const Case& c : cases)
     {
@@ -350,6 +351,8 @@ TEST(GeneClipboardText, malformed_numbers_and_impossible_sizes_are_refused_with_
         Magic + "GENE:-1\nTYPE:1\nDATA:" + Image(*gene) + "\nEND_GENE\n",
         Magic + "GENE:0\nTYPE:99999999999\nEND_GENE\n",
         Magic + Block(0, *gene) + "SOURCE_GENOME_GENES:x\n",
+        Magic + Block(0, *gene) + "DNA_VERSION:2\n" + Block(1, *gene),
+        Magic + "DNA_VERSION:3\n" + Block(0, *gene) + "DNA_VERSION:2\n",
         Magic + std::string(GeneClipboardTextLimit, 'x'),
     };
     for (const std::string& text : cases)
@@ -361,4 +364,45 @@ TEST(GeneClipboardText, malformed_numbers_and_impossible_sizes_are_refused_with_
         EXPECT_TRUE(out.genes.empty());
         EXPECT_FALSE(out.sourceGenome);
     }
+}
+
+// Read before the version line, a DNA3 lobe would come back with every field at its default.
+TEST(GeneClipboardText, a_gene_block_is_never_read_without_the_version_the_text_gives)
+{
+    Genome dna3;
+    dna3.SetGameVersion(GameVersionRegistry::Instance().GetC3());
+    auto lobe = std::make_unique<BrainLobeGene>();
+    lobe->lobeId = "driv";
+    lobe->width = 5;
+    BrainLobeGene* written = lobe.get();
+    dna3.AddGene(std::move(lobe));
+    ClipboardGeneData out;
+    std::string problem;
+    EXPECT_FALSE(ParseGeneClipboardText(Magic + Block(0, *written) + "DNA_VERSION:3\n", out, &problem));
+    EXPECT_EQ(problem, "The gene clipboard text gives its DNA version after its first gene.");
+    EXPECT_TRUE(out.genes.empty());
+
+    ASSERT_TRUE(ParseGeneClipboardText(Magic + "DNA_VERSION:3\n" + Block(0, *written), out, &problem));
+    ASSERT_EQ(out.genes.size(), 1u);
+    const auto* read = dynamic_cast<const BrainLobeGene*>(out.genes[0].get());
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->lobeId, "driv");
+    EXPECT_EQ(read->width, 5);
+}
+
+// Kept as its declared class, such a gene would be dropped by the next copy.
+TEST(GeneClipboardText, a_source_gene_whose_image_holds_another_gene_type_is_left_out)
+{
+    const std::unique_ptr<Gene> receptor = MakeGene(1, 0, 7);
+    const std::unique_ptr<Gene> reaction = MakeGene(1, 2, 8);
+    ASSERT_TRUE(receptor && reaction);
+    const std::string text = Magic + Block(0, *reaction) +
+                             "SOURCE_GENOME_GENES:2\nSOURCE_GENE:0:1:2:" + Image(*receptor) +
+                             "\nSOURCE_GENE:1:1:2:" + Image(*reaction) + "\n";
+    ClipboardGeneData out;
+    ASSERT_TRUE(ParseGeneClipboardText(text, out));
+    ASSERT_TRUE(out.sourceGenome);
+    ASSERT_EQ(out.sourceGenome->GetGeneCount(), 1u);
+    EXPECT_EQ(out.sourceGenome->GetGene(0)->GetSubtype(), 2);
+    EXPECT_EQ(out.sourceGenome->GetGene(0)->GetId(), 8);
 }

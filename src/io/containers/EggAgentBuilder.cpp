@@ -89,7 +89,7 @@ bool WriteEggAgentFile(std::string& errorText, const std::string& outputPath,
     TemporaryFile file(outputPath);
     if (!file.IsOpen())
     {
-        errorText = "Failed to open output file: " + file.GetPath();
+        errorText = "Failed to open output file: " + file.GetFailureOr(file.GetPath());
         return false;
     }
     // A write that fails makes every later one fail, so the first block reports a failed magic.
@@ -115,18 +115,18 @@ bool WriteEggAgentFile(std::string& errorText, const std::string& outputPath,
             static_cast<std::uint32_t>(block.data.size()), block.compress ? PrayCompressedFlag : 0);
         if (!file.Write(header) || !file.Write(*data))
         {
-            errorText = "Failed to write chunk: " + block.name;
+            errorText = "Failed to write chunk: " + block.name + ": " + file.GetFailureOr(file.GetPath());
             return false;
         }
     }
     if (!file.Close())
     {
-        errorText = "Failed to finalize output file: " + file.GetPath();
+        errorText = "Failed to finalize output file: " + file.GetFailureOr(file.GetPath());
         return false;
     }
     if (!file.Commit())
     {
-        errorText = "Failed to replace output file: " + outputPath;
+        errorText = "Failed to replace output file: " + file.GetFailureOr(outputPath);
         return false;
     }
     return true;
@@ -263,6 +263,12 @@ bool BuildEggAgent(std::string& errorText, const std::string& outputPath, const 
     }
 
     const std::vector<AgentDependency>& carried = dependencies.Get();
+    // A "Dependency" tag must name its FILE block exactly.
+    for (const AgentDependency& dependency : carried)
+    {
+        if (!CheckPrayBlockName(dependency.fileName, errorText))
+            return false;
+    }
     std::vector<std::pair<std::string, std::int32_t>> integerTags = {
         {"Agent Type", 0},
         {"Dependency Count", static_cast<std::int32_t>(carried.size())},

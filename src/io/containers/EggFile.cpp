@@ -288,17 +288,17 @@ bool WriteWholeFile(const std::string& path, const ByteVector& bytes, std::strin
     TemporaryFile temporary(path);
     if (!temporary.IsOpen())
     {
-        errorText = "Failed to open file for writing: " + temporary.GetPath();
+        errorText = "Failed to open file for writing: " + temporary.GetFailureOr(temporary.GetPath());
         return false;
     }
     if (!temporary.Write(bytes) || !temporary.Close())
     {
-        errorText = "Failed to write to file: " + temporary.GetPath();
+        errorText = "Failed to write to file: " + temporary.GetFailureOr(temporary.GetPath());
         return false;
     }
     if (!temporary.Commit())
     {
-        errorText = "Failed to replace file: " + path;
+        errorText = "Failed to replace file: " + temporary.GetFailureOr(path);
         return false;
     }
     return true;

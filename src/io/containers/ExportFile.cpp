@@ -128,17 +128,17 @@ bool ReplaceExportFileGenome(std::string& errorText, const std::string& path, co
     TemporaryFile temporary(path);
     if (!temporary.IsOpen())
     {
-        errorText = "Failed to open file for writing: " + temporary.GetPath();
+        errorText = "Failed to open file for writing: " + temporary.GetFailureOr(temporary.GetPath());
         return false;
     }
     if (!temporary.Write(rewritten) || !temporary.Close())
     {
-        errorText = "Failed to write to file";
+        errorText = "Failed to write to file: " + temporary.GetFailureOr(temporary.GetPath());
         return false;
     }
     if (!temporary.Commit())
     {
-        errorText = "Failed to replace " + path;
+        errorText = "Failed to replace " + temporary.GetFailureOr(path);
         return false;
     }
     return true;

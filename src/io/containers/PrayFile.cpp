@@ -14,6 +14,7 @@ namespace
 constexpr std::uint8_t PrayMagic[] = {'P', 'R', 'A', 'Y'};
 // zlib cannot pack more than this much data into one byte of a stream.
 constexpr std::uint64_t MaximumCompressionRatio = 1032;
+constexpr std::size_t FirstInflateStep = 65536;
 
 // The bytes a block writes as its data, and its unpacked size.
 struct PreparedData
@@ -52,6 +53,45 @@ bool PrepareChunkData(const PrayChunk& chunk, PreparedData& prepared, std::strin
     return true;
 }
 
+// Inflates into an output that grows with what the stream gives, never beyond the size the
+// header claims, so a claim far beyond the data costs nothing before the stream runs out. Gives
+// zlib's uncompress result codes for the same data and size.
+int InflateInSteps(const ByteVector& compressed, std::uint32_t unpackedSize, ByteVector& output,
+                   std::uint64_t& produced)
+{
+    output.clear();
+    z_stream stream{};
+    if (inflateInit(&stream) != Z_OK)
+        return Z_MEM_ERROR;
+    stream.next_in = const_cast<Bytef*>(compressed.data());
+    stream.avail_in = static_cast<uInt>(compressed.size());
+    // zlib wants a destination even for no bytes.
+    std::uint8_t spare = 0;
+    stream.next_out = &spare;
+    int result = Z_OK;
+    while (result == Z_OK)
+    {
+        if (stream.avail_out == 0 && output.size() < unpackedSize)
+        {
+            const std::size_t filled = output.size();
+            output.resize(std::min<std::size_t>(unpackedSize, std::max(2 * filled, FirstInflateStep)));
+            stream.next_out = output.data() + filled;
+            stream.avail_out = static_cast<uInt>(output.size() - filled);
+        }
+        result = inflate(&stream, Z_NO_FLUSH);
+    }
+    const std::size_t spaceLeft = stream.avail_out + (unpackedSize - output.size());
+    produced = stream.total_out;
+    output.resize(output.size() - stream.avail_out);
+    inflateEnd(&stream);
+    if (result == Z_STREAM_END)
+        return Z_OK;
+    // As uncompress: a stream that stops with room left is damaged, not too long.
+    if (result == Z_NEED_DICT || (result == Z_BUF_ERROR && spaceLeft > 0))
+        return Z_DATA_ERROR;
+    return result;
+}
+
 } // namespace
 
 PrayChunk ParsePrayChunkHeader(const std::uint8_t* header)
@@ -73,6 +113,15 @@ PrayNameField MakePrayNameField(std::string_view name)
     const std::size_t count = std::min(name.size(), PrayChunkMaximumNameSize);
     std::copy_n(name.begin(), count, field.begin());
     return field;
+}
+
+bool CheckPrayBlockName(std::string_view name, std::string& errorText)
+{
+    if (name.size() <= PrayChunkMaximumNameSize)
+        return true;
+    errorText = "The block name is longer than the " + std::to_string(PrayChunkMaximumNameSize) +
+                " bytes a PRAY file can hold: " + std::string(name);
+    return false;
 }
 
 void AppendPrayChunkHeader(ByteVector& output, std::string_view type, const PrayNameField& nameField,
@@ -150,12 +199,8 @@ bool InflatePrayChunk(std::string& errorText, const ByteVector& compressed, std:
         errorText = "Chunk is too large to unpack (" + std::to_string(unpackedSize) + " bytes)";
         return false;
     }
-    output.assign(unpackedSize, 0);
-    // zlib wants a destination even for no bytes.
-    std::uint8_t spare = 0;
-    uLongf produced = unpackedSize;
-    const int result = uncompress(output.empty() ? &spare : output.data(), &produced, compressed.data(),
-                                  static_cast<uLong>(compressed.size()));
+    std::uint64_t produced = 0;
+    const int result = InflateInSteps(compressed, unpackedSize, output, produced);
     if (result != Z_OK)
     {
         errorText = "zlib decompression failed with error code: " + std::to_string(result);
@@ -216,12 +261,12 @@ bool WritePrayChunks(std::string& errorText, const std::string& path, const std:
     TemporaryFile file(path);
     if (!file.IsOpen())
     {
-        errorText = "Failed to open temporary file for writing: " + file.GetPath();
+        errorText = "Failed to open temporary file for writing: " + file.GetFailureOr(file.GetPath());
         return false;
     }
     if (!file.Write(PrayMagic))
     {
-        errorText = "Failed to write PRAY file header";
+        errorText = "Failed to write PRAY file header: " + file.GetFailureOr(file.GetPath());
         return false;
     }
     ByteVector header;
@@ -236,23 +281,25 @@ bool WritePrayChunks(std::string& errorText, const std::string& path, const std:
                               chunk.flags);
         if (!file.Write(header))
         {
-            errorText = "Failed to write chunk header for: " + chunk.name;
+            errorText =
+                "Failed to write chunk header for: " + chunk.name + ": " + file.GetFailureOr(file.GetPath());
             return false;
         }
         if (!file.Write(*prepared.bytes))
         {
-            errorText = "Failed to write chunk data for: " + chunk.name;
+            errorText =
+                "Failed to write chunk data for: " + chunk.name + ": " + file.GetFailureOr(file.GetPath());
             return false;
         }
     }
     if (!file.Close())
     {
-        errorText = "Failed to finish writing temporary file: " + file.GetPath();
+        errorText = "Failed to finish writing temporary file: " + file.GetFailureOr(file.GetPath());
         return false;
     }
     if (!file.Commit())
     {
-        errorText = "Failed to rename temporary file to target: " + path;
+        errorText = "Failed to rename temporary file to target: " + file.GetFailureOr(path);
         return false;
     }
     return true;

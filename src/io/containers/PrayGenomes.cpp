@@ -245,13 +245,8 @@ bool StoreAgentsFileChunk(std::string& errorText, const std::string& path, const
                                                        { return IsFileBlock(chunk, blockName); });
                              if (block == chunks.end())
                              {
-                                 if (blockName.size() > PrayChunkMaximumNameSize)
-                                 {
-                                     errorText = "The block name is longer than the " +
-                                                 std::to_string(PrayChunkMaximumNameSize) +
-                                                 " bytes a PRAY file can hold: " + blockName;
+                                 if (!CheckPrayBlockName(blockName, errorText))
                                      return false;
-                                 }
                                  PrayChunk added;
                                  added.type = "FILE";
                                  added.nameField = MakePrayNameField(blockName);

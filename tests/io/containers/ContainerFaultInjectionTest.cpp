@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "io/FileSystem.h"
 #include "io/containers/EggAgentBuilder.h"
 #include "io/containers/EggFile.h"
 #include "io/containers/ExportFile.h"
@@ -137,14 +138,21 @@ TEST(ContainerFaultInjection, a_save_failing_at_any_system_call_keeps_the_old_fi
                 WriteFileBytes(target, kind.old);
                 std::string error;
                 bool saved = false;
+                const int cause = call == Call::Write ? ENOSPC : EIO;
                 {
-                    const FailingFileSystem failing(call, occurrence, call == Call::Write ? ENOSPC : EIO);
+                    const FailingFileSystem failing(call, occurrence, cause);
                     saved = kind.save(target, error);
                     EXPECT_TRUE(failing.Fired());
                 }
                 EXPECT_EQ(Entries(folder.Path()), std::vector<std::string>{kind.fileName});
                 EXPECT_EQ(ReadFileBytes(target), saved ? newBytes : kind.old);
                 EXPECT_EQ(error.empty(), saved) << error;
+                // Only the reads of the old file may fail without naming why.
+                if (!saved && call != Call::Open && call != Call::Read)
+                {
+                    const std::string named = SystemErrorText(call == Call::Lock ? EWOULDBLOCK : cause);
+                    EXPECT_NE(error.find(": " + named), std::string::npos) << error;
+                }
             }
         }
     }

@@ -261,6 +261,8 @@ TEST(EggAgentBuilder, a_refused_build_writes_nothing)
     TempFolder images;
     const std::string picture = (images.Path() / "egg.c16").string();
     WriteFileBytes(picture, BytesOf("egg"));
+    const std::string longPicture = (images.Path() / (std::string(124, 'p') + ".c16")).string();
+    WriteFileBytes(longPicture, BytesOf("egg"));
     const auto genome = NornGenome();
     Genome empty;
     empty.SetGameVersion(C3());
@@ -306,6 +308,19 @@ TEST(EggAgentBuilder, a_refused_build_writes_nothing)
              o.fatherGenomeBytes = {1};
          },
          genome.get(), "The father genome must have a different file name than the mother."},
+        {"genetics name one byte too long",
+         [](EggAgentOptions& o) { o.geneticsFileName = std::string(124, 'g'); }, genome.get(),
+         "The block name is longer than the 127 bytes a PRAY file can hold: " + std::string(124, 'g') +
+             ".gen"},
+        {"image name one byte too long",
+         [&](EggAgentOptions& o)
+         {
+             o.customIcon = true;
+             o.maleImagePath = longPicture;
+         },
+         genome.get(),
+         "The block name is longer than the 127 bytes a PRAY file can hold: " + std::string(124, 'p') +
+             ".c16"},
         {"custom icon without image", [](EggAgentOptions& o) { o.customIcon = true; }, genome.get(),
          "A custom egg image is required."},
         {"custom icon missing",
@@ -355,13 +370,13 @@ TEST(EggAgentBuilder, a_write_that_fails_at_the_end_leaves_no_temporary_file)
     fs::create_directories(fs::path(occupied) / "inside");
     std::string error;
     EXPECT_FALSE(BuildEggAgent(error, occupied, *NornGenome(), Smallest()));
-    EXPECT_EQ(error, "Failed to replace output file: " + occupied);
+    EXPECT_EQ(error, "Failed to replace output file: " + occupied + ": Is a directory");
     EXPECT_TRUE(fs::is_directory(fs::path(occupied) / "inside"));
     EXPECT_FALSE(fs::exists(occupied + ".tmp"));
 
     const std::string missing = folder.File("none/egg.agents");
     EXPECT_FALSE(BuildEggAgent(error, missing, *NornGenome(), Smallest()));
-    EXPECT_EQ(error, "Failed to open output file: " + missing + ".tmp");
+    EXPECT_EQ(error, "Failed to open output file: " + missing + ".tmp: No such file or directory");
 }
 
 TEST(EggAgentBuilder, a_long_egg_name_is_cut_to_the_block_name_field)

@@ -142,6 +142,8 @@ TEST(PrayFile, damaged_files_are_refused_with_the_reason)
 TEST(PrayFile, inflation_checks_what_zlib_produces)
 {
     const ByteVector packed = PrayImage::Compress(ByteVector(100, 1));
+    ByteVector withTail = packed;
+    withTail.insert(withTail.end(), {'t', 'a', 'i', 'l'});
     const struct
     {
         const char* label;
@@ -153,6 +155,9 @@ TEST(PrayFile, inflation_checks_what_zlib_produces)
         {"not zlib", BytesOf("plain text here"), 100, "zlib decompression failed with error code: -3"},
         {"claims less", packed, 99, "zlib decompression failed with error code: -5"},
         {"claims more", packed, 101, "Decompressed size mismatch (expected 101 bytes, got 100 bytes)"},
+        {"cut short", ByteVector(packed.begin(), packed.end() - 6), 100,
+         "zlib decompression failed with error code: -3"},
+        {"bytes after the stream", withTail, 100, ""},
         {"beyond any game file", packed, MaximumUnpackedPrayChunkSize + 1,
          "Chunk is too large to unpack (1073741825 bytes)"},
     };
@@ -167,6 +172,31 @@ TEST(PrayFile, inflation_checks_what_zlib_produces)
     ByteVector output;
     ASSERT_TRUE(InflatePrayChunk(error, PrayImage::Compress({}), 0, output)) << error;
     EXPECT_TRUE(output.empty());
+}
+
+TEST(PrayFile, inflation_grows_with_the_stream_not_with_the_claimed_size)
+{
+    // Incompressible bytes, so that the stream is as long as its output.
+    ByteVector noise(1 << 20);
+    std::uint32_t state = 12345;
+    for (std::uint8_t& byte : noise)
+    {
+        state = state * 1103515245u + 12345u;
+        byte = static_cast<std::uint8_t>(state >> 24);
+    }
+    const ByteVector packed = PrayImage::Compress(noise);
+    const ByteVector damaged(packed.begin(), packed.end() - 100);
+    std::string error;
+    ByteVector output;
+    EXPECT_FALSE(InflatePrayChunk(error, damaged, 1000000000, output));
+    EXPECT_EQ(error, "zlib decompression failed with error code: -3");
+    EXPECT_LT(output.capacity(), std::size_t{8} << 20);
+
+    error.clear();
+    ASSERT_TRUE(InflatePrayChunk(error, packed, static_cast<std::uint32_t>(noise.size()), output)) << error;
+    EXPECT_EQ(output, noise);
+    EXPECT_FALSE(InflatePrayChunk(error, packed, 1000000000, output));
+    EXPECT_EQ(error, "Decompressed size mismatch (expected 1000000000 bytes, got 1048576 bytes)");
 }
 
 TEST(PrayFile, replaced_blocks_follow_their_compression_flag)
@@ -212,13 +242,14 @@ TEST(PrayFile, failed_writes_leave_the_target_and_no_temporary_file)
     std::string error;
     const std::string missing = folder.File("no folder/pack.agents");
     EXPECT_FALSE(WritePrayChunks(error, missing, {chunk}));
-    EXPECT_EQ(error, "Failed to open temporary file for writing: " + missing + ".tmp");
+    EXPECT_EQ(error,
+              "Failed to open temporary file for writing: " + missing + ".tmp: No such file or directory");
 
     // A folder in the target's place takes the whole write and refuses only the rename.
     const std::string occupied = folder.File("occupied.agents");
     fs::create_directories(occupied + "/inside");
     EXPECT_FALSE(WritePrayChunks(error, occupied, {chunk}));
-    EXPECT_EQ(error, "Failed to rename temporary file to target: " + occupied);
+    EXPECT_EQ(error, "Failed to rename temporary file to target: " + occupied + ": Is a directory");
     EXPECT_TRUE(fs::is_directory(occupied + "/inside"));
     EXPECT_FALSE(fs::exists(occupied + ".tmp"));
 }
