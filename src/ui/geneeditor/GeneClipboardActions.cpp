@@ -47,6 +47,7 @@ bool CutGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::s
         question.text = FormatDependencyWarning(report.affectedGenes);
         question.icon = PromptIcon::Warning;
         question.buttons = PromptButtons::YesNo;
+        question.noIsDefault = true;
         if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
             return false;
     }

@@ -4,8 +4,8 @@
 #include <exception>
 
 #include "analysis/DependencyReport.h"
-#include "app/Preferences.h"
 #include "analysis/FindingText.h"
+#include "app/Preferences.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
@@ -155,6 +155,7 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
             question.caption = "Delete Genes - Dependency Warning";
             question.text = FormatDependencyWarning(report.affectedGenes);
             question.icon = PromptIcon::Warning;
+            question.noIsDefault = true;
         }
         else if (positions.size() == 1)
         {
@@ -176,8 +177,8 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
             return false;
     }
 
-    return ExecutePageCommand(history, MakeGeneDeletion(window, std::move(positions), "Delete Multiple Genes"),
-                              page);
+    return ExecutePageCommand(history,
+                              MakeGeneDeletion(window, std::move(positions), "Delete Multiple Genes"), page);
 }
 
 std::unique_ptr<Command> MakeGeneDeletion(EditHost& window, std::vector<std::size_t> positions,
@@ -231,6 +232,7 @@ bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t po
         question.caption = "Duplicate ID";
         question.icon = PromptIcon::Warning;
         question.buttons = PromptButtons::YesNo;
+        question.noIsDefault = true;
         question.text = wxString::Format("Gene #%zu (%s) already has ID %ld.\n\nGenes of one type that share "
                                          "an ID share one caption and one "
                                          "set of rule notes, so this gene would show that gene's and lose "
