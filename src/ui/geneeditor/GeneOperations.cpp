@@ -25,9 +25,10 @@ bool IsGenus(const Gene* gene)
     return gene && gene->HasTypeOf(GetGeneTypeInfo<GenusGene>());
 }
 
+// Gene texts may hold DNA bytes that are no UTF-8, which would empty the whole message.
 wxString FromUtf8(const std::string& text)
 {
-    return wxString::FromUTF8(text.c_str());
+    return wxString::FromUTF8(EscapeInvalidLines(text));
 }
 
 constexpr const char* GenusMustRemain =
