@@ -473,6 +473,18 @@ void GeneEditorPanel::RebuildGeneList(bool keepTopRow)
         rebuildNeeded = true;
         return;
     }
+    RebuildRows(keepTopRow);
+}
+
+void GeneEditorPanel::ForceRebuildGeneList()
+{
+    rows.ClearCaches();
+    // Also while a batch holds the list, for a caller that needs the rows now.
+    RebuildRows(true);
+}
+
+void GeneEditorPanel::RebuildRows(bool keepTopRow)
+{
     const Genome* genome = GetGenome();
     const bool newGenome = !genome || genome->GetInstanceNumber() != builtInstance;
     const long topRow = keepTopRow && !newGenome ? list->GetTopItem() : 0;
@@ -498,12 +510,6 @@ void GeneEditorPanel::RebuildGeneList(bool keepTopRow)
     FitColumns();
     list->Refresh();
     UpdateChromosomeBadge();
-}
-
-void GeneEditorPanel::ForceRebuildGeneList()
-{
-    rows.ClearCaches();
-    RebuildGeneList(true);
 }
 
 GeneColumnWidths GeneEditorPanel::MeasureColumnContentWidths() const
@@ -533,9 +539,9 @@ void GeneEditorPanel::DistributeColumnWidths()
         return;
     const Genome* genome = GetGenome();
     const GeneColumnWidths content = MeasureColumnContentWidths();
-    const GeneColumnWidths widths = DistributeGeneColumnWidths(clientWidth, content,
-                                                               genome ? genome->GetGameVersion() : nullptr,
-                                                               [this](int dip) { return FromDIP(dip); });
+    const GeneColumnWidths widths =
+        DistributeGeneColumnWidths(clientWidth, content, genome ? genome->GetGameVersion() : nullptr,
+                                   [this](int dip) { return FromDIP(dip); });
     // The last column takes what is left when the columns are fitted.
     for (int column = 0; column + 1 < GeneListColumn::Count; ++column)
     {

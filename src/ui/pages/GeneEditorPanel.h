@@ -15,8 +15,8 @@
 #include <wx/weakref.h>
 
 #include "ui/controls/TextWidthCache.h"
-#include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/geneeditor/GeneColumnFitting.h"
+#include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/geneeditor/GeneListRows.h"
 #include "ui/pages/BasePanel.h"
 #include "undo/EditHost.h"
@@ -219,6 +219,8 @@ public:
 
 private:
     void CreateControls();
+    // The rebuild itself, whatever the list-update suspend count.
+    void RebuildRows(bool keepTopRow);
     wxWindow* CreateSidebar();
     // The list rows selected, top to bottom.
     std::vector<long> GetSelectedRows() const;

@@ -706,3 +706,24 @@ TEST_F(GeneEditorPanelTest, a_larger_list_font_widens_the_columns_to_their_texts
     EXPECT_GE(list->GetColumnWidth(GeneListColumn::Id), list->GetTextExtent("0000").GetWidth());
 }
 } // namespace
+
+TEST_F(GeneEditorPanelTest, a_forced_rebuild_shows_the_genome_even_while_a_batch_holds_the_list)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    Genome* genome = window->GetGenome();
+    page->SelectGenes({5}, false);
+    page->SetListUpdateSuspendCount(1);
+    genome->RemoveGene(genome->GetGeneCount() - 1);
+    page->RebuildGeneList(false);
+    EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(genome->GetGeneCount() + 1));
+
+    const int rebuilds = page->GetRebuildCount();
+    page->ForceRebuildGeneList();
+    EXPECT_EQ(page->GetRebuildCount(), rebuilds + 1);
+    EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(genome->GetGeneCount()));
+    EXPECT_EQ(page->GetSelectedGeneIndices(), std::vector<std::size_t>{5});
+    EXPECT_EQ(page->GetListUpdateSuspendCount(), 1);
+    page->SetListUpdateSuspendCount(0);
+}
