@@ -47,8 +47,9 @@ protected:
         return path;
     }
 
-    // The real lilo genome on the gene editor page with the genes at the positions selected.
-    GeneEditorPanel* LiloSelecting(const std::function<std::vector<std::size_t>(const Genome&)>& choose)
+    // The real lilo genome on the gene editor page with the first genes of the class selected; the
+    // first lobe is one that tracts read from.
+    template <typename GeneClass> GeneEditorPanel* LiloSelecting(std::size_t count)
     {
         if (!window->GetGenome() || window->GetGenome()->GetGeneCount() < 10)
         {
@@ -61,18 +62,21 @@ protected:
         window->ShowGeneEditorPage();
         auto* page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
         page->RebuildGeneList(false);
-        page->SelectGenes(choose(*window->GetGenome()), false);
+        const Genome& genome = *window->GetGenome();
+        std::vector<std::size_t> positions;
+        for (std::size_t p = 0; p < genome.GetGeneCount() && positions.size() < count; ++p)
+            if (genome.GetGene(p)->HasTypeOf(GetGeneTypeInfo<GeneClass>()))
+                positions.push_back(p);
+        page->SelectGenes(positions, false);
         return page;
     }
 
-    // Genes of one class by position; the first of them is a lobe that tracts read from.
-    template <typename GeneClass> static std::vector<std::size_t> PositionsOf(const Genome& genome)
+    // Answers No to what the page's operation asks about the genes.
+    template <typename GeneClass> void RefuseOnLilo(std::size_t count, void (GeneEditorPanel::*operation)())
     {
-        std::vector<std::size_t> positions;
-        for (std::size_t p = 0; p < genome.GetGeneCount(); ++p)
-            if (genome.GetGene(p)->HasTypeOf(GetGeneTypeInfo<GeneClass>()))
-                positions.push_back(p);
-        return positions;
+        GeneEditorPanel* page = LiloSelecting<GeneClass>(count);
+        prompt.Answer(PromptAnswer::No);
+        (page->*operation)();
     }
 
     int edited = 0;
@@ -96,48 +100,20 @@ TEST_F(QuestionDefaultsTest, every_question_defaults_to_no_where_yes_risks_data)
         GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
     const Question questions[] = {
         {"Delete Genes - Dependency Warning", PromptButtons::YesNo, true,
-         [this]
-         {
-             GeneEditorPanel* page = LiloSelecting(
-                 [](const Genome& genome) { return std::vector{PositionsOf<BrainLobeGene>(genome)[0]}; });
-             prompt.Answer(PromptAnswer::No);
-             page->DeleteSelectedGenes();
-         }},
+         [this] { RefuseOnLilo<BrainLobeGene>(1, &GeneEditorPanel::DeleteSelectedGenes); }},
         {"Delete Gene", PromptButtons::YesNo, false,
-         [this]
-         {
-             GeneEditorPanel* page = LiloSelecting(
-                 [](const Genome& genome) { return std::vector{PositionsOf<StimulusGene>(genome)[0]}; });
-             prompt.Answer(PromptAnswer::No);
-             page->DeleteSelectedGenes();
-         }},
+         [this] { RefuseOnLilo<StimulusGene>(1, &GeneEditorPanel::DeleteSelectedGenes); }},
         {"Delete Genes", PromptButtons::YesNo, false,
-         [this]
-         {
-             GeneEditorPanel* page = LiloSelecting(
-                 [](const Genome& genome)
-                 {
-                     const std::vector<std::size_t> stimuli = PositionsOf<StimulusGene>(genome);
-                     return std::vector{stimuli[0], stimuli[1]};
-                 });
-             prompt.Answer(PromptAnswer::No);
-             page->DeleteSelectedGenes();
-         }},
+         [this] { RefuseOnLilo<StimulusGene>(2, &GeneEditorPanel::DeleteSelectedGenes); }},
         {"Cut Genes - Dependency Warning", PromptButtons::YesNo, true,
-         [this]
-         {
-             GeneEditorPanel* page = LiloSelecting(
-                 [](const Genome& genome) { return std::vector{PositionsOf<BrainLobeGene>(genome)[0]}; });
-             prompt.Answer(PromptAnswer::No);
-             page->CutSelectedGenes();
-         }},
+         [this] { RefuseOnLilo<BrainLobeGene>(1, &GeneEditorPanel::CutSelectedGenes); }},
         {"Duplicate ID", PromptButtons::YesNo, true,
          [this]
          {
-             GeneEditorPanel* page = LiloSelecting(
-                 [](const Genome& genome) { return std::vector{PositionsOf<StimulusGene>(genome)[0]}; });
-             const Genome& genome = *window->GetGenome();
-             const int taken = genome.GetGene(PositionsOf<StimulusGene>(genome)[1])->GetId();
+             GeneEditorPanel* page = LiloSelecting<StimulusGene>(2);
+             const std::vector<std::size_t> stimuli = page->GetSelectedGeneIndices();
+             const int taken = window->GetGenome()->GetGene(stimuli[1])->GetId();
+             page->SelectGenes({stimuli[0]}, false);
              prompt.AnswerDialog(
                  [taken](wxDialog& dialog)
                  {
@@ -169,7 +145,7 @@ TEST_F(QuestionDefaultsTest, every_question_defaults_to_no_where_yes_risks_data)
         {"Insert Location", PromptButtons::YesNoCancel, false,
          [this]
          {
-             LiloSelecting([](const Genome&) { return std::vector<std::size_t>{3}; });
+             LiloSelecting<StimulusGene>(1);
              app.GetPreferences()->newGeneInsertionMode = 0;
              prompt.Answer(PromptAnswer::Cancel);
              window->CreateNewGene();
@@ -177,7 +153,7 @@ TEST_F(QuestionDefaultsTest, every_question_defaults_to_no_where_yes_risks_data)
         {"Save Default Captions for Species", PromptButtons::YesNo, false,
          [this]
          {
-             LiloSelecting([](const Genome&) { return std::vector<std::size_t>{}; });
+             LiloSelecting<StimulusGene>(0);
              prompt.Answer(PromptAnswer::No);
              RunCommand(IdToolsSaveDefaultCaptions);
          }},
@@ -269,8 +245,7 @@ TEST_F(QuestionDefaultsTest, every_question_defaults_to_no_where_yes_risks_data)
 
 TEST_F(QuestionDefaultsTest, delete_then_return_keeps_a_lobe_that_tracts_read_from)
 {
-    GeneEditorPanel* page = LiloSelecting([](const Genome& genome)
-                                          { return std::vector{PositionsOf<BrainLobeGene>(genome)[0]}; });
+    GeneEditorPanel* page = LiloSelecting<BrainLobeGene>(1);
     if (!page)
         GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
     const std::size_t count = window->GetGenome()->GetGeneCount();
