@@ -146,22 +146,7 @@ GeneEditorPanel::GeneEditorPanel(wxWindow* parent) : BasePanel(parent)
     };
     list->Bind(wxEVT_LIST_ITEM_SELECTED, selectionChanged);
     list->Bind(wxEVT_LIST_ITEM_DESELECTED, selectionChanged);
-    // A range (Shift with a click or an arrow key) sends no event per row, only the move of the
-    // focus, and that before the range is selected: the buttons read the selection afterwards.
-    list->Bind(wxEVT_LIST_ITEM_FOCUSED,
-               [this](wxListEvent& event)
-               {
-                   event.Skip();
-                   if (rebuilding || sidebarUpdateQueued)
-                       return;
-                   sidebarUpdateQueued = true;
-                   CallAfter(
-                       [this]
-                       {
-                           sidebarUpdateQueued = false;
-                           UpdateSidebarButtons();
-                       });
-               });
+    list->Bind(wxEVT_LIST_ITEM_FOCUSED, &GeneEditorPanel::OnListItemFocused, this);
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED,
                [this](wxListEvent&)
                {
@@ -193,6 +178,24 @@ GeneEditorPanel::~GeneEditorPanel()
 {
     filterTimer.Stop();
     resizeTimer.Stop();
+    // The list moves its focus away once more while it is destroyed, after this page.
+    list->Unbind(wxEVT_LIST_ITEM_FOCUSED, &GeneEditorPanel::OnListItemFocused, this);
+}
+
+void GeneEditorPanel::OnListItemFocused(wxListEvent& event)
+{
+    event.Skip();
+    // A range (Shift with a click or an arrow key) sends no event per row, only the move of the
+    // focus, and that before the range is selected: the buttons read the selection afterwards.
+    if (rebuilding || sidebarUpdateQueued)
+        return;
+    sidebarUpdateQueued = true;
+    CallAfter(
+        [this]
+        {
+            sidebarUpdateQueued = false;
+            UpdateSidebarButtons();
+        });
 }
 
 void GeneEditorPanel::CreateControls()

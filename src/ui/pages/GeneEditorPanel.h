@@ -236,6 +236,7 @@ private:
     void ShowReferencedGenes(const char* queryKey);
     void OnEditButton(wxCommandEvent& event);
     void OnColumnClick(wxListEvent& event);
+    void OnListItemFocused(wxListEvent& event);
     void OnListMouseMove(wxMouseEvent& event);
     // The cell's hover text on the rows; none for an empty text.
     void ShowCellTooltip(const std::string& text);
