@@ -29,7 +29,6 @@ std::unique_ptr<Genome> MakeGenome(std::size_t geneCount)
 {
     auto genome = std::make_unique<Genome>();
     genome->SetGameVersion(GameVersionRegistry::Instance().GetC3());
-    genome->BeginBatchUpdate();
     GenomeBatchUpdateScope scope(genome.get());
     for (std::size_t i = 0; i < geneCount; ++i)
     {
@@ -82,7 +81,6 @@ void BM_Delete2000GenesAndUndo(benchmark::State& state)
             step.push_back(std::make_unique<DeleteGeneCommand>(&window, p, true));
         {
             RefreshSuspension suspension(&window);
-            genome->BeginBatchUpdate();
             GenomeBatchUpdateScope batch(genome.get());
             for (auto& command : step)
                 command->Execute();
@@ -90,7 +88,6 @@ void BM_Delete2000GenesAndUndo(benchmark::State& state)
         }
         {
             RefreshSuspension suspension(&window);
-            genome->BeginBatchUpdate();
             GenomeBatchUpdateScope batch(genome.get());
             for (auto it = step.rbegin(); it != step.rend(); ++it)
                 (*it)->Undo();

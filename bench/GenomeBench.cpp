@@ -17,7 +17,6 @@ std::unique_ptr<Genome> MakeGenome(std::size_t geneCount)
 {
     auto genome = std::make_unique<Genome>();
     genome->SetGameVersion(GameVersionRegistry::Instance().GetC3());
-    genome->BeginBatchUpdate();
     GenomeBatchUpdateScope scope(genome.get());
     for (std::size_t i = 0; i < geneCount; ++i)
         genome->AddGene(std::make_unique<GaitGene>());

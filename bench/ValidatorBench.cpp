@@ -39,7 +39,6 @@ std::unique_ptr<Genome> ScaledGenome(const char* name, std::size_t genes)
     if (!LoadGenomeFile(reader, FixturePath(name).string(), original) || original.GetGeneCount() == 0)
         return scaled;
     scaled->SetGameVersion(original.GetGameVersion());
-    scaled->BeginBatchUpdate();
     GenomeBatchUpdateScope batch(scaled.get());
     while (scaled->GetGeneCount() < genes)
     {

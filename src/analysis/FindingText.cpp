@@ -90,3 +90,18 @@ std::string EscapeInvalidText(std::string_view text)
     }
     return result;
 }
+
+std::string EscapeInvalidLines(std::string_view text)
+{
+    std::string result;
+    result.reserve(text.size());
+    for (std::size_t start = 0;;)
+    {
+        const std::size_t end = text.find('\n', start);
+        result += EscapeInvalidText(text.substr(start, end == std::string_view::npos ? end : end - start));
+        if (end == std::string_view::npos)
+            return result;
+        result += '\n';
+        start = end + 1;
+    }
+}

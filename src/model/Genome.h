@@ -192,11 +192,15 @@ private:
     mutable bool uniqueIDsShared = false;
 };
 
-// Ends the batch begun just before it on leaving its scope, also through an exception.
+// Keeps the genome in one batch for its lifetime, ended also through an exception.
 class GenomeBatchUpdateScope
 {
 public:
-    explicit GenomeBatchUpdateScope(Genome* genome) : genome(genome) {}
+    explicit GenomeBatchUpdateScope(Genome* genome) : genome(genome)
+    {
+        if (genome)
+            genome->BeginBatchUpdate();
+    }
     ~GenomeBatchUpdateScope()
     {
         if (genome)

@@ -233,7 +233,6 @@ bool GenomeReader::Parse(Genome& genome)
         AssignData({});
     genome.Clear();
     // Listeners hear of the whole load once, also of a load that fails half-way.
-    genome.BeginBatchUpdate();
     const GenomeBatchUpdateScope batch(&genome);
     geneticErrorCount = 0;
     geneticErrors.Clear();

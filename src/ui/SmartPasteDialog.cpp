@@ -134,6 +134,7 @@ void SmartPasteDialog::OnPasteWithoutDependencies(wxCommandEvent&)
     question.text = wxString::FromUTF8(SmartPasteConfirmation(report));
     question.icon = PromptIcon::Warning;
     question.buttons = PromptButtons::YesNo;
+    question.noIsDefault = true;
     if (GetPrompt().ShowMessage(question) == PromptAnswer::Yes)
         Finish(SmartPasteMode::WithoutDependencies, wxID_OK);
 }

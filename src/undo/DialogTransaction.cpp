@@ -195,7 +195,6 @@ void DialogTransaction::Apply(const Gene* gene, const DependentList& dependents,
         GeneListUpdateSuspension listSuspension(window->GetGeneEditorPage());
         RefreshSuspension refreshSuspension(window);
         {
-            genome->BeginBatchUpdate();
             GenomeBatchUpdateScope batch(genome);
             genome->ReplaceGene(at, gene->Clone());
             for (const auto& [dependentID, copy] : dependents)

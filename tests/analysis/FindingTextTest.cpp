@@ -31,3 +31,17 @@ TEST(FindingText, invalid_text_keeps_its_utf8_and_escapes_the_rest)
     for (const auto& [bytes, text] : cases)
         EXPECT_EQ(EscapeInvalidText(bytes), text);
 }
+
+TEST(FindingText, invalid_lines_keep_their_line_feeds)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"\n", "\n"},
+        {"  Lobe ID: d\xE9iv\n  Caf\xC3\xA9\n", "  Lobe ID: d\\xE9iv\n  Caf\xC3\xA9\n"},
+        {"a\tb\n\nc", "a\\x09b\n\nc"},
+        // Escaping twice changes nothing more.
+        {"d\\xE9iv\n", "d\\xE9iv\n"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(EscapeInvalidLines(bytes), text);
+}

@@ -279,7 +279,6 @@ TEST(Genome, batch_sends_one_notification_when_it_ends)
     LabelledGenome g("");
     const std::uint64_t counter = g.genome.GetChangeCounter();
     {
-        g.genome.BeginBatchUpdate();
         GenomeBatchUpdateScope scope(&g.genome);
         for (const char* label : {"A", "B", "C"})
             g.genome.AddGene(MakeTestGene(label));
@@ -325,7 +324,6 @@ TEST(Genome, a_failing_edit_inside_a_scope_still_ends_the_batch)
     g.genome.SetGameVersion(GameVersionRegistry::Instance().GetC1());
     try
     {
-        g.genome.BeginBatchUpdate();
         GenomeBatchUpdateScope scope(&g.genome);
         g.genome.AddGene(MakeTestGene("B"));
         g.genome.AddGene(std::make_unique<TestGene>(3, 0, 2));

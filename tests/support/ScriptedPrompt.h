@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -24,6 +25,8 @@ public:
     ScriptedPrompt& operator=(const ScriptedPrompt&) = delete;
 
     void Answer(PromptAnswer answer) { answers.push_back(answer); }
+    // What the Return key chooses: the message's default button.
+    void PressReturn() { answers.push_back(std::nullopt); }
     // An empty path stands for Cancel.
     void AnswerFile(const wxString& path) { fileAnswers.push_back(path); }
     void AnswerDialog(DialogAnswer answer) { dialogAnswers.push_back(std::move(answer)); }
@@ -44,9 +47,13 @@ public:
                 return PromptAnswer::Cancel;
             }
         }
-        const PromptAnswer answer = answers.front();
+        const std::optional<PromptAnswer> answer = answers.front();
         answers.pop_front();
-        return answer;
+        if (answer)
+            return *answer;
+        if (message.buttons == PromptButtons::Ok)
+            return PromptAnswer::Ok;
+        return message.noIsDefault ? PromptAnswer::No : PromptAnswer::Yes;
     }
 
     wxString ChooseFile(const FileChoice& choice) override
@@ -88,7 +95,8 @@ public:
 
 private:
     Prompt* previous;
-    std::deque<PromptAnswer> answers;
+    // None stands for the default button.
+    std::deque<std::optional<PromptAnswer>> answers;
     std::deque<wxString> fileAnswers;
     std::deque<DialogAnswer> dialogAnswers;
 };

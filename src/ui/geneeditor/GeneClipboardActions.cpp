@@ -1,6 +1,7 @@
 #include "ui/geneeditor/GeneClipboardActions.h"
 
 #include "analysis/DependencyReport.h"
+#include "analysis/FindingText.h"
 #include "io/GeneClipboard.h"
 #include "model/Gene.h"
 #include "model/GeneDetailsText.h"
@@ -48,6 +49,7 @@ bool CutGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::s
         question.text = FormatDependencyWarning(affectedGenes);
         question.icon = PromptIcon::Warning;
         question.buttons = PromptButtons::YesNo;
+        question.noIsDefault = true;
         if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
             return false;
     }
@@ -71,7 +73,8 @@ std::string FormatGenesAsText(const Genome& genome, const std::vector<std::size_
         first = false;
         const GeneTextContext context{&genome, static_cast<std::int32_t>(position),
                                       FormatGeneDisplayName(gene, &genome), GetGeneTypeCategoryName(gene)};
-        text += gene->GetDetailsText(&context);
+        // DNA bytes that are no UTF-8 (a lobe ID holding 0xE9) would leave the clipboard empty.
+        text += EscapeInvalidLines(gene->GetDetailsText(&context));
     }
     return text;
 }

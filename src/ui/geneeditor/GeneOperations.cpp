@@ -5,6 +5,7 @@
 
 #include "analysis/DependencyReport.h"
 #include "analysis/FindingText.h"
+#include "app/Preferences.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
@@ -27,9 +28,10 @@ bool IsGenus(const Gene* gene)
     return gene && gene->HasTypeOf(GetGeneTypeInfo<GenusGene>());
 }
 
+// Gene texts may hold DNA bytes that are no UTF-8, which would empty the whole message.
 wxString FromUtf8(const std::string& text)
 {
-    return wxString::FromUTF8(text.c_str());
+    return wxString::FromUTF8(EscapeInvalidLines(text));
 }
 
 constexpr const char* GenusMustRemain =
@@ -156,6 +158,7 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
             question.caption = "Delete Genes - Dependency Warning";
             question.text = FormatDependencyWarning(affectedGenes);
             question.icon = PromptIcon::Warning;
+            question.noIsDefault = true;
         }
         else if (positions.size() == 1)
         {
@@ -232,6 +235,7 @@ bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t po
         question.caption = "Duplicate ID";
         question.icon = PromptIcon::Warning;
         question.buttons = PromptButtons::YesNo;
+        question.noIsDefault = true;
         question.text = wxString::Format("Gene #%zu (%s) already has ID %ld.\n\nGenes of one type that share "
                                          "an ID share one caption and one "
                                          "set of rule notes, so this gene would show that gene's and lose "

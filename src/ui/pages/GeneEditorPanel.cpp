@@ -149,6 +149,7 @@ GeneEditorPanel::GeneEditorPanel(wxWindow* parent) : BasePanel(parent)
     };
     list->Bind(wxEVT_LIST_ITEM_SELECTED, selectionChanged);
     list->Bind(wxEVT_LIST_ITEM_DESELECTED, selectionChanged);
+    list->Bind(wxEVT_LIST_ITEM_FOCUSED, &GeneEditorPanel::OnListItemFocused, this);
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED,
                [this](wxListEvent&)
                {
@@ -180,6 +181,24 @@ GeneEditorPanel::~GeneEditorPanel()
 {
     filterTimer.Stop();
     resizeTimer.Stop();
+    // The list moves its focus away once more while it is destroyed, after this page.
+    list->Unbind(wxEVT_LIST_ITEM_FOCUSED, &GeneEditorPanel::OnListItemFocused, this);
+}
+
+void GeneEditorPanel::OnListItemFocused(wxListEvent& event)
+{
+    event.Skip();
+    // A range (Shift with a click or an arrow key) sends no event per row, only the move of the
+    // focus, and that before the range is selected: the buttons read the selection afterwards.
+    if (rebuilding || sidebarUpdateQueued)
+        return;
+    sidebarUpdateQueued = true;
+    CallAfter(
+        [this]
+        {
+            sidebarUpdateQueued = false;
+            UpdateSidebarButtons();
+        });
 }
 
 void GeneEditorPanel::CreateControls()
@@ -466,6 +485,18 @@ void GeneEditorPanel::RebuildGeneList(bool keepTopRow)
         rebuildNeeded = true;
         return;
     }
+    RebuildRows(keepTopRow);
+}
+
+void GeneEditorPanel::ForceRebuildGeneList()
+{
+    rows.ClearCaches();
+    // Also while a batch holds the list, for a caller that needs the rows now.
+    RebuildRows(true);
+}
+
+void GeneEditorPanel::RebuildRows(bool keepTopRow)
+{
     const Genome* genome = GetGenome();
     const bool newGenome = !genome || genome->GetInstanceNumber() != builtInstance;
     const long topRow = keepTopRow && !newGenome ? list->GetTopItem() : 0;
@@ -493,12 +524,6 @@ void GeneEditorPanel::RebuildGeneList(bool keepTopRow)
     UpdateChromosomeBadge();
 }
 
-void GeneEditorPanel::ForceRebuildGeneList()
-{
-    rows.ClearCaches();
-    RebuildGeneList(true);
-}
-
 GeneColumnWidths GeneEditorPanel::MeasureColumnContentWidths() const
 {
     GeneColumnWidths content{};
@@ -506,22 +531,27 @@ GeneColumnWidths GeneEditorPanel::MeasureColumnContentWidths() const
         return content;
     const GeneListRows::ColumnWidthTexts& texts = rows.CollectColumnWidthTexts();
     wxClientDC dc(list);
-    // Selected rows are drawn bold, and their texts must fit too.
-    dc.SetFont(list->GetFont().Bold());
-    const int padding = FromDIP(14);
+    // Selected rows are drawn bold, so each text takes the room it needs in either font. The
+    // headers are drawn in the normal font only.
+    dc.SetFont(list->GetFont());
     for (int column = 0; column < GeneListColumn::Count; ++column)
+        content[column] = columnTextWidths.GetWidth(dc, std::string(GeneListColumnHeaders[column]));
+    for (const auto& [font, cache] : {std::pair{list->GetFont(), &columnTextWidths},
+                                      std::pair{list->GetFont().Bold(), &boldColumnTextWidths}})
     {
-        int widest = columnTextWidths.GetWidth(dc, std::string(GeneListColumnHeaders[column]));
-        for (const std::string& text : texts[column])
-            widest = std::max(widest, columnTextWidths.GetWidth(dc, text));
-        content[column] = widest + padding;
+        dc.SetFont(font);
+        for (int column = 0; column < GeneListColumn::Count; ++column)
+            for (const std::string& text : texts[column])
+                content[column] = std::max(content[column], cache->GetWidth(dc, text));
     }
+    for (int column = 0; column < GeneListColumn::Count; ++column)
+        content[column] += ScaleForDpi(column == GeneListColumn::Type ? 30 : 12, this);
     return content;
 }
 
 void GeneEditorPanel::DistributeColumnWidths()
 {
-    const int clientWidth = list ? list->GetClientSize().GetWidth() : 0;
+    const int clientWidth = list ? GetRowsClientWidth() : 0;
     if (clientWidth < 1 || list->GetColumnCount() == 0)
         return;
     const Genome* genome = GetGenome();
@@ -539,6 +569,12 @@ void GeneEditorPanel::DistributeColumnWidths()
         FitColumns(content);
 }
 
+int GeneEditorPanel::GetRowsClientWidth() const
+{
+    // Inside the vertical scrollbar, which would cover the end of the last column.
+    return list->GetRowsWindow()->GetClientSize().GetWidth();
+}
+
 void GeneEditorPanel::FitColumns()
 {
     if (list && rows.GetGenome())
@@ -550,7 +586,7 @@ void GeneEditorPanel::FitColumns(const GeneColumnWidths& content)
     GeneColumnWidths widths{};
     for (int column = 0; column < GeneListColumn::Count; ++column)
         widths[column] = list->GetColumnWidth(column);
-    const GeneColumnWidths fitted = FitGeneColumns(widths, content, list->GetClientSize().GetWidth());
+    const GeneColumnWidths fitted = FitGeneColumns(widths, content, GetRowsClientWidth());
     for (int column = 0; column < GeneListColumn::Count; ++column)
     {
         if (fitted[column] != widths[column])
@@ -574,7 +610,39 @@ void GeneEditorPanel::RefreshGeneRow(std::size_t position)
 
 void GeneEditorPanel::SelectGeneAtIndex(std::size_t position)
 {
-    SelectGenes({position}, true);
+    SelectGenes({position}, false);
+    if (const std::optional<std::size_t> row = rows.FindRowOfPosition(position))
+        CenterRow(static_cast<long>(*row));
+}
+
+long GeneEditorPanel::GetVisibleRowCount(long row) const
+{
+    const long perPage = list->GetCountPerPage();
+    if (perPage > 0 && perPage <= list->GetItemCount())
+        return perPage;
+    wxRect bounds;
+    if (list->GetItemRect(row, bounds, wxLIST_RECT_BOUNDS) && bounds.GetHeight() >= 1)
+        return std::max(1, list->GetRowsWindow()->GetClientSize().GetHeight() / bounds.GetHeight());
+    return 20;
+}
+
+void GeneEditorPanel::CenterRows(long first, long last)
+{
+    const long count = list->GetItemCount();
+    if (first < 0 || first > last || last >= count)
+        return;
+    const long perPage = GetVisibleRowCount(first);
+    const long span = last - first + 1;
+    const long top = span >= perPage ? first : std::max(0L, first - (perPage - span) / 2);
+    // A row made visible comes to the nearer edge of the view, so making the top and then the
+    // bottom of the wanted view visible lands on it from above and from below alike.
+    list->EnsureVisible(top);
+    list->EnsureVisible(std::min(top + perPage - 1, count - 1));
+}
+
+void GeneEditorPanel::CenterRow(long row)
+{
+    CenterRows(row, row);
 }
 
 void GeneEditorPanel::ShowRowsUnselected()
@@ -606,14 +674,19 @@ void GeneEditorPanel::SelectGenes(const std::vector<std::size_t>& positions, boo
             firstRow = row;
     }
     if (firstRow)
-    {
         list->SetItemState(static_cast<long>(*firstRow), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
-        if (scrollIntoView)
-            list->EnsureVisible(static_cast<long>(*firstRow));
-    }
     rebuilding = wasRebuilding;
     std::sort(selectedRows.begin(), selectedRows.end());
     selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
+    if (scrollIntoView && !selectedRows.empty())
+    {
+        // A block already in view stays where it is, so that moving it a row does not jump.
+        const auto first = static_cast<long>(selectedRows.front().first);
+        const auto last = static_cast<long>(selectedRows.back().first);
+        const long top = list->GetTopItem();
+        if (first < top || last >= top + GetVisibleRowCount(first))
+            CenterRows(first, last);
+    }
     std::vector<std::size_t> selected;
     selected.reserve(selectedRows.size());
     for (const auto& [row, position] : selectedRows)

@@ -204,7 +204,10 @@ public:
     int GetListUpdateSuspendCount() const override { return suspendCount; }
     void SetListUpdateSuspendCount(int count) override { suspendCount = count; }
     void SelectGeneAtIndex(std::size_t position) override;
+    // Scrolling into view centres the selected rows unless they are all in view already.
     void SelectGenes(const std::vector<std::size_t>& positions, bool scrollIntoView) override;
+    // Scrolls the row into the middle of the visible rows.
+    void CenterRow(long row);
     bool HasGeneList() const override { return true; }
     std::int64_t GetTopRow() const override;
     std::int64_t GetRowsPerPage() const override;
@@ -222,6 +225,12 @@ public:
 
 private:
     void CreateControls();
+    // The rebuild itself, whatever the list-update suspend count.
+    void RebuildRows(bool keepTopRow);
+    // The rows the list shows at once, measured by the row when the list cannot tell.
+    long GetVisibleRowCount(long row) const;
+    // Scrolls the rows into the middle of the view; a block taller than the view starts at its top.
+    void CenterRows(long first, long last);
     wxWindow* CreateSidebar();
     // The list rows selected, top to bottom.
     std::vector<long> GetSelectedRows() const;
@@ -230,6 +239,7 @@ private:
     void ShowReferencedGenes(const char* queryKey);
     void OnEditButton(wxCommandEvent& event);
     void OnColumnClick(wxListEvent& event);
+    void OnListItemFocused(wxListEvent& event);
     void OnListMouseMove(wxMouseEvent& event);
     // The cell's hover text on the rows; none for an empty text.
     void ShowCellTooltip(const std::string& text);
@@ -249,11 +259,15 @@ private:
     GeneColumnWidths MeasureColumnContentWidths() const;
     // Fits the columns to content widths already measured.
     void FitColumns(const GeneColumnWidths& content);
+    // The width the columns share: the rows' area without the scrollbar.
+    int GetRowsClientWidth() const;
 
     // Mutable: display names are cached on first use, also from const callers.
     mutable GeneListRows rows;
-    // The measured texts of the columns, kept between rebuilds.
+    // The measured texts of the columns in the list's font and in its bold form, kept between
+    // rebuilds.
     mutable TextWidthCache columnTextWidths;
+    mutable TextWidthCache boldColumnTextWidths;
     VirtualGeneListCtrl* list = nullptr;
     wxPanel* filterBar = nullptr;
     wxControl* filterKey = nullptr;
@@ -281,6 +295,8 @@ private:
     bool rebuilding = false;
     // The list's selected rows, so that reading them does not ask the list about every row.
     mutable ListSelectionCache listSelection;
+    // The sidebar's update after a range selection waits in the event queue.
+    bool sidebarUpdateQueued = false;
     bool rebuildNeeded = false;
     std::uint64_t builtInstance = 0;
     std::uint64_t builtChangeCounter = 0;

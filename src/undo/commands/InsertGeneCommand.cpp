@@ -39,7 +39,6 @@ void InsertGeneCommand::Execute()
 
     const bool wasModified = genome->IsModified();
     UnstoredNotes unstored;
-    genome->BeginBatchUpdate();
     {
         GenomeBatchUpdateScope batch(genome);
         try
@@ -80,7 +79,6 @@ void InsertGeneCommand::Execute()
 
 UnstoredNotes InsertGeneCommand::RemoveInserted(Genome& genome)
 {
-    genome.BeginBatchUpdate();
     {
         GenomeBatchUpdateScope batch(&genome);
         for (auto it = inserted.rbegin(); it != inserted.rend(); ++it)

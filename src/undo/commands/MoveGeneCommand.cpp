@@ -73,7 +73,6 @@ void MoveGeneCommand::PlaceMovedGenes(Genome& genome, bool toOldPlaces)
             moves.emplace_back(static_cast<std::size_t>(current),
                                toOldPlaces ? moved.locator.position : moved.target);
     }
-    genome.BeginBatchUpdate();
     GenomeBatchUpdateScope batch(&genome);
     // Moving by an offset is a run of neighbour swaps; putting a block back is a general change.
     genome.PlaceGenes(moves, mode == Mode::ByOffset ? Genome::ChangeType::GenesSwapped

@@ -36,7 +36,6 @@ void MutateGenomeCommand::ApplyState(const GenomeState& state)
         if (gene)
             genes.push_back(gene->Clone());
 
-    genome->BeginBatchUpdate();
     GenomeBatchUpdateScope batch(genome);
     genome->ReplaceAllGenes(std::move(genes));
     genome->GetAnnotations() = state.captions;

@@ -101,8 +101,6 @@ void BatchGeneCommand::Run(bool undo)
         // list's one rebuild when its count returns to zero.
         GeneListUpdateSuspension listHold(page);
         RefreshSuspension refreshHold(window);
-        if (genome)
-            genome->BeginBatchUpdate();
         GenomeBatchUpdateScope batch(genome);
         undo ? CompositeCommand::Undo() : CompositeCommand::Execute();
     }

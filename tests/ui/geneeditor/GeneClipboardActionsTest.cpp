@@ -10,6 +10,7 @@
 #include "support/RecordingEditHost.h"
 #include "support/ScriptedPrompt.h"
 #include "undo/CommandHistory.h"
+#include "utils/TextEncoding.h"
 
 namespace
 {
@@ -117,4 +118,17 @@ TEST_F(GeneClipboardActionsTest, genes_as_text_are_their_details_between_separat
     EXPECT_EQ(separators, 2u);
     EXPECT_FALSE(clipboard.text->ends_with(separator));
     EXPECT_TRUE(GetProcessGeneClipboard().genes.empty());
+}
+
+TEST_F(GeneClipboardActionsTest, genes_as_text_show_dna_bytes_that_are_no_utf8_as_escapes)
+{
+    RecordingEditHost host;
+    AddLobe(*host.genome, "d\xE9iv", 1);
+    AddLobe(*host.genome, "Caf\xC3\xA9", 2);
+    CopyGenesAsText(host.genome.get(), {0, 1});
+    ASSERT_TRUE(clipboard.text);
+    EXPECT_TRUE(IsValidUtf8(*clipboard.text));
+    EXPECT_NE(clipboard.text->find("d\\xE9iv"), std::string::npos) << *clipboard.text;
+    EXPECT_NE(clipboard.text->find("Caf\xC3\xA9"), std::string::npos) << *clipboard.text;
+    EXPECT_NE(clipboard.text->find("\n----- Gene Header -----\n"), std::string::npos);
 }

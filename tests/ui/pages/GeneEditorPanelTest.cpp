@@ -7,6 +7,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
+#include <wx/dcclient.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/srchctrl.h>
@@ -20,6 +21,7 @@
 #include "support/ProcessState.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/MenuCommandIds.h"
+#include "ui/DpiScaling.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
@@ -709,3 +711,145 @@ TEST_F(GeneEditorPanelTest, a_larger_list_font_widens_the_columns_to_their_texts
     EXPECT_GE(list->GetColumnWidth(GeneListColumn::Id), list->GetTextExtent("0000").GetWidth());
 }
 } // namespace
+
+TEST_F(GeneEditorPanelTest, a_forced_rebuild_shows_the_genome_even_while_a_batch_holds_the_list)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    Genome* genome = window->GetGenome();
+    page->SelectGenes({5}, false);
+    page->SetListUpdateSuspendCount(1);
+    genome->RemoveGene(genome->GetGeneCount() - 1);
+    page->RebuildGeneList(false);
+    EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(genome->GetGeneCount() + 1));
+
+    const int rebuilds = page->GetRebuildCount();
+    page->ForceRebuildGeneList();
+    EXPECT_EQ(page->GetRebuildCount(), rebuilds + 1);
+    EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(genome->GetGeneCount()));
+    EXPECT_EQ(page->GetSelectedGeneIndices(), std::vector<std::size_t>{5});
+    EXPECT_EQ(page->GetListUpdateSuspendCount(), 1);
+    page->SetListUpdateSuspendCount(0);
+}
+
+TEST_F(GeneEditorPanelTest, a_range_selection_sets_the_sidebar_as_a_control_click_does)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    wxListCtrl* list = page->GetList();
+    wxWindow* rowsWindow = dynamic_cast<DarkModeListCtrl*>(list)->GetRowsWindow();
+    const auto send = [rowsWindow](wxEvent& event)
+    {
+        event.SetEventObject(rowsWindow);
+        rowsWindow->GetEventHandler()->ProcessEvent(event);
+    };
+    const auto click = [&](long row, bool shift)
+    {
+        wxRect bounds;
+        ASSERT_TRUE(list->GetItemRect(row, bounds));
+        const wxPoint point =
+            wxPoint(bounds.x + 20, bounds.y + bounds.height / 2) - rowsWindow->GetPosition();
+        for (const wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        {
+            wxMouseEvent mouse(type);
+            mouse.SetPosition(point);
+            mouse.SetShiftDown(shift);
+            send(mouse);
+        }
+    };
+    const auto oneSelected = [&] { return IsEnabled(*page, GeneEditorPanel::EditButtonId); };
+    // The list takes no clicks before it has laid its rows out.
+    RunEventsUntil([] { return false; }, 200);
+
+    click(2, false);
+    ASSERT_EQ(page->GetSelectedGeneIndices(), std::vector<std::size_t>{2});
+    ASSERT_TRUE(oneSelected());
+
+    wxKeyEvent down(wxEVT_CHAR);
+    down.m_keyCode = WXK_DOWN;
+    down.SetShiftDown(true);
+    send(down);
+    EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{2, 3}));
+    EXPECT_TRUE(RunEventsUntil([&] { return !oneSelected(); }, 2000));
+    for (const int id : {GeneEditorPanel::RenameButtonId, GeneEditorPanel::ChangeIdButtonId})
+        EXPECT_FALSE(IsEnabled(*page, id));
+    EXPECT_TRUE(IsEnabled(*page, GeneEditorPanel::DeleteButtonId));
+
+    click(2, false);
+    ASSERT_TRUE(RunEventsUntil(oneSelected, 2000));
+    click(6, true);
+    EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{2, 3, 4, 5, 6}));
+    EXPECT_TRUE(RunEventsUntil([&] { return !oneSelected(); }, 2000));
+}
+
+TEST_F(GeneEditorPanelTest, jumping_to_a_gene_and_selecting_pasted_rows_centre_them_in_the_view)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    wxListCtrl* list = page->GetList();
+    const long perPage = list->GetCountPerPage();
+    const long count = list->GetItemCount();
+    ASSERT_GT(perPage, 5);
+    ASSERT_GT(count, 4 * perPage);
+    // Rows are whole or cut at the bottom, so the middle may lie one row either way.
+    const auto expectTop = [&](long top) { EXPECT_NEAR(list->GetTopItem(), top, 1); };
+
+    // Downwards, then back up: the row lands in the middle from either side.
+    const long far = 3 * perPage;
+    page->GoToGeneNumber(static_cast<int>(far));
+    expectTop(far - (perPage - 1) / 2);
+    EXPECT_EQ(page->GetSelectedGeneIndices(), std::vector<std::size_t>{static_cast<std::size_t>(far)});
+    const long near = perPage;
+    page->GoToGeneNumber(static_cast<int>(near));
+    expectTop(near - (perPage - 1) / 2);
+    page->GoToGeneNumber(static_cast<int>(count - 1));
+    expectTop(count - perPage);
+    page->GoToGeneNumber(0);
+    EXPECT_EQ(list->GetTopItem(), 0);
+
+    // A block out of view is centred; one in view stays where it stands.
+    const std::vector<std::size_t> block{static_cast<std::size_t>(far), static_cast<std::size_t>(far + 1),
+                                         static_cast<std::size_t>(far + 2)};
+    page->SelectGenes(block, true);
+    expectTop(far - (perPage - 3) / 2);
+    const long top = list->GetTopItem();
+    page->SelectGenes({static_cast<std::size_t>(top + 1)}, true);
+    EXPECT_EQ(list->GetTopItem(), top);
+}
+
+TEST_F(GeneEditorPanelTest, columns_fit_their_texts_in_either_font_inside_the_scrollbar)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    window->SetSize(1600, 1000);
+    RunEventsUntil([] { return false; }, 300);
+    page->DistributeColumnWidths();
+    wxListCtrl* list = page->GetList();
+    wxWindow* rowsWindow = dynamic_cast<DarkModeListCtrl*>(list)->GetRowsWindow();
+
+    int total = 0;
+    for (int column = 0; column < GeneListColumn::Count; ++column)
+        total += list->GetColumnWidth(column);
+    EXPECT_EQ(total, rowsWindow->GetClientSize().GetWidth()) << "the last column ends at the scrollbar";
+
+    wxClientDC dc(list);
+    const wxFont bold = list->GetFont().Bold();
+    for (int column = 0; column < GeneListColumn::Count; ++column)
+    {
+        if (column == GeneListColumn::Description || list->GetColumnWidth(column) == 0)
+            continue;
+        const int margin = ScaleForDpi(column == GeneListColumn::Type ? 30 : 12, page);
+        for (const std::string& text : ColumnTexts(*page, column))
+        {
+            dc.SetFont(list->GetFont());
+            const int normal = dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth();
+            dc.SetFont(bold);
+            const int wide = std::max(normal, dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth());
+            ASSERT_GE(list->GetColumnWidth(column), wide + margin) << "column " << column << ": " << text;
+        }
+    }
+}
