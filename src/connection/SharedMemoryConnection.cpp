@@ -20,9 +20,8 @@ constexpr std::uint32_t UnmappedMaxScriptSize = 1048576;
 SharedMemoryConnection::SharedMemoryConnection() : SharedMemoryConnection(GetKnownGameNames()) {}
 
 SharedMemoryConnection::SharedMemoryConnection(std::vector<std::string> knownGames)
-    : knownGames(std::move(knownGames))
+    : ConnectionBase(ConnectionType::SharedMemory), knownGames(std::move(knownGames))
 {
-    status.connectionType = ConnectionType::SharedMemory;
 }
 
 SharedMemoryConnection::~SharedMemoryConnection()
@@ -131,12 +130,6 @@ std::uint32_t SharedMemoryConnection::GetMaxScriptSize() const
     return connected ? DataCapacity() : UnmappedMaxScriptSize;
 }
 
-void SharedMemoryConnection::CloseAfterCall(bool wasOpen)
-{
-    if (!(wasOpen && settings.keepOpen))
-        Disconnect();
-}
-
 bool SharedMemoryConnection::Execute(const std::string& script, std::string& reply, int& resultCode)
 {
     if (inCall.exchange(true))
@@ -208,8 +201,7 @@ bool SharedMemoryConnection::Execute(const std::string& script, std::string& rep
         --replyLength;
     reply.assign(data, replyLength);
     resultCode = static_cast<std::int32_t>(SharedBlock::ReadU32(block, SharedBlock::ResultCodeOffset));
-    lastReplyLength = reply.size();
-    status.lastReply = reply;
+    RecordReply(reply);
 
     mutex->Post();
     CloseAfterCall(wasOpen);
@@ -227,12 +219,6 @@ bool SharedMemoryConnection::ConnectWithRetry(int attempts, int initialDelayMs)
 {
     return RetryWithBackoff(
         attempts, initialDelayMs, [this] { return ConnectAndPing(*this); }, SleepWithJitter);
-}
-
-void SharedMemoryConnection::SetSettings(const ConnectionSettings& newSettings)
-{
-    if (!connected)
-        settings = newSettings;
 }
 
 } // namespace CreatureConnection
