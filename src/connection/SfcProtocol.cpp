@@ -50,17 +50,19 @@ bool ExchangeSfcRequest(int port, std::string_view request, int connectTimeoutMs
         return false;
     }
     answered = true;
-    if (!socket.SendAll(request))
+    // One deadline for sending the request and reading the whole reply.
+    const Deadline deadline(ioTimeout);
+    if (!socket.SendAll(request, deadline))
     {
         error = "The engine stopped reading the request";
         return false;
     }
     for (;;)
     {
-        const LoopbackSocket::Received received = socket.ReceiveSome(reply, 65536);
+        const LoopbackSocket::Received received = socket.ReceiveSome(reply, 65536, deadline);
         if (received == LoopbackSocket::Received::Closed)
             return true;
-        if (received == LoopbackSocket::Received::Failed)
+        if (received == LoopbackSocket::Received::Failed || received == LoopbackSocket::Received::TimedOut)
         {
             error = "No reply within " + std::to_string(ioTimeout) + " ms";
             return false;

@@ -188,9 +188,9 @@ private:
             }
             else
             {
-                while (WaitReadable(client) && ::recv(client, buffer, sizeof buffer, 0) > 0)
-                {
-                }
+                // Silent until the server stops, even after the client has stopped sending.
+                while (!stop)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
             ::close(client);
         }
