@@ -35,8 +35,10 @@ private:
     // The failure text of opening the game's objects, empty on success.
     std::string OpenGame(const std::string& game);
     void CloseObjects();
-    // The bytes of the data area that lie inside the mapping, whatever the block claims.
+    // The bytes of the data area that lie inside the mapping and the engine's object as it is
+    // now, whatever the block claims.
     std::uint32_t DataCapacity() const;
+    bool HeaderAccessible() const;
 
     std::vector<std::string> knownGames;
     std::unique_ptr<NamedSemaphore> mutex;
