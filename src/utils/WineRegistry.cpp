@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
@@ -206,6 +208,29 @@ fs::path FindWinePrefix()
         prefix = fs::path(home) / ".wine";
     std::error_code error;
     return !prefix.empty() && fs::is_directory(prefix, error) ? prefix : fs::path();
+}
+
+std::optional<int> ReadWineAnsiCodePage(const fs::path& prefix)
+{
+    if (prefix.empty())
+        return std::nullopt;
+    static std::mutex mutex;
+    static std::map<fs::path, std::optional<int>> codePages;
+    const std::lock_guard lock(mutex);
+    const auto known = codePages.find(prefix);
+    if (known != codePages.end())
+        return known->second;
+    std::optional<int> codePage;
+    const WineRegistry machine(prefix / "system.reg", prefix);
+    if (const auto text = machine.ReadText(R"(System\CurrentControlSet\Control\Nls\CodePage)", "ACP"))
+    {
+        int number = 0;
+        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
+        if (error == std::errc() && end == text->data() + text->size() && number > 0)
+            codePage = number;
+    }
+    codePages.emplace(prefix, codePage);
+    return codePage;
 }
 
 WineRegistry::WineRegistry(const fs::path& registryFile, fs::path prefixFolder)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -22,6 +23,10 @@ std::string MapWinePrefixPath(const std::string& value, const std::filesystem::p
 
 // The Wine prefix of this user: WINEPREFIX, else ~/.wine; empty when that is not a folder.
 std::filesystem::path FindWinePrefix();
+
+// The system code page of the prefix, as its machine registry (system.reg) holds it; nothing
+// without a prefix or a usable value. Each prefix's file is read once per run.
+std::optional<int> ReadWineAnsiCodePage(const std::filesystem::path& prefix);
 
 // One registry file of a prefix, read once. Missing, oversized or malformed files give an empty
 // registry. Text values that are drive paths come back mapped into the prefix. The files belong
