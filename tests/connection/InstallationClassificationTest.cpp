@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "connection/FakeEngine.h"
 #include "connection/InstallationClassification.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
@@ -60,7 +61,8 @@ TEST(InstallationClassification, the_installation_above_the_genome_decides)
         EXPECT_EQ(ClassifyGameInstallation((install / "Genetics" / "Old" / "norn.gen").string(), false), 0);
     }
     EXPECT_EQ(ClassifyGameInstallation("", false), 0);
-    EXPECT_EQ(ClassifyGameInstallation("", true), 0) << "no engine runs";
+    EXPECT_EQ(ClassifyGameInstallation("", true, {UniqueGameName()}, ProcessTable("/nonexistent/proc")), 0)
+        << "no engine runs";
 }
 
 TEST(InstallationClassification, a_world_under_documents_is_traced_through_the_registry)
@@ -102,7 +104,7 @@ TEST(InstallationClassification, a_creatures_village_under_wine_is_found_by_its_
     TempFolder prefix;
     const std::filesystem::path install = prefix.Path() / "drive_c" / "Program Files" / "Creatures Village";
     std::filesystem::create_directories(install / "Genetics");
-    std::filesystem::create_directories(install / "Bootstrap" / "001 Main");
+    std::filesystem::create_directories(install / "Bootstrap" / "001 World");
     // Written by the Windows game: drive paths, backslashes, and letter case that is not the disk's.
     std::ofstream(install / "machine.cfg")
         << "\"Game Name\" \"Creatures Village\"\n"
@@ -111,5 +113,5 @@ TEST(InstallationClassification, a_creatures_village_under_wine_is_found_by_its_
     std::ofstream(install / "user.cfg") << "SplitDirectory 0\n";
     const std::string genome = (install / "Genetics" / "norn.gen").string();
     EXPECT_EQ(FindMachineCfgForGenomeFile(genome), (install / "machine.cfg").string());
-    EXPECT_EQ(ClassifyGameInstallation(genome, false), 2);
+    EXPECT_EQ(ClassifyGameInstallation(genome, false), 1);
 }
