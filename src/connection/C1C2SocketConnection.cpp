@@ -100,7 +100,7 @@ bool C1C2SocketConnection::ConnectLocked()
         // The server found last time is taken as it is while something still listens there.
         const int connectTimeout = EffectiveConnectTimeout(settings);
         LoopbackSocket probe;
-        if (ConnectLoopback(serverPort, connectTimeout, connectTimeout, probe) == LoopbackFailure::None)
+        if (ConnectLoopback(serverPort, connectTimeout, probe) == LoopbackFailure::None)
         {
             connected = true;
             status.state = ConnectionState::Connected;

@@ -145,25 +145,15 @@ bool SetNonBlocking(int descriptor, bool nonBlocking)
     return fcntl(descriptor, F_SETFL, nonBlocking ? flags | O_NONBLOCK : flags & ~O_NONBLOCK) == 0;
 }
 
-void SetTimeouts(int descriptor, int milliseconds)
-{
-    timeval limit{};
-    limit.tv_sec = milliseconds / 1000;
-    limit.tv_usec = static_cast<suseconds_t>(milliseconds % 1000) * 1000;
-    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-}
-
 } // namespace
 
-LoopbackFailure ConnectLoopback(int port, int connectTimeoutMs, int ioTimeoutMs, LoopbackSocket& socket)
+LoopbackFailure ConnectLoopback(int port, int connectTimeoutMs, LoopbackSocket& socket)
 {
     socket.Close();
     LoopbackSocket candidate(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP));
     if (!candidate.IsOpen())
         return LoopbackFailure::CreateSocket;
     const int descriptor = candidate.Descriptor();
-    SetTimeouts(descriptor, ioTimeoutMs);
     if (!SetNonBlocking(descriptor, true))
         return LoopbackFailure::SetNonBlocking;
     if (port <= 0 || port > 65535)

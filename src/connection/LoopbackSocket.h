@@ -72,8 +72,8 @@ enum class LoopbackFailure
     RestoreBlocking,
 };
 
-// Connects within connectTimeoutMs and gives the socket send and receive time-outs of ioTimeoutMs.
-LoopbackFailure ConnectLoopback(int port, int connectTimeoutMs, int ioTimeoutMs, LoopbackSocket& socket);
+// Connects within connectTimeoutMs; sending and receiving then wait no longer than their deadline.
+LoopbackFailure ConnectLoopback(int port, int connectTimeoutMs, LoopbackSocket& socket);
 
 // Replies larger than this are not from an engine.
 inline constexpr std::size_t MaxReplyBytes = 64u * 1024u * 1024u;

@@ -44,7 +44,7 @@ bool ExchangeSfcRequest(int port, std::string_view request, int connectTimeoutMs
     const int connectTimeout = connectTimeoutMs > 0 ? connectTimeoutMs : 5000;
     const int ioTimeout = ioTimeoutMs > 0 ? ioTimeoutMs : 5000;
     LoopbackSocket socket;
-    if (ConnectLoopback(port, connectTimeout, ioTimeout, socket) != LoopbackFailure::None)
+    if (ConnectLoopback(port, connectTimeout, socket) != LoopbackFailure::None)
     {
         error = "Nothing answered on port " + std::to_string(port);
         return false;

@@ -49,10 +49,9 @@ bool SocketConnection::OpenTcpConnection()
 {
     status.state = ConnectionState::Connecting;
     status.lastError.clear();
-    const int ioTimeout = EffectiveIoTimeout(settings);
     const int connectTimeout = EffectiveConnectTimeout(settings);
     const std::string port = std::to_string(settings.port);
-    switch (ConnectLoopback(settings.port, connectTimeout, ioTimeout, socket))
+    switch (ConnectLoopback(settings.port, connectTimeout, socket))
     {
     case LoopbackFailure::None:
         connected = true;
