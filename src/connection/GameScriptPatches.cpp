@@ -85,6 +85,13 @@ std::optional<std::size_t> CaosPattern::MatchAt(std::string_view text, std::size
     // Every run is taken whole: what follows a run of blanks is never a blank, and what follows
     // the digits is never a digit, so nothing would be won by giving any back.
     std::size_t at = start;
+    // Takes the whole run of such characters; false when there is none.
+    const auto takeRun = [&](bool (*inRun)(char), std::size_t runStart)
+    {
+        while (at < text.size() && inRun(text[at]))
+            ++at;
+        return at > runStart;
+    };
     for (const Token& token : tokens)
     {
         const std::size_t runStart = at;
@@ -96,15 +103,11 @@ std::optional<std::size_t> CaosPattern::MatchAt(std::string_view text, std::size
             ++at;
             break;
         case Kind::Blanks:
-            while (at < text.size() && IsBlank(text[at]))
-                ++at;
-            if (at == runStart)
+            if (!takeRun(IsBlank, runStart))
                 return std::nullopt;
             break;
         case Kind::Digits:
-            while (at < text.size() && IsDigit(text[at]))
-                ++at;
-            if (at == runStart)
+            if (!takeRun(IsDigit, runStart))
                 return std::nullopt;
             digits = text.substr(runStart, at - runStart);
             break;

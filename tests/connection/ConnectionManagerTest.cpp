@@ -321,7 +321,8 @@ TEST(ConnectionManagerTransport, the_later_engine_is_reached_over_the_port_its_p
     ASSERT_TRUE(engine.Listening());
     TempFolder home;
     std::filesystem::create_directory(home.Path() / ".creaturesengine");
-    std::ofstream(home.Path() / ".creaturesengine" / "port") << engine.Port() << "\n";
+    // As text of its own: a stream would group the digits under a comma-decimal locale.
+    std::ofstream(home.Path() / ".creaturesengine" / "port") << std::to_string(engine.Port()) + "\n";
     ScopedVariable variable("HOME", home.Path().c_str());
 
     const auto dispatcher = std::make_shared<QueuedDispatcher>();

@@ -33,6 +33,18 @@ inline int BindLoopback(int port, bool listening)
     return descriptor;
 }
 
+// Waits until the socket has something to read, looking every 20 ms whether to stop instead.
+inline bool WaitReadableUntil(int descriptor, const std::function<bool()>& stopped)
+{
+    while (!stopped())
+    {
+        pollfd watch{descriptor, POLLIN, 0};
+        if (::poll(&watch, 1, 20) > 0)
+            return true;
+    }
+    return false;
+}
+
 inline int BoundPort(int descriptor)
 {
     sockaddr_in address{};
@@ -144,13 +156,7 @@ public:
 private:
     bool WaitReadable(int descriptor) const
     {
-        while (!stop)
-        {
-            pollfd watch{descriptor, POLLIN, 0};
-            if (::poll(&watch, 1, 20) > 0)
-                return true;
-        }
-        return false;
+        return WaitReadableUntil(descriptor, [this] { return stop.load(); });
     }
 
     void Serve()

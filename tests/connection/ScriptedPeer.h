@@ -100,13 +100,7 @@ private:
     }
     bool WaitReadable(int descriptor)
     {
-        while (!Stopped())
-        {
-            pollfd watch{descriptor, POLLIN, 0};
-            if (::poll(&watch, 1, 20) > 0)
-                return true;
-        }
-        return false;
+        return WaitReadableUntil(descriptor, [this] { return Stopped(); });
     }
     void Serve()
     {
