@@ -48,6 +48,9 @@ struct PeerCase
     ScriptedPeer::Behaviour behaviour;
     bool ran;
     const char* replyOrError;
+    // The flood is about size, not time: it gets a deadline that even a sanitizer build's copying
+    // of 64 MiB meets.
+    int deadlineMs = TestDeadlineMs;
 };
 
 } // namespace
@@ -121,7 +124,7 @@ TEST(ScriptPortPeers, every_peer_ends_within_the_deadline_with_its_own_text)
              peer.ReadUntil(client, HasPartMarker);
              peer.Send(client, hugeReply);
          },
-         false, "Response from engine is larger than 64 MiB"},
+         false, "Response from engine is larger than 64 MiB", 30000},
     };
     for (const PeerCase& row : cases)
     {
@@ -130,7 +133,7 @@ TEST(ScriptPortPeers, every_peer_ends_within_the_deadline_with_its_own_text)
         SocketConnection connection;
         ConnectionSettings settings;
         settings.port = peer.Port();
-        settings.ioTimeoutMs = TestDeadlineMs;
+        settings.ioTimeoutMs = row.deadlineMs;
         connection.SetSettings(settings);
 
         const auto start = std::chrono::steady_clock::now();
@@ -141,7 +144,7 @@ TEST(ScriptPortPeers, every_peer_ends_within_the_deadline_with_its_own_text)
         EXPECT_EQ(run.ran, row.ran) << row.name;
         EXPECT_EQ(row.ran ? run.reply : connection.GetStatus().lastError, row.replyOrError) << row.name;
         // The drip would last four deadlines if each read had a time-out of its own.
-        EXPECT_LT(elapsed, OfDeadline(2, 1)) << row.name;
+        EXPECT_LT(elapsed, std::chrono::milliseconds(2 * row.deadlineMs)) << row.name;
         EXPECT_FALSE(connection.IsConnected()) << row.name;
     }
 }
