@@ -1,19 +1,24 @@
-// Looking files up in live-world folders, and reading a live Creatures 2 world through the
-// connection manager from a game that takes 5 ms per script.
+// Looking files up in live-world folders, reading a live Creatures 2 world through the
+// connection manager from a game that takes 5 ms per script, and one script's round trip over the
+// later engine's TCP script port on loopback.
 
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <thread>
 
+#include <arpa/inet.h>
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "BenchmarkMain.h"
-#include <unistd.h>
 
 #include "connection/C1C2WorldReader.h"
 #include "connection/ConnectionManager.h"
 #include "connection/LiveWorldFiles.h"
+#include "connection/SocketConnection.h"
 
 using namespace CreatureConnection;
 
@@ -131,5 +136,69 @@ void ReadCreatures2World(benchmark::State& state)
 BENCHMARK(ReadCreatures2World)->Unit(benchmark::kMillisecond);
 
 } // namespace
+
+// An engine's script port on loopback that reads each request to its end and answers "ok" at once.
+class InstantScriptPort
+{
+public:
+    InstantScriptPort() : listener(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0))
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        ::bind(listener, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        ::listen(listener, 16);
+        socklen_t length = sizeof address;
+        getsockname(listener, reinterpret_cast<sockaddr*>(&address), &length);
+        port = ntohs(address.sin_port);
+        thread = std::thread([this] { Serve(); });
+    }
+    ~InstantScriptPort()
+    {
+        ::shutdown(listener, SHUT_RDWR);
+        thread.join();
+        ::close(listener);
+    }
+    int Port() const { return port; }
+
+private:
+    void Serve()
+    {
+        for (;;)
+        {
+            const int client = ::accept(listener, nullptr, nullptr);
+            if (client < 0)
+                return;
+            char buffer[4096];
+            while (::recv(client, buffer, sizeof buffer, 0) > 0)
+            {
+            }
+            ::send(client, "ok", 2, MSG_NOSIGNAL);
+            ::close(client);
+        }
+    }
+
+    int listener;
+    int port = 0;
+    std::thread thread;
+};
+
+void ScriptPortRoundTrip(benchmark::State& state)
+{
+    InstantScriptPort engine;
+    SocketConnection connection;
+    ConnectionSettings settings = connection.GetSettings();
+    settings.port = engine.Port();
+    connection.SetSettings(settings);
+    std::string reply;
+    int resultCode = 0;
+    for (auto _ : state)
+    {
+        if (!connection.Execute("outs \"ok\"", reply, resultCode))
+            state.SkipWithError(connection.GetStatus().lastError.c_str());
+        benchmark::DoNotOptimize(reply);
+    }
+}
+BENCHMARK(ScriptPortRoundTrip)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 BRANNOCK_BENCHMARK_MAIN()

@@ -39,10 +39,11 @@ constexpr std::array<const char*, 4> Creatures1InstallStems{
     "Gameware Development\\Creatures 1", "Gameware Development\\Creatures",
     "CyberLife Technology\\Creatures 1", "CyberLife Technology\\Creatures"};
 
-// A registry text up to its first zero byte; one that would not fit the buffer counts as absent.
+// A registry value up to its first zero byte, whatever its type, as a reader that asks for no type
+// gets it; one that would not fit the buffer counts as absent.
 std::string ReadBoundedText(const std::string& key, const std::string& name, std::size_t bufferSize)
 {
-    std::string value = GetUserRegistry().ReadText(key, name).value_or(std::string());
+    std::string value = GetUserRegistry().ReadAnyValue(key, name).value_or(std::string());
     value = value.substr(0, value.find('\0'));
     return value.size() < bufferSize ? value : std::string();
 }

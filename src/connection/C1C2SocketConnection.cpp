@@ -39,9 +39,9 @@ std::vector<SfcServerInfo> ScanSfcPorts(int timeoutMs, SfcPortRange range)
     return servers;
 }
 
-C1C2SocketConnection::C1C2SocketConnection(SfcPortRange range) : range(range)
+C1C2SocketConnection::C1C2SocketConnection(SfcPortRange range)
+    : ConnectionBase(ConnectionType::C1C2Socket), range(range)
 {
-    status.connectionType = ConnectionType::C1C2Socket;
 }
 
 bool C1C2SocketConnection::Connect()
@@ -100,7 +100,7 @@ bool C1C2SocketConnection::ConnectLocked()
         // The server found last time is taken as it is while something still listens there.
         const int connectTimeout = EffectiveConnectTimeout(settings);
         LoopbackSocket probe;
-        if (ConnectLoopback(serverPort, connectTimeout, connectTimeout, probe) == LoopbackFailure::None)
+        if (ConnectLoopback(serverPort, connectTimeout, probe) == LoopbackFailure::None)
         {
             connected = true;
             status.state = ConnectionState::Connected;
@@ -177,8 +177,7 @@ bool C1C2SocketConnection::Execute(const std::string& script, std::string& reply
     else if (replyStatus == "OK" || replyStatus == "FAIL")
     {
         reply = exchange.reply.body;
-        lastReplyLength = reply.size();
-        status.lastReply = reply;
+        RecordReply(reply);
         resultCode = replyStatus == "OK" ? 0 : -1;
         result = true;
     }
@@ -189,8 +188,7 @@ bool C1C2SocketConnection::Execute(const std::string& script, std::string& reply
                                : "The engine refused the request (" + replyStatus + ")";
         resultCode = -1;
     }
-    if (!(wasOpen && settings.keepOpen))
-        Disconnect();
+    CloseAfterCall(wasOpen);
     return result;
 }
 

@@ -3,7 +3,7 @@
 #include <mutex>
 #include <vector>
 
-#include "connection/IConnection.h"
+#include "connection/ConnectionBase.h"
 #include "connection/SfcProtocol.h"
 
 namespace CreatureConnection
@@ -23,24 +23,17 @@ std::vector<SfcServerInfo> ScanSfcPorts(int timeoutMs, SfcPortRange range = {});
 // Runs scripts in Creatures 1 or 2 through an "SFC-CAOS/1" server of this machine: the one on
 // the configured port, or the first found in the port range that serves the wanted game. A server
 // that has gone or now serves the other game costs one new search in the next script.
-class C1C2SocketConnection final : public IConnection
+class C1C2SocketConnection final : public ConnectionBase
 {
 public:
     explicit C1C2SocketConnection(SfcPortRange range = {});
 
     bool Connect() override;
     void Disconnect() override;
-    bool IsConnected() const override { return connected; }
     bool Execute(const std::string& script, std::string& reply, int& resultCode) override;
     bool Ping() override;
     bool ConnectWithRetry(int attempts, int initialDelayMs) override;
-    ConnectionStatus GetStatus() const override { return status; }
-    ConnectionSettings GetSettings() const override { return settings; }
     void SetSettings(const ConnectionSettings& newSettings) override;
-    std::uint32_t GetMaxScriptSize() const override { return 0; }
-    std::size_t GetLastReplyLength() const override { return lastReplyLength; }
-    void SetKeepOpen(bool keepOpen) override { settings.keepOpen = keepOpen; }
-    bool GetKeepOpen() const override { return settings.keepOpen; }
     std::int32_t GetConnectedGame() const override { return connectedGame; }
 
 private:
@@ -56,13 +49,9 @@ private:
     Exchange RunExec(const std::string& script) const;
 
     SfcPortRange range;
-    ConnectionSettings settings;
-    ConnectionStatus status;
-    bool connected = false;
     // The server found by the last search, 0 when none is known.
     std::int32_t serverPort = 0;
     std::int32_t connectedGame = 0;
-    std::size_t lastReplyLength = 0;
     std::recursive_mutex mutex;
 };
 

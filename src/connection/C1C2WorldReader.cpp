@@ -70,6 +70,25 @@ double WrapX(double x, std::int32_t width)
     return wrapped;
 }
 
+// Where a record puts its object, from its position fields starting at first: Creatures 1 gives
+// the bounding box (left, top, right, bottom) and the object stands at its middle, Creatures 2
+// gives the point itself. x wraps around the world.
+void PlaceObject(int gameType, const std::vector<std::int32_t>& v, std::size_t first, std::int32_t width,
+                 std::int32_t height, double& x, double& y, bool& insideWorld)
+{
+    if (gameType == 1)
+    {
+        y = (static_cast<double>(v[first + 1]) + v[first + 3]) / 2;
+        x = WrapX((static_cast<double>(v[first]) + v[first + 2]) / 2, width);
+    }
+    else
+    {
+        y = v[first + 1];
+        x = WrapX(v[first], width);
+    }
+    insideWorld = y >= 0 && y < height;
+}
+
 bool ParseFields(const std::vector<std::string>& record, std::size_t count, std::vector<std::int32_t>& values)
 {
     values.assign(count, 0);
@@ -88,6 +107,34 @@ bool ReadCreatureBytes(int gameType, const std::string& idText, const std::strin
     return ExecuteC1C2Script(gameType,
                              "enum 4 0 0,doif targ eq " + idText + ",dde: getb " + variable + ",endi,next",
                              reply, error);
+}
+
+// The eggs of the world that wait to hatch: every egg once, with a printable moniker that no
+// creature has yet. Their records are the identifier, the moniker and the position fields.
+bool ReadEggs(int gameType, const ObjectList& list, const std::set<std::uint32_t>& creatureMonikers,
+              C1C2World& world, std::string& error)
+{
+    std::vector<std::vector<std::string>> records;
+    if (!Enumerate(gameType, list, records, error))
+        return false;
+    std::set<std::int32_t> seen;
+    for (const auto& record : records)
+    {
+        std::vector<std::int32_t> v;
+        if (!ParseFields(record, static_cast<std::size_t>(list.fieldCount), v))
+        {
+            error = "Unexpected egg record from the game.";
+            return false;
+        }
+        const auto moniker = static_cast<std::uint32_t>(v[1]);
+        if (!seen.insert(v[0]).second || !IsPrintableMoniker(moniker) || creatureMonikers.contains(moniker))
+            continue;
+        C1C2EggInfo egg;
+        egg.moniker = MonikerText(moniker);
+        PlaceObject(gameType, v, 2, world.width, world.height, egg.x, egg.y, egg.insideWorld);
+        world.eggs.push_back(std::move(egg));
+    }
+    return true;
 }
 
 bool ReadCreatures1World(C1C2World& world, std::string& error)
@@ -126,34 +173,11 @@ bool ReadCreatures1World(C1C2World& world, std::string& error)
         creature.moniker = MonikerText(moniker);
         creature.genus = v[1];
         creature.species = v[2];
-        creature.y = (static_cast<double>(v[4]) + v[6]) / 2;
-        creature.x = WrapX((static_cast<double>(v[3]) + v[5]) / 2, world.width);
-        creature.insideWorld = creature.y >= 0 && creature.y < world.height;
+        PlaceObject(1, v, 3, world.width, world.height, creature.x, creature.y, creature.insideWorld);
         monikers.insert(moniker);
         world.creatures.push_back(std::move(creature));
     }
-    if (!Enumerate(1, Creatures1Eggs, records, error))
-        return false;
-    seen.clear();
-    for (const auto& record : records)
-    {
-        std::vector<std::int32_t> v;
-        if (!ParseFields(record, 6, v))
-        {
-            error = "Unexpected egg record from the game.";
-            return false;
-        }
-        const auto moniker = static_cast<std::uint32_t>(v[1]);
-        if (!seen.insert(v[0]).second || !IsPrintableMoniker(moniker) || monikers.contains(moniker))
-            continue;
-        C1C2EggInfo egg;
-        egg.moniker = MonikerText(moniker);
-        egg.y = (static_cast<double>(v[3]) + v[5]) / 2;
-        egg.x = WrapX((static_cast<double>(v[2]) + v[4]) / 2, world.width);
-        egg.insideWorld = egg.y >= 0 && egg.y < world.height;
-        world.eggs.push_back(std::move(egg));
-    }
-    return true;
+    return ReadEggs(1, Creatures1Eggs, monikers, world, error);
 }
 
 bool ReadCreatures2World(C1C2World& world, std::string& error)
@@ -196,34 +220,11 @@ bool ReadCreatures2World(C1C2World& world, std::string& error)
         creature.name = record[6];
         creature.genus = v[1];
         creature.species = v[2];
-        creature.y = v[5];
-        creature.x = WrapX(v[4], width);
-        creature.insideWorld = creature.y >= 0 && creature.y < height;
+        PlaceObject(2, v, 4, width, height, creature.x, creature.y, creature.insideWorld);
         monikers.insert(moniker);
         world.creatures.push_back(std::move(creature));
     }
-    if (!Enumerate(2, Creatures2Eggs, records, error))
-        return false;
-    seen.clear();
-    for (const auto& record : records)
-    {
-        std::vector<std::int32_t> v;
-        if (!ParseFields(record, 4, v))
-        {
-            error = "Unexpected egg record from the game.";
-            return false;
-        }
-        const auto moniker = static_cast<std::uint32_t>(v[1]);
-        if (!seen.insert(v[0]).second || !IsPrintableMoniker(moniker) || monikers.contains(moniker))
-            continue;
-        C1C2EggInfo egg;
-        egg.moniker = MonikerText(moniker);
-        egg.y = v[3];
-        egg.x = WrapX(v[2], width);
-        egg.insideWorld = egg.y >= 0 && egg.y < height;
-        world.eggs.push_back(std::move(egg));
-    }
-    return true;
+    return ReadEggs(2, Creatures2Eggs, monikers, world, error);
 }
 
 // The integers of a framed reply, exactly count of them.

@@ -9,7 +9,7 @@ namespace CreatureConnection
 
 EngineTextConversion CodePageToFontEncoding(int codePage)
 {
-    return EngineTextConversion{codePage == 65001 ? 65001 : 1252};
+    return EngineTextConversion{HasCodePageCodec(codePage) ? codePage : 1252};
 }
 
 const EngineTextConversion& GetEngineTextConversion()
@@ -20,24 +20,16 @@ const EngineTextConversion& GetEngineTextConversion()
 
 std::string ToCodePageString(std::string_view text, const EngineTextConversion& conversion)
 {
-    if (conversion.codePage != 65001)
+    if (conversion.codePage == 1252)
         return ToCp1252String(text);
-    std::string bytes;
-    bytes.reserve(text.size());
-    for (const char32_t c : DecodeUtf8(text))
-        AppendUtf8(bytes, c == U'\uFFFD' ? U'?' : c);
-    return bytes;
+    return ConvertUtf8ToCodePage(text, conversion.codePage);
 }
 
 std::string FromCodePageString(std::string_view bytes, const EngineTextConversion& conversion)
 {
-    if (conversion.codePage != 65001)
+    if (conversion.codePage == 1252)
         return FromCp1252String(bytes);
-    std::string text;
-    text.reserve(bytes.size());
-    for (const char32_t c : DecodeUtf8(bytes))
-        AppendUtf8(text, c);
-    return text;
+    return ConvertCodePageToUtf8Replacing(bytes, conversion.codePage);
 }
 
 std::string DecodeEngineReply(std::string_view reply)

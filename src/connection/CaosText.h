@@ -9,14 +9,14 @@
 namespace CreatureConnection
 {
 
-// How engine text is converted: a code page with a codec here, 1252 or 65001 (UTF-8).
+// How engine text is converted: a code page with a codec of the program's (see
+// HasCodePageCodec): 1252, 65001 (UTF-8) or one of the other scripts' code pages.
 struct EngineTextConversion
 {
     int codePage = 1252;
 };
 
-// The conversion for a code page number. Only Windows-1252 and UTF-8 have a codec in this
-// program, so every other number converts as Windows-1252.
+// The conversion for a code page number; a number without a codec converts as Windows-1252.
 EngineTextConversion CodePageToFontEncoding(int codePage);
 
 // The conversion of the later engine: the system ANSI code page, settled on first use.

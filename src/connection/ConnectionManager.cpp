@@ -62,11 +62,27 @@ void JoinIfJoinable(std::thread& thread)
 } // namespace
 
 ConnectionManager::ConnectionManager(std::shared_ptr<GuiDispatcher> dispatcher,
-                                     ConnectionMaker makeConnection)
-    : dispatcher(std::move(dispatcher)), makeConnection(std::move(makeConnection))
+                                     ConnectionMaker makeConnection, EngineKindChooser chooseEngineKind)
+    : dispatcher(std::move(dispatcher)), makeConnection(std::move(makeConnection)),
+      chooseEngineKind(std::move(chooseEngineKind))
 {
+    if (!this->chooseEngineKind)
+    {
+        if (this->makeConnection)
+            this->chooseEngineKind = [] { return ConnectionType::SharedMemory; };
+        else
+            this->chooseEngineKind = [] {
+                return CreatureConnection::ChooseEngineConnectionType(
+                    CreatureConnection::ReadEngineTransportSigns());
+            };
+    }
     if (!this->makeConnection)
         this->makeConnection = [](ConnectionType type) { return CreatureConnection::CreateConnection(type); };
+}
+
+ConnectionType ConnectionManager::ConnectionKindFor(int gameType) const
+{
+    return IsCreatures1Or2(gameType) ? ConnectionType::OLE : chooseEngineKind();
 }
 
 ConnectionManager::~ConnectionManager()
@@ -212,9 +228,16 @@ void ConnectionManager::ConnectAsync(int gameType)
             ++retired;
         }
     }
+    const ConnectionType kind = ConnectionKindFor(gameType);
+    // The engine may have come back over another transport (a game under Wine, then openc2e).
+    if (entry.connection && entry.connection->GetStatus().connectionType != kind)
+    {
+        if (entry.connection->IsConnected())
+            entry.connection->Disconnect();
+        entry.connection.reset();
+    }
     if (!entry.connection)
-        entry.connection =
-            makeConnection(IsCreatures1Or2(gameType) ? ConnectionType::OLE : ConnectionType::SharedMemory);
+        entry.connection = makeConnection(kind);
     if (!entry.connection)
     {
         entry.state = ConnectionState::Failed;
@@ -428,6 +451,27 @@ std::string ConnectionManager::GetGameName(int gameType)
     return entry->gameName;
 }
 
+std::string ConnectionManager::GetTransportName(int gameType)
+{
+    const std::lock_guard lock(mutex);
+    const ConnectionEntry* entry = FindEntry(gameType);
+    if (!entry || !entry->connection || entry->state != ConnectionState::Connected)
+        return {};
+    switch (entry->connection->GetStatus().connectionType)
+    {
+    case ConnectionType::Default:
+    case ConnectionType::SharedMemory:
+        return "shared memory";
+    case ConnectionType::Socket:
+        return "TCP port " + std::to_string(entry->connection->GetSettings().port);
+    case ConnectionType::OLE:
+        return "OLE automation";
+    case ConnectionType::C1C2Socket:
+        return "SFC-CAOS/1 socket";
+    }
+    return {};
+}
+
 std::string ConnectionManager::GetWorldName()
 {
     if (IsConnected(3))
@@ -469,7 +513,7 @@ void ConnectionManager::DetectionThreadMain()
         detecting = false;
         return;
     }
-    std::shared_ptr<IConnection> engine = makeConnection(ConnectionType::SharedMemory);
+    std::shared_ptr<IConnection> engine = makeConnection(ConnectionKindFor(3));
     ConnectionSettings settings = engine->GetSettings();
     settings.port = CreatureConnection::ReadEnginePortFile();
     settings.ioTimeoutMs = 1000;
@@ -482,7 +526,8 @@ void ConnectionManager::DetectionThreadMain()
         // The game is asked before the connection is handed out, so the lock is not held meanwhile.
         std::string world;
         int worldCode = 0;
-        const bool worldRead = engine->Execute("execute\nouts wnam", world, worldCode);
+        const bool worldRead = engine->Execute(
+            ScriptBytes(engine->GetStatus().connectionType, 3, "outs wnam"), world, worldCode);
         const std::string statusText = "Connected to " + CreatureConnection::GetEngineGameName("");
         const std::lock_guard lock(mutex);
         ConnectionEntry& entry = GetEntry(3);

@@ -47,10 +47,14 @@ class ConnectionManager
 public:
     using ConnectionMaker =
         std::function<std::unique_ptr<CreatureConnection::IConnection>(CreatureConnection::ConnectionType)>;
+    // The kind of connection the later engine is reached through.
+    using EngineKindChooser = std::function<CreatureConnection::ConnectionType()>;
 
-    // Connections come from the factory unless a maker is given (tests).
-    explicit ConnectionManager(std::shared_ptr<GuiDispatcher> dispatcher,
-                               ConnectionMaker makeConnection = {});
+    // Connections come from the factory, and the later engine's kind from what this machine
+    // shows of it, unless a maker is given (tests): then the kind is the chooser's, shared memory
+    // without one.
+    explicit ConnectionManager(std::shared_ptr<GuiDispatcher> dispatcher, ConnectionMaker makeConnection = {},
+                               EngineKindChooser chooseEngineKind = {});
     ~ConnectionManager();
     ConnectionManager(const ConnectionManager&) = delete;
     ConnectionManager& operator=(const ConnectionManager&) = delete;
@@ -71,6 +75,9 @@ public:
     bool IsConnecting(int gameType);
     int GetConnectedGame(int gameType);
     std::string GetGameName(int gameType);
+    // How the connection of the game reaches it ("TCP port 20001", "shared memory"); empty when
+    // not connected.
+    std::string GetTransportName(int gameType);
     std::string GetWorldName();
     // The name GetWorldName kept last, without asking the game.
     std::string GetStoredWorldName();
@@ -113,8 +120,12 @@ private:
     void ProbeC1C2(int& detected, int gameType);
     void StopThreads();
 
+    // The kind of connection a game type is reached through.
+    CreatureConnection::ConnectionType ConnectionKindFor(int gameType) const;
+
     std::shared_ptr<GuiDispatcher> dispatcher;
     ConnectionMaker makeConnection;
+    EngineKindChooser chooseEngineKind;
     std::map<int, std::unique_ptr<ConnectionEntry>> entries;
     // Guards the entries and the world name; never held while a game is asked anything.
     std::recursive_mutex mutex;

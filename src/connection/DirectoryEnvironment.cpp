@@ -1,10 +1,11 @@
 #include "connection/DirectoryEnvironment.h"
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <mutex>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -110,7 +111,7 @@ std::string GetDocumentsDirectory()
                                                          : "";
     if (!config.empty())
     {
-        std::ifstream dirs(config + "/user-dirs.dirs");
+        std::istringstream dirs(ReadConfigFileText(config + "/user-dirs.dirs").value_or(std::string()));
         std::string line;
         while (std::getline(dirs, line))
         {
@@ -133,10 +134,12 @@ bool BuildDirectoryEnvironment(const std::string& machineCfgPath, detail::Direct
         return false;
     const std::size_t slash = path.find_last_of("/\\");
     environment.installDirectory = slash == std::string::npos ? "." : path.substr(0, slash);
+    std::error_code ignored;
     environment.separator = '/';
-    std::ifstream userCfg(environment.installDirectory + "/user.cfg", std::ios::binary);
-    if (userCfg)
+    if (const std::optional<std::string> userText =
+            ReadConfigFileText(environment.installDirectory + "/user.cfg"))
     {
+        std::istringstream userCfg(*userText);
         EngineConfig user;
         environment.userConfig =
             ParseEngineConfig(userCfg, user) ? std::optional<EngineConfig>(std::move(user)) : std::nullopt;
@@ -156,6 +159,9 @@ bool BuildDirectoryEnvironment(const std::string& machineCfgPath, detail::Direct
     environment.hasSubdirectories = HasSubdirectory;
     environment.isDirectoryWritable = IsDirectoryWritable;
     environment.readRegistryValue = ReadGamewareRegistryValue;
+    environment.winePrefix = FindWinePrefixOfFolder(
+        std::filesystem::absolute(environment.installDirectory, ignored).lexically_normal().string());
+    environment.findNameIgnoringCase = FindNameIgnoringCase;
     return true;
 }
 
@@ -212,6 +218,23 @@ std::string ResolvePath(const detail::DirectoryEnvironment& environment, const s
         }
         elements.push_back(element);
     }
+    // A Windows game under Wine names its folders by drive ("C:\\Program Files\\..."): they lie in
+    // the prefix, and Wine finds each name there without regard to letter case.
+    const bool drivePath = root.size() == 3 && root[1] == ':';
+    if (drivePath && !environment.winePrefix.empty())
+    {
+        const char drive = static_cast<char>(std::tolower(static_cast<unsigned char>(root[0])));
+        root = environment.winePrefix + separator +
+               (drive == 'c' ? std::string("drive_c") : std::string("dosdevices") + separator + drive + ':') +
+               separator;
+        std::string folder = root;
+        for (std::string& element : elements)
+        {
+            if (environment.findNameIgnoringCase)
+                element = environment.findNameIgnoringCase(folder, element);
+            folder += element + separator;
+        }
+    }
     std::string normal = root;
     for (std::size_t k = 0; k < elements.size(); ++k)
     {
@@ -222,6 +245,34 @@ std::string ResolvePath(const detail::DirectoryEnvironment& environment, const s
     if (isSeparator(joined.back()) && !elements.empty())
         normal += separator;
     return normal.empty() ? "." : normal;
+}
+
+std::string FindNameIgnoringCase(const std::string& folder, const std::string& name)
+{
+    std::error_code error;
+    if (std::filesystem::exists(std::filesystem::path(folder) / name, error))
+        return name;
+    std::string found;
+    for (std::filesystem::directory_iterator entries(folder, error), end; !error && entries != end;
+         entries.increment(error))
+    {
+        const std::string candidate = entries->path().filename().string();
+        if (EqualsIgnoreCaseAscii(candidate, name) && (found.empty() || candidate < found))
+            found = candidate;
+    }
+    return found.empty() ? name : found;
+}
+
+std::string FindWinePrefixOfFolder(const std::string& folder)
+{
+    constexpr std::string_view DriveC = "/drive_c";
+    for (std::size_t at = folder.find(DriveC); at != std::string::npos; at = folder.find(DriveC, at + 1))
+    {
+        const std::size_t after = at + DriveC.size();
+        if (at > 0 && (after == folder.size() || folder[after] == '/'))
+            return folder.substr(0, at);
+    }
+    return {};
 }
 
 std::string LookupConfigValue(const EngineConfig& config, const std::string& key)

@@ -30,6 +30,10 @@ struct DirectoryEnvironment
     std::function<bool(const std::string& path)> isDirectory;
     std::function<std::optional<std::string>(const std::string& gameKey, const std::string& valueName)>
         readRegistryValue;
+    // The Wine prefix the install lies in, where its drive paths point; empty outside one.
+    std::string winePrefix;
+    // The name of the folder's entry that equals the name ignoring case, else the name itself.
+    std::function<std::string(const std::string& folder, const std::string& name)> findNameIgnoringCase;
 };
 
 } // namespace CreatureConnection::detail
@@ -69,7 +73,11 @@ void SetPlayerDataClockForTesting(std::function<std::int64_t()> clock);
 // 0 not recognised, 1 the Docking Station family, 2 Sea-Monkeys, 3 the Creatures Adventures family.
 int DetectEngineDialect(const detail::DirectoryEnvironment& environment);
 
+// The Wine prefix that an absolute folder lies in (the folder above its "drive_c"); empty when
+// it lies in none.
+std::string FindWinePrefixOfFolder(const std::string& folder);
 // The standard tests behind the environment's callables.
+std::string FindNameIgnoringCase(const std::string& folder, const std::string& name);
 bool HasSubdirectory(const std::string& folder, bool countStartup);
 bool IsDirectoryWritable(const std::string& folder);
 // The user's Documents folder: XDG_DOCUMENTS_DIR of user-dirs.dirs, else HOME/Documents.

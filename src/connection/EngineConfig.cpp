@@ -1,10 +1,11 @@
 #include "connection/EngineConfig.h"
 
-#include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include "connection/LeadingInteger.h"
 #include "connection/RunningEngines.h"
+#include "io/FileSystem.h"
 
 namespace CreatureConnection
 {
@@ -110,14 +111,25 @@ bool ParseEngineConfig(std::istream& input, EngineConfig& config)
     return !input.bad();
 }
 
+std::optional<std::string> ReadConfigFileText(const std::string& path)
+{
+    // Far above any real configuration file; a pipe or a folder in its place is never opened.
+    constexpr std::size_t MaxConfigBytes = 16u * 1024u * 1024u;
+    const FileReadResult file = ReadRegularFile(path, MaxConfigBytes);
+    if (!file.IsRead())
+        return std::nullopt;
+    return std::string(file.bytes.begin(), file.bytes.end());
+}
+
 bool ReadEngineConfigFile(EngineConfig& config, const std::string& path)
 {
     const std::string file = path.empty() ? GetMachineCfgPath("") : path;
     if (file.empty())
         return false;
-    std::ifstream input(file, std::ios::binary);
-    if (!input)
+    const std::optional<std::string> text = ReadConfigFileText(file);
+    if (!text)
         return false;
+    std::istringstream input(*text);
     return ParseEngineConfig(input, config);
 }
 

@@ -2,6 +2,7 @@
 
 #include <istream>
 #include <map>
+#include <optional>
 #include <string>
 
 // "machine.cfg" and "user.cfg" of an installation of the later engine: lines of a key and a
@@ -14,6 +15,10 @@ using EngineConfig = std::map<std::string, std::string>;
 // Empties the map and parses the stream into it. False at the first malformed line (the lines
 // before it stay) or on a read error.
 bool ParseEngineConfig(std::istream& input, EngineConfig& config);
+
+// The whole text of a file of the engine's (machine.cfg, user.cfg) when it is a regular file that
+// could be read; nothing otherwise.
+std::optional<std::string> ReadConfigFileText(const std::string& path);
 
 // The file at the path, or the running engine's machine.cfg for an empty path. False, with the
 // map untouched, when there is no such file.

@@ -106,10 +106,24 @@ std::unique_ptr<SharedMapping> SharedMapping::Open(const std::string& name, bool
         address =
             mmap(nullptr, size, writable ? PROT_READ | PROT_WRITE : PROT_READ, MAP_SHARED, descriptor, 0);
     }
-    close(descriptor);
     if (address == MAP_FAILED)
+    {
+        close(descriptor);
         return nullptr;
-    return std::unique_ptr<SharedMapping>(new SharedMapping(static_cast<std::uint8_t*>(address), size));
+    }
+    // Kept open to see the object's size again before every access.
+    return std::unique_ptr<SharedMapping>(
+        new SharedMapping(descriptor, static_cast<std::uint8_t*>(address), size));
+}
+
+std::size_t SharedMapping::AccessibleSize() const
+{
+    struct stat info
+    {
+    };
+    if (fstat(descriptor, &info) != 0 || info.st_size <= 0)
+        return 0;
+    return std::min(size, static_cast<std::size_t>(info.st_size));
 }
 
 bool SharedMapping::Exists(const std::string& name)
@@ -124,6 +138,7 @@ bool SharedMapping::Exists(const std::string& name)
 SharedMapping::~SharedMapping()
 {
     munmap(data, size);
+    close(descriptor);
 }
 
 std::unique_ptr<ProcessHandle> ProcessHandle::Open(std::uint32_t processId)

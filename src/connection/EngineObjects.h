@@ -50,10 +50,18 @@ public:
     SharedMapping& operator=(const SharedMapping&) = delete;
 
     std::uint8_t* Data() const { return data; }
+    // The bytes mapped when it was opened.
     std::size_t Size() const { return size; }
+    // The bytes of the mapping that still lie inside the object: an engine that shrinks its
+    // object leaves the rest of the mapping without memory, and touching it would raise SIGBUS.
+    std::size_t AccessibleSize() const;
 
 private:
-    SharedMapping(std::uint8_t* data, std::size_t size) : data(data), size(size) {}
+    SharedMapping(int descriptor, std::uint8_t* data, std::size_t size)
+        : descriptor(descriptor), data(data), size(size)
+    {
+    }
+    int descriptor;
     std::uint8_t* data;
     std::size_t size;
 };

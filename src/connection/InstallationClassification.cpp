@@ -4,6 +4,7 @@
 #include <system_error>
 
 #include "connection/DirectoryKeys.h"
+#include "connection/RunningEngines.h"
 #include "connection/RunningGames.h"
 
 namespace CreatureConnection
@@ -97,9 +98,18 @@ std::string FindMachineCfgForGenomeFile(const std::string& path)
 
 int ClassifyGameInstallation(const std::string& genomePath, bool useRunningEngine)
 {
+    return ClassifyGameInstallation(genomePath, useRunningEngine, GetKnownGameNames(), ProcessTable());
+}
+
+int ClassifyGameInstallation(const std::string& genomePath, bool useRunningEngine,
+                             const std::vector<std::string>& gameNames, const ProcessTable& processes)
+{
     std::string machineCfg;
     if (useRunningEngine)
-        machineCfg = GetMachineCfgPath("");
+    {
+        if (const std::string engine = FindRunningEngineDirectory(gameNames, processes); !engine.empty())
+            machineCfg = GetMachineCfgPath(engine);
+    }
     else if (!genomePath.empty())
         machineCfg = FindMachineCfgForGenomeFile(genomePath);
     if (machineCfg.empty())

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "connection/ProcessTable.h"
+
 // Which game of the later engine a genome file is meant for, from the installation it belongs to.
 namespace CreatureConnection
 {
@@ -11,6 +13,9 @@ namespace CreatureConnection
 // Playground, 2 Creatures Adventures): the running engine's with the flag set, else the one whose
 // Genetics folders hold the file. 0 when none is found.
 int ClassifyGameInstallation(const std::string& genomePath, bool useRunningEngine);
+// The same, with the running engine looked for among these games' blocks and these processes.
+int ClassifyGameInstallation(const std::string& genomePath, bool useRunningEngine,
+                             const std::vector<std::string>& gameNames, const ProcessTable& processes);
 
 // The machine.cfg of the installation whose Genetics folders hold the file: one in a folder above
 // it, a running engine's, or the one the user's registry names for its folder under Documents.

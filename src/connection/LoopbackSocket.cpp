@@ -42,13 +42,58 @@ void LoopbackSocket::Close()
         ::close(std::exchange(descriptor, -1));
 }
 
-bool LoopbackSocket::SendAll(std::string_view bytes)
+int Deadline::RemainingMs() const
+{
+    const auto left = end - std::chrono::steady_clock::now();
+    if (left <= std::chrono::steady_clock::duration::zero())
+        return 0;
+    return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
+}
+
+namespace
+{
+
+enum class Readiness
+{
+    Ready,
+    TimedOut,
+    Failed,
+};
+
+// Waits until the socket can take or give bytes (or has an error to report) or the deadline passes.
+Readiness WaitUntilReady(int descriptor, short events, const Deadline& deadline)
+{
+    for (;;)
+    {
+        const int left = deadline.RemainingMs();
+        if (left == 0)
+            return Readiness::TimedOut;
+        pollfd watch{descriptor, events, 0};
+        const int ready = ::poll(&watch, 1, left);
+        if (ready > 0)
+            return Readiness::Ready;
+        if (ready < 0 && errno != EINTR)
+            return Readiness::Failed;
+    }
+}
+
+bool WouldBlock()
+{
+    return errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR;
+}
+
+} // namespace
+
+bool LoopbackSocket::SendAll(std::string_view bytes, const Deadline& deadline)
 {
     constexpr std::size_t Piece = 65536;
     while (!bytes.empty())
     {
-        const ssize_t sent = ::send(descriptor, bytes.data(), std::min(bytes.size(), Piece), MSG_NOSIGNAL);
-        if (sent < 0 && errno == EINTR)
+        if (WaitUntilReady(descriptor, POLLOUT, deadline) != Readiness::Ready)
+            return false;
+        const ssize_t sent =
+            ::send(descriptor, bytes.data(), std::min(bytes.size(), Piece), MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (sent < 0 && WouldBlock())
             continue;
         if (sent <= 0)
             return false;
@@ -57,19 +102,36 @@ bool LoopbackSocket::SendAll(std::string_view bytes)
     return true;
 }
 
-LoopbackSocket::Received LoopbackSocket::ReceiveSome(std::string& text, std::size_t maxBytes)
+void LoopbackSocket::ShutdownSending()
+{
+    // A peer that has already closed is seen by the receive that follows.
+    ::shutdown(descriptor, SHUT_WR);
+}
+
+LoopbackSocket::Received LoopbackSocket::ReceiveSome(std::string& text, std::size_t maxBytes,
+                                                     const Deadline& deadline)
 {
     const std::size_t start = text.size();
-    text.resize(start + maxBytes);
-    ssize_t received = 0;
-    do
+    for (;;)
     {
-        received = ::recv(descriptor, text.data() + start, maxBytes, 0);
-    } while (received < 0 && errno == EINTR);
-    text.resize(start + static_cast<std::size_t>(std::max<ssize_t>(received, 0)));
-    if (received < 0)
-        return Received::Failed;
-    return received == 0 ? Received::Closed : Received::Data;
+        switch (WaitUntilReady(descriptor, POLLIN, deadline))
+        {
+        case Readiness::TimedOut:
+            return Received::TimedOut;
+        case Readiness::Failed:
+            return Received::Failed;
+        case Readiness::Ready:
+            break;
+        }
+        text.resize(start + maxBytes);
+        const ssize_t received = ::recv(descriptor, text.data() + start, maxBytes, MSG_DONTWAIT);
+        text.resize(start + static_cast<std::size_t>(std::max<ssize_t>(received, 0)));
+        if (received < 0 && WouldBlock())
+            continue;
+        if (received < 0)
+            return Received::Failed;
+        return received == 0 ? Received::Closed : Received::Data;
+    }
 }
 
 namespace
@@ -83,25 +145,15 @@ bool SetNonBlocking(int descriptor, bool nonBlocking)
     return fcntl(descriptor, F_SETFL, nonBlocking ? flags | O_NONBLOCK : flags & ~O_NONBLOCK) == 0;
 }
 
-void SetTimeouts(int descriptor, int milliseconds)
-{
-    timeval limit{};
-    limit.tv_sec = milliseconds / 1000;
-    limit.tv_usec = static_cast<suseconds_t>(milliseconds % 1000) * 1000;
-    setsockopt(descriptor, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    setsockopt(descriptor, SOL_SOCKET, SO_SNDTIMEO, &limit, sizeof limit);
-}
-
 } // namespace
 
-LoopbackFailure ConnectLoopback(int port, int connectTimeoutMs, int ioTimeoutMs, LoopbackSocket& socket)
+LoopbackFailure ConnectLoopback(int port, int connectTimeoutMs, LoopbackSocket& socket)
 {
     socket.Close();
     LoopbackSocket candidate(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, IPPROTO_TCP));
     if (!candidate.IsOpen())
         return LoopbackFailure::CreateSocket;
     const int descriptor = candidate.Descriptor();
-    SetTimeouts(descriptor, ioTimeoutMs);
     if (!SetNonBlocking(descriptor, true))
         return LoopbackFailure::SetNonBlocking;
     if (port <= 0 || port > 65535)

@@ -15,9 +15,9 @@ std::string FormatTimeoutError(bool stillQueued, int game, int timeoutMs)
     return name + " did not respond within " + std::to_string(timeoutMs) + " ms";
 }
 
-OLEConnection::OLEConnection(std::shared_ptr<AutomationBackend> backend) : backend(std::move(backend))
+OLEConnection::OLEConnection(std::shared_ptr<AutomationBackend> backend)
+    : ConnectionBase(ConnectionType::OLE), backend(std::move(backend))
 {
-    status.connectionType = ConnectionType::OLE;
 }
 
 OLEConnection::~OLEConnection()
@@ -111,13 +111,11 @@ bool OLEConnection::Execute(const std::string& script, std::string& reply, int& 
     else
     {
         reply = result->reply;
-        lastReplyLength = reply.size();
-        status.lastReply = reply;
+        RecordReply(reply);
         resultCode = result->succeeded ? 0 : -1;
         ran = true;
     }
-    if (!(wasOpen && settings.keepOpen))
-        Disconnect();
+    CloseAfterCall(wasOpen);
     return ran;
 }
 
@@ -132,12 +130,6 @@ bool OLEConnection::ConnectWithRetry(int attempts, int initialDelayMs)
 {
     return RetryWithBackoff(
         attempts, initialDelayMs, [this] { return ConnectAndPing(*this); }, SleepFor);
-}
-
-void OLEConnection::SetSettings(const ConnectionSettings& newSettings)
-{
-    if (!connected)
-        settings = newSettings;
 }
 
 } // namespace CreatureConnection

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "connection/AutomationBackend.h"
-#include "connection/IConnection.h"
+#include "connection/ConnectionBase.h"
 
 namespace CreatureConnection
 {
@@ -11,7 +11,7 @@ namespace CreatureConnection
 // Runs scripts in Creatures 1 or 2 through their automation servers. Every automation call runs
 // on the connection's own worker thread, and the caller waits for it with a time-out, so a game
 // that stops answering costs at most one time-out, never a hang. Scripts and replies are UTF-8.
-class OLEConnection final : public IConnection
+class OLEConnection final : public ConnectionBase
 {
 public:
     class Worker;
@@ -23,26 +23,14 @@ public:
 
     bool Connect() override;
     void Disconnect() override;
-    bool IsConnected() const override { return connected; }
     bool Execute(const std::string& script, std::string& reply, int& resultCode) override;
     bool Ping() override;
     bool ConnectWithRetry(int attempts, int initialDelayMs) override;
-    ConnectionStatus GetStatus() const override { return status; }
-    ConnectionSettings GetSettings() const override { return settings; }
-    void SetSettings(const ConnectionSettings& newSettings) override;
-    std::uint32_t GetMaxScriptSize() const override { return 0; }
-    std::size_t GetLastReplyLength() const override { return lastReplyLength; }
-    void SetKeepOpen(bool keepOpen) override { settings.keepOpen = keepOpen; }
-    bool GetKeepOpen() const override { return settings.keepOpen; }
     std::int32_t GetConnectedGame() const override { return connectedGame; }
 
 private:
     std::shared_ptr<AutomationBackend> backend;
-    ConnectionSettings settings;
-    ConnectionStatus status;
     std::shared_ptr<Worker> worker;
-    bool connected = false;
-    std::size_t lastReplyLength = 0;
     // The game of the last successful attach; kept after a disconnect.
     std::int32_t connectedGame = 0;
 };

@@ -2,13 +2,13 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cstdlib>
-#include <fstream>
-#include <locale>
 #include <string_view>
 
 #include "connection/EngineObjects.h"
 #include "connection/SharedBlock.h"
+#include "io/FileSystem.h"
 #include "utils/AsciiText.h"
 
 namespace CreatureConnection
@@ -152,19 +152,27 @@ std::string FindRunningEngineDirectory(const std::vector<std::string>& gameNames
     return GetProcessDirectory(processId, processes);
 }
 
-int ReadEnginePortFile()
+std::optional<int> FindEnginePortFile()
 {
     const char* home = std::getenv("HOME");
     if (!home)
-        return 20001;
-    std::ifstream file(std::string(home) + "/.creaturesengine/port");
-    if (!file)
-        return 20001;
-    file.imbue(std::locale::classic());
+        return std::nullopt;
+    // A pipe or a folder in the file's place is not read, so it never blocks.
+    const FileReadResult file = ReadRegularFile(std::string(home) + "/.creaturesengine/port", 4096);
+    if (!file.IsRead())
+        return std::nullopt;
+    const std::string_view text =
+        TrimAsciiSpace(std::string_view(reinterpret_cast<const char*>(file.bytes.data()), file.bytes.size()));
     long port = 0;
-    if (!(file >> port) || port <= 0 || port > 65535)
-        return 20001;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), port);
+    if (error != std::errc() || end == text.data() || port <= 0 || port > 65535)
+        return std::nullopt;
     return static_cast<int>(port);
+}
+
+int ReadEnginePortFile()
+{
+    return FindEnginePortFile().value_or(DefaultEnginePort);
 }
 
 } // namespace CreatureConnection

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -37,7 +38,11 @@ std::string FindRunningEngineDirectory();
 std::string FindRunningEngineDirectory(const std::vector<std::string>& gameNames,
                                        const ProcessTable& processes);
 
-// The port in HOME/.creaturesengine/port, 20001 when the file gives none in 1..65535.
+inline constexpr int DefaultEnginePort = 20001;
+
+// The port in HOME/.creaturesengine/port; nothing when the file gives none in 1..65535.
+std::optional<int> FindEnginePortFile();
+// The same, DefaultEnginePort when the file gives none.
 int ReadEnginePortFile();
 
 } // namespace CreatureConnection

@@ -44,23 +44,25 @@ bool ExchangeSfcRequest(int port, std::string_view request, int connectTimeoutMs
     const int connectTimeout = connectTimeoutMs > 0 ? connectTimeoutMs : 5000;
     const int ioTimeout = ioTimeoutMs > 0 ? ioTimeoutMs : 5000;
     LoopbackSocket socket;
-    if (ConnectLoopback(port, connectTimeout, ioTimeout, socket) != LoopbackFailure::None)
+    if (ConnectLoopback(port, connectTimeout, socket) != LoopbackFailure::None)
     {
         error = "Nothing answered on port " + std::to_string(port);
         return false;
     }
     answered = true;
-    if (!socket.SendAll(request))
+    // One deadline for sending the request and reading the whole reply.
+    const Deadline deadline(ioTimeout);
+    if (!socket.SendAll(request, deadline))
     {
         error = "The engine stopped reading the request";
         return false;
     }
     for (;;)
     {
-        const LoopbackSocket::Received received = socket.ReceiveSome(reply, 65536);
+        const LoopbackSocket::Received received = socket.ReceiveSome(reply, 65536, deadline);
         if (received == LoopbackSocket::Received::Closed)
             return true;
-        if (received == LoopbackSocket::Received::Failed)
+        if (received == LoopbackSocket::Received::Failed || received == LoopbackSocket::Received::TimedOut)
         {
             error = "No reply within " + std::to_string(ioTimeout) + " ms";
             return false;

@@ -14,15 +14,15 @@ namespace
 {
 
 constexpr std::uint32_t UnmappedMaxScriptSize = 1048576;
+constexpr const char* ShrunkBlockError = "The engine's shared memory became smaller than its header";
 
 } // namespace
 
 SharedMemoryConnection::SharedMemoryConnection() : SharedMemoryConnection(GetKnownGameNames()) {}
 
 SharedMemoryConnection::SharedMemoryConnection(std::vector<std::string> knownGames)
-    : knownGames(std::move(knownGames))
+    : ConnectionBase(ConnectionType::SharedMemory), knownGames(std::move(knownGames))
 {
-    status.connectionType = ConnectionType::SharedMemory;
 }
 
 SharedMemoryConnection::~SharedMemoryConnection()
@@ -42,7 +42,7 @@ std::string SharedMemoryConnection::OpenGame(const std::string& game)
         return "Failed to open memory mapped file for '" + game + "'";
     mapping = SharedMapping::Open(SharedBlock::MappingName(game), true);
     // A block too small for its header cannot be the engine's either.
-    if (!mapping || mapping->Size() < SharedBlock::DataOffset)
+    if (!mapping || mapping->AccessibleSize() < SharedBlock::DataOffset)
         return "Failed to map shared memory for '" + game + "'";
     if (!SharedBlock::HasMagic(mapping->Data()))
         return "Invalid shared memory magic cookie for '" + game + "'";
@@ -121,20 +121,21 @@ void SharedMemoryConnection::Disconnect()
 
 std::uint32_t SharedMemoryConnection::DataCapacity() const
 {
+    const std::size_t accessible = mapping->AccessibleSize();
+    if (accessible < SharedBlock::DataOffset)
+        return 0;
     const std::uint32_t claimed = SharedBlock::ReadU32(mapping->Data(), SharedBlock::BufferSizeOffset);
-    const std::size_t available = mapping->Size() - SharedBlock::DataOffset;
-    return static_cast<std::uint32_t>(std::min<std::size_t>(claimed, available));
+    return static_cast<std::uint32_t>(std::min<std::size_t>(claimed, accessible - SharedBlock::DataOffset));
+}
+
+bool SharedMemoryConnection::HeaderAccessible() const
+{
+    return mapping->AccessibleSize() >= SharedBlock::DataOffset;
 }
 
 std::uint32_t SharedMemoryConnection::GetMaxScriptSize() const
 {
     return connected ? DataCapacity() : UnmappedMaxScriptSize;
-}
-
-void SharedMemoryConnection::CloseAfterCall(bool wasOpen)
-{
-    if (!(wasOpen && settings.keepOpen))
-        Disconnect();
 }
 
 bool SharedMemoryConnection::Execute(const std::string& script, std::string& reply, int& resultCode)
@@ -164,6 +165,14 @@ bool SharedMemoryConnection::Execute(const std::string& script, std::string& rep
 
     const std::string request = settings.prefixExecute ? "execute\n" + script : script;
     std::uint8_t* block = mapping->Data();
+    // The size is looked at again before every copy: the engine may have shrunk its block.
+    if (!HeaderAccessible())
+    {
+        mutex->Post();
+        status.lastError = ShrunkBlockError;
+        Disconnect();
+        return false;
+    }
     if (request.size() + 1 > DataCapacity())
     {
         mutex->Post();
@@ -199,6 +208,13 @@ bool SharedMemoryConnection::Execute(const std::string& script, std::string& rep
         return false;
     }
 
+    if (!HeaderAccessible())
+    {
+        mutex->Post();
+        status.lastError = ShrunkBlockError;
+        Disconnect();
+        return false;
+    }
     // The engine keeps the length within its buffer; one that claims more is cut to what is mapped.
     const std::uint32_t length =
         std::min(SharedBlock::ReadU32(block, SharedBlock::DataLengthOffset), DataCapacity());
@@ -208,8 +224,7 @@ bool SharedMemoryConnection::Execute(const std::string& script, std::string& rep
         --replyLength;
     reply.assign(data, replyLength);
     resultCode = static_cast<std::int32_t>(SharedBlock::ReadU32(block, SharedBlock::ResultCodeOffset));
-    lastReplyLength = reply.size();
-    status.lastReply = reply;
+    RecordReply(reply);
 
     mutex->Post();
     CloseAfterCall(wasOpen);
@@ -227,12 +242,6 @@ bool SharedMemoryConnection::ConnectWithRetry(int attempts, int initialDelayMs)
 {
     return RetryWithBackoff(
         attempts, initialDelayMs, [this] { return ConnectAndPing(*this); }, SleepWithJitter);
-}
-
-void SharedMemoryConnection::SetSettings(const ConnectionSettings& newSettings)
-{
-    if (!connected)
-        settings = newSettings;
 }
 
 } // namespace CreatureConnection

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "connection/ConnectionBase.h"
 #include "connection/EngineObjects.h"
-#include "connection/IConnection.h"
 
 namespace CreatureConnection
 {
@@ -14,7 +14,7 @@ namespace CreatureConnection
 // Runs scripts in an engine of the later games through its shared-memory script interface: take
 // the engine's mutex, write the request into its block, set the request event, wait for the
 // result event and read the reply and result code from the same block.
-class SharedMemoryConnection final : public IConnection
+class SharedMemoryConnection final : public ConnectionBase
 {
 public:
     SharedMemoryConnection();
@@ -26,33 +26,21 @@ public:
 
     bool Connect() override;
     void Disconnect() override;
-    bool IsConnected() const override { return connected; }
     bool Execute(const std::string& script, std::string& reply, int& resultCode) override;
     bool Ping() override;
     bool ConnectWithRetry(int attempts, int initialDelayMs) override;
-    ConnectionStatus GetStatus() const override { return status; }
-    ConnectionSettings GetSettings() const override { return settings; }
-    void SetSettings(const ConnectionSettings& newSettings) override;
     std::uint32_t GetMaxScriptSize() const override;
-    std::size_t GetLastReplyLength() const override { return lastReplyLength; }
-    void SetKeepOpen(bool keepOpen) override { settings.keepOpen = keepOpen; }
-    bool GetKeepOpen() const override { return settings.keepOpen; }
-    std::int32_t GetConnectedGame() const override { return 0; }
 
 private:
     // The failure text of opening the game's objects, empty on success.
     std::string OpenGame(const std::string& game);
     void CloseObjects();
-    // The bytes of the data area that lie inside the mapping, whatever the block claims.
+    // The bytes of the data area that lie inside the mapping and the engine's object as it is
+    // now, whatever the block claims.
     std::uint32_t DataCapacity() const;
-    // Closes the connection after a call, unless it was open before and is to stay open.
-    void CloseAfterCall(bool wasOpen);
+    bool HeaderAccessible() const;
 
     std::vector<std::string> knownGames;
-    ConnectionSettings settings;
-    ConnectionStatus status;
-    bool connected = false;
-    std::size_t lastReplyLength = 0;
     std::unique_ptr<NamedSemaphore> mutex;
     std::unique_ptr<NamedSemaphore> requestEvent;
     std::unique_ptr<NamedSemaphore> resultEvent;

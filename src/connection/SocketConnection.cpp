@@ -6,10 +6,16 @@
 namespace CreatureConnection
 {
 
-SocketConnection::SocketConnection()
+std::string BuildScriptPortRequest(const std::string& script, bool prefixExecute)
+{
+    std::string request = prefixExecute ? "execute\n" + script : script;
+    request += "\nrscr\n";
+    return request;
+}
+
+SocketConnection::SocketConnection() : ConnectionBase(ConnectionType::Socket)
 {
     settings.port = ReadEnginePortFile();
-    status.connectionType = ConnectionType::Socket;
 }
 
 SocketConnection::~SocketConnection()
@@ -43,10 +49,9 @@ bool SocketConnection::OpenTcpConnection()
 {
     status.state = ConnectionState::Connecting;
     status.lastError.clear();
-    const int ioTimeout = EffectiveIoTimeout(settings);
     const int connectTimeout = EffectiveConnectTimeout(settings);
     const std::string port = std::to_string(settings.port);
-    switch (ConnectLoopback(settings.port, connectTimeout, ioTimeout, socket))
+    switch (ConnectLoopback(settings.port, connectTimeout, socket))
     {
     case LoopbackFailure::None:
         connected = true;
@@ -82,22 +87,23 @@ bool SocketConnection::Execute(const std::string& script, std::string& reply, in
     if (!OpenTcpConnection())
         return false;
 
-    std::string request = settings.prefixExecute ? "execute\n" + script : script;
-    request += "\nrscr";
-    if (!socket.SendAll(request))
+    // One deadline for the whole exchange, however the engine spreads its bytes over it.
+    const Deadline deadline(EffectiveIoTimeout(settings));
+    if (!socket.SendAll(BuildScriptPortRequest(script, settings.prefixExecute), deadline))
     {
         status.lastError = "Failed to send script to engine";
         Disconnect();
         return false;
     }
+    socket.ShutdownSending();
 
     reply.clear();
     for (;;)
     {
-        const LoopbackSocket::Received received = socket.ReceiveSome(reply, 65535);
+        const LoopbackSocket::Received received = socket.ReceiveSome(reply, 65535, deadline);
         if (received == LoopbackSocket::Received::Closed)
             break;
-        if (received == LoopbackSocket::Received::Failed)
+        if (received == LoopbackSocket::Received::Failed || received == LoopbackSocket::Received::TimedOut)
         {
             status.lastError = "Failed to receive response from engine";
             Disconnect();
@@ -112,8 +118,7 @@ bool SocketConnection::Execute(const std::string& script, std::string& reply, in
         }
     }
     resultCode = 0;
-    lastReplyLength = reply.size();
-    status.lastReply = reply;
+    RecordReply(reply);
     Disconnect();
     return true;
 }
@@ -142,12 +147,6 @@ bool SocketConnection::ConnectWithRetry(int attempts, int initialDelayMs)
             return Execute("outs \"test\"", reply, resultCode) && resultCode == 0;
         },
         SleepWithJitter);
-}
-
-void SocketConnection::SetSettings(const ConnectionSettings& newSettings)
-{
-    if (!connected)
-        settings = newSettings;
 }
 
 } // namespace CreatureConnection

@@ -7,6 +7,7 @@
 #include <iconv.h>
 
 #include "utils/Settings.h"
+#include "utils/WineRegistry.h"
 
 namespace
 {
@@ -42,12 +43,46 @@ constexpr std::array<IconvCodePage, 14> IconvCodePages{{
     {1361, "JOHAB"},
 }};
 
-// Nothing for bytes the code page has no character for, or a text cut inside a character.
-std::optional<std::string> ConvertWithIconv(std::string_view bytes, const char* codePageName)
+const char* IconvName(int codePage)
 {
-    const iconv_t converter = ::iconv_open("UTF-8", codePageName);
-    if (converter == reinterpret_cast<iconv_t>(-1))
+    for (const IconvCodePage& page : IconvCodePages)
+    {
+        if (page.codePage == codePage)
+            return page.name;
+    }
+    return nullptr;
+}
+
+// A converter of the system's, closed when it goes.
+class Iconv
+{
+public:
+    Iconv(const char* to, const char* from) : converter(::iconv_open(to, from)) {}
+    ~Iconv()
+    {
+        if (IsOpen())
+            ::iconv_close(converter);
+    }
+    Iconv(const Iconv&) = delete;
+    Iconv& operator=(const Iconv&) = delete;
+    bool IsOpen() const { return converter != reinterpret_cast<iconv_t>(-1); }
+    iconv_t Get() const { return converter; }
+
+private:
+    iconv_t converter;
+};
+
+constexpr std::string_view ReplacementCharacter = "\xEF\xBF\xBD";
+
+// Nothing for bytes the code page has no character for, or a text cut inside a character, unless
+// such bytes are to be replaced: then each becomes U+FFFD.
+std::optional<std::string> ConvertWithIconv(std::string_view bytes, const char* codePageName,
+                                            bool replaceInvalid = false)
+{
+    const Iconv open("UTF-8", codePageName);
+    if (!open.IsOpen())
         return std::nullopt;
+    const iconv_t converter = open.Get();
     std::string text;
     std::string input(bytes);
     char* in = input.data();
@@ -73,13 +108,18 @@ std::optional<std::string> ConvertWithIconv(std::string_view bytes, const char* 
             }
             continue;
         }
-        if (errno != E2BIG)
+        if (errno == E2BIG)
+            continue;
+        if (replaceInvalid && inLeft > 0)
         {
-            failed = true;
-            break;
+            text += ReplacementCharacter;
+            ++in;
+            --inLeft;
+            continue;
         }
+        failed = true;
+        break;
     }
-    ::iconv_close(converter);
     if (failed)
         return std::nullopt;
     return text;
@@ -226,19 +266,83 @@ int UnicodeToCp1252(char32_t codePoint)
 
 int GetSystemAnsiCodePage()
 {
-    const SettingsReader* settings = GetActiveSettings();
-    return settings ? static_cast<int>(settings->ReadInt("Text/AnsiCodePage", 1252)) : 1252;
+    if (const SettingsReader* settings = GetActiveSettings())
+    {
+        if (const auto configured = settings->ReadInt("Text/AnsiCodePage", 0); configured > 0)
+            return static_cast<int>(configured);
+    }
+    return ReadWineAnsiCodePage(FindWinePrefix()).value_or(1252);
+}
+
+bool HasCodePageCodec(int codePage)
+{
+    return codePage == 65001 || codePage == 1252 || IconvName(codePage) != nullptr;
+}
+
+std::string ConvertCodePageToUtf8Replacing(std::string_view bytes, int codePage)
+{
+    if (codePage == 65001)
+    {
+        std::string text;
+        for (const char32_t c : DecodeUtf8(bytes))
+            AppendUtf8(text, c);
+        return text;
+    }
+    if (const char* name = IconvName(codePage))
+        return ConvertWithIconv(bytes, name, true).value_or(std::string());
+    return Windows1252ToUtf8(bytes);
+}
+
+std::string ConvertUtf8ToCodePage(std::string_view text, int codePage)
+{
+    std::string bytes;
+    bytes.reserve(text.size());
+    const char* name = IconvName(codePage);
+    const Iconv converter(name ? name : "CP1252", "UTF-8");
+    std::string character;
+    for (const char32_t c : DecodeUtf8(text))
+    {
+        if (c == U'\uFFFD')
+        {
+            bytes += '?';
+            continue;
+        }
+        if (codePage == 65001)
+        {
+            AppendUtf8(bytes, c);
+            continue;
+        }
+        if (!name)
+        {
+            const int byte = UnicodeToCp1252(c);
+            bytes += byte < 0 ? '?' : static_cast<char>(byte);
+            continue;
+        }
+        // One character at a time, so that one the code page lacks costs only itself.
+        character.clear();
+        AppendUtf8(character, c);
+        char* in = character.data();
+        std::size_t inLeft = character.size();
+        char out[16];
+        char* outNext = out;
+        std::size_t outLeft = sizeof out;
+        if (converter.IsOpen() &&
+            ::iconv(converter.Get(), &in, &inLeft, &outNext, &outLeft) != static_cast<std::size_t>(-1))
+            bytes.append(out, static_cast<std::size_t>(outNext - out));
+        else
+            bytes += '?';
+        if (converter.IsOpen())
+            ::iconv(converter.Get(), nullptr, nullptr, nullptr, nullptr);
+    }
+    return bytes;
 }
 
 std::optional<std::string> ConvertCodePageToUtf8(std::string_view bytes, int codePage)
 {
     if (codePage == 65001)
         return IsValidUtf8(bytes) ? std::optional<std::string>(bytes) : std::nullopt;
-    for (const IconvCodePage& page : IconvCodePages)
-    {
-        if (page.codePage == codePage)
-            return ConvertWithIconv(bytes, page.name);
-    }
+    if (const char* name = IconvName(codePage))
+        return ConvertWithIconv(bytes, name);
     return Windows1252ToUtf8(bytes);
 }
 

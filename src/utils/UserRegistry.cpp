@@ -70,6 +70,11 @@ void InMemoryUserRegistry::SetNumber(const std::string& key, const std::string& 
     keys[ToLowerAscii(key)][ToLowerAscii(name)] = value;
 }
 
+void InMemoryUserRegistry::SetBytes(const std::string& key, const std::string& name, const std::string& bytes)
+{
+    keys[ToLowerAscii(key)][ToLowerAscii(name)] = Bytes{bytes};
+}
+
 bool InMemoryUserRegistry::HasKey(const std::string& key) const
 {
     return keys.contains(ToLowerAscii(key)) || HasSubkeys(key);
@@ -110,7 +115,18 @@ std::optional<std::string> InMemoryUserRegistry::ReadText(const std::string& key
         return {};
     if (const auto* number = std::get_if<std::int64_t>(value))
         return std::to_string(*number);
-    return std::get<std::string>(*value);
+    if (const auto* text = std::get_if<std::string>(value))
+        return *text;
+    return {};
+}
+
+std::optional<std::string> InMemoryUserRegistry::ReadAnyValue(const std::string& key,
+                                                              const std::string& name) const
+{
+    const Value* value = Find(key, name);
+    if (const auto* bytes = value ? std::get_if<Bytes>(value) : nullptr)
+        return bytes->data;
+    return ReadText(key, name);
 }
 
 std::optional<std::int64_t> InMemoryUserRegistry::ReadNumber(const std::string& key,
@@ -121,7 +137,10 @@ std::optional<std::int64_t> InMemoryUserRegistry::ReadNumber(const std::string& 
         return {};
     if (const auto* number = std::get_if<std::int64_t>(value))
         return *number;
-    const std::string& text = std::get<std::string>(*value);
+    const auto* stored = std::get_if<std::string>(value);
+    if (!stored)
+        return {};
+    const std::string& text = *stored;
     std::int64_t number = 0;
     const auto result = std::from_chars(text.data(), text.data() + text.size(), number);
     if (result.ec != std::errc() || result.ptr != text.data() + text.size())

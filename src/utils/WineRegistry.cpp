@@ -3,10 +3,13 @@
 #include <charconv>
 #include <cstdlib>
 #include <fstream>
+#include <map>
+#include <mutex>
 #include <optional>
 #include <system_error>
 
 #include "utils/AsciiText.h"
+#include "utils/TextEncoding.h"
 
 namespace
 {
@@ -16,22 +19,53 @@ namespace fs = std::filesystem;
 // Far above any real prefix's files; a larger one is not read at all.
 constexpr std::uintmax_t MaxRegistryFileBytes = 256u * 1024u * 1024u;
 
-void AppendUtf8(std::string& out, std::uint32_t code)
+bool IsHighSurrogate(std::uint32_t unit)
 {
-    if (code < 0x80)
-        out += static_cast<char>(code);
-    else if (code < 0x800)
-    {
-        out += static_cast<char>(0xC0 | (code >> 6));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
-    else
-    {
-        out += static_cast<char>(0xE0 | (code >> 12));
-        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (code & 0x3F));
-    }
+    return unit >= 0xD800 && unit <= 0xDBFF;
 }
+
+bool IsLowSurrogate(std::uint32_t unit)
+{
+    return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// UTF-16 code units as UTF-8: a pair of surrogates is one character beyond U+FFFF, a lone
+// surrogate U+FFFD.
+class Utf16Appender
+{
+public:
+    explicit Utf16Appender(std::string& out) : out(out) {}
+    ~Utf16Appender() { Flush(); }
+    Utf16Appender(const Utf16Appender&) = delete;
+    Utf16Appender& operator=(const Utf16Appender&) = delete;
+
+    void Add(std::uint32_t unit)
+    {
+        if (pendingHigh != 0 && IsLowSurrogate(unit))
+        {
+            AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
+            pendingHigh = 0;
+            return;
+        }
+        Flush();
+        if (IsHighSurrogate(unit))
+            pendingHigh = unit;
+        else
+            AppendUtf8(out, IsLowSurrogate(unit) ? U'\uFFFD' : static_cast<char32_t>(unit));
+    }
+    // Ends a pair that never came.
+    void Flush()
+    {
+        if (pendingHigh != 0)
+            AppendUtf8(out, U'\uFFFD');
+        pendingHigh = 0;
+    }
+
+private:
+    std::string& out;
+    // The first half of a pair, 0 when none waits.
+    std::uint32_t pendingHigh = 0;
+};
 
 int HexDigitValue(char c)
 {
@@ -49,11 +83,33 @@ int HexDigitValue(char c)
 std::optional<std::string> ReadEscaped(std::string_view line, std::size_t& pos, char terminator)
 {
     std::string out;
+    // Wine writes every character beyond ASCII as \x and its UTF-16 code unit.
+    Utf16Appender units(out);
     while (pos < line.size())
     {
         const char c = line[pos++];
         if (c == terminator)
+        {
+            units.Flush();
             return out;
+        }
+        if (c == '\\' && pos < line.size() && line[pos] == 'x')
+        {
+            ++pos;
+            std::uint32_t code = 0;
+            std::size_t digits = 0;
+            for (; digits < 4 && pos < line.size() && HexDigitValue(line[pos]) >= 0; ++digits, ++pos)
+                code = code * 16 + static_cast<std::uint32_t>(HexDigitValue(line[pos]));
+            if (digits == 0)
+            {
+                units.Flush();
+                out += 'x';
+            }
+            else
+                units.Add(code);
+            continue;
+        }
+        units.Flush();
         if (c != '\\' || pos >= line.size())
         {
             out += c;
@@ -62,6 +118,18 @@ std::optional<std::string> ReadEscaped(std::string_view line, std::size_t& pos, 
         const char escaped = line[pos++];
         switch (escaped)
         {
+        case 'a':
+            out += '\a';
+            break;
+        case 'b':
+            out += '\b';
+            break;
+        case 'e':
+            out += '\x1B';
+            break;
+        case 'f':
+            out += '\f';
+            break;
         case 'n':
             out += '\n';
             break;
@@ -71,18 +139,9 @@ std::optional<std::string> ReadEscaped(std::string_view line, std::size_t& pos, 
         case 't':
             out += '\t';
             break;
-        case 'x':
-        {
-            std::uint32_t code = 0;
-            std::size_t digits = 0;
-            for (; digits < 4 && pos < line.size() && HexDigitValue(line[pos]) >= 0; ++digits, ++pos)
-                code = code * 16 + static_cast<std::uint32_t>(HexDigitValue(line[pos]));
-            if (digits == 0)
-                out += 'x';
-            else
-                AppendUtf8(out, code);
+        case 'v':
+            out += '\v';
             break;
-        }
         default:
             if (escaped >= '0' && escaped <= '7')
             {
@@ -97,6 +156,41 @@ std::optional<std::string> ReadEscaped(std::string_view line, std::size_t& pos, 
         }
     }
     return {};
+}
+
+// The bytes of hex data ("01,02,ff"); nothing when a byte is malformed.
+std::optional<std::string> ReadHexBytes(std::string_view data)
+{
+    std::string bytes;
+    while (!data.empty())
+    {
+        if (data.size() < 2 || HexDigitValue(data[0]) < 0 || HexDigitValue(data[1]) < 0)
+            return std::nullopt;
+        bytes += static_cast<char>(HexDigitValue(data[0]) * 16 + HexDigitValue(data[1]));
+        data.remove_prefix(2);
+        if (data.starts_with(','))
+            data.remove_prefix(1);
+        else if (!data.empty())
+            return std::nullopt;
+    }
+    return bytes;
+}
+
+// A string stored as UTF-16 bytes, up to its first zero unit.
+std::string Utf16BytesToUtf8(std::string_view bytes)
+{
+    std::string out;
+    Utf16Appender units(out);
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
+    {
+        const std::uint32_t unit = static_cast<std::uint8_t>(bytes[i]) |
+                                   (static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[i + 1])) << 8);
+        if (unit == 0)
+            break;
+        units.Add(unit);
+    }
+    units.Flush();
+    return out;
 }
 
 void ReadValue(std::string_view line, const std::string& key, InMemoryUserRegistry& into)
@@ -126,6 +220,20 @@ void ReadValue(std::string_view line, const std::string& key, InMemoryUserRegist
         std::size_t start = 1;
         if (const auto text = ReadEscaped(data, start, '"'))
             into.SetText(key, name, *text);
+    }
+    else if (data.starts_with("hex(1):") || data.starts_with("hex(2):"))
+    {
+        // A string that Wine wrote as its UTF-16 bytes, plain or expandable.
+        if (const auto bytes = ReadHexBytes(data.substr(7)))
+            into.SetText(key, name, Utf16BytesToUtf8(*bytes));
+    }
+    else if (data.starts_with("hex"))
+    {
+        // Binary data of any other type is kept for the readers that take a value whatever its type.
+        const std::size_t colon = data.find(':');
+        if (colon != std::string_view::npos)
+            if (const auto bytes = ReadHexBytes(data.substr(colon + 1)))
+                into.SetBytes(key, name, *bytes);
     }
     else if (data.starts_with("dword:"))
     {
@@ -208,6 +316,29 @@ fs::path FindWinePrefix()
     return !prefix.empty() && fs::is_directory(prefix, error) ? prefix : fs::path();
 }
 
+std::optional<int> ReadWineAnsiCodePage(const fs::path& prefix)
+{
+    if (prefix.empty())
+        return std::nullopt;
+    static std::mutex mutex;
+    static std::map<fs::path, std::optional<int>> codePages;
+    const std::lock_guard lock(mutex);
+    const auto known = codePages.find(prefix);
+    if (known != codePages.end())
+        return known->second;
+    std::optional<int> codePage;
+    const WineRegistry machine(prefix / "system.reg", prefix);
+    if (const auto text = machine.ReadText(R"(System\CurrentControlSet\Control\Nls\CodePage)", "ACP"))
+    {
+        int number = 0;
+        const auto [end, error] = std::from_chars(text->data(), text->data() + text->size(), number);
+        if (error == std::errc() && end == text->data() + text->size() && number > 0)
+            codePage = number;
+    }
+    codePages.emplace(prefix, codePage);
+    return codePage;
+}
+
 WineRegistry::WineRegistry(const fs::path& registryFile, fs::path prefixFolder)
     : prefix(std::move(prefixFolder))
 {
@@ -222,6 +353,13 @@ WineRegistry::WineRegistry(const fs::path& registryFile, fs::path prefixFolder)
     in.read(text.data(), static_cast<std::streamsize>(text.size()));
     text.resize(static_cast<std::size_t>(in.gcount()));
     ParseWineRegistryText(text, values);
+}
+
+std::optional<std::string> WineRegistry::ReadAnyValue(const std::string& key, const std::string& name) const
+{
+    if (std::optional<std::string> text = ReadText(key, name))
+        return text;
+    return values.ReadAnyValue(key, name);
 }
 
 std::optional<std::string> WineRegistry::ReadText(const std::string& key, const std::string& name) const

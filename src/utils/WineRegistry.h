@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -10,9 +11,9 @@
 // (HKEY_LOCAL_MACHINE), user.reg the current user's (HKEY_CURRENT_USER). A game installed under
 // Wine registers its folders there, so reading them finds it as Windows would.
 
-// The keys and the text and number values of a Wine registry file, added to the registry given;
-// binary and multi-string values are left out. False, with nothing added, when the text is not a
-// Wine registry file.
+// The keys and values of a Wine registry file, added to the registry given: texts (also those
+// written as UTF-16 bytes), numbers, and binary data for the readers of any type. False, with nothing added,
+// when the text is not a Wine registry file.
 bool ParseWineRegistryText(std::string_view text, InMemoryUserRegistry& into);
 
 // A path on a drive of the prefix ("C:\Games\C2") as the path it has here
@@ -22,6 +23,10 @@ std::string MapWinePrefixPath(const std::string& value, const std::filesystem::p
 
 // The Wine prefix of this user: WINEPREFIX, else ~/.wine; empty when that is not a folder.
 std::filesystem::path FindWinePrefix();
+
+// The system code page of the prefix, as its machine registry (system.reg) holds it; nothing
+// without a prefix or a usable value. Each prefix's file is read once per run.
+std::optional<int> ReadWineAnsiCodePage(const std::filesystem::path& prefix);
 
 // One registry file of a prefix, read once. Missing, oversized or malformed files give an empty
 // registry. Text values that are drive paths come back mapped into the prefix. The files belong
@@ -39,6 +44,7 @@ public:
     {
         return values.ReadNumber(key, name);
     }
+    std::optional<std::string> ReadAnyValue(const std::string& key, const std::string& name) const override;
     bool DeleteKey(const std::string& key) override { return values.DeleteKey(key); }
 
 private:

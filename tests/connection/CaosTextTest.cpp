@@ -32,6 +32,25 @@ TEST(CaosText, code_page_strings_keep_what_the_page_holds)
     EXPECT_EQ(CodePageToFontEncoding(0).codePage, 1252);
 }
 
+TEST(CaosText, other_scripts_code_pages_go_through_the_one_codec)
+{
+    const EngineTextConversion cyrillic = CodePageToFontEncoding(1251);
+    EXPECT_EQ(cyrillic.codePage, 1251);
+    EXPECT_EQ(FromCodePageString("\xC8\xE2\xE0\xED", cyrillic), "\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD"); // Иван
+    EXPECT_EQ(ToCodePageString("\xD0\x98\xD0\xB2\xD0\xB0\xD0\xBD \xE4\xB8\xAD", cyrillic),
+              "\xC8\xE2\xE0\xED ?");
+    // A byte the code page leaves undefined is one replacement character, not a lost reply.
+    EXPECT_EQ(FromCodePageString("a\x98"
+                                 "b",
+                                 cyrillic),
+              "a\xEF\xBF\xBD"
+              "b");
+
+    const EngineTextConversion japanese = CodePageToFontEncoding(932);
+    EXPECT_EQ(ToCodePageString("\xE6\x97\xA5\xD0\x98", japanese).substr(0, 2), "\x93\xFA"); // 日
+    EXPECT_EQ(FromCodePageString("\x93\xFA", japanese), "\xE6\x97\xA5");
+}
+
 TEST(CaosText, char_code_fragment)
 {
     EXPECT_EQ(BuildCaosCharCodeOutput("hist name va00"),

@@ -1,12 +1,19 @@
 #include <chrono>
 #include <deque>
+#include <filesystem>
+#include <fstream>
 #include <thread>
 
 #include <gtest/gtest.h>
 
+#include "connection/ConnectionFactory.h"
 #include "connection/ConnectionManager.h"
 #include "connection/FakeAutomation.h"
+#include "connection/RunningEngines.h"
 #include "connection/ScriptedConnection.h"
+#include "connection/ScriptedPeer.h"
+#include "support/ScopedVariable.h"
+#include "support/TempFolder.h"
 
 using namespace CreatureConnection;
 
@@ -300,4 +307,57 @@ TEST(ConnectionManager, shutdown_clears_the_instance)
     ConnectionManager::Shutdown();
     EXPECT_EQ(ConnectionManager::Instance(), nullptr);
     ConnectionManager::Shutdown();
+}
+
+TEST(ConnectionManagerTransport, the_later_engine_is_reached_over_the_port_its_port_file_names)
+{
+    ScriptedPeer engine(
+        [](ScriptedPeer& peer, int client)
+        {
+            const std::string request = peer.ReadUntil(client, [](const std::string& received)
+                                                       { return received.ends_with("rscr\n"); });
+            peer.Send(client, request.starts_with("outs wnam") ? "Norn Town" : "ok");
+        });
+    ASSERT_TRUE(engine.Listening());
+    TempFolder home;
+    std::filesystem::create_directory(home.Path() / ".creaturesengine");
+    // As text of its own: a stream would group the digits under a comma-decimal locale.
+    std::ofstream(home.Path() / ".creaturesengine" / "port") << std::to_string(engine.Port()) + "\n";
+    ScopedVariable variable("HOME", home.Path().c_str());
+
+    const auto dispatcher = std::make_shared<QueuedDispatcher>();
+    // No shared memory on this machine, whatever other tests publish meanwhile.
+    ConnectionManager manager(
+        dispatcher, {},
+        [] {
+            return ChooseEngineConnectionType({false, FindEnginePortFile().has_value(), false});
+        });
+    manager.ConnectIfIdle(3);
+    ASSERT_TRUE(dispatcher->RunUntil([&] { return !manager.IsConnecting(3); }));
+    ASSERT_TRUE(manager.IsConnected(3));
+    EXPECT_EQ(manager.GetTransportName(3), "TCP port " + std::to_string(engine.Port()));
+
+    // No "execute" line goes in front of a script over the TCP port.
+    const CaosResult result = manager.Execute(3, "outs wnam");
+    EXPECT_TRUE(result.success) << result.errorMessage;
+    EXPECT_EQ(result.reply, "Norn Town");
+    EXPECT_EQ(manager.GetWorldName(), "Norn Town");
+}
+
+TEST(ConnectionFactory, the_later_engine_is_reached_where_it_shows_itself)
+{
+    const struct
+    {
+        EngineTransportSigns signs;
+        ConnectionType kind;
+    } rows[] = {
+        {{false, false, false}, ConnectionType::SharedMemory},
+        {{true, false, false}, ConnectionType::SharedMemory},
+        {{true, true, true}, ConnectionType::SharedMemory},
+        {{false, true, false}, ConnectionType::Socket},
+        {{false, false, true}, ConnectionType::Socket},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(ChooseEngineConnectionType(row.signs), row.kind)
+            << row.signs.sharedMemory << row.signs.portFile << row.signs.portListening;
 }

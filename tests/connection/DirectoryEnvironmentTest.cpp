@@ -212,3 +212,20 @@ TEST(DirectoryEnvironment, built_from_the_files_of_an_install)
     EXPECT_TRUE(HasSubdirectory(install.Path().string(), true));
     EXPECT_FALSE(HasSubdirectory(install.Path().string(), false));
 }
+
+TEST(DirectoryEnvironment, drive_paths_of_an_install_under_wine_lie_in_its_prefix)
+{
+    EXPECT_EQ(FindWinePrefixOfFolder("/home/u/.wine/drive_c/Games/DS"), "/home/u/.wine");
+    EXPECT_EQ(FindWinePrefixOfFolder("/home/u/.wine/drive_c"), "/home/u/.wine");
+    EXPECT_EQ(FindWinePrefixOfFolder("/home/u/drive_cx/DS"), "");
+    EXPECT_EQ(FindWinePrefixOfFolder("/games/DS"), "");
+
+    DirectoryEnvironment environment;
+    environment.installDirectory = "/p/drive_c/Games/DS";
+    environment.winePrefix = "/p";
+    environment.findNameIgnoringCase = [](const std::string& folder, const std::string& name)
+    { return folder == "/p/drive_c/" && name == "GAMES" ? std::string("Games") : name; };
+    EXPECT_EQ(ResolvePath(environment, "C:\\GAMES\\DS\\Genetics\\"), "/p/drive_c/Games/DS/Genetics/");
+    EXPECT_EQ(ResolvePath(environment, "d:\\Disc\\..\\x"), "/p/dosdevices/d:/x");
+    EXPECT_EQ(ResolvePath(environment, "Genetics\\"), "/p/drive_c/Games/DS/Genetics/");
+}

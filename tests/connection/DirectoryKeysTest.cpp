@@ -123,6 +123,12 @@ TEST(DirectoryKeys, player_data_under_documents)
               std::vector<std::string>{"/games/C3/"});
     EXPECT_EQ(BuildWorldDirectory(environment, InInstall, "Genetics Directory", "Albia"),
               "/games/DS/My Worlds/Albia/Genetics/");
+    // A world name from the game becomes part of a path only as a plain name.
+    for (const char* name : {"../secret", "..", ".", "a/b", "a\\b"})
+        EXPECT_EQ(BuildWorldDirectory(environment, InInstall, "Genetics Directory", name), "") << name;
+    EXPECT_EQ(BuildWorldDirectory(environment, InInstall, "Genetics Directory", std::string("a\0b", 3)), "");
+    EXPECT_EQ(BuildWorldDirectory(environment, InInstall, "Genetics Directory", "..Albia"),
+              "/games/DS/My Worlds/..Albia/Genetics/");
 }
 
 TEST(DirectoryKeys, queries_read_the_install)

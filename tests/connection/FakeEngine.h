@@ -150,6 +150,27 @@ public:
     int RequestValue() const { return Value(request); }
     void TakeMutex() { sem_wait(mutex); }
     void ReleaseMutex() { sem_post(mutex); }
+    // Waits for a client's request, as the engine does; false after two seconds without one.
+    bool WaitForRequest()
+    {
+        timespec until{};
+        clock_gettime(CLOCK_REALTIME, &until);
+        until.tv_sec += 2;
+        return sem_timedwait(request, &until) == 0;
+    }
+    void PostResult() { sem_post(result); }
+    // Gives the object another size, as an engine that shrinks its block would. The test's own
+    // mapping keeps its length and must not be touched past the new size.
+    void Resize(std::size_t bytes)
+    {
+        const int descriptor =
+            shm_open(CreatureConnection::SharedBlock::MappingName(game).c_str(), O_RDWR, 0);
+        if (descriptor >= 0)
+        {
+            (void)ftruncate(descriptor, static_cast<off_t>(bytes));
+            close(descriptor);
+        }
+    }
 
 private:
     std::string game;

@@ -26,7 +26,7 @@ TEST(GameScriptPatches, population_check_genus)
 
 TEST(GameScriptPatches, a_replacement_takes_the_match_and_keeps_the_white_space_around_it)
 {
-    const std::regex anchor = CompileCaosPattern(R"(seta\s+va16\s+targ)");
+    const CaosPattern anchor = CompileCaosPattern(R"(seta\s+va16\s+targ)");
     EXPECT_EQ(ReplaceSingleMatch("inst\nseta  va16 targ\nendm", anchor, "X"), "inst\nX\nendm");
     EXPECT_EQ(ReplaceSingleMatch("seta va16 targ", anchor, "X"), "X");
 }
@@ -56,4 +56,23 @@ TEST(GameScriptPatches, cot_hatch_patch)
     EXPECT_TRUE(IsCotHatchScriptPatched(patched.text));
     EXPECT_FALSE(IsCotHatchScriptPatched("inst\nnewc 4 targ 1 va80 _p1_\nendm"));
     EXPECT_FALSE(PatchCotHatchScript("newc 4 targ 1 va80 _p1_ newc 4 targ 1 va80 _p1_").ok);
+}
+
+TEST(GameScriptPatches, long_runs_of_blanks_are_scanned_without_recursion)
+{
+    const std::string blanks(100000, ' ');
+    EXPECT_EQ(FindPopulationCheckGenus("totl" + blanks + "4 7 0 ge 4"), 7);
+    EXPECT_EQ(FindPopulationCheckGenus(blanks + "totl 4 7 0 ge 4" + blanks), 7);
+    EXPECT_EQ(FindPopulationCheckGenus("totl" + blanks + "4 7 0 ge x"), std::nullopt);
+    const std::string words = [&]
+    {
+        std::string text;
+        for (int i = 0; i < 20000; ++i)
+            text += "seta\t\t";
+        return text;
+    }();
+    EXPECT_FALSE(PatchEggDropScript(words + blanks).ok);
+    EXPECT_FALSE(IsCotHatchScriptPatched(blanks + words));
+    // Matches that touch share the blank between them, as the regular expressions would.
+    EXPECT_EQ(CompileCaosPattern(R"(seta\s+va16\s+targ)").CountMatches("seta va16 targ seta va16 targ"), 2u);
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "connection/FakeEngine.h"
 #include "connection/InstallationClassification.h"
 #include "support/ScopedTestingHook.h"
 #include "support/ScopedVariable.h"
@@ -61,7 +62,8 @@ TEST(InstallationClassification, the_installation_above_the_genome_decides)
         EXPECT_EQ(ClassifyGameInstallation((install / "Genetics" / "Old" / "norn.gen").string(), false), 0);
     }
     EXPECT_EQ(ClassifyGameInstallation("", false), 0);
-    EXPECT_EQ(ClassifyGameInstallation("", true), 0) << "no engine runs";
+    EXPECT_EQ(ClassifyGameInstallation("", true, {UniqueGameName()}, ProcessTable("/nonexistent/proc")), 0)
+        << "no engine runs";
 }
 
 TEST(InstallationClassification, a_world_under_documents_is_traced_through_the_registry)
@@ -94,4 +96,22 @@ TEST(InstallationClassification, only_existing_regular_files_are_candidates)
         AppendExistingFileUnique(files, folder.File(name));
     AppendExistingFileUnique(files, "");
     EXPECT_EQ(files, std::vector<std::string>{folder.File("machine.cfg")});
+}
+
+TEST(InstallationClassification, a_creatures_village_under_wine_is_found_by_its_drive_paths)
+{
+    PrivateHome home;
+    TempFolder prefix;
+    const std::filesystem::path install = prefix.Path() / "drive_c" / "Program Files" / "Creatures Village";
+    std::filesystem::create_directories(install / "Genetics");
+    std::filesystem::create_directories(install / "Bootstrap" / "001 World");
+    // Written by the Windows game: drive paths, backslashes, and letter case that is not the disk's.
+    std::ofstream(install / "machine.cfg")
+        << "\"Game Name\" \"Creatures Village\"\n"
+           "\"Main Directory\" \"C:\\\\PROGRAM FILES\\\\creatures village\\\\\"\n"
+           "\"Genetics Directory\" \"C:\\\\Program Files\\\\Creatures Village\\\\genetics\"\n";
+    std::ofstream(install / "user.cfg") << "SplitDirectory 0\n";
+    const std::string genome = (install / "Genetics" / "norn.gen").string();
+    EXPECT_EQ(FindMachineCfgForGenomeFile(genome), (install / "machine.cfg").string());
+    EXPECT_EQ(ClassifyGameInstallation(genome, false), 1);
 }

@@ -33,6 +33,18 @@ inline int BindLoopback(int port, bool listening)
     return descriptor;
 }
 
+// Waits until the socket has something to read, looking every 20 ms whether to stop instead.
+inline bool WaitReadableUntil(int descriptor, const std::function<bool()>& stopped)
+{
+    while (!stopped())
+    {
+        pollfd watch{descriptor, POLLIN, 0};
+        if (::poll(&watch, 1, 20) > 0)
+            return true;
+    }
+    return false;
+}
+
 inline int BoundPort(int descriptor)
 {
     sockaddr_in address{};
@@ -144,13 +156,7 @@ public:
 private:
     bool WaitReadable(int descriptor) const
     {
-        while (!stop)
-        {
-            pollfd watch{descriptor, POLLIN, 0};
-            if (::poll(&watch, 1, 20) > 0)
-                return true;
-        }
-        return false;
+        return WaitReadableUntil(descriptor, [this] { return stop.load(); });
     }
 
     void Serve()
@@ -188,9 +194,9 @@ private:
             }
             else
             {
-                while (WaitReadable(client) && ::recv(client, buffer, sizeof buffer, 0) > 0)
-                {
-                }
+                // Silent until the server stops, even after the client has stopped sending.
+                while (!stop)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
             }
             ::close(client);
         }

@@ -1,6 +1,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "connection/FakeEngine.h"
@@ -91,6 +93,10 @@ TEST(RunningEngines, port_file_below_home)
     }
     std::filesystem::remove(home.Path() / ".creaturesengine" / "port");
     EXPECT_EQ(ReadEnginePortFile(), 20001);
+    // A pipe in the file's place is never opened, so nothing waits for a writer.
+    ASSERT_EQ(mkfifo((home.Path() / ".creaturesengine" / "port").c_str(), 0600), 0);
+    EXPECT_EQ(ReadEnginePortFile(), 20001);
+    EXPECT_EQ(FindEnginePortFile(), std::nullopt);
     ScopedVariable noHome("HOME", nullptr);
     EXPECT_EQ(ReadEnginePortFile(), 20001);
 }

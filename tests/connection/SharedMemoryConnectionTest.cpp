@@ -270,3 +270,55 @@ TEST(SharedMemoryConnection, retry_pings_and_closes_unless_kept_open)
     EXPECT_TRUE(connection.ConnectWithRetry(3, 100));
     EXPECT_TRUE(connection.IsConnected());
 }
+
+TEST(SharedMemoryConnection, an_engine_that_shrinks_its_block_fails_the_call_without_a_crash)
+{
+    // Three pages; memory past the first one is gone once the object keeps only one, and
+    // touching it would raise SIGBUS.
+    constexpr std::size_t Page = 4096;
+    GameObjects engine(UniqueGameName(), 3 * Page);
+    ASSERT_TRUE(engine.Made());
+    SharedMemoryConnection connection;
+    ConnectionSettings settings = SettingsFor(engine.Game(), 1000);
+    settings.keepOpen = true;
+    connection.SetSettings(settings);
+    ASSERT_TRUE(connection.Connect());
+
+    // Shrunk before the request: it would be copied past the first page.
+    engine.Resize(Page);
+    EXPECT_EQ(connection.GetMaxScriptSize(), Page - SharedBlock::DataOffset);
+    EXPECT_FALSE(Execute(connection, std::string(2 * Page, 'x')).ran);
+    EXPECT_EQ(connection.GetStatus().lastError, "Script too large for buffer");
+    EXPECT_EQ(engine.RequestValue(), 0);
+
+    // Shrunk while the engine answers with a reply that claims two pages: what is left is read.
+    engine.Resize(SharedBlock::DataOffset + 3 * Page);
+    const auto answerThenShrink = [&engine](std::size_t keep)
+    {
+        return std::thread(
+            [&engine, keep]
+            {
+                if (engine.WaitForRequest())
+                {
+                    SharedBlock::WriteU32(engine.Block(), SharedBlock::DataLengthOffset, 2 * Page);
+                    engine.Resize(keep);
+                }
+                engine.PostResult();
+            });
+    };
+    std::thread answering = answerThenShrink(Page);
+    ScriptRun run = Execute(connection, "outs \"hi\"");
+    answering.join();
+    EXPECT_TRUE(run.ran) << connection.GetStatus().lastError;
+    // The last byte left is the zero that ends it.
+    EXPECT_EQ(run.reply.size(), Page - SharedBlock::DataOffset - 1);
+
+    // Shrunk below its header: nothing more is read from it.
+    answering = answerThenShrink(4);
+    run = Execute(connection, "outs \"hi\"");
+    answering.join();
+    EXPECT_FALSE(run.ran);
+    EXPECT_EQ(connection.GetStatus().lastError, "The engine's shared memory became smaller than its header");
+    EXPECT_FALSE(connection.IsConnected());
+    EXPECT_EQ(engine.MutexValue(), 1);
+}

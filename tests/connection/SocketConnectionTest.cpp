@@ -16,7 +16,7 @@ namespace
 
 bool EndsWithRscr(const std::string& received)
 {
-    return received.size() >= 5 && received.compare(received.size() - 5, 5, "\nrscr") == 0;
+    return received.ends_with("\nrscr\n");
 }
 
 ConnectionSettings OnPort(int port, int ioTimeoutMs = 2000)
@@ -51,12 +51,13 @@ TEST(SocketConnection, one_connection_per_script_ended_by_rscr)
     connection.SetSettings(prefixed);
     EXPECT_TRUE(Execute(connection, "outs 2").ran);
     EXPECT_FALSE(connection.IsConnected());
-    EXPECT_EQ(engine.Requests(), (std::vector<std::string>{"outs \"hi\"\nrscr", "execute\nouts 2\nrscr"}));
+    EXPECT_EQ(engine.Requests(),
+              (std::vector<std::string>{"outs \"hi\"\nrscr\n", "execute\nouts 2\nrscr\n"}));
 
     connection.SetSettings(OnPort(engine.Port()));
     EXPECT_TRUE(connection.Ping());
     EXPECT_TRUE(connection.ConnectWithRetry(2, 10));
-    EXPECT_EQ(engine.Requests().back(), "outs \"test\"\nrscr");
+    EXPECT_EQ(engine.Requests().back(), "outs \"test\"\nrscr\n");
     EXPECT_FALSE(connection.ConnectWithRetry(0, 10));
 }
 

@@ -1,4 +1,9 @@
+#include <fstream>
+
 #include <gtest/gtest.h>
+
+#include "support/ScopedVariable.h"
+#include "support/TempFolder.h"
 
 #include "utils/Settings.h"
 #include "utils/TextEncoding.h"
@@ -89,10 +94,29 @@ TEST(TextEncoding, bytes_a_code_page_cannot_read_give_nothing)
 
 TEST(TextEncoding, the_code_page_is_a_setting)
 {
+    // A prefix without a registry, whatever this machine's own Wine holds.
+    TempFolder prefix;
+    ScopedVariable wine("WINEPREFIX", prefix.Path().c_str());
     EXPECT_EQ(GetSystemAnsiCodePage(), 1252);
     InMemorySettings settings;
     ScopedActiveSettings active(&settings);
     EXPECT_EQ(GetSystemAnsiCodePage(), 1252);
+    settings.Set("Text/AnsiCodePage", "1250");
+    EXPECT_EQ(GetSystemAnsiCodePage(), 1250);
+}
+
+TEST(TextEncoding, without_the_setting_the_code_page_is_the_wine_prefix_s)
+{
+    TempFolder prefix;
+    std::ofstream(prefix.Path() / "system.reg")
+        << "WINE REGISTRY Version 2\n;; All keys relative to \\\\Machine\n\n"
+           "[System\\\\CurrentControlSet\\\\Control\\\\Nls\\\\CodePage] 1700000000\n"
+           "\"ACP\"=\"1251\"\n\"OEMCP\"=\"866\"\n";
+    ScopedVariable wine("WINEPREFIX", prefix.Path().c_str());
+    EXPECT_EQ(GetSystemAnsiCodePage(), 1251);
+    InMemorySettings settings;
+    ScopedActiveSettings active(&settings);
+    EXPECT_EQ(GetSystemAnsiCodePage(), 1251);
     settings.Set("Text/AnsiCodePage", "1250");
     EXPECT_EQ(GetSystemAnsiCodePage(), 1250);
 }

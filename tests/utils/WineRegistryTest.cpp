@@ -124,6 +124,48 @@ TEST(WineRegistryFile, a_game_registered_under_wine_is_found_with_this_systems_s
               (prefix.Path() / "drive_c").string() + "/C2/Images/");
 }
 
+TEST(WineRegistryText, utf16_strings_escapes_and_characters_beyond_the_basic_plane)
+{
+    InMemoryUserRegistry registry;
+    ASSERT_TRUE(ParseWineRegistryText("WINE REGISTRY Version 2\n"
+                                      "[Software\\\\A] 1\n"
+                                      // "C:\x" then a zero unit and junk, as UTF-16 bytes.
+                                      "\"Wide\"=hex(1):43,00,3a,00,5c,00,78,00,00,00,79,00\n"
+                                      "\"Expandable\"=hex(2):25,00,\\\n  48,00,25,00,00,00\n"
+                                      "\"Controls\"=\"\\a\\b\\e\\f\\v\"\n"
+                                      // U+1F41B as its two surrogates, then one that lacks its pair.
+                                      "\"Bug\"=\"\\xd83d\\xdc1b!\\xd83d\"\n"
+                                      "\"Name\"=hex:4e,6f,72,6e,00,ff\n"
+                                      "\"Broken\"=hex(1):4\n",
+                                      registry));
+    EXPECT_EQ(registry.ReadText("Software\\A", "Wide"), "C:\\x");
+    EXPECT_EQ(registry.ReadText("Software\\A", "Expandable"), "%H%");
+    EXPECT_EQ(registry.ReadText("Software\\A", "Controls"), "\a\b\x1B\f\v");
+    EXPECT_EQ(registry.ReadText("Software\\A", "Bug"), "\xF0\x9F\x90\x9B!\xEF\xBF\xBD");
+    // Binary data is no text, but a reader of any type gets its bytes.
+    EXPECT_FALSE(registry.ReadText("Software\\A", "Name"));
+    EXPECT_EQ(registry.ReadAnyValue("Software\\A", "Name"), std::string("Norn\0\xFF", 6));
+    EXPECT_FALSE(registry.ReadAnyValue("Software\\A", "Broken"));
+}
+
+TEST(WineRegistryFile, a_world_name_stored_as_binary_data_still_names_the_world)
+{
+    TempFolder prefix;
+    WriteText(prefix.Path() / "user.reg",
+              "WINE REGISTRY Version 2\n"
+              "[Software\\\\Gameware Development\\\\Creatures 2\\\\Current World] 1\n"
+              "\"Name\"=hex:4e,6f,72,6e,20,54,6f,77,6e,00\n"
+              "[Software\\\\Gameware Development\\\\World Switcher\\\\Norn Town\\\\1.0] 1\n"
+              "\"Genetics Directory\"=\"C:\\\\Worlds\\\\Norn Town\\\\Genetics\"\n"
+              "[Software\\\\Gameware Development\\\\Creatures 2\\\\1.0] 1\n"
+              "\"Genetics Directory\"=\"C:\\\\C2\\\\Genetics\"\n");
+    WineRegistry registry(prefix.Path() / "user.reg", prefix.Path());
+    SetUserRegistryForTesting(&registry);
+    EXPECT_EQ(CreatureConnection::GetC1C2RegistryDirectory(2, "Genetics Directory"),
+              (prefix.Path() / "drive_c").string() + "/Worlds/Norn Town/Genetics/");
+    SetUserRegistryForTesting(nullptr);
+}
+
 namespace
 {
 

@@ -288,8 +288,10 @@ void CoverPanel::UpdateGameStatus()
     }
     if (connected)
     {
-        statusLabel->SetLabel(
-            wxString::Format("Running Game (%s)", wxString::FromUTF8(manager->GetGameName(gameType))));
+        std::string game = manager->GetGameName(gameType);
+        if (const std::string transport = manager->GetTransportName(gameType); !transport.empty())
+            game += ", " + transport;
+        statusLabel->SetLabel(wxString::Format("Running Game (%s)", wxString::FromUTF8(game)));
     }
     else if (manager->IsConnecting(gameType))
     {
