@@ -7,11 +7,11 @@
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include "ScratchFile.h"
-#include "model/GenomeReader.h"
 #include "io/containers/EggAgentBuilder.h"
 #include "io/containers/LittleEndian.h"
 #include "io/containers/PrayFile.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 
 namespace
 {

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "analysis/GenomeValidator.h"
-#include "model/GenomeReader.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

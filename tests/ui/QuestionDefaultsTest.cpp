@@ -7,7 +7,6 @@
 
 #include "analysis/AnalysisGenomes.h"
 #include "analysis/DependencyReport.h"
-#include "ui/MenuCommandIds.h"
 #include "app/ProcessorCheckEntry.h"
 #include "io/GeneClipboardText.h"
 #include "model/GeneTypes.h"
@@ -16,6 +15,7 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "ui/AutoSave.h"
+#include "ui/MenuCommandIds.h"
 #include "ui/SmartPasteDialog.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"

@@ -14,8 +14,8 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "ui/PageHost.h"
-#include "view/pages/BrainTables.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "view/pages/BrainTables.h"
 #include "view/pages/PanelLayout.h"
 
 namespace

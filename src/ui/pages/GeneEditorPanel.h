@@ -16,9 +16,7 @@
 
 #include "ui/controls/ListSelectionCache.h"
 #include "ui/controls/TextWidthCache.h"
-#include "view/geneeditor/GeneColumnFitting.h"
 #include "ui/geneeditor/GeneContextMenu.h"
-#include "view/geneeditor/GeneListRows.h"
 #include "ui/pages/BasePanel.h"
 #include "undo/EditHost.h"
 #include "view/geneeditor/GeneColumnFitting.h"

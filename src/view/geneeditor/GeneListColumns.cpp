@@ -7,10 +7,10 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
-#include "view/geneeditor/GeneNames.h"
-#include "view/geneeditor/TextCase.h"
 #include "undo/GeneDropPlan.h"
 #include "undo/commands/GeneCommand.h"
+#include "view/geneeditor/GeneNames.h"
+#include "view/geneeditor/TextCase.h"
 
 const std::array<std::string_view, GeneListColumn::Count> GeneListColumnHeaders{
     "#", "Gen #", "G-ID", "Variant", "Switch On", "Sex", "M/D/C", "Deg", "Description", "Type"};
