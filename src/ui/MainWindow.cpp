@@ -14,6 +14,7 @@
 #include "model/Genome.h"
 #include "model/NeuronNamesRegistry.h"
 #include "model/VersionNameData.h"
+#include "ui/AutoSave.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/DpiScaling.h"
 #include "ui/GenomeLoadProgressDialog.h"
