@@ -127,11 +127,8 @@ void MainWindow::OnFileNew(wxCommandEvent&)
         CallAfter(
             [this]
             {
-                if (!geneEditorPage)
-                    return;
-                auto* click = new wxCommandEvent(wxEVT_BUTTON, GeneEditorPanel::EditButtonId);
-                click->SetEventObject(geneEditorPage);
-                geneEditorPage->GetEventHandler()->QueueEvent(click);
+                if (geneEditorPage && genome && genome->GetGeneCount() > 0)
+                    geneEditorPage->OpenGeneEditor(genome->GetGene(0));
             });
     }
 }
@@ -207,6 +204,8 @@ void MainWindow::OnUpdateRevert(wxUpdateUIEvent& event)
     event.Enable(genome && !filePath.empty() && !liveGenome && wxFileName::FileExists(filePath));
 }
 
+// The menu shows the gene commands disabled on every other page, but GTK fires their
+// accelerators regardless: none may act on a gene list the user cannot see.
 bool MainWindow::IsGeneEditorCurrent() const
 {
     const int selection = notebook->GetSelection();
@@ -218,7 +217,7 @@ void MainWindow::OnEditCut(wxCommandEvent&)
 {
     if (wxTextEntry* entry = FocusedTextEntry())
         entry->Cut();
-    else if (geneEditorPage)
+    else if (IsGeneEditorCurrent())
         geneEditorPage->CutSelectedGenes();
 }
 
@@ -226,7 +225,7 @@ void MainWindow::OnEditCopy(wxCommandEvent&)
 {
     if (wxTextEntry* entry = FocusedTextEntry())
         entry->Copy();
-    else if (geneEditorPage)
+    else if (IsGeneEditorCurrent())
         geneEditorPage->CopySelectedGenes();
 }
 
@@ -234,13 +233,13 @@ void MainWindow::OnEditPaste(wxCommandEvent&)
 {
     if (wxTextEntry* entry = FocusedTextEntry())
         entry->Paste();
-    else if (geneEditorPage)
+    else if (IsGeneEditorCurrent())
         geneEditorPage->PasteGenes();
 }
 
 void MainWindow::OnEditPasteVariant(wxCommandEvent& event)
 {
-    if (!geneEditorPage)
+    if (!IsGeneEditorCurrent())
         return;
     switch (event.GetId())
     {
@@ -283,21 +282,22 @@ void MainWindow::OnUpdateDelete(wxUpdateUIEvent& event)
 
 void MainWindow::OnEditNewGene(wxCommandEvent&)
 {
-    CreateNewGene();
+    if (IsGeneEditorCurrent())
+        CreateNewGene();
 }
 
 void MainWindow::OnEditEditGene(wxCommandEvent&)
 {
-    if (!geneEditorPage || !genome)
+    if (!IsGeneEditorCurrent() || !genome)
         return;
     const std::vector<std::size_t> selected = geneEditorPage->GetSelectedGeneIndices();
     if (!selected.empty() && selected.front() < genome->GetGeneCount())
-        geneEditorPage->OpenGeneEditor(genome->GetGene(selected.front()));
+        geneEditorPage->RequestGeneEditor(genome->GetGene(selected.front()));
 }
 
 void MainWindow::OnEditBatchEdit(wxCommandEvent& event)
 {
-    if (!geneEditorPage || !genome)
+    if (!IsGeneEditorCurrent() || !genome)
         return;
     const std::vector<std::size_t> selected = geneEditorPage->GetSelectedGeneIndices();
     if (selected.size() >= 2 &&
@@ -401,7 +401,7 @@ void MainWindow::OnToolsCompare(wxCommandEvent&)
     choice.wildcard = GenomeFileWildcard();
     const wxString chosen = GetPrompt().ChooseFile(choice);
     if (!chosen.empty())
-        (new ComparisonWindow(nullptr, filePath, chosen, liveGenome, false))->Show();
+        (new ComparisonWindow(this, genome.get(), filePath, chosen, liveGenome, false))->Show();
 }
 
 void MainWindow::OnToolNotAvailable(wxCommandEvent& event)

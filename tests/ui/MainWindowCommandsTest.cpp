@@ -248,3 +248,38 @@ TEST_F(MainWindowFixture, a_mutation_is_previewed_until_accepted_and_undone_in_o
     EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
     EXPECT_EQ(window->GetGenome()->GetGeneticErrors().GetTotalCount(), 0);
 }
+
+// GTK fires the accelerators of menu items it shows disabled: on another page none may touch the
+// genes selected on the hidden gene list.
+TEST_F(MainWindowFixture, gene_commands_do_nothing_while_another_page_is_shown)
+{
+    Open(Genome3("norn.gen", 4));
+    window->ShowGeneAt(1);
+    RunCommand(*window, 6037);
+    window->GetNotebook()->SetSelection(0);
+    for (int id : {6036, 6038, 6039, 6040, 6041, 6042, 6044, 6045, 6046, 6047, 6048})
+    {
+        SCOPED_TRACE(id);
+        RunCommand(*window, id);
+        FlushPendingWork();
+        EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+        EXPECT_TRUE(prompt.messages.empty());
+    }
+
+    // On the gene list itself Cut still cuts.
+    window->ShowGeneEditorPage();
+    RunCommand(*window, 6036);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 3u);
+}
+
+TEST_F(MainWindowFixture, edit_gene_says_the_gene_editors_are_not_there_yet)
+{
+    Open(Genome3("norn.gen", 2));
+    window->ShowGeneAt(1);
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6046);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Edit Gene");
+    EXPECT_EQ(prompt.messages[0].text, "The gene editors are not available in this version.");
+}

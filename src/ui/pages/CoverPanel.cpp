@@ -619,15 +619,16 @@ void CoverPanel::RunPairTool(PairTool tool)
         if (tool == PairTool::Crossover)
             ShowCrossoverNotAvailable(window);
         else
-            (new ComparisonWindow(window, window->GetFilePath(), wxString::FromUTF8(decision.second.path),
-                                  window->IsLiveGenome(), decision.second.live))
+            (new ComparisonWindow(window, window->GetGenome(), window->GetFilePath(),
+                                  wxString::FromUTF8(decision.second.path), window->IsLiveGenome(),
+                                  decision.second.live))
                 ->Show();
         return;
     case PairDecision::Action::RunPair:
         if (tool == PairTool::Crossover)
             ShowCrossoverNotAvailable(window);
         else
-            (new ComparisonWindow(nullptr, wxString::FromUTF8(decision.first.path),
+            (new ComparisonWindow(window, nullptr, wxString::FromUTF8(decision.first.path),
                                   wxString::FromUTF8(decision.second.path), decision.first.live,
                                   decision.second.live))
                 ->Show();

@@ -415,6 +415,14 @@ void GeneEditorPanel::GoToGeneNumber(int position)
 
 void GeneEditorPanel::OpenGeneEditor(Gene*) {}
 
+void GeneEditorPanel::RequestGeneEditor(Gene* gene)
+{
+    // Until the gene dialogs exist the user hears why nothing opens.
+    ShowMessageBox(this, "Edit Gene", "The gene editors are not available in this version.",
+                   PromptIcon::Information);
+    OpenGeneEditor(gene);
+}
+
 void GeneEditorPanel::DeleteSelectedGenes()
 {
     MainWindow* window = ContainingMainWindow(this);
@@ -533,9 +541,9 @@ void GeneEditorPanel::DistributeColumnWidths()
         return;
     const Genome* genome = GetGenome();
     const GeneColumnWidths content = MeasureColumnContentWidths();
-    const GeneColumnWidths widths = DistributeGeneColumnWidths(clientWidth, content,
-                                                               genome ? genome->GetGameVersion() : nullptr,
-                                                               [this](int dip) { return FromDIP(dip); });
+    const GeneColumnWidths widths =
+        DistributeGeneColumnWidths(clientWidth, content, genome ? genome->GetGameVersion() : nullptr,
+                                   [this](int dip) { return FromDIP(dip); });
     // The last column takes what is left when the columns are fitted.
     for (int column = 0; column + 1 < GeneListColumn::Count; ++column)
     {
@@ -651,7 +659,7 @@ void GeneEditorPanel::OnEditButton(wxCommandEvent&)
     const std::vector<std::size_t> selected = GetSelectedGeneIndices();
     Genome* genome = GetGenome();
     if (genome && !selected.empty() && selected.front() < genome->GetGeneCount())
-        OpenGeneEditor(genome->GetGene(selected.front()));
+        RequestGeneEditor(genome->GetGene(selected.front()));
 }
 
 void GeneEditorPanel::SortByColumnClick(int column)

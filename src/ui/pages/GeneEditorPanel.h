@@ -15,8 +15,8 @@
 #include <wx/weakref.h>
 
 #include "ui/controls/TextWidthCache.h"
-#include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/geneeditor/GeneColumnFitting.h"
+#include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/geneeditor/GeneListRows.h"
 #include "ui/pages/BasePanel.h"
 #include "undo/EditHost.h"
@@ -71,6 +71,8 @@ public:
     void GoToGeneNumber(int position);
     // Gene dialogs are not available yet.
     void OpenGeneEditor(Gene* gene);
+    // What Edit, a double-click and Edit > Edit Gene do with the gene.
+    void RequestGeneEditor(Gene* gene);
     // The selected genes as one undo step, after the Genus guard and the broken-reference question.
     void DeleteSelectedGenes();
     // Asks for a new ID of the first selected gene and applies it as one undo step.
