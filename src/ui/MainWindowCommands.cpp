@@ -613,8 +613,9 @@ wxString MainWindow::GetGeneDisplayName(const Gene* gene) const
 
 void MainWindow::RefreshGeneListNames()
 {
+    // The cached row texts hold the old names, and the columns fit them.
     if (geneEditorPage && genome)
-        geneEditorPage->RebuildGeneList(true);
+        geneEditorPage->ForceRebuildGeneList();
 }
 
 wxString DeleteGeneLabel(std::size_t selectedGenes)

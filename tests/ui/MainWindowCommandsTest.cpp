@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
@@ -9,11 +10,14 @@
 #include "app/Preferences.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
+#include "model/VersionNameData.h"
 #include "model/genes/GenusGene.h"
+#include "model/genes/ReceptorGene.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "ui/GenomeMutator.h"
 #include "ui/dialogs/NewGeneDialog.h"
+#include "ui/geneeditor/GeneListColumns.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/RenameGeneCommand.h"
@@ -282,4 +286,38 @@ TEST_F(MainWindowFixture, edit_gene_says_the_gene_editors_are_not_there_yet)
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].caption, "Edit Gene");
     EXPECT_EQ(prompt.messages[0].text, "The gene editors are not available in this version.");
+}
+
+TEST_F(MainWindowFixture, changed_chemical_names_show_on_the_gene_list_of_an_unchanged_genome)
+{
+    Open(WriteGenes(folder.File("receptor.gen"), {{1, 0}}));
+    window->ShowGeneEditorPage();
+    const Genome& genome = *window->GetGenome();
+    const int chemical = dynamic_cast<const ReceptorGene&>(*genome.GetGene(0)).GetChemical();
+    std::string& name = VersionNameDataStore::Instance()
+                            .GetChemicalNames(genome.GetGameVersion())
+                            .at(static_cast<std::size_t>(chemical));
+    const std::string kept = name;
+    const wxString before = GeneList(*window).GetList()->GetItemText(0, GeneListColumn::Type);
+    name = "Zorbium";
+    window->RefreshGeneListNames();
+    const wxString after = GeneList(*window).GetList()->GetItemText(0, GeneListColumn::Type);
+    name = kept;
+    EXPECT_NE(before.find(wxString::FromUTF8(kept)), wxString::npos) << before;
+    EXPECT_NE(after.find("(Zorbium)"), wxString::npos) << after;
+}
+
+TEST_F(MainWindowFixture, a_name_list_whose_page_is_not_built_is_never_saved)
+{
+    Open(Genome3());
+    const std::string userFile =
+        BuildDataFilePath("C3/chemicals.txt", DataDirectoryManager::Instance().GetUserDataFolder());
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6006);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Save Chemical List");
+    EXPECT_EQ(
+        prompt.messages[0].text,
+        "The Biochemistry page is not available in this version, so there is no chemical list to save.");
+    EXPECT_FALSE(fs::exists(userFile));
 }

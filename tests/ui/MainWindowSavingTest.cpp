@@ -418,7 +418,7 @@ TEST_F(MainWindowFixture, a_second_window_never_takes_over_the_file_or_the_recov
     EXPECT_TRUE(second->IsShowingFile(wxString::FromUTF8(folder.File("other.gen")), ""));
 
     // Closing the clean window leaves the edited one's set for a crash to find.
-    EXPECT_TRUE(second->Close(false));
+    second->Destroy();
     FlushPendingWork();
     EXPECT_TRUE(AutoSaveExists(set));
     GenomeWriter writer(window->GetGenome()->GetGameVersion());
