@@ -321,3 +321,16 @@ TEST_F(MainWindowFixture, a_name_list_whose_page_is_not_built_is_never_saved)
         "The Biochemistry page is not available in this version, so there is no chemical list to save.");
     EXPECT_FALSE(fs::exists(userFile));
 }
+
+TEST_F(MainWindowFixture, about_shows_the_toolkit_about_box_with_name_version_and_description)
+{
+    RunCommand(*window, wxID_ABOUT);
+    ASSERT_EQ(prompt.aboutBoxes.size(), 1u);
+    const wxAboutDialogInfo& info = prompt.aboutBoxes[0];
+    EXPECT_EQ(info.GetName(), "Brannock");
+    EXPECT_EQ(info.GetVersion(), "1.9.19");
+    EXPECT_FALSE(info.GetDescription().empty());
+    EXPECT_FALSE(info.HasWebSite());
+    EXPECT_FALSE(info.HasLicence());
+    EXPECT_TRUE(prompt.messages.empty());
+}
