@@ -2,6 +2,7 @@
 
 #include <wx/choicdlg.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -84,6 +85,15 @@ void MainWindow::OnFileNew(wxCommandEvent&)
         texts.Add(choice.text);
     wxSingleChoiceDialog dialog(this, "Select the DNA version for the new genome:", "New Genome", texts);
     dialog.SetSelection(2);
+    // The dialog's fixed default height cuts off the last choice: every row gets room, with a
+    // row's height of space to spare.
+    for (wxWindow* child : dialog.GetChildren())
+    {
+        if (auto* list = dynamic_cast<wxListBox*>(child))
+            list->SetMinSize(
+                wxSize(-1, static_cast<int>(texts.size() + 1) * (list->GetCharHeight() + FromDIP(8))));
+    }
+    dialog.Fit();
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
     const int index = dialog.GetSelection();

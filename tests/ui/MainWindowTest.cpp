@@ -80,7 +80,8 @@ public:
 std::vector<fs::path> ExtractionFolders()
 {
     std::vector<fs::path> found;
-    const fs::path base = fs::path(std::getenv("HOME")) / ".cache" / "Brannock";
+    // Where the program puts them, wherever the environment's cache folder is.
+    const fs::path base = ExtractionBaseFolder();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(base, error))
     {
