@@ -174,6 +174,7 @@ bool CorvessaApp::OnInit()
     preferences->Load();
     KeybindingRegistry::Instance().LoadFromPreferences(*preferences);
     ApplyAppearance(AppearanceForThemeSetting(preferences->theme));
+    UseReadableColumnHeaders();
 
     MigrateDataFolderLayout(directories.GetUserDataFolder());
     directories.CleanupShippedFilesOnce();
