@@ -139,19 +139,25 @@ TEST(AutoSave, a_set_is_complete_or_absent_whatever_call_fails)
             return std::string("older");
         return std::string("mixed");
     };
+    // The set as an autosave finds it: none, or a complete older one.
+    const auto prepare = [&older, &newer](const TempFolder& folder, bool overOlder)
+    {
+        AutoSaveJob job = newer;
+        job.autoSavePath = folder.File("set.gen.autosave");
+        if (overOlder)
+        {
+            AutoSaveJob first = older;
+            first.autoSavePath = job.autoSavePath;
+            WriteAutoSave(first);
+        }
+        return job;
+    };
     for (const bool overOlder : {false, true})
     {
         int counts[FailingFileSystem::AllCalls.size()] = {};
         {
             TempFolder folder;
-            AutoSaveJob job = newer;
-            job.autoSavePath = folder.File("set.gen.autosave");
-            if (overOlder)
-            {
-                AutoSaveJob first = older;
-                first.autoSavePath = job.autoSavePath;
-                WriteAutoSave(first);
-            }
+            const AutoSaveJob job = prepare(folder, overOlder);
             FailingFileSystem counting;
             WriteAutoSave(job);
             for (Call call : FailingFileSystem::AllCalls)
@@ -164,14 +170,7 @@ TEST(AutoSave, a_set_is_complete_or_absent_whatever_call_fails)
                 SCOPED_TRACE(std::string(CallName(call)) + " #" + std::to_string(occurrence) +
                              (overOlder ? " over an older set" : " as the first set"));
                 TempFolder folder;
-                AutoSaveJob job = newer;
-                job.autoSavePath = folder.File("set.gen.autosave");
-                if (overOlder)
-                {
-                    AutoSaveJob first = older;
-                    first.autoSavePath = job.autoSavePath;
-                    WriteAutoSave(first);
-                }
+                const AutoSaveJob job = prepare(folder, overOlder);
                 {
                     FailingFileSystem failing(call, occurrence);
                     WriteAutoSave(job);

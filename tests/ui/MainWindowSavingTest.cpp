@@ -33,6 +33,14 @@ void RunCommand(MainWindow& window, int id)
     window.ProcessWindowEvent(command);
 }
 
+// The edit, and the autosave it queues written to disk.
+void DeleteGeneAndAutoSave(MainWindow& window, std::size_t position)
+{
+    DeleteGene(window, position);
+    FlushPendingWork();
+    MainWindowTesting::JoinAutoSave(window);
+}
+
 std::string RecoverySetOf(const std::string& path)
 {
     return AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), path, "");
@@ -121,9 +129,7 @@ TEST_F(MainWindowFixture, edits_leave_a_recovery_set_that_a_save_removes)
     const std::string path = Genome3("norn.gen", 3);
     Open(path);
     const std::string set = RecoverySetOf(path);
-    DeleteGene(*window, 2);
-    FlushPendingWork();
-    MainWindowTesting::JoinAutoSave(*window);
+    DeleteGeneAndAutoSave(*window, 2);
     ASSERT_TRUE(AutoSaveExists(set));
     GenomeWriter writer(window->GetGenome()->GetGameVersion());
     EXPECT_EQ(ReadFileBytes(set), writer.Serialize(*window->GetGenome()));
@@ -137,17 +143,13 @@ TEST_F(MainWindowFixture, edits_leave_a_recovery_set_that_a_save_removes)
     EXPECT_FALSE(fs::exists(set));
 
     app.GetPreferences()->autoRecoveryEnabled = false;
-    DeleteGene(*window, 1);
-    FlushPendingWork();
-    MainWindowTesting::JoinAutoSave(*window);
+    DeleteGeneAndAutoSave(*window, 1);
     EXPECT_FALSE(fs::exists(set));
     app.GetPreferences()->autoRecoveryEnabled = true;
 
     // Deleting the last gene removes the copy it would have left.
     FlushPendingWork();
-    DeleteGene(*window, 0);
-    FlushPendingWork();
-    MainWindowTesting::JoinAutoSave(*window);
+    DeleteGeneAndAutoSave(*window, 0);
     EXPECT_FALSE(fs::exists(set));
 }
 
@@ -354,9 +356,7 @@ TEST_F(MainWindowFixture, discarded_changes_keep_their_recovery_set_until_anothe
 {
     const std::string path = Genome3("norn.gen", 3);
     Open(path);
-    DeleteGene(*window, 2);
-    FlushPendingWork();
-    MainWindowTesting::JoinAutoSave(*window);
+    DeleteGeneAndAutoSave(*window, 2);
     const std::string set = RecoverySetOf(path);
     ASSERT_TRUE(AutoSaveExists(set));
 
@@ -399,9 +399,7 @@ TEST_F(MainWindowFixture, a_second_window_never_takes_over_the_file_or_the_recov
 {
     const std::string path = Genome3("norn.gen", 3);
     Open(path);
-    DeleteGene(*window, 2);
-    FlushPendingWork();
-    MainWindowTesting::JoinAutoSave(*window);
+    DeleteGeneAndAutoSave(*window, 2);
     const std::string set = RecoverySetOf(path);
     ASSERT_TRUE(AutoSaveExists(set));
 
@@ -440,9 +438,7 @@ TEST_F(MainWindowFixture, a_set_another_running_copy_holds_is_neither_offered_no
     EXPECT_TRUE(AutoSaveExists(set));
 
     // This copy's edits go to a place of their own; its save removes only that.
-    DeleteGene(*window, 2);
-    FlushPendingWork();
-    MainWindowTesting::JoinAutoSave(*window);
+    DeleteGeneAndAutoSave(*window, 2);
     const std::string own = AutoSaveSlotPath(set, 2);
     ASSERT_TRUE(AutoSaveExists(own));
     EXPECT_EQ(ReadFileBytes(set), ReadFileBytes(folder.File("theirs.gen")));
@@ -505,9 +501,7 @@ TEST_F(MainWindowFixture, an_autosave_whose_thread_cannot_start_is_tried_again_a
     EXPECT_FALSE(AutoSaveExists(set));
     EXPECT_FALSE(MainWindowTesting::IsAutoSavePending(*window));
 
-    DeleteGene(*window, 1);
-    FlushPendingWork();
-    MainWindowTesting::JoinAutoSave(*window);
+    DeleteGeneAndAutoSave(*window, 1);
     EXPECT_TRUE(AutoSaveExists(set));
 }
 
@@ -518,9 +512,7 @@ TEST_F(MainWindowFixture, save_as_of_a_container_genome_removes_the_set_it_had_u
     const std::string archive = folder.File("Beta.agents");
     WriteFileBytes(archive, ByteVector{'P', 'R', 'A', 'Y'});
     Open(archive);
-    DeleteGene(*window, 2);
-    FlushPendingWork();
-    MainWindowTesting::JoinAutoSave(*window);
+    DeleteGeneAndAutoSave(*window, 2);
     const std::string set =
         AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), archive, "norn.gen");
     ASSERT_TRUE(AutoSaveExists(set));
