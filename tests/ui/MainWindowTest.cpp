@@ -1,4 +1,5 @@
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <map>
 #include <stdexcept>
@@ -25,6 +26,7 @@
 #include "support/TempFolder.h"
 #include "support/WindowTesting.h"
 #include "ui/ContainerGenomeSource.h"
+#include "ui/GenomeLoadProgressDialog.h"
 #include "ui/GenomeLoading.h"
 #include "ui/MainWindow.h"
 #include "ui/SelectGenomeFileDialog.h"
@@ -107,14 +109,22 @@ TEST_F(MainWindowFixture, a_small_genome_opens_without_the_loading_dialog_and_ti
 {
     const std::string path = Genome3("norn.gen", 3);
     ShowWatcher watcher;
+    const auto started = std::chrono::steady_clock::now();
     Open(path);
+    // On a machine too busy to load even this within the delay, the dialog rightly shows.
+    const bool quick = std::chrono::steady_clock::now() - started <
+                       std::chrono::milliseconds(GenomeLoadProgressDialog::ShowDelayMs);
     ASSERT_NE(window->GetGenome(), nullptr);
     EXPECT_EQ(window->GetGenome()->GetGeneCount(), 3u);
     EXPECT_FALSE(window->GetGenome()->IsModified());
     EXPECT_EQ(window->GetTitle(), TitleOf(*window, " norn"));
     EXPECT_EQ(window->GetStatusBar()->GetStatusText(0),
               "DNA3 (Creatures 3 / Docking Station) | Genome: norn");
-    EXPECT_EQ(watcher.loadingDialogsShown, 0);
+    if (quick)
+    {
+        EXPECT_EQ(watcher.loadingDialogsShown, 0);
+    }
+    EXPECT_LE(watcher.loadingDialogsShown, 1);
     EXPECT_EQ(app.GetPreferences()->recentFiles.front(), path);
     EXPECT_TRUE(prompt.messages.empty());
 
