@@ -13,4 +13,5 @@ public:
     int ShowModalDialog(wxDialog&) override { return wxID_CANCEL; }
     void OpenWebPage(const wxString&) override {}
     void OpenFolder(const wxString&) override {}
+    void ShowAboutBox(const wxAboutDialogInfo&, wxWindow*) override {}
 };

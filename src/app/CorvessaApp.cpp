@@ -181,6 +181,7 @@ bool CorvessaApp::OnInit()
     preferences->Load();
     KeybindingRegistry::Instance().LoadFromPreferences(*preferences);
     ApplyAppearance(AppearanceForThemeSetting(preferences->theme));
+    UseReadableColumnHeaders();
 
     MigrateDataFolderLayout(directories.GetUserDataFolder());
     directories.CleanupShippedFilesOnce();
@@ -195,7 +196,7 @@ bool CorvessaApp::OnInit()
 
     if (!firstFile.empty() && !secondFile.empty())
     {
-        auto* comparison = new ComparisonWindow(nullptr, firstFile, secondFile, false, false);
+        auto* comparison = new ComparisonWindow(nullptr, nullptr, firstFile, secondFile, false, false);
         comparison->Show();
     }
     else
@@ -284,7 +285,9 @@ MainWindow* CorvessaApp::OpenWindow(const wxString& path, bool liveGenome)
 
 void CorvessaApp::RemoveMainWindow(MainWindow* window)
 {
-    std::erase(mainWindows, window);
+    // The last main window ends the program, whatever tool frames are still open.
+    if (std::erase(mainWindows, window) > 0 && mainWindows.empty())
+        ExitMainLoop();
 }
 
 void CorvessaApp::ShowCrashReportNotice()

@@ -242,6 +242,11 @@ bool GenomeReader::Parse(Genome& genome)
     currentGene = nullptr;
     targetGenome = &genome;
 
+    if (data.empty())
+    {
+        errorText = "The genome is empty: it holds no bytes.";
+        return false;
+    }
     const GameVersion* version = DnaFormat::DetectGameVersion(data);
     if (!version)
     {

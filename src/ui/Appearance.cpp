@@ -40,3 +40,19 @@ void ApplyAppearance(Appearance appearance)
     (void)appearance;
 #endif
 }
+
+void UseReadableColumnHeaders()
+{
+#ifdef __WXGTK__
+    GdkScreen* screen = gdk_screen_get_default();
+    if (!screen)
+        return;
+    // The theme dims the headers of tree views whose columns are not clickable (about 3:1 on white).
+    GtkCssProvider* provider = gtk_css_provider_new();
+    gtk_css_provider_load_from_data(provider, "treeview.view header button { color: @theme_fg_color; }", -1,
+                                    nullptr);
+    gtk_style_context_add_provider_for_screen(screen, GTK_STYLE_PROVIDER(provider),
+                                              GTK_STYLE_PROVIDER_PRIORITY_APPLICATION);
+    g_object_unref(provider);
+#endif
+}

@@ -14,3 +14,6 @@ Appearance AppearanceForThemeSetting(int theme);
 // variant, which the toolkit's colours then follow. System gives back GTK's own choice. A theme
 // without the asked-for variant stays as it is.
 void ApplyAppearance(Appearance appearance);
+
+// Column headers in the theme's text colour, in either appearance, so they can be read.
+void UseReadableColumnHeaders();

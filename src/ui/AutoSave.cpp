@@ -6,7 +6,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "io/AtomicFile.h"
+#include "io/FileSystem.h"
 
 namespace fs = std::filesystem;
 
@@ -41,6 +46,30 @@ bool IsFile(const std::string& path)
 bool WriteBytes(const std::string& path, const ByteVector& bytes)
 {
     return WriteFileAtomically(path, std::span<const std::uint8_t>(bytes.data(), bytes.size()));
+}
+
+constexpr std::string_view SetSuffix = ".gen.autosave";
+// More places than windows anyone keeps open on one file.
+constexpr int SlotCount = 64;
+
+// The path still names the file behind the descriptor: its previous owner did not remove it
+// between our open and our lock.
+bool StillNamedBy(int descriptor, const std::string& path)
+{
+    struct stat opened
+    {
+    };
+    struct stat named
+    {
+    };
+    return ::fstat(descriptor, &opened) == 0 && ::lstat(path.c_str(), &named) == 0 &&
+           opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
+}
+
+AutoSaveThreadStarter& ThreadStarter()
+{
+    static AutoSaveThreadStarter starter;
+    return starter;
 }
 
 } // namespace
@@ -84,6 +113,76 @@ std::string UntitledAutoSavePath(const std::string& folder, int windowNumber)
         .string();
 }
 
+std::string AutoSaveSlotPath(const std::string& baseSetPath, int slot)
+{
+    if (slot <= 1)
+        return baseSetPath;
+    const std::string suffix = "-" + std::to_string(slot);
+    if (baseSetPath.ends_with(SetSuffix))
+        return baseSetPath.substr(0, baseSetPath.size() - SetSuffix.size()) + suffix + std::string(SetSuffix);
+    return baseSetPath + suffix;
+}
+
+AutoSaveClaim::AutoSaveClaim(std::string basePath, std::string setPath, int descriptor)
+    : basePath(std::move(basePath)), setPath(std::move(setPath)), descriptor(descriptor)
+{
+}
+
+AutoSaveClaim::~AutoSaveClaim()
+{
+    // Removed while still held, so whoever opens the name next makes a new lock of their own.
+    ::unlink((setPath + ".lock").c_str());
+    GetFileSystem().Close(descriptor);
+}
+
+std::unique_ptr<AutoSaveClaim> AutoSaveClaim::TryClaim(const std::string& baseSetPath, int slot)
+{
+    const std::string setPath = AutoSaveSlotPath(baseSetPath, slot);
+    const std::string lockPath = setPath + ".lock";
+    FileSystem& files = GetFileSystem();
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        const int descriptor =
+            files.Open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor < 0)
+            return nullptr;
+        if (files.Lock(descriptor) != 0)
+        {
+            files.Close(descriptor);
+            return nullptr;
+        }
+        if (StillNamedBy(descriptor, lockPath))
+            return std::unique_ptr<AutoSaveClaim>(new AutoSaveClaim(baseSetPath, setPath, descriptor));
+        files.Close(descriptor);
+    }
+    return nullptr;
+}
+
+std::unique_ptr<AutoSaveClaim> AutoSaveClaim::ClaimFree(const std::string& baseSetPath)
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+    {
+        std::unique_ptr<AutoSaveClaim> claim = TryClaim(baseSetPath, slot);
+        if (claim && !AutoSaveExists(claim->GetSetPath()))
+            return claim;
+    }
+    return nullptr;
+}
+
+std::unique_ptr<AutoSaveClaim> AutoSaveClaim::ClaimLeftBehind(const std::string& baseSetPath)
+{
+    for (int slot = 1; slot <= SlotCount; ++slot)
+    {
+        if (!AutoSaveExists(AutoSaveSlotPath(baseSetPath, slot)))
+            continue;
+        std::unique_ptr<AutoSaveClaim> claim = TryClaim(baseSetPath, slot);
+        // Checked again under the lock: its owner may have deleted it in between.
+        if (claim && AutoSaveExists(claim->GetSetPath()))
+            return claim;
+    }
+    return nullptr;
+}
+
 bool AutoSaveExists(const std::string& autoSavePath)
 {
     return IsFile(autoSavePath) && IsFile(autoSavePath + ".meta");
@@ -115,16 +214,43 @@ void WriteAutoSave(const AutoSaveJob& job)
 {
     try
     {
-        if (!WriteBytes(job.autoSavePath, job.genomeBytes))
+        TemporaryFile copy(job.autoSavePath);
+        if (!copy.Write(std::span<const std::uint8_t>(job.genomeBytes.data(), job.genomeBytes.size())) ||
+            !copy.Close())
             return;
-        if (!job.captionBytes.empty())
-            WriteBytes(job.autoSavePath + ".captions.gno", job.captionBytes);
+        // From here until the side file is back the set is absent, never half old and half new.
+        const std::string metaPath = job.autoSavePath + ".meta";
+        const FileReadResult oldMeta = ReadRegularFile(metaPath, 1 << 16);
+        std::error_code error;
+        if (!fs::remove(metaPath, error) && IsFile(metaPath))
+            return;
+        if (!copy.Commit())
+        {
+            if (oldMeta.IsRead())
+                WriteBytes(metaPath, oldMeta.bytes);
+            return;
+        }
         const std::string meta =
             job.documentLine + "\r\n" + job.timeLine + "\r\n" + job.genomeNameLine + "\r\n";
-        WriteBytes(job.autoSavePath + ".meta", ByteVector(meta.begin(), meta.end()));
+        if ((!job.captionBytes.empty() &&
+             !WriteBytes(job.autoSavePath + ".captions.gno", job.captionBytes)) ||
+            !WriteBytes(metaPath, ByteVector(meta.begin(), meta.end())))
+            DeleteAutoSaveSet(job.autoSavePath);
     }
     catch (const std::exception& error)
     {
         std::printf("Auto-save exception: %s\n", error.what());
     }
+}
+
+const AutoSaveThreadStarter& GetAutoSaveThreadStarter()
+{
+    static const AutoSaveThreadStarter real = [](std::function<void()> work)
+    { return std::thread(std::move(work)); };
+    return ThreadStarter() ? ThreadStarter() : real;
+}
+
+void SetAutoSaveThreadStarterForTesting(AutoSaveThreadStarter starter)
+{
+    ThreadStarter() = std::move(starter);
 }

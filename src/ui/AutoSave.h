@@ -1,8 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "utils/Bytes.h"
@@ -10,7 +13,8 @@
 // The recovery copy of a genome with unsaved changes: the genome's DNA ("<set>"), its captions
 // ("<set>.captions.gno", only when there are any) and a side file ("<set>.meta") of three CR LF
 // lines: the document's path (or "untitled.gen"), the time of the copy and the genome's name
-// inside its container. A set counts as present when the copy and its side file both exist.
+// inside its container. The side file is written last, so a set counts as present when the copy
+// and its side file both exist.
 
 // 64-bit FNV-1a.
 std::uint64_t Fnv1a64(std::string_view bytes);
@@ -23,6 +27,37 @@ std::string AutoSavePathFor(const std::string& folder, const std::string& docume
                             const std::string& containerGenomeName);
 // "Corvessa_untitled_<n>.gen.autosave" in the folder.
 std::string UntitledAutoSavePath(const std::string& folder, int windowNumber);
+// The set of that name in the given place: the first place is the name itself, the others carry
+// "-<place>" before ".gen.autosave". Windows of two running copies, or two windows on one file,
+// each write a place of their own.
+std::string AutoSaveSlotPath(const std::string& baseSetPath, int slot);
+
+// A window's hold on one recovery set: an advisory lock on "<set>.lock" that the system drops when
+// the process ends, however it ends. A set nobody holds was left behind by a copy of the program
+// that is gone; a held one is another window's live work, never offered nor deleted by others.
+class AutoSaveClaim
+{
+public:
+    // The first place of the name that nobody holds and that holds no work left behind; null when
+    // every place is taken or the lock cannot be made.
+    static std::unique_ptr<AutoSaveClaim> ClaimFree(const std::string& baseSetPath);
+    // The first place of the name holding a present set that nobody holds; null when there is none.
+    static std::unique_ptr<AutoSaveClaim> ClaimLeftBehind(const std::string& baseSetPath);
+    ~AutoSaveClaim();
+    AutoSaveClaim(const AutoSaveClaim&) = delete;
+    AutoSaveClaim& operator=(const AutoSaveClaim&) = delete;
+
+    const std::string& GetBasePath() const { return basePath; }
+    const std::string& GetSetPath() const { return setPath; }
+
+private:
+    AutoSaveClaim(std::string basePath, std::string setPath, int descriptor);
+    static std::unique_ptr<AutoSaveClaim> TryClaim(const std::string& baseSetPath, int slot);
+
+    std::string basePath;
+    std::string setPath;
+    int descriptor;
+};
 
 bool AutoSaveExists(const std::string& autoSavePath);
 // The copy, its side file and its captions, each when it exists.
@@ -41,7 +76,15 @@ struct AutoSaveJob
     std::string genomeNameLine;
 };
 
-// Writes the copy, then the captions, then the side file, each replacing its file in one step;
-// when the copy cannot be written nothing else is, and an older set stays as it was. Never
-// throws: an exception is reported on standard output.
+// Writes the copy, then the captions, then the side file, each replacing its file in one step.
+// When the copy cannot be written nothing else is, and an older set stays as it was; once the copy
+// is replaced, a failed captions or side file write removes the set, so a set is never present
+// with a part missing or left from an older run. Never throws: an exception is reported on
+// standard output.
 void WriteAutoSave(const AutoSaveJob& job);
+
+// Starts the thread that writes one autosave. Tests replace it to see a thread that cannot start.
+using AutoSaveThreadStarter = std::function<std::thread(std::function<void()>)>;
+const AutoSaveThreadStarter& GetAutoSaveThreadStarter();
+// Empty brings the real start back.
+void SetAutoSaveThreadStarterForTesting(AutoSaveThreadStarter starter);

@@ -54,17 +54,6 @@ ContainerGenomeSource& InstalledSource()
     return source;
 }
 
-std::string PrivateBaseFolder()
-{
-    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
-        return runtime;
-    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
-        return (fs::path(cache) / "Brannock").string();
-    if (const char* home = std::getenv("HOME"); home && *home)
-        return (fs::path(home) / ".cache" / "Brannock").string();
-    return {};
-}
-
 } // namespace
 
 const ContainerGenomeSource& GetContainerGenomeSource()
@@ -94,9 +83,20 @@ void SetContainerGenomeSourceForTesting(ContainerGenomeSource source)
     InstalledSource() = std::move(source);
 }
 
+std::string ExtractionBaseFolder()
+{
+    if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime)
+        return runtime;
+    if (const char* cache = std::getenv("XDG_CACHE_HOME"); cache && *cache)
+        return (fs::path(cache) / "Brannock").string();
+    if (const char* home = std::getenv("HOME"); home && *home)
+        return (fs::path(home) / ".cache" / "Brannock").string();
+    return {};
+}
+
 std::string MakePrivateExtractionFolder(const std::string& prefix)
 {
-    const std::string base = PrivateBaseFolder();
+    const std::string base = ExtractionBaseFolder();
     if (base.empty() || !CreatePrivateFolders(base))
         return {};
     std::string pattern = (fs::path(base) / (prefix + "XXXXXX")).string();

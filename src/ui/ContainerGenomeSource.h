@@ -39,6 +39,8 @@ void SetContainerGenomeSourceForTesting(ContainerGenomeSource source);
 // A private folder (mode 0700) for files taken out of a container for one load, under the user's
 // runtime folder or, without one, the cache folder. Empty when none could be made.
 std::string MakePrivateExtractionFolder(const std::string& prefix);
+// The folder those private folders are made in; empty without a runtime, cache or home folder.
+std::string ExtractionBaseFolder();
 // Deletes the files a load was handed to delete, and the private folder the genome file was put
 // in when nothing else is left in it.
 void RemoveLoadTemporaries(const std::string& genomeFile, const std::string& captionFile);

@@ -6,8 +6,13 @@
 namespace
 {
 
+// From device-independent pixels to the toolkit's. Where the toolkit scales for the display
+// itself (GTK), its pixels already are device-independent; scaling them again would double it.
 double ProcessFactor()
 {
+#ifdef wxHAS_DPI_INDEPENDENT_PIXELS
+    return 1.0;
+#else
     static bool computed = false;
     static double factor = 1.0;
     if (!computed)
@@ -17,6 +22,7 @@ double ProcessFactor()
         computed = true;
     }
     return factor;
+#endif
 }
 
 } // namespace

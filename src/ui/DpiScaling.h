@@ -5,7 +5,8 @@
 class wxWindow;
 
 // Layout sizes are written for 96 dots per inch. With a window the toolkit converts them for that
-// window's display; without one, by the primary display's factor, taken once.
+// window's display; without one, by the primary display's factor, taken once, unless the toolkit
+// scales everything for the display itself as GTK does, where they stand as they are.
 int ScaleForDpi(int value, const wxWindow* window = nullptr);
 wxSize ScaleSizeForDpi(const wxSize& size, const wxWindow* window = nullptr);
 wxPoint ScaleSizeForDpi(const wxPoint& point, const wxWindow* window = nullptr);

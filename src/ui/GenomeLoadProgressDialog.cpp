@@ -21,13 +21,24 @@ GenomeLoadProgressDialog::GenomeLoadProgressDialog(wxWindow* parent)
     gauge->Pulse();
     Update();
     Bind(
-        wxEVT_TIMER, [this](wxTimerEvent&) { Show(true); }, showTimer.GetId());
+        wxEVT_TIMER,
+        [this](wxTimerEvent&)
+        {
+            Show(true);
+            // GTK moves a pulsing bar one step per pulse, so it keeps pulsing while the load runs.
+            pulseTimer.Start(PulseIntervalMs);
+        },
+        showTimer.GetId());
+    pulseTimer.SetOwner(this);
+    Bind(
+        wxEVT_TIMER, [this](wxTimerEvent&) { gauge->Pulse(); }, pulseTimer.GetId());
     showTimer.StartOnce(testingDelayMs.value_or(ShowDelayMs));
 }
 
 GenomeLoadProgressDialog::~GenomeLoadProgressDialog()
 {
     showTimer.Stop();
+    pulseTimer.Stop();
     Hide();
     wxEvtHandler::RemoveFilter(&inputFilter);
 }

@@ -13,6 +13,7 @@
 #include "model/VersionNameData.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
+#include "ui/AutoSave.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/DpiScaling.h"
 #include "ui/GenomeLoadProgressDialog.h"

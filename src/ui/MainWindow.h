@@ -21,6 +21,7 @@
 #include "undo/EditHost.h"
 #include "view/pages/PanelLayout.h"
 
+class AutoSaveClaim;
 class BasePanel;
 class Gene;
 class BiochemistryPanel;
@@ -105,6 +106,7 @@ public:
     wxString ChooseGenomeFileToOpen() override;
     bool RaiseWindowShowing(const wxString& path, const wxString& genomeName);
     bool IsShowingFile(const wxString& path, const wxString& genomeName) const;
+    MainWindow* OtherWindowShowing(const wxString& path, const wxString& genomeName) const;
     bool ChooseGenomeInContainer(const std::vector<std::string>& names, const wxString& requestedName,
                                  const wxString& title, std::string& chosen);
     // Starts the worker and returns at once; the result arrives as a queued call.
@@ -251,10 +253,11 @@ private:
     bool ConfirmOverwriteIfChangedOnDisk(const wxString& path);
     bool GenusGeneChanged(const Genome& edited, const wxString& path) const;
     bool ReadContainerGenomeBytes(ByteVector& bytes) const;
+    // The name of the document's set; the window writes the first place of it nobody else holds.
     std::string CurrentAutoSavePath() const;
     void RunAutoSave();
     void DeleteAutoSaveFiles();
-    void ReplaceRecoveredSet(const wxString& recoveredPath);
+    void ReplaceRecoveredSet();
 
     // File, edit, view and tool commands.
     void OnFileNew(wxCommandEvent& event);
@@ -302,8 +305,6 @@ private:
     std::optional<TargetGame> targetGameToKeep;
     wxString watchedPath;
     std::string watchedDigest;
-    // The set of changes the user chose to discard; kept until another genome has replaced them.
-    std::string discardedAutoSavePath;
     bool useDefaultCaptionFilesOnly = false;
     bool useDefaultCaptionsAsFallback = true;
 
@@ -345,6 +346,9 @@ private:
     int pendingOpenGenePosition = -1;
     std::thread autoSaveThread;
     bool autoSavePending = false;
+    // The set this window writes, and the one it is recovering while that load runs.
+    std::unique_ptr<AutoSaveClaim> autoSaveClaim;
+    std::unique_ptr<AutoSaveClaim> recoveryClaim;
     std::unique_ptr<wxTimer> refreshTimer;
     std::deque<BasePanel*> refreshQueue;
     std::uint64_t refreshGenomeInstance = 0;

@@ -2,6 +2,7 @@
 
 #include <wx/choicdlg.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -86,6 +87,15 @@ void MainWindow::OnFileNew(wxCommandEvent&)
         texts.Add(choice.text);
     wxSingleChoiceDialog dialog(this, "Select the DNA version for the new genome:", "New Genome", texts);
     dialog.SetSelection(2);
+    // The dialog's fixed default height cuts off the last choice: every row gets room, with a
+    // row's height of space to spare.
+    for (wxWindow* child : dialog.GetChildren())
+    {
+        if (auto* list = dynamic_cast<wxListBox*>(child))
+            list->SetMinSize(
+                wxSize(-1, static_cast<int>(texts.size() + 1) * (list->GetCharHeight() + FromDIP(8))));
+    }
+    dialog.Fit();
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
     const int index = dialog.GetSelection();
@@ -129,11 +139,8 @@ void MainWindow::OnFileNew(wxCommandEvent&)
         CallAfter(
             [this]
             {
-                if (!geneEditorPage)
-                    return;
-                auto* click = new wxCommandEvent(wxEVT_BUTTON, GeneEditorPanel::EditButtonId);
-                click->SetEventObject(geneEditorPage);
-                geneEditorPage->GetEventHandler()->QueueEvent(click);
+                if (geneEditorPage && genome && genome->GetGeneCount() > 0)
+                    geneEditorPage->OpenGeneEditor(genome->GetGene(0));
             });
     }
 }
@@ -209,6 +216,8 @@ void MainWindow::OnUpdateRevert(wxUpdateUIEvent& event)
     event.Enable(genome && !filePath.empty() && !liveGenome && wxFileName::FileExists(filePath));
 }
 
+// The menu shows the gene commands disabled on every other page, but GTK fires their
+// accelerators regardless: none may act on a gene list the user cannot see.
 bool MainWindow::IsGeneEditorCurrent() const
 {
     const int selection = notebook->GetSelection();
@@ -220,7 +229,7 @@ void MainWindow::OnEditCut(wxCommandEvent&)
 {
     if (wxTextEntry* entry = FocusedTextEntry())
         entry->Cut();
-    else if (geneEditorPage)
+    else if (IsGeneEditorCurrent())
         geneEditorPage->CutSelectedGenes();
 }
 
@@ -228,7 +237,7 @@ void MainWindow::OnEditCopy(wxCommandEvent&)
 {
     if (wxTextEntry* entry = FocusedTextEntry())
         entry->Copy();
-    else if (geneEditorPage)
+    else if (IsGeneEditorCurrent())
         geneEditorPage->CopySelectedGenes();
 }
 
@@ -236,13 +245,13 @@ void MainWindow::OnEditPaste(wxCommandEvent&)
 {
     if (wxTextEntry* entry = FocusedTextEntry())
         entry->Paste();
-    else if (geneEditorPage)
+    else if (IsGeneEditorCurrent())
         geneEditorPage->PasteGenes();
 }
 
 void MainWindow::OnEditPasteVariant(wxCommandEvent& event)
 {
-    if (!geneEditorPage)
+    if (!IsGeneEditorCurrent())
         return;
     switch (event.GetId())
     {
@@ -285,21 +294,22 @@ void MainWindow::OnUpdateDelete(wxUpdateUIEvent& event)
 
 void MainWindow::OnEditNewGene(wxCommandEvent&)
 {
-    CreateNewGene();
+    if (IsGeneEditorCurrent())
+        CreateNewGene();
 }
 
 void MainWindow::OnEditEditGene(wxCommandEvent&)
 {
-    if (!geneEditorPage || !genome)
+    if (!IsGeneEditorCurrent() || !genome)
         return;
     const std::vector<std::size_t> selected = geneEditorPage->GetSelectedGeneIndices();
     if (!selected.empty() && selected.front() < genome->GetGeneCount())
-        geneEditorPage->OpenGeneEditor(genome->GetGene(selected.front()));
+        geneEditorPage->RequestGeneEditor(genome->GetGene(selected.front()));
 }
 
 void MainWindow::OnEditBatchEdit(wxCommandEvent& event)
 {
-    if (!geneEditorPage || !genome)
+    if (!IsGeneEditorCurrent() || !genome)
         return;
     const std::vector<std::size_t> selected = geneEditorPage->GetSelectedGeneIndices();
     if (selected.size() >= 2 &&
@@ -403,7 +413,7 @@ void MainWindow::OnToolsCompare(wxCommandEvent&)
     choice.wildcard = GenomeFileWildcard();
     const wxString chosen = GetPrompt().ChooseFile(choice);
     if (!chosen.empty())
-        (new ComparisonWindow(nullptr, filePath, chosen, liveGenome, false))->Show();
+        (new ComparisonWindow(this, genome.get(), filePath, chosen, liveGenome, false))->Show();
 }
 
 void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
@@ -615,8 +625,9 @@ wxString MainWindow::GetGeneDisplayName(const Gene* gene) const
 
 void MainWindow::RefreshGeneListNames()
 {
+    // The cached row texts hold the old names, and the columns fit them.
     if (geneEditorPage && genome)
-        geneEditorPage->RebuildGeneList(true);
+        geneEditorPage->ForceRebuildGeneList();
 }
 
 wxString DeleteGeneLabel(std::size_t selectedGenes)

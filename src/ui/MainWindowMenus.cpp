@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <wx/aboutdlg.h>
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/menu.h>
@@ -130,9 +131,9 @@ struct NameListItem
 
 const NameListItem NameListItems[] = {
     {PanelKind::Biochemistry,
-     {IdFileSaveChemicals, "Save &Chemical List...", "Save the chemical names to file", nullptr}},
+     {IdFileSaveChemicals, "Save C&hemical List...", "Save the chemical names to file", nullptr}},
     {PanelKind::Neurology,
-     {IdFileSaveNeurology, "Save &Neurology Configuration...", "Save the neurology configuration to file",
+     {IdFileSaveNeurology, "Save Ne&urology Configuration...", "Save the neurology configuration to file",
       nullptr}},
     {PanelKind::Poses, {IdFileSavePoses, "Save &Pose List...", "Save the pose names to file", nullptr}},
     {PanelKind::Variables,
@@ -207,7 +208,7 @@ void MainWindow::CreateMenuBar()
     AppendItems(fileMenu, FileItemsBeforeRecent);
     auto* recentMenu = new wxMenu;
     RefreshRecentFilesSubmenu(recentMenu);
-    fileMenu->AppendSubMenu(recentMenu, "&Recent Files");
+    fileMenu->AppendSubMenu(recentMenu, "Recen&t Files");
     AppendItems(fileMenu, FileItemsAfterRecent);
 
     auto* editMenu = new wxMenu;
@@ -559,12 +560,10 @@ void MainWindow::OnHelpContents(wxCommandEvent&)
 
 void MainWindow::OnHelpAbout(wxCommandEvent&)
 {
-    PromptMessage message;
-    message.parent = this;
-    message.caption = "About " + ProductText();
-    message.text =
-        ProductText() + " " + wxString::FromUTF8(ProgramVersion.data(), ProgramVersion.size()) +
-        "\n\nA genome editor for the Creatures games: open a creature's genome, read and edit every "
-        "gene, and save it back in the form the games read.";
-    GetPrompt().ShowMessage(message);
+    wxAboutDialogInfo info;
+    info.SetName(ProductText());
+    info.SetVersion(wxString::FromUTF8(ProgramVersion.data(), ProgramVersion.size()));
+    info.SetDescription("A genome editor for the Creatures games: open a creature's genome, read and edit "
+                        "every gene, and save it back in the form the games read.");
+    GetPrompt().ShowAboutBox(info, this);
 }

@@ -62,6 +62,7 @@ void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const 
 
 void MainWindow::AbandonLoad()
 {
+    recoveryClaim.reset();
     loadInProgress.store(false);
 }
 
@@ -236,14 +237,8 @@ bool MainWindow::RaiseWindowShowing(const wxString& path, const wxString& genome
 {
     if (IsShowingFile(path, genomeName))
         return false;
-    ApplicationServices* app = Application();
-    if (!app)
-        return false;
-    const std::vector<MainWindow*> windows = app->GetMainWindows();
-    for (MainWindow* window : windows)
+    if (MainWindow* window = OtherWindowShowing(path, genomeName))
     {
-        if (window == this || !window->IsShowingFile(path, genomeName))
-            continue;
         window->Raise();
         if (!IsShown())
         {
@@ -265,6 +260,19 @@ bool MainWindow::RaiseWindowShowing(const wxString& path, const wxString& genome
         return true;
     }
     return false;
+}
+
+MainWindow* MainWindow::OtherWindowShowing(const wxString& path, const wxString& genomeName) const
+{
+    ApplicationServices* app = Application();
+    if (!app)
+        return nullptr;
+    for (MainWindow* window : app->GetMainWindows())
+    {
+        if (window != this && window->IsShowingFile(path, genomeName))
+            return window;
+    }
+    return nullptr;
 }
 
 wxString MainWindow::GenomeDialogStartFolder() const
@@ -426,6 +434,8 @@ void MainWindow::OnGenomeLoadException(GenomeLoadFailure failure)
 
 void MainWindow::FinishLoad()
 {
+    // A failed recovery leaves its set for the next attempt.
+    recoveryClaim.reset();
     loadInProgress.store(false);
     SetPendingGenePositions(-1, -1);
 }
@@ -512,13 +522,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
 {
     // The outgoing document's recovery set goes once the new genome is here; a recovered set
     // stays until its replacement is written.
-    if (const std::string outgoing = CurrentAutoSavePath(); outgoing != PathBytes(result.loadPath))
-    {
-        if (autoSaveThread.joinable())
-            autoSaveThread.join();
-        DeleteAutoSaveSet(outgoing);
-    }
-    discardedAutoSavePath.clear();
+    DeleteAutoSaveFiles();
     CloseToolWindows();
     ResetDeferredRefresh();
     dialogCacheManager.reset();
@@ -563,7 +567,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
 
     if (result.fromRecovery)
     {
-        ReplaceRecoveredSet(result.loadPath);
+        ReplaceRecoveredSet();
         UpdateTitle();
     }
     else

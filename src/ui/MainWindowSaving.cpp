@@ -1,3 +1,4 @@
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
 
@@ -110,8 +111,7 @@ bool MainWindow::ConfirmDiscardChanges(const wxString& question)
         return !genome->IsModified();
     case PromptAnswer::No:
         // The set goes once another genome has taken this one's place; until then a cancelled
-        // or failed open must not lose it.
-        discardedAutoSavePath = CurrentAutoSavePath();
+        // or failed open must not lose it, and the window's hold keeps it from being offered.
         return true;
     default:
         return false;
@@ -191,6 +191,17 @@ bool MainWindow::SaveAs()
             "Save As writes a plain genome file, which would replace this archive's contents. Use Save to "
             "write the genome back into it.",
             PromptIcon::Warning);
+        return false;
+    }
+    if (const MainWindow* other = OtherWindowShowing(chosen, wxString()))
+    {
+        // Two windows on one file would each save over the other's work.
+        ShowMessageBox(this, "Save As",
+                       wxString::Format("%s is open in window %d (\"%s\"). Close it there or choose another "
+                                        "file name.",
+                                        wxFileName(chosen).GetFullName(), other->GetWindowNumber(),
+                                        other->GetTitle()),
+                       PromptIcon::Warning);
         return false;
     }
     const bool ownFile = !filePath.empty() && wxFileName(chosen).SameAs(wxFileName(filePath));
@@ -515,44 +526,61 @@ void MainWindow::RunAutoSave()
         !preferences->autoRecoveryEnabled)
         return;
     GenomeWriter writer(genome->GetGameVersion());
-    AutoSaveJob job;
-    job.genomeBytes = writer.Serialize(*genome);
-    if (job.genomeBytes.empty())
+    auto job = std::make_shared<AutoSaveJob>();
+    job->genomeBytes = writer.Serialize(*genome);
+    if (job->genomeBytes.empty())
     {
         // An emptied genome leaves no copy to recover.
         if (genome->GetGeneCount() == 0)
             DeleteAutoSaveFiles();
         return;
     }
-    job.captionBytes = SerializeCaptionFile(genome->GetCaptionFile().GetLayout(), genome->GetGameVersion(),
-                                            genome->GetAnnotations(), &genome->GetRuleNotes());
-    job.autoSavePath = CurrentAutoSavePath();
+    job->captionBytes = SerializeCaptionFile(genome->GetCaptionFile().GetLayout(), genome->GetGameVersion(),
+                                             genome->GetAnnotations(), &genome->GetRuleNotes());
+    const std::string setName = CurrentAutoSavePath();
     // The user's unsaved work: only the user may read it.
-    if (!CreatePrivateFolders(std::filesystem::path(job.autoSavePath).parent_path().string()))
+    if (!CreatePrivateFolders(std::filesystem::path(setName).parent_path().string()))
         return;
-    job.documentLine = filePath.empty() ? std::string("untitled.gen") : PathBytes(filePath);
-    job.timeLine = CurrentTimeText();
-    job.genomeNameLine = PathBytes(containerGenomeName);
-    if (discardedAutoSavePath == job.autoSavePath)
-        discardedAutoSavePath.clear();
+    job->documentLine = filePath.empty() ? std::string("untitled.gen") : PathBytes(filePath);
+    job->timeLine = CurrentTimeText();
+    job->genomeNameLine = PathBytes(containerGenomeName);
     if (autoSaveThread.joinable())
         autoSaveThread.join();
-    autoSaveThread = std::thread([job = std::move(job)] { WriteAutoSave(job); });
+    if (autoSaveClaim && autoSaveClaim->GetBasePath() != setName)
+        DeleteAutoSaveFiles();
+    if (!autoSaveClaim)
+        autoSaveClaim = AutoSaveClaim::ClaimFree(setName);
+    if (!autoSaveClaim)
+        return;
+    job->autoSavePath = autoSaveClaim->GetSetPath();
+    try
+    {
+        autoSaveThread = GetAutoSaveThreadStarter()([job] { WriteAutoSave(*job); });
+    }
+    catch (const std::exception& error)
+    {
+        // Like any other failed autosave: the next edit tries again.
+        std::printf("Auto-save exception: %s\n", error.what());
+    }
 }
 
 void MainWindow::DeleteAutoSaveFiles()
 {
     if (autoSaveThread.joinable())
         autoSaveThread.join();
-    DeleteAutoSaveSet(CurrentAutoSavePath());
+    // Only the set this window holds: any other is another window's or another copy's work.
+    if (autoSaveClaim)
+        DeleteAutoSaveSet(autoSaveClaim->GetSetPath());
+    autoSaveClaim.reset();
 }
 
 bool MainWindow::OfferRecovery(const wxString& path, const wxString& genomeName)
 {
-    const std::string candidate = AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(),
-                                                  PathBytes(path), PathBytes(genomeName));
-    if (!AutoSaveExists(candidate) || candidate == discardedAutoSavePath)
+    std::unique_ptr<AutoSaveClaim> claim = AutoSaveClaim::ClaimLeftBehind(AutoSavePathFor(
+        DataDirectoryManager::Instance().GetRecoveryFolder(), PathBytes(path), PathBytes(genomeName)));
+    if (!claim)
         return false;
+    const std::string candidate = claim->GetSetPath();
     const std::vector<std::string> meta = ReadAutoSaveMeta(candidate);
     PromptMessage question;
     question.caption = "Recover Unsaved Work?";
@@ -571,6 +599,7 @@ bool MainWindow::OfferRecovery(const wxString& path, const wxString& genomeName)
         AbandonLoad();
         return true;
     }
+    recoveryClaim = std::move(claim);
     if (std::filesystem::exists(candidate + ".captions.gno"))
         pendingLoad.recoveryCaptionsPath = wxString::FromUTF8(candidate + ".captions.gno");
     if (IsMultiGenomeContainer(path))
@@ -584,10 +613,11 @@ bool MainWindow::OfferRecovery(const wxString& path, const wxString& genomeName)
 
 void MainWindow::OfferUntitledRecovery()
 {
-    const std::string candidate =
-        UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber);
-    if (!AutoSaveExists(candidate))
+    std::unique_ptr<AutoSaveClaim> claim = AutoSaveClaim::ClaimLeftBehind(
+        UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber));
+    if (!claim)
         return;
+    const std::string candidate = claim->GetSetPath();
     const std::vector<std::string> meta = ReadAutoSaveMeta(candidate);
     PromptMessage question;
     question.caption = "Recover Unsaved Work?";
@@ -601,6 +631,7 @@ void MainWindow::OfferUntitledRecovery()
         return;
     }
     pendingLoad = PendingLoad();
+    recoveryClaim = std::move(claim);
     if (std::filesystem::exists(candidate + ".captions.gno"))
         pendingLoad.recoveryCaptionsPath = wxString::FromUTF8(candidate + ".captions.gno");
     // Like every other load, so that no second load can start underneath it.
@@ -610,18 +641,21 @@ void MainWindow::OfferUntitledRecovery()
 
 // The recovered set stays until the fresh one, under the name of the restored document, is on
 // disk; a crash in between must not lose both.
-void MainWindow::ReplaceRecoveredSet(const wxString& recoveredPath)
+void MainWindow::ReplaceRecoveredSet()
 {
     genome->SetModified(true);
-    const std::string recovered = PathBytes(recoveredPath);
-    if (CurrentAutoSavePath() == recovered)
+    std::unique_ptr<AutoSaveClaim> recovered = std::move(recoveryClaim);
+    if (!recovered || recovered->GetBasePath() == CurrentAutoSavePath())
     {
+        // The fresh copy goes where the recovered one is.
+        if (recovered)
+            autoSaveClaim = std::move(recovered);
         TriggerAutoSave();
         return;
     }
     RunAutoSave();
     if (autoSaveThread.joinable())
         autoSaveThread.join();
-    if (AutoSaveExists(CurrentAutoSavePath()))
-        DeleteAutoSaveSet(recovered);
+    if (autoSaveClaim && AutoSaveExists(autoSaveClaim->GetSetPath()))
+        DeleteAutoSaveSet(recovered->GetSetPath());
 }

@@ -1,5 +1,6 @@
 #include "ui/Prompt.h"
 
+#include <wx/aboutdlg.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -68,6 +69,7 @@ public:
     int ShowModalDialog(wxDialog& dialog) override { return dialog.ShowModal(); }
 
     void OpenWebPage(const wxString& address) override { wxLaunchDefaultBrowser(address); }
+    void ShowAboutBox(const wxAboutDialogInfo& info, wxWindow* parent) override { wxAboutBox(info, parent); }
 
     void OpenFolder(const wxString& path) override { wxLaunchDefaultApplication(path); }
 };

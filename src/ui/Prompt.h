@@ -2,6 +2,7 @@
 
 #include <wx/string.h>
 
+class wxAboutDialogInfo;
 class wxDialog;
 class wxWindow;
 
@@ -66,6 +67,8 @@ public:
     // Both hand the address over as one argument, never through a shell; failures are ignored.
     virtual void OpenWebPage(const wxString& address) = 0;
     virtual void OpenFolder(const wxString& path) = 0;
+    // The toolkit's About box.
+    virtual void ShowAboutBox(const wxAboutDialogInfo& info, wxWindow* parent) = 0;
 };
 
 // A message with an OK button.

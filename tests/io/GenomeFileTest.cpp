@@ -103,6 +103,7 @@ TEST(GenomeFile, bad_images_fail_with_their_messages)
         ByteVector image;
         const char* error;
     } rows[] = {
+        {"no bytes", ByteVector{}, "The genome is empty: it holds no bytes."},
         {"two bytes", DnaImage().Text("ab").Build(),
          "Unknown genome format. Expected 'gene' (C1), 'dna2' (C2), or 'dna3' (C3), but got: 'ab\\x00\\x00'"},
         {"gend first", DnaImage().Text("gend").Build(),

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/aboutdlg.h>
 #include <wx/dialog.h>
 
 #include "ui/Prompt.h"
@@ -84,6 +85,7 @@ public:
 
     void OpenWebPage(const wxString& address) override { openedPages.push_back(address); }
     void OpenFolder(const wxString& path) override { openedFolders.push_back(path); }
+    void ShowAboutBox(const wxAboutDialogInfo& info, wxWindow*) override { aboutBoxes.push_back(info); }
 
     bool AllAnswersUsed() const { return answers.empty() && fileAnswers.empty() && dialogAnswers.empty(); }
 
@@ -92,6 +94,7 @@ public:
     std::vector<wxString> dialogTitles;
     std::vector<wxString> openedPages;
     std::vector<wxString> openedFolders;
+    std::vector<wxAboutDialogInfo> aboutBoxes;
 
 private:
     Prompt* previous;

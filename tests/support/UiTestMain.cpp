@@ -17,6 +17,7 @@
 #include "app/CorvessaApp.h"
 #include "support/CrashChild.h"
 #include "support/ProcessState.h"
+#include "support/RecoveryHolder.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempFolder.h"
 #include "ui/KeybindingRegistry.h"
@@ -87,6 +88,8 @@ int main(int argc, char** argv)
 {
     if (argc == 4 && std::strcmp(argv[1], CrashChildSwitch) == 0)
         return RunCrashChild(argv[2], argv[3]);
+    if (argc == 4 && std::strcmp(argv[1], RecoveryHolderSwitch) == 0)
+        return RunRecoveryHolder(argv[2], argv[3]);
 
     // The restart under a virtual display must see the test flags that gtest strips from argv.
     std::vector<char*> original(argv, argv + argc);

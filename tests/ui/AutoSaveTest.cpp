@@ -1,7 +1,9 @@
 #include <filesystem>
+#include <memory>
 
 #include <gtest/gtest.h>
 
+#include "support/FailingFileSystem.h"
 #include "support/TempFolder.h"
 #include "ui/AutoSave.h"
 
@@ -68,4 +70,120 @@ TEST(AutoSave, a_copy_that_cannot_be_written_writes_nothing_else)
     WriteAutoSave({{1}, {2}, path, "a", "b", "c"});
     EXPECT_FALSE(fs::exists(path + ".meta"));
     EXPECT_FALSE(fs::exists(path + ".captions.gno"));
+}
+
+TEST(AutoSave, each_window_and_each_running_copy_holds_a_place_of_its_own)
+{
+    TempFolder folder;
+    const std::string base = folder.File("Corvessa_untitled_1.gen.autosave");
+    EXPECT_EQ(AutoSaveSlotPath(base, 1), base);
+    EXPECT_EQ(AutoSaveSlotPath(base, 2), folder.File("Corvessa_untitled_1-2.gen.autosave"));
+
+    std::unique_ptr<AutoSaveClaim> first = AutoSaveClaim::ClaimFree(base);
+    std::unique_ptr<AutoSaveClaim> second = AutoSaveClaim::ClaimFree(base);
+    ASSERT_TRUE(first && second);
+    EXPECT_EQ(first->GetSetPath(), base);
+    EXPECT_EQ(second->GetSetPath(), AutoSaveSlotPath(base, 2));
+    WriteAutoSave({{1}, {}, first->GetSetPath(), "untitled.gen", "one", ""});
+    WriteAutoSave({{2}, {}, second->GetSetPath(), "untitled.gen", "two", ""});
+    // Live work is nobody else's to recover.
+    EXPECT_EQ(AutoSaveClaim::ClaimLeftBehind(base), nullptr);
+
+    // The first holder is gone as a crash would leave it: its set is offered, and never written over.
+    first.reset();
+    {
+        // A lock that cannot be taken is a place someone holds.
+        FailingFileSystem failing(FailingFileSystem::Call::Lock, 1);
+        EXPECT_EQ(AutoSaveClaim::ClaimLeftBehind(base), nullptr);
+    }
+    std::unique_ptr<AutoSaveClaim> recovering = AutoSaveClaim::ClaimLeftBehind(base);
+    ASSERT_NE(recovering, nullptr);
+    EXPECT_EQ(recovering->GetSetPath(), base);
+    recovering.reset();
+    std::unique_ptr<AutoSaveClaim> third = AutoSaveClaim::ClaimFree(base);
+    ASSERT_NE(third, nullptr);
+    EXPECT_EQ(third->GetSetPath(), AutoSaveSlotPath(base, 3));
+    EXPECT_EQ(ReadFileBytes(base), ByteVector{1});
+
+    second.reset();
+    third.reset();
+    for (const std::string& name : FolderEntryNames(folder.Path()))
+        EXPECT_FALSE(name.ends_with(".lock")) << name;
+}
+
+// Every system call of an autosave fails in turn, over no set and over an older one: what is left
+// is the whole new set, the whole older set or nothing, never a copy without its side file or new
+// genes with older captions.
+TEST(AutoSave, a_set_is_complete_or_absent_whatever_call_fails)
+{
+    using Call = FailingFileSystem::Call;
+    const AutoSaveJob older{{1, 1}, {7, 7}, "", "/g/norn.gen", "older", ""};
+    const AutoSaveJob newer{{2, 2, 2}, {8, 8, 8}, "", "/g/norn.gen", "newer", ""};
+    const auto stateOf = [](const std::string& path)
+    {
+        if (!AutoSaveExists(path))
+        {
+            EXPECT_FALSE(fs::exists(path));
+            EXPECT_FALSE(fs::exists(path + ".captions.gno"));
+            return std::string("absent");
+        }
+        const ByteVector meta = ReadFileBytes(path + ".meta");
+        const std::string metaText(meta.begin(), meta.end());
+        if (ReadFileBytes(path) == ByteVector{2, 2, 2} &&
+            ReadFileBytes(path + ".captions.gno") == ByteVector{8, 8, 8} &&
+            metaText.find("newer") != std::string::npos)
+            return std::string("newer");
+        if (ReadFileBytes(path) == ByteVector{1, 1} &&
+            ReadFileBytes(path + ".captions.gno") == ByteVector{7, 7} &&
+            metaText.find("older") != std::string::npos)
+            return std::string("older");
+        return std::string("mixed");
+    };
+    // The set as an autosave finds it: none, or a complete older one.
+    const auto prepare = [&older, &newer](const TempFolder& folder, bool overOlder)
+    {
+        AutoSaveJob job = newer;
+        job.autoSavePath = folder.File("set.gen.autosave");
+        if (overOlder)
+        {
+            AutoSaveJob first = older;
+            first.autoSavePath = job.autoSavePath;
+            WriteAutoSave(first);
+        }
+        return job;
+    };
+    for (const bool overOlder : {false, true})
+    {
+        int counts[FailingFileSystem::AllCalls.size()] = {};
+        {
+            TempFolder folder;
+            const AutoSaveJob job = prepare(folder, overOlder);
+            FailingFileSystem counting;
+            WriteAutoSave(job);
+            for (Call call : FailingFileSystem::AllCalls)
+                counts[static_cast<std::size_t>(call)] = counting.Count(call);
+        }
+        for (Call call : FailingFileSystem::AllCalls)
+        {
+            for (int occurrence = 1; occurrence <= counts[static_cast<std::size_t>(call)]; ++occurrence)
+            {
+                SCOPED_TRACE(std::string(CallName(call)) + " #" + std::to_string(occurrence) +
+                             (overOlder ? " over an older set" : " as the first set"));
+                TempFolder folder;
+                const AutoSaveJob job = prepare(folder, overOlder);
+                {
+                    FailingFileSystem failing(call, occurrence);
+                    WriteAutoSave(job);
+                }
+                const std::string state = stateOf(job.autoSavePath);
+                EXPECT_NE(state, "mixed");
+                if (!overOlder)
+                {
+                    EXPECT_NE(state, "older");
+                }
+                for (const std::string& name : FolderEntryNames(folder.Path()))
+                    EXPECT_FALSE(name.ends_with(".tmp")) << name;
+            }
+        }
+    }
 }

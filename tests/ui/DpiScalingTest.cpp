@@ -35,3 +35,11 @@ TEST(DpiScaling, with_a_window_the_toolkit_converts_and_keeps_the_default)
     EXPECT_EQ(ScaleForDpi(-1), -1);
     EXPECT_EQ(ScaleSizeForDpi(wxSize(0, 0)), wxSize(0, 0));
 }
+
+// Under GDK_SCALE=2 a size scaled without a window was doubled, and GTK doubled it again.
+TEST(DpiScaling, without_a_window_sizes_scale_as_a_window_of_the_display_would)
+{
+    wxFrame frame(nullptr, wxID_ANY, "scaled");
+    EXPECT_EQ(ScaleSizeForDpi(wxSize(1200, 800)), frame.FromDIP(wxSize(1200, 800)));
+    EXPECT_EQ(ScaleForDpi(235), frame.FromDIP(235));
+}

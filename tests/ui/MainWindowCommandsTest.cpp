@@ -1,6 +1,7 @@
 #include <filesystem>
 
 #include <gtest/gtest.h>
+#include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/textctrl.h>
@@ -9,7 +10,9 @@
 #include "app/Preferences.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
+#include "model/VersionNameData.h"
 #include "model/genes/GenusGene.h"
+#include "model/genes/ReceptorGene.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "ui/GenomeMutator.h"
@@ -18,6 +21,7 @@
 #include "undo/CommandHistory.h"
 #include "undo/commands/RenameGeneCommand.h"
 #include "utils/DataDirectoryManager.h"
+#include "view/geneeditor/GeneListColumns.h"
 
 namespace fs = std::filesystem;
 
@@ -247,4 +251,86 @@ TEST_F(MainWindowFixture, a_mutation_is_previewed_until_accepted_and_undone_in_o
     window->GetCommandHistory()->Undo();
     EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
     EXPECT_EQ(window->GetGenome()->GetGeneticErrors().GetTotalCount(), 0);
+}
+
+// GTK fires the accelerators of menu items it shows disabled: on another page none may touch the
+// genes selected on the hidden gene list.
+TEST_F(MainWindowFixture, gene_commands_do_nothing_while_another_page_is_shown)
+{
+    Open(Genome3("norn.gen", 4));
+    window->ShowGeneAt(1);
+    RunCommand(*window, 6037);
+    window->GetNotebook()->SetSelection(0);
+    for (int id : {6036, 6038, 6039, 6040, 6041, 6042, 6044, 6045, 6046, 6047, 6048})
+    {
+        SCOPED_TRACE(id);
+        RunCommand(*window, id);
+        FlushPendingWork();
+        EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+        EXPECT_TRUE(prompt.messages.empty());
+    }
+
+    // On the gene list itself Cut still cuts.
+    window->ShowGeneEditorPage();
+    RunCommand(*window, 6036);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 3u);
+}
+
+TEST_F(MainWindowFixture, edit_gene_says_the_gene_editors_are_not_there_yet)
+{
+    Open(Genome3("norn.gen", 2));
+    window->ShowGeneAt(1);
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6046);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Edit Gene");
+    EXPECT_EQ(prompt.messages[0].text, "The gene editors are not available in this version.");
+}
+
+TEST_F(MainWindowFixture, changed_chemical_names_show_on_the_gene_list_of_an_unchanged_genome)
+{
+    Open(WriteGenes(folder.File("receptor.gen"), {{1, 0}}));
+    window->ShowGeneEditorPage();
+    const Genome& genome = *window->GetGenome();
+    const int chemical = dynamic_cast<const ReceptorGene&>(*genome.GetGene(0)).GetChemical();
+    std::string& name = VersionNameDataStore::Instance()
+                            .GetChemicalNames(genome.GetGameVersion())
+                            .at(static_cast<std::size_t>(chemical));
+    const std::string kept = name;
+    const wxString before = GeneList(*window).GetList()->GetItemText(0, GeneListColumn::Type);
+    name = "Zorbium";
+    window->RefreshGeneListNames();
+    const wxString after = GeneList(*window).GetList()->GetItemText(0, GeneListColumn::Type);
+    name = kept;
+    EXPECT_NE(before.find(wxString::FromUTF8(kept)), wxString::npos) << before;
+    EXPECT_NE(after.find("(Zorbium)"), wxString::npos) << after;
+}
+
+TEST_F(MainWindowFixture, a_name_list_whose_page_is_not_built_is_never_saved)
+{
+    Open(Genome3());
+    const std::string userFile =
+        BuildDataFilePath("C3/chemicals.txt", DataDirectoryManager::Instance().GetUserDataFolder());
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6006);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Save Chemical List");
+    EXPECT_EQ(
+        prompt.messages[0].text,
+        "The Biochemistry page is not available in this version, so there is no chemical list to save.");
+    EXPECT_FALSE(fs::exists(userFile));
+}
+
+TEST_F(MainWindowFixture, about_shows_the_toolkit_about_box_with_name_version_and_description)
+{
+    RunCommand(*window, wxID_ABOUT);
+    ASSERT_EQ(prompt.aboutBoxes.size(), 1u);
+    const wxAboutDialogInfo& info = prompt.aboutBoxes[0];
+    EXPECT_EQ(info.GetName(), "Brannock");
+    EXPECT_EQ(info.GetVersion(), "1.9.19");
+    EXPECT_FALSE(info.GetDescription().empty());
+    EXPECT_FALSE(info.HasWebSite());
+    EXPECT_FALSE(info.HasLicence());
+    EXPECT_TRUE(prompt.messages.empty());
 }

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <system_error>
 
 #include <gtest/gtest.h>
 #include <wx/choicdlg.h>
@@ -9,6 +10,7 @@
 #include "model/GenomeWriter.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
+#include "support/RecoveryHolder.h"
 #include "ui/AutoSave.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
@@ -29,6 +31,14 @@ void RunCommand(MainWindow& window, int id)
     wxCommandEvent command(wxEVT_MENU, id);
     command.SetEventObject(&window);
     window.ProcessWindowEvent(command);
+}
+
+// The edit, and the autosave it queues written to disk.
+void DeleteGeneAndAutoSave(MainWindow& window, std::size_t position)
+{
+    DeleteGene(window, position);
+    FlushPendingWork();
+    MainWindowTesting::JoinAutoSave(window);
 }
 
 std::string RecoverySetOf(const std::string& path)
@@ -119,9 +129,7 @@ TEST_F(MainWindowFixture, edits_leave_a_recovery_set_that_a_save_removes)
     const std::string path = Genome3("norn.gen", 3);
     Open(path);
     const std::string set = RecoverySetOf(path);
-    DeleteGene(*window, 2);
-    FlushPendingWork();
-    MainWindowTesting::JoinAutoSave(*window);
+    DeleteGeneAndAutoSave(*window, 2);
     ASSERT_TRUE(AutoSaveExists(set));
     GenomeWriter writer(window->GetGenome()->GetGameVersion());
     EXPECT_EQ(ReadFileBytes(set), writer.Serialize(*window->GetGenome()));
@@ -135,17 +143,13 @@ TEST_F(MainWindowFixture, edits_leave_a_recovery_set_that_a_save_removes)
     EXPECT_FALSE(fs::exists(set));
 
     app.GetPreferences()->autoRecoveryEnabled = false;
-    DeleteGene(*window, 1);
-    FlushPendingWork();
-    MainWindowTesting::JoinAutoSave(*window);
+    DeleteGeneAndAutoSave(*window, 1);
     EXPECT_FALSE(fs::exists(set));
     app.GetPreferences()->autoRecoveryEnabled = true;
 
     // Deleting the last gene removes the copy it would have left.
     FlushPendingWork();
-    DeleteGene(*window, 0);
-    FlushPendingWork();
-    MainWindowTesting::JoinAutoSave(*window);
+    DeleteGeneAndAutoSave(*window, 0);
     EXPECT_FALSE(fs::exists(set));
 }
 
@@ -352,9 +356,7 @@ TEST_F(MainWindowFixture, discarded_changes_keep_their_recovery_set_until_anothe
 {
     const std::string path = Genome3("norn.gen", 3);
     Open(path);
-    DeleteGene(*window, 2);
-    FlushPendingWork();
-    MainWindowTesting::JoinAutoSave(*window);
+    DeleteGeneAndAutoSave(*window, 2);
     const std::string set = RecoverySetOf(path);
     ASSERT_TRUE(AutoSaveExists(set));
 
@@ -391,4 +393,143 @@ TEST_F(MainWindowFixture, a_caption_file_that_cannot_be_written_is_named_with_it
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_NE(prompt.messages[0].text.find("could not be saved to the .gno file."), std::string::npos);
     EXPECT_NE(prompt.messages[0].text.find("read-only"), std::string::npos) << prompt.messages[0].text;
+}
+
+TEST_F(MainWindowFixture, a_second_window_never_takes_over_the_file_or_the_recovery_set_of_the_first)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    Open(path);
+    DeleteGeneAndAutoSave(*window, 2);
+    const std::string set = RecoverySetOf(path);
+    ASSERT_TRUE(AutoSaveExists(set));
+
+    MainWindow* second = app.OpenWindow(wxString::FromUTF8(Genome3("other.gen", 2)), false);
+    ASSERT_TRUE(WaitForLoad(*second));
+    prompt.AnswerFile(wxString::FromUTF8(path));
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*second, 6005);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text,
+              wxString::Format("norn.gen is open in window %d (\"%s\"). Close it there or choose another "
+                               "file name.",
+                               window->GetWindowNumber(), window->GetTitle()));
+    EXPECT_TRUE(second->IsShowingFile(wxString::FromUTF8(folder.File("other.gen")), ""));
+
+    // Closing the clean window leaves the edited one's set for a crash to find.
+    second->Destroy();
+    FlushPendingWork();
+    EXPECT_TRUE(AutoSaveExists(set));
+    GenomeWriter writer(window->GetGenome()->GetGameVersion());
+    EXPECT_EQ(ReadFileBytes(set), writer.Serialize(*window->GetGenome()));
+}
+
+// The other copy is a real second process holding its set as a window of it would.
+TEST_F(MainWindowFixture, a_set_another_running_copy_holds_is_neither_offered_nor_deleted)
+{
+    const std::string path = Genome3("shared.gen", 3);
+    const std::string set = RecoverySetOf(path);
+    fs::create_directories(fs::path(set).parent_path());
+    RecoveryHolder other(set, Genome3("theirs.gen", 5));
+    ASSERT_EQ(other.GetSetPath(), set);
+
+    Open(path);
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 3u);
+    EXPECT_TRUE(AutoSaveExists(set));
+
+    // This copy's edits go to a place of their own; its save removes only that.
+    DeleteGeneAndAutoSave(*window, 2);
+    const std::string own = AutoSaveSlotPath(set, 2);
+    ASSERT_TRUE(AutoSaveExists(own));
+    EXPECT_EQ(ReadFileBytes(set), ReadFileBytes(folder.File("theirs.gen")));
+    RunCommand(*window, 6004);
+    EXPECT_FALSE(fs::exists(own));
+    EXPECT_TRUE(AutoSaveExists(set));
+
+    // Once the other copy has crashed its work is offered.
+    other.Kill();
+    Open(Genome3("elsewhere.gen"));
+    prompt.Answer(PromptAnswer::Yes);
+    Open(path);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text,
+              "Recover unsaved changes to shared?\nLast autosave at Thu Dec 31 05:00:00 2026.");
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 5u);
+}
+
+TEST_F(MainWindowFixture, untitled_windows_of_two_running_copies_write_sets_of_their_own)
+{
+    prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
+    RunCommand(*window, 6001);
+    window->OnGenomeEdited();
+    FlushPendingWork();
+    MainWindowTesting::JoinAutoSave(*window);
+    const std::string base =
+        UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), window->GetWindowNumber());
+    ASSERT_TRUE(AutoSaveExists(base));
+    const ByteVector ours = ReadFileBytes(base);
+
+    // Another copy's untitled window of the same number.
+    RecoveryHolder other(base, Genome3("theirs.gen", 4));
+    EXPECT_EQ(other.GetSetPath(), AutoSaveSlotPath(base, 2));
+    window->OnGenomeEdited();
+    FlushPendingWork();
+    MainWindowTesting::JoinAutoSave(*window);
+    EXPECT_EQ(ReadFileBytes(base), ours);
+
+    // Its crash leaves its own set to recover, never ours.
+    other.Kill();
+    const std::unique_ptr<AutoSaveClaim> left = AutoSaveClaim::ClaimLeftBehind(base);
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->GetSetPath(), AutoSaveSlotPath(base, 2));
+    EXPECT_EQ(ReadFileBytes(left->GetSetPath()), ReadFileBytes(folder.File("theirs.gen")));
+    // Untitled sets are offered to every window that starts later in this process.
+    DeleteAutoSaveSet(left->GetSetPath());
+}
+
+TEST_F(MainWindowFixture, an_autosave_whose_thread_cannot_start_is_tried_again_at_the_next_edit)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    Open(path);
+    const std::string set = RecoverySetOf(path);
+    SetAutoSaveThreadStarterForTesting(
+        [](std::function<void()>) -> std::thread
+        { throw std::system_error(EAGAIN, std::generic_category(), "thread"); });
+    testing::internal::CaptureStdout();
+    DeleteGene(*window, 2);
+    FlushPendingWork();
+    SetAutoSaveThreadStarterForTesting({});
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Auto-save exception: thread"), std::string::npos);
+    EXPECT_FALSE(AutoSaveExists(set));
+    EXPECT_FALSE(MainWindowTesting::IsAutoSavePending(*window));
+
+    DeleteGeneAndAutoSave(*window, 1);
+    EXPECT_TRUE(AutoSaveExists(set));
+}
+
+TEST_F(MainWindowFixture, save_as_of_a_container_genome_removes_the_set_it_had_under_the_container)
+{
+    FakeAgents agents;
+    agents.block = ReadFileBytes(Genome3("inside.gen", 3));
+    const std::string archive = folder.File("Beta.agents");
+    WriteFileBytes(archive, ByteVector{'P', 'R', 'A', 'Y'});
+    Open(archive);
+    DeleteGeneAndAutoSave(*window, 2);
+    const std::string set =
+        AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), archive, "norn.gen");
+    ASSERT_TRUE(AutoSaveExists(set));
+
+    const std::string plain = folder.File("Beta.gen");
+    prompt.AnswerFile(wxString::FromUTF8(plain));
+    RunCommand(*window, 6005);
+    ASSERT_TRUE(window->IsShowingFile(wxString::FromUTF8(plain), ""));
+    EXPECT_FALSE(fs::exists(set));
+    EXPECT_FALSE(fs::exists(set + ".meta"));
+
+    // The archive opens as it is, with nothing to recover.
+    MainWindow* again = app.OpenWindow(wxString(), false);
+    again->OpenFile(wxString::FromUTF8(archive), false, wxString());
+    ASSERT_TRUE(WaitForLoad(*again));
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(again->GetGenome()->GetGeneCount(), 3u);
 }

@@ -1,5 +1,6 @@
 #include <atomic>
 #include <filesystem>
+#include <map>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -82,7 +83,8 @@ public:
 std::vector<fs::path> ExtractionFolders()
 {
     std::vector<fs::path> found;
-    const fs::path base = fs::path(std::getenv("HOME")) / ".cache" / "Brannock";
+    // Where the program puts them, wherever the environment's cache folder is.
+    const fs::path base = ExtractionBaseFolder();
     std::error_code error;
     for (const auto& entry : fs::directory_iterator(base, error))
     {
@@ -289,6 +291,26 @@ TEST_F(MainWindowFixture, menus_follow_the_key_bindings_and_the_page_shown)
         EXPECT_EQ(file->FindChildItem(id), nullptr) << id;
     EXPECT_FALSE(bar->FindItem(6044)->IsEnabled());
     EXPECT_TRUE(bar->FindItem(6049)->IsEnabled());
+}
+
+TEST_F(MainWindowFixture, the_file_menu_gives_every_item_a_letter_of_its_own_on_every_page)
+{
+    wxMenu* file = window->GetMenuBar()->GetMenu(0);
+    for (std::size_t page = 0; page < window->GetNotebook()->GetPageCount(); ++page)
+    {
+        window->UpdateNameListMenuItems(static_cast<int>(page));
+        std::map<wxUniChar, wxString> letters;
+        for (const wxMenuItem* item : file->GetMenuItems())
+        {
+            const wxString label = item->GetItemLabel().BeforeFirst('\t');
+            const int ampersand = label.Find('&');
+            if (item->IsSeparator() || ampersand == wxNOT_FOUND)
+                continue;
+            const wxUniChar letter = wxToupper(label[static_cast<std::size_t>(ampersand) + 1]);
+            const auto [entry, added] = letters.emplace(letter, label);
+            EXPECT_TRUE(added) << "page " << page << ": " << label << " and " << entry->second;
+        }
+    }
 }
 
 TEST_F(MainWindowFixture, undo_names_the_command_it_would_undo)

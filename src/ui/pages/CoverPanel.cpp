@@ -620,15 +620,16 @@ void CoverPanel::RunPairTool(PairTool tool)
         if (tool == PairTool::Crossover)
             ShowCrossoverNotAvailable(frame);
         else
-            (new ComparisonWindow(frame, window->GetFilePath(), wxString::FromUTF8(decision.second.path),
-                                  window->IsLiveGenome(), decision.second.live))
+            (new ComparisonWindow(frame, window->GetGenome(), window->GetFilePath(),
+                                  wxString::FromUTF8(decision.second.path), window->IsLiveGenome(),
+                                  decision.second.live))
                 ->Show();
         return;
     case PairDecision::Action::RunPair:
         if (tool == PairTool::Crossover)
             ShowCrossoverNotAvailable(frame);
         else
-            (new ComparisonWindow(nullptr, wxString::FromUTF8(decision.first.path),
+            (new ComparisonWindow(frame, nullptr, wxString::FromUTF8(decision.first.path),
                                   wxString::FromUTF8(decision.second.path), decision.first.live,
                                   decision.second.live))
                 ->Show();

@@ -424,6 +424,14 @@ void GeneEditorPanel::GoToGeneNumber(int position)
 
 void GeneEditorPanel::OpenGeneEditor(Gene*) {}
 
+void GeneEditorPanel::RequestGeneEditor(Gene* gene)
+{
+    // Until the gene dialogs exist the user hears why nothing opens.
+    ShowMessageBox(this, "Edit Gene", "The gene editors are not available in this version.",
+                   PromptIcon::Information);
+    OpenGeneEditor(gene);
+}
+
 void GeneEditorPanel::DeleteSelectedGenes()
 {
     PageHost* window = ContainingPageHost(this);
@@ -720,7 +728,7 @@ void GeneEditorPanel::OnEditButton(wxCommandEvent&)
     const std::vector<std::size_t> selected = GetSelectedGeneIndices();
     Genome* genome = GetGenome();
     if (genome && !selected.empty() && selected.front() < genome->GetGeneCount())
-        OpenGeneEditor(genome->GetGene(selected.front()));
+        RequestGeneEditor(genome->GetGene(selected.front()));
 }
 
 void GeneEditorPanel::SortByColumnClick(int column)

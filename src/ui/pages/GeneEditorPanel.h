@@ -72,6 +72,8 @@ public:
     void GoToGeneNumber(int position);
     // Gene dialogs are not available yet.
     void OpenGeneEditor(Gene* gene);
+    // What Edit, a double-click and Edit > Edit Gene do with the gene.
+    void RequestGeneEditor(Gene* gene);
     // The selected genes as one undo step, after the Genus guard and the broken-reference question.
     void DeleteSelectedGenes();
     // Asks for a new ID of the first selected gene and applies it as one undo step.

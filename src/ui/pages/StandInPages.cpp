@@ -10,7 +10,6 @@
 #include "model/GameVersion.h"
 #include "model/GameVersionRegistry.h"
 #include "model/NeuronNamesRegistry.h"
-#include "model/VersionNameData.h"
 #include "ui/Prompt.h"
 #include "utils/DataDirectoryManager.h"
 
@@ -25,50 +24,32 @@ std::string UserNameFilePath(const GameVersion* version, const std::string& file
     return BuildDataFilePath(folder + "/" + fileName, DataDirectoryManager::Instance().GetUserDataFolder());
 }
 
-bool SaveWithReport(bool (*save)(const std::string&, const GameVersion*, std::string*),
-                    const GameVersion* version, const std::string& path, const wxString& caption,
-                    const wxString& text)
+// Until a name page is built nobody has edited its names: a save would only write the defaults,
+// placeholders among them, into a user file that then hides the shipped names.
+bool RefuseNameListSave(const wxString& caption, const wxString& pageName, const wxString& listName)
 {
-    std::error_code error;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), error);
-    std::string failure;
-    if (save(path, version, &failure))
-        return true;
-    PromptMessage message;
-    message.caption = caption;
-    message.text = failure.empty() ? text : text + "\n\n" + wxString::FromUTF8(failure);
-    message.icon = PromptIcon::Error;
-    GetPrompt().ShowMessage(message);
+    ShowMessageBox(nullptr, caption,
+                   "The " + pageName + " page is not available in this version, so there is no " + listName +
+                       " to save.",
+                   PromptIcon::Information);
     return false;
-}
-
-const GameVersion* VersionOf(const Genome* genome)
-{
-    return genome ? genome->GetGameVersion() : nullptr;
 }
 
 } // namespace
 
 bool BiochemistryPanel::SaveChemicalNames()
 {
-    const GameVersion* version = VersionOf(GetGenome());
-    return SaveWithReport(&::SaveChemicalNames, version, UserNameFilePath(version, "chemicals.txt"),
-                          "Save Error", "Failed to save chemicals.txt file");
+    return RefuseNameListSave("Save Chemical List", "Biochemistry", "chemical list");
 }
 
 bool PosesPanel::SavePoseNames()
 {
-    const GameVersion* version = VersionOf(GetGenome());
-    return SaveWithReport(&::SavePoseNames, version, UserNameFilePath(version, "PoseName.txt"), "Save Error",
-                          "Failed to save PoseName.txt file");
+    return RefuseNameListSave("Save Pose List", "Poses", "pose list");
 }
 
 bool VariablesPanel::SaveVariableNames()
 {
-    const GameVersion* version = GameVersionRegistry::Instance().GetC3();
-    const std::string path = UserNameFilePath(version, "VariableName.txt");
-    return SaveWithReport(&::SaveVariableNames, version, path, "Error",
-                          "Error saving variable names to:\n" + wxString::FromUTF8(path));
+    return RefuseNameListSave("Save Variable List", "Variables", "variable list");
 }
 
 NeurologyPanel::NeurologyPanel(wxWindow* parent, PageHost* window)
