@@ -69,6 +69,7 @@ grep -q "Show this help message" "$work/out" || fail "--help without a display p
 titles="$(titles_after_start "Brannock - [1]" "$program")"
 [ "$(grep -c '^Brannock - \[' <<<"$titles")" = 1 ] || fail "no parameters: not exactly one main window"
 grep -qxF "Brannock - [1]" <<<"$titles" || fail "no parameters: no window numbered 1"
+grep -q "Gtk-" "$work/out" && fail "no parameters: the toolkit warned: $(grep "Gtk-" "$work/out" | head -3)"
 
 titles="$(titles_after_start "Gene Compare" "$program" "$work/a.gen" "$work/b.gen")"
 grep -qxF "Gene Compare" <<<"$titles" || fail "two files: no comparison window"
@@ -78,6 +79,7 @@ fixtures="${BRANNOCK_FIXTURES:-$(dirname "$0")/../../../shared/fixtures}"
 if [ -f "$fixtures/genomes/c3-lilo.gen" ]; then
   titles="$(titles_after_start "Brannock - [1] c3-lilo" "$program" "$fixtures/genomes/c3-lilo.gen")"
   grep -qxF "Brannock - [1] c3-lilo" <<<"$titles" || fail "c3-lilo.gen: no window titled with the genome"
+  grep -q "Gtk-" "$work/out" && fail "c3-lilo.gen: the toolkit warned: $(grep "Gtk-" "$work/out" | head -3)"
 fi
 
 printf 'not a genome' >"$work/notes.gen"

@@ -132,6 +132,9 @@ void UpdateRows(wxTreeListCtrl* list, const std::vector<BrainRow>& shown, const 
 wxTreeListCtrl* MakeList(wxWindow* parent, const std::vector<std::string>& titles)
 {
     auto* list = new wxTreeListCtrl(parent, wxID_ANY);
+    // Room for the header and scrollbars, which GTK would otherwise be asked to fit into the
+    // few pixels of the window's first layout.
+    list->SetMinSize(list->FromDIP(wxSize(200, 100)));
     for (const std::string& title : titles)
         list->AppendColumn(wxString::FromUTF8(title), wxCOL_WIDTH_AUTOSIZE, wxALIGN_LEFT, wxCOL_RESIZABLE);
     return list;
@@ -160,6 +163,7 @@ void BrainPanel::CreateControls()
     sizer->Add(tractList, 1, wxEXPAND | wxALL, border);
     sizer->Add(tractSummaryLabel, 0, wxEXPAND | wxALL, border);
     SetSizer(sizer);
+    Fit();
     for (wxTreeListCtrl* list : {lobeList, tractList})
     {
         list->Bind(wxEVT_TREELIST_ITEM_ACTIVATED, &BrainPanel::OnItemActivated, this);

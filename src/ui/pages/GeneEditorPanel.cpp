@@ -326,6 +326,10 @@ wxWindow* GeneEditorPanel::CreateSidebar()
     sidebarPanel->SetSizer(panelSizer);
     sidebarSizer->Add(sidebarPanel, 1, wxEXPAND);
     sidebar->SetSizer(sidebarSizer);
+    // Laid out at once, so the window's first size allocation never gives the Move box less
+    // than its label (GTK warns of negative sizes).
+    sidebarPanel->Fit();
+    sidebar->Fit();
 
     auto storeBox = [this](bool SettingsView::*setting)
     {

@@ -43,11 +43,15 @@ void GenotypePanel::CreateControls()
     treeList->AppendColumn("Gene Type", FromDIP(400), wxALIGN_LEFT, wxCOL_RESIZABLE);
     treeList->AppendColumn("Total Present", FromDIP(120), wxALIGN_LEFT, wxCOL_RESIZABLE);
     treeList->AppendColumn("Mutations from C3 Release", FromDIP(200), wxALIGN_LEFT, wxCOL_RESIZABLE);
+    treeList->SetMinSize(FromDIP(wxSize(200, 100)));
     box->Add(treeList, 1, wxEXPAND | wxALL, 5);
     summaryLabel = new wxStaticText(parent, wxID_ANY, "0 genes total.");
     box->Add(summaryLabel, 0, wxALL, 5);
     sizer->Add(box, 1, wxEXPAND | wxALL, 5);
+    // Laid out now, at a size with room for the tree's header and scrollbars, so the window's
+    // first size allocation never squeezes them into a few pixels (GTK warns of negative sizes).
     SetSizer(sizer);
+    Fit();
 
     treeList->Bind(wxEVT_TREELIST_ITEM_ACTIVATED, &GenotypePanel::OnItemActivated, this);
     treeList->Bind(wxEVT_TREELIST_ITEM_EXPANDING, &GenotypePanel::OnItemExpanding, this);
