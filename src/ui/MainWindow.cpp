@@ -34,7 +34,7 @@
 MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(ProductName.data(), ProductName.size()),
               wxDefaultPosition, ScaleSizeForDpi(wxSize(1200, 800)), wxDEFAULT_FRAME_STYLE, "frame"),
-      liveGenome(liveGenome), windowNumber(std::max(windowNumber, 1))
+      document(liveGenome), windowNumber(std::max(windowNumber, 1))
 {
     commandHistory = std::make_unique<CommandHistory>(this);
     brainDialogManager = std::make_unique<BrainDialogManager>();

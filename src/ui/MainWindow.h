@@ -19,6 +19,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "undo/EditHost.h"
+#include "view/GenomeDocument.h"
 #include "view/pages/PanelLayout.h"
 
 class AutoSaveClaim;
@@ -151,7 +152,7 @@ public:
 
     const wxString& GetFilePath() const override { return filePath; }
     int GetWindowNumber() const { return windowNumber; }
-    bool IsLiveGenome() const override { return liveGenome; }
+    bool IsLiveGenome() const override { return document.IsLiveGenome(); }
     CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }
     GeneDialogManager* GetGeneDialogs() const { return geneDialogManager.get(); }
     wxNotebook* GetNotebook() const { return notebook; }
@@ -242,7 +243,6 @@ private:
 
     // Saving.
     void Save();
-    bool IsSaveAllowed() const;
     bool SaveToFile(const wxString& path);
     bool SaveIntoContainer();
     void FinishSave(const wxString& recentPath);
@@ -295,10 +295,7 @@ private:
     // The document.
     std::unique_ptr<Genome> genome;
     wxString filePath;
-    bool liveGenome;
-    bool hasLiveMoniker = false;
-    std::string liveMoniker;
-    int liveGame = 3;
+    GenomeDocument document;
     wxString containerPath;
     wxString containerGenomeName;
     PendingLoad pendingLoad;

@@ -106,9 +106,7 @@ void MainWindow::OnFileNew(wxCommandEvent&)
     CloseToolWindows();
     ResetDeferredRefresh();
     commandHistory->Clear();
-    liveGenome = false;
-    hasLiveMoniker = false;
-    liveMoniker.clear();
+    document.BecomePlainFile();
     containerPath.clear();
     containerGenomeName.clear();
     genome = std::make_unique<Genome>();
@@ -213,7 +211,7 @@ void MainWindow::OnFileCreateEgg(wxCommandEvent&)
 
 void MainWindow::OnUpdateRevert(wxUpdateUIEvent& event)
 {
-    event.Enable(genome && !filePath.empty() && !liveGenome && wxFileName::FileExists(filePath));
+    event.Enable(genome && !filePath.empty() && !document.IsLiveGenome() && wxFileName::FileExists(filePath));
 }
 
 // The menu shows the gene commands disabled on every other page, but GTK fires their
@@ -413,7 +411,7 @@ void MainWindow::OnToolsCompare(wxCommandEvent&)
     choice.wildcard = GenomeFileWildcard();
     const wxString chosen = GetPrompt().ChooseFile(choice);
     if (!chosen.empty())
-        (new ComparisonWindow(this, genome.get(), filePath, chosen, liveGenome, false))->Show();
+        (new ComparisonWindow(this, genome.get(), filePath, chosen, document.IsLiveGenome(), false))->Show();
 }
 
 void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
@@ -703,8 +701,8 @@ void MainWindow::MutateGenome(bool preferSelectedGenes)
         ShowMessageBox(nullptr, "No Genome Loaded", "Please open a genome first", PromptIcon::Information);
         return;
     }
-    const bool offerSavedGenome =
-        !filePath.empty() && !liveGenome && wxFileName::FileExists(filePath) && genome->IsModified();
+    const bool offerSavedGenome = !filePath.empty() && !document.IsLiveGenome() &&
+                                  wxFileName::FileExists(filePath) && genome->IsModified();
     const std::vector<std::size_t> selected =
         geneEditorPage ? geneEditorPage->GetSelectedGeneIndices() : std::vector<std::size_t>();
     GenomeMutator& mutator = GetGenomeMutator();

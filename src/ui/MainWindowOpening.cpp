@@ -371,7 +371,7 @@ void MainWindow::OnFileRevert(wxCommandEvent&)
     DeleteAutoSaveFiles();
     if (genome)
         targetGameToKeep = genome->GetTargetGame();
-    LoadGenome(filePath, liveGenome, containerGenomeName);
+    LoadGenome(filePath, document.IsLiveGenome(), containerGenomeName);
 }
 
 void MainWindow::LoadGenomeInternal(const wxString& loadPath, const wxString& displayPath, bool fromRecovery,
@@ -556,13 +556,9 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     RemoveLoadTemporaries(PathBytes(result.temporaryGenomeFile), PathBytes(result.temporaryCaptionFile));
 
     filePath = result.displayPath;
-    liveGenome = pendingLoad.isLiveGenome;
+    document.BindLoaded(pendingLoad.isLiveGenome, pendingLoad.liveMoniker, pendingLoad.liveGame);
     containerPath = pendingLoad.containerPath;
     containerGenomeName = pendingLoad.containerGenomeName;
-    hasLiveMoniker = !pendingLoad.liveMoniker.empty();
-    liveMoniker = pendingLoad.liveMoniker;
-    if (hasLiveMoniker)
-        liveGame = pendingLoad.liveGame;
     RecordDiskState();
 
     if (result.fromRecovery)

@@ -104,7 +104,7 @@ bool MainWindow::ConfirmDiscardChanges(const wxString& question)
     switch (GetPrompt().ShowMessage(message))
     {
     case PromptAnswer::Yes:
-        if (liveGenome && !hasLiveMoniker)
+        if (!document.IsSaveAllowed(true))
             SaveAs();
         else
             Save();
@@ -118,15 +118,9 @@ bool MainWindow::ConfirmDiscardChanges(const wxString& question)
     }
 }
 
-bool MainWindow::IsSaveAllowed() const
-{
-    // A living creature's genome file is never written over; a waiting egg's may be.
-    return genome && (!liveGenome || hasLiveMoniker);
-}
-
 void MainWindow::OnUpdateSave(wxUpdateUIEvent& event)
 {
-    event.Enable(IsSaveAllowed());
+    event.Enable(document.IsSaveAllowed(genome != nullptr));
 }
 
 void MainWindow::OnSave(wxCommandEvent&)
@@ -136,15 +130,20 @@ void MainWindow::OnSave(wxCommandEvent&)
 
 void MainWindow::Save()
 {
-    if (!genome)
-        return;
-    // The menu may show the command enabled while it is not, and accelerators fire regardless.
-    if (filePath.empty() || !IsSaveAllowed())
+    switch (document.DecideSave(genome != nullptr, !filePath.empty(), !containerPath.empty()))
     {
+    case SaveAction::Nothing:
+        break;
+    case SaveAction::SaveAs:
         SaveAs();
-        return;
+        break;
+    case SaveAction::IntoContainer:
+        SaveIntoContainer();
+        break;
+    case SaveAction::ToFile:
+        SaveToFile(filePath);
+        break;
     }
-    SaveToFile(filePath);
 }
 
 void MainWindow::OnSaveAs(wxCommandEvent&)
@@ -205,7 +204,8 @@ bool MainWindow::SaveAs()
         return false;
     }
     const bool ownFile = !filePath.empty() && wxFileName(chosen).SameAs(wxFileName(filePath));
-    if (ownFile && liveGenome && !hasLiveMoniker)
+    const SaveAsAction action = document.DecideSaveAs(ownFile);
+    if (action == SaveAsAction::RefuseLiveCreature)
     {
         ShowMessageBox(
             this, "Save As",
@@ -216,25 +216,19 @@ bool MainWindow::SaveAs()
     }
     if (preferences)
         preferences->lastSaveFolder = PathBytes(wxFileName(chosen).GetPath(wxPATH_GET_VOLUME));
-    if (ownFile && hasLiveMoniker)
+    if (action == SaveAsAction::SaveInPlace)
         return SaveToFile(chosen);
 
     // The document becomes a plain genome file; a failed write leaves it tied to its source.
-    const bool oldLive = liveGenome;
-    const bool oldHasMoniker = hasLiveMoniker;
-    const std::string oldMoniker = liveMoniker;
+    const GenomeDocument oldDocument = document;
     const wxString oldContainer = containerPath;
     const wxString oldGenomeName = containerGenomeName;
-    liveGenome = false;
-    hasLiveMoniker = false;
-    liveMoniker.clear();
+    document.BecomePlainFile();
     containerPath.clear();
     containerGenomeName.clear();
     if (SaveToFile(chosen))
         return true;
-    liveGenome = oldLive;
-    hasLiveMoniker = oldHasMoniker;
-    liveMoniker = oldMoniker;
+    document = oldDocument;
     containerPath = oldContainer;
     containerGenomeName = oldGenomeName;
     return false;
@@ -253,10 +247,10 @@ bool MainWindow::SaveToFile(const wxString& path)
     if (!ConfirmOverwriteIfChangedOnDisk(path))
         return false;
     bool eggWasPending = false;
-    if (hasLiveMoniker && !liveMoniker.empty())
+    if (document.HasLiveMoniker())
     {
         wxString error;
-        switch (QueryLiveEggStatus(liveGame, liveMoniker, error))
+        switch (QueryLiveEggStatus(document.GetLiveGame(), document.GetLiveMoniker(), error))
         {
         case LiveEggStatus::Pending:
             eggWasPending = true;
@@ -285,7 +279,7 @@ bool MainWindow::SaveToFile(const wxString& path)
                 return false;
             break;
         }
-        if (liveGame == 3 && GenusGeneChanged(*genome, path) &&
+        if (document.GetLiveGame() == 3 && GenusGeneChanged(*genome, path) &&
             !AskRisky(this, "Genus gene changed",
                       "The egg will hatch using the edited Genus gene. The game's history will still show "
                       "the genus "
@@ -308,7 +302,7 @@ bool MainWindow::SaveToFile(const wxString& path)
     if (eggWasPending)
     {
         wxString error;
-        switch (QueryLiveEggStatus(liveGame, liveMoniker, error))
+        switch (QueryLiveEggStatus(document.GetLiveGame(), document.GetLiveMoniker(), error))
         {
         case LiveEggStatus::Unknown:
             ShowMessageBox(
@@ -493,9 +487,7 @@ void MainWindow::SetLiveMoniker(const std::string& moniker, int game)
         pendingLoad.liveGame = game;
         return;
     }
-    hasLiveMoniker = !moniker.empty();
-    liveMoniker = moniker;
-    liveGame = game;
+    document.SetLiveMoniker(moniker, game);
 }
 
 bool MainWindow::ReadContainerGenomeBytes(ByteVector& bytes) const
