@@ -158,6 +158,61 @@ void Genome::RemoveGene(std::size_t position)
     RecordStructuralChange(ChangeType::GeneRemoved, position, position, false);
 }
 
+void Genome::InsertGenes(std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> placed)
+{
+    std::erase_if(placed, [](const auto& entry) { return !entry.second; });
+    if (placed.empty())
+        return;
+    for (const auto& entry : placed)
+        CheckAdmission(*entry.second, Admission::Insert);
+
+    std::vector<std::unique_ptr<Gene>> merged;
+    merged.reserve(genes.size() + placed.size());
+    const std::size_t first = std::min(placed.front().first, genes.size());
+    std::size_t kept = 0;
+    for (auto& [position, gene] : placed)
+    {
+        // Clamped to the count the genome would have at this gene's turn, as InsertGene clamps.
+        const std::size_t at =
+            std::max(std::min(position, genes.size() + (merged.size() - kept)), merged.size());
+        while (merged.size() < at)
+            merged.push_back(std::move(genes[kept++]));
+        TakeGene(*gene);
+        merged.push_back(std::move(gene));
+    }
+    while (kept < genes.size())
+        merged.push_back(std::move(genes[kept++]));
+    genes = std::move(merged);
+    RecordStructuralChange(ChangeType::GeneAdded, placed.size() == 1 ? first : AnyPosition, first, false);
+}
+
+void Genome::RemoveGenes(const std::vector<std::size_t>& positions)
+{
+    std::vector<bool> removing(genes.size(), false);
+    std::size_t first = genes.size();
+    std::size_t count = 0;
+    for (const std::size_t position : positions)
+    {
+        if (position >= genes.size() || removing[position])
+            continue;
+        removing[position] = true;
+        first = std::min(first, position);
+        ++count;
+    }
+    if (count == 0)
+        return;
+    std::size_t kept = first;
+    for (std::size_t p = first; p < genes.size(); ++p)
+    {
+        if (removing[p])
+            UnmapUniqueID(*genes[p]);
+        else
+            genes[kept++] = std::move(genes[p]);
+    }
+    genes.resize(kept);
+    RecordStructuralChange(ChangeType::GeneRemoved, count == 1 ? first : AnyPosition, first, false);
+}
+
 bool Genome::ReplaceGene(std::size_t position, std::unique_ptr<Gene> gene)
 {
     if (position >= genes.size() || !gene)

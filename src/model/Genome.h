@@ -73,6 +73,12 @@ public:
     void AddGene(std::unique_ptr<Gene> gene);
     void InsertGene(std::unique_ptr<Gene> gene, std::size_t position);
     void RemoveGene(std::size_t position);
+    // Inserts the genes where InsertGene, called for each in turn, would put them, with one pass
+    // over the genes; the positions ascend. All pass the version check before any goes in.
+    void InsertGenes(std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> placed);
+    // Removes the genes at the positions, in any order, with one pass over the genes; positions
+    // outside the list and repeats are ignored.
+    void RemoveGenes(const std::vector<std::size_t>& positions);
     bool ReplaceGene(std::size_t position, std::unique_ptr<Gene> gene);
     bool MoveGenes(const std::vector<std::size_t>& positions, std::size_t target);
     // Puts the gene at each move's first position at its second; the other genes fill the

@@ -573,3 +573,69 @@ TEST(Genome, remove_gene_rule_notes_removes_every_rule_of_the_key_only)
     genome.RemoveGeneRuleNotes(1, 1, 1);
     EXPECT_EQ(store.GetCount(), 2);
 }
+
+TEST(Genome, removing_and_inserting_many_genes_matches_one_gene_at_a_time)
+{
+    struct Removal
+    {
+        std::vector<std::size_t> positions;
+        std::string left;
+        std::vector<Notification> heard;
+    };
+    for (const Removal& removal : std::vector<Removal>{
+             {{5, 1, 3, 9, 1}, "ACE", {{ChangeType::GeneRemoved, Genome::AnyPosition}}},
+             {{2}, "ABDEF", {{ChangeType::GeneRemoved, 2}}},
+             {{0, 1, 2, 3, 4, 5}, "", {{ChangeType::GeneRemoved, Genome::AnyPosition}}},
+             {{6, 8}, "ABCDEF", {}},
+             {{}, "ABCDEF", {}},
+         })
+    {
+        LabelledGenome g("ABCDEF");
+        g.genome.RemoveGenes(removal.positions);
+        EXPECT_EQ(g.Order(), removal.left);
+        EXPECT_EQ(g.heard, removal.heard);
+        EXPECT_TRUE(g.PositionsCurrent());
+    }
+
+    struct Insertion
+    {
+        std::vector<std::pair<std::size_t, std::string>> placed;
+        std::string result;
+    };
+    for (const Insertion& insertion : std::vector<Insertion>{
+             {{{0, "X"}, {2, "Y"}, {9, "Z"}}, "XAYBCZ"},
+             {{{3, "X"}, {4, "Y"}}, "ABCXY"},
+             {{{1, "X"}}, "AXBC"},
+         })
+    {
+        LabelledGenome one("ABC");
+        LabelledGenome many("ABC");
+        std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> placed;
+        for (const auto& [position, label] : insertion.placed)
+        {
+            one.genome.InsertGene(MakeTestGene(label), position);
+            placed.emplace_back(position, MakeTestGene(label));
+        }
+        many.genome.InsertGenes(std::move(placed));
+        EXPECT_EQ(one.Order(), insertion.result);
+        EXPECT_EQ(many.Order(), insertion.result);
+        const std::uint64_t position =
+            insertion.placed.size() == 1 ? one.heard.back().position : Genome::AnyPosition;
+        EXPECT_EQ(many.heard, (std::vector<Notification>{{ChangeType::GeneAdded, position}}));
+        EXPECT_TRUE(many.PositionsCurrent());
+        EXPECT_EQ(many.genome.FindGeneByUniqueID(many.genome.GetGene(1)->GetUniqueID()),
+                  many.genome.GetGene(1));
+    }
+}
+
+TEST(Genome, inserting_many_genes_checks_every_gene_before_changing_anything)
+{
+    LabelledGenome g("AB");
+    g.genome.SetGameVersion(GameVersionRegistry::Instance().GetC1());
+    std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> placed;
+    placed.emplace_back(0, MakeTestGene("X"));
+    placed.emplace_back(1, std::make_unique<TestGene>(3, 0, 2));
+    EXPECT_THROW(g.genome.InsertGenes(std::move(placed)), std::runtime_error);
+    EXPECT_EQ(g.Order(), "AB");
+    EXPECT_TRUE(g.heard.empty());
+}

@@ -14,38 +14,57 @@ DeleteGeneCommand::DeleteGeneCommand(EditHost* window, std::size_t position, boo
 
 DeleteGeneCommand::~DeleteGeneCommand() = default;
 
+std::optional<std::size_t> DeleteGeneCommand::CaptureGene(Genome& genome)
+{
+    if (!locator)
+        return std::nullopt;
+    const Gene* gene = locator->Find(genome);
+    const std::int32_t found = genome.FindGeneIndex(gene);
+    if (found < 0)
+        return std::nullopt;
+
+    deletedGene = gene->Clone();
+    notes.clear();
+    CaptureGeneNotes(notes, genome, GeneKey::Of(*gene));
+    if (GeneDialogManagerHost* dialogs = window->GetGeneDialogManager())
+        dialogs->CloseDialogForGene(gene->GetUniqueID());
+    return static_cast<std::size_t>(found);
+}
+
+void DeleteGeneCommand::FinishRemoval(Genome& genome)
+{
+    const GeneKey key = notes.front().key;
+    // Only a key with notes can lose them, which spares most deletions the scan for its genes.
+    if (notes.front().HoldsNotes() && !FindGeneWithKey(genome, key.type, key.subtype, key.id))
+    {
+        genome.GetAnnotations().RemoveNote(key.type, key.subtype, key.id);
+        genome.RemoveGeneRuleNotes(key.type, key.subtype, key.id);
+    }
+    UpdateDialogTitles();
+    AfterChange();
+}
+
+UnstoredNotes DeleteGeneCommand::FinishRestore(Genome& genome)
+{
+    UnstoredNotes unstored = RestoreGeneNotes(notes, genome);
+    UpdateDialogTitles();
+    AfterChange();
+    return unstored;
+}
+
 void DeleteGeneCommand::Execute()
 {
     Genome* genome = GetGenome();
-    if (!genome || !locator)
+    if (!genome)
         return;
-    const Gene* gene = locator->Find(*genome);
-    const std::int32_t found = genome->FindGeneIndex(gene);
-    if (found < 0)
+    const std::optional<std::size_t> position = CaptureGene(*genome);
+    if (!position)
         return;
-    const auto position = static_cast<std::size_t>(found);
-
-    deletedGene = gene->Clone();
-    const GeneKey key = GeneKey::Of(*gene);
-    notes.clear();
-    CaptureGeneNotes(notes, *genome, key);
-
-    if (GeneDialogManagerHost* dialogs = window->GetGeneDialogManager())
-        dialogs->CloseDialogForGene(gene->GetUniqueID());
-    genome->RemoveGene(position);
-    gene = nullptr;
-    // Only a key with notes can lose them, which spares most deletions the scan for its genes.
-    if (notes.front().HoldsNotes() && !FindGeneWithKey(*genome, key.type, key.subtype, key.id))
-    {
-        genome->GetAnnotations().RemoveNote(key.type, key.subtype, key.id);
-        genome->RemoveGeneRuleNotes(key.type, key.subtype, key.id);
-    }
-
-    UpdateDialogTitles();
-    AfterChange();
+    genome->RemoveGene(*position);
+    FinishRemoval(*genome);
     GeneEditorPageHost* page = window->GetGeneEditorPage();
     if (!batched && page && genome->GetGeneCount() > 0)
-        page->SelectGeneAtIndex(std::min(position, genome->GetGeneCount() - 1));
+        page->SelectGeneAtIndex(std::min(*position, genome->GetGeneCount() - 1));
 }
 
 void DeleteGeneCommand::Undo()
@@ -55,14 +74,75 @@ void DeleteGeneCommand::Undo()
         return;
     const std::size_t position = std::min(locator->position, genome->GetGeneCount());
     genome->InsertGene(deletedGene->Clone(), position);
-    const UnstoredNotes unstored = RestoreGeneNotes(notes, *genome);
-
-    UpdateDialogTitles();
-    AfterChange();
+    const UnstoredNotes unstored = FinishRestore(*genome);
     GeneEditorPageHost* page = window->GetGeneEditorPage();
     if (!batched && page)
         page->SelectGeneAtIndex(position);
     unstored.Report(window);
+}
+
+void DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneCommand*>& deletions)
+{
+    Genome* genome = deletions.empty() ? nullptr : deletions.front()->GetGenome();
+    if (!genome)
+        return;
+    // Genes taken at descending positions stand where they stood when their turn came; any
+    // other order removes what was taken so far before the next gene is looked for.
+    std::vector<std::size_t> positions;
+    std::vector<DeleteGeneCommand*> taken;
+    const auto removeTaken = [&]
+    {
+        genome->RemoveGenes(positions);
+        for (DeleteGeneCommand* deletion : taken)
+            deletion->FinishRemoval(*genome);
+        positions.clear();
+        taken.clear();
+    };
+    for (DeleteGeneCommand* deletion : deletions)
+    {
+        std::optional<std::size_t> position = deletion->CaptureGene(*genome);
+        if (position && !positions.empty() && *position >= positions.back())
+        {
+            removeTaken();
+            position = deletion->CaptureGene(*genome);
+        }
+        if (!position)
+            continue;
+        positions.push_back(*position);
+        taken.push_back(deletion);
+    }
+    removeTaken();
+}
+
+void DeleteGeneCommand::UndoTogether(const std::vector<DeleteGeneCommand*>& deletions)
+{
+    Genome* genome = deletions.empty() ? nullptr : deletions.front()->GetGenome();
+    if (!genome)
+        return;
+    // Undone in reverse, each gene goes back in front of the genes that were after it, so the
+    // old positions ascend; any other order puts back what was gathered so far first.
+    std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> placed;
+    std::vector<DeleteGeneCommand*> restoring;
+    const auto restoreGathered = [&]
+    {
+        genome->InsertGenes(std::move(placed));
+        for (DeleteGeneCommand* deletion : restoring)
+            deletion->FinishRestore(*genome).Report(deletion->window);
+        placed.clear();
+        restoring.clear();
+    };
+    for (auto it = deletions.rbegin(); it != deletions.rend(); ++it)
+    {
+        DeleteGeneCommand* deletion = *it;
+        if (!deletion->deletedGene)
+            continue;
+        const std::size_t position = deletion->locator->position;
+        if (!placed.empty() && position <= placed.back().first)
+            restoreGathered();
+        placed.emplace_back(position, deletion->deletedGene->Clone());
+        restoring.push_back(deletion);
+    }
+    restoreGathered();
 }
 
 std::string DeleteGeneCommand::GetDescription() const

@@ -10,6 +10,7 @@
 #include "undo/commands/GeneNotesSnapshot.h"
 
 class Gene;
+class Genome;
 
 // Removes one gene. A key whose last gene goes loses its caption and rule notes; Undo puts the
 // gene back at its old position with them.
@@ -24,7 +25,21 @@ public:
     void Undo() override;
     std::string GetDescription() const override;
 
+    // Run batched deletions as their Execute or Undo calls one after another would, moving the
+    // remaining genes once rather than once per deletion. Executed in the order given, undone in
+    // reverse.
+    static void ExecuteTogether(const std::vector<DeleteGeneCommand*>& deletions);
+    static void UndoTogether(const std::vector<DeleteGeneCommand*>& deletions);
+
 private:
+    // Copies the gene the locator finds and the notes of its key; its position, or none when
+    // no gene answers.
+    std::optional<std::size_t> CaptureGene(Genome& genome);
+    // After the gene has gone: a key whose last gene went loses its notes.
+    void FinishRemoval(Genome& genome);
+    // After the gene is back: its notes too; what a full store turned away is for the caller to report.
+    UnstoredNotes FinishRestore(Genome& genome);
+
     std::optional<GeneLocator> locator;
     // Taken by each Execute.
     std::unique_ptr<Gene> deletedGene;

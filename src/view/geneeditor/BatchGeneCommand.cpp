@@ -60,7 +60,9 @@ BatchGeneCommand::BatchGeneCommand(std::string description, EditHost* window)
 
 void BatchGeneCommand::AddGeneDeletion(std::size_t position)
 {
-    AddCommand(std::make_unique<DeleteGeneCommand>(window, position, true));
+    auto deletion = std::make_unique<DeleteGeneCommand>(window, position, true);
+    deletions.push_back(deletion.get());
+    AddCommand(std::move(deletion));
     deletedPositions.push_back(position);
 }
 
@@ -102,7 +104,7 @@ void BatchGeneCommand::Run(bool undo)
         GeneListUpdateSuspension listHold(page);
         RefreshSuspension refreshHold(window);
         GenomeBatchUpdateScope batch(genome);
-        undo ? CompositeCommand::Undo() : CompositeCommand::Execute();
+        RunChildren(undo);
     }
     if (page && DeletesGenes())
     {
@@ -119,6 +121,14 @@ void BatchGeneCommand::Run(bool undo)
     window->UpdateTitle();
     // The chromosome map follows the window's gene labels.
     window->RefreshGeneLabels();
+}
+
+void BatchGeneCommand::RunChildren(bool undo)
+{
+    if (deletions.empty() || deletions.size() != GetChildCount())
+        undo ? CompositeCommand::Undo() : CompositeCommand::Execute();
+    else
+        undo ? DeleteGeneCommand::UndoTogether(deletions) : DeleteGeneCommand::ExecuteTogether(deletions);
 }
 
 std::unique_ptr<BatchGeneCommand> MakeBatchGeneCommand(std::string description, EditHost* window)

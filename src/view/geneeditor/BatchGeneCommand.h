@@ -7,6 +7,7 @@
 
 #include "undo/Command.h"
 
+class DeleteGeneCommand;
 class EditHost;
 
 // Runs its children as one command: first to last, undone last to first.
@@ -25,6 +26,9 @@ public:
     void Execute() override;
     void Undo() override;
     std::string GetDescription() const override { return description; }
+
+protected:
+    std::size_t GetChildCount() const { return children.size(); }
 
 private:
     std::vector<std::unique_ptr<Command>> children;
@@ -49,10 +53,14 @@ public:
 
 private:
     void Run(bool undo);
+    // Deletions alone run together, moving the remaining genes once.
+    void RunChildren(bool undo);
     bool DeletesGenes() const;
 
     EditHost* window;
     std::vector<std::size_t> deletedPositions;
+    // Owned among the children.
+    std::vector<DeleteGeneCommand*> deletions;
 };
 
 std::unique_ptr<BatchGeneCommand> MakeBatchGeneCommand(std::string description, EditHost* window);

@@ -6,6 +6,7 @@
 
 #include "support/RecordingEditHost.h"
 #include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
 
 namespace
 {
@@ -85,4 +86,50 @@ TEST(BatchGeneCommand, NestedBatchLeavesTheRebuildToTheOutermost)
     EXPECT_EQ(window.page.suspendCount, 1);
     EXPECT_TRUE(window.log.Has("UpdateTitle"));
     EXPECT_TRUE(window.log.Has("TriggerAutoSave"));
+}
+
+// Deletions run together give what the same deletions run one after another give.
+TEST(BatchGeneCommand, DeletionsInAnyOrderMatchDeletingOneGeneAtATime)
+{
+    const auto makeWindow = []
+    {
+        auto window = std::make_unique<RecordingEditHost>();
+        AddTenGenes(*window);
+        window->AddGenes({{1, 0, 3}});
+        window->genome->GetAnnotations().SetNote(1, 0, 3, "Kept", "");
+        window->genome->GetAnnotations().SetNote(1, 0, 6, "Gone", "");
+        return window;
+    };
+    const auto captions = [](const RecordingEditHost& window)
+    {
+        const GeneAnnotationManager& notes = window.genome->GetAnnotations();
+        return std::to_string(notes.FindRecord(1, 0, 3) >= 0) +
+               std::to_string(notes.FindRecord(1, 0, 6) >= 0);
+    };
+    for (const std::vector<std::size_t>& positions :
+         {std::vector<std::size_t>{8, 6, 3, 1}, std::vector<std::size_t>{1, 6, 3, 8}})
+    {
+        const auto together = makeWindow();
+        const auto oneByOne = makeWindow();
+        auto batch = MakeBatchGeneCommand("Delete Multiple Genes", together.get());
+        CompositeCommand sequence("Delete");
+        for (std::size_t position : positions)
+        {
+            batch->AddGeneDeletion(position);
+            sequence.AddCommand(std::make_unique<DeleteGeneCommand>(oneByOne.get(), position, true));
+        }
+        batch->Execute();
+        sequence.Execute();
+        EXPECT_EQ(together->Order(), oneByOne->Order());
+        EXPECT_EQ(captions(*together), "10");
+        EXPECT_EQ(captions(*oneByOne), "10");
+        batch->Undo();
+        sequence.Undo();
+        EXPECT_EQ(together->Order(), oneByOne->Order());
+        EXPECT_EQ(captions(*together), "11");
+        batch->Execute();
+        sequence.Execute();
+        EXPECT_EQ(together->Order(), oneByOne->Order());
+        EXPECT_EQ(together->Order(), "0,2,4,5,7,9,10");
+    }
 }
