@@ -5,7 +5,6 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "io/NameFiles.h"
 #include "io/NeuronNamesFile.h"
 #include "model/GameVersion.h"
 #include "model/GameVersionRegistry.h"
