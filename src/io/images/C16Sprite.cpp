@@ -1,6 +1,5 @@
 #include "io/images/GameImages.h"
 
-#include "io/FileSystem.h"
 #include "io/containers/LittleEndian.h"
 
 namespace
@@ -67,23 +66,10 @@ bool DecodeFrame(std::string& error, const ByteVector& bytes, const FrameHeader&
 
 bool LoadC16Sprite(std::string& error, const std::string& path, std::vector<SpriteFrame>& frames)
 {
-    FileReadResult file = ReadRegularFile(path, MaxAssetFileBytes);
-    if (file.outcome == FileReadResult::Outcome::Missing)
-    {
-        error = "Could not open sprite file: " + path;
+    ByteVector bytes;
+    if (!ReadImageFile(path, "sprite file", bytes, error))
         return false;
-    }
-    if (!file.IsRead())
-    {
-        error = "Failed to read sprite file: " + path;
-        return false;
-    }
-    if (file.bytes.empty())
-    {
-        error = "Sprite file is empty: " + path;
-        return false;
-    }
-    return DecodeC16Sprite(error, file.bytes, frames);
+    return DecodeC16Sprite(error, bytes, frames);
 }
 
 bool DecodeC16Sprite(std::string& error, const ByteVector& bytes, std::vector<SpriteFrame>& frames)

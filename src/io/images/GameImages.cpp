@@ -6,35 +6,6 @@
 namespace
 {
 
-struct FileTexts
-{
-    const char* couldNotOpen;
-    const char* empty;
-    const char* failedToRead;
-};
-
-bool ReadWholeFile(const std::string& path, ByteVector& bytes, std::string& error, const FileTexts& texts)
-{
-    FileReadResult file = ReadRegularFile(path, MaxAssetFileBytes);
-    if (file.outcome == FileReadResult::Outcome::Missing)
-    {
-        error = texts.couldNotOpen + path;
-        return false;
-    }
-    if (!file.IsRead())
-    {
-        error = texts.failedToRead + path;
-        return false;
-    }
-    if (file.bytes.empty())
-    {
-        error = texts.empty + path;
-        return false;
-    }
-    bytes = std::move(file.bytes);
-    return true;
-}
-
 std::uint16_t U16At(const ByteVector& bytes, std::uint64_t offset)
 {
     return ReadU16LE(bytes.data() + offset);
@@ -130,19 +101,40 @@ void Rgb555ToRgb(std::uint16_t pixel, std::uint8_t rgb[3])
     rgb[2] = Expand5Bits(pixel & 0x1Fu);
 }
 
+bool ReadImageFile(const std::string& path, const std::string& kind, ByteVector& bytes, std::string& error)
+{
+    FileReadResult file = ReadRegularFile(path, MaxAssetFileBytes);
+    if (file.outcome == FileReadResult::Outcome::Missing)
+    {
+        error = "Could not open " + kind + ": " + path;
+        return false;
+    }
+    if (!file.IsRead())
+    {
+        error = "Failed to read " + kind + ": " + path;
+        return false;
+    }
+    if (file.bytes.empty())
+    {
+        std::string capitalised = kind;
+        capitalised[0] = static_cast<char>(capitalised[0] - 'a' + 'A');
+        error = capitalised + " is empty: " + path;
+        return false;
+    }
+    bytes = std::move(file.bytes);
+    return true;
+}
+
 bool ReadAssetFile(const std::string& path, ByteVector& bytes, std::string& error)
 {
-    return ReadWholeFile(path, bytes, error,
-                         {"Could not open file: ", "File is empty: ", "Failed to read file: "});
+    return ReadImageFile(path, "file", bytes, error);
 }
 
 bool LoadBlkBackground(std::string& error, const std::string& path, RgbImage& image,
                        const PngDecoder& decodePng)
 {
     ByteVector bytes;
-    if (!ReadWholeFile(path, bytes, error,
-                       {"Could not open background file: ", "Background file is empty: ",
-                        "Failed to read background file: "}))
+    if (!ReadImageFile(path, "background file", bytes, error))
         return false;
     return DecodeBlkBackground(error, bytes, image, decodePng);
 }

@@ -61,6 +61,9 @@ inline std::uint8_t Expand6Bits(unsigned value)
 }
 
 bool ReadAssetFile(const std::string& path, ByteVector& bytes, std::string& error);
+// The same with the kind of file ("sprite file") in its messages: "Could not open sprite file: ",
+// "Sprite file is empty: ", "Failed to read sprite file: ", each followed by the path.
+bool ReadImageFile(const std::string& path, const std::string& kind, ByteVector& bytes, std::string& error);
 
 // PNG tiles go through the decoder; without one they fail to decode.
 bool LoadBlkBackground(std::string& error, const std::string& path, RgbImage& image,
