@@ -86,7 +86,7 @@ DiagnosticTest ConnectionTest(DiagnosticsSystem& system)
     const ScriptProbe run = system.RunEngineScript("outs \"test\"");
     if (run.executed && run.resultCode == 0)
         return {"C3/DS Shared Memory Connection Test", true,
-                "Successfully connected to shared memory and executed test command"};
+                "Successfully connected to " + run.transport + " and executed test command"};
     return {"C3/DS Shared Memory Connection Test", false, "Connection failed: " + run.lastError};
 }
 

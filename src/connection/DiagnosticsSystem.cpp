@@ -128,9 +128,11 @@ std::uint32_t LocalDiagnosticsSystem::OwnProcessId()
 
 ScriptProbe LocalDiagnosticsSystem::RunEngineScript(const std::string& script)
 {
-    const std::unique_ptr<IConnection> connection =
-        CreateConnection(ChooseEngineConnectionType(ReadEngineTransportSigns()));
+    const ConnectionType type = ChooseEngineConnectionType(ReadEngineTransportSigns());
+    const std::unique_ptr<IConnection> connection = CreateConnection(type);
     ScriptProbe probe;
+    if (type == ConnectionType::Socket)
+        probe.transport = "TCP port " + std::to_string(connection->GetSettings().port);
     probe.executed = connection->Execute(script, probe.reply, probe.resultCode);
     probe.lastError = connection->GetStatus().lastError;
     connection->Disconnect();

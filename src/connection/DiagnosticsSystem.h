@@ -40,6 +40,9 @@ struct ScriptProbe
     int resultCode = 0;
     std::string reply;
     std::string lastError;
+    // How the script reached the engine: "shared memory", or "TCP port <n>" where the engine
+    // serves only its script port.
+    std::string transport = "shared memory";
 };
 
 // The Creatures 1/2 probe "dde: putv 1" with the time it took.
