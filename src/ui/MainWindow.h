@@ -282,6 +282,7 @@ private:
     void OnUpdateTargetGame(wxUpdateUIEvent& event);
     void OnToolsSaveDefaultCaptions(wxCommandEvent& event);
     void OnToolsCompare(wxCommandEvent& event);
+    void OnToolsOptions(wxCommandEvent& event);
     void OnToolNotAvailable(wxCommandEvent& event);
     void OnViewChromosomeMap(wxCommandEvent& event);
     void OnToolsMutate(wxCommandEvent& event);

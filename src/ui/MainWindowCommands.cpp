@@ -31,6 +31,7 @@
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
+#include "ui/dialogs/PreferencesDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPages.h"
@@ -414,6 +415,12 @@ void MainWindow::OnToolsCompare(wxCommandEvent&)
         (new ComparisonWindow(this, genome.get(), filePath, chosen, document.IsLiveGenome(), false))->Show();
 }
 
+void MainWindow::OnToolsOptions(wxCommandEvent&)
+{
+    PreferencesDialog dialog(this);
+    GetPrompt().ShowModalDialog(dialog);
+}
+
 void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
 {
     struct Tool
@@ -428,7 +435,6 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
         {IdViewAllNotes, "The notes viewer", true, "View All Notes", "Open a genome that contains genes."},
         {IdToolsAllGeneDetails, "The gene details table", true, "All Gene Details",
          "Open a genome that contains genes."},
-        {IdToolsOptions, "The options dialog", false, nullptr, nullptr},
         {IdToolsResetHeaders, "Resetting the gene headers", false, nullptr, nullptr},
         {IdToolsValidate, "Genome validation", true, "No Genome", "Open a genome first."},
         {IdToolsCheckAgainstSnippet, "Comparing with a library snippet", true, "No Genome Loaded",

@@ -24,6 +24,7 @@ public:
         if (!executable.empty())
             std::filesystem::create_symlink(executable, process / "exe");
     }
+    const std::filesystem::path& Root() const { return folder.Path(); }
     CreatureConnection::ProcessTable Table() const { return CreatureConnection::ProcessTable(folder.Path()); }
 
 private:

@@ -185,6 +185,27 @@ TEST_F(MainWindowFixture, the_target_game_items_follow_a_dna3_genome)
     EXPECT_FALSE(UpdateOf(*window, 6056).first);
 }
 
+TEST_F(MainWindowFixture, tools_options_opens_the_preferences_with_the_advanced_tab)
+{
+    wxString pages;
+    prompt.AnswerDialog(
+        [&pages](wxDialog& dialog)
+        {
+            for (wxWindow* child : dialog.GetChildren())
+            {
+                if (auto* notebook = dynamic_cast<wxNotebook*>(child))
+                {
+                    for (std::size_t page = 0; page < notebook->GetPageCount(); ++page)
+                        pages += notebook->GetPageText(page) + ";";
+                }
+            }
+            return wxID_CANCEL;
+        });
+    RunCommand(*window, 6058);
+    EXPECT_EQ(prompt.dialogTitles, (std::vector<wxString>{"Preferences"}));
+    EXPECT_EQ(pages, "Advanced;");
+}
+
 namespace
 {
 
