@@ -46,7 +46,7 @@ bool CutGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::s
         PromptMessage question;
         question.parent = page;
         question.caption = "Cut Genes - Dependency Warning";
-        question.text = FormatDependencyWarning(affectedGenes);
+        question.text = wxString::FromUTF8(FormatDependencyWarning(affectedGenes));
         question.icon = PromptIcon::Warning;
         question.buttons = PromptButtons::YesNo;
         question.noIsDefault = true;
