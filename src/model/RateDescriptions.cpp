@@ -1,13 +1,12 @@
 #include "model/RateDescriptions.h"
 
-#include <any>
 #include <array>
 #include <charconv>
 #include <cmath>
 #include <numbers>
 
+#include "model/FractionText.h"
 #include "model/GameVersion.h"
-#include "registry/FieldValueConverters.h"
 
 namespace
 {
@@ -183,8 +182,7 @@ std::string DescribeReactionRate(std::uint8_t rate, const GameVersion* version, 
         return "Never runs: its organ isn't created";
     if (organClockRate == 0.0)
         return "Clockrate 0: no regular organ runs";
-    const std::string unit =
-        "organ runs at Clockrate " + FormatFloatFieldValue(std::any(organClockRate), nullptr);
+    const std::string unit = "organ runs at Clockrate " + FractionText(organClockRate);
 
     if (versionNumber < 3)
     {

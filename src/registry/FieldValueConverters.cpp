@@ -2,25 +2,19 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <optional>
 #include <string_view>
 
+#include "model/FractionText.h"
 #include "registry/GeneContext.h"
 #include "utils/AsciiText.h"
-#include "utils/Settings.h"
 
 namespace
 {
 
 constexpr std::string_view Blanks = " \t\n\v\f\r";
-
-bool BytesInsteadOfFloats()
-{
-    return ReadActiveBoolSetting(SettingsKeys::DisplayBytesInsteadOfFloats, false);
-}
 
 bool IsAsciiDigit(char c)
 {
@@ -52,30 +46,6 @@ std::optional<std::int32_t> ReadLeadingInt(std::string_view text)
 std::int32_t ReadClampedInt(std::string_view text, std::int32_t maximum)
 {
     return std::clamp(ReadLeadingInt(text).value_or(0), 0, maximum);
-}
-
-std::string ThreeDecimals(double x)
-{
-    // Room for the longest fixed-notation double.
-    char buffer[400];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 3);
-    return std::string(buffer, result.ptr);
-}
-
-// The byte a fraction is shown as. Clamped in floating point before the conversion, which
-// would be undefined for NaN and values beyond the int range; NaN shows 0.
-template <typename Real> std::string ByteText(Real y, Real maximum)
-{
-    if (std::isnan(y))
-        return "0";
-    return std::to_string(static_cast<int>(std::clamp(y, Real(0), maximum)));
-}
-
-template <typename Real> std::string FormatFraction(Real x)
-{
-    if (BytesInsteadOfFloats())
-        return ByteText(x * Real(255) + Real(0.5), Real(255));
-    return ThreeDecimals(static_cast<double>(x));
 }
 
 bool IsDna1OrDna2(const Gene* gene)
@@ -119,9 +89,9 @@ std::string FormatTextFieldValue(const std::any& value, const Gene*)
 std::string FormatFloatFieldValue(const std::any& value, const Gene*)
 {
     if (const auto* single = std::any_cast<float>(&value))
-        return FormatFraction(*single);
+        return FractionText(*single);
     if (const auto* wide = std::any_cast<double>(&value))
-        return FormatFraction(*wide);
+        return FractionText(*wide);
     return "0.000";
 }
 
@@ -132,7 +102,7 @@ std::string FormatSignedFloatFieldValue(const std::any& value, const Gene*)
         return "0.000";
     if (!BytesInsteadOfFloats())
         return ThreeDecimals(*x);
-    return ByteText((std::clamp(*x, -1.0f, 1.0f) + 1.0f) * 124.0f + 0.5f, 248.0f);
+    return FractionByteText((std::clamp(*x, -1.0f, 1.0f) + 1.0f) * 124.0f + 0.5f, 248.0f);
 }
 
 std::string FormatReinforcementAmountFieldValue(const std::any& value, const Gene* gene)
@@ -147,7 +117,7 @@ std::string FormatEmitterGainFieldValue(const std::any& value, const Gene* gene)
         return "0.000";
     if (!BytesInsteadOfFloats() || IsDna1OrDna2(gene))
         return FormatFloatFieldValue(value, gene);
-    return ByteText(std::clamp(1.0f - *x, 0.0f, 1.0f) * 255.0f + 0.5f, 255.0f);
+    return FractionByteText(std::clamp(1.0f - *x, 0.0f, 1.0f) * 255.0f + 0.5f, 255.0f);
 }
 
 std::string FormatByteFractionFieldValue(const std::any& value, const Gene*)

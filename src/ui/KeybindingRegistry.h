@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "view/MenuLabels.h"
+
 class SettingsView;
 class wxAcceleratorEntry;
 class wxKeyEvent;
@@ -21,7 +23,7 @@ struct KeybindingCommand
 // The commands with shortcuts and the user's overrides of their built-in accelerators. An
 // override exists only where it differs from the default; an empty one removes the shortcut.
 // GUI thread only.
-class KeybindingRegistry
+class KeybindingRegistry : public MenuLabels
 {
 public:
     static KeybindingRegistry& Instance();
@@ -33,8 +35,7 @@ public:
 
     std::string GetAccelerator(const std::string& id) const;
     void SetAccelerator(const std::string& id, const std::string& accelerator);
-    // The label followed by a tab and the accelerator, when there is one.
-    std::string GetMenuLabel(const std::string& id, const std::string& label) const;
+    std::string GetMenuLabel(const std::string& id, const std::string& label) const override;
     bool GetAcceleratorEntry(const std::string& id, wxAcceleratorEntry& entry) const;
     bool MatchesKeyEvent(const std::string& id, const wxKeyEvent& event) const;
 

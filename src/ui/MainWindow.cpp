@@ -13,7 +13,6 @@
 #include "model/VersionNameData.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
-#include "ui/AutoSave.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/DpiScaling.h"
 #include "ui/GenomeLoadProgressDialog.h"
@@ -30,6 +29,7 @@
 #include "undo/CommandHistory.h"
 #include "utils/BuildSettings.h"
 #include "utils/Log.h"
+#include "view/AutoSave.h"
 
 MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(ProductName.data(), ProductName.size()),

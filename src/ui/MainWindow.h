@@ -22,7 +22,6 @@
 #include "view/GenomeDocument.h"
 #include "view/pages/PanelLayout.h"
 
-class AutoSaveClaim;
 class BasePanel;
 class Gene;
 class BiochemistryPanel;
@@ -150,7 +149,7 @@ public:
     // Makes the File and Edit menus fit the notebook page at the index.
     void UpdateNameListMenuItems(int pageIndex);
 
-    const wxString& GetFilePath() const override { return filePath; }
+    wxString GetFilePath() const override { return wxString::FromUTF8(document.GetFilePath()); }
     int GetWindowNumber() const { return windowNumber; }
     bool IsLiveGenome() const override { return document.IsLiveGenome(); }
     CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }
@@ -224,6 +223,8 @@ private:
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnRefreshTimer(wxTimerEvent& event);
     void OfferUntitledRecovery();
+    // Asks about a left-behind set; a set the user turns down is deleted.
+    bool AcceptRecovery(const RecoveryOffer& offer);
 
     // Opening and installing.
     void AbandonLoad();
@@ -294,15 +295,12 @@ private:
     wxString GenomeDialogStartFolder() const;
 
     // The document.
+    wxString ContainerPath() const { return wxString::FromUTF8(document.GetContainerPath()); }
+    wxString ContainerGenomeName() const { return wxString::FromUTF8(document.GetContainerGenomeName()); }
     std::unique_ptr<Genome> genome;
-    wxString filePath;
     GenomeDocument document;
-    wxString containerPath;
-    wxString containerGenomeName;
     PendingLoad pendingLoad;
     std::optional<TargetGame> targetGameToKeep;
-    wxString watchedPath;
-    std::string watchedDigest;
     bool useDefaultCaptionFilesOnly = false;
     bool useDefaultCaptionsAsFallback = true;
 
@@ -344,9 +342,6 @@ private:
     int pendingOpenGenePosition = -1;
     std::thread autoSaveThread;
     bool autoSavePending = false;
-    // The set this window writes, and the one it is recovering while that load runs.
-    std::unique_ptr<AutoSaveClaim> autoSaveClaim;
-    std::unique_ptr<AutoSaveClaim> recoveryClaim;
     std::unique_ptr<wxTimer> refreshTimer;
     std::deque<BasePanel*> refreshQueue;
     std::uint64_t refreshGenomeInstance = 0;

@@ -107,13 +107,10 @@ void MainWindow::OnFileNew(wxCommandEvent&)
     CloseToolWindows();
     ResetDeferredRefresh();
     commandHistory->Clear();
-    document.BecomePlainFile();
-    containerPath.clear();
-    containerGenomeName.clear();
+    document.BecomeUntitled();
     genome = std::make_unique<Genome>();
     genome->SetGameVersion(GameVersionRegistry::Instance().GetByNumber(choice.versionNumber));
     genome->SetTargetGame(choice.targetGame);
-    filePath.clear();
     if (SettingsView* preferences = GetSettings())
     {
         useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
@@ -212,7 +209,8 @@ void MainWindow::OnFileCreateEgg(wxCommandEvent&)
 
 void MainWindow::OnUpdateRevert(wxUpdateUIEvent& event)
 {
-    event.Enable(genome && !filePath.empty() && !document.IsLiveGenome() && wxFileName::FileExists(filePath));
+    event.Enable(genome && !document.GetFilePath().empty() && !document.IsLiveGenome() &&
+                 wxFileName::FileExists(GetFilePath()));
 }
 
 // The menu shows the gene commands disabled on every other page, but GTK fires their
@@ -412,7 +410,8 @@ void MainWindow::OnToolsCompare(wxCommandEvent&)
     choice.wildcard = GenomeFileWildcard();
     const wxString chosen = GetPrompt().ChooseFile(choice);
     if (!chosen.empty())
-        (new ComparisonWindow(this, genome.get(), filePath, chosen, document.IsLiveGenome(), false))->Show();
+        (new ComparisonWindow(this, genome.get(), GetFilePath(), chosen, document.IsLiveGenome(), false))
+            ->Show();
 }
 
 void MainWindow::OnToolsOptions(wxCommandEvent&)
@@ -707,8 +706,8 @@ void MainWindow::MutateGenome(bool preferSelectedGenes)
         ShowMessageBox(nullptr, "No Genome Loaded", "Please open a genome first", PromptIcon::Information);
         return;
     }
-    const bool offerSavedGenome = !filePath.empty() && !document.IsLiveGenome() &&
-                                  wxFileName::FileExists(filePath) && genome->IsModified();
+    const bool offerSavedGenome = !document.GetFilePath().empty() && !document.IsLiveGenome() &&
+                                  wxFileName::FileExists(GetFilePath()) && genome->IsModified();
     const std::vector<std::size_t> selected =
         geneEditorPage ? geneEditorPage->GetSelectedGeneIndices() : std::vector<std::size_t>();
     GenomeMutator& mutator = GetGenomeMutator();
@@ -759,18 +758,18 @@ void MainWindow::MutateGenome(bool preferSelectedGenes)
 bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
 {
     GenomeReader reader;
-    if (IsMultiGenomeContainer(containerPath))
+    if (IsMultiGenomeContainer(ContainerPath()))
     {
         ByteVector bytes;
         if (!ReadContainerGenomeBytes(bytes))
         {
-            error = "Could not read the genome from " + wxFileName(containerPath).GetFullName() + ".";
+            error = "Could not read the genome from " + wxFileName(ContainerPath()).GetFullName() + ".";
             return false;
         }
         if (reader.LoadFromBytes(std::move(bytes), saved))
             return true;
     }
-    else if (LoadGenomeFile(reader, PathBytes(filePath), saved))
+    else if (LoadGenomeFile(reader, document.GetFilePath(), saved))
     {
         return true;
     }
@@ -780,10 +779,11 @@ bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
 
 void MainWindow::LoadCaptionsInto(Genome& target) const
 {
-    if (HasEndingIgnoringCase(containerPath, ".agents") &&
-        LoadCaptionDataFromContainer(PathBytes(containerPath), PathBytes(containerGenomeName), target))
+    if (HasEndingIgnoringCase(ContainerPath(), ".agents") &&
+        LoadCaptionDataFromContainer(document.GetContainerPath(), document.GetContainerGenomeName(), target))
         return;
-    LoadGenomeNotesFile(target, GetEggParentCaptionPath(PathBytes(filePath), PathBytes(containerGenomeName)));
+    LoadGenomeNotesFile(target,
+                        GetEggParentCaptionPath(document.GetFilePath(), document.GetContainerGenomeName()));
 }
 
 void MainWindow::ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations)

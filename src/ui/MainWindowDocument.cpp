@@ -23,14 +23,14 @@ constexpr int RefreshTickMs = 10;
 
 void MainWindow::UpdateTitle()
 {
-    SetTitle(FormatWindowTitle(windowNumber, filePath, genome && genome->IsModified()));
+    SetTitle(FormatWindowTitle(windowNumber, GetFilePath(), genome && genome->IsModified()));
 }
 
 void MainWindow::UpdateStatusBar()
 {
     if (!statusBar)
         return;
-    statusBar->SetStatusText(FormatDocumentStatus(genome.get(), filePath), 0);
+    statusBar->SetStatusText(FormatDocumentStatus(genome.get(), GetFilePath()), 0);
     statusBar->SetStatusText(
         genome ? FormatGeneticErrorStatus(genome->GetGeneticErrors().GetTotalCount()) : wxString(), 1);
 }

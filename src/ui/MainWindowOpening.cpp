@@ -15,7 +15,6 @@
 #include "model/NeuronNamesRegistry.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
-#include "ui/AutoSave.h"
 #include "ui/ContainerGenomeSource.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/GenomeLoadProgressDialog.h"
@@ -31,6 +30,7 @@
 #include "ui/pages/StandInPages.h"
 #include "undo/CommandHistory.h"
 #include "utils/DataDirectoryManager.h"
+#include "view/AutoSave.h"
 
 namespace
 {
@@ -62,7 +62,7 @@ void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const 
 
 void MainWindow::AbandonLoad()
 {
-    recoveryClaim.reset();
+    document.ReleaseRecoveredSet();
     loadInProgress.store(false);
 }
 
@@ -225,12 +225,12 @@ bool MainWindow::ChooseGenomeInContainer(const std::vector<std::string>& names, 
 
 bool MainWindow::IsShowingFile(const wxString& path, const wxString& genomeName) const
 {
-    const wxString shown = containerPath.empty() ? filePath : containerPath;
+    const wxString shown = wxString::FromUTF8(document.GetShownPath());
     if (shown.empty() || path.empty())
         return false;
     if (!wxFileName(shown).SameAs(wxFileName(path)))
         return false;
-    return !IsMultiGenomeContainer(shown) || containerGenomeName == genomeName;
+    return !IsMultiGenomeContainer(shown) || ContainerGenomeName() == genomeName;
 }
 
 bool MainWindow::RaiseWindowShowing(const wxString& path, const wxString& genomeName)
@@ -344,15 +344,15 @@ void MainWindow::OnFileCloseWindow(wxCommandEvent&)
 
 void MainWindow::OnFileRevert(wxCommandEvent&)
 {
-    if (filePath.empty())
+    if (document.GetFilePath().empty())
     {
         ShowMessageBox(this, "Cannot Revert", "This genome has not been saved to a file yet.",
                        PromptIcon::Information);
         return;
     }
-    if (!wxFileExists(filePath))
+    if (!wxFileExists(GetFilePath()))
     {
-        ShowMessageBox(this, "Cannot Revert", "The original file no longer exists:\n" + filePath,
+        ShowMessageBox(this, "Cannot Revert", "The original file no longer exists:\n" + GetFilePath(),
                        PromptIcon::Error);
         return;
     }
@@ -371,7 +371,7 @@ void MainWindow::OnFileRevert(wxCommandEvent&)
     DeleteAutoSaveFiles();
     if (genome)
         targetGameToKeep = genome->GetTargetGame();
-    LoadGenome(filePath, document.IsLiveGenome(), containerGenomeName);
+    LoadGenome(GetFilePath(), document.IsLiveGenome(), ContainerGenomeName());
 }
 
 void MainWindow::LoadGenomeInternal(const wxString& loadPath, const wxString& displayPath, bool fromRecovery,
@@ -435,7 +435,7 @@ void MainWindow::OnGenomeLoadException(GenomeLoadFailure failure)
 void MainWindow::FinishLoad()
 {
     // A failed recovery leaves its set for the next attempt.
-    recoveryClaim.reset();
+    document.ReleaseRecoveredSet();
     loadInProgress.store(false);
     SetPendingGenePositions(-1, -1);
 }
@@ -555,10 +555,13 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     }
     RemoveLoadTemporaries(PathBytes(result.temporaryGenomeFile), PathBytes(result.temporaryCaptionFile));
 
-    filePath = result.displayPath;
-    document.BindLoaded(pendingLoad.isLiveGenome, pendingLoad.liveMoniker, pendingLoad.liveGame);
-    containerPath = pendingLoad.containerPath;
-    containerGenomeName = pendingLoad.containerGenomeName;
+    DocumentBinding binding;
+    binding.liveGenome = pendingLoad.isLiveGenome;
+    binding.liveMoniker = pendingLoad.liveMoniker;
+    binding.liveGame = pendingLoad.liveGame;
+    binding.containerPath = PathBytes(pendingLoad.containerPath);
+    binding.containerGenomeName = PathBytes(pendingLoad.containerGenomeName);
+    document.BindLoaded(PathBytes(result.displayPath), binding);
     RecordDiskState();
 
     if (result.fromRecovery)

@@ -15,7 +15,6 @@
 #include "model/genes/GenusGene.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
-#include "ui/AutoSave.h"
 #include "ui/ContainerGenomeSource.h"
 #include "ui/LiveEggStatus.h"
 #include "ui/MainWindow.h"
@@ -26,6 +25,7 @@
 #include "utils/DataDirectoryManager.h"
 #include "utils/Folders.h"
 #include "utils/Sha256.h"
+#include "view/AutoSave.h"
 
 namespace
 {
@@ -93,7 +93,7 @@ const Gene* LeadingGenusGene(const Genome& genome)
 
 bool MainWindow::ConfirmDiscardChanges(const wxString& question)
 {
-    if (!genome || !genome->IsModified())
+    if (document.DecideDiscard(genome && genome->IsModified()) == DiscardStep::GoOn)
         return true;
     PromptMessage message;
     message.parent = this;
@@ -101,17 +101,18 @@ bool MainWindow::ConfirmDiscardChanges(const wxString& question)
     message.text = question;
     message.icon = PromptIcon::Question;
     message.buttons = PromptButtons::YesNoCancel;
-    switch (GetPrompt().ShowMessage(message))
+    const PromptAnswer answer = GetPrompt().ShowMessage(message);
+    switch (document.DecideDiscard(answer == PromptAnswer::Yes  ? DiscardAnswer::Save
+                                   : answer == PromptAnswer::No ? DiscardAnswer::Discard
+                                                                : DiscardAnswer::Cancel))
     {
-    case PromptAnswer::Yes:
-        if (!document.IsSaveAllowed(true))
-            SaveAs();
-        else
-            Save();
+    case DiscardStep::SaveFirst:
+        Save();
         return !genome->IsModified();
-    case PromptAnswer::No:
-        // The set goes once another genome has taken this one's place; until then a cancelled
-        // or failed open must not lose it, and the window's hold keeps it from being offered.
+    case DiscardStep::SaveAsFirst:
+        SaveAs();
+        return !genome->IsModified();
+    case DiscardStep::GoOn:
         return true;
     default:
         return false;
@@ -130,7 +131,7 @@ void MainWindow::OnSave(wxCommandEvent&)
 
 void MainWindow::Save()
 {
-    switch (document.DecideSave(genome != nullptr, !filePath.empty(), !containerPath.empty()))
+    switch (document.DecideSave(genome != nullptr))
     {
     case SaveAction::Nothing:
         break;
@@ -141,7 +142,7 @@ void MainWindow::Save()
         SaveIntoContainer();
         break;
     case SaveAction::ToFile:
-        SaveToFile(filePath);
+        SaveToFile(GetFilePath());
         break;
     }
 }
@@ -162,11 +163,11 @@ bool MainWindow::SaveAs()
     choice.message = "Save Genome File";
     choice.save = true;
     choice.wildcard = "Genome files (*.gen)|*.gen";
-    if (!filePath.empty())
+    if (!document.GetFilePath().empty())
     {
-        const wxFileName file(filePath);
+        const wxFileName file(GetFilePath());
         choice.folder = file.GetPath(wxPATH_GET_VOLUME);
-        choice.fileName = containerPath.empty() ? file.GetFullName() : file.GetName() + ".gen";
+        choice.fileName = !document.IsInContainer() ? file.GetFullName() : file.GetName() + ".gen";
     }
     else if (preferences && !preferences->lastSaveFolder.empty())
     {
@@ -183,7 +184,7 @@ bool MainWindow::SaveAs()
     const wxString chosen = GetPrompt().ChooseFile(choice);
     if (chosen.empty())
         return false;
-    if (!containerPath.empty() && wxFileName(chosen).SameAs(wxFileName(containerPath)))
+    if (document.IsSaveAsOntoContainer(wxFileName(chosen).SameAs(wxFileName(ContainerPath()))))
     {
         ShowMessageBox(
             this, "Save As",
@@ -203,7 +204,8 @@ bool MainWindow::SaveAs()
                        PromptIcon::Warning);
         return false;
     }
-    const bool ownFile = !filePath.empty() && wxFileName(chosen).SameAs(wxFileName(filePath));
+    const bool ownFile =
+        !document.GetFilePath().empty() && wxFileName(chosen).SameAs(wxFileName(GetFilePath()));
     const SaveAsAction action = document.DecideSaveAs(ownFile);
     if (action == SaveAsAction::RefuseLiveCreature)
     {
@@ -220,17 +222,10 @@ bool MainWindow::SaveAs()
         return SaveToFile(chosen);
 
     // The document becomes a plain genome file; a failed write leaves it tied to its source.
-    const GenomeDocument oldDocument = document;
-    const wxString oldContainer = containerPath;
-    const wxString oldGenomeName = containerGenomeName;
-    document.BecomePlainFile();
-    containerPath.clear();
-    containerGenomeName.clear();
+    const DocumentBinding earlier = document.BecomePlainFile();
     if (SaveToFile(chosen))
         return true;
-    document = oldDocument;
-    containerPath = oldContainer;
-    containerGenomeName = oldGenomeName;
+    document.RestoreBinding(earlier);
     return false;
 }
 
@@ -241,7 +236,7 @@ bool MainWindow::SaveToFile(const wxString& path)
         ShowMessageBox(nullptr, "Error", "No genome loaded to save.", PromptIcon::Error);
         return false;
     }
-    if (!containerPath.empty())
+    if (document.IsInContainer())
         return SaveIntoContainer();
 
     if (!ConfirmOverwriteIfChangedOnDisk(path))
@@ -296,7 +291,7 @@ bool MainWindow::SaveToFile(const wxString& path)
     }
     SaveCaptions(path);
     DeleteAutoSaveFiles();
-    filePath = path;
+    document.SetFilePath(PathBytes(path));
     FinishSave(path);
 
     if (eggWasPending)
@@ -336,7 +331,7 @@ bool MainWindow::SaveToFile(const wxString& path)
 
 bool MainWindow::SaveIntoContainer()
 {
-    if (!ConfirmOverwriteIfChangedOnDisk(containerPath))
+    if (!ConfirmOverwriteIfChangedOnDisk(ContainerPath()))
         return false;
     GenomeWriter writer(genome->GetGameVersion());
     const ByteVector bytes = writer.Serialize(*genome);
@@ -348,21 +343,21 @@ bool MainWindow::SaveIntoContainer()
         return false;
     }
     const ContainerGenomeSource& source = GetContainerGenomeSource();
-    const std::string container = PathBytes(containerPath);
-    const std::string genomeName = PathBytes(containerGenomeName);
+    const std::string container = document.GetContainerPath();
+    const std::string genomeName = document.GetContainerGenomeName();
     std::string error;
     const auto failed = [&error](const wxString& what)
     {
         ShowMessageBox(nullptr, "Error", what + FromEightBitText(error), PromptIcon::Error);
         return false;
     };
-    if (HasEndingIgnoringCase(containerPath, ".creature"))
+    if (HasEndingIgnoringCase(ContainerPath(), ".creature"))
     {
         if (!source.replaceCreatureGenome(error, container, bytes))
             return failed("Failed to save to .creature file: ");
-        SaveCaptions(containerPath);
+        SaveCaptions(ContainerPath());
     }
-    else if (HasEndingIgnoringCase(containerPath, ".agents"))
+    else if (HasEndingIgnoringCase(ContainerPath(), ".agents"))
     {
         if (genomeName.empty())
         {
@@ -382,13 +377,14 @@ bool MainWindow::SaveIntoContainer()
                 ShowMessageBox(nullptr, "Warning", warning, PromptIcon::Warning);
         }
     }
-    else if (HasEndingIgnoringCase(containerPath, ".exp") || HasEndingIgnoringCase(containerPath, ".exp2"))
+    else if (HasEndingIgnoringCase(ContainerPath(), ".exp") ||
+             HasEndingIgnoringCase(ContainerPath(), ".exp2"))
     {
         if (!source.replaceExportGenome(error, container, bytes))
             return failed("Failed to save to export file: ");
-        SaveCaptions(containerPath);
+        SaveCaptions(ContainerPath());
     }
-    else if (HasEndingIgnoringCase(containerPath, ".egg"))
+    else if (HasEndingIgnoringCase(ContainerPath(), ".egg"))
     {
         if (!source.replaceEggGenome(error, container, genomeName, bytes))
             return failed("Failed to save to egg file: ");
@@ -396,11 +392,12 @@ bool MainWindow::SaveIntoContainer()
     }
     else
     {
-        ShowMessageBox(nullptr, "Error", "Unknown container file type: " + containerPath, PromptIcon::Error);
+        ShowMessageBox(nullptr, "Error", "Unknown container file type: " + ContainerPath(),
+                       PromptIcon::Error);
         return false;
     }
     DeleteAutoSaveFiles();
-    FinishSave(containerPath);
+    FinishSave(ContainerPath());
     return true;
 }
 
@@ -432,36 +429,28 @@ void MainWindow::SaveCaptions(const wxString& genomePath)
 
 void MainWindow::RecordDiskState()
 {
-    watchedPath = containerPath.empty() ? filePath : containerPath;
-    watchedDigest = watchedPath.empty() ? std::string() : ComputeDiskDigest();
+    document.RecordDiskState([this] { return ComputeDiskDigest(); });
 }
 
 std::string MainWindow::ComputeDiskDigest() const
 {
+    const wxString watchedPath = wxString::FromUTF8(document.GetWatchedPath());
     if (IsMultiGenomeContainer(watchedPath))
     {
         ByteVector bytes;
         return ReadContainerGenomeBytes(bytes) ? Sha256Hex(bytes.data(), bytes.size()) : std::string();
     }
-    return Sha256HexOfFile(PathBytes(watchedPath));
+    return Sha256HexOfFile(document.GetWatchedPath());
 }
 
 bool MainWindow::ConfirmOverwriteIfChangedOnDisk(const wxString& path)
 {
-    if (watchedDigest.empty())
-        return true;
-    if (!wxFileName(watchedPath).SameAs(wxFileName(path)) || !wxFileExists(path))
-        return true;
-    if (ComputeDiskDigest() == watchedDigest)
-        return true;
-    const wxString fileName = wxFileName(path).GetFullName();
-    const wxString subject = IsMultiGenomeContainer(path)
-                                 ? wxString::Format("The genome %s in %s", containerGenomeName, fileName)
-                                 : fileName;
-    return AskRisky(this, "File changed on disk",
-                    subject +
-                        " has changed on disk since this window opened or last saved it. Saving now will "
-                        "replace those changes.\n\nSave anyway?");
+    const bool sameAsWatched =
+        wxFileName(wxString::FromUTF8(document.GetWatchedPath())).SameAs(wxFileName(path)) &&
+        wxFileExists(path);
+    const std::string question =
+        document.OverwriteQuestion(PathBytes(path), sameAsWatched, [this] { return ComputeDiskDigest(); });
+    return question.empty() || AskRisky(this, "File changed on disk", wxString::FromUTF8(question));
 }
 
 bool MainWindow::GenusGeneChanged(const Genome& edited, const wxString& path) const
@@ -494,20 +483,18 @@ bool MainWindow::ReadContainerGenomeBytes(ByteVector& bytes) const
 {
     const ContainerGenomeSource& source = GetContainerGenomeSource();
     std::string error;
-    if (HasEndingIgnoringCase(containerPath, ".agents"))
-        return source.readAgentsGenome(error, PathBytes(containerPath), PathBytes(containerGenomeName),
+    if (HasEndingIgnoringCase(ContainerPath(), ".agents"))
+        return source.readAgentsGenome(error, document.GetContainerPath(), document.GetContainerGenomeName(),
                                        bytes);
-    if (HasEndingIgnoringCase(containerPath, ".egg"))
-        return source.readEggGenome(error, PathBytes(containerPath), PathBytes(containerGenomeName), bytes);
+    if (HasEndingIgnoringCase(ContainerPath(), ".egg"))
+        return source.readEggGenome(error, document.GetContainerPath(), document.GetContainerGenomeName(),
+                                    bytes);
     return false;
 }
 
 std::string MainWindow::CurrentAutoSavePath() const
 {
-    const std::string folder = DataDirectoryManager::Instance().GetRecoveryFolder();
-    if (filePath.empty())
-        return UntitledAutoSavePath(folder, windowNumber);
-    return AutoSavePathFor(folder, PathBytes(filePath), PathBytes(containerGenomeName));
+    return document.AutoSaveSetName(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber);
 }
 
 void MainWindow::RunAutoSave()
@@ -533,18 +520,14 @@ void MainWindow::RunAutoSave()
     // The user's unsaved work: only the user may read it.
     if (!CreatePrivateFolders(std::filesystem::path(setName).parent_path().string()))
         return;
-    job->documentLine = filePath.empty() ? std::string("untitled.gen") : PathBytes(filePath);
+    job->documentLine = document.GetFilePath().empty() ? std::string("untitled.gen") : document.GetFilePath();
     job->timeLine = CurrentTimeText();
-    job->genomeNameLine = PathBytes(containerGenomeName);
+    job->genomeNameLine = document.GetContainerGenomeName();
     if (autoSaveThread.joinable())
         autoSaveThread.join();
-    if (autoSaveClaim && autoSaveClaim->GetBasePath() != setName)
-        DeleteAutoSaveFiles();
-    if (!autoSaveClaim)
-        autoSaveClaim = AutoSaveClaim::ClaimFree(setName);
-    if (!autoSaveClaim)
+    job->autoSavePath = document.ClaimAutoSaveSet(setName);
+    if (job->autoSavePath.empty())
         return;
-    job->autoSavePath = autoSaveClaim->GetSetPath();
     try
     {
         autoSaveThread = GetAutoSaveThreadStarter()([job] { WriteAutoSave(*job); });
@@ -560,40 +543,25 @@ void MainWindow::DeleteAutoSaveFiles()
 {
     if (autoSaveThread.joinable())
         autoSaveThread.join();
-    // Only the set this window holds: any other is another window's or another copy's work.
-    if (autoSaveClaim)
-        DeleteAutoSaveSet(autoSaveClaim->GetSetPath());
-    autoSaveClaim.reset();
+    document.DeleteHeldAutoSaveSet();
 }
 
 bool MainWindow::OfferRecovery(const wxString& path, const wxString& genomeName)
 {
-    std::unique_ptr<AutoSaveClaim> claim = AutoSaveClaim::ClaimLeftBehind(AutoSavePathFor(
-        DataDirectoryManager::Instance().GetRecoveryFolder(), PathBytes(path), PathBytes(genomeName)));
-    if (!claim)
+    std::optional<RecoveryOffer> offer =
+        GenomeDocument::FindRecovery(AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(),
+                                                     PathBytes(path), PathBytes(genomeName)),
+                                     PathBytes(wxFileName(path).GetName()));
+    if (!offer || !AcceptRecovery(*offer))
         return false;
-    const std::string candidate = claim->GetSetPath();
-    const std::vector<std::string> meta = ReadAutoSaveMeta(candidate);
-    PromptMessage question;
-    question.caption = "Recover Unsaved Work?";
-    question.text = wxString::Format("Recover unsaved changes to %s?\nLast autosave at %s.",
-                                     wxFileName(path).GetName(), wxString::FromUTF8(meta[1]));
-    question.icon = PromptIcon::Question;
-    question.buttons = PromptButtons::YesNo;
-    if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
-    {
-        DeleteAutoSaveSet(candidate);
-        return false;
-    }
+    const std::string candidate = offer->claim->GetSetPath();
     if (!std::filesystem::exists(candidate))
     {
         ShowMessageBox(nullptr, "Error", "Auto-save file could not be found.", PromptIcon::Error);
         AbandonLoad();
         return true;
     }
-    recoveryClaim = std::move(claim);
-    if (std::filesystem::exists(candidate + ".captions.gno"))
-        pendingLoad.recoveryCaptionsPath = wxString::FromUTF8(candidate + ".captions.gno");
+    pendingLoad.recoveryCaptionsPath = wxString::FromUTF8(document.HoldRecoveredSet(std::move(*offer)));
     if (IsMultiGenomeContainer(path))
     {
         pendingLoad.containerPath = path;
@@ -605,49 +573,42 @@ bool MainWindow::OfferRecovery(const wxString& path, const wxString& genomeName)
 
 void MainWindow::OfferUntitledRecovery()
 {
-    std::unique_ptr<AutoSaveClaim> claim = AutoSaveClaim::ClaimLeftBehind(
-        UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber));
-    if (!claim)
+    std::optional<RecoveryOffer> offer = GenomeDocument::FindRecovery(
+        UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber),
+        std::string());
+    if (!offer || !AcceptRecovery(*offer))
         return;
-    const std::string candidate = claim->GetSetPath();
-    const std::vector<std::string> meta = ReadAutoSaveMeta(candidate);
-    PromptMessage question;
-    question.caption = "Recover Unsaved Work?";
-    question.text = wxString::Format("Recover unsaved changes to an untitled genome?\nLast autosave at %s.",
-                                     wxString::FromUTF8(meta[1]));
-    question.icon = PromptIcon::Question;
-    question.buttons = PromptButtons::YesNo;
-    if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
-    {
-        DeleteAutoSaveSet(candidate);
-        return;
-    }
+    const std::string candidate = offer->claim->GetSetPath();
     pendingLoad = PendingLoad();
-    recoveryClaim = std::move(claim);
-    if (std::filesystem::exists(candidate + ".captions.gno"))
-        pendingLoad.recoveryCaptionsPath = wxString::FromUTF8(candidate + ".captions.gno");
+    pendingLoad.recoveryCaptionsPath = wxString::FromUTF8(document.HoldRecoveredSet(std::move(*offer)));
     // Like every other load, so that no second load can start underneath it.
     loadInProgress.store(true);
     LoadGenomeInternal(wxString::FromUTF8(candidate), wxString(), true, wxString(), wxString());
 }
 
-// The recovered set stays until the fresh one, under the name of the restored document, is on
-// disk; a crash in between must not lose both.
+bool MainWindow::AcceptRecovery(const RecoveryOffer& offer)
+{
+    PromptMessage question;
+    question.caption = "Recover Unsaved Work?";
+    question.text = wxString::FromUTF8(offer.question);
+    question.icon = PromptIcon::Question;
+    question.buttons = PromptButtons::YesNo;
+    if (GetPrompt().ShowMessage(question) == PromptAnswer::Yes)
+        return true;
+    DeleteAutoSaveSet(offer.claim->GetSetPath());
+    return false;
+}
+
 void MainWindow::ReplaceRecoveredSet()
 {
     genome->SetModified(true);
-    std::unique_ptr<AutoSaveClaim> recovered = std::move(recoveryClaim);
-    if (!recovered || recovered->GetBasePath() == CurrentAutoSavePath())
+    if (!document.AdoptRecoveredSet(CurrentAutoSavePath()))
     {
-        // The fresh copy goes where the recovered one is.
-        if (recovered)
-            autoSaveClaim = std::move(recovered);
         TriggerAutoSave();
         return;
     }
     RunAutoSave();
     if (autoSaveThread.joinable())
         autoSaveThread.join();
-    if (autoSaveClaim && AutoSaveExists(autoSaveClaim->GetSetPath()))
-        DeleteAutoSaveSet(recovered->GetSetPath());
+    document.DropRecoveredSet();
 }

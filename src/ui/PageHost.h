@@ -24,7 +24,7 @@ public:
     // The settings of the window's application; null while there are none.
     virtual SettingsView* GetSettings() const = 0;
     virtual CommandHistory* GetCommandHistory() const = 0;
-    virtual const wxString& GetFilePath() const = 0;
+    virtual wxString GetFilePath() const = 0;
     virtual bool IsLiveGenome() const = 0;
     // The page of that kind, whether or not it is in the notebook now.
     virtual wxWindow* GetPage(PanelKind kind) const = 0;

@@ -1,6 +1,11 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+#include <optional>
 #include <string>
+
+#include "view/AutoSave.h"
 
 // What a Save does with the document as it stands.
 enum class SaveAction
@@ -19,32 +24,130 @@ enum class SaveAsAction
     SaveAsPlainFile,    // the document becomes a plain genome file
 };
 
-// The document a genome window shows, apart from the window: whether its genome belongs to a
-// creature or egg of a running game, and the rules that follow for saving it.
+// The user's answer to "Save changes ...?" before a modified genome is replaced or closed.
+enum class DiscardAnswer
+{
+    Save,
+    Discard,
+    Cancel,
+};
+
+// What the window does before it replaces or closes the genome.
+enum class DiscardStep
+{
+    GoOn,        // nothing unsaved, or the changes are given up
+    Ask,         // the changes are unsaved: ask first
+    SaveFirst,   // save, and go on only once nothing is left unsaved
+    SaveAsFirst, // the same through Save As, for a file Brannock won't write over
+    Stay,        // the user cancelled
+};
+
+// Where the genome came from and what a save writes back into: a living creature or waiting egg
+// of a running game, and the container file holding the genome.
+struct DocumentBinding
+{
+    bool liveGenome = false;
+    std::string liveMoniker;
+    int liveGame = 3;
+    std::string containerPath;       // empty for a plain genome file
+    std::string containerGenomeName; // the genome chosen inside an ".agents" or ".egg" file
+};
+
+// A recovery set left behind by a copy of the program that is gone, held while the user is asked.
+struct RecoveryOffer
+{
+    std::unique_ptr<AutoSaveClaim> claim;
+    std::string question; // "Recover unsaved changes to ...?"
+};
+
+// The document a genome window shows, apart from the window: its file, whether it lives in a
+// container or belongs to a creature or egg of a running game, what its file held when last read
+// or written, the recovery set it writes or recovers from, and the rules that follow for saving,
+// replacing, recovering and closing it. Paths are UTF-8.
 class GenomeDocument
 {
 public:
-    explicit GenomeDocument(bool liveGenome) : liveGenome(liveGenome) {}
+    explicit GenomeDocument(bool liveGenome) { binding.liveGenome = liveGenome; }
 
-    bool IsLiveGenome() const { return liveGenome; }
+    // The window's file; for a genome of a container, the container. Empty while untitled.
+    const std::string& GetFilePath() const { return filePath; }
+    void SetFilePath(const std::string& path) { filePath = path; }
+    const std::string& GetContainerPath() const { return binding.containerPath; }
+    const std::string& GetContainerGenomeName() const { return binding.containerGenomeName; }
+    bool IsInContainer() const { return !binding.containerPath.empty(); }
+    // The file the document shows: its container where it has one.
+    const std::string& GetShownPath() const { return IsInContainer() ? binding.containerPath : filePath; }
+
+    bool IsLiveGenome() const { return binding.liveGenome; }
     // The genome is a waiting egg's, named by the moniker, of the game with that number.
-    bool HasLiveMoniker() const { return !liveMoniker.empty(); }
-    const std::string& GetLiveMoniker() const { return liveMoniker; }
-    int GetLiveGame() const { return liveGame; }
+    bool HasLiveMoniker() const { return !binding.liveMoniker.empty(); }
+    const std::string& GetLiveMoniker() const { return binding.liveMoniker; }
+    int GetLiveGame() const { return binding.liveGame; }
 
     void SetLiveMoniker(const std::string& moniker, int game);
-    // The binding of a genome just loaded; the game stays as it was without a moniker.
-    void BindLoaded(bool live, const std::string& moniker, int game);
-    // A new genome, or one saved to a file of its own: it is no longer the game's.
-    void BecomePlainFile();
+    // The file and binding of a genome just loaded; the game stays as it was without a moniker.
+    void BindLoaded(const std::string& path, const DocumentBinding& loaded);
+    // A genome saved to a file of its own: it is no longer the game's nor its container's. The
+    // binding it had is returned, so that a failed save can put it back.
+    DocumentBinding BecomePlainFile();
+    void RestoreBinding(const DocumentBinding& earlier) { binding = earlier; }
+    // A new genome: no file, no container, nobody's genome.
+    void BecomeUntitled();
 
     // A living creature's genome file is never written over; a waiting egg's may be.
     bool IsSaveAllowed(bool hasGenome) const;
-    SaveAction DecideSave(bool hasGenome, bool hasFile, bool inContainer) const;
+    SaveAction DecideSave(bool hasGenome) const;
     SaveAsAction DecideSaveAs(bool chosenIsOwnFile) const;
+    // Save As writes a plain genome file, so it may not go over the document's own container.
+    bool IsSaveAsOntoContainer(bool chosenIsContainer) const { return IsInContainer() && chosenIsContainer; }
+
+    DiscardStep DecideDiscard(bool modified) const { return modified ? DiscardStep::Ask : DiscardStep::GoOn; }
+    DiscardStep DecideDiscard(DiscardAnswer answer) const;
+
+    // Remembers what the shown file holds now, after a load or a save; the digest is taken only
+    // when there is a file.
+    void RecordDiskState(const std::function<std::string()>& digestOfShownFile);
+    // The file whose digest was recorded; empty when none was.
+    const std::string& GetWatchedPath() const { return watchedPath; }
+    // The question to ask before a save writes over the path, or empty when the save may go on:
+    // only the file the document read or last wrote is guarded, and only when its content
+    // changed since. sameAsWatched: the path names the watched file and exists.
+    std::string OverwriteQuestion(const std::string& path, bool sameAsWatched,
+                                  const std::function<std::string()>& digestOfWatchedFile) const;
+
+    // The name of the document's recovery set in the folder; the untitled window's by its number.
+    std::string AutoSaveSetName(const std::string& recoveryFolder, int windowNumber) const;
+    // The set the next autosave writes: the one held while it keeps the name, else the first free
+    // place of the name, whose hold then goes to the document; empty when none can be had. A held
+    // set under an older name is deleted first.
+    std::string ClaimAutoSaveSet(const std::string& setName);
+    // Deletes the files of the set the document holds, and only those: any other set is another
+    // window's or another copy's work.
+    void DeleteHeldAutoSaveSet();
+    bool HoldsAutoSaveSet() const { return autoSaveClaim != nullptr; }
+
+    // The set left behind under the name, with the question to ask; none when nobody left one.
+    // documentName: what the question calls the document, empty for an untitled one.
+    static std::optional<RecoveryOffer> FindRecovery(const std::string& setName,
+                                                     const std::string& documentName);
+    // The user said yes: the document holds the set while it is loaded. Returns the set's
+    // captions, empty when it has none.
+    std::string HoldRecoveredSet(RecoveryOffer&& offer);
+    // A failed or abandoned recovery leaves the set for the next attempt.
+    void ReleaseRecoveredSet() { recoveryClaim.reset(); }
+    // A recovery load completed: a recovered set of the document's own name becomes the one it
+    // writes. True when the recovered set has another name and must stay until a fresh set is on
+    // disk, so that a crash in between does not lose both.
+    bool AdoptRecoveredSet(const std::string& setName);
+    // The recovered set goes, once the document's own set is written.
+    void DropRecoveredSet();
 
 private:
-    bool liveGenome;
-    std::string liveMoniker;
-    int liveGame = 3;
+    std::string filePath;
+    DocumentBinding binding;
+    std::string watchedPath;
+    std::string watchedDigest;
+    // The set this document writes, and the one it is recovering while that load runs.
+    std::unique_ptr<AutoSaveClaim> autoSaveClaim;
+    std::unique_ptr<AutoSaveClaim> recoveryClaim;
 };

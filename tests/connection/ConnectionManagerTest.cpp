@@ -164,12 +164,19 @@ TEST_F(ManagerTest, a_slow_request_holds_up_other_requests_but_not_questions_abo
 {
     Gate slow;
     std::atomic<bool> waiting{false};
+    // A request that reached the game while the slow one was still there.
+    std::atomic<bool> overlapped{false};
     engineAnswer = [&](const std::string& script, std::string& reply, int& code)
     {
         if (script.find("slow") != std::string::npos)
         {
             waiting = true;
             slow.Wait();
+            waiting = false;
+        }
+        else if (waiting)
+        {
+            overlapped = true;
         }
         return Answers(script, reply, code);
     };
@@ -185,19 +192,20 @@ TEST_F(ManagerTest, a_slow_request_holds_up_other_requests_but_not_questions_abo
     manager->GetStoredWorldName();
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 
-    std::atomic<bool> secondDone{false};
+    std::atomic<bool> secondCalling{false};
     std::thread second(
         [&]
         {
+            secondCalling = true;
             manager->Execute(3, "outs 1");
-            secondDone = true;
         });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(secondDone) << "requests still go one at a time";
+    while (!secondCalling)
+        std::this_thread::yield();
     slow.Open();
     first.join();
     second.join();
-    EXPECT_TRUE(secondDone);
+    EXPECT_FALSE(overlapped) << "requests still go one at a time";
+    EXPECT_TRUE(Made(0)->Scripts().back().ends_with("outs 1"));
 }
 
 TEST_F(ManagerTest, the_later_engine_gets_execute_in_front_over_shared_memory)
@@ -292,8 +300,10 @@ TEST_F(ManagerTest, an_attempt_overtaken_by_detection_changes_nothing)
     EXPECT_TRUE(manager->IsConnected(3));
     const std::size_t heard = listener.changes.size();
 
+    const std::size_t posted = dispatcher->PostedCount();
     gate.Open();
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    // The stale attempt reports once its answer is in; then its report is run.
+    ASSERT_TRUE(dispatcher->RunUntil([&] { return dispatcher->PostedCount() > posted; }));
     dispatcher->RunPending();
     EXPECT_EQ(listener.changes.size(), heard) << "the stale attempt reached a listener";
     manager->RemoveListener(3, &listener);

@@ -18,6 +18,13 @@ public:
     {
         const std::lock_guard lock(mutex);
         queue.push_back(std::move(work));
+        ++posted;
+    }
+    // How much work was ever posted, so a test can wait for a worker's report to arrive.
+    std::size_t PostedCount()
+    {
+        const std::lock_guard lock(mutex);
+        return posted;
     }
     // Runs what is queued, and what that queues, until the condition holds or two seconds pass.
     bool RunUntil(const std::function<bool()>& condition)
@@ -51,6 +58,7 @@ public:
 private:
     std::mutex mutex;
     std::deque<std::function<void()>> queue;
+    std::size_t posted = 0;
 };
 
 // A connection whose answers the test scripts; it remembers every script it was given.

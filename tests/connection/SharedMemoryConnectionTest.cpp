@@ -1,4 +1,5 @@
 #include <chrono>
+#include <cstring>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -238,17 +239,25 @@ TEST(SharedMemoryConnection, an_engine_that_cannot_be_watched_is_waited_for)
 
 TEST(SharedMemoryConnection, a_second_call_while_one_runs_is_refused)
 {
-    FakeEngine engine(UniqueGameName());
-    ASSERT_TRUE(engine.Started());
+    // The test answers as the engine, so the second call comes while the first is known to wait.
+    GameObjects engine(UniqueGameName());
+    ASSERT_TRUE(engine.Made());
     SharedMemoryConnection connection;
     connection.SetSettings(SettingsFor(engine.Game()));
 
     ScriptRun first;
     std::thread running([&] { first = Execute(connection, "slow"); });
-    std::this_thread::sleep_for(std::chrono::milliseconds(150));
-    const ScriptRun second = Execute(connection, "outs 2");
+    const bool requested = engine.WaitForRequest();
+    const ScriptRun second = requested ? Execute(connection, "outs 2") : ScriptRun();
+    const std::string reply = "ran: slow";
+    std::memcpy(engine.Block() + SharedBlock::DataOffset, reply.c_str(), reply.size() + 1);
+    SharedBlock::WriteU32(engine.Block(), SharedBlock::DataLengthOffset,
+                          static_cast<std::uint32_t>(reply.size() + 1));
+    SharedBlock::WriteU32(engine.Block(), SharedBlock::ResultCodeOffset, 0);
+    engine.PostResult();
     running.join();
 
+    ASSERT_TRUE(requested) << "the first call never reached the engine";
     EXPECT_FALSE(second.ran);
     EXPECT_EQ(connection.GetStatus().lastError,
               "Reentrant call to Execute() detected - nested calls are not allowed");

@@ -4,5 +4,4 @@ set(known_exceptions
   # Genes compare and describe their fields through the field registry, which is built on them.
   "model/GeneComparison.cpp -> registry"
   "model/GeneDetailsText.cpp -> registry"
-  "model/RateDescriptions.cpp -> registry"
 )

@@ -11,7 +11,7 @@
 #include <unistd.h>
 
 #include "support/TempFolder.h"
-#include "ui/AutoSave.h"
+#include "view/AutoSave.h"
 
 extern char** environ;
 

@@ -11,10 +11,10 @@
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecoveryHolder.h"
-#include "ui/AutoSave.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
 #include "utils/DataDirectoryManager.h"
+#include "view/AutoSave.h"
 
 namespace fs = std::filesystem;
 

@@ -14,13 +14,13 @@
 #include "model/VersionNameData.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
-#include "ui/AutoSave.h"
 #include "ui/MenuCommandIds.h"
 #include "ui/SmartPasteDialog.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
 #include "utils/DataDirectoryManager.h"
+#include "view/AutoSave.h"
 
 namespace fs = std::filesystem;
 

@@ -1,5 +1,11 @@
+#include <optional>
+#include <stdexcept>
+#include <string>
+
 #include <gtest/gtest.h>
 
+#include "support/TempFolder.h"
+#include "view/AutoSave.h"
 #include "view/GenomeDocument.h"
 
 namespace
@@ -12,11 +18,26 @@ enum class Binding
     WaitingEgg,
 };
 
-GenomeDocument MakeDocument(Binding binding)
+enum class Place
+{
+    Untitled,
+    GenomeFile,
+    Container,
+};
+
+GenomeDocument MakeDocument(Binding binding, Place place = Place::GenomeFile)
 {
     GenomeDocument document(binding != Binding::PlainFile);
+    DocumentBinding loaded;
+    loaded.liveGenome = binding != Binding::PlainFile;
     if (binding == Binding::WaitingEgg)
-        document.SetLiveMoniker("001-egg-abcde-fghij-klmno-pqrst", 3);
+    {
+        loaded.liveMoniker = "001-egg-abcde-fghij-klmno-pqrst";
+        loaded.liveGame = 3;
+    }
+    if (place == Place::Container)
+        loaded.containerPath = "/games/Alpha.creature";
+    document.BindLoaded(place == Place::Untitled ? "" : "/games/Alpha.gen", loaded);
     return document;
 }
 
@@ -25,8 +46,7 @@ struct SaveCase
     const char* name;
     Binding binding;
     bool hasGenome;
-    bool hasFile;
-    bool inContainer;
+    Place place;
     bool allowed;
     SaveAction action;
 };
@@ -36,21 +56,22 @@ struct SaveCase
 TEST(GenomeDocument, save_refuses_a_living_creatures_file_and_routes_the_rest)
 {
     const SaveCase cases[] = {
-        {"no genome", Binding::PlainFile, false, true, false, false, SaveAction::Nothing},
-        {"untitled", Binding::PlainFile, true, false, false, true, SaveAction::SaveAs},
-        {"plain file", Binding::PlainFile, true, true, false, true, SaveAction::ToFile},
-        {"container", Binding::PlainFile, true, true, true, true, SaveAction::IntoContainer},
-        {"living creature", Binding::LiveCreature, true, true, false, false, SaveAction::SaveAs},
-        {"living creature's container", Binding::LiveCreature, true, true, true, false, SaveAction::SaveAs},
-        {"waiting egg", Binding::WaitingEgg, true, true, false, true, SaveAction::ToFile},
-        {"waiting egg, no genome", Binding::WaitingEgg, false, true, false, false, SaveAction::Nothing},
+        {"no genome", Binding::PlainFile, false, Place::GenomeFile, false, SaveAction::Nothing},
+        {"untitled", Binding::PlainFile, true, Place::Untitled, true, SaveAction::SaveAs},
+        {"plain file", Binding::PlainFile, true, Place::GenomeFile, true, SaveAction::ToFile},
+        {"container", Binding::PlainFile, true, Place::Container, true, SaveAction::IntoContainer},
+        {"living creature", Binding::LiveCreature, true, Place::GenomeFile, false, SaveAction::SaveAs},
+        {"living creature's container", Binding::LiveCreature, true, Place::Container, false,
+         SaveAction::SaveAs},
+        {"waiting egg", Binding::WaitingEgg, true, Place::GenomeFile, true, SaveAction::ToFile},
+        {"waiting egg, no genome", Binding::WaitingEgg, false, Place::GenomeFile, false, SaveAction::Nothing},
     };
     for (const SaveCase& entry : cases)
     {
         SCOPED_TRACE(entry.name);
-        const GenomeDocument document = MakeDocument(entry.binding);
+        const GenomeDocument document = MakeDocument(entry.binding, entry.place);
         EXPECT_EQ(document.IsSaveAllowed(entry.hasGenome), entry.allowed);
-        EXPECT_EQ(document.DecideSave(entry.hasGenome, entry.hasFile, entry.inContainer), entry.action);
+        EXPECT_EQ(document.DecideSave(entry.hasGenome), entry.action);
     }
 }
 
@@ -75,24 +96,221 @@ TEST(GenomeDocument, save_as_onto_its_own_file_is_refused_only_for_a_living_crea
         SCOPED_TRACE(entry.name);
         EXPECT_EQ(MakeDocument(entry.binding).DecideSaveAs(entry.ownFile), entry.action);
     }
+    EXPECT_TRUE(MakeDocument(Binding::PlainFile, Place::Container).IsSaveAsOntoContainer(true));
+    EXPECT_FALSE(MakeDocument(Binding::PlainFile, Place::Container).IsSaveAsOntoContainer(false));
+    EXPECT_FALSE(MakeDocument(Binding::PlainFile).IsSaveAsOntoContainer(true));
 }
 
-TEST(GenomeDocument, a_saved_copy_is_no_longer_the_games_and_a_load_keeps_the_game_without_a_moniker)
+TEST(GenomeDocument, a_saved_copy_is_no_longer_the_games_and_a_failed_one_is_bound_again)
 {
-    GenomeDocument document = MakeDocument(Binding::WaitingEgg);
+    GenomeDocument document = MakeDocument(Binding::WaitingEgg, Place::Container);
     document.SetLiveMoniker("egg", 2);
-    document.BecomePlainFile();
+    const DocumentBinding earlier = document.BecomePlainFile();
     EXPECT_FALSE(document.IsLiveGenome());
     EXPECT_FALSE(document.HasLiveMoniker());
-    EXPECT_EQ(document.DecideSave(true, true, false), SaveAction::ToFile);
+    EXPECT_FALSE(document.IsInContainer());
+    EXPECT_EQ(document.GetLiveGame(), 2) << "the game keeps its value";
+    EXPECT_EQ(document.GetShownPath(), "/games/Alpha.gen");
+    EXPECT_EQ(document.DecideSave(true), SaveAction::ToFile);
 
-    document.BindLoaded(true, "", 3);
+    document.RestoreBinding(earlier);
+    EXPECT_EQ(document.GetLiveMoniker(), "egg");
+    EXPECT_EQ(document.GetShownPath(), "/games/Alpha.creature");
+    EXPECT_EQ(document.DecideSave(true), SaveAction::IntoContainer);
+
+    document.BecomeUntitled();
+    EXPECT_TRUE(document.GetShownPath().empty());
+    EXPECT_EQ(document.DecideSave(true), SaveAction::SaveAs);
+}
+
+TEST(GenomeDocument, a_load_binds_the_document_and_keeps_the_game_without_a_moniker)
+{
+    GenomeDocument document(false);
+    document.SetLiveMoniker("", 2);
+    DocumentBinding creature;
+    creature.liveGenome = true;
+    creature.liveGame = 0;
+    document.BindLoaded("/games/Beta.gen", creature);
     EXPECT_TRUE(document.IsLiveGenome());
     EXPECT_EQ(document.GetLiveGame(), 2);
-    EXPECT_EQ(document.DecideSave(true, true, false), SaveAction::SaveAs);
+    EXPECT_EQ(document.DecideSave(true), SaveAction::SaveAs);
 
-    document.BindLoaded(true, "egg2", 3);
+    DocumentBinding egg;
+    egg.liveGenome = true;
+    egg.liveMoniker = "egg2";
+    egg.liveGame = 3;
+    egg.containerPath = "/games/Beta.egg";
+    egg.containerGenomeName = "Father";
+    document.BindLoaded("/games/Beta.egg", egg);
     EXPECT_EQ(document.GetLiveMoniker(), "egg2");
     EXPECT_EQ(document.GetLiveGame(), 3);
-    EXPECT_EQ(document.DecideSave(true, true, false), SaveAction::ToFile);
+    EXPECT_EQ(document.GetContainerGenomeName(), "Father");
+    EXPECT_EQ(document.DecideSave(true), SaveAction::IntoContainer);
+}
+
+TEST(GenomeDocument, unsaved_changes_are_asked_about_and_saved_the_way_the_file_allows)
+{
+    struct Case
+    {
+        const char* name;
+        Binding binding;
+        DiscardAnswer answer;
+        DiscardStep step;
+    };
+    const Case cases[] = {
+        {"save a plain file", Binding::PlainFile, DiscardAnswer::Save, DiscardStep::SaveFirst},
+        {"save a waiting egg", Binding::WaitingEgg, DiscardAnswer::Save, DiscardStep::SaveFirst},
+        {"save a living creature", Binding::LiveCreature, DiscardAnswer::Save, DiscardStep::SaveAsFirst},
+        {"discard", Binding::LiveCreature, DiscardAnswer::Discard, DiscardStep::GoOn},
+        {"cancel", Binding::PlainFile, DiscardAnswer::Cancel, DiscardStep::Stay},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        const GenomeDocument document = MakeDocument(entry.binding);
+        EXPECT_EQ(document.DecideDiscard(true), DiscardStep::Ask);
+        EXPECT_EQ(document.DecideDiscard(false), DiscardStep::GoOn);
+        EXPECT_EQ(document.DecideDiscard(entry.answer), entry.step);
+    }
+}
+
+TEST(GenomeDocument, only_a_change_to_the_watched_file_asks_before_it_is_written_over)
+{
+    struct Case
+    {
+        const char* name;
+        Place place;
+        std::string recorded; // the digest when the document was read
+        bool sameAsWatched;
+        std::string current; // the digest now
+        std::string question;
+    };
+    const std::string changed = " has changed on disk since this window opened or last saved it. Saving now "
+                                "will replace those changes.\n\nSave anyway?";
+    const Case cases[] = {
+        {"unchanged", Place::GenomeFile, "aa", true, "aa", ""},
+        {"changed", Place::GenomeFile, "aa", true, "bb", "Alpha.gen" + changed},
+        {"another file", Place::GenomeFile, "aa", false, "bb", ""},
+        {"nothing recorded", Place::GenomeFile, "", true, "bb", ""},
+        {"container genome", Place::Container, "aa", true, "", "Alpha.creature" + changed},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        GenomeDocument document = MakeDocument(Binding::PlainFile, entry.place);
+        document.RecordDiskState([&] { return entry.recorded; });
+        EXPECT_EQ(document.GetWatchedPath(), document.GetShownPath());
+        EXPECT_EQ(document.OverwriteQuestion(document.GetShownPath(), entry.sameAsWatched,
+                                             [&] { return entry.current; }),
+                  entry.question);
+    }
+
+    GenomeDocument agents(false);
+    DocumentBinding archive;
+    archive.containerPath = "/games/Pack.AGENTS";
+    archive.containerGenomeName = "norn.gen";
+    agents.BindLoaded(archive.containerPath, archive);
+    agents.RecordDiskState([] { return std::string("aa"); });
+    EXPECT_EQ(agents.OverwriteQuestion("/games/Pack.AGENTS", true, [] { return std::string(); }),
+              "The genome norn.gen in Pack.AGENTS" + changed);
+
+    GenomeDocument untitled(false);
+    untitled.RecordDiskState([]() -> std::string { throw std::logic_error("no file to read"); });
+    EXPECT_TRUE(untitled.GetWatchedPath().empty());
+    EXPECT_EQ(untitled.OverwriteQuestion("/games/Alpha.gen", true, [] { return std::string("bb"); }), "");
+}
+
+namespace
+{
+
+// A set left behind under the name, as a copy of the program that crashed leaves one.
+void LeaveSet(const std::string& setPath, const std::string& time, bool withCaptions)
+{
+    WriteAutoSave(
+        {{1, 2, 3}, withCaptions ? ByteVector{9} : ByteVector{}, setPath, "/games/Alpha.gen", time, ""});
+}
+
+} // namespace
+
+TEST(GenomeDocument, the_recovery_set_follows_the_documents_name_and_only_its_own_set_is_deleted)
+{
+    const TempFolder recovery;
+    const std::string folder = recovery.Path().string();
+    GenomeDocument document = MakeDocument(Binding::PlainFile, Place::Untitled);
+    EXPECT_EQ(document.AutoSaveSetName(folder, 2), UntitledAutoSavePath(folder, 2));
+    const std::string untitled = document.ClaimAutoSaveSet(document.AutoSaveSetName(folder, 2));
+    EXPECT_EQ(untitled, UntitledAutoSavePath(folder, 2));
+    LeaveSet(untitled, "one", false);
+
+    // A second window of the same name gets a place of its own.
+    GenomeDocument other = MakeDocument(Binding::PlainFile, Place::Untitled);
+    const std::string otherPlace = other.ClaimAutoSaveSet(UntitledAutoSavePath(folder, 2));
+    EXPECT_NE(otherPlace, untitled);
+    LeaveSet(otherPlace, "two", false);
+
+    // Saved under a name: the next autosave starts a set of that name, and the untitled one goes.
+    document.SetFilePath("/games/Alpha.gen");
+    const std::string named = document.AutoSaveSetName(folder, 2);
+    EXPECT_EQ(named, AutoSavePathFor(folder, "/games/Alpha.gen", ""));
+    EXPECT_EQ(document.ClaimAutoSaveSet(named), named);
+    EXPECT_FALSE(AutoSaveExists(untitled));
+    EXPECT_TRUE(AutoSaveExists(otherPlace)) << "another window's set";
+
+    LeaveSet(named, "three", false);
+    document.DeleteHeldAutoSaveSet();
+    EXPECT_FALSE(document.HoldsAutoSaveSet());
+    EXPECT_FALSE(AutoSaveExists(named));
+    other.DeleteHeldAutoSaveSet();
+}
+
+TEST(GenomeDocument, a_left_behind_set_is_offered_and_replaced_only_once_a_fresh_one_is_written)
+{
+    const TempFolder recovery;
+    const std::string folder = recovery.Path().string();
+    const std::string untitled = UntitledAutoSavePath(folder, 1);
+    EXPECT_FALSE(GenomeDocument::FindRecovery(untitled, ""));
+
+    LeaveSet(untitled, "Thu 04:00", true);
+    {
+        const std::optional<RecoveryOffer> asked = GenomeDocument::FindRecovery(untitled, "");
+        ASSERT_TRUE(asked);
+        EXPECT_FALSE(GenomeDocument::FindRecovery(untitled, "")) << "another window is asking about it";
+    }
+    std::optional<RecoveryOffer> offer = GenomeDocument::FindRecovery(untitled, "");
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->question, "Recover unsaved changes to an untitled genome?\nLast autosave at Thu 04:00.");
+    EXPECT_FALSE(GenomeDocument::FindRecovery(AutoSavePathFor(folder, "/games/Alpha.gen", ""), "Alpha"));
+
+    // Recovered as the untitled document it was: the fresh copy goes into the same set.
+    GenomeDocument document = MakeDocument(Binding::PlainFile, Place::Untitled);
+    EXPECT_EQ(document.HoldRecoveredSet(std::move(*offer)), untitled + ".captions.gno");
+    EXPECT_FALSE(document.AdoptRecoveredSet(document.AutoSaveSetName(folder, 1)));
+    EXPECT_EQ(document.ClaimAutoSaveSet(document.AutoSaveSetName(folder, 1)), untitled);
+
+    // Recovered into a named document: the recovered set stays until the fresh one is on disk.
+    const std::string named = AutoSavePathFor(folder, "/games/Alpha.gen", "");
+    LeaveSet(named, "Fri 05:00", false);
+    offer = GenomeDocument::FindRecovery(named, "Alpha");
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->question, "Recover unsaved changes to Alpha?\nLast autosave at Fri 05:00.");
+    GenomeDocument renamed = MakeDocument(Binding::PlainFile, Place::Untitled);
+    EXPECT_EQ(renamed.HoldRecoveredSet(std::move(*offer)), "");
+    renamed.SetFilePath("/games/Beta.gen");
+    const std::string fresh = renamed.AutoSaveSetName(folder, 1);
+    EXPECT_TRUE(renamed.AdoptRecoveredSet(fresh));
+    ASSERT_EQ(renamed.ClaimAutoSaveSet(fresh), fresh);
+    renamed.DropRecoveredSet();
+    EXPECT_TRUE(AutoSaveExists(named)) << "the fresh set was never written";
+
+    LeaveSet(named, "Fri 05:00", false);
+    offer = GenomeDocument::FindRecovery(named, "Alpha");
+    ASSERT_TRUE(offer);
+    renamed.HoldRecoveredSet(std::move(*offer));
+    EXPECT_TRUE(renamed.AdoptRecoveredSet(fresh));
+    LeaveSet(fresh, "Fri 05:01", false);
+    renamed.DropRecoveredSet();
+    EXPECT_FALSE(AutoSaveExists(named));
+    EXPECT_TRUE(AutoSaveExists(fresh));
+    renamed.DeleteHeldAutoSaveSet();
+    document.DeleteHeldAutoSaveSet();
 }

@@ -12,7 +12,7 @@
 #include <wx/ctrlsub.h>
 #include <wx/dialog.h>
 
-#include "ui/geneeditor/NewGeneChoices.h"
+#include "view/geneeditor/NewGeneChoices.h"
 
 class Gene;
 class Genome;

@@ -24,6 +24,7 @@
 #include "undo/commands/InsertGeneCommand.h"
 #include "undo/commands/ReplaceGeneCommand.h"
 #include "view/geneeditor/BatchGeneCommand.h"
+#include "view/geneeditor/GeneCopying.h"
 #include "view/geneeditor/GeneNames.h"
 
 namespace

@@ -13,8 +13,8 @@
 #include "ui/KeybindingRegistry.h"
 #include "ui/MenuCommandIds.h"
 #include "ui/PageHost.h"
-#include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "view/geneeditor/GeneContextMenu.h"
 
 namespace
 {

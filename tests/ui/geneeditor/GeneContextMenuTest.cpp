@@ -1,4 +1,4 @@
-#include "ui/geneeditor/GeneContextMenu.h"
+#include "view/geneeditor/GeneContextMenu.h"
 
 #include <algorithm>
 #include <optional>

@@ -25,9 +25,9 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
-#include "ui/geneeditor/GeneContextMenu.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
+#include "view/geneeditor/GeneContextMenu.h"
 #include "view/geneeditor/GeneListColumns.h"
 
 namespace

@@ -1,4 +1,4 @@
-#include "ui/AutoSave.h"
+#include "view/AutoSave.h"
 
 #include <algorithm>
 #include <cstdio>

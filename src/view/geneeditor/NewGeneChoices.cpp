@@ -1,4 +1,4 @@
-#include "ui/geneeditor/NewGeneChoices.h"
+#include "view/geneeditor/NewGeneChoices.h"
 
 #include <array>
 #include <cstdio>
@@ -10,7 +10,7 @@
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/InstinctGene.h"
 #include "model/genes/StimulusGene.h"
-#include "ui/SettingsView.h"
+#include "view/geneeditor/GeneHeaderDefaults.h"
 
 namespace
 {

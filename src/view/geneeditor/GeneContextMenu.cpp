@@ -1,9 +1,9 @@
-#include "ui/geneeditor/GeneContextMenu.h"
+#include "view/geneeditor/GeneContextMenu.h"
 
 #include <algorithm>
 
-#include "ui/KeybindingRegistry.h"
 #include "utils/TextEncoding.h"
+#include "view/MenuLabels.h"
 
 namespace
 {
@@ -12,7 +12,7 @@ constexpr const char* SameTypeHelp = "Batch editing requires all selected genes 
 class MenuWriter
 {
 public:
-    MenuWriter(std::vector<GeneContextMenuEntry>& entries, const KeybindingRegistry& keys)
+    MenuWriter(std::vector<GeneContextMenuEntry>& entries, const MenuLabels& keys)
         : entries(entries), keys(keys)
     {
     }
@@ -37,12 +37,12 @@ public:
 
 private:
     std::vector<GeneContextMenuEntry>& entries;
-    const KeybindingRegistry& keys;
+    const MenuLabels& keys;
 };
 } // namespace
 
 std::vector<GeneContextMenuEntry> BuildGeneContextMenu(const GeneContextMenuState& state,
-                                                       const KeybindingRegistry& keys)
+                                                       const MenuLabels& keys)
 {
     std::vector<GeneContextMenuEntry> entries;
     MenuWriter menu(entries, keys);

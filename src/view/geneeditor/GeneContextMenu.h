@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-class KeybindingRegistry;
+class MenuLabels;
 
 // The commands of the gene list's context menu.
 namespace GeneMenuId
@@ -76,7 +76,7 @@ struct GeneContextMenuEntry
 
 // The entries of the menu, in order, with their labels, enabled states and help texts.
 std::vector<GeneContextMenuEntry> BuildGeneContextMenu(const GeneContextMenuState& state,
-                                                       const KeybindingRegistry& keys);
+                                                       const MenuLabels& keys);
 
 // A name longer than 50 characters becomes its first 47 followed by "...".
 std::string ShortenMenuName(const std::string& name);

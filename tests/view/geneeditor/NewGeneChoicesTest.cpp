@@ -1,14 +1,14 @@
-#include "ui/geneeditor/NewGeneChoices.h"
+#include "view/geneeditor/NewGeneChoices.h"
 
 #include <gtest/gtest.h>
 
-#include "app/Preferences.h"
 #include "model/GeneFactory.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/InstinctGene.h"
 #include "model/genes/StimulusGene.h"
 #include "support/GameVersions.h"
 #include "support/RecordingEditHost.h"
+#include "view/geneeditor/GeneHeaderDefaults.h"
 
 namespace
 {

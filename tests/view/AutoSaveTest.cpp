@@ -5,7 +5,7 @@
 
 #include "support/FailingFileSystem.h"
 #include "support/TempFolder.h"
-#include "ui/AutoSave.h"
+#include "view/AutoSave.h"
 
 namespace fs = std::filesystem;
 
