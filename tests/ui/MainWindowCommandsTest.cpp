@@ -10,9 +10,12 @@
 #include "app/Preferences.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/VersionNameData.h"
 #include "model/genes/GenusGene.h"
 #include "model/genes/ReceptorGene.h"
+#include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "ui/GenomeMutator.h"
@@ -188,45 +191,74 @@ TEST_F(MainWindowFixture, the_target_game_items_follow_a_dna3_genome)
 namespace
 {
 
-// Mutates by dropping the last gene and renaming the first; the previews answer from a script.
+// Mutates by dropping the last gene; the previews answer from a script.
 class ScriptedMutator final : public GenomeMutator
 {
 public:
     ScriptedMutator() { SetGenomeMutatorForTesting(this); }
     ~ScriptedMutator() override { SetGenomeMutatorForTesting(nullptr); }
 
-    bool AskParameters(wxWindow*, const Genome&, const std::vector<std::size_t>&, bool, bool,
+    bool AskParameters(wxWindow*, const Genome&, const std::vector<std::size_t>&, bool, bool, const wxString&,
                        MutationChoice&) override
     {
         return true;
     }
-    std::string Prepare(const Genome& genome) override
-    {
-        source = &genome;
-        return {};
-    }
-    MutationRun Run(Genome& mutated) override
+    MutationResult Run(const MutationContext& context, const MutationParameters&, Genome& mutated) override
     {
         ++runs;
-        mutated.SetGameVersion(source->GetGameVersion());
-        for (std::size_t position = 0; position + 1 < source->GetGeneCount(); ++position)
-            mutated.AddGene(source->GetGene(position)->Clone());
+        GenomeReader reader;
+        EXPECT_TRUE(reader.LoadFromBytes(context.savedBytes, mutated));
+        mutated.RemoveGene(mutated.GetGeneCount() - 1);
         GeneticErrorList errors;
         errors.Add(0, "Creature", "Genus", GeneticError{});
         mutated.SetGeneticErrors(errors);
-        return {3, {}};
+        MutationResult result;
+        result.totalMutations = 3;
+        return result;
     }
-    PreviewChoice Preview(wxWindow*, const MutationRun&, std::size_t) override
+    PreviewChoice Preview(wxWindow*, const MutationResult&, std::size_t) override
     {
         const PreviewChoice answer = answers.front();
         answers.erase(answers.begin());
         return answer;
     }
 
-    const Genome* source = nullptr;
     int runs = 0;
     std::vector<PreviewChoice> answers;
 };
+
+// The engine's own dialogs and runs, each run's count kept.
+class CountingMutator final : public GenomeMutator
+{
+public:
+    CountingMutator() { SetGenomeMutatorForTesting(this); }
+    ~CountingMutator() override { SetGenomeMutatorForTesting(nullptr); }
+
+    MutationResult Run(const MutationContext& context, const MutationParameters& parameters,
+                       Genome& mutated) override
+    {
+        MutationResult result = GenomeMutator::Run(context, parameters, mutated);
+        counts.push_back(result.totalMutations);
+        return result;
+    }
+
+    std::vector<int> counts;
+};
+
+ScriptedPrompt::DialogAnswer PressButton(int id)
+{
+    return [id](wxDialog& dialog) -> int
+    {
+        wxWindow* button = dialog.FindWindow(id);
+        EXPECT_NE(button, nullptr) << id;
+        if (!button)
+            return wxID_CANCEL;
+        wxCommandEvent press(wxEVT_BUTTON, id);
+        press.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(press);
+        return dialog.GetReturnCode();
+    };
+}
 
 } // namespace
 
@@ -251,6 +283,55 @@ TEST_F(MainWindowFixture, a_mutation_is_previewed_until_accepted_and_undone_in_o
     window->GetCommandHistory()->Undo();
     EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
     EXPECT_EQ(window->GetGenome()->GetGeneticErrors().GetTotalCount(), 0);
+}
+
+TEST_F(MainWindowFixture, a_fixture_genome_of_each_generation_mutates_through_the_dialogs_and_undoes)
+{
+    for (const char* name : {"genomes/c1-mum1.gen", "genomes/c2-export.gen", "genomes/c3-lilo.gen"})
+    {
+        SCOPED_TRACE(name);
+        BRANNOCK_REQUIRE_FIXTURE(path, name);
+        Open(path.string());
+        const ByteVector before = SerializeGenomeDNA(*window->GetGenome());
+        CountingMutator mutator;
+
+        // Cancel in the parameter dialog runs nothing; Cancel in the preview changes nothing.
+        prompt.AnswerDialog(PressButton(wxID_CANCEL));
+        RunCommand(*window, 6064);
+        prompt.AnswerDialog(PressButton(wxID_OK));
+        prompt.AnswerDialog(PressButton(6002));
+        prompt.AnswerDialog(PressButton(wxID_CANCEL));
+        RunCommand(*window, 6064);
+        EXPECT_EQ(mutator.counts.size(), 2u);
+        EXPECT_EQ(SerializeGenomeDNA(*window->GetGenome()), before);
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+        EXPECT_FALSE(window->GetGenome()->IsModified());
+
+        prompt.AnswerDialog(PressButton(wxID_OK));
+        prompt.AnswerDialog(PressButton(6002));
+        prompt.AnswerDialog(PressButton(6002));
+        prompt.AnswerDialog(PressButton(6001));
+        RunCommand(*window, 6064);
+        ASSERT_EQ(mutator.counts.size(), 5u);
+        EXPECT_TRUE(prompt.AllAnswersUsed());
+        EXPECT_EQ(prompt.dialogTitles.back(), "Mutation Preview");
+        const int accepted = mutator.counts.back();
+        EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(),
+                  wxString::Format("Undo Mutate Genome (%d mutations)", accepted));
+        EXPECT_TRUE(window->GetGenome()->IsModified());
+        const ByteVector after = SerializeGenomeDNA(*window->GetGenome());
+        int differing = 0;
+        for (std::size_t k = 0; k < std::min(before.size(), after.size()); ++k)
+            differing += before[k] != after[k] ? 1 : 0;
+        EXPECT_EQ(differing, accepted);
+
+        window->GetCommandHistory()->Undo();
+        EXPECT_EQ(SerializeGenomeDNA(*window->GetGenome()), before);
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+        prompt.dialogTitles.clear();
+        // The next file opens without asking about the modified one.
+        window->GetGenome()->SetModified(false);
+    }
 }
 
 // GTK fires the accelerators of menu items it shows disabled: on another page none may touch the
