@@ -54,7 +54,10 @@ MutationPreviewDialog::MutationPreviewDialog(wxWindow* parent, const MutationRes
     buttons->Add(tryAgain, 0, wxRIGHT, FromDIP(5));
     buttons->Add(cancel);
     top->Add(buttons, 0, wxALIGN_RIGHT | wxALL, border);
-    (result.totalMutations > 0 ? accept : tryAgain)->SetDefault();
+    wxButton* defaultButton = result.totalMutations > 0 ? accept : tryAgain;
+    defaultButton->SetDefault();
+    // GTK's Enter presses the focused button, not the default one.
+    defaultButton->SetFocus();
 
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Answer(Accept, wxID_OK); }, AcceptId);
