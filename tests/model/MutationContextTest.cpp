@@ -5,22 +5,13 @@
 
 #include <gtest/gtest.h>
 
-#include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "model/GenomeWriter.h"
+#include "support/FactoryGenomes.h"
 #include "support/GameVersions.h"
 
 namespace
 {
-
-std::unique_ptr<Genome> GenomeOf(const GameVersion* version, const std::vector<std::pair<int, int>>& genes)
-{
-    auto genome = std::make_unique<Genome>();
-    genome->SetGameVersion(version);
-    for (const auto& [type, subtype] : genes)
-        genome->AddGene(CreateGene(type, subtype));
-    return genome;
-}
 
 void SetAllWeightings(Genome& genome, std::uint8_t weighting)
 {
@@ -70,7 +61,7 @@ TEST(MutationContext, a_genome_the_writer_refuses_gives_the_writers_error)
 // The writer never gives such an image; a gene that holds "gene" would be read as two.
 TEST(MutationContext, a_stray_marker_in_the_saved_bytes_is_refused_with_both_counts)
 {
-    auto genome = GenomeOf(C3(), {{2, 1}, {1, 3}, {1, 0}, {1, 1}});
+    auto genome = GenomeOfFactoryGenes(C3(), {{2, 1}, {1, 3}, {1, 0}, {1, 1}});
     ByteVector image = SerializeGenomeDNA(*genome);
     const std::vector<std::uint64_t> markers = FindGeneMarkers(image, 4, 12);
     ASSERT_EQ(markers.size(), 5u);
@@ -89,7 +80,7 @@ TEST(MutationContext, candidates_are_the_switch_on_and_every_byte_after_the_flag
     {
         SCOPED_TRACE(version->GetShortName());
         // The genus gene first holds the parents' monikers; the emitter is not mutable.
-        auto genome = GenomeOf(version, {{2, 1}, {1, 0}, {1, 1}, {1, 2}});
+        auto genome = GenomeOfFactoryGenes(version, {{2, 1}, {1, 0}, {1, 1}, {1, 2}});
         genome->GetGene(2)->SetFlags(
             static_cast<std::uint8_t>(genome->GetGene(2)->GetFlags() & ~GeneFlags::Mutable));
         const MutationContext context = PrepareMutationContext(*genome);
@@ -166,7 +157,7 @@ TEST(MutationContext, dna3_chemical_and_protected_bytes_are_flagged_at_their_off
     std::vector<std::pair<int, int>> genes = {{2, 1}};
     for (const Case& entry : cases)
         genes.push_back(entry.gene);
-    const MutationContext context = PrepareMutationContext(*GenomeOf(C3(), genes));
+    const MutationContext context = PrepareMutationContext(*GenomeOfFactoryGenes(C3(), genes));
     ASSERT_EQ(context.error, "");
     for (std::size_t k = 0; k < cases.size(); ++k)
     {
@@ -188,7 +179,7 @@ TEST(MutationContext, dna3_chemical_and_protected_bytes_are_flagged_at_their_off
 
 TEST(MutationContext, selection_counts_listed_positions_once_and_ignores_those_past_the_end)
 {
-    auto genome = GenomeOf(C2(), {{2, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}});
+    auto genome = GenomeOfFactoryGenes(C2(), {{2, 1}, {1, 0}, {1, 1}, {1, 2}, {1, 3}});
     genome->GetGene(1)->SetFlags(0);
     const MutationContext context = PrepareMutationContext(*genome);
     MutationParameters parameters;
@@ -208,7 +199,7 @@ TEST(MutationContext, selection_counts_listed_positions_once_and_ignores_those_p
 
 TEST(MutationContext, a_genome_without_mutable_genes_has_no_candidates)
 {
-    auto genome = GenomeOf(C3(), {{2, 1}, {1, 0}, {0, 0}});
+    auto genome = GenomeOfFactoryGenes(C3(), {{2, 1}, {1, 0}, {0, 0}});
     for (std::size_t position = 0; position < genome->GetGeneCount(); ++position)
         genome->GetGene(position)->SetFlags(0);
     const MutationContext context = PrepareMutationContext(*genome);
@@ -245,7 +236,7 @@ TEST(MutationContext, the_estimate_adds_each_candidates_chance_of_change)
     {
         SCOPED_TRACE(testing::Message() << entry.version->GetShortName() << " w" << int(entry.weighting)
                                         << " c" << entry.chance);
-        auto genome = GenomeOf(entry.version, {{2, 1}, {1, 0}, {1, 2}, {0, 0}});
+        auto genome = GenomeOfFactoryGenes(entry.version, {{2, 1}, {1, 0}, {1, 2}, {0, 0}});
         SetAllWeightings(*genome, entry.weighting);
         const MutationContext context = PrepareMutationContext(*genome);
         ASSERT_EQ(context.error, "");
@@ -260,7 +251,7 @@ TEST(MutationContext, the_estimate_adds_each_candidates_chance_of_change)
 
 TEST(MutationContext, protected_bytes_count_in_the_estimate_only_while_their_switch_is_off_or_vanilla_is_on)
 {
-    auto genome = GenomeOf(C3(), {{2, 1}, {0, 0}, {0, 2}, {2, 2}});
+    auto genome = GenomeOfFactoryGenes(C3(), {{2, 1}, {0, 0}, {0, 2}, {2, 2}});
     SetAllWeightings(*genome, 255);
     const MutationContext context = PrepareMutationContext(*genome);
     ASSERT_EQ(context.error, "");
@@ -285,7 +276,7 @@ TEST(MutationContext, the_ostrand_boundary_loss_applies_only_to_chemical_bytes_a
 {
     // A receptor's chemical starts at 0; the estimate with offsets on is below the one with them off
     // by the share of downward moves clamped at 0, for that byte alone.
-    auto genome = GenomeOf(C3(), {{2, 1}, {1, 0}});
+    auto genome = GenomeOfFactoryGenes(C3(), {{2, 1}, {1, 0}});
     SetAllWeightings(*genome, 255);
     const MutationContext context = PrepareMutationContext(*genome);
     ASSERT_EQ(context.error, "");

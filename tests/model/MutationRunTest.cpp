@@ -4,25 +4,16 @@
 
 #include <gtest/gtest.h>
 
-#include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
 #include "model/genes/ReceptorGene.h"
+#include "support/FactoryGenomes.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 
 namespace
 {
-
-std::unique_ptr<Genome> GenomeOf(const GameVersion* version, const std::vector<std::pair<int, int>>& genes)
-{
-    auto genome = std::make_unique<Genome>();
-    genome->SetGameVersion(version);
-    for (const auto& [type, subtype] : genes)
-        genome->AddGene(CreateGene(type, subtype));
-    return genome;
-}
 
 std::unique_ptr<Genome> FixtureGenome(const std::filesystem::path& path)
 {
@@ -71,7 +62,7 @@ TEST(MutationRun, a_context_with_an_error_gives_that_error_and_no_genome)
 
 TEST(MutationRun, without_a_selected_mutable_gene_nothing_changes)
 {
-    auto genome = GenomeOf(C3(), {{2, 1}, {1, 0}, {0, 0}});
+    auto genome = GenomeOfFactoryGenes(C3(), {{2, 1}, {1, 0}, {0, 0}});
     MakeEveryGeneMutate(*genome);
     genome->GetGene(1)->SetFlags(0);
     const MutationContext context = PrepareMutationContext(*genome);
@@ -168,7 +159,7 @@ TEST(MutationRun, masks_stay_in_the_range_of_each_engine)
 
 TEST(MutationRun, an_ostrand_chemical_at_the_ends_of_its_range_moves_inwards_or_stays)
 {
-    auto genome = GenomeOf(C3(), {{2, 1}, {1, 0}, {1, 0}});
+    auto genome = GenomeOfFactoryGenes(C3(), {{2, 1}, {1, 0}, {1, 0}});
     MakeEveryGeneMutate(*genome);
     dynamic_cast<ReceptorGene&>(*genome->GetGene(1)).SetChemical(0);
     dynamic_cast<ReceptorGene&>(*genome->GetGene(2)).SetChemical(255);
@@ -199,7 +190,7 @@ TEST(MutationRun, an_ostrand_chemical_at_the_ends_of_its_range_moves_inwards_or_
 
 TEST(MutationRun, protected_bytes_mutate_only_with_their_switch_off_or_vanilla_on)
 {
-    auto genome = GenomeOf(C3(), {{2, 1}, {0, 0}, {0, 2}, {2, 2}});
+    auto genome = GenomeOfFactoryGenes(C3(), {{2, 1}, {0, 0}, {0, 2}, {2, 2}});
     MakeEveryGeneMutate(*genome);
     const MutationContext context = PrepareMutationContext(*genome);
     ASSERT_EQ(context.error, "");
@@ -227,7 +218,7 @@ namespace
 MutationContext ContextWithMarkerCandidate(std::size_t gene)
 {
     // The lobe first is long enough for a candidate past the moniker window.
-    auto genome = GenomeOf(C2(), {{0, 0}, {1, 2}, {1, 2}, {1, 2}});
+    auto genome = GenomeOfFactoryGenes(C2(), {{0, 0}, {1, 2}, {1, 2}, {1, 2}});
     MakeEveryGeneMutate(*genome);
     MutationContext context = PrepareMutationContext(*genome);
     const std::uint64_t candidate = context.geneMarkers[gene] + (gene == 0 ? 40 : 16);

@@ -13,6 +13,7 @@
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "ui/ApplicationAccess.h"
+#include "ui/Prompt.h"
 #include "view/dialogs/MutationDialogTexts.h"
 
 namespace
@@ -298,19 +299,11 @@ void MutateGenomeDialog::OnEngineSettingChanged(wxCommandEvent&)
 void MutateGenomeDialog::OnMutate(wxCommandEvent&)
 {
     accepted = true;
-    Finish(wxID_OK);
+    FinishDialog(*this, wxID_OK);
 }
 
 void MutateGenomeDialog::OnCancel(wxCommandEvent&)
 {
     accepted = false;
-    Finish(wxID_CANCEL);
-}
-
-void MutateGenomeDialog::Finish(int code)
-{
-    if (IsModal())
-        EndModal(code);
-    else
-        SetReturnCode(code);
+    FinishDialog(*this, wxID_CANCEL);
 }

@@ -59,7 +59,6 @@ private:
     void OnEngineSettingChanged(wxCommandEvent& event);
     void OnMutate(wxCommandEvent& event);
     void OnCancel(wxCommandEvent& event);
-    void Finish(int code);
 
     int gameNumber;
     int sliderMax;

@@ -7,6 +7,7 @@
 #include <wx/stattext.h>
 
 #include "model/MutationRun.h"
+#include "ui/Prompt.h"
 #include "view/dialogs/MutationDialogTexts.h"
 
 namespace
@@ -76,8 +77,5 @@ MutationPreviewDialog::MutationPreviewDialog(wxWindow* parent, const MutationRes
 void MutationPreviewDialog::Answer(int answer, int code)
 {
     choice = answer;
-    if (IsModal())
-        EndModal(code);
-    else
-        SetReturnCode(code);
+    FinishDialog(*this, code);
 }
