@@ -126,8 +126,8 @@ void MutateGenomeDialog::AddMutationParameters(wxSizer* box)
         return;
     }
     const MutationSliderSetup setup = MutationSlidersFor(gameNumber);
-    const auto format = setup.percent ? SliderControlUtils::FormatType::PercentOfMaximum
-                                      : SliderControlUtils::FormatType::Plain;
+    const auto format = setup.percent ? SliderControlUtils::FormatType::PercentOfMax
+                                      : SliderControlUtils::FormatType::Integer;
     auto sliderValue = [this](float value)
     { return static_cast<int>(value * static_cast<float>(sliderMax) + 0.5f); };
     auto addRow = [&](const wxString& label, int sliderId, int textId, float value,

@@ -7,7 +7,7 @@
 #include <wx/dialog.h>
 
 #include "model/MutationContext.h"
-#include "ui/dialogs/SliderControlUtils.h"
+#include "ui/controls/SliderControlUtils.h"
 
 class Genome;
 class wxCheckBox;

@@ -20,7 +20,7 @@ std::string Trimmed(const std::string& text)
 
 std::string FormatSliderValue(int value, int maximum, SliderValueFormat format)
 {
-    if (format == SliderValueFormat::Plain || maximum == 0)
+    if (format == SliderValueFormat::Integer || maximum == 0)
         return std::to_string(value);
     const double percent = static_cast<double>(value) / maximum * 100.0;
     std::array<char, 32> buffer{};
@@ -31,7 +31,7 @@ std::string FormatSliderValue(int value, int maximum, SliderValueFormat format)
 
 std::optional<int> ParseSliderValue(const std::string& text, int maximum, SliderValueFormat format)
 {
-    if (format == SliderValueFormat::Plain)
+    if (format == SliderValueFormat::Integer)
     {
         const std::string trimmed = Trimmed(text);
         int value = 0;

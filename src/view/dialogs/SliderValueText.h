@@ -7,9 +7,9 @@
 enum class SliderValueFormat
 {
     // The value itself.
-    Plain = 0,
+    Integer = 0,
     // The value as a whole percentage of the row's maximum.
-    PercentOfMaximum = 2,
+    PercentOfMax = 2,
 };
 
 std::string FormatSliderValue(int value, int maximum, SliderValueFormat format);

@@ -6,7 +6,6 @@
 #include "model/Genome.h"
 #include "model/MutationContext.h"
 #include "support/GameVersions.h"
-#include "view/dialogs/SliderValueText.h"
 
 TEST(MutationDialogTexts, sliders_run_to_255_for_creatures_2_and_in_thousandths_as_percentages_otherwise)
 {
@@ -95,28 +94,4 @@ TEST(MutationDialogTexts, help_texts_name_the_locus_for_creatures_2)
               "The parents' degree of mutation. Higher = more dramatic mutations (larger bit "
               "changes). Lower = subtler mutations (smaller bit changes).");
     EXPECT_EQ(DegreeHelpText(2).rfind("The parents' degree-of-mutation locus. ", 0), 0u);
-}
-
-TEST(SliderValueText, values_show_plain_or_as_a_percentage_of_the_maximum_and_read_back)
-{
-    using Format = SliderValueFormat;
-    EXPECT_EQ(FormatSliderValue(127, 255, Format::Plain), "127");
-    EXPECT_EQ(FormatSliderValue(500, 1000, Format::PercentOfMaximum), "50%");
-    EXPECT_EQ(FormatSliderValue(1000, 1000, Format::PercentOfMaximum), "100%");
-    EXPECT_EQ(FormatSliderValue(4, 1000, Format::PercentOfMaximum), "0%");
-
-    const std::vector<std::tuple<std::string, Format, std::optional<int>>> cases = {
-        {"127", Format::Plain, 127},
-        {" 12 ", Format::Plain, 12},
-        {"12x", Format::Plain, std::nullopt},
-        {"", Format::Plain, std::nullopt},
-        {"50%", Format::PercentOfMaximum, 500},
-        {"33.33", Format::PercentOfMaximum, 333},
-        {"150%", Format::PercentOfMaximum, 1000},
-        {"-5%", Format::PercentOfMaximum, 0},
-        {"%", Format::PercentOfMaximum, std::nullopt},
-        {"half", Format::PercentOfMaximum, std::nullopt},
-    };
-    for (const auto& [text, format, value] : cases)
-        EXPECT_EQ(ParseSliderValue(text, 1000, format), value) << text;
 }

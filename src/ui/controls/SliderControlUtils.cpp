@@ -1,4 +1,4 @@
-#include "ui/dialogs/SliderControlUtils.h"
+#include "ui/controls/SliderControlUtils.h"
 
 #include <wx/sizer.h>
 #include <wx/stattext.h>
