@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
@@ -12,6 +13,7 @@
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
+#include "model/MutationRun.h"
 #include "model/VersionNameData.h"
 #include "model/genes/GenusGene.h"
 #include "model/genes/ReceptorGene.h"
@@ -198,14 +200,25 @@ public:
     ScriptedMutator() { SetGenomeMutatorForTesting(this); }
     ~ScriptedMutator() override { SetGenomeMutatorForTesting(nullptr); }
 
-    bool AskParameters(wxWindow*, const Genome&, const std::vector<std::size_t>&, bool, bool, const wxString&,
-                       MutationChoice&) override
+    bool AskParameters(wxWindow*, const Genome&, const std::vector<std::size_t>& selectedGenes,
+                       bool preferSelectedGenes, bool offerSavedGenome, const wxString&,
+                       MutationChoice& choice) override
     {
+        selection = selectedGenes;
+        preferred = preferSelectedGenes;
+        offered = offerSavedGenome;
+        choice.startFromSavedGenome = startFromSavedGenome;
         return true;
     }
     MutationResult Run(const MutationContext& context, const MutationParameters&, Genome& mutated) override
     {
         ++runs;
+        if (!runError.empty())
+        {
+            MutationResult failed;
+            failed.error = runError;
+            return failed;
+        }
         GenomeReader reader;
         EXPECT_TRUE(reader.LoadFromBytes(context.savedBytes, mutated));
         mutated.RemoveGene(mutated.GetGeneCount() - 1);
@@ -225,9 +238,15 @@ public:
 
     int runs = 0;
     std::vector<PreviewChoice> answers;
+    bool startFromSavedGenome = false;
+    std::string runError;
+    std::vector<std::size_t> selection;
+    bool preferred = false;
+    bool offered = false;
 };
 
-// The engine's own dialogs and runs, each run's count kept.
+// The engine's own dialogs and runs, seeded so that every test run sees the same mutations, each
+// run's count kept.
 class CountingMutator final : public GenomeMutator
 {
 public:
@@ -237,7 +256,8 @@ public:
     MutationResult Run(const MutationContext& context, const MutationParameters& parameters,
                        Genome& mutated) override
     {
-        MutationResult result = GenomeMutator::Run(context, parameters, mutated);
+        const MutationSeed seed{static_cast<std::uint32_t>(counts.size()), 51};
+        MutationResult result = MutateGenomeBytes(context, parameters, mutated, seed);
         counts.push_back(result.totalMutations);
         return result;
     }
@@ -283,6 +303,92 @@ TEST_F(MainWindowFixture, a_mutation_is_previewed_until_accepted_and_undone_in_o
     window->GetCommandHistory()->Undo();
     EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
     EXPECT_EQ(window->GetGenome()->GetGeneticErrors().GetTotalCount(), 0);
+}
+
+TEST_F(MainWindowFixture, a_mutation_starts_from_the_saved_genome_only_when_it_has_unsaved_edits)
+{
+    const std::string path = Genome3("norn.gen", 4);
+    Open(path);
+    ScriptedMutator mutator;
+    using Choice = GenomeMutator::PreviewChoice;
+    mutator.startFromSavedGenome = true;
+    mutator.answers = {Choice::Cancel};
+    RunCommand(*window, 6064);
+    EXPECT_FALSE(mutator.offered);
+
+    // With unsaved edits the run starts from the six genes on disk, not the four open ones.
+    WriteGenomeFile(path, C3(), 6);
+    window->GetGenome()->SetModified(true);
+    mutator.answers = {Choice::Accept};
+    RunCommand(*window, 6064);
+    EXPECT_TRUE(mutator.offered);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 5u);
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
+
+    // A saved file that no longer reads is reported, and nothing runs.
+    {
+        std::ofstream broken(path, std::ios::binary | std::ios::trunc);
+        broken << "not a genome";
+    }
+    prompt.Answer(PromptAnswer::Ok);
+    const int runs = mutator.runs;
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.runs, runs);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Error");
+    EXPECT_TRUE(prompt.messages[0].text.StartsWith("Failed to reload genome from disk:\n"));
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Error);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
+}
+
+TEST_F(MainWindowFixture, a_mutation_that_cannot_start_or_run_says_why_and_changes_nothing)
+{
+    Open(Genome3("norn.gen", 3));
+    ScriptedMutator mutator;
+    mutator.runError = "The mutated genome didn't load: broken";
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.runs, 1);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Mutate Genome");
+    EXPECT_EQ(prompt.messages[0].text, "The mutated genome didn't load: broken");
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Error);
+
+    // A genome with no genes gives no image to mutate.
+    const std::string empty = folder.File("empty.gen");
+    {
+        std::ofstream file(empty, std::ios::binary);
+        file << "dna3gend";
+    }
+    Open(empty);
+    ASSERT_EQ(window->GetGenome()->GetGeneCount(), 0u);
+    std::string writerError;
+    SerializeGenomeDNA(*window->GetGenome(), &writerError);
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.runs, 1);
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].caption, "Mutate Genome");
+    EXPECT_EQ(prompt.messages[1].text,
+              "Brannock could not prepare the genome for mutation.\n\n" + wxString::FromUTF8(writerError));
+    EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+}
+
+TEST_F(MainWindowFixture, mutating_from_the_gene_list_prefers_its_selection)
+{
+    Open(Genome3("norn.gen", 4));
+    ScriptedMutator mutator;
+    using Choice = GenomeMutator::PreviewChoice;
+    window->ShowGeneAt(1);
+    GeneList(*window).SelectGenes({1, 3}, false);
+    mutator.answers = {Choice::Cancel, Choice::Cancel};
+    window->MutateGenome(true);
+    EXPECT_EQ(mutator.selection, (std::vector<std::size_t>{1, 3}));
+    EXPECT_TRUE(mutator.preferred);
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.selection, (std::vector<std::size_t>{1, 3}));
+    EXPECT_FALSE(mutator.preferred);
 }
 
 TEST_F(MainWindowFixture, a_fixture_genome_of_each_generation_mutates_through_the_dialogs_and_undoes)
