@@ -1,28 +1,25 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
 #include <vector>
+
+#include <wx/string.h>
+
+#include "model/MutationContext.h"
+#include "model/MutationRun.h"
 
 class Genome;
 class wxWindow;
 
-// What the user chose in the mutation dialog, as far as the window needs it.
+// What the user chose in the mutation dialog.
 struct MutationChoice
 {
+    MutationParameters parameters;
     bool startFromSavedGenome = false;
-    // Genes the preview counts as selected.
-    std::size_t selectedGeneCount = 0;
 };
 
-struct MutationRun
-{
-    int totalMutations = 0;
-    // Not empty when the run failed.
-    std::string error;
-};
-
-// The mutation engine with its parameter and preview dialogs, as the Mutate command drives them.
+// The mutation dialog, the engine's runs and the preview, as the Mutate command drives them; tests
+// put in their own to repeat runs.
 class GenomeMutator
 {
 public:
@@ -37,13 +34,11 @@ public:
     // The parameter dialog; false unless the user asked for a mutation.
     virtual bool AskParameters(wxWindow* parent, const Genome& genome,
                                const std::vector<std::size_t>& selectedGenes, bool preferSelectedGenes,
-                               bool offerSavedGenome, MutationChoice& choice) = 0;
-    // Readies the engine for runs on the genome; an error text when it cannot be mutated.
-    virtual std::string Prepare(const Genome& source) = 0;
+                               bool offerSavedGenome, const wxString& documentPath, MutationChoice& choice);
     // One run from the prepared genome into an empty one.
-    virtual MutationRun Run(Genome& mutated) = 0;
-    virtual PreviewChoice Preview(wxWindow* parent, const MutationRun& run,
-                                  std::size_t selectedGeneCount) = 0;
+    virtual MutationResult Run(const MutationContext& context, const MutationParameters& parameters,
+                               Genome& mutated);
+    virtual PreviewChoice Preview(wxWindow* parent, const MutationResult& run, std::size_t selectedGeneCount);
 };
 
 GenomeMutator& GetGenomeMutator();

@@ -713,7 +713,7 @@ void MainWindow::MutateGenome(bool preferSelectedGenes)
     GenomeMutator& mutator = GetGenomeMutator();
     MutationChoice choice;
     if (!mutator.AskParameters(this, *genome, selected, preferSelectedGenes && !selected.empty(),
-                               offerSavedGenome, choice))
+                               offerSavedGenome, filePath, choice))
         return;
 
     std::unique_ptr<Genome> savedGenome;
@@ -730,23 +730,26 @@ void MainWindow::MutateGenome(bool preferSelectedGenes)
         LoadCaptionsInto(*savedGenome);
     }
     const Genome& source = savedGenome ? *savedGenome : *genome;
-    if (const std::string error = mutator.Prepare(source); !error.empty())
+    const MutationContext context = PrepareMutationContext(source);
+    if (!context.error.empty())
     {
         ShowMessageBox(this, "Mutate Genome",
-                       "Brannock could not prepare the genome for mutation.\n\n" + wxString::FromUTF8(error),
+                       "Brannock could not prepare the genome for mutation.\n\n" +
+                           wxString::FromUTF8(context.error),
                        PromptIcon::Error);
         return;
     }
+    const std::size_t selectedGeneCount = context.CountSelectedGenes(choice.parameters);
     while (true)
     {
         Genome mutated;
-        const MutationRun run = mutator.Run(mutated);
+        const MutationResult run = mutator.Run(context, choice.parameters, mutated);
         if (!run.error.empty())
         {
             ShowMessageBox(this, "Mutate Genome", wxString::FromUTF8(run.error), PromptIcon::Error);
             return;
         }
-        const GenomeMutator::PreviewChoice answer = mutator.Preview(this, run, choice.selectedGeneCount);
+        const GenomeMutator::PreviewChoice answer = mutator.Preview(this, run, selectedGeneCount);
         if (answer == GenomeMutator::PreviewChoice::TryAgain)
             continue;
         if (answer == GenomeMutator::PreviewChoice::Accept)

@@ -89,6 +89,14 @@ void SetPrompt(Prompt* prompt)
     installedPrompt = prompt;
 }
 
+void FinishDialog(wxDialog& dialog, int code)
+{
+    if (dialog.IsModal())
+        dialog.EndModal(code);
+    else
+        dialog.SetReturnCode(code);
+}
+
 void ShowMessageBox(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon)
 {
     PromptMessage message;

@@ -71,6 +71,9 @@ public:
     virtual void ShowAboutBox(const wxAboutDialogInfo& info, wxWindow* parent) = 0;
 };
 
+// Ends a dialog with the code; one that a test drives without showing it modally keeps the code.
+void FinishDialog(wxDialog& dialog, int code);
+
 // A message with an OK button.
 void ShowMessageBox(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon);
 

@@ -56,9 +56,5 @@ void SelectGenomeFileDialog::OnCancel(wxCommandEvent&)
 
 void SelectGenomeFileDialog::Finish(int result)
 {
-    // A scripted answer drives the dialog without showing it modally.
-    if (IsModal())
-        EndModal(result);
-    else
-        SetReturnCode(result);
+    FinishDialog(*this, result);
 }

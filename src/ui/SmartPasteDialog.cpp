@@ -105,10 +105,7 @@ void SmartPasteDialog::UpdateControls()
 void SmartPasteDialog::Finish(SmartPasteMode chosen, int code)
 {
     mode = chosen;
-    if (IsModal())
-        EndModal(code);
-    else
-        SetReturnCode(code);
+    FinishDialog(*this, code);
 }
 
 void SmartPasteDialog::OnPasteAll(wxCommandEvent&)

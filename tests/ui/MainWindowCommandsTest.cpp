@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <fstream>
 
 #include <gtest/gtest.h>
 #include <wx/listctrl.h>
@@ -10,9 +11,13 @@
 #include "app/Preferences.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
+#include "model/MutationRun.h"
 #include "model/VersionNameData.h"
 #include "model/genes/GenusGene.h"
 #include "model/genes/ReceptorGene.h"
+#include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "ui/GenomeMutator.h"
@@ -209,45 +214,92 @@ TEST_F(MainWindowFixture, tools_options_opens_the_preferences_with_the_advanced_
 namespace
 {
 
-// Mutates by dropping the last gene and renaming the first; the previews answer from a script.
+// Mutates by dropping the last gene; the previews answer from a script.
 class ScriptedMutator final : public GenomeMutator
 {
 public:
     ScriptedMutator() { SetGenomeMutatorForTesting(this); }
     ~ScriptedMutator() override { SetGenomeMutatorForTesting(nullptr); }
 
-    bool AskParameters(wxWindow*, const Genome&, const std::vector<std::size_t>&, bool, bool,
-                       MutationChoice&) override
+    bool AskParameters(wxWindow*, const Genome&, const std::vector<std::size_t>& selectedGenes,
+                       bool preferSelectedGenes, bool offerSavedGenome, const wxString&,
+                       MutationChoice& choice) override
     {
+        selection = selectedGenes;
+        preferred = preferSelectedGenes;
+        offered = offerSavedGenome;
+        choice.startFromSavedGenome = startFromSavedGenome;
         return true;
     }
-    std::string Prepare(const Genome& genome) override
-    {
-        source = &genome;
-        return {};
-    }
-    MutationRun Run(Genome& mutated) override
+    MutationResult Run(const MutationContext& context, const MutationParameters&, Genome& mutated) override
     {
         ++runs;
-        mutated.SetGameVersion(source->GetGameVersion());
-        for (std::size_t position = 0; position + 1 < source->GetGeneCount(); ++position)
-            mutated.AddGene(source->GetGene(position)->Clone());
+        if (!runError.empty())
+        {
+            MutationResult failed;
+            failed.error = runError;
+            return failed;
+        }
+        GenomeReader reader;
+        EXPECT_TRUE(reader.LoadFromBytes(context.savedBytes, mutated));
+        mutated.RemoveGene(mutated.GetGeneCount() - 1);
         GeneticErrorList errors;
         errors.Add(0, "Creature", "Genus", GeneticError{});
         mutated.SetGeneticErrors(errors);
-        return {3, {}};
+        MutationResult result;
+        result.totalMutations = 3;
+        return result;
     }
-    PreviewChoice Preview(wxWindow*, const MutationRun&, std::size_t) override
+    PreviewChoice Preview(wxWindow*, const MutationResult&, std::size_t) override
     {
         const PreviewChoice answer = answers.front();
         answers.erase(answers.begin());
         return answer;
     }
 
-    const Genome* source = nullptr;
     int runs = 0;
     std::vector<PreviewChoice> answers;
+    bool startFromSavedGenome = false;
+    std::string runError;
+    std::vector<std::size_t> selection;
+    bool preferred = false;
+    bool offered = false;
 };
+
+// The engine's own dialogs and runs, seeded so that every test run sees the same mutations, each
+// run's count kept.
+class CountingMutator final : public GenomeMutator
+{
+public:
+    CountingMutator() { SetGenomeMutatorForTesting(this); }
+    ~CountingMutator() override { SetGenomeMutatorForTesting(nullptr); }
+
+    MutationResult Run(const MutationContext& context, const MutationParameters& parameters,
+                       Genome& mutated) override
+    {
+        const MutationSeed seed{static_cast<std::uint32_t>(counts.size()), 51};
+        MutationResult result = MutateGenomeBytes(context, parameters, mutated, seed);
+        counts.push_back(result.totalMutations);
+        return result;
+    }
+
+    std::vector<int> counts;
+};
+
+ScriptedPrompt::DialogAnswer PressButton(int id)
+{
+    return [id](wxDialog& dialog) -> int
+    {
+        wxWindow* button = dialog.FindWindow(id);
+        EXPECT_NE(button, nullptr) << id;
+        if (!button)
+            return wxID_CANCEL;
+        wxCommandEvent press(wxEVT_BUTTON, id);
+        press.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(press);
+        return dialog.GetReturnCode();
+    };
+}
 
 } // namespace
 
@@ -272,6 +324,141 @@ TEST_F(MainWindowFixture, a_mutation_is_previewed_until_accepted_and_undone_in_o
     window->GetCommandHistory()->Undo();
     EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
     EXPECT_EQ(window->GetGenome()->GetGeneticErrors().GetTotalCount(), 0);
+}
+
+TEST_F(MainWindowFixture, a_mutation_starts_from_the_saved_genome_only_when_it_has_unsaved_edits)
+{
+    const std::string path = Genome3("norn.gen", 4);
+    Open(path);
+    ScriptedMutator mutator;
+    using Choice = GenomeMutator::PreviewChoice;
+    mutator.startFromSavedGenome = true;
+    mutator.answers = {Choice::Cancel};
+    RunCommand(*window, 6064);
+    EXPECT_FALSE(mutator.offered);
+
+    // With unsaved edits the run starts from the six genes on disk, not the four open ones.
+    WriteGenomeFile(path, C3(), 6);
+    window->GetGenome()->SetModified(true);
+    mutator.answers = {Choice::Accept};
+    RunCommand(*window, 6064);
+    EXPECT_TRUE(mutator.offered);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 5u);
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
+
+    // A saved file that no longer reads is reported, and nothing runs.
+    {
+        std::ofstream broken(path, std::ios::binary | std::ios::trunc);
+        broken << "not a genome";
+    }
+    prompt.Answer(PromptAnswer::Ok);
+    const int runs = mutator.runs;
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.runs, runs);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Error");
+    EXPECT_TRUE(prompt.messages[0].text.StartsWith("Failed to reload genome from disk:\n"));
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Error);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
+}
+
+TEST_F(MainWindowFixture, a_mutation_that_cannot_start_or_run_says_why_and_changes_nothing)
+{
+    Open(Genome3("norn.gen", 3));
+    ScriptedMutator mutator;
+    mutator.runError = "The mutated genome didn't load: broken";
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.runs, 1);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Mutate Genome");
+    EXPECT_EQ(prompt.messages[0].text, "The mutated genome didn't load: broken");
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Error);
+
+    // A genome with no genes gives no image to mutate.
+    const std::string empty = folder.File("empty.gen");
+    {
+        std::ofstream file(empty, std::ios::binary);
+        file << "dna3gend";
+    }
+    Open(empty);
+    ASSERT_EQ(window->GetGenome()->GetGeneCount(), 0u);
+    std::string writerError;
+    SerializeGenomeDNA(*window->GetGenome(), &writerError);
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.runs, 1);
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].caption, "Mutate Genome");
+    EXPECT_EQ(prompt.messages[1].text,
+              "Brannock could not prepare the genome for mutation.\n\n" + wxString::FromUTF8(writerError));
+    EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+}
+
+TEST_F(MainWindowFixture, mutating_from_the_gene_list_prefers_its_selection)
+{
+    Open(Genome3("norn.gen", 4));
+    ScriptedMutator mutator;
+    using Choice = GenomeMutator::PreviewChoice;
+    window->ShowGeneAt(1);
+    GeneList(*window).SelectGenes({1, 3}, false);
+    mutator.answers = {Choice::Cancel, Choice::Cancel};
+    window->MutateGenome(true);
+    EXPECT_EQ(mutator.selection, (std::vector<std::size_t>{1, 3}));
+    EXPECT_TRUE(mutator.preferred);
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.selection, (std::vector<std::size_t>{1, 3}));
+    EXPECT_FALSE(mutator.preferred);
+}
+
+TEST_F(MainWindowFixture, a_fixture_genome_of_each_generation_mutates_through_the_dialogs_and_undoes)
+{
+    for (const char* name : {"genomes/c1-mum1.gen", "genomes/c2-export.gen", "genomes/c3-lilo.gen"})
+    {
+        SCOPED_TRACE(name);
+        BRANNOCK_REQUIRE_FIXTURE(path, name);
+        Open(path.string());
+        const ByteVector before = SerializeGenomeDNA(*window->GetGenome());
+        CountingMutator mutator;
+
+        // Cancel in the parameter dialog runs nothing; Cancel in the preview changes nothing.
+        prompt.AnswerDialog(PressButton(wxID_CANCEL));
+        RunCommand(*window, 6064);
+        prompt.AnswerDialog(PressButton(wxID_OK));
+        prompt.AnswerDialog(PressButton(6002));
+        prompt.AnswerDialog(PressButton(wxID_CANCEL));
+        RunCommand(*window, 6064);
+        EXPECT_EQ(mutator.counts.size(), 2u);
+        EXPECT_EQ(SerializeGenomeDNA(*window->GetGenome()), before);
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+        EXPECT_FALSE(window->GetGenome()->IsModified());
+
+        prompt.AnswerDialog(PressButton(wxID_OK));
+        prompt.AnswerDialog(PressButton(6002));
+        prompt.AnswerDialog(PressButton(6002));
+        prompt.AnswerDialog(PressButton(6001));
+        RunCommand(*window, 6064);
+        ASSERT_EQ(mutator.counts.size(), 5u);
+        EXPECT_TRUE(prompt.AllAnswersUsed());
+        EXPECT_EQ(prompt.dialogTitles.back(), "Mutation Preview");
+        const int accepted = mutator.counts.back();
+        EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(),
+                  wxString::Format("Undo Mutate Genome (%d mutations)", accepted));
+        EXPECT_TRUE(window->GetGenome()->IsModified());
+        const ByteVector after = SerializeGenomeDNA(*window->GetGenome());
+        int differing = 0;
+        for (std::size_t k = 0; k < std::min(before.size(), after.size()); ++k)
+            differing += before[k] != after[k] ? 1 : 0;
+        EXPECT_EQ(differing, accepted);
+
+        window->GetCommandHistory()->Undo();
+        EXPECT_EQ(SerializeGenomeDNA(*window->GetGenome()), before);
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+        prompt.dialogTitles.clear();
+        // The next file opens without asking about the modified one.
+        window->GetGenome()->SetModified(false);
+    }
 }
 
 // GTK fires the accelerators of menu items it shows disabled: on another page none may touch the
