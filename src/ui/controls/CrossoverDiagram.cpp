@@ -61,6 +61,15 @@ void AddCurve(wxGraphicsPath& path, double x0, double x1, const DiagramLayout& l
     path.AddCurveToPoint(x0, middle, x1, middle, x1, l.curveBottom);
 }
 
+// An upward triangle under a missing gene's column.
+void AddMissingMarker(wxGraphicsPath& path, double x, double tip, double halfWidth)
+{
+    path.MoveToPoint(x, tip);
+    path.AddLineToPoint(x - halfWidth, tip + 1.5 * halfWidth);
+    path.AddLineToPoint(x + halfWidth, tip + 1.5 * halfWidth);
+    path.CloseSubpath();
+}
+
 void FillTriangle(wxGraphicsContext& gc, double x, double tipY, double halfWidth, double baseY)
 {
     wxGraphicsPath path = gc.CreatePath();
@@ -427,9 +436,7 @@ void CrossoverDiagram::Paint(wxGraphicsContext& gc, const DiagramLayout& l)
 
     gc.Clip(l.left, 0, l.right - l.left, size.GetHeight());
     const auto columns = model.VisibleColumns(l);
-    const double rowsWidth = static_cast<double>(a.rows.size()) * model.zoom;
-    const double x0 = std::max(l.left - model.scroll, l.left);
-    const double fullWidth = std::max(0.0, std::min(l.left + rowsWidth - model.scroll, l.right) - x0);
+    const auto [x0, fullWidth] = model.BackgroundSpan(l);
     const double cellWidth = std::max(0.5, model.zoom);
     const auto geneAt = [&a](std::size_t column, int side)
     { return side == 0 ? a.rows[column].thisPosition : a.rows[column].partnerPosition; };
@@ -569,9 +576,7 @@ void CrossoverDiagram::PaintOffspring(wxGraphicsContext& gc, const DiagramLayout
         gc.DrawText(prompt, l.left + FromDIP(4), l.offspringStripTop + (l.stripHeight - height) / 2);
         return;
     }
-    const double rowsWidth = static_cast<double>(a.rows.size()) * model.zoom;
-    const double x0 = std::max(l.left - model.scroll, l.left);
-    const double fullWidth = std::max(0.0, std::min(l.left + rowsWidth - model.scroll, l.right) - x0);
+    const auto [x0, fullWidth] = model.BackgroundSpan(l);
     const double cellWidth = std::max(0.5, model.zoom);
     RectBatch batch(gc);
     batch.Add(WithAlpha(text, 18), x0, l.offspringStripTop, fullWidth, l.stripHeight);
@@ -584,12 +589,13 @@ void CrossoverDiagram::PaintOffspring(wxGraphicsContext& gc, const DiagramLayout
     for (std::size_t i = 0; i < slices.size(); ++i)
     {
         const BandGene& gene = model.bandGenes[i];
-        const double x = model.ColumnLeft(slices[i].column, l);
-        if (x + cellWidth < l.left || x > l.right)
+        const BandCell cell = model.CellOf(slices[i], l);
+        if (cell.x + cell.width < l.left || cell.x > l.right)
             continue;
-        const double h = l.stripHeight / static_cast<double>(slices[i].count);
-        const double y = l.offspringStripTop + static_cast<double>(slices[i].index) * h;
-        const double b = std::min(h / 2, static_cast<double>(FromDIP(4)));
+        const double x = cell.x;
+        const double y = cell.y;
+        const double h = cell.height;
+        const double b = cell.stripeHeight;
         genes.Add(ToWx(labels[static_cast<std::size_t>(gene.side)][gene.position].colour), x, y, cellWidth,
                   h);
         stripes.Add(ToWx(SideColour(gene.side)), x, y + h - b, cellWidth, b);
@@ -610,10 +616,7 @@ void CrossoverDiagram::PaintOffspring(wxGraphicsContext& gc, const DiagramLayout
                 for (const std::size_t gene : a.keyPositions[side][key])
                 {
                     const double x = model.ColumnCentre(a.rowOfGene[side][gene], l);
-                    markers.MoveToPoint(x, tip);
-                    markers.AddLineToPoint(x - s, tip + 1.5 * s);
-                    markers.AddLineToPoint(x + s, tip + 1.5 * s);
-                    markers.CloseSubpath();
+                    AddMissingMarker(markers, x, tip, s);
                 }
         gc.SetPen(*wxTRANSPARENT_PEN);
         gc.SetBrush(wxBrush(ToWx(DamageColour)));
@@ -726,12 +729,13 @@ void CrossoverDiagram::PaintOutlines(wxGraphicsContext& gc, const DiagramLayout&
     for (std::size_t i = 0; i < slices.size(); ++i)
     {
         const BandGene& gene = model.bandGenes[i];
-        const double x = model.ColumnLeft(slices[i].column, l);
-        if (x + cellWidth < l.left || x > l.right)
+        const BandCell cell = model.CellOf(slices[i], l);
+        if (cell.x + cell.width < l.left || cell.x > l.right)
             continue;
-        const double h = l.stripHeight / static_cast<double>(slices[i].count);
-        const double y = l.offspringStripTop + static_cast<double>(slices[i].index) * h;
-        const double b = std::min(h / 2, static_cast<double>(FromDIP(4)));
+        const double x = cell.x;
+        const double y = cell.y;
+        const double h = cell.height;
+        const double b = cell.stripeHeight;
         const CrossoverLegendItem sideClass = gene.side == 0 ? LegendThisGenome : LegendPartnerGenome;
         const bool hovered = model.hover.kind == HitBandGene && model.hover.bandIndex == i;
         if (model.legendHighlight == sideClass || (hovered && model.hover.legendItem == sideClass))
@@ -754,10 +758,7 @@ void CrossoverDiagram::PaintOutlines(wxGraphicsContext& gc, const DiagramLayout&
                     continue;
                 const double x = model.ColumnCentre(a.rowOfGene[static_cast<std::size_t>(side)][gene], l);
                 wxGraphicsPath path = gc.CreatePath();
-                path.MoveToPoint(x, tip);
-                path.AddLineToPoint(x - s, tip + 1.5 * s);
-                path.AddLineToPoint(x + s, tip + 1.5 * s);
-                path.CloseSubpath();
+                AddMissingMarker(path, x, tip, s);
                 gc.StrokePath(path);
             }
 }

@@ -321,6 +321,24 @@ std::vector<BandSlice> CrossoverDiagramModel::SliceRevealedBand() const
     return slices;
 }
 
+BandCell CrossoverDiagramModel::CellOf(const BandSlice& slice, const DiagramLayout& layout) const
+{
+    BandCell cell;
+    cell.x = ColumnLeft(slice.column, layout);
+    cell.width = std::max(0.5, zoom);
+    cell.height = layout.stripHeight / static_cast<double>(slice.count);
+    cell.y = layout.offspringStripTop + static_cast<double>(slice.index) * cell.height;
+    cell.stripeHeight = std::min(cell.height / 2, static_cast<double>(px(4)));
+    return cell;
+}
+
+std::pair<double, double> CrossoverDiagramModel::BackgroundSpan(const DiagramLayout& layout) const
+{
+    const double x = std::max(layout.left - scroll, layout.left);
+    const double end = std::min(layout.left + static_cast<double>(RowCount()) * zoom - scroll, layout.right);
+    return {x, std::max(0.0, end - x)};
+}
+
 DiagramHit CrossoverDiagramModel::HitTest(double x, double y, const DiagramLayout& l) const
 {
     DiagramHit hit;
@@ -387,9 +405,8 @@ DiagramHit CrossoverDiagramModel::HitTest(double x, double y, const DiagramLayou
         const BandGene& gene = bandGenes[here[slice]];
         hit.kind = HitBandGene;
         hit.bandIndex = here[slice];
-        const double stripeTop =
-            l.offspringStripTop + static_cast<double>(slice + 1) * h - std::min(h / 2, double(px(4)));
-        if (gene.extraCopy && y < stripeTop)
+        const BandCell cell = CellOf({column, slice, here.size()}, l);
+        if (gene.extraCopy && y < cell.y + cell.height - cell.stripeHeight)
             hit.legendItem = LegendExtraCopy;
         else
             hit.legendItem = gene.side == 0 ? LegendThisGenome : LegendPartnerGenome;

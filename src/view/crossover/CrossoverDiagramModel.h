@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
@@ -83,6 +84,16 @@ struct BandSlice
     std::size_t column = 0;
     std::size_t index = 0;
     std::size_t count = 1;
+};
+
+// A band slice in pixels: the gene's colour over all of it, its side's stripe at the bottom.
+struct BandCell
+{
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    double stripeHeight = 0;
 };
 
 struct ScrollBarState
@@ -181,6 +192,10 @@ public:
     std::int32_t PointCount(std::int32_t point) const;
     std::int32_t LinkCount(std::int32_t match) const;
     std::vector<BandSlice> SliceRevealedBand() const;
+    BandCell CellOf(const BandSlice& slice, const DiagramLayout& layout) const;
+    // The horizontal span of the strip backgrounds: from column 0 or the left edge to the last
+    // column or the right edge.
+    std::pair<double, double> BackgroundSpan(const DiagramLayout& layout) const;
 
     const std::shared_ptr<const Crossover::Analysis>& GetAnalysis() const { return analysis; }
     double zoom = 1.0;
