@@ -119,10 +119,7 @@ public:
     Offspring SimulateOffspring(std::mt19937& engine, SimulationOptions options) const;
 
     // count children on one engine seeded with seed, so a pair always gives the same figures.
-    // Long runs report through progress, which may stop the run by returning false; the
-    // statistics then hold the children simulated so far and cancelled is set.
-    OffspringStatistics SimulateMany(std::int32_t count, std::uint32_t seed, SimulationOptions options,
-                                     const SimulationProgress& progress = {}) const;
+    OffspringStatistics SimulateMany(std::int32_t count, std::uint32_t seed, SimulationOptions options) const;
 
     // Random deletions and duplications can happen: the option is set and both strands are of
     // the same generation, 1, 2 or 3.

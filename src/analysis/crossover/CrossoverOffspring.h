@@ -2,7 +2,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 namespace Crossover
@@ -67,12 +66,7 @@ struct OffspringStatistics
     // Per match: children in which a missing or extra key was blamed on it.
     std::vector<std::int32_t> matchCounts;
     std::int32_t unattributed = 0;
-    // The run was stopped through its progress callback before all children were simulated.
-    bool cancelled = false;
     bool operator==(const OffspringStatistics&) const = default;
 };
-
-// Called now and then with the children done and the children asked for; false stops the run.
-using SimulationProgress = std::function<bool(std::int32_t done, std::int32_t total)>;
 
 } // namespace Crossover

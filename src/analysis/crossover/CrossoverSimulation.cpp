@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -374,7 +373,7 @@ constexpr std::size_t BatchesAhead = 4;
 // in batches, and every worker tallies the batches it takes. Sums do not depend on which worker
 // took which batch, so the figures repeat.
 OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, std::uint32_t seed,
-                                SimulationOptions options, bool attribute, const SimulationProgress& progress)
+                                SimulationOptions options, bool attribute)
 {
     OffspringStatistics total;
     total.simulations = count;
@@ -393,7 +392,6 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
     std::condition_variable drained;
     std::deque<PathBatch> queue;
     bool finished = false;
-    std::atomic<std::int32_t> done{0};
     std::vector<StatisticsTally> tallies;
     tallies.reserve(workers);
     for (std::size_t w = 0; w < workers; ++w)
@@ -415,7 +413,6 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
             drained.notify_one();
             for (std::size_t i = 0; i < batch.paths.size(); ++i)
                 tally.Add(batch.firstChild + static_cast<std::int32_t>(i), batch.paths[i]);
-            done += static_cast<std::int32_t>(batch.paths.size());
         }
     };
     std::vector<std::thread> threads;
@@ -424,14 +421,8 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
         threads.emplace_back(work, std::ref(tallies[w]));
 
     std::int32_t drawn = 0;
-    bool cancelled = false;
     while (drawn < count)
     {
-        if (progress && !progress(done.load(), count))
-        {
-            cancelled = true;
-            break;
-        }
         PathBatch batch;
         batch.firstChild = drawn;
         batch.paths.resize(static_cast<std::size_t>(std::min(ChildrenPerBatch, count - drawn)));
@@ -442,7 +433,6 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
         {
             for (std::size_t i = 0; i < batch.paths.size(); ++i)
                 tallies[0].Add(batch.firstChild + static_cast<std::int32_t>(i), batch.paths[i]);
-            done += static_cast<std::int32_t>(batch.paths.size());
             continue;
         }
         std::unique_lock lock(mutex);
@@ -464,9 +454,6 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
 
     for (const StatisticsTally& tally : tallies)
         tally.AddTo(total);
-    total.cancelled = cancelled;
-    if (progress && !cancelled)
-        progress(count, count);
     return total;
 }
 } // namespace
@@ -485,20 +472,19 @@ Offspring Analysis::SimulateOffspring(std::mt19937& engine, SimulationOptions op
     return child;
 }
 
-OffspringStatistics Analysis::SimulateMany(std::int32_t count, std::uint32_t seed, SimulationOptions options,
-                                           const SimulationProgress& progress) const
+OffspringStatistics Analysis::SimulateMany(std::int32_t count, std::uint32_t seed,
+                                           SimulationOptions options) const
 {
     const bool randomEvents = RandomEventsPossible(options);
-    OffspringStatistics statistics = SimulateRun(*this, count, seed, options, !randomEvents, progress);
-    if (!randomEvents || statistics.cancelled)
+    OffspringStatistics statistics = SimulateRun(*this, count, seed, options, !randomEvents);
+    if (!randomEvents)
         return statistics;
     // Random events blur which match did the damage, so the blame comes from the same children
     // without them.
-    const OffspringStatistics withoutEvents = SimulateRun(
-        *this, count, seed, static_cast<SimulationOptions>(options & ~OptionRandomEvents), true, progress);
+    const OffspringStatistics withoutEvents =
+        SimulateRun(*this, count, seed, static_cast<SimulationOptions>(options & ~OptionRandomEvents), true);
     statistics.matchCounts = withoutEvents.matchCounts;
     statistics.unattributed = withoutEvents.unattributed;
-    statistics.cancelled = withoutEvents.cancelled;
     return statistics;
 }
 

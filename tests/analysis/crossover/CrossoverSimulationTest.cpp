@@ -78,6 +78,12 @@ TEST(CrossoverSimulation, random_events_need_both_parents_of_one_generation)
     EXPECT_GT(stats.affected, 0);
     // Nothing out of order, so the blame of the run without events is all there is.
     EXPECT_EQ(stats.unattributed, 0);
+
+    // Parents of two generations: the option draws nothing, so one run gives every figure.
+    Strand swapped = DistinctStrand(300, 3, 6);
+    std::swap(swapped.genes[40], swapped.genes[150]);
+    const auto apart = Analyze(DistinctStrand(300, 2, 6), std::move(swapped));
+    EXPECT_EQ(apart->SimulateMany(1000, 1, OptionRandomEvents), apart->SimulateMany(1000, 1, 0));
 }
 
 TEST(CrossoverSimulation, small_or_unrelated_parents_are_copied_whole)
@@ -145,7 +151,7 @@ TEST(CrossoverStatistics, repeat_for_a_seed_and_count_nothing_for_twins)
     const auto twins = Analyze(DistinctStrand(200), DistinctStrand(200));
     const OffspringStatistics none = twins->SimulateMany(10000, 1, 0);
     EXPECT_EQ(none.simulations, 10000);
-    EXPECT_EQ(none, (OffspringStatistics{10000, 0, 0, 0, 0, 0, 0, 0, 0, none.matchCounts, 0, false}));
+    EXPECT_EQ(none, (OffspringStatistics{10000, 0, 0, 0, 0, 0, 0, 0, 0, none.matchCounts, 0}));
     for (std::int32_t count : none.matchCounts)
         EXPECT_EQ(count, 0);
 
@@ -174,28 +180,21 @@ TEST(CrossoverStatistics, repeat_for_a_seed_and_count_nothing_for_twins)
     EXPECT_EQ(withEvents.matchCounts, first.matchCounts);
     EXPECT_EQ(withEvents.unattributed, first.unattributed);
 
+    // A last gene that children bouncing back into the first ten never reach: its key has no
+    // out-of-order match and lies outside every crossover's rows, so each child adds 1.
+    Strand bouncing = BouncingStrand(2);
+    StrandGene last;
+    last.type = 50;
+    last.byteLength = 20;
+    bouncing.genes.push_back(last);
+    bouncing.byteLength += 20;
+    const auto stuck = Analyze(bouncing, bouncing);
+    const OffspringStatistics lost = stuck->SimulateMany(100, 1, 0);
+    EXPECT_EQ(lost.memoryLimited, 100);
+    EXPECT_EQ(lost.withMissing, 100);
+    EXPECT_EQ(lost.unattributed, 100);
+
     const OffspringStatistics nothing = pair->SimulateMany(0, 1, 0);
     EXPECT_EQ(nothing.simulations, 0);
     EXPECT_EQ(nothing.affected, 0);
-}
-
-TEST(CrossoverStatistics, a_long_run_reports_progress_and_can_stop)
-{
-    const auto pair = Analyze(DistinctStrand(200), DistinctStrand(200));
-    std::vector<std::int32_t> reported;
-    const OffspringStatistics all = pair->SimulateMany(3000, 1, 0,
-                                                       [&](std::int32_t done, std::int32_t total)
-                                                       {
-                                                           EXPECT_EQ(total, 3000);
-                                                           reported.push_back(done);
-                                                           return true;
-                                                       });
-    EXPECT_FALSE(all.cancelled);
-    ASSERT_FALSE(reported.empty());
-    EXPECT_EQ(reported.back(), 3000);
-
-    int calls = 0;
-    const OffspringStatistics stopped =
-        pair->SimulateMany(3000, 1, 0, [&](std::int32_t, std::int32_t) { return ++calls < 2; });
-    EXPECT_TRUE(stopped.cancelled);
 }

@@ -35,6 +35,12 @@ public:
         sizer->Add(diagram, 1, wxEXPAND);
         sizer->Add(legend, 0, wxEXPAND);
         frame->SetSizer(sizer);
+        diagram->Bind(wxEVT_PAINT,
+                      [this](wxPaintEvent& event)
+                      {
+                          ++paints;
+                          event.Skip();
+                      });
         legend->onItemHovered = [this](CrossoverLegendItem item) { diagram->SetLegendHighlight(item); };
         diagram->onLegendItemHovered = [this](CrossoverLegendItem item)
         {
@@ -54,11 +60,15 @@ public:
         frame->Destroy();
         wxTheApp->ProcessPendingEvents();
     }
-    // Repaints, saves the frame once the toolkit has settled and reads the picture back.
+    // Repaints, and once the toolkit has laid the frame out and painted it, saves it and reads the
+    // picture back.
     wxImage Shot(const std::string& name)
     {
+        const int before = paints;
         frame->Refresh();
-        RunEventsUntil([] { return false; }, 200);
+        RunEventsUntil(
+            [this, before]
+            { return paints > before && legend->GetSize().GetHeight() == legend->GetLegendLayout().height; });
         const std::string path = SaveScreenshot(*frame, name);
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
@@ -81,6 +91,7 @@ public:
     wxFrame* frame = nullptr;
     CrossoverDiagram* diagram = nullptr;
     CrossoverLegend* legend = nullptr;
+    int paints = 0;
 };
 
 struct Pair

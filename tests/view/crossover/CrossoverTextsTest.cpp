@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <random>
+
 #include "../../analysis/crossover/CrossoverTestStrands.h"
 #include "view/crossover/CrossoverTexts.h"
 
@@ -181,6 +183,12 @@ TEST(CrossoverTexts, offspring_sentences)
     const SideLabels labels = LabelsFor(*pair);
     Offspring child;
     EXPECT_EQ(DescribeOffspring(*pair, child, 0), "");
+    // The first child of seed 1 from twins of 200 distinct genes.
+    const auto twins = Analyze(DistinctStrand(200), DistinctStrand(200));
+    std::mt19937 engine(1);
+    EXPECT_EQ(DescribeOffspring(*twins, twins->SimulateOffspring(engine, 0), 0),
+              "Started with this genome. 2 crossovers. No shared genes are missing and no extra copies "
+              "were found.");
     child.segments = {{1, 0, 12}, {0, 12, 14}};
     child.events = {{1, 12, 12, 12, EventDuplication}};
     child.duplications = 1;
