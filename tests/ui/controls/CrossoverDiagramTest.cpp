@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <random>
 
 #include <wx/frame.h>
@@ -35,10 +36,11 @@ public:
         sizer->Add(diagram, 1, wxEXPAND);
         sizer->Add(legend, 0, wxEXPAND);
         frame->SetSizer(sizer);
+        // The count outlives this object, since the frame goes only when the toolkit is idle.
         diagram->Bind(wxEVT_PAINT,
-                      [this](wxPaintEvent& event)
+                      [paints = paints](wxPaintEvent& event)
                       {
-                          ++paints;
+                          ++*paints;
                           event.Skip();
                       });
         legend->onItemHovered = [this](CrossoverLegendItem item) { diagram->SetLegendHighlight(item); };
@@ -64,11 +66,12 @@ public:
     // picture back.
     wxImage Shot(const std::string& name)
     {
-        const int before = paints;
+        const int before = *paints;
         frame->Refresh();
         RunEventsUntil(
-            [this, before]
-            { return paints > before && legend->GetSize().GetHeight() == legend->GetLegendLayout().height; });
+            [this, before] {
+                return *paints > before && legend->GetSize().GetHeight() == legend->GetLegendLayout().height;
+            });
         const std::string path = SaveScreenshot(*frame, name);
         if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
             wxImage::AddHandler(new wxPNGHandler);
@@ -91,7 +94,7 @@ public:
     wxFrame* frame = nullptr;
     CrossoverDiagram* diagram = nullptr;
     CrossoverLegend* legend = nullptr;
-    int paints = 0;
+    std::shared_ptr<int> paints = std::make_shared<int>(0);
 };
 
 struct Pair
