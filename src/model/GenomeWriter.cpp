@@ -234,6 +234,7 @@ void GenomeWriter::Reset()
     bytes.clear();
     writePosition = 0;
     errorText.clear();
+    geneStarts.clear();
 }
 
 void GenomeWriter::ComposeOutput(GeneRecord& record, const SaveState& state, ByteVector& image)
@@ -559,6 +560,9 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
     }
     bytes = std::move(image);
     writePosition = bytes.size();
+    geneStarts.resize(records.size());
+    for (std::size_t k = 0; k < records.size(); ++k)
+        geneStarts[k] = records[k].outputBegin;
     return true;
 }
 

@@ -66,6 +66,8 @@ public:
     ByteVector TakeWrittenBytes();
     std::size_t GetWritePosition() const { return writePosition; }
     const std::string& GetError() const { return errorText; }
+    // After a whole genome was written: where each gene's marker lies in the image, in gene order.
+    const std::vector<std::size_t>& GetGeneStarts() const { return geneStarts; }
     // The failure of whatever takes the image further (a file that cannot be written), so that
     // callers find every failure in the writer's error text.
     void SetError(std::string text) { errorText = std::move(text); }
@@ -103,6 +105,7 @@ private:
     ByteVector bytes;
     std::size_t writePosition = 0;
     std::string errorText;
+    std::vector<std::size_t> geneStarts;
     const GameVersion* gameVersion = nullptr;
     // What the version's gene headers hold, asked once per version.
     const GameVersion* headerFactsVersion = nullptr;

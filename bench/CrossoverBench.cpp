@@ -1,0 +1,127 @@
+// Ten thousand simulated children of a pair, as every crossover check runs them: on two genomes
+// of a thousand genes and more, and on the shared Creatures 3 genome. Reports children per second;
+// the time must grow linearly in genes and children.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "BenchmarkMain.h"
+
+#include "analysis/crossover/CrossoverAnalysis.h"
+#include "utils/Bytes.h"
+
+namespace
+{
+std::filesystem::path FixturePath(const char* name)
+{
+    std::filesystem::path root = BRANNOCK_FIXTURES_DEFAULT;
+    if (const char* configured = std::getenv("BRANNOCK_FIXTURES"); configured && *configured)
+        root = configured;
+    return root / "genomes" / name;
+}
+
+Crossover::Strand FixtureStrand(const char* name)
+{
+    std::ifstream file(FixturePath(name), std::ios::binary);
+    const ByteVector bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    Crossover::Strand strand;
+    std::string error;
+    Crossover::ReadStrand(bytes, strand, error);
+    return strand;
+}
+
+// Distinct keys in order, with every hundredth pair of genes swapped on the partner's side so
+// that crossovers do skip and double genes.
+Crossover::Strand SyntheticStrand(std::size_t genes, bool swapped)
+{
+    Crossover::Strand strand;
+    strand.version = 3;
+    for (std::size_t i = 0; i < genes; ++i)
+    {
+        Crossover::StrandGene gene;
+        gene.type = static_cast<std::uint8_t>(i / 256);
+        gene.id = static_cast<std::uint8_t>(i % 256);
+        gene.byteLength = 30;
+        gene.flags = 7;
+        gene.scanIndex = static_cast<std::int32_t>(i);
+        strand.genes.push_back(gene);
+    }
+    if (swapped)
+        for (std::size_t i = 50; i + 20 < genes; i += 100)
+            std::swap(strand.genes[i], strand.genes[i + 20]);
+    strand.byteLength = genes * 30 + 4;
+    return strand;
+}
+
+void ReportChildren(benchmark::State& state, std::int32_t children, std::size_t genes)
+{
+    state.counters["genes"] = static_cast<double>(genes);
+    state.counters["children_per_second"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * children, benchmark::Counter::kIsRate);
+    state.counters["per_child_gene"] =
+        benchmark::Counter(static_cast<double>(state.iterations()) * children * static_cast<double>(genes),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void SimulateSynthetic(benchmark::State& state)
+{
+    const auto genes = static_cast<std::size_t>(state.range(0));
+    const auto children = static_cast<std::int32_t>(state.range(1));
+    const auto options = static_cast<Crossover::SimulationOptions>(state.range(2));
+    const auto analysis =
+        Crossover::AnalyzeCrossover(SyntheticStrand(genes, false), SyntheticStrand(genes, true));
+    for (auto _ : state)
+    {
+        const Crossover::OffspringStatistics statistics = analysis->SimulateMany(children, 1, options);
+        benchmark::DoNotOptimize(statistics.affected);
+    }
+    ReportChildren(state, children, genes);
+}
+BENCHMARK(SimulateSynthetic)
+    ->ArgsProduct({{1000, 4000, 16000}, {10000}, {0, Crossover::OptionRandomEvents}})
+    ->Args({1000, 40000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void SimulateLilo(benchmark::State& state)
+{
+    const Crossover::Strand strand = FixtureStrand("c3-lilo.gen");
+    if (strand.genes.empty())
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    Crossover::Strand swapped = strand;
+    std::swap(swapped.genes[100], swapped.genes[400]);
+    const auto analysis = Crossover::AnalyzeCrossover(strand, std::move(swapped));
+    const auto options = static_cast<Crossover::SimulationOptions>(state.range(0));
+    for (auto _ : state)
+    {
+        const Crossover::OffspringStatistics statistics = analysis->SimulateMany(10000, 1, options);
+        benchmark::DoNotOptimize(statistics.affected);
+    }
+    ReportChildren(state, 10000, strand.genes.size());
+}
+BENCHMARK(SimulateLilo)
+    ->Arg(0)
+    ->Arg(Crossover::OptionRandomEvents)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void AnalyzeSynthetic(benchmark::State& state)
+{
+    const auto genes = static_cast<std::size_t>(state.range(0));
+    const Crossover::Strand one = SyntheticStrand(genes, false);
+    const Crossover::Strand two = SyntheticStrand(genes, true);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Crossover::AnalyzeCrossover(one, two)->points.size());
+    state.counters["genes"] = static_cast<double>(genes);
+}
+BENCHMARK(AnalyzeSynthetic)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+} // namespace
+
+BRANNOCK_BENCHMARK_MAIN()

@@ -1,0 +1,491 @@
+#include <algorithm>
+#include <condition_variable>
+#include <deque>
+#include <mutex>
+#include <thread>
+
+#include "analysis/crossover/CrossoverAnalysis.h"
+
+namespace Crossover
+{
+namespace
+{
+// Outputs at or above these limits are drawn again, so that every remainder is equally likely.
+constexpr std::uint32_t GapDrawLimit = 91u * 47'197'442u;
+constexpr std::uint32_t EventDrawLimit = 81u * 53'024'287u;
+
+std::size_t DrawGap(std::mt19937& engine)
+{
+    for (;;)
+    {
+        const std::uint32_t output = static_cast<std::uint32_t>(engine());
+        if (output < GapDrawLimit)
+            return 10 + output % 91;
+    }
+}
+
+bool DrawEventAttempt(std::mt19937& engine)
+{
+    for (;;)
+    {
+        const std::uint32_t output = static_cast<std::uint32_t>(engine());
+        if (output < EventDrawLimit)
+            return output % 81 == 0;
+    }
+}
+
+bool CoinIsOdd(std::mt19937& engine)
+{
+    return (engine() & 1u) != 0;
+}
+
+// The child as the game copies it, without its gene counts: segments, events, random events and
+// why copying stopped. Each gap is sized from the byte totals in one search, so a child costs
+// its number of crossovers rather than its number of genes.
+struct ChildPath
+{
+    std::vector<Segment> segments;
+    std::vector<CrossoverEvent> events;
+    std::int32_t deletions = 0;
+    std::int32_t duplications = 0;
+    std::int32_t stopReason = StopCompleted;
+
+    void Clear()
+    {
+        segments.clear();
+        events.clear();
+        deletions = 0;
+        duplications = 0;
+        stopReason = StopCompleted;
+    }
+};
+
+class PathSimulator
+{
+public:
+    PathSimulator(const Analysis& analysis, SimulationOptions options)
+        : a(analysis), randomEvents(analysis.RandomEventsPossible(options))
+    {
+        const std::uint64_t longer = std::max(a.strands[0].byteLength, a.strands[1].byteLength);
+        const std::int32_t version = a.strands[0].version;
+        lengthLimited = version >= 3;
+        lengthLimit = a.strands[0].byteLength + a.strands[1].byteLength;
+        if (version == 1)
+            memoryLimit = longer + 2'000'000;
+        else if ((options & OptionC2OstrandEdition) != 0)
+            memoryLimit = longer + 15'000'000;
+        else
+            memoryLimit = longer + 50'000;
+    }
+
+    void Run(std::mt19937& engine, ChildPath& path) const
+    {
+        path.Clear();
+        int side = CoinIsOdd(engine) ? 0 : 1;
+        std::size_t segmentStart = 0;
+        std::size_t position = 0;
+        std::uint64_t bytes = 0;
+        std::size_t childGenes = 0;
+        const auto stop = [&](std::size_t end, StopReason reason)
+        {
+            path.segments.push_back({side, segmentStart, end});
+            path.stopReason = reason;
+        };
+        for (;;)
+        {
+            const std::size_t gap = DrawGap(engine);
+            const std::vector<std::uint64_t>& before = a.bytesBefore[static_cast<std::size_t>(side)];
+            const std::size_t genes = before.size() - 1;
+            const std::size_t gapEnd = std::min(position + gap, genes);
+            if (lengthLimited)
+            {
+                // The first gene that would start at or past the limit is not copied.
+                const std::uint64_t target =
+                    before[position] + (bytes < lengthLimit ? lengthLimit - bytes : 0);
+                const auto reached =
+                    std::lower_bound(before.begin() + static_cast<std::ptrdiff_t>(position),
+                                     before.begin() + static_cast<std::ptrdiff_t>(gapEnd), target);
+                if (reached != before.begin() + static_cast<std::ptrdiff_t>(gapEnd))
+                    return stop(static_cast<std::size_t>(reached - before.begin()), StopLengthLimit);
+            }
+            else
+            {
+                // The first gene whose bytes and an end marker would pass the memory still belongs to
+                // the child and ends it.
+                const std::uint64_t room = memoryLimit - bytes - 4;
+                const std::uint64_t target = before[position] + room;
+                const auto passed =
+                    std::upper_bound(before.begin() + static_cast<std::ptrdiff_t>(position) + 1,
+                                     before.begin() + static_cast<std::ptrdiff_t>(gapEnd) + 1, target);
+                if (passed != before.begin() + static_cast<std::ptrdiff_t>(gapEnd) + 1)
+                    return stop(static_cast<std::size_t>(passed - before.begin()), StopMemoryLimit);
+            }
+            bytes += before[gapEnd] - before[position];
+            if (position + gap > genes)
+                return stop(genes, StopCompleted);
+            position += gap;
+            childGenes += gap;
+            if (position >= genes)
+                return stop(genes, StopCompleted);
+            if (lengthLimited && bytes >= lengthLimit)
+                return stop(position, StopLengthLimit);
+
+            const auto& keys = a.geneKeys[static_cast<std::size_t>(side)];
+            const int other = 1 - side;
+            const std::size_t key = keys[position];
+            const std::size_t resume = a.firstPositions[static_cast<std::size_t>(other)][key];
+            if (key == keys[position - 1] || resume == npos)
+                continue;
+
+            path.segments.push_back({side, segmentStart, position});
+            CrossoverEvent event{side, position, resume, childGenes, EventNone};
+            std::size_t nextStart = resume;
+            if (randomEvents && DrawEventAttempt(engine))
+            {
+                if (CoinIsOdd(engine))
+                {
+                    if ((a.strands[static_cast<std::size_t>(other)].genes[resume].flags & FlagCanBeCut) != 0)
+                    {
+                        event.kind = EventDeletion;
+                        ++path.deletions;
+                        nextStart = resume + 1;
+                    }
+                }
+                else if ((a.strands[static_cast<std::size_t>(side)].genes[position].flags &
+                          FlagCanDuplicate) != 0)
+                {
+                    event.kind = EventDuplication;
+                    ++path.duplications;
+                    path.segments.push_back({side, position, position + 1});
+                    bytes += before[position + 1] - before[position];
+                    ++childGenes;
+                }
+            }
+            path.events.push_back(event);
+            side = other;
+            segmentStart = nextStart;
+            position = nextStart;
+            if (!lengthLimited && bytes + 4 > memoryLimit)
+                return stop(position, StopMemoryLimit);
+        }
+    }
+
+private:
+    const Analysis& a;
+    bool randomEvents = false;
+    bool lengthLimited = false;
+    std::uint64_t lengthLimit = 0;
+    std::uint64_t memoryLimit = 0;
+};
+
+// Counts a child's genes per key and compares them with the parents, reusing its buffers.
+class EffectCounter
+{
+public:
+    explicit EffectCounter(const Analysis& analysis) : a(analysis), counts(analysis.keys.size(), 0)
+    {
+        parents.reserve(a.keys.size());
+        for (std::size_t k = 0; k < a.keys.size(); ++k)
+        {
+            const std::int32_t first = a.keyCounts[0][k];
+            const std::int32_t second = a.keyCounts[1][k];
+            parents.push_back({std::max(first, second), first > 0 && second > 0});
+        }
+    }
+
+    void Measure(const std::vector<Segment>& segments, Effect& effect)
+    {
+        effect.missing.clear();
+        effect.extra.clear();
+        for (const Segment& segment : segments)
+        {
+            const std::size_t* keys = a.geneKeys[static_cast<std::size_t>(segment.side)].data();
+            for (std::size_t p = segment.begin; p < segment.end; ++p)
+                ++counts[keys[p]];
+        }
+        // One pass over the keys in order gives both lists sorted and leaves the counts at 0.
+        for (std::size_t k = 0; k < counts.size(); ++k)
+        {
+            const std::int32_t count = counts[k];
+            if (count == 0)
+            {
+                if (parents[k].shared)
+                    effect.missing.push_back(k);
+                continue;
+            }
+            if (count > parents[k].larger)
+                effect.extra.push_back({k, count - parents[k].larger});
+            counts[k] = 0;
+        }
+    }
+
+private:
+    struct ParentCounts
+    {
+        std::int32_t larger;
+        bool shared;
+    };
+    const Analysis& a;
+    std::vector<std::int32_t> counts;
+    std::vector<ParentCounts> parents;
+};
+
+// The figures of the children one worker measured; the figures of all workers add up.
+class StatisticsTally
+{
+public:
+    StatisticsTally(const Analysis& analysis, bool attribute)
+        : a(analysis), counter(analysis), attributing(attribute), countedFor(analysis.matches.size(), -1)
+    {
+        figures.matchCounts.assign(analysis.matches.size(), 0);
+    }
+
+    void Add(std::int32_t child, const ChildPath& path)
+    {
+        counter.Measure(path.segments, effect);
+        figures.deletions += path.deletions;
+        figures.duplications += path.duplications;
+        if (path.deletions != 0 || path.duplications != 0)
+            ++figures.withRandomEvents;
+        if (!effect.Empty())
+            ++figures.affected;
+        if (!effect.missing.empty())
+            ++figures.withMissing;
+        if (effect.AffectedGenes() >= 10)
+            ++figures.severe;
+        if (path.stopReason == StopMemoryLimit)
+            ++figures.memoryLimited;
+        else if (path.stopReason == StopLengthLimit)
+            ++figures.lengthLimited;
+        if (!effect.Empty() && attributing)
+            Attribute(child, path);
+    }
+
+    void AddTo(OffspringStatistics& total) const
+    {
+        total.affected += figures.affected;
+        total.withMissing += figures.withMissing;
+        total.severe += figures.severe;
+        total.lengthLimited += figures.lengthLimited;
+        total.memoryLimited += figures.memoryLimited;
+        total.withRandomEvents += figures.withRandomEvents;
+        total.deletions += figures.deletions;
+        total.duplications += figures.duplications;
+        total.unattributed += figures.unattributed;
+        for (std::size_t m = 0; m < figures.matchCounts.size(); ++m)
+            total.matchCounts[m] += figures.matchCounts[m];
+    }
+
+private:
+    struct Range
+    {
+        std::size_t match;
+        std::size_t firstRow;
+        std::size_t lastRow;
+    };
+
+    void Blame(std::int32_t child, std::size_t match)
+    {
+        if (countedFor[match] == child)
+            return;
+        countedFor[match] = child;
+        ++figures.matchCounts[match];
+    }
+
+    bool RangeHoldsKey(const Range& range, std::size_t key) const
+    {
+        for (std::size_t side = 0; side < 2; ++side)
+            for (const std::size_t gene : a.keyPositions[side][key])
+            {
+                const std::size_t row = a.rowOfGene[side][gene];
+                if (row >= range.firstRow && row <= range.lastRow)
+                    return true;
+            }
+        return false;
+    }
+
+    void AttributeKey(std::int32_t child, std::size_t key)
+    {
+        const auto& disordered = a.keyMatches[key];
+        if (!disordered.empty())
+        {
+            for (const std::int32_t m : disordered)
+                Blame(child, static_cast<std::size_t>(m));
+            return;
+        }
+        bool blamed = false;
+        for (const Range& range : ranges)
+        {
+            if (!RangeHoldsKey(range, key))
+                continue;
+            Blame(child, range.match);
+            blamed = true;
+        }
+        if (!blamed)
+            ++figures.unattributed;
+    }
+
+    void Attribute(std::int32_t child, const ChildPath& path)
+    {
+        ranges.clear();
+        for (const CrossoverEvent& event : path.events)
+        {
+            const auto side = static_cast<std::size_t>(event.side);
+            const std::int32_t point = a.pointOfGene[side][event.position];
+            if (point < 0)
+                continue;
+            const auto match = static_cast<std::size_t>(a.matchOfPoint[static_cast<std::size_t>(point)]);
+            if (!a.matches[match].outOfOrder)
+                continue;
+            const std::size_t left = a.rowOfGene[side][event.position];
+            const std::size_t resumed = a.rowOfGene[1 - side][event.resumePosition];
+            ranges.push_back({match, std::min(left, resumed), std::max(left, resumed)});
+        }
+        for (const std::size_t key : effect.missing)
+            AttributeKey(child, key);
+        for (const ExtraCopy& extra : effect.extra)
+            AttributeKey(child, extra.key);
+    }
+
+    const Analysis& a;
+    EffectCounter counter;
+    bool attributing;
+    // The last child that counted each match, so that a match counts once per child.
+    std::vector<std::int32_t> countedFor;
+    std::vector<Range> ranges;
+    Effect effect;
+    OffspringStatistics figures;
+};
+
+// A batch of consecutive children whose paths were drawn in order on the one engine.
+struct PathBatch
+{
+    std::int32_t firstChild = 0;
+    std::vector<ChildPath> paths;
+};
+
+constexpr std::int32_t ChildrenPerBatch = 250;
+// Batches drawn ahead of the workers, enough to keep them busy without holding every child.
+constexpr std::size_t BatchesAhead = 4;
+
+// The engine's draws must come one child after another, but counting and attributing a child's
+// genes needs nothing from the next child: one thread draws the paths in order and hands them out
+// in batches, and every worker tallies the batches it takes. Sums do not depend on which worker
+// took which batch, so the figures repeat.
+OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, std::uint32_t seed,
+                                SimulationOptions options, bool attribute)
+{
+    OffspringStatistics total;
+    total.simulations = count;
+    total.matchCounts.assign(analysis.matches.size(), 0);
+    if (count <= 0)
+        return total;
+
+    const PathSimulator simulator(analysis, options);
+    std::mt19937 engine(seed);
+    const auto batches = static_cast<std::size_t>((count + ChildrenPerBatch - 1) / ChildrenPerBatch);
+    const std::size_t workers =
+        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), batches);
+
+    std::mutex mutex;
+    std::condition_variable ready;
+    std::condition_variable drained;
+    std::deque<PathBatch> queue;
+    bool finished = false;
+    std::vector<StatisticsTally> tallies;
+    tallies.reserve(workers);
+    for (std::size_t w = 0; w < workers; ++w)
+        tallies.emplace_back(analysis, attribute);
+
+    const auto work = [&](StatisticsTally& tally)
+    {
+        for (;;)
+        {
+            PathBatch batch;
+            {
+                std::unique_lock lock(mutex);
+                ready.wait(lock, [&] { return finished || !queue.empty(); });
+                if (queue.empty())
+                    return;
+                batch = std::move(queue.front());
+                queue.pop_front();
+            }
+            drained.notify_one();
+            for (std::size_t i = 0; i < batch.paths.size(); ++i)
+                tally.Add(batch.firstChild + static_cast<std::int32_t>(i), batch.paths[i]);
+        }
+    };
+    std::vector<std::thread> threads;
+    threads.reserve(workers - 1);
+    for (std::size_t w = 1; w < workers; ++w)
+        threads.emplace_back(work, std::ref(tallies[w]));
+
+    std::int32_t drawn = 0;
+    while (drawn < count)
+    {
+        PathBatch batch;
+        batch.firstChild = drawn;
+        batch.paths.resize(static_cast<std::size_t>(std::min(ChildrenPerBatch, count - drawn)));
+        for (ChildPath& path : batch.paths)
+            simulator.Run(engine, path);
+        drawn += static_cast<std::int32_t>(batch.paths.size());
+        if (workers == 1)
+        {
+            for (std::size_t i = 0; i < batch.paths.size(); ++i)
+                tallies[0].Add(batch.firstChild + static_cast<std::int32_t>(i), batch.paths[i]);
+            continue;
+        }
+        std::unique_lock lock(mutex);
+        drained.wait(lock, [&] { return queue.size() < BatchesAhead; });
+        queue.push_back(std::move(batch));
+        lock.unlock();
+        ready.notify_one();
+    }
+    {
+        std::lock_guard lock(mutex);
+        finished = true;
+    }
+    ready.notify_all();
+    // The drawing thread helps with what is left.
+    if (workers > 1)
+        work(tallies[0]);
+    for (std::thread& thread : threads)
+        thread.join();
+
+    for (const StatisticsTally& tally : tallies)
+        tally.AddTo(total);
+    return total;
+}
+} // namespace
+
+Offspring Analysis::SimulateOffspring(std::mt19937& engine, SimulationOptions options) const
+{
+    ChildPath path;
+    PathSimulator(*this, options).Run(engine, path);
+    Offspring child;
+    child.segments = std::move(path.segments);
+    child.events = std::move(path.events);
+    child.deletions = path.deletions;
+    child.duplications = path.duplications;
+    child.stopReason = path.stopReason;
+    EffectCounter(*this).Measure(child.segments, child.effect);
+    return child;
+}
+
+OffspringStatistics Analysis::SimulateMany(std::int32_t count, std::uint32_t seed,
+                                           SimulationOptions options) const
+{
+    const bool randomEvents = RandomEventsPossible(options);
+    OffspringStatistics statistics = SimulateRun(*this, count, seed, options, !randomEvents);
+    if (!randomEvents)
+        return statistics;
+    // Random events blur which match did the damage, so the blame comes from the same children
+    // without them.
+    const OffspringStatistics withoutEvents =
+        SimulateRun(*this, count, seed, static_cast<SimulationOptions>(options & ~OptionRandomEvents), true);
+    statistics.matchCounts = withoutEvents.matchCounts;
+    statistics.unattributed = withoutEvents.unattributed;
+    return statistics;
+}
+
+} // namespace Crossover

@@ -1,0 +1,764 @@
+#include "ui/controls/CrossoverDiagram.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include <wx/dcbuffer.h>
+#include <wx/dcclient.h>
+#include <wx/graphics.h>
+#include <wx/settings.h>
+
+namespace
+{
+constexpr int AnimationPeriodMs = 30;
+
+wxColour ToWx(RgbColour colour, unsigned char alpha = 255)
+{
+    return wxColour(colour.red, colour.green, colour.blue, alpha);
+}
+wxColour WithAlpha(const wxColour& colour, unsigned char alpha)
+{
+    return wxColour(colour.Red(), colour.Green(), colour.Blue(), alpha);
+}
+
+// Filled rectangles grouped by colour, so that each pass fills one path per colour.
+class RectBatch
+{
+public:
+    explicit RectBatch(wxGraphicsContext& context) : gc(context) {}
+    void Add(const wxColour& colour, double x, double y, double w, double h)
+    {
+        const std::uint32_t key = static_cast<std::uint32_t>(colour.Red()) |
+                                  static_cast<std::uint32_t>(colour.Green()) << 8 |
+                                  static_cast<std::uint32_t>(colour.Blue()) << 16 |
+                                  static_cast<std::uint32_t>(colour.Alpha()) << 24;
+        auto found = paths.find(key);
+        if (found == paths.end())
+            found = paths.emplace(key, gc.CreatePath()).first;
+        found->second.AddRectangle(x, y, w, h);
+    }
+    void Flush()
+    {
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        for (auto& [key, path] : paths)
+        {
+            gc.SetBrush(wxBrush(wxColour(key & 0xFF, key >> 8 & 0xFF, key >> 16 & 0xFF, key >> 24 & 0xFF)));
+            gc.FillPath(path, wxWINDING_RULE);
+        }
+        paths.clear();
+    }
+
+private:
+    wxGraphicsContext& gc;
+    std::map<std::uint32_t, wxGraphicsPath> paths;
+};
+
+void AddCurve(wxGraphicsPath& path, double x0, double x1, const DiagramLayout& l)
+{
+    const double middle = (l.curveTop + l.curveBottom) / 2;
+    path.MoveToPoint(x0, l.curveTop);
+    path.AddCurveToPoint(x0, middle, x1, middle, x1, l.curveBottom);
+}
+
+// An upward triangle under a missing gene's column.
+void AddMissingMarker(wxGraphicsPath& path, double x, double tip, double halfWidth)
+{
+    path.MoveToPoint(x, tip);
+    path.AddLineToPoint(x - halfWidth, tip + 1.5 * halfWidth);
+    path.AddLineToPoint(x + halfWidth, tip + 1.5 * halfWidth);
+    path.CloseSubpath();
+}
+
+void FillTriangle(wxGraphicsContext& gc, double x, double tipY, double halfWidth, double baseY)
+{
+    wxGraphicsPath path = gc.CreatePath();
+    path.MoveToPoint(x, tipY);
+    path.AddLineToPoint(x - halfWidth, baseY);
+    path.AddLineToPoint(x + halfWidth, baseY);
+    path.CloseSubpath();
+    gc.FillPath(path);
+}
+} // namespace
+
+CrossoverDiagram::CrossoverDiagram(wxWindow* parent)
+    : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxFULL_REPAINT_ON_RESIZE,
+               "panel"),
+      model([this](int dip) { return FromDIP(dip); }), animationTimer(this)
+{
+    SetBackgroundStyle(wxBG_STYLE_PAINT);
+    SetMinSize(FromDIP(wxSize(420, 180)));
+    Bind(wxEVT_PAINT, &CrossoverDiagram::OnPaint, this);
+    Bind(wxEVT_SIZE, &CrossoverDiagram::OnSize, this);
+    Bind(wxEVT_DPI_CHANGED, &CrossoverDiagram::OnDpiChanged, this);
+    for (const auto type : {wxEVT_SCROLLWIN_TOP, wxEVT_SCROLLWIN_BOTTOM, wxEVT_SCROLLWIN_LINEUP,
+                            wxEVT_SCROLLWIN_LINEDOWN, wxEVT_SCROLLWIN_PAGEUP, wxEVT_SCROLLWIN_PAGEDOWN,
+                            wxEVT_SCROLLWIN_THUMBTRACK, wxEVT_SCROLLWIN_THUMBRELEASE})
+        Bind(type, &CrossoverDiagram::OnScroll, this);
+    Bind(wxEVT_MOUSEWHEEL, &CrossoverDiagram::OnWheel, this);
+    Bind(wxEVT_LEFT_DOWN, &CrossoverDiagram::OnLeftDown, this);
+    Bind(wxEVT_LEFT_UP, &CrossoverDiagram::OnLeftUp, this);
+    Bind(wxEVT_LEFT_DCLICK, &CrossoverDiagram::OnDoubleClick, this);
+    Bind(wxEVT_MOTION, &CrossoverDiagram::OnMotion, this);
+    Bind(wxEVT_LEAVE_WINDOW, &CrossoverDiagram::OnLeave, this);
+    Bind(wxEVT_MOUSE_CAPTURE_LOST, &CrossoverDiagram::OnCaptureLost, this);
+    Bind(wxEVT_TIMER, &CrossoverDiagram::OnTimer, this);
+    ComputeLabelColumnWidth();
+}
+
+CrossoverDiagram::~CrossoverDiagram()
+{
+    animationTimer.Stop();
+}
+
+void CrossoverDiagram::ComputeLabelColumnWidth()
+{
+    wxClientDC dc(this);
+    dc.SetFont(GetFont());
+    int widest = 0;
+    for (const char* text : {"This genome", "Partner", "Offspring"})
+        widest = std::max(widest, dc.GetTextExtent(text).GetWidth());
+    labelColumnWidth = widest + FromDIP(8) + FromDIP(8) + FromDIP(5) + FromDIP(12);
+}
+
+DiagramLayout CrossoverDiagram::CurrentLayout() const
+{
+    const wxSize size = GetClientSize();
+    return ComputeDiagramLayout(size.GetWidth(), size.GetHeight(), labelColumnWidth,
+                                [this](int dip) { return FromDIP(dip); });
+}
+
+void CrossoverDiagram::UpdateScrollBar()
+{
+    const ScrollBarState bar = model.ScrollBar(CurrentLayout());
+    SetScrollbar(wxHORIZONTAL, bar.position, bar.thumb, bar.range, true);
+}
+
+void CrossoverDiagram::ViewChanged()
+{
+    UpdateScrollBar();
+    Refresh();
+}
+
+void CrossoverDiagram::RemoveTooltip()
+{
+    UnsetToolTip();
+}
+
+void CrossoverDiagram::ClearHoverState()
+{
+    if (onLegendItemHovered)
+        onLegendItemHovered(LegendNone);
+    RemoveTooltip();
+}
+
+void CrossoverDiagram::SetAnalysis(std::shared_ptr<const Crossover::Analysis> analysis, SideLabels sideLabels,
+                                   bool resetView)
+{
+    animationTimer.Stop();
+    labels = std::move(sideLabels);
+    message.clear();
+    model.SetAnalysis(std::move(analysis), resetView, CurrentLayout());
+    ClearHoverState();
+    ViewChanged();
+}
+
+void CrossoverDiagram::ShowMessage(const wxString& text)
+{
+    animationTimer.Stop();
+    model.ClearAnalysis();
+    labels = {};
+    message = text;
+    ClearHoverState();
+    ViewChanged();
+}
+
+void CrossoverDiagram::SetOffspring(const Crossover::Offspring& offspring)
+{
+    if (!model.GetAnalysis())
+        return;
+    animationTimer.Stop();
+    model.SetOffspring(offspring);
+    animationTimer.Start(AnimationPeriodMs);
+    Refresh();
+}
+
+void CrossoverDiagram::SelectLink(std::int32_t link)
+{
+    if (!model.SelectLink(link, CurrentLayout()))
+        return;
+    ViewChanged();
+}
+
+void CrossoverDiagram::SetLegendHighlight(CrossoverLegendItem item)
+{
+    if (item == model.legendHighlight)
+        return;
+    model.legendHighlight = item;
+    Refresh();
+}
+
+void CrossoverDiagram::AnimationTick()
+{
+    if (!model.hasOffspring)
+        return;
+    const CrossoverDiagramModel::TickResult result = model.Tick();
+    Refresh();
+    if (result.reachedEvent != Crossover::npos && onEventReached)
+        onEventReached(result.reachedEvent);
+    if (!result.finished)
+        return;
+    animationTimer.Stop();
+    if (onAnimationFinished)
+        onAnimationFinished();
+}
+
+void CrossoverDiagram::OnTimer(wxTimerEvent&)
+{
+    AnimationTick();
+}
+
+wxString CrossoverDiagram::TooltipFor(const DiagramHit& hit) const
+{
+    const auto& analysis = model.GetAnalysis();
+    if (!analysis)
+        return {};
+    switch (hit.kind)
+    {
+    case HitGene:
+    case HitRiskCell:
+        return wxString::FromUTF8(DescribeStrandGene(*analysis, labels, hit.side, hit.gene));
+    case HitLink:
+        return wxString::FromUTF8(
+            DescribeCrossoverPoint(*analysis, labels, static_cast<std::size_t>(hit.link)));
+    case HitEvent:
+    {
+        const DiagramEvent& e = model.events[hit.eventIndex];
+        return wxString::FromUTF8(DescribeOffspringCrossover(
+            *analysis, {e.side, e.position, e.resumePosition, e.offspringPosition, e.kind}));
+    }
+    case HitBandGene:
+    {
+        const BandGene& gene = model.bandGenes[hit.bandIndex];
+        return wxString::FromUTF8(DescribeOffspringGene(*analysis, labels, hit.bandIndex, gene.side,
+                                                        gene.position, gene.extraCopy));
+    }
+    case HitMissingMarker:
+        return "Missing from the offspring: " +
+               wxString::FromUTF8(labels[static_cast<std::size_t>(hit.side)][hit.gene].label) + ".";
+    case HitNone:
+        break;
+    }
+    return {};
+}
+
+void CrossoverDiagram::ShowHoverTooltip()
+{
+    const wxString text = TooltipFor(model.hover);
+    if (text.empty())
+        RemoveTooltip();
+    else
+        SetToolTip(text);
+}
+
+void CrossoverDiagram::OnSize(wxSizeEvent& event)
+{
+    model.ClampView(CurrentLayout());
+    ViewChanged();
+    event.Skip();
+}
+
+void CrossoverDiagram::OnDpiChanged(wxDPIChangedEvent& event)
+{
+    ComputeLabelColumnWidth();
+    model.ClampView(CurrentLayout());
+    ViewChanged();
+    event.Skip();
+}
+
+void CrossoverDiagram::OnScroll(wxScrollWinEvent& event)
+{
+    if (event.GetOrientation() != wxHORIZONTAL || !model.GetAnalysis())
+        return;
+    const wxEventType type = event.GetEventType();
+    DiagramScroll kind = DiagramScroll::Thumb;
+    if (type == wxEVT_SCROLLWIN_TOP)
+        kind = DiagramScroll::Top;
+    else if (type == wxEVT_SCROLLWIN_BOTTOM)
+        kind = DiagramScroll::Bottom;
+    else if (type == wxEVT_SCROLLWIN_LINEUP)
+        kind = DiagramScroll::LineUp;
+    else if (type == wxEVT_SCROLLWIN_LINEDOWN)
+        kind = DiagramScroll::LineDown;
+    else if (type == wxEVT_SCROLLWIN_PAGEUP)
+        kind = DiagramScroll::PageUp;
+    else if (type == wxEVT_SCROLLWIN_PAGEDOWN)
+        kind = DiagramScroll::PageDown;
+    model.Scroll(kind, event.GetPosition(), CurrentLayout());
+    ViewChanged();
+}
+
+void CrossoverDiagram::OnWheel(wxMouseEvent& event)
+{
+    if (!model.GetAnalysis())
+        return;
+    model.Wheel(event.GetX(), event.GetWheelRotation(), event.GetWheelDelta(),
+                event.GetWheelAxis() == wxMOUSE_WHEEL_HORIZONTAL || event.ShiftDown(), CurrentLayout());
+    ViewChanged();
+}
+
+void CrossoverDiagram::OnLeftDown(wxMouseEvent& event)
+{
+    SetFocus();
+    model.LeftDown(event.GetX());
+    if (!HasCapture())
+        CaptureMouse();
+}
+
+void CrossoverDiagram::OnLeftUp(wxMouseEvent& event)
+{
+    if (HasCapture())
+        ReleaseMouse();
+    const CrossoverDiagramModel::ClickResult click =
+        model.LeftUp(event.GetX(), event.GetY(), CurrentLayout());
+    if (click.reachedEvent && onEventReached)
+        onEventReached(click.eventIndex);
+    if (!click.linkChanged)
+        return;
+    ViewChanged();
+    if (onLinkSelected)
+        onLinkSelected(click.link);
+}
+
+void CrossoverDiagram::OnDoubleClick(wxMouseEvent& event)
+{
+    const auto& analysis = model.GetAnalysis();
+    if (!onGeneActivated || !analysis)
+        return;
+    const DiagramHit hit = model.HitTest(event.GetX(), event.GetY(), CurrentLayout());
+    switch (hit.kind)
+    {
+    case HitGene:
+    case HitRiskCell:
+    case HitEvent:
+    case HitMissingMarker:
+        onGeneActivated(hit.side, hit.gene);
+        break;
+    case HitLink:
+        onGeneActivated(0, analysis->matches[static_cast<std::size_t>(hit.link)].thisPosition);
+        break;
+    case HitBandGene:
+    {
+        const BandGene& gene = model.bandGenes[hit.bandIndex];
+        onGeneActivated(gene.side, gene.position);
+        break;
+    }
+    case HitNone:
+        break;
+    }
+}
+
+void CrossoverDiagram::OnMotion(wxMouseEvent& event)
+{
+    const CrossoverLegendItem before = model.hover.legendItem;
+    const auto result = model.Motion(event.GetX(), event.GetY(), event.LeftIsDown(), CurrentLayout());
+    if (result == CrossoverDiagramModel::MotionResult::Panned)
+    {
+        ViewChanged();
+        return;
+    }
+    if (result != CrossoverDiagramModel::MotionResult::HoverChanged)
+        return;
+    if (model.hover.legendItem != before && onLegendItemHovered)
+        onLegendItemHovered(model.hover.legendItem);
+    ShowHoverTooltip();
+    Refresh();
+}
+
+void CrossoverDiagram::OnLeave(wxMouseEvent&)
+{
+    if (!model.Leave())
+        return;
+    ClearHoverState();
+    Refresh();
+}
+
+void CrossoverDiagram::OnCaptureLost(wxMouseCaptureLostEvent&)
+{
+    model.CaptureLost();
+}
+
+void CrossoverDiagram::OnPaint(wxPaintEvent&)
+{
+    wxAutoBufferedPaintDC dc(this);
+    dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+    dc.Clear();
+    std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::CreateFromUnknownDC(dc));
+    if (!gc)
+        return;
+    Paint(*gc, CurrentLayout());
+}
+
+void CrossoverDiagram::Paint(wxGraphicsContext& gc, const DiagramLayout& l)
+{
+    const wxSize size = GetClientSize();
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const auto& analysis = model.GetAnalysis();
+    gc.SetFont(GetFont(), text);
+    if (!analysis)
+    {
+        double width = 0;
+        double height = 0;
+        gc.GetTextExtent(message, &width, &height);
+        gc.DrawText(message, std::max(0.0, (size.GetWidth() - width) / 2),
+                    std::max(0.0, (size.GetHeight() - height) / 2));
+        return;
+    }
+    const Crossover::Analysis& a = *analysis;
+    const double stripTops[] = {l.thisStripTop, l.partnerStripTop, l.offspringStripTop};
+    const char* titles[] = {"This genome", "Partner", "Offspring"};
+    const double square = FromDIP(8);
+    for (int i = 0; i < 3; ++i)
+    {
+        const double centre = stripTops[i] + l.stripHeight / 2;
+        if (i < 2)
+        {
+            gc.SetPen(*wxTRANSPARENT_PEN);
+            gc.SetBrush(wxBrush(ToWx(SideColour(i))));
+            gc.DrawRectangle(FromDIP(8), centre - square / 2, square, square);
+        }
+        double width = 0;
+        double height = 0;
+        gc.GetTextExtent(titles[i], &width, &height);
+        gc.DrawText(titles[i], FromDIP(8) + square + FromDIP(5), centre - height / 2);
+    }
+
+    gc.Clip(l.left, 0, l.right - l.left, size.GetHeight());
+    const auto columns = model.VisibleColumns(l);
+    const auto [x0, fullWidth] = model.BackgroundSpan(l);
+    const double cellWidth = std::max(0.5, model.zoom);
+    const auto geneAt = [&a](std::size_t column, int side)
+    { return side == 0 ? a.rows[column].thisPosition : a.rows[column].partnerPosition; };
+    const double parentTops[] = {l.thisStripTop, l.partnerStripTop};
+    const double riskTops[] = {l.thisRiskTop, l.partnerRiskTop};
+
+    RectBatch batch(gc);
+    for (double top : parentTops)
+        batch.Add(WithAlpha(text, 18), x0, top, fullWidth, l.stripHeight);
+    batch.Flush();
+
+    const double gap = model.zoom >= 4 ? 1 : 0;
+    for (std::size_t c = columns.first; c < columns.last; ++c)
+        for (int side = 0; side < 2; ++side)
+        {
+            const std::size_t gene = geneAt(c, side);
+            if (gene == Crossover::npos)
+                continue;
+            const RgbColour colour = labels[static_cast<std::size_t>(side)][gene].colour;
+            batch.Add(ToWx(colour), model.ColumnLeft(c, l), parentTops[side], std::max(0.5, model.zoom - gap),
+                      l.stripHeight);
+        }
+    batch.Flush();
+
+    if (model.hasOffspring)
+    {
+        for (std::size_t i = 0; i < std::min(model.revealedGenes, model.bandGenes.size()); ++i)
+        {
+            const BandGene& gene = model.bandGenes[i];
+            const std::size_t column = a.rowOfGene[static_cast<std::size_t>(gene.side)][gene.position];
+            if (column < columns.first || column >= columns.last)
+                continue;
+            batch.Add(ToWx(SideColour(gene.side), 90), model.ColumnLeft(column, l), parentTops[gene.side],
+                      cellWidth, l.stripHeight);
+        }
+        batch.Flush();
+    }
+
+    for (double top : riskTops)
+        batch.Add(WithAlpha(text, 12), x0, top, fullWidth, l.riskHeight);
+    batch.Flush();
+    for (std::size_t c = columns.first; c < columns.last; ++c)
+        for (int side = 0; side < 2; ++side)
+        {
+            const std::size_t gene = geneAt(c, side);
+            if (gene == Crossover::npos)
+                continue;
+            const std::int32_t count = model.PointCount(a.pointOfGene[static_cast<std::size_t>(side)][gene]);
+            if (count > 0)
+                batch.Add(ToWx(RiskColour(count)), model.ColumnLeft(c, l), riskTops[side], cellWidth,
+                          l.riskHeight);
+        }
+    batch.Flush();
+
+    if (model.selectedLink >= 0)
+    {
+        const Crossover::Match& m = a.matches[static_cast<std::size_t>(model.selectedLink)];
+        std::vector<bool> marked(a.keys.size(), false);
+        for (const std::int32_t point : {m.thisPoint, m.partnerPoint})
+        {
+            if (point < 0 || !a.points[static_cast<std::size_t>(point)].reachable)
+                continue;
+            const Crossover::Effect& effect = a.points[static_cast<std::size_t>(point)].effect;
+            for (const std::size_t key : effect.missing)
+                marked[key] = true;
+            for (const Crossover::ExtraCopy& extra : effect.extra)
+                marked[extra.key] = true;
+        }
+        for (std::size_t c = columns.first; c < columns.last; ++c)
+            for (int side = 0; side < 2; ++side)
+            {
+                const std::size_t gene = geneAt(c, side);
+                if (gene != Crossover::npos && marked[a.geneKeys[static_cast<std::size_t>(side)][gene]])
+                    batch.Add(WithAlpha(highlight, 120), model.ColumnLeft(c, l), parentTops[side], cellWidth,
+                              l.stripHeight);
+            }
+        batch.Flush();
+        const double s = FromDIP(5);
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(highlight));
+        FillTriangle(gc, model.ColumnCentre(a.rowOfGene[0][m.thisPosition], l), l.thisStripTop - 1, s,
+                     l.thisStripTop - 1 - s);
+        const double partnerTip = l.partnerStripTop + l.stripHeight + 1;
+        FillTriangle(gc, model.ColumnCentre(a.rowOfGene[1][m.partnerPosition], l), partnerTip, s,
+                     partnerTip + s);
+    }
+
+    const double w = FromDIP(2);
+    gc.SetBrush(*wxTRANSPARENT_BRUSH);
+    const auto drawLink = [&](std::size_t m, const wxColour& colour, double width)
+    {
+        const Crossover::Match& match = a.matches[m];
+        const double xa = model.ColumnCentre(a.rowOfGene[0][match.thisPosition], l);
+        const double xb = model.ColumnCentre(a.rowOfGene[1][match.partnerPosition], l);
+        if ((xa < l.left - 1 && xb < l.left - 1) || (xa > l.right + 1 && xb > l.right + 1))
+            return;
+        wxGraphicsPath path = gc.CreatePath();
+        AddCurve(path, xa, xb, l);
+        gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(colour).Width(width)));
+        gc.StrokePath(path);
+    };
+    const auto emphasised = [&](std::size_t m)
+    {
+        const bool hovered = model.hover.kind == HitLink && model.hover.link == static_cast<std::int32_t>(m);
+        const int riskClass = Crossover::RiskClass(model.LinkCount(static_cast<std::int32_t>(m)));
+        return hovered || (model.legendHighlight != LegendNone && riskClass == model.legendHighlight);
+    };
+    for (std::size_t m = 0; m < a.matches.size(); ++m)
+    {
+        if (!a.matches[m].outOfOrder || static_cast<std::int32_t>(m) == model.selectedLink)
+            continue;
+        const std::int32_t count = model.LinkCount(static_cast<std::int32_t>(m));
+        drawLink(m, count > 0 ? ToWx(RiskColour(count)) : WithAlpha(text, 110), emphasised(m) ? 2.5 * w : w);
+    }
+    if (model.selectedLink >= 0)
+    {
+        const auto m = static_cast<std::size_t>(model.selectedLink);
+        drawLink(m, highlight, emphasised(m) ? 2.5 * w : 1.75 * w);
+    }
+
+    PaintOffspring(gc, l);
+    PaintOutlines(gc, l);
+    gc.ResetClip();
+}
+
+void CrossoverDiagram::PaintOffspring(wxGraphicsContext& gc, const DiagramLayout& l)
+{
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const Crossover::Analysis& a = *model.GetAnalysis();
+    if (!model.hasOffspring)
+    {
+        const wxString prompt = "Click the Breed button to simulate a single offspring.";
+        double width = 0;
+        double height = 0;
+        gc.GetTextExtent(prompt, &width, &height);
+        gc.DrawText(prompt, l.left + FromDIP(4), l.offspringStripTop + (l.stripHeight - height) / 2);
+        return;
+    }
+    const auto [x0, fullWidth] = model.BackgroundSpan(l);
+    const double cellWidth = std::max(0.5, model.zoom);
+    RectBatch batch(gc);
+    batch.Add(WithAlpha(text, 18), x0, l.offspringStripTop, fullWidth, l.stripHeight);
+    batch.Flush();
+
+    const std::vector<BandSlice> slices = model.SliceRevealedBand();
+    RectBatch genes(gc);
+    RectBatch stripes(gc);
+    RectBatch extras(gc);
+    for (std::size_t i = 0; i < slices.size(); ++i)
+    {
+        const BandGene& gene = model.bandGenes[i];
+        const BandCell cell = model.CellOf(slices[i], l);
+        if (cell.x + cell.width < l.left || cell.x > l.right)
+            continue;
+        const double x = cell.x;
+        const double y = cell.y;
+        const double h = cell.height;
+        const double b = cell.stripeHeight;
+        genes.Add(ToWx(labels[static_cast<std::size_t>(gene.side)][gene.position].colour), x, y, cellWidth,
+                  h);
+        stripes.Add(ToWx(SideColour(gene.side)), x, y + h - b, cellWidth, b);
+        if (gene.extraCopy)
+            extras.Add(ToWx(DamageColour, 110), x, y, cellWidth, h - b);
+    }
+    genes.Flush();
+    stripes.Flush();
+    extras.Flush();
+
+    if (!model.animating && model.revealedGenes >= model.bandGenes.size())
+    {
+        const double s = FromDIP(4);
+        const double tip = l.offspringStripTop + l.stripHeight + 1;
+        wxGraphicsPath markers = gc.CreatePath();
+        for (const std::size_t key : model.offspring.effect.missing)
+            for (std::size_t side = 0; side < 2; ++side)
+                for (const std::size_t gene : a.keyPositions[side][key])
+                {
+                    const double x = model.ColumnCentre(a.rowOfGene[side][gene], l);
+                    AddMissingMarker(markers, x, tip, s);
+                }
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(ToWx(DamageColour)));
+        gc.FillPath(markers);
+    }
+
+    const double parentTops[] = {l.thisStripTop, l.partnerStripTop};
+    const std::size_t reached = std::min(model.revealedEvents, model.events.size());
+    for (std::size_t e = 0; e < reached; ++e)
+    {
+        const DiagramEvent& event = model.events[e];
+        const int other = 1 - event.side;
+        const double xFrom =
+            model.ColumnCentre(a.rowOfGene[static_cast<std::size_t>(event.side)][event.position], l);
+        const double xTo =
+            model.ColumnCentre(a.rowOfGene[static_cast<std::size_t>(other)][event.resumePosition], l);
+        const double yFrom = event.side == 0 ? l.curveTop : l.curveBottom;
+        const double yTo = other == 0 ? l.curveTop : l.curveBottom;
+        const std::int32_t count = model.PointCount(event.point);
+        wxColour colour;
+        int eventClass = LegendNone;
+        if (count > 0)
+        {
+            colour = ToWx(RiskColour(count));
+            eventClass = Crossover::RiskClass(count);
+        }
+        else
+        {
+            colour = ToWx(SideColour(other));
+            eventClass = event.side == 1 ? LegendThisGenome : LegendPartnerGenome;
+        }
+        const bool hovered = model.hover.kind == HitEvent && model.hover.eventIndex == e;
+        double width = 2 + 0.5;
+        if (hovered || eventClass == model.legendHighlight)
+            width = 5;
+        else if (model.animating && e + 1 == reached)
+            width = 4;
+        const double middle = (l.curveTop + l.curveBottom) / 2;
+        wxGraphicsPath path = gc.CreatePath();
+        path.MoveToPoint(xFrom, yFrom);
+        path.AddCurveToPoint(xFrom, middle, xTo, middle, xTo, yTo);
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+        gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(colour).Width(width)));
+        gc.StrokePath(path);
+        const double s = FromDIP(5);
+        const double direction = yTo > yFrom ? -1 : 1;
+        gc.SetPen(*wxTRANSPARENT_PEN);
+        gc.SetBrush(wxBrush(colour));
+        FillTriangle(gc, xTo, yTo, s, yTo + direction * 1.6 * s);
+
+        if (event.kind == Crossover::EventNone)
+            continue;
+        const bool duplication = event.kind == Crossover::EventDuplication;
+        const bool lit = model.legendHighlight == (duplication ? LegendExtraCopy : LegendMissingGene);
+        const wxColour boxColour = lit ? highlight : ToWx(DamageColour);
+        const int boxSide = duplication ? event.side : other;
+        const std::size_t boxGene = duplication ? event.position : event.resumePosition;
+        const double x = model.ColumnLeft(a.rowOfGene[static_cast<std::size_t>(boxSide)][boxGene], l);
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+        gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(boxColour).Width(2)));
+        gc.DrawRectangle(x - 1, parentTops[boxSide] - 1, std::max(0.5, model.zoom) + 2, l.stripHeight + 2);
+        gc.SetFont(GetFont(), boxColour);
+        gc.DrawText(duplication ? "+1" : "-1", x + 3, boxSide == 1 ? l.curveBottom - 18 : l.curveTop + 2);
+        gc.SetFont(GetFont(), text);
+    }
+
+    if (model.animating && model.revealedGenes > 0 && model.revealedGenes <= model.bandGenes.size())
+    {
+        const BandGene& last = model.bandGenes[model.revealedGenes - 1];
+        const double x = model.ColumnLeft(a.rowOfGene[static_cast<std::size_t>(last.side)][last.position], l);
+        gc.SetBrush(*wxTRANSPARENT_BRUSH);
+        gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(ToWx(SideColour(last.side))).Width(2)));
+        for (const double top : {parentTops[last.side], l.offspringStripTop})
+            gc.DrawRectangle(x - 2, top - 2, std::max(0.5, model.zoom) + 4, l.stripHeight + 4);
+    }
+}
+
+void CrossoverDiagram::PaintOutlines(wxGraphicsContext& gc, const DiagramLayout& l)
+{
+    const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
+    const Crossover::Analysis& a = *model.GetAnalysis();
+    gc.SetBrush(*wxTRANSPARENT_BRUSH);
+    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(highlight).Width(1.5)));
+    const double t = 1;
+    const double cellWidth = std::max(0.5, model.zoom);
+    const double riskTops[] = {l.thisRiskTop, l.partnerRiskTop};
+    const double parentTops[] = {l.thisStripTop, l.partnerStripTop};
+    const auto columns = model.VisibleColumns(l);
+    for (std::size_t c = columns.first; c < columns.last; ++c)
+        for (int side = 0; side < 2; ++side)
+        {
+            const std::size_t gene = side == 0 ? a.rows[c].thisPosition : a.rows[c].partnerPosition;
+            if (gene == Crossover::npos)
+                continue;
+            const std::int32_t count = model.PointCount(a.pointOfGene[static_cast<std::size_t>(side)][gene]);
+            const bool hovered =
+                model.hover.kind == HitRiskCell && model.hover.side == side && model.hover.gene == gene;
+            const bool classLit = count > 0 && Crossover::RiskClass(count) == model.legendHighlight;
+            if (hovered || classLit)
+                gc.DrawRectangle(model.ColumnLeft(c, l) - t, riskTops[side] - t, cellWidth + 2 * t,
+                                 l.riskHeight + 2 * t);
+        }
+    for (int side = 0; side < 2; ++side)
+        if (model.legendHighlight == (side == 0 ? LegendThisGenome : LegendPartnerGenome))
+            gc.DrawRectangle(l.left, parentTops[side], l.right - l.left, l.stripHeight);
+
+    if (!model.hasOffspring)
+        return;
+    const std::vector<BandSlice> slices = model.SliceRevealedBand();
+    for (std::size_t i = 0; i < slices.size(); ++i)
+    {
+        const BandGene& gene = model.bandGenes[i];
+        const BandCell cell = model.CellOf(slices[i], l);
+        if (cell.x + cell.width < l.left || cell.x > l.right)
+            continue;
+        const double x = cell.x;
+        const double y = cell.y;
+        const double h = cell.height;
+        const double b = cell.stripeHeight;
+        const CrossoverLegendItem sideClass = gene.side == 0 ? LegendThisGenome : LegendPartnerGenome;
+        const bool hovered = model.hover.kind == HitBandGene && model.hover.bandIndex == i;
+        if (model.legendHighlight == sideClass || (hovered && model.hover.legendItem == sideClass))
+            gc.DrawRectangle(x - t, y + h - b - t, cellWidth + 2 * t, b + 2 * t);
+        if (gene.extraCopy && (model.legendHighlight == LegendExtraCopy ||
+                               (hovered && model.hover.legendItem == LegendExtraCopy)))
+            gc.DrawRectangle(x - t, y - t, cellWidth + 2 * t, h - b + 2 * t);
+    }
+    if (model.animating)
+        return;
+    const double s = FromDIP(4);
+    const double tip = l.offspringStripTop + l.stripHeight + 1;
+    for (const std::size_t key : model.offspring.effect.missing)
+        for (int side = 0; side < 2; ++side)
+            for (const std::size_t gene : a.keyPositions[static_cast<std::size_t>(side)][key])
+            {
+                const bool hovered = model.hover.kind == HitMissingMarker && model.hover.side == side &&
+                                     model.hover.gene == gene;
+                if (model.legendHighlight != LegendMissingGene && !hovered)
+                    continue;
+                const double x = model.ColumnCentre(a.rowOfGene[static_cast<std::size_t>(side)][gene], l);
+                wxGraphicsPath path = gc.CreatePath();
+                AddMissingMarker(path, x, tip, s);
+                gc.StrokePath(path);
+            }
+}

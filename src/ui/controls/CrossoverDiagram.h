@@ -1,0 +1,73 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <wx/timer.h>
+#include <wx/window.h>
+
+#include "view/crossover/CrossoverDiagramModel.h"
+#include "view/crossover/CrossoverTexts.h"
+
+class wxGraphicsContext;
+
+// Draws one crossover analysis: a strip per parent with its risk strip, curves between matching
+// genes that don't align, and after Breed an offspring band revealed gene by gene.
+class CrossoverDiagram : public wxWindow
+{
+public:
+    explicit CrossoverDiagram(wxWindow* parent);
+    ~CrossoverDiagram() override;
+
+    std::function<void(std::int32_t link)> onLinkSelected;
+    std::function<void(std::int32_t side, std::size_t gene)> onGeneActivated;
+    std::function<void()> onAnimationFinished;
+    std::function<void(CrossoverLegendItem)> onLegendItemHovered;
+    std::function<void(std::size_t event)> onEventReached;
+
+    void SetAnalysis(std::shared_ptr<const Crossover::Analysis> analysis, SideLabels labels, bool resetView);
+    void ShowMessage(const wxString& text);
+    void SetOffspring(const Crossover::Offspring& offspring);
+    void SelectLink(std::int32_t link);
+    // The legend entry whose items are drawn highlighted; repaints when it changes.
+    void SetLegendHighlight(CrossoverLegendItem item);
+
+    // One step of the offspring reveal, as its timer runs it.
+    void AnimationTick();
+    bool IsAnimating() const { return animationTimer.IsRunning(); }
+
+    const CrossoverDiagramModel& GetModel() const { return model; }
+    DiagramLayout CurrentLayout() const;
+    wxString TooltipFor(const DiagramHit& hit) const;
+
+private:
+    void ComputeLabelColumnWidth();
+    void UpdateScrollBar();
+    void ViewChanged();
+    void RemoveTooltip();
+    void ShowHoverTooltip();
+    void ClearHoverState();
+
+    void OnPaint(wxPaintEvent& event);
+    void Paint(wxGraphicsContext& gc, const DiagramLayout& layout);
+    void PaintOffspring(wxGraphicsContext& gc, const DiagramLayout& layout);
+    void PaintOutlines(wxGraphicsContext& gc, const DiagramLayout& layout);
+    void OnSize(wxSizeEvent& event);
+    void OnDpiChanged(wxDPIChangedEvent& event);
+    void OnScroll(wxScrollWinEvent& event);
+    void OnWheel(wxMouseEvent& event);
+    void OnLeftDown(wxMouseEvent& event);
+    void OnLeftUp(wxMouseEvent& event);
+    void OnDoubleClick(wxMouseEvent& event);
+    void OnMotion(wxMouseEvent& event);
+    void OnLeave(wxMouseEvent& event);
+    void OnCaptureLost(wxMouseCaptureLostEvent& event);
+    void OnTimer(wxTimerEvent& event);
+
+    CrossoverDiagramModel model;
+    SideLabels labels;
+    wxString message;
+    double labelColumnWidth = 0;
+    // Declared last, so that it stops before anything it could reach goes away.
+    wxTimer animationTimer;
+};

@@ -1,0 +1,228 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include "analysis/crossover/CrossoverAnalysis.h"
+#include "view/crossover/CrossoverLegendLayout.h"
+
+// The crossover diagram without the toolkit: its layout, zoom and scrolling, the offspring band
+// and its reveal, the hit test and the mouse states. The window draws what this decides.
+
+// Converts a length in device-independent pixels to the window's pixels.
+using DipToPixels = std::function<int(int)>;
+
+struct DiagramLayout
+{
+    double left = 0;
+    double right = 0;
+    double thisStripTop = 0;
+    double partnerStripTop = 0;
+    double stripHeight = 0;
+    double thisRiskTop = 0;
+    double partnerRiskTop = 0;
+    double riskHeight = 0;
+    double curveTop = 0;
+    double curveBottom = 0;
+    double offspringStripTop = 0;
+};
+
+// The curve area never gets lower than 48; the picture then runs past the bottom edge.
+DiagramLayout ComputeDiagramLayout(double width, double height, double labelColumnWidth,
+                                   const DipToPixels& px);
+
+enum DiagramHitKind : int
+{
+    HitNone = 0,
+    HitGene = 1,
+    HitRiskCell = 2,
+    HitLink = 3,
+    HitEvent = 4,
+    HitBandGene = 5,
+    HitMissingMarker = 6,
+};
+
+struct DiagramHit
+{
+    DiagramHitKind kind = HitNone;
+    std::int32_t side = 0;
+    std::size_t gene = Crossover::npos;
+    std::int32_t link = -1;
+    std::size_t bandIndex = Crossover::npos;
+    std::size_t eventIndex = Crossover::npos;
+    CrossoverLegendItem legendItem = LegendNone;
+    bool operator==(const DiagramHit&) const = default;
+};
+
+struct BandGene
+{
+    std::int32_t side = 0;
+    std::size_t position = 0;
+    // A copy beyond the larger parent count of its key, counting in offspring order.
+    bool extraCopy = false;
+    bool operator==(const BandGene&) const = default;
+};
+
+struct DiagramEvent
+{
+    std::int32_t side = 0;
+    std::size_t position = 0;
+    std::size_t resumePosition = 0;
+    std::size_t offspringPosition = 0;
+    // The crossover point where the offspring left its side, or -1.
+    std::int32_t point = -1;
+    std::int32_t kind = Crossover::EventNone;
+};
+
+// Where one revealed band gene sits: its source column and its slice among that column's genes.
+struct BandSlice
+{
+    std::size_t column = 0;
+    std::size_t index = 0;
+    std::size_t count = 1;
+};
+
+// A band slice in pixels: the gene's colour over all of it, its side's stripe at the bottom.
+struct BandCell
+{
+    double x = 0;
+    double y = 0;
+    double width = 0;
+    double height = 0;
+    double stripeHeight = 0;
+};
+
+struct ScrollBarState
+{
+    int position = 0;
+    int thumb = 0;
+    int range = 0;
+    bool operator==(const ScrollBarState&) const = default;
+};
+
+enum class DiagramScroll
+{
+    Top,
+    Bottom,
+    LineUp,
+    LineDown,
+    PageUp,
+    PageDown,
+    Thumb,
+};
+
+// The distance from p to the link curve between two column centres, 1e9 when p lies more than
+// slack beside both ends.
+double CurveDistance(double px, double py, double x0, double x1, double curveTop, double curveBottom,
+                     double slack);
+
+// Band genes revealed per tick, so that any offspring takes about 80 ticks.
+std::size_t RevealStepFor(std::size_t bandGenes);
+
+class CrossoverDiagramModel
+{
+public:
+    static constexpr int PauseAtCrossover = 5;
+    static constexpr int PauseAtRandomEvent = 40;
+
+    explicit CrossoverDiagramModel(DipToPixels toPixels);
+
+    // Drops any offspring; keeps the selected link when the new analysis still has it.
+    void SetAnalysis(std::shared_ptr<const Crossover::Analysis> analysis, bool resetView,
+                     const DiagramLayout& layout);
+    void ClearAnalysis();
+    // Ignored without an analysis; starts the reveal from the first gene.
+    void SetOffspring(const Crossover::Offspring& offspring);
+
+    struct TickResult
+    {
+        bool finished = false;
+        // An event the reveal reached on this tick, npos for none.
+        std::size_t reachedEvent = Crossover::npos;
+    };
+    TickResult Tick();
+
+    void ClampView(const DiagramLayout& layout);
+    ScrollBarState ScrollBar(const DiagramLayout& layout) const;
+    void Scroll(DiagramScroll kind, int thumbPosition, const DiagramLayout& layout);
+    void Wheel(double mouseX, int rotation, int delta, bool horizontalOrShift, const DiagramLayout& layout);
+    // True when the selection changed, which asks for a repaint.
+    bool SelectLink(std::int32_t link, const DiagramLayout& layout);
+
+    DiagramHit HitTest(double x, double y, const DiagramLayout& layout) const;
+
+    // The mouse. A press and release within 3 pixels is a click, anything further pans.
+    void LeftDown(int x);
+    enum class MotionResult
+    {
+        Nothing,
+        Panned,
+        HoverChanged,
+    };
+    MotionResult Motion(int x, int y, bool leftDown, const DiagramLayout& layout);
+    struct ClickResult
+    {
+        bool reachedEvent = false;
+        std::size_t eventIndex = Crossover::npos;
+        bool linkChanged = false;
+        std::int32_t link = -1;
+    };
+    ClickResult LeftUp(int x, int y, const DiagramLayout& layout);
+    void CaptureLost() { dragging = false; }
+    // True when something was hovered and is no longer.
+    bool Leave();
+    bool IsDragging() const { return dragging; }
+
+    // Column geometry.
+    struct ColumnRange
+    {
+        std::size_t first = 0;
+        std::size_t last = 0; // exclusive
+    };
+    ColumnRange VisibleColumns(const DiagramLayout& layout) const;
+    double ColumnLeft(std::size_t column, const DiagramLayout& layout) const;
+    double ColumnCentre(std::size_t column, const DiagramLayout& layout) const;
+    std::size_t RowCount() const { return analysis ? analysis->rows.size() : 0; }
+
+    // Affected genes of a point (0 without one or when it can't be reached) and of a link.
+    std::int32_t PointCount(std::int32_t point) const;
+    std::int32_t LinkCount(std::int32_t match) const;
+    std::vector<BandSlice> SliceRevealedBand() const;
+    BandCell CellOf(const BandSlice& slice, const DiagramLayout& layout) const;
+    // The horizontal span of the strip backgrounds: from column 0 or the left edge to the last
+    // column or the right edge.
+    std::pair<double, double> BackgroundSpan(const DiagramLayout& layout) const;
+
+    const std::shared_ptr<const Crossover::Analysis>& GetAnalysis() const { return analysis; }
+    double zoom = 1.0;
+    double scroll = 0.0;
+    bool fitToWidth = true;
+    std::int32_t selectedLink = -1;
+    DiagramHit hover;
+    CrossoverLegendItem legendHighlight = LegendNone;
+
+    std::vector<BandGene> bandGenes;
+    std::vector<DiagramEvent> events;
+    Crossover::Offspring offspring;
+    bool hasOffspring = false;
+    std::size_t revealedGenes = 0;
+    std::size_t revealStep = 1;
+    std::size_t revealedEvents = 0;
+    std::int32_t pauseTicks = 0;
+    bool animating = false;
+
+private:
+    void ClearOffspring();
+    double FitZoom(const DiagramLayout& layout) const;
+
+    DipToPixels px;
+    std::shared_ptr<const Crossover::Analysis> analysis;
+    bool dragging = false;
+    bool dragMoved = false;
+    int dragStartX = 0;
+    double dragStartScroll = 0.0;
+};

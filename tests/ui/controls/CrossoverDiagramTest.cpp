@@ -1,0 +1,243 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <random>
+
+#include <wx/frame.h>
+#include <wx/image.h>
+#include <wx/imagpng.h>
+#include <wx/settings.h>
+#include <wx/sizer.h>
+
+#include "app/Preferences.h"
+#include "io/GenomeFile.h"
+#include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "support/Fixtures.h"
+#include "support/WindowTesting.h"
+#include "ui/Appearance.h"
+#include "ui/ThemeColors.h"
+#include "ui/controls/CrossoverDiagram.h"
+#include "ui/controls/CrossoverGeneColours.h"
+#include "ui/controls/CrossoverLegend.h"
+
+namespace
+{
+// A diagram with its legend under it, wired as the crossover window wires them.
+class DiagramFrame
+{
+public:
+    DiagramFrame()
+    {
+        frame = new wxFrame(nullptr, wxID_ANY, "Crossover diagram", wxDefaultPosition, wxSize(900, 420));
+        auto* sizer = new wxBoxSizer(wxVERTICAL);
+        diagram = new CrossoverDiagram(frame);
+        legend = new CrossoverLegend(frame);
+        sizer->Add(diagram, 1, wxEXPAND);
+        sizer->Add(legend, 0, wxEXPAND);
+        frame->SetSizer(sizer);
+        // The count outlives this object, since the frame goes only when the toolkit is idle.
+        diagram->Bind(wxEVT_PAINT,
+                      [paints = paints](wxPaintEvent& event)
+                      {
+                          ++*paints;
+                          event.Skip();
+                      });
+        legend->onItemHovered = [this](CrossoverLegendItem item) { diagram->SetLegendHighlight(item); };
+        diagram->onLegendItemHovered = [this](CrossoverLegendItem item)
+        {
+            if (legend->highlightedItem == item)
+                return;
+            legend->highlightedItem = item;
+            legend->Refresh();
+        };
+        frame->Show();
+        frame->Layout();
+        RunEventsUntil(
+            [this]
+            { return diagram->GetClientSize().GetWidth() > 0 && legend->GetLegendLayout().height > 0; });
+    }
+    ~DiagramFrame()
+    {
+        frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+    }
+    // Repaints, and once the toolkit has laid the frame out and painted it, saves it and reads the
+    // picture back.
+    wxImage Shot(const std::string& name)
+    {
+        const int before = *paints;
+        frame->Refresh();
+        RunEventsUntil(
+            [this, before] {
+                return *paints > before && legend->GetSize().GetHeight() == legend->GetLegendLayout().height;
+            });
+        const std::string path = SaveScreenshot(*frame, name);
+        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
+            wxImage::AddHandler(new wxPNGHandler);
+        wxImage image;
+        if (!path.empty())
+            image.LoadFile(path, wxBITMAP_TYPE_PNG);
+        return image;
+    }
+    void Wheel(int x, int notches)
+    {
+        wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+        wheel.SetEventObject(diagram);
+        wheel.m_x = x;
+        wheel.m_y = 60;
+        wheel.m_wheelRotation = 120 * notches;
+        wheel.m_wheelDelta = 120;
+        diagram->ProcessWindowEvent(wheel);
+    }
+
+    wxFrame* frame = nullptr;
+    CrossoverDiagram* diagram = nullptr;
+    CrossoverLegend* legend = nullptr;
+    std::shared_ptr<int> paints = std::make_shared<int>(0);
+};
+
+struct Pair
+{
+    std::shared_ptr<const Crossover::Analysis> analysis;
+    SideLabels labels;
+};
+
+// The genome against a copy with two genes far apart swapped, so that links show.
+Pair SwappedPair(const Genome& genome, const SettingsView* settings)
+{
+    CrossoverSide side;
+    std::string error;
+    EXPECT_TRUE(BuildCrossoverSide(genome, "This genome", side, error, CrossoverGeneColours(settings)))
+        << error;
+    CrossoverSide partner = side;
+    const std::size_t first = partner.strand.genes.size() / 5;
+    const std::size_t second = first * 3;
+    std::swap(partner.strand.genes[first], partner.strand.genes[second]);
+    std::swap(partner.labels[first], partner.labels[second]);
+    return {Crossover::AnalyzeCrossover(side.strand, partner.strand), {side.labels, partner.labels}};
+}
+
+bool SameColour(const wxImage& image, int x, int y, const wxColour& colour)
+{
+    return image.GetRed(x, y) == colour.Red() && image.GetGreen(x, y) == colour.Green() &&
+           image.GetBlue(x, y) == colour.Blue();
+}
+
+class ScopedAppearance
+{
+public:
+    explicit ScopedAppearance(Appearance appearance) { ApplyAppearance(appearance); }
+    ~ScopedAppearance() { ApplyAppearance(Appearance::System); }
+};
+} // namespace
+
+TEST(CrossoverDiagramWindow, draws_fixture_pairs_zooms_and_breeds)
+{
+    Preferences preferences;
+    for (const char* name : {"c3-lilo", "c2-export"})
+    {
+        BRANNOCK_REQUIRE_FIXTURE(path, std::string("genomes/") + name + ".gen");
+        Genome genome;
+        GenomeReader reader;
+        ASSERT_TRUE(LoadGenomeFile(reader, path.string(), genome));
+        const Pair pair = SwappedPair(genome, &preferences);
+        DiagramFrame window;
+        window.diagram->SetAnalysis(pair.analysis, pair.labels, true);
+        const DiagramLayout layout = window.diagram->CurrentLayout();
+        const CrossoverDiagramModel& model = window.diagram->GetModel();
+        EXPECT_TRUE(model.fitToWidth);
+        EXPECT_EQ(model.ScrollBar(layout), ScrollBarState{});
+
+        const wxImage whole = window.Shot(std::string("crossover-") + name + ".png");
+        ASSERT_TRUE(whole.IsOk());
+        // Genes fill this genome's strip; the curve area between the links is background.
+        const wxColour background = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW);
+        const wxPoint stripCell =
+            window.diagram->GetPosition() +
+            wxPoint(static_cast<int>(layout.left) + 1, static_cast<int>(layout.thisStripTop) + 5);
+        EXPECT_FALSE(SameColour(whole, stripCell.x, stripCell.y, background)) << name;
+        const wxPoint curveArea =
+            window.diagram->GetPosition() +
+            wxPoint(static_cast<int>(layout.left) + 1, static_cast<int>(layout.curveTop) + 20);
+        EXPECT_TRUE(SameColour(whole, curveArea.x, curveArea.y, background)) << name;
+
+        // Five notches about the swapped gene's column, then a click on its link.
+        const std::size_t swapped = pair.analysis->strands[0].genes.size() / 5;
+        const double at = model.ColumnCentre(pair.analysis->rowOfGene[0][swapped], layout);
+        window.Wheel(static_cast<int>(at), 5);
+        EXPECT_FALSE(model.fitToWidth);
+        EXPECT_GT(window.diagram->GetScrollRange(wxHORIZONTAL), window.diagram->GetScrollThumb(wxHORIZONTAL));
+        EXPECT_NEAR(model.ColumnCentre(pair.analysis->rowOfGene[0][swapped], layout), at, model.zoom);
+        std::int32_t selected = -2;
+        window.diagram->onLinkSelected = [&selected](std::int32_t link) { selected = link; };
+        wxMouseEvent down(wxEVT_LEFT_DOWN);
+        down.m_x = static_cast<int>(model.ColumnCentre(pair.analysis->rowOfGene[0][swapped], layout));
+        down.m_y = static_cast<int>(layout.thisStripTop) + 5;
+        wxMouseEvent up(down);
+        up.SetEventType(wxEVT_LEFT_UP);
+        window.diagram->ProcessWindowEvent(down);
+        window.diagram->ProcessWindowEvent(up);
+        EXPECT_GE(selected, 0) << name;
+        EXPECT_EQ(model.selectedLink, selected);
+        window.Shot(std::string("crossover-") + name + "-zoomed.png");
+
+        // Hovering the legend's "This Genome" highlights that strip.
+        const LegendRegion& thisGenome = window.legend->GetLegendLayout().regions[2];
+        ASSERT_EQ(thisGenome.item, LegendThisGenome);
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.m_x = thisGenome.rect.x + 2;
+        motion.m_y = thisGenome.rect.y + 2;
+        window.legend->ProcessWindowEvent(motion);
+        EXPECT_EQ(model.legendHighlight, LegendThisGenome);
+
+        // Breed: the band fills gene by gene and the markers follow at the end.
+        std::mt19937 engine(3);
+        bool finished = false;
+        std::size_t reached = 0;
+        window.diagram->onAnimationFinished = [&finished] { finished = true; };
+        window.diagram->onEventReached = [&reached](std::size_t) { ++reached; };
+        const Crossover::Offspring child = pair.analysis->SimulateOffspring(engine, 0);
+        window.diagram->SetOffspring(child);
+        EXPECT_TRUE(window.diagram->IsAnimating());
+        ASSERT_TRUE(RunEventsUntil([&finished] { return finished; }, 30000));
+        EXPECT_EQ(reached, child.events.size());
+        EXPECT_EQ(model.revealedGenes, model.bandGenes.size());
+        window.Wheel(static_cast<int>(layout.left) + 2, -20);
+        EXPECT_TRUE(model.fitToWidth);
+        window.Shot(std::string("crossover-") + name + "-offspring.png");
+    }
+}
+
+TEST(CrossoverDiagramWindow, paints_a_message_no_rows_and_the_dark_appearance)
+{
+    DiagramFrame window;
+    window.diagram->ShowMessage("Nothing to show yet.");
+    EXPECT_FALSE(window.diagram->GetModel().GetAnalysis());
+    window.Shot("crossover-message.png");
+
+    Crossover::Strand empty;
+    empty.version = 3;
+    window.diagram->SetAnalysis(Crossover::AnalyzeCrossover(empty, empty), {}, true);
+    EXPECT_EQ(window.diagram->GetModel().RowCount(), 0u);
+    EXPECT_TRUE(window.Shot("crossover-no-rows.png").IsOk());
+
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    Genome genome;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path.string(), genome));
+    const ScopedAppearance dark(Appearance::Dark);
+    if (!IsDarkTheme())
+        GTEST_SKIP() << "the desktop theme has no dark variant";
+    const Pair pair = SwappedPair(genome, nullptr);
+    // Without a colour for its type a gene is the grey, darkened.
+    const RgbColour grey = pair.labels[0][0].colour;
+    EXPECT_EQ(wxColour(grey.red, grey.green, grey.blue), DimColorForDarkTheme(wxColour(200, 200, 200)));
+    window.diagram->SetAnalysis(pair.analysis, pair.labels, true);
+    std::mt19937 engine(3);
+    window.diagram->SetOffspring(pair.analysis->SimulateOffspring(engine, 0));
+    const wxImage image = window.Shot("crossover-dark.png");
+    ASSERT_TRUE(image.IsOk());
+    const wxPoint corner = window.diagram->GetPosition() + wxPoint(2, 2);
+    EXPECT_LT(image.GetRed(corner.x, corner.y) + image.GetGreen(corner.x, corner.y), 200);
+}
