@@ -31,6 +31,7 @@
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
+#include "ui/dialogs/NotesViewerDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPages.h"
@@ -425,7 +426,6 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
         const char* refusal;
     };
     static const Tool tools[] = {
-        {IdViewAllNotes, "The notes viewer", true, "View All Notes", "Open a genome that contains genes."},
         {IdToolsAllGeneDetails, "The gene details table", true, "All Gene Details",
          "Open a genome that contains genes."},
         {IdToolsOptions, "The options dialog", false, nullptr, nullptr},
@@ -450,6 +450,17 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
                            PromptIcon::Information);
         return;
     }
+}
+
+void MainWindow::OnViewAllNotes(wxCommandEvent&)
+{
+    if (!genome || genome->GetGeneCount() == 0)
+    {
+        ShowMessageBox(nullptr, "View All Notes", "Open a genome that contains genes.",
+                       PromptIcon::Information);
+        return;
+    }
+    (new NotesViewerDialog(this, genome.get(), this))->Show();
 }
 
 void MainWindow::OnViewChromosomeMap(wxCommandEvent&)
