@@ -1,13 +1,21 @@
 #include "ui/dialogs/GeneNotesDialog.h"
 
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/tglbtn.h>
 
+#include "io/GenomeNotesFiles.h"
 #include "io/RtfReader.h"
 #include "io/RtfWriter.h"
+#include "model/Genome.h"
+#include "support/Fixtures.h"
+#include "support/GameVersions.h"
 #include "support/ScriptedPrompt.h"
+#include "support/TempFolder.h"
 #include "ui/controls/ChoiceControlUtils.h"
 
 namespace
@@ -57,7 +65,8 @@ const RichTextRun& FirstRun(const std::string& rtf)
 TEST(GeneNotesDialog, untouched_notes_end_with_ok_and_unmodified)
 {
     ScriptedPrompt prompt;
-    for (const std::string& note : {std::string("A plain note\nof two lines"), std::string(BoldRedNote), std::string()})
+    for (const std::string& note :
+         {std::string("A plain note\nof two lines"), std::string(BoldRedNote), std::string()})
     {
         prompt.AnswerDialog(
             [](wxDialog& dialog)
@@ -76,6 +85,26 @@ TEST(GeneNotesDialog, untouched_notes_end_with_ok_and_unmodified)
     }
     GeneNotesDialog rtf(nullptr, BoldRedNote);
     EXPECT_EQ(rtf.GetNotesRtf(), WriteRtf(ReadRtf(BoldRedNote)));
+}
+
+TEST(GeneNotesDialog, every_note_of_the_norn_notes_file_closes_unmodified)
+{
+    BRANNOCK_REQUIRE_FIXTURE(fixture, "notes/c1c2-norn.gno");
+    TempFolder folder;
+    WriteFileBytes(folder.File("norn.gno"), ReadFixtureBytes(fixture));
+    Genome genome;
+    genome.SetGameVersion(C2());
+    ASSERT_TRUE(LoadGenomeNotesFile(genome, folder.File("norn.gen")));
+    std::set<std::string> notes;
+    for (const GeneNoteRecord& record : genome.GetAnnotations().GetRecords())
+        notes.insert(record.annotation);
+    for (const std::string& note : notes)
+    {
+        GeneNotesDialog dialog(nullptr, note);
+        EXPECT_TRUE(dialog.GetEditor()->GetValue().utf8_string().starts_with(RtfToPlainText(note))) << note;
+        Press(dialog, wxID_OK);
+        EXPECT_FALSE(dialog.IsModified()) << note;
+    }
 }
 
 TEST(GeneNotesDialog, typing_and_deleting_a_character_leaves_it_modified)
@@ -141,6 +170,21 @@ TEST(GeneNotesDialog, the_toolbar_formats_the_selection)
     // The colour chooser starts from the colour at the caret.
     ASSERT_EQ(prompt.colourStarts.size(), 1u);
     EXPECT_EQ(prompt.colourStarts[0], *wxBLACK);
+}
+
+TEST(GeneNotesDialog, a_face_given_to_a_selection_takes_the_rest_of_the_style_at_its_caret_end)
+{
+    GeneNotesDialog dialog(nullptr, "{\\rtf1{\\fonttbl{\\f0 Times New Roman;}}\\b big\\b0 \\fs28  small}");
+    wxRichTextCtrl* editor = dialog.GetEditor();
+    // The selection's caret end lies in the plain 14-point word.
+    editor->SetSelection(0, 9);
+    Choose(dialog, GeneNotesDialog::IdFace, "Arial");
+    const RichTextDocument notes = ReadRtf(dialog.GetNotesRtf());
+    ASSERT_EQ(notes.paragraphs.at(0).runs.size(), 1u);
+    const RichTextStyle& style = notes.paragraphs[0].runs[0].style;
+    EXPECT_EQ(style.face, "Arial");
+    EXPECT_EQ(style.pointSize, 14);
+    EXPECT_FALSE(style.bold);
 }
 
 TEST(GeneNotesDialog, sizes_it_does_not_offer_change_nothing_and_cancelled_colours_neither)
