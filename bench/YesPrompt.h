@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <wx/defs.h>
 
 #include "ui/Prompt.h"
@@ -11,6 +13,7 @@ public:
     PromptAnswer ShowMessage(const PromptMessage&) override { return PromptAnswer::Yes; }
     wxString ChooseFile(const FileChoice&) override { return {}; }
     int ShowModalDialog(wxDialog&) override { return wxID_CANCEL; }
+    std::optional<wxColour> ChooseColour(wxWindow*, const wxColour&) override { return std::nullopt; }
     void OpenWebPage(const wxString&) override {}
     void OpenFolder(const wxString&) override {}
     void ShowAboutBox(const wxAboutDialogInfo&, wxWindow*) override {}

@@ -111,10 +111,11 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnViewTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
     Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
     for (int id :
-         {IdViewAllNotes, IdToolsAllGeneDetails, IdToolsResetHeaders, IdToolsValidate,
+         {IdToolsAllGeneDetails, IdToolsResetHeaders, IdToolsValidate,
           IdToolsCheckAgainstSnippet, IdToolsCrossover, IdToolsMutate, IdToolsGeneLibrary, IdLiveWorldMap})
         Bind(wxEVT_MENU, &MainWindow::OnToolNotAvailable, this, id);
     Bind(wxEVT_MENU, &MainWindow::OnViewChromosomeMap, this, IdViewChromosomeMap);
+    Bind(wxEVT_MENU, &MainWindow::OnViewAllNotes, this, IdViewAllNotes);
     Bind(wxEVT_MENU, &MainWindow::OnToolsCompare, this, IdToolsCompare);
     Bind(wxEVT_MENU, &MainWindow::OnToolsOptions, this, IdToolsOptions);
     Bind(wxEVT_MENU, &MainWindow::OnToolsMutate, this, IdToolsMutate);

@@ -286,6 +286,8 @@ private:
     void OnToolsOptions(wxCommandEvent& event);
     void OnToolNotAvailable(wxCommandEvent& event);
     void OnViewChromosomeMap(wxCommandEvent& event);
+    // A new notes viewer on the genome each time.
+    void OnViewAllNotes(wxCommandEvent& event);
     void OnToolsMutate(wxCommandEvent& event);
     // The document as its file holds it now, read from the container where it lives in one.
     bool ReadSavedGenome(Genome& saved, wxString& error) const;

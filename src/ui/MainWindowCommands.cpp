@@ -31,6 +31,7 @@
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
+#include "ui/dialogs/NotesViewerDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "ui/pages/GeneEditorPanel.h"
@@ -431,7 +432,6 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
         const char* refusal;
     };
     static const Tool tools[] = {
-        {IdViewAllNotes, "The notes viewer", true, "View All Notes", "Open a genome that contains genes."},
         {IdToolsAllGeneDetails, "The gene details table", true, "All Gene Details",
          "Open a genome that contains genes."},
         {IdToolsResetHeaders, "Resetting the gene headers", false, nullptr, nullptr},
@@ -455,6 +455,17 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
                            PromptIcon::Information);
         return;
     }
+}
+
+void MainWindow::OnViewAllNotes(wxCommandEvent&)
+{
+    if (!genome || genome->GetGeneCount() == 0)
+    {
+        ShowMessageBox(nullptr, "View All Notes", "Open a genome that contains genes.",
+                       PromptIcon::Information);
+        return;
+    }
+    (new NotesViewerDialog(this, genome.get(), this))->Show();
 }
 
 void MainWindow::OnViewChromosomeMap(wxCommandEvent&)

@@ -25,6 +25,7 @@
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
+#include "ui/dialogs/NotesViewerDialog.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/StandInPages.h"
@@ -485,13 +486,13 @@ void MainWindow::CloseToolWindows()
 {
     geneDialogManager->CloseAll();
     brainDialogManager->CloseAll();
-    // Windows that work on this genome alone; the map, crossover and library windows follow the
-    // next genome instead.
+    // Windows that work on this genome alone, as the new gene dialogs and the notes viewers do; the
+    // map, crossover and library windows follow the next genome instead.
     std::vector<wxWindow*> owned;
     for (wxWindow* topLevel : wxTopLevelWindows)
     {
-        if (dynamic_cast<NewGeneDialog*>(topLevel) && topLevel->GetParent() &&
-            wxGetTopLevelParent(topLevel->GetParent()) == this)
+        if ((dynamic_cast<NewGeneDialog*>(topLevel) || dynamic_cast<NotesViewerDialog*>(topLevel)) &&
+            topLevel->GetParent() && wxGetTopLevelParent(topLevel->GetParent()) == this)
             owned.push_back(topLevel);
     }
     for (wxWindow* window : owned)

@@ -1,6 +1,7 @@
 #include "ui/Prompt.h"
 
 #include <wx/aboutdlg.h>
+#include <wx/colordlg.h>
 #include <wx/dialog.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
@@ -67,6 +68,16 @@ public:
     }
 
     int ShowModalDialog(wxDialog& dialog) override { return dialog.ShowModal(); }
+    std::optional<wxColour> ChooseColour(wxWindow* parent, const wxColour& start) override
+    {
+        wxColourData data;
+        data.SetChooseFull(true);
+        data.SetColour(start);
+        wxColourDialog dialog(parent, &data);
+        if (dialog.ShowModal() != wxID_OK)
+            return std::nullopt;
+        return dialog.GetColourData().GetColour();
+    }
 
     void OpenWebPage(const wxString& address) override { wxLaunchDefaultBrowser(address); }
     void ShowAboutBox(const wxAboutDialogInfo& info, wxWindow* parent) override { wxAboutBox(info, parent); }

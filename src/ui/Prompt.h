@@ -2,6 +2,10 @@
 
 #include <wx/string.h>
 
+#include <optional>
+
+#include <wx/colour.h>
+
 class wxAboutDialogInfo;
 class wxDialog;
 class wxWindow;
@@ -64,6 +68,8 @@ public:
     virtual wxString ChooseFile(const FileChoice& choice) = 0;
     // Shows one of the program's own dialogs modally and gives the button that ended it.
     virtual int ShowModalDialog(wxDialog& dialog) = 0;
+    // The colour chooser with its full palette, starting at the colour; none when cancelled.
+    virtual std::optional<wxColour> ChooseColour(wxWindow* parent, const wxColour& start) = 0;
     // Both hand the address over as one argument, never through a shell; failures are ignored.
     virtual void OpenWebPage(const wxString& address) = 0;
     virtual void OpenFolder(const wxString& path) = 0;

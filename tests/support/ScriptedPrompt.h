@@ -31,6 +31,8 @@ public:
     // An empty path stands for Cancel.
     void AnswerFile(const wxString& path) { fileAnswers.push_back(path); }
     void AnswerDialog(DialogAnswer answer) { dialogAnswers.push_back(std::move(answer)); }
+    // None stands for Cancel.
+    void AnswerColour(std::optional<wxColour> colour) { colourAnswers.push_back(colour); }
 
     PromptAnswer ShowMessage(const PromptMessage& message) override
     {
@@ -83,15 +85,32 @@ public:
         return answer(dialog);
     }
 
+    std::optional<wxColour> ChooseColour(wxWindow*, const wxColour& start) override
+    {
+        colourStarts.push_back(start);
+        if (colourAnswers.empty())
+        {
+            ADD_FAILURE() << "unexpected colour dialog";
+            return std::nullopt;
+        }
+        const std::optional<wxColour> colour = colourAnswers.front();
+        colourAnswers.pop_front();
+        return colour;
+    }
+
     void OpenWebPage(const wxString& address) override { openedPages.push_back(address); }
     void OpenFolder(const wxString& path) override { openedFolders.push_back(path); }
     void ShowAboutBox(const wxAboutDialogInfo& info, wxWindow*) override { aboutBoxes.push_back(info); }
 
-    bool AllAnswersUsed() const { return answers.empty() && fileAnswers.empty() && dialogAnswers.empty(); }
+    bool AllAnswersUsed() const
+    {
+        return answers.empty() && fileAnswers.empty() && dialogAnswers.empty() && colourAnswers.empty();
+    }
 
     std::vector<PromptMessage> messages;
     std::vector<FileChoice> fileChoices;
     std::vector<wxString> dialogTitles;
+    std::vector<wxColour> colourStarts;
     std::vector<wxString> openedPages;
     std::vector<wxString> openedFolders;
     std::vector<wxAboutDialogInfo> aboutBoxes;
@@ -102,4 +121,5 @@ private:
     std::deque<std::optional<PromptAnswer>> answers;
     std::deque<wxString> fileAnswers;
     std::deque<DialogAnswer> dialogAnswers;
+    std::deque<std::optional<wxColour>> colourAnswers;
 };
