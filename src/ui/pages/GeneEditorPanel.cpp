@@ -55,9 +55,11 @@ public:
     // painted before it is done.
     bool ProcessEvent(wxEvent& event) override
     {
+        // The page is asked only for these events: others, the list's destroy event among them,
+        // also come while the page is being destroyed.
         const wxEventType type = event.GetEventType();
-        if (page->IsSelectingRows() &&
-            (type == wxEVT_LIST_ITEM_SELECTED || type == wxEVT_LIST_ITEM_DESELECTED))
+        if ((type == wxEVT_LIST_ITEM_SELECTED || type == wxEVT_LIST_ITEM_DESELECTED) &&
+            page->IsSelectingRows())
             return true;
         return DarkModeListCtrl::ProcessEvent(event);
     }
