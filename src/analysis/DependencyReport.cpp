@@ -115,11 +115,9 @@ void CheckDeletion(const std::vector<Gene*>& genes, const Genome* genome, Depend
     if (!genome || genes.empty())
         return;
     const GeneSet deleted(genes.begin(), genes.end());
-    const bool deletesLobeOrPose = std::any_of(genes.begin(), genes.end(),
-                                               [](const Gene* gene) {
-                                                   return dynamic_cast<const BrainLobeGene*>(gene) ||
-                                                          dynamic_cast<const PoseGene*>(gene);
-                                               });
+    const bool deletesLobeOrPose = std::any_of(
+        genes.begin(), genes.end(),
+        [](const Gene* gene) { return GeneOfClass<BrainLobeGene>(gene) || GeneOfClass<PoseGene>(gene); });
     if (!deletesLobeOrPose)
         return;
 

@@ -67,14 +67,14 @@ void GeneReferenceResolver::BuildLookups()
     for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
     {
         Gene* gene = genome->GetGene(p);
-        if (auto* lobe = dynamic_cast<BrainLobeGene*>(gene))
+        if (auto* lobe = GeneOfClass<BrainLobeGene>(gene))
             lobesById[lobe->lobeId].push_back(lobe);
-        else if (auto* pose = dynamic_cast<PoseGene*>(gene))
+        else if (auto* pose = GeneOfClass<PoseGene>(gene))
             posesByNumber[pose->GetPoseNumber()].push_back(pose);
     }
     for (Gene* gene : genome->GetGenesOfClass<BrainLobeGene>())
     {
-        auto* lobe = dynamic_cast<BrainLobeGene*>(gene);
+        auto* lobe = GeneOfClass<BrainLobeGene>(gene);
         if (!lobe)
             continue;
         lobesByTissue[lobe->tissue].push_back(lobe);
@@ -102,7 +102,7 @@ const GeneReferenceResolver::LobeOrder& GeneReferenceResolver::GetLobeOrder(cons
         LobeGeneSet lobesLeftOut;
         for (const Gene* gene : *excluded)
         {
-            if (const auto* lobe = dynamic_cast<const BrainLobeGene*>(gene))
+            if (const auto* lobe = GeneOfClass<BrainLobeGene>(gene))
                 lobesLeftOut.insert(lobe);
         }
         excludedLobeOrder = build(&lobesLeftOut);
@@ -302,8 +302,7 @@ const std::vector<Gene*>& GeneReferenceResolver::FindTransitiveDependencies(cons
 std::vector<Gene*> GeneReferenceResolver::FindDependents(const Gene* gene)
 {
     std::vector<Gene*> dependents;
-    if (!gene || !genome ||
-        (!dynamic_cast<const BrainLobeGene*>(gene) && !dynamic_cast<const PoseGene*>(gene)))
+    if (!gene || !genome || (!GeneOfClass<BrainLobeGene>(gene) && !GeneOfClass<PoseGene>(gene)))
         return dependents;
     for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
     {
@@ -372,7 +371,7 @@ std::vector<Gene*> GeneReferenceResolver::OrderByDependencies(const std::vector<
 
     // Lobes, then poses, each in genome order; every other gene keeps its place among the others.
     const auto rank = [](const Gene* gene) {
-        return dynamic_cast<const BrainLobeGene*>(gene) ? 0 : dynamic_cast<const PoseGene*>(gene) ? 1 : 2;
+        return GeneOfClass<BrainLobeGene>(gene) ? 0 : GeneOfClass<PoseGene>(gene) ? 1 : 2;
     };
     const auto position = [this](const Gene* gene) -> std::int32_t
     { return genome ? genome->FindGeneIndex(genome->FindGeneByUniqueID(gene->GetUniqueID())) : 0; };

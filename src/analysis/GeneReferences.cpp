@@ -35,12 +35,12 @@ void AddTractEnd(std::vector<GeneReference>& references, const char* key, const 
 std::vector<GeneReference> CollectGeneReferences(const Gene* gene)
 {
     std::vector<GeneReference> references;
-    if (const auto* tract = dynamic_cast<const BrainTractGene*>(gene))
+    if (const auto* tract = GeneOfClass<BrainTractGene>(gene))
     {
         AddTractEnd(references, "SrcLobeID", tract->sourceLobeId);
         AddTractEnd(references, "DstLobeID", tract->destinationLobeId);
     }
-    else if (const auto* instinct = dynamic_cast<const InstinctGene*>(gene))
+    else if (const auto* instinct = GeneOfClass<InstinctGene>(gene))
     {
         for (std::size_t i = 0; i < InstinctGene::InputCount; ++i)
         {
@@ -50,7 +50,7 @@ std::vector<GeneReference> CollectGeneReferences(const Gene* gene)
                                                      false));
         }
     }
-    else if (const auto* neuroEmitter = dynamic_cast<const NeuroEmitterGene*>(gene))
+    else if (const auto* neuroEmitter = GeneOfClass<NeuroEmitterGene>(gene))
     {
         for (std::size_t i = 0; i < NeuroEmitterGene::InputCount; ++i)
         {
@@ -60,19 +60,19 @@ std::vector<GeneReference> CollectGeneReferences(const Gene* gene)
                                                      false));
         }
     }
-    else if (const auto* receptor = dynamic_cast<const ReceptorGene*>(gene))
+    else if (const auto* receptor = GeneOfClass<ReceptorGene>(gene))
     {
         if (receptor->GetOrgan() == BrainOrgan)
             references.push_back(NumberReference(GeneReferenceKind::LobeByTissue, "ReceptorTissue",
                                                  receptor->GetTissue(), true));
     }
-    else if (const auto* emitter = dynamic_cast<const EmitterGene*>(gene))
+    else if (const auto* emitter = GeneOfClass<EmitterGene>(gene))
     {
         if (emitter->GetOrgan() == BrainOrgan)
             references.push_back(NumberReference(GeneReferenceKind::LobeByTissue, "EmitterTissue",
                                                  emitter->GetTissue(), true));
     }
-    else if (const auto* lobe = dynamic_cast<const BrainLobeGene*>(gene))
+    else if (const auto* lobe = GeneOfClass<BrainLobeGene>(gene))
     {
         const GameVersion* version = lobe->GetGameVersion();
         if (!version || version->GetVersionNumber() > 2)
@@ -86,7 +86,7 @@ std::vector<GeneReference> CollectGeneReferences(const Gene* gene)
                                                      dendrite.source, true));
         }
     }
-    else if (const auto* gait = dynamic_cast<const GaitGene*>(gene))
+    else if (const auto* gait = GeneOfClass<GaitGene>(gene))
     {
         for (int i = 0; i < GaitGene::PoseCount; ++i)
         {

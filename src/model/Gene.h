@@ -77,6 +77,8 @@ public:
     virtual std::vector<FieldDifference> GetFieldDifferences(const Gene& other) const;
     // The first DNA generation whose genomes have this gene type.
     virtual std::int32_t GetMinimumGameVersion() const = 0;
+    // The gene type table's row of the gene's class; null for a class outside the table.
+    virtual const GeneTypeInfo* GetClassTypeInfo() const { return nullptr; }
 
     std::string GetShortTypeName() const;
     std::string GetTypeName() const;

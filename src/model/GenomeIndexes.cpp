@@ -33,13 +33,14 @@ void Genome::RebuildTypeIndexes() const
 {
     typeSubtypeIndex.clear();
     lobesByTissueIndex.clear();
-    // The same pass refreshes the unique-ID index.
-    RebuildUniqueIDIndex();
+    // The same pass refreshes the unique-ID index when the genome could not keep it.
+    if (!uniqueIDIndexValid)
+        RebuildUniqueIDIndex();
     for (const auto& gene : genes)
     {
         const std::uint32_t key = static_cast<std::uint32_t>(gene->GetType()) * 256u + gene->GetSubtype();
         typeSubtypeIndex[key].push_back(gene.get());
-        if (auto* lobe = dynamic_cast<BrainLobeGene*>(gene.get()))
+        if (auto* lobe = GeneOfClass<BrainLobeGene>(gene.get()))
             lobesByTissueIndex[lobe->GetTissue()].push_back(lobe);
     }
     typeIndexesValid = true;

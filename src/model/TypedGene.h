@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <type_traits>
 
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
@@ -15,6 +16,7 @@ public:
 
     std::string GetClassName() const final { return std::string(TypeInfo().className); }
     std::int32_t GetMinimumGameVersion() const final { return TypeInfo().firstGeneration; }
+    const GeneTypeInfo* GetClassTypeInfo() const final { return &TypeInfo(); }
     std::unique_ptr<Gene> Clone() const final { return CloneOf(static_cast<const GeneClass&>(*this)); }
 
 protected:
@@ -25,3 +27,17 @@ protected:
     }
     TypedGene(const TypedGene&) = default;
 };
+
+// The gene as the class, or null. One look at the class row of the gene, where a dynamic_cast
+// compares type names up the class tree: passes over every gene of a large genome make it often.
+template <typename GeneClass> const GeneClass* GeneOfClass(const Gene* gene)
+{
+    static_assert(std::is_base_of_v<TypedGene<GeneClass>, GeneClass>, "a class of the gene type table");
+    return gene && gene->GetClassTypeInfo() == &GeneClass::TypeInfo() ? static_cast<const GeneClass*>(gene)
+                                                                      : nullptr;
+}
+
+template <typename GeneClass> GeneClass* GeneOfClass(Gene* gene)
+{
+    return const_cast<GeneClass*>(GeneOfClass<GeneClass>(static_cast<const Gene*>(gene)));
+}

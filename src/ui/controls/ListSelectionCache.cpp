@@ -7,8 +7,12 @@
 
 std::vector<long> ListSelectionCache::GetSelectedRows(const wxListCtrl& list)
 {
-    if (!MatchesList(list))
+    // As many rows selected as noted, and every noted row among them: then they are the same rows.
+    const bool sameCount = static_cast<long>(rows.size()) == list.GetSelectedItemCount() &&
+                           (rows.empty() || rows.back() < list.GetItemCount());
+    if (!sameCount || (!checked && !AllSelected(list)))
         ScanList(list);
+    checked = true;
     return rows;
 }
 
@@ -32,13 +36,11 @@ void ListSelectionCache::NoteAllSelected(long rowCount)
 {
     rows.resize(static_cast<std::size_t>(std::max(0L, rowCount)));
     std::iota(rows.begin(), rows.end(), 0L);
+    checked = true;
 }
 
-bool ListSelectionCache::MatchesList(const wxListCtrl& list) const
+bool ListSelectionCache::AllSelected(const wxListCtrl& list) const
 {
-    // As many rows selected as noted, and every noted row among them: then they are the same rows.
-    if (static_cast<long>(rows.size()) != list.GetSelectedItemCount())
-        return false;
     const long rowCount = list.GetItemCount();
     return std::all_of(rows.begin(), rows.end(),
                        [&list, rowCount](long row)

@@ -7,9 +7,10 @@ class wxListCtrl;
 // The selected rows of a list control, read without asking the control about every row: the
 // toolkit's generic list answers a row's state by searching its whole selection, so a scan of a
 // long list with many rows selected costs rows times selected rows. The rows noted here follow the
-// selection events and the selections the owner makes, and every read checks them against the
-// control first (the selected count, and each noted row still selected). A change the control
-// made without an event, such as a range selected with Shift, costs one scan, never a wrong answer.
+// selection events and the selections the owner makes. A change the control makes without an
+// event, such as a range selected with Shift, comes from the user's clicks and keys: the owner
+// says so through NoteSilentChange, and the next read checks each noted row against the control.
+// Every read compares the selected count; a mismatch costs one scan, never a wrong answer.
 class ListSelectionCache
 {
 public:
@@ -18,14 +19,24 @@ public:
 
     void NoteSelected(long row);
     void NoteDeselected(long row);
-    void NoteCleared() { rows.clear(); }
-    // Every one of the list's rows selected.
+    // After the owner cleared the list's selection.
+    void NoteCleared()
+    {
+        rows.clear();
+        checked = true;
+    }
+    // After the owner selected every one of the list's rows.
     void NoteAllSelected(long rowCount);
+    // The list may have changed its selection without an event.
+    void NoteSilentChange() { checked = false; }
 
 private:
-    bool MatchesList(const wxListCtrl& list) const;
+    // Every noted row still selected.
+    bool AllSelected(const wxListCtrl& list) const;
     void ScanList(const wxListCtrl& list);
 
     // Ascending, each once.
     std::vector<long> rows;
+    // The rows are the list's, unless it changed them without an event since.
+    bool checked = false;
 };

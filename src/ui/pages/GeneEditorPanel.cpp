@@ -49,8 +49,25 @@ public:
         }
     }
 
+    // The generic list reads every column of a row for the event of each row the page selects,
+    // and sends that event up through every parent: with thousands of rows selected at once that
+    // cost more than the rest of the rebuild. The page notes those rows itself, and nothing is
+    // painted before it is done.
+    bool ProcessEvent(wxEvent& event) override
+    {
+        // The page is asked only for these events: others, the list's destroy event among them,
+        // also come while the page is being destroyed.
+        const wxEventType type = event.GetEventType();
+        if ((type == wxEVT_LIST_ITEM_SELECTED || type == wxEVT_LIST_ITEM_DESELECTED) &&
+            page->IsSelectingRows())
+            return true;
+        return DarkModeListCtrl::ProcessEvent(event);
+    }
+
     wxString OnGetItemText(long row, long column) const override
     {
+        if (page->IsSelectingRows())
+            return {};
         GeneListRows& rows = page->GetRows();
         // The page may be painted after its genome was replaced and before the rows follow.
         if (row < 0 || !rows.GetGenome() || rows.GetGenome() != page->GetGenome() ||
@@ -60,6 +77,11 @@ public:
     }
 
 protected:
+    wxItemAttr* OnGetItemAttr(long row) const override
+    {
+        return page->IsSelectingRows() ? nullptr : DarkModeListCtrl::OnGetItemAttr(row);
+    }
+
     wxItemAttr* CellAttr(long row, long) const override
     {
         attr = wxItemAttr();
@@ -149,6 +171,23 @@ GeneEditorPanel::GeneEditorPanel(wxWindow* parent) : BasePanel(parent)
     };
     list->Bind(wxEVT_LIST_ITEM_SELECTED, selectionChanged);
     list->Bind(wxEVT_LIST_ITEM_DESELECTED, selectionChanged);
+    // The list selects ranges, and clears its selection for a plain click, without an event per row.
+    const auto noteInput = [this](const auto& types)
+    {
+        for (const auto& type : types)
+            for (wxWindow* target : {static_cast<wxWindow*>(list), list->GetRowsWindow()})
+                target->Bind(type,
+                             [this](wxEvent& event)
+                             {
+                                 listSelection.NoteSilentChange();
+                                 event.Skip();
+                             });
+    };
+    noteInput(std::array{wxEVT_LEFT_DOWN, wxEVT_LEFT_UP, wxEVT_LEFT_DCLICK, wxEVT_MIDDLE_DOWN,
+                         wxEVT_MIDDLE_UP, wxEVT_MIDDLE_DCLICK, wxEVT_RIGHT_DOWN, wxEVT_RIGHT_UP,
+                         wxEVT_RIGHT_DCLICK, wxEVT_AUX1_DOWN, wxEVT_AUX1_UP, wxEVT_AUX1_DCLICK,
+                         wxEVT_AUX2_DOWN, wxEVT_AUX2_UP, wxEVT_AUX2_DCLICK});
+    noteInput(std::array{wxEVT_KEY_DOWN, wxEVT_KEY_UP, wxEVT_CHAR, wxEVT_CHAR_HOOK});
     list->Bind(wxEVT_LIST_ITEM_FOCUSED, &GeneEditorPanel::OnListItemFocused, this);
     list->Bind(wxEVT_LIST_ITEM_ACTIVATED,
                [this](wxListEvent&)

@@ -222,6 +222,8 @@ public:
     int GetRebuildCount() const { return rebuildCount; }
     wxListCtrl* GetList() const;
     GeneListRows& GetRows() { return rows; }
+    // Whether the page is changing the list's selection itself, noting the rows as it goes.
+    bool IsSelectingRows() const { return rebuilding; }
 
 private:
     void CreateControls();

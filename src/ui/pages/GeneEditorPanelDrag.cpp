@@ -210,6 +210,7 @@ void GeneEditorPanel::GeneDropTarget::OnLeave()
     wxListCtrl* list = page->GetList();
     list->Freeze();
     list->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+    page->listSelection.NoteCleared();
     for (long row : savedSelection)
         if (row >= 0 && row < list->GetItemCount())
             list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);

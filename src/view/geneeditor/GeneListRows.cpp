@@ -1,7 +1,6 @@
 #include "view/geneeditor/GeneListRows.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <map>
 #include <set>
 
@@ -183,8 +182,10 @@ bool GeneListRows::RowPassesFilter(const Gene& gene, std::size_t position)
     auto found = searchTexts.find(position);
     if (found == searchTexts.end())
     {
-        char id[16];
-        std::snprintf(id, sizeof id, "%04d", static_cast<int>(gene.GetId()));
+        // The ID as four digits, as the list shows it.
+        const int value = gene.GetId();
+        const std::string id{'0', static_cast<char>('0' + value / 100),
+                             static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
         SearchTexts entry{{FoldToLowerCase(GetDisplayName(gene)), FoldToLowerCase(GetTypeLabel(gene)), id,
                            FoldToLowerCase(GetGeneSwitchOnText(gene)),
                            FoldToLowerCase(FormatGeneSexLetter(gene)), std::to_string(position)}};

@@ -244,7 +244,8 @@ TEST_F(ControlsTest, a_virtual_lists_cell_colours_reach_the_toolkits_rows)
     EXPECT_NE(list->GetItemBackgroundColour(0), wxColour(10, 20, 30));
 }
 
-// The cache hears of none of these changes: every read must still give the list's own selection.
+// The cache hears of none of these changes, only that the list may have changed without an
+// event: every read must still give the list's own selection.
 TEST_F(ControlsTest, a_selection_cache_reads_changes_it_was_not_told_of)
 {
     class RowList final : public wxListCtrl
@@ -269,17 +270,23 @@ TEST_F(ControlsTest, a_selection_cache_reads_changes_it_was_not_told_of)
     // As many rows as before, one of them another.
     select(40, false);
     select(7, true);
+    cache.NoteSilentChange();
     EXPECT_EQ(cache.GetSelectedRows(*list), (std::vector<long>{2, 7}));
+    // A wrong count is found without being told.
     cache.NoteAllSelected(100);
     EXPECT_EQ(cache.GetSelectedRows(*list), (std::vector<long>{2, 7}));
     list->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
     EXPECT_EQ(cache.GetSelectedRows(*list).size(), 100U);
     // Rows noted beyond a shortened list.
     list->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+    cache.NoteCleared();
     select(1, true);
-    cache.NoteSelected(150);
+    select(80, true);
+    cache.NoteSelected(1);
+    cache.NoteSelected(80);
     list->SetItemCount(50);
-    EXPECT_EQ(cache.GetSelectedRows(*list), (std::vector<long>{1}));
+    select(3, true);
+    EXPECT_EQ(cache.GetSelectedRows(*list), (std::vector<long>{1, 3}));
 }
 
 TEST_F(ControlsTest, map_ticks_name_their_gene_and_a_click_shows_it)

@@ -782,6 +782,10 @@ TEST_F(GeneEditorPanelTest, a_range_selection_sets_the_sidebar_as_a_control_clic
     click(6, true);
     EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{2, 3, 4, 5, 6}));
     EXPECT_TRUE(RunEventsUntil([&] { return !oneSelected(); }, 2000));
+    // Another range of as many rows.
+    click(10, false);
+    click(14, true);
+    EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{10, 11, 12, 13, 14}));
 }
 
 TEST_F(GeneEditorPanelTest, jumping_to_a_gene_and_selecting_pasted_rows_centre_them_in_the_view)

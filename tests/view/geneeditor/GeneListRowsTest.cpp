@@ -5,6 +5,7 @@
 #include "analysis/AnalysisGenomes.h"
 #include "model/GeneFactory.h"
 #include "model/genes/GenusGene.h"
+#include "view/geneeditor/TextCase.h"
 
 namespace
 {
@@ -46,6 +47,26 @@ TEST(GeneListRows, PlainTextAndKeyedFiltersNarrowTheRows)
     rows.SetFilter("");
     rows.Rebuild();
     EXPECT_EQ(rows.GetRowCount(), 4u);
+}
+
+TEST(GeneListRows, SearchTextsFoldOnlyLettersAndKeepOtherBytes)
+{
+    struct Case
+    {
+        std::string text, lower, upper;
+    };
+    // The neighbours of both letter ranges stay; so does a sign past ASCII, which has no case.
+    const Case cases[] = {
+        {"", "", ""},
+        {"@AZ[`az{", "@az[`az{", "@AZ[`AZ{"},
+        {"Lobe 0012: Driv", "lobe 0012: driv", "LOBE 0012: DRIV"},
+        {"Turn 90\xc2\xb0", "turn 90\xc2\xb0", "TURN 90\xc2\xb0"},
+    };
+    for (const Case& c : cases)
+    {
+        EXPECT_EQ(FoldToLowerCase(c.text), c.lower) << c.text;
+        EXPECT_EQ(FoldToUpperCase(c.text), c.upper) << c.text;
+    }
 }
 
 TEST(GeneListRows, SortingStaysAcrossRebuildsAndNamesFollowChanges)
