@@ -724,7 +724,7 @@ void MainWindow::MutateGenome(bool preferSelectedGenes)
     GenomeMutator& mutator = GetGenomeMutator();
     MutationChoice choice;
     if (!mutator.AskParameters(this, *genome, selected, preferSelectedGenes && !selected.empty(),
-                               offerSavedGenome, filePath, choice))
+                               offerSavedGenome, GetFilePath(), choice))
         return;
 
     std::unique_ptr<Genome> savedGenome;
