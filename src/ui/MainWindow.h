@@ -151,6 +151,9 @@ public:
     void UpdateNameListMenuItems(int pageIndex);
 
     const wxString& GetFilePath() const override { return filePath; }
+    // The container the genome was taken from and the genome's name in it; empty for a ".gen" file.
+    const wxString& GetContainerPath() const { return containerPath; }
+    const wxString& GetContainerGenomeName() const { return containerGenomeName; }
     int GetWindowNumber() const { return windowNumber; }
     bool IsLiveGenome() const override { return document.IsLiveGenome(); }
     CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }
