@@ -2,7 +2,6 @@
 #include "analysis/ComparisonReports.h"
 
 #include <charconv>
-#include <cstdio>
 #include <ctime>
 #include <span>
 
@@ -10,6 +9,7 @@
 #include "io/AtomicFile.h"
 #include "model/GameVersion.h"
 #include "utils/BuildSettings.h"
+#include "utils/NumberText.h"
 
 namespace
 {
@@ -270,9 +270,7 @@ bool ComparisonResult::ExportHtml(const std::vector<GeneDifference>& shown, bool
     out += "<h1>Genome Comparison Report</h1>\n<div class=\"summary-box\">\n<h2>Summary</h2>\n";
     AppendGenomeLine(out, "Left genome", leftName, leftGeneCount, leftGenome.get());
     AppendGenomeLine(out, "Right genome", rightName, rightGeneCount, rightGenome.get());
-    char similarity[32];
-    std::snprintf(similarity, sizeof similarity, "%.1f", ComputeSimilarity());
-    out += std::string("<p><strong>Similarity:</strong> ") + similarity + "%</p>\n";
+    out += "<p><strong>Similarity:</strong> " + FormatFixed(ComputeSimilarity(), 1) + "%</p>\n";
     const GameVersion* leftVersion = leftGenome ? leftGenome->GetGameVersion() : nullptr;
     const GameVersion* rightVersion = rightGenome ? rightGenome->GetGameVersion() : nullptr;
     if (leftVersion && rightVersion && leftVersion->GetVersionNumber() != rightVersion->GetVersionNumber())

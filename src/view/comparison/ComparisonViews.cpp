@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 #include "model/GameVersion.h"
@@ -13,6 +12,7 @@
 #include "model/genes/EmitterGene.h"
 #include "model/genes/ReactionGene.h"
 #include "model/genes/ReceptorGene.h"
+#include "utils/NumberText.h"
 #include "utils/TextEncoding.h"
 
 namespace
@@ -169,9 +169,7 @@ std::string FormatComparisonStatus(const ComparisonResult& result)
 
 std::string FormatSimilarity(const ComparisonResult& result)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f%% similar", result.ComputeSimilarity());
-    return text;
+    return FormatFixed(result.ComputeSimilarity(), 1) + "% similar";
 }
 
 std::pair<std::string, std::string> OpenCommandLabels(long openMode)
