@@ -1,6 +1,5 @@
 // Matching two genomes gene by gene.
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <string>
 #include <tuple>
@@ -285,14 +284,30 @@ TEST(GeneDifferenceTypeName, names_follow_the_comparisons_own_table)
 
 TEST_F(GenomeComparisonTest, large_groups_of_one_key_are_paired_in_order)
 {
-    auto left = MakeGenome(C3());
-    for (std::size_t k = 0; k < 2000; ++k)
-        AddReceptor(*left, 5, static_cast<std::uint8_t>(k % 7));
-    auto right = left->Clone();
-    const auto start = std::chrono::steady_clock::now();
-    const ComparisonResult result = Compare(std::move(left), std::move(right));
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
-    EXPECT_TRUE(result.FilterDifferences(false, false).empty());
+    // The right group lacks the left group's first gene. Paired by cost, that gene is the one
+    // removed; beyond the cap the i-th pairs with the i-th, so every pair differs and the last
+    // left gene is the one removed.
+    for (const std::size_t size : {MaximumCostPairedGroup, MaximumCostPairedGroup + 1})
+    {
+        auto left = MakeGenome(C3());
+        auto right = MakeGenome(C3());
+        for (std::size_t k = 0; k < size; ++k)
+            AddReceptor(*left, 5, static_cast<std::uint8_t>(k));
+        for (std::size_t k = 1; k < size; ++k)
+            AddReceptor(*right, 5, static_cast<std::uint8_t>(k));
+        const ComparisonResult result = Compare(std::move(left), std::move(right));
+        const bool inOrder = size > MaximumCostPairedGroup;
+        const DifferenceCounts counts = result.CountDifferences();
+        EXPECT_EQ(counts.removed, 1) << size;
+        EXPECT_EQ(counts.modified, inOrder ? static_cast<std::int32_t>(size) - 1 : 0) << size;
+        for (const GeneDifference& difference : result.differences)
+        {
+            if (difference.kind == DifferenceKind::REMOVED)
+            {
+                EXPECT_EQ(difference.leftPosition, inOrder ? static_cast<std::int32_t>(size) - 1 : 0) << size;
+            }
+        }
+    }
 }
 
 TEST_F(GenomeComparisonTest, a_genome_matches_its_own_copy_inside_a_creature_file)
