@@ -5,7 +5,9 @@
 // paste of 1,000 and 2,000 matching genes into 10,000; at 1,000, 10,000 and 50,000 genes a delete
 // and a move of a tenth of the genes selected, a filter, a sort by a header click, a refresh), and
 // how long the Genotype page takes to refresh over a 20,000-gene genome and the Organ View page to
-// rebuild over a 10,000-gene genome. Needs a display: run it under xvfb-run.
+// rebuild over a 10,000-gene genome, and how long the comparison window takes from its opening to
+// its painted views over two 10,000-gene genome files that differ in 100 genes. Needs a display:
+// run it under xvfb-run.
 #include <chrono>
 #include <filesystem>
 #include <numeric>
@@ -27,6 +29,7 @@
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "model/GenomeWriter.h"
+#include "ui/ComparisonWindow.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/pages/BasePanel.h"
@@ -463,6 +466,52 @@ void BM_OrganViewRebuildOf10000Genes(benchmark::State& state)
     fs::remove_all(fs::path(path).parent_path());
 }
 BENCHMARK(BM_OrganViewRebuildOf10000Genes)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// The two files of a comparison: gene kinds in turn with ids counting up within each kind, as
+// keys repeat in a real genome, and a copy with every hundredth gene edited.
+std::pair<std::string, std::string> WriteComparedGenomes()
+{
+    static const int kinds[][2] = {{1, 0}, {1, 1}, {1, 2}, {2, 0}, {2, 5}, {0, 2}, {3, 0}, {1, 3}};
+    const GameVersion* version = GameVersionRegistry::Instance().GetC3();
+    Genome genome;
+    genome.SetGameVersion(version);
+    for (std::size_t index = 0; index < GeneCount; ++index)
+    {
+        const auto& kind = kinds[index % std::size(kinds)];
+        std::unique_ptr<Gene> gene = CreateGene(kind[0], kind[1]);
+        gene->SetId(static_cast<std::uint8_t>(index / std::size(kinds)));
+        genome.AddGene(std::move(gene));
+    }
+    const fs::path folder =
+        fs::temp_directory_path() / ("brannock-window-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string left = (folder / "left.gen").string();
+    const std::string right = (folder / "right.gen").string();
+    GenomeWriter writer(version);
+    SaveGenomeFile(writer, left, genome);
+    for (std::size_t position = 0; position < GeneCount; position += GeneCount / 100)
+        genome.GetGene(position)->SetGeneration(7);
+    SaveGenomeFile(writer, right, genome);
+    return {left, right};
+}
+
+void BM_ComparisonWindowOfLargeGenomesUntilPainted(benchmark::State& state)
+{
+    const auto [left, right] = WriteComparedGenomes();
+    for (auto _ : state)
+    {
+        auto* window =
+            new ComparisonWindow(nullptr, wxString::FromUTF8(left), wxString::FromUTF8(right), false, false);
+        window->ShowUnlessClosed();
+        window->Update();
+        state.PauseTiming();
+        window->Destroy();
+        RunEvents();
+        state.ResumeTiming();
+    }
+    fs::remove_all(fs::path(left).parent_path());
+}
+BENCHMARK(BM_ComparisonWindowOfLargeGenomesUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 } // namespace
 

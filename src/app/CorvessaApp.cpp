@@ -196,8 +196,8 @@ bool CorvessaApp::OnInit()
 
     if (!firstFile.empty() && !secondFile.empty())
     {
-        auto* comparison = new ComparisonWindow(nullptr, nullptr, firstFile, secondFile, false, false);
-        comparison->Show();
+        auto* comparison = new ComparisonWindow(nullptr, firstFile, secondFile, false, false);
+        comparison->ShowUnlessClosed();
     }
     else
     {

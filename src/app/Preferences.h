@@ -46,8 +46,8 @@ public:
     void MigrateGeneLibraryRegistryKeys();
 
     bool ReadCompareColumnSetting(const std::string& view, const std::string& column,
-                                  bool shownByDefault) const;
-    void WriteCompareColumnSetting(const std::string& view, const std::string& column, bool shown);
+                                  bool shownByDefault) const override;
+    void WriteCompareColumnSetting(const std::string& view, const std::string& column, bool shown) override;
     std::string ReadLastShownCrashReport() const;
     void WriteLastShownCrashReport(const std::string& fileName);
 

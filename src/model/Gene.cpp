@@ -4,6 +4,7 @@
 
 #include "model/GameVersion.h"
 #include "model/GeneDetailsText.h"
+#include "model/GeneKey.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 
@@ -42,6 +43,11 @@ std::string Gene::GetShortTypeName() const
 {
     const GeneTypeInfo* info = FindGeneTypeInfo(type, subtype);
     return std::string(info ? info->shortName : "Unknown");
+}
+
+GeneKey GeneKey::Of(const Gene& gene)
+{
+    return GeneKey{gene.GetType(), gene.GetSubtype(), gene.GetId()};
 }
 
 std::string Gene::GetTypeName() const

@@ -150,6 +150,9 @@ public:
     void UpdateNameListMenuItems(int pageIndex);
 
     wxString GetFilePath() const override { return wxString::FromUTF8(document.GetFilePath()); }
+    // The container the genome was taken from and the genome's name in it; empty for a ".gen" file.
+    wxString GetContainerPath() const { return wxString::FromUTF8(document.GetContainerPath()); }
+    wxString GetContainerGenomeName() const { return wxString::FromUTF8(document.GetContainerGenomeName()); }
     int GetWindowNumber() const { return windowNumber; }
     bool IsLiveGenome() const override { return document.IsLiveGenome(); }
     CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }

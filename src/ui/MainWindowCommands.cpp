@@ -411,8 +411,7 @@ void MainWindow::OnToolsCompare(wxCommandEvent&)
     choice.wildcard = GenomeFileWildcard();
     const wxString chosen = GetPrompt().ChooseFile(choice);
     if (!chosen.empty())
-        (new ComparisonWindow(this, genome.get(), GetFilePath(), chosen, document.IsLiveGenome(), false))
-            ->Show();
+        (new ComparisonWindow(*this, chosen, false))->ShowUnlessClosed();
 }
 
 void MainWindow::OnToolsOptions(wxCommandEvent&)

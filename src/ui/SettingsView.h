@@ -36,6 +36,12 @@ public:
     virtual std::string GetGeneticsFolder(int game) const = 0;
     virtual std::string GetFirstAvailableGeneticsFolder() const = 0;
     virtual bool GetKeybinding(const std::string& commandId, std::string& accelerator) const = 0;
+    // Whether a column of a comparison view ("Summary", "Details") is shown; a change is written
+    // to the file at once.
+    virtual bool ReadCompareColumnSetting(const std::string& view, const std::string& column,
+                                          bool shownByDefault) const = 0;
+    virtual void WriteCompareColumnSetting(const std::string& view, const std::string& column,
+                                           bool shown) = 0;
 
     // Start folders of the open and save dialogs, never stored.
     std::string lastOpenFolder;

@@ -17,6 +17,9 @@ inline constexpr std::string_view VendorName = "Brannock Project";
 // A page that offers a build for processors without AVX2.
 inline constexpr std::string_view DownloadPageUrl = "https://example.org/brannock/download";
 
+// The program's own page, which reports link to.
+inline constexpr std::string_view ProjectPageUrl = "https://example.org/brannock";
+
 // Where users send crash reports.
 inline constexpr std::string_view SupportAddress = "crash-reports@example.org";
 

@@ -103,9 +103,9 @@ TEST(CorvessaApp, settings_that_cannot_be_saved_are_reported_with_the_cause)
 TEST(CorvessaApp, two_genome_files_open_a_comparison_and_no_main_window)
 {
     TempFolder folder;
-    WriteFileBytes(folder.File("left.creature"), ByteVector{});
-    WriteFileBytes(folder.File("right.gen"), ByteVector{});
-    StartedApp started({folder.File("left.creature"), folder.File("right.gen")});
+    WriteGenomeFile(folder.File("left.gen"), C3(), 2);
+    WriteGenomeFile(folder.File("right.gen"), C3(), 3);
+    StartedApp started({folder.File("left.gen"), folder.File("right.gen")});
     ASSERT_TRUE(started.started);
     EXPECT_TRUE(started.app.GetMainWindows().empty());
     std::vector<ComparisonWindow*> comparisons;
@@ -115,8 +115,9 @@ TEST(CorvessaApp, two_genome_files_open_a_comparison_and_no_main_window)
             comparisons.push_back(comparison);
     }
     ASSERT_EQ(comparisons.size(), 1u);
-    EXPECT_EQ(comparisons[0]->GetTitle(), "Gene Compare");
-    EXPECT_EQ(comparisons[0]->GetLeftPath(), folder.File("left.creature"));
+    EXPECT_EQ(comparisons[0]->GetTitle(), "Gene Compare - left vs right");
+    EXPECT_EQ(comparisons[0]->GetParent(), nullptr);
+    EXPECT_EQ(comparisons[0]->GetLeftPath(), folder.File("left.gen"));
     EXPECT_EQ(comparisons[0]->GetRightPath(), folder.File("right.gen"));
     EXPECT_TRUE(comparisons[0]->IsShown());
 }

@@ -71,8 +71,9 @@ titles="$(titles_after_start "Brannock - [1]" "$program")"
 grep -qxF "Brannock - [1]" <<<"$titles" || fail "no parameters: no window numbered 1"
 grep -q "Gtk-" "$work/out" && fail "no parameters: the toolkit warned: $(grep "Gtk-" "$work/out" | head -3)"
 
-titles="$(titles_after_start "Gene Compare" "$program" "$work/a.gen" "$work/b.gen")"
-grep -qxF "Gene Compare" <<<"$titles" || fail "two files: no comparison window"
+# Two empty files: the comparison window says that the left one does not load.
+titles="$(titles_after_start "Genome Load Error" "$program" "$work/a.gen" "$work/b.gen")"
+grep -qxF "Genome Load Error" <<<"$titles" || fail "two files: the comparison window shows no load error"
 grep -q '^Brannock - \[' <<<"$titles" && fail "two files: a main window opened"
 
 fixtures="${BRANNOCK_FIXTURES:-$(dirname "$0")/../../../shared/fixtures}"
@@ -80,6 +81,10 @@ if [ -f "$fixtures/genomes/c3-lilo.gen" ]; then
   titles="$(titles_after_start "Brannock - [1] c3-lilo" "$program" "$fixtures/genomes/c3-lilo.gen")"
   grep -qxF "Brannock - [1] c3-lilo" <<<"$titles" || fail "c3-lilo.gen: no window titled with the genome"
   grep -q "Gtk-" "$work/out" && fail "c3-lilo.gen: the toolkit warned: $(grep "Gtk-" "$work/out" | head -3)"
+  titles="$(titles_after_start "Gene Compare - c3-lilo vs c3-lilo" "$program" "$fixtures/genomes/c3-lilo.gen" \
+    "$fixtures/genomes/c3-lilo.gen")"
+  grep -qxF "Gene Compare - c3-lilo vs c3-lilo" <<<"$titles" || fail "c3-lilo.gen twice: no comparison of the two"
+  grep -q '^Brannock - \[' <<<"$titles" && fail "c3-lilo.gen twice: a main window opened"
 fi
 
 printf 'not a genome' >"$work/notes.gen"

@@ -620,19 +620,17 @@ void CoverPanel::RunPairTool(PairTool tool)
         if (tool == PairTool::Crossover)
             ShowCrossoverNotAvailable(frame);
         else
-            (new ComparisonWindow(frame, window->GetGenome(), window->GetFilePath(),
-                                  wxString::FromUTF8(decision.second.path), window->IsLiveGenome(),
-                                  decision.second.live))
-                ->Show();
+            ComparisonWindow::OpenAgainstWindow(frame, wxString::FromUTF8(decision.second.path),
+                                                decision.second.live);
         return;
     case PairDecision::Action::RunPair:
         if (tool == PairTool::Crossover)
             ShowCrossoverNotAvailable(frame);
         else
-            (new ComparisonWindow(frame, nullptr, wxString::FromUTF8(decision.first.path),
+            (new ComparisonWindow(nullptr, wxString::FromUTF8(decision.first.path),
                                   wxString::FromUTF8(decision.second.path), decision.first.live,
                                   decision.second.live))
-                ->Show();
+                ->ShowUnlessClosed();
         return;
     }
 }

@@ -6,11 +6,6 @@
 #include "undo/EditHost.h"
 #include "undo/commands/GeneCommand.h"
 
-GeneKey GeneKey::Of(const Gene& gene)
-{
-    return GeneKey{gene.GetType(), gene.GetSubtype(), gene.GetId()};
-}
-
 std::vector<GeneRuleNote> CopyGeneRuleNotes(const Genome& genome, GeneKey key)
 {
     std::vector<GeneRuleNote> copies;

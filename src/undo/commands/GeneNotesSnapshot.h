@@ -5,23 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "model/GeneKey.h"
 #include "model/SVRuleNotesManager.h"
 
 class EditHost;
 class Gene;
 class Genome;
 
-// The gene key that captions, annotations and rule notes are stored under: they belong to the
-// key, not to a gene object, so commands that remove, add or re-key genes carry them along.
-struct GeneKey
-{
-    std::uint8_t type = 0;
-    std::uint8_t subtype = 0;
-    std::uint8_t id = 0;
-
-    static GeneKey Of(const Gene& gene);
-    bool operator==(const GeneKey&) const = default;
-};
+// Captions, annotations and rule notes belong to the gene key, not to a gene object, so commands
+// that remove, add or re-key genes carry them along.
 
 struct CaptionRecord
 {

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <vector>
+
+#include <wx/panel.h>
+#include <wx/treebase.h>
+
+#include "analysis/GenomeComparison.h"
+
+class ComparisonWindow;
+class DarkModeListCtrl;
+class wxCheckBox;
+class wxListEvent;
+class wxSplitterWindow;
+class wxTreeCtrl;
+class wxTreeEvent;
+
+// The "Summary" page of the comparison window: the changed genes, one row each with a coloured
+// marker and a description, sortable by any column; beside them a tree that explains the
+// selected gene and copies as text.
+class ComparisonSummaryView : public wxPanel
+{
+public:
+    ComparisonSummaryView(wxWindow* parent, ComparisonWindow* owner);
+
+    void RefreshDifferences();
+    const GeneDifference* GetSelectedDifference() const { return selected; }
+    void ShowGeneDetails(const GeneDifference* difference);
+
+    DarkModeListCtrl* GetList() const { return list; }
+    wxTreeCtrl* GetTree() const { return tree; }
+    wxCheckBox* GetShowAllFieldsBox() const { return showAllFieldsBox; }
+    const std::vector<GeneDifference>& GetRows() const { return rows; }
+    // The column-table index the list column click sorts by.
+    void SortByColumn(std::size_t column);
+    void ToggleColumn(std::size_t column);
+    void SelectRow(long row);
+    // The text "Copy All" puts on the clipboard.
+    std::string GetTreeText() const;
+
+private:
+    void CreateControls();
+    void SetupColumns();
+    void RebuildList();
+    void AddDifferenceRow(const GeneDifference& difference);
+    void CopyText(const std::string& text);
+
+    void OnGeneSelected(wxListEvent& event);
+    void OnGeneRightClick(wxListEvent& event);
+    void OnColumnClick(wxListEvent& event);
+    void OnColumnHeaderRightClick(wxListEvent& event);
+    void OnShowAllFieldsChanged(wxCommandEvent& event);
+    void OnCopyAll(wxCommandEvent& event);
+    void OnTreeItemRightClick(wxTreeEvent& event);
+
+    ComparisonWindow* owner;
+    wxSplitterWindow* splitter = nullptr;
+    DarkModeListCtrl* list = nullptr;
+    wxTreeCtrl* tree = nullptr;
+    wxCheckBox* showAllFieldsBox = nullptr;
+    const GeneDifference* selected = nullptr;
+    std::vector<GeneDifference> rows;
+    bool showAllFields = false;
+    std::vector<bool> columnVisible;
+    std::vector<int> columnIndex;
+    int sortColumn = -1;
+    bool sortAscending = true;
+    wxTreeItemId menuItem;
+};
