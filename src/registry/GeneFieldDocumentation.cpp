@@ -27,7 +27,8 @@ std::uint8_t TargetGameBit(TargetGame target)
 // Zero for a generation outside 1 to 3, which no record covers.
 std::uint8_t GenerationBit(int generation)
 {
-    return generation >= 1 && generation <= 3 ? static_cast<std::uint8_t>(1u << (generation - 1)) : std::uint8_t{0};
+    return generation >= 1 && generation <= 3 ? static_cast<std::uint8_t>(1u << (generation - 1))
+                                              : std::uint8_t{0};
 }
 
 bool Explains(const GeneFieldDocumentation& record, std::string_view key)

@@ -110,9 +110,8 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnEditJumpToGene, this, IdEditJumpToGene);
     Bind(wxEVT_MENU, &MainWindow::OnViewTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
     Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
-    for (int id :
-         {IdToolsAllGeneDetails, IdToolsResetHeaders, IdToolsValidate,
-          IdToolsCheckAgainstSnippet, IdToolsCrossover, IdToolsMutate, IdToolsGeneLibrary, IdLiveWorldMap})
+    for (int id : {IdToolsAllGeneDetails, IdToolsResetHeaders, IdToolsValidate, IdToolsCheckAgainstSnippet,
+                   IdToolsCrossover, IdToolsMutate, IdToolsGeneLibrary, IdLiveWorldMap})
         Bind(wxEVT_MENU, &MainWindow::OnToolNotAvailable, this, id);
     Bind(wxEVT_MENU, &MainWindow::OnViewChromosomeMap, this, IdViewChromosomeMap);
     Bind(wxEVT_MENU, &MainWindow::OnViewAllNotes, this, IdViewAllNotes);
