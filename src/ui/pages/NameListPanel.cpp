@@ -223,6 +223,11 @@ wxString NameListPanel::GetCellText(long row, long column) const
     }
 }
 
+DarkModeListCtrl* NameListPanel::GetList() const
+{
+    return list;
+}
+
 wxString NameListPanel::GetStatusText() const
 {
     return status->GetLabel();

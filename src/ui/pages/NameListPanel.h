@@ -9,6 +9,7 @@
 #include "ui/pages/BasePanel.h"
 #include "view/pages/NameSlots.h"
 
+class DarkModeListCtrl;
 class PageHost;
 class VirtualNameListCtrl;
 class wxButton;
@@ -37,6 +38,7 @@ public:
     const std::vector<int>& GetRows() const { return rows; }
     wxString GetStatusText() const;
     bool IsSearchShown() const { return searchShown; }
+    DarkModeListCtrl* GetList() const;
 
     void DeleteSelected();
     void RenameSelected();

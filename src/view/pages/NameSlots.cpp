@@ -102,7 +102,7 @@ std::string TrimNameText(const std::string& text)
 
 NameSlotList::NameSlotList(NameListKind kind, const GameVersion* version)
     : kind(kind), version(version),
-      slotCount(kind == NameListKind::Chemicals ? ChemicalNameCount : GetPoseNameCount(version))
+      slotCount(kind == NameListKind::Poses && version ? GetPoseNameCount(version) : ChemicalNameCount)
 {
 }
 
