@@ -239,3 +239,15 @@ bool SaveVariableNames(const std::string& path, const GameVersion* version, std:
         store.GetVersionData(version).variablesModified = false;
     return saved;
 }
+
+std::string CapNameText(std::string text)
+{
+    if (text.size() <= MaximumNameBytes)
+        return text;
+    std::size_t end = MaximumNameBytes;
+    // Back off continuation bytes so that no character is cut in two.
+    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
+        --end;
+    text.resize(end);
+    return text;
+}

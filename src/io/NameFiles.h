@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <istream>
 #include <string>
 
@@ -21,6 +22,11 @@ void ReadVersionNameFiles(const GameVersion* version, VersionNameData& record);
 // One 16-bit little-endian length and that many bytes; a length of 0 leaves the text as it is.
 // False when the stream ran out.
 bool ReadLengthPrefixedString(std::istream& stream, std::string& text);
+
+// A name file keeps each text with a 16-bit length: longer texts are cut, at a character
+// boundary, where they are entered or imported.
+constexpr std::size_t MaximumNameBytes = 65535;
+std::string CapNameText(std::string text);
 
 // Write one name file of the version atomically; false for a null version, a text longer than
 // 65,535 bytes, a group whose file could not be read or a failed write, which keeps the group's

@@ -138,7 +138,10 @@ public:
     // The name the gene list shows for the gene; "Unknown gene" without a gene list.
     wxString GetGeneDisplayName(const Gene* gene) const override;
     // The chemical or pose names changed: the gene list shows them again.
-    void RefreshGeneListNames();
+    void RefreshGeneListNames() override;
+    void FilterGeneList(const wxString& query) override;
+    void InvalidateNameCaches() override;
+    void RebuildDialogCaches() override;
 
     void RefreshRecentFilesMenu();
     // Empties the recent-file list, saves the settings (saying so when they cannot be written) and

@@ -34,8 +34,11 @@
 #include "ui/dialogs/NotesViewerDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
+#include "ui/pages/BiochemistryPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "ui/pages/NeurologyPanel.h"
 #include "ui/pages/StandInPages.h"
+#include "ui/pages/VariablesPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/InsertGeneCommand.h"
 #include "undo/commands/MutateGenomeCommand.h"
@@ -326,9 +329,15 @@ void MainWindow::OnEditFind(wxCommandEvent&)
 {
     const int selection = notebook->GetSelection();
     const PanelKind kind = KindOfPageIndex(selection);
-    if (kind == PanelKind::Poses || kind == PanelKind::Biochemistry || kind == PanelKind::GeneEditor)
+    if (kind == PanelKind::Poses || kind == PanelKind::Biochemistry)
     {
-        if (kind == PanelKind::GeneEditor && geneEditorPage)
+        if (auto* page = dynamic_cast<NameListPanel*>(GetPage(kind)))
+            page->ToggleSearch();
+        return;
+    }
+    if (kind == PanelKind::GeneEditor)
+    {
+        if (geneEditorPage)
             geneEditorPage->FocusFilterBar();
         return;
     }
@@ -634,6 +643,25 @@ void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t i
 wxString MainWindow::GetGeneDisplayName(const Gene* gene) const
 {
     return gene && geneEditorPage ? geneEditorPage->GetGeneDisplayName(gene) : wxString("Unknown gene");
+}
+
+void MainWindow::FilterGeneList(const wxString& query)
+{
+    ShowGeneEditorPage();
+    if (geneEditorPage)
+        geneEditorPage->SetFilterQuery(query);
+}
+
+void MainWindow::InvalidateNameCaches()
+{
+    if (dialogCacheManager)
+        dialogCacheManager->InvalidateNameCaches();
+}
+
+void MainWindow::RebuildDialogCaches()
+{
+    if (dialogCacheManager && genome)
+        dialogCacheManager->RebuildGenomeCaches();
 }
 
 void MainWindow::RefreshGeneListNames()

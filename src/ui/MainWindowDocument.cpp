@@ -8,11 +8,14 @@
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
 #include "ui/controls/ChromosomeMapDialog.h"
+#include "ui/pages/BiochemistryPanel.h"
 #include "ui/pages/BrainPanel.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "ui/pages/NeurologyPanel.h"
 #include "ui/pages/OrganViewPanel.h"
 #include "ui/pages/StandInPages.h"
+#include "ui/pages/VariablesPanel.h"
 
 namespace
 {

@@ -16,9 +16,12 @@
 #include "ui/MenuCommandIds.h"
 #include "ui/SettingsView.h"
 #include "ui/dialogs/GeneDialogManager.h"
+#include "ui/pages/BiochemistryPanel.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "ui/pages/NeurologyPanel.h"
 #include "ui/pages/StandInPages.h"
+#include "ui/pages/VariablesPanel.h"
 #include "undo/CommandHistory.h"
 #include "utils/BuildSettings.h"
 

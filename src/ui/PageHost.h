@@ -47,6 +47,13 @@ public:
     virtual void OpenGeneEditor(Gene* gene) = 0;
     // Opens the editor on the New Gene dialog's gene, to go in at the position.
     virtual void OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition) = 0;
+    // Switches to the gene editor page and filters its list ("chemical_ref:5").
+    virtual void FilterGeneList(const wxString& query) = 0;
+    // After the user's chemical, pose or neuron names changed: the gene list's texts and the
+    // gene dialogs' name lists.
+    virtual void RefreshGeneListNames() = 0;
+    virtual void InvalidateNameCaches() = 0;
+    virtual void RebuildDialogCaches() = 0;
     // The name the gene list shows for the gene; "Unknown gene" without a gene list.
     virtual wxString GetGeneDisplayName(const Gene* gene) const = 0;
 };

@@ -17,6 +17,7 @@
 #include "model/VersionNameData.h"
 #include "model/genes/GenusGene.h"
 #include "model/genes/ReceptorGene.h"
+#include "support/DataFolders.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
@@ -515,19 +516,18 @@ TEST_F(MainWindowFixture, changed_chemical_names_show_on_the_gene_list_of_an_unc
     EXPECT_NE(after.find("(Zorbium)"), wxString::npos) << after;
 }
 
-TEST_F(MainWindowFixture, a_name_list_whose_page_is_not_built_is_never_saved)
+TEST_F(MainWindowFixture, the_file_menu_saves_the_chemical_list_of_the_genome_generation)
 {
+    DataFolders folders;
+    VersionNameDataStore::Instance().Reset();
     Open(Genome3());
-    const std::string userFile =
-        BuildDataFilePath("C3/chemicals.txt", DataDirectoryManager::Instance().GetUserDataFolder());
     prompt.Answer(PromptAnswer::Ok);
     RunCommand(*window, 6006);
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].caption, "Save Chemical List");
-    EXPECT_EQ(
-        prompt.messages[0].text,
-        "The Biochemistry page is not available in this version, so there is no chemical list to save.");
-    EXPECT_FALSE(fs::exists(userFile));
+    EXPECT_EQ(prompt.messages[0].text, "Chemical list saved successfully.");
+    EXPECT_TRUE(fs::exists(folders.User("C3", "chemicals.txt")));
+    VersionNameDataStore::Instance().Reset();
 }
 
 TEST_F(MainWindowFixture, about_shows_the_toolkit_about_box_with_name_version_and_description)

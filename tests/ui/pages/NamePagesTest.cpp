@@ -1,0 +1,302 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <wx/dataview.h>
+#include <wx/listctrl.h>
+#include <wx/textdlg.h>
+
+#include "model/NeuronNamesRegistry.h"
+#include "model/VersionNameData.h"
+#include "model/genes/BrainLobeGene.h"
+#include "support/DataFolders.h"
+#include "support/Fixtures.h"
+#include "support/MainWindowFixture.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/DarkModeListCtrl.h"
+#include "ui/pages/BiochemistryPanel.h"
+#include "ui/pages/GeneEditorPanel.h"
+#include "ui/pages/NeurologyPanel.h"
+#include "ui/pages/VariablesPanel.h"
+#include "view/pages/PanelLayout.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+// A window on a fresh genome, with private data folders and name records read anew.
+class NamePagesTest : public MainWindowFixture
+{
+protected:
+    NamePagesTest() { VersionNameDataStore::Instance().Reset(); }
+    ~NamePagesTest() override
+    {
+        VersionNameDataStore::Instance().Reset();
+        for (const GameVersion* version : {C1(), C2(), C3()})
+        {
+            NeuronNamesRegistry& registry = NeuronNamesRegistry::Instance();
+            for (const std::string& lobe : registry.GetNamedLobeIds(version))
+                registry.SetLobeNeuronNames(version, lobe, {});
+            registry.ClearModified(version);
+        }
+    }
+
+    void OpenGenome(const GameVersion* version)
+    {
+        const std::string path = folder.File("names.gen");
+        WriteGenomeFile(path, version);
+        Open(path);
+    }
+
+    template <typename Page> Page* PageOf(PanelKind kind)
+    {
+        auto* page = dynamic_cast<Page*>(window->GetPage(kind));
+        if (auto* base = dynamic_cast<BasePanel*>(page))
+            base->ForceRefresh();
+        return page;
+    }
+
+    void TypeInNextDialog(const wxString& text)
+    {
+        prompt.AnswerDialog(
+            [text](wxDialog& dialog)
+            {
+                dynamic_cast<wxTextEntryDialog&>(dialog).SetValue(text);
+                return wxID_OK;
+            });
+    }
+
+    static void Select(NameListPanel& page, long row)
+    {
+        page.GetList()->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+
+    DataFolders folders;
+};
+} // namespace
+
+TEST_F(NamePagesTest, deleting_a_chemical_asks_then_empties_its_slot)
+{
+    OpenGenome(C3());
+    auto* page = PageOf<BiochemistryPanel>(PanelKind::Biochemistry);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetStatusText(), "1 chemical in use, 255 slots free");
+    EXPECT_EQ(page->GetRows().size(), 256u);
+    EXPECT_EQ(page->GetCellText(0, 1), "<nothing>");
+    EXPECT_TRUE(page->CatalogueCommandsEnabled());
+
+    VersionNameDataStore::Instance().SetChemicalName(C3(), 5, "Starch");
+    VersionNameDataStore::Instance().SetChemicalCaption(C3(), 5, "stored sugar");
+    Select(*page, 5);
+    prompt.Answer(PromptAnswer::Yes);
+    page->DeleteSelected();
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Confirm Deletion");
+    EXPECT_EQ(prompt.messages[0].text, "Are you sure you wish to delete 'Starch'?");
+    EXPECT_EQ(page->GetCellText(5, 1), "5");
+    EXPECT_EQ(page->GetCellText(5, 2), "");
+
+    // The slot is empty now: a second delete is refused.
+    prompt.Answer(PromptAnswer::Ok);
+    page->DeleteSelected();
+    EXPECT_EQ(prompt.messages.back().text, "Chemical 5 is already deleted");
+    // Chemical 0 counts as no selection.
+    Select(*page, 0);
+    page->GetList()->SetItemState(5, 0, wxLIST_STATE_SELECTED);
+    prompt.Answer(PromptAnswer::Ok);
+    page->RenameSelected();
+    EXPECT_EQ(prompt.messages.back().text, "No chemical selected");
+}
+
+TEST_F(NamePagesTest, saving_the_chemicals_writes_the_user_file_and_refreshes_the_gene_list)
+{
+    OpenGenome(C2());
+    auto* page = PageOf<BiochemistryPanel>(PanelKind::Biochemistry);
+    ASSERT_NE(page, nullptr);
+    EXPECT_FALSE(page->CatalogueCommandsEnabled());
+    Select(*page, 3);
+    TypeInNextDialog("  Glucose ");
+    TypeInNextDialog("sugar");
+    page->AddNameHere();
+    EXPECT_EQ(page->GetCellText(3, 1), "Glucose");
+    ASSERT_TRUE(page->SaveChemicalNames());
+    EXPECT_TRUE(fs::exists(folders.User("C2", "chemicals.txt")));
+    EXPECT_FALSE(VersionNameDataStore::Instance().GetVersionData(C2()).chemicalsModified);
+    VersionNameDataStore::Instance().Reset();
+    EXPECT_EQ(GetChemicalName(3, C2()), "Glucose");
+}
+
+TEST_F(NamePagesTest, a_catalogue_import_asks_replaces_the_names_and_says_how_many)
+{
+    BRANNOCK_REQUIRE_FIXTURE(catalogue, "catalogues/ChemicalNames.catalogue");
+    OpenGenome(C3());
+    auto* page = PageOf<BiochemistryPanel>(PanelKind::Biochemistry);
+    ASSERT_NE(page, nullptr);
+    prompt.AnswerFile(wxString::FromUTF8(catalogue.string()));
+    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Ok);
+    page->ImportFromCatalogue();
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[0].text,
+              "Import 256 chemical names from catalogue?\n\nThis will replace current chemical names.");
+    EXPECT_EQ(prompt.messages[1].caption, "Import Complete");
+    EXPECT_EQ(prompt.messages[1].text, "Successfully imported 256 chemical names from catalogue.");
+    EXPECT_NE(GetChemicalName(1, C3()), "1");
+    EXPECT_TRUE(VersionNameDataStore::Instance().GetVersionData(C3()).chemicalsModified);
+
+    const std::string tag = folder.File("tag.catalogue");
+    std::ofstream(tag) << "TAG \"chemical_names\"\n\"a\"\n";
+    prompt.AnswerFile(wxString::FromUTF8(tag));
+    prompt.Answer(PromptAnswer::Ok);
+    page->ImportFromCatalogue();
+    EXPECT_EQ(prompt.messages.back().caption, "Import Error");
+    EXPECT_EQ(prompt.messages.back().text, "The catalogue file has no \"chemical_names\" array.");
+}
+
+TEST_F(NamePagesTest, export_without_a_template_says_which_file_it_lacks_and_asks_nothing_more)
+{
+    OpenGenome(C3());
+    auto* page = PageOf<BiochemistryPanel>(PanelKind::Biochemistry);
+    ASSERT_NE(page, nullptr);
+    prompt.Answer(PromptAnswer::Ok);
+    page->ExportAsCatalogue();
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Export Error");
+    EXPECT_TRUE(prompt.messages[0].text.StartsWith("Couldn't read the chemical catalogue template:\n"));
+}
+
+TEST_F(NamePagesTest, find_all_genes_filters_the_gene_list_by_the_name)
+{
+    OpenGenome(C3());
+    auto* chemicals = PageOf<BiochemistryPanel>(PanelKind::Biochemistry);
+    auto* poses = PageOf<PosesPanel>(PanelKind::Poses);
+    ASSERT_NE(chemicals, nullptr);
+    ASSERT_NE(poses, nullptr);
+    auto* editor = dynamic_cast<GeneEditorPanel*>(window->GetPage(PanelKind::GeneEditor));
+    ASSERT_NE(editor, nullptr);
+
+    Select(*chemicals, 0);
+    chemicals->FindGenesUsing();
+    editor->ApplyPendingFilter();
+    EXPECT_EQ(editor->GetFilterInForce(), "chemical_ref:0");
+    EXPECT_EQ(window->GetNotebook()->GetCurrentPage(), editor);
+
+    Select(*poses, 7);
+    poses->FindGenesUsing();
+    editor->ApplyPendingFilter();
+    EXPECT_EQ(editor->GetFilterInForce(), "pose_ref:7");
+}
+
+TEST_F(NamePagesTest, a_dna1_pose_page_counts_100_slots_and_adds_below_them)
+{
+    OpenGenome(C1());
+    auto* page = PageOf<PosesPanel>(PanelKind::Poses);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->GetRows().size(), 100u);
+    EXPECT_EQ(page->GetStatusText(), "0 poses in use, 100 slots free");
+    TypeInNextDialog("Sit");
+    prompt.AnswerDialog([](wxDialog&) { return wxID_CANCEL; });
+    page->AddName();
+    // Cancelling the description stores nothing, not even the name.
+    EXPECT_EQ(page->GetCellText(0, 1), "0");
+    TypeInNextDialog("Sit");
+    TypeInNextDialog("");
+    page->AddName();
+    EXPECT_EQ(page->GetCellText(0, 1), "Sit");
+    EXPECT_EQ(page->GetStatusText(), "1 pose in use, 99 slots free");
+    EXPECT_EQ(page->GetList()->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 0);
+}
+
+TEST_F(NamePagesTest, the_variables_page_is_a_notice_before_dna3_and_saves_renamed_names)
+{
+    OpenGenome(C2());
+    auto* page = PageOf<VariablesPanel>(PanelKind::Variables);
+    ASSERT_NE(page, nullptr);
+    page->RefreshDisplay();
+    ASSERT_EQ(page->GetList()->GetItemCount(), 1);
+    EXPECT_EQ(page->GetList()->GetItemText(0, 0), "Not Available");
+    EXPECT_EQ(page->GetList()->GetItemText(0, 1), "SVRule variables are not supported in C1/C2");
+    EXPECT_TRUE(page->SaveVariableNames());
+
+    OpenGenome(C3());
+    page->RefreshDisplay();
+    ASSERT_EQ(page->GetList()->GetItemCount(), 16);
+    page->GetList()->SetItemState(2, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    TypeInNextDialog(" Fear ");
+    page->RenameSelectedVariable();
+    EXPECT_EQ(page->GetList()->GetItemText(2, 1), " Fear ");
+    ASSERT_TRUE(page->SaveVariableNames());
+    EXPECT_TRUE(fs::exists(folders.User("C3", "VariableName.txt")));
+}
+
+TEST_F(NamePagesTest, neurology_adds_a_lobe_in_lower_case_and_refuses_a_short_one)
+{
+    OpenGenome(C3());
+    auto* page = dynamic_cast<NeurologyPanel*>(window->GetPage(PanelKind::Neurology));
+    ASSERT_NE(page, nullptr);
+    page->PopulateLobes();
+
+    TypeInNextDialog("ab  ");
+    prompt.Answer(PromptAnswer::Ok);
+    page->AddLobe();
+    EXPECT_EQ(prompt.messages.back().caption, "Invalid LobE ID" == std::string() ? "" : "Invalid Lobe ID");
+    EXPECT_EQ(prompt.messages.back().text, "Lobe ID must be exactly 4 characters.");
+
+    TypeInNextDialog("VERB");
+    page->AddLobe();
+    EXPECT_EQ(page->GetCurrentLobe(), "verb");
+    EXPECT_TRUE(page->HasUnsavedChanges());
+    ASSERT_EQ(page->GetNeuronList()->GetItemCount(), 1);
+    page->GetNeuronList()->SetTextValue("Eat", 0, 1);
+    page->AddNeuron();
+    EXPECT_EQ(page->GetNeuronList()->GetTextValue(1, 0), "1");
+    ASSERT_TRUE(page->SaveNeuronNames());
+    EXPECT_FALSE(page->HasUnsavedChanges());
+    EXPECT_EQ(NeuronNamesRegistry::Instance().GetLobeNeuronNames(C3(), "verb"),
+              (NeuronNamesRegistry::NeuronNames{{0, "Eat"}}));
+    EXPECT_TRUE(fs::exists(folders.User("C3", "neuron_names.txt")));
+}
+
+TEST_F(NamePagesTest, a_failed_neuron_save_stops_before_the_next_generation)
+{
+    OpenGenome(C3());
+    auto* page = dynamic_cast<NeurologyPanel*>(window->GetPage(PanelKind::Neurology));
+    ASSERT_NE(page, nullptr);
+    NeuronNamesRegistry::Instance().SetLobeNeuronNames(C2(), "3", {{0, "two"}});
+    NeuronNamesRegistry::Instance().SetLobeNeuronNames(C3(), "verb", {{0, "three"}});
+    // A folder where the C2 file should go makes its write fail.
+    fs::create_directories(folders.User("C2", "neuron_names.txt"));
+    prompt.Answer(PromptAnswer::Ok);
+    EXPECT_FALSE(page->SaveNeuronNames());
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "Failed to save neuron names to file.");
+    EXPECT_FALSE(fs::exists(folders.User("C3", "neuron_names.txt")));
+    EXPECT_TRUE(NeuronNamesRegistry::Instance().IsModified(C3()));
+}
+
+TEST_F(NamePagesTest, reset_to_defaults_without_the_shipped_file_keeps_the_lobe_names)
+{
+    OpenGenome(C3());
+    auto* page = dynamic_cast<NeurologyPanel*>(window->GetPage(PanelKind::Neurology));
+    ASSERT_NE(page, nullptr);
+    NeuronNamesRegistry::Instance().SetLobeNeuronNames(C3(), "driv", {{0, "hunger"}});
+    page->PopulateLobes();
+    ASSERT_EQ(page->GetCurrentLobe(), "driv");
+    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Ok);
+    page->ResetLobeToDefaults();
+    EXPECT_EQ(prompt.messages.back().text, "Could not find default neuron_names.txt file.");
+    EXPECT_EQ(NeuronNamesRegistry::Instance().GetLobeNeuronNames(C3(), "driv"),
+              (NeuronNamesRegistry::NeuronNames{{0, "hunger"}}));
+
+    folders.Place("program", "C3", "neuron_names.txt",
+                  []
+                  {
+                      const std::string text = "[Lobe driv]\n0=Pain\n1=Hunger\n";
+                      return ByteVector(text.begin(), text.end());
+                  }());
+    prompt.Answer(PromptAnswer::Yes);
+    page->ResetLobeToDefaults();
+    EXPECT_EQ(page->GetNeuronList()->GetTextValue(1, 1), "Hunger");
+    EXPECT_TRUE(page->HasUnsavedChanges());
+}
