@@ -151,10 +151,11 @@ public:
     void UpdateNameListMenuItems(int pageIndex);
 
     const wxString& GetFilePath() const override { return filePath; }
-    int GetWindowNumber() const { return windowNumber; }
+    int GetWindowNumber() const override { return windowNumber; }
     bool IsLiveGenome() const override { return document.IsLiveGenome(); }
     CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }
-    GeneDialogManager* GetGeneDialogs() const { return geneDialogManager.get(); }
+    GeneDialogManager* GetGeneDialogs() const override { return geneDialogManager.get(); }
+    BrainDialogManager* GetBrainDialogs() const override { return brainDialogManager.get(); }
     wxNotebook* GetNotebook() const { return notebook; }
     // The page of that kind, whether or not it is in the notebook now.
     wxWindow* GetPage(PanelKind kind) const override;
