@@ -3,9 +3,11 @@
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
+#include <wx/notebook.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include "model/genes/BrainLobeGene.h"
 #include "model/genes/GenusGene.h"
 #include "registry/GeneFieldDefinition.h"
 #include "support/MainWindowFixture.h"
@@ -14,6 +16,7 @@
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/controls/SliderControlUtils.h"
 #include "ui/dialogs/GeneFieldBinding.h"
+#include "ui/dialogs/SVRuleUtils.h"
 
 namespace
 {
@@ -192,6 +195,42 @@ TEST_F(GeneDialogControls, a_missing_field_definition_is_reported_and_thrown)
     EXPECT_EQ(EnsureTrailingColon("Degree"), "Degree:");
     EXPECT_EQ(EnsureTrailingColon("Degree:"), "Degree:");
     EXPECT_EQ(EnsureTrailingColon(""), "");
+}
+
+TEST_F(GeneDialogControls, a_rule_page_shows_the_rule_and_stores_the_typed_note)
+{
+    auto* outer = new wxNotebook(dialog, wxID_ANY);
+    SVRuleUtils::RulePageControls page;
+    SVRuleUtils::CreateRulePage(outer, "Update Rule", page, false, 1018);
+    ASSERT_EQ(outer->GetPageCount(), 1u);
+    EXPECT_EQ(outer->GetPageText(0), "Update Rule");
+    EXPECT_EQ(page.notebook->GetPageCount(), 3u);
+    EXPECT_EQ(page.ruleText->GetValue(), "None");
+    EXPECT_EQ(page.editRuleButton->GetId(), 1018);
+
+    BrainLobeGene lobe;
+    SVNoteStruct notes;
+    notes.lineNotes[1] = "second";
+    SVRuleUtils::ShowRule(page, lobe.updateRule, &lobe, notes);
+    EXPECT_EQ(page.ruleText->GetValue().Freq('\n'), 15u);
+    EXPECT_EQ(page.commentsText->GetValue(), "\nsecond");
+
+    // An untouched field stores nothing; a typed note is stored; a full store is told.
+    SVRuleNotesManager store;
+    page.notesText->ChangeValue("set by the dialog");
+    EXPECT_TRUE(SVRuleUtils::StoreRuleNotes(store, &lobe, 0, SVNoteStruct{}, page.notesText));
+    EXPECT_EQ(store.GetCount(), 0);
+    page.notesText->SetValue("typed");
+    page.notesText->MarkDirty();
+    EXPECT_TRUE(SVRuleUtils::StoreRuleNotes(store, &lobe, 0, SVNoteStruct{}, page.notesText));
+    EXPECT_EQ(store.GetNote(lobe.GetType(), lobe.GetSubtype(), lobe.GetId(), 0).generalNote, "typed");
+
+    for (int index = 0; store.GetCount() < SVRuleNotesManager::Capacity; ++index)
+        store.SetNote(9, index / 256, index % 256, 0, notes);
+    prompt.Answer(PromptAnswer::Ok);
+    EXPECT_FALSE(SVRuleUtils::StoreRuleNotes(store, &lobe, 1, notes, nullptr));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Rule Notes Not Saved");
 }
 
 } // namespace

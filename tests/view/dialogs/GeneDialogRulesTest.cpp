@@ -11,6 +11,7 @@
 #include "view/dialogs/GeneDialogTexts.h"
 #include "view/dialogs/GeneHeaderRules.h"
 #include "view/dialogs/GeneSnapshot.h"
+#include "view/dialogs/RuleNotes.h"
 #include "view/dialogs/SliderFormats.h"
 
 namespace
@@ -246,6 +247,36 @@ TEST(GeneSnapshot, tells_content_header_and_schedule_changes_apart)
     const GeneSnapshot named = MakeGeneSnapshot(lobe, &genome);
     static_cast<BrainLobeGene&>(lobe).width = 9;
     EXPECT_EQ(CompareSnapshots(named, MakeGeneSnapshot(lobe, &genome)), SnapshotChange::Content);
+}
+
+TEST(RuleNotes, are_stored_only_when_they_change_and_a_full_store_says_so)
+{
+    BrainLobeGene lobe;
+    SVRuleNotesManager store;
+    SVNoteStruct notes;
+    EXPECT_EQ(StoreChangedRuleNotes(store, lobe, 1, notes), RuleNotesStoring::Unchanged);
+    EXPECT_EQ(store.GetCount(), 0);
+    notes.generalNote = "Fires on pain";
+    EXPECT_EQ(StoreChangedRuleNotes(store, lobe, 1, notes), RuleNotesStoring::Stored);
+    EXPECT_EQ(StoreChangedRuleNotes(store, lobe, 1, notes), RuleNotesStoring::Unchanged);
+    // A record may be emptied again.
+    EXPECT_EQ(StoreChangedRuleNotes(store, lobe, 1, SVNoteStruct{}), RuleNotesStoring::Stored);
+    EXPECT_EQ(store.GetNote(lobe.GetType(), lobe.GetSubtype(), lobe.GetId(), 1), SVNoteStruct{});
+
+    for (int index = 0; store.GetCount() < SVRuleNotesManager::Capacity; ++index)
+        store.SetNote(9, index / 256, index % 256, 0, notes);
+    EXPECT_EQ(StoreChangedRuleNotes(store, lobe, 0, notes), RuleNotesStoring::StoreFull);
+    // An existing record is still updated.
+    EXPECT_EQ(StoreChangedRuleNotes(store, lobe, 1, notes), RuleNotesStoring::Stored);
+}
+
+TEST(RuleNotes, comments_keep_one_line_per_instruction)
+{
+    SVNoteStruct notes;
+    EXPECT_EQ(FormatRuleComments(notes), "");
+    notes.lineNotes[0] = "load";
+    notes.lineNotes[2] = "store";
+    EXPECT_EQ(FormatRuleComments(notes), "load\n\nstore");
 }
 
 } // namespace
