@@ -9,6 +9,7 @@
 #include "model/GeneFactory.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/GenusGene.h"
+#include "registry/GeneFieldRegistry.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestGeneDialog.h"
 #include "ui/controls/ChoiceControlUtils.h"
@@ -17,6 +18,7 @@
 #include "ui/dialogs/GeneDialogOpening.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHeaderUtils.h"
+#include "ui/dialogs/GeneHelpWindow.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/RenameGeneCommand.h"
 #include "view/geneeditor/GeneNames.h"
@@ -308,6 +310,55 @@ TEST_F(GeneDialogFramework, the_header_box_follows_the_generation_and_keeps_what
     const std::int32_t notes = genome->GetAnnotations().GetCount();
     EXPECT_TRUE(GeneHeaderUtils::SaveName(c2, context));
     EXPECT_EQ(genome->GetAnnotations().GetCount(), notes);
+}
+
+TEST_F(GeneDialogFramework, a_help_window_opens_once_beside_its_dialog_per_target_game)
+{
+    // A class of the test's own, so that no gene of the other tests gains a help text.
+    static const bool registered = []
+    {
+        GeneFieldDocumentation topic;
+        topic.section = "Framework";
+        topic.title = "Help Window";
+        topic.games = 4;
+        topic.targets = 7;
+        topic.extraKeys = {"framework/help"};
+        topic.text = "Shown beside the gene dialog it belongs to.";
+        GeneFieldRegistry::Instance().RegisterFieldDocumentation("FrameworkHelpTest", topic);
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    TestGeneDialog* dialog = OpenAt(2);
+    ASSERT_NE(dialog, nullptr);
+    const auto helpWindows = [dialog]
+    {
+        std::vector<GeneHelpWindow*> found;
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* help = dynamic_cast<GeneHelpWindow*>(child); help && IsLiveTopLevelWindow(help))
+                found.push_back(help);
+        return found;
+    };
+    for (const TargetGame target : {TargetGame{}, TargetGame{}, TargetGame::CreaturesVillagePlayground})
+        ShowGeneHelpWindow(dialog, "FrameworkHelpTest", 3, target, "Framework Help (C3)");
+    ASSERT_EQ(helpWindows().size(), 1u);
+    GeneHelpWindow* help = helpWindows().front();
+    EXPECT_EQ(help->GetTargetGame(), TargetGame::CreaturesVillagePlayground);
+    EXPECT_FALSE(help->GetScreenRect().Intersects(dialog->GetScreenRect()));
+    RunEventsUntil([&] { return help->IsShown() && help->GetSize().GetWidth() > 0; });
+    wxYield();
+    SaveScreenshot(*help, "gene-dialog-framework-help-window.png");
+    help->Destroy();
+}
+
+TEST_F(GeneDialogFramework, a_batch_dialog_shows_the_banner_instead_of_the_header_box)
+{
+    std::vector<Gene*> genes = {genome->GetGene(4), genome->GetGene(0), genome->GetGene(9)};
+    BaseGeneDialog* batch = OpenBatchGeneDialog(MakeBatchDialogContext(window, genes, {4, 0, 9}, false));
+    ASSERT_NE(batch, nullptr);
+    EXPECT_NE(batch->FindWindowByLabel("Editing genes: 5, 1, 10"), nullptr);
+    RunEventsUntil([&] { return batch->IsShown() && batch->GetSize().GetWidth() > 0; });
+    wxYield();
+    SaveScreenshot(*batch, "gene-dialog-framework-batch-banner.png");
 }
 
 } // namespace
