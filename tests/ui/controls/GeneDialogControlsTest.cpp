@@ -7,6 +7,8 @@
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
+#include "model/GameVersionRegistry.h"
+#include "model/Genome.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/GenusGene.h"
 #include "registry/GeneFieldDefinition.h"
@@ -15,6 +17,7 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/controls/SliderControlUtils.h"
+#include "ui/dialogs/BrainUpdateAnchors.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/SVRuleUtils.h"
 
@@ -231,6 +234,43 @@ TEST_F(GeneDialogControls, a_rule_page_shows_the_rule_and_stores_the_typed_note)
     EXPECT_FALSE(SVRuleUtils::StoreRuleNotes(store, &lobe, 1, notes, nullptr));
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].caption, "Rule Notes Not Saved");
+}
+
+TEST_F(GeneDialogControls, the_update_anchor_list_is_filled_again_only_when_the_schedule_changed)
+{
+    Genome genome;
+    genome.SetGameVersion(GameVersionRegistry::Instance().GetC3());
+    for (const char* id : {"verb", "noun"})
+    {
+        auto lobe = std::make_unique<BrainLobeGene>();
+        lobe->SetLobeID(id);
+        lobe->updateTime = 1;
+        genome.AddGene(std::move(lobe));
+    }
+    auto* edited = static_cast<BrainLobeGene*>(genome.GetGene(0));
+    auto* other = static_cast<BrainLobeGene*>(genome.GetGene(1));
+    wxControl* choice = ChoiceControlUtils::CreateChoiceControl(dialog, wxID_ANY, wxArrayString(), -1);
+    BrainUpdateAnchorList anchors;
+    EXPECT_TRUE(anchors.Refresh(choice, &genome, edited));
+    EXPECT_EQ(ChoiceControlUtils::GetString(choice, 0), "noun");
+    EXPECT_EQ(anchors.GetDetails().mode, 1);
+
+    // A change beside the schedule leaves the list alone; a new time fills it again.
+    other->width = 9;
+    EXPECT_FALSE(anchors.Refresh(choice, &genome, edited));
+    other->updateTime = 3;
+    EXPECT_TRUE(anchors.Refresh(choice, &genome, edited));
+    // The slot the edited lobe holds alone is left out.
+    ASSERT_EQ(ChoiceControlUtils::GetCount(choice), 2u);
+    EXPECT_EQ(ChoiceControlUtils::GetString(choice, 0), "unused update slot");
+    EXPECT_EQ(anchors.GetDetails().anchorIndex, 0);
+
+    edited->updateTime = 0;
+    other->updateTime = 0;
+    EXPECT_TRUE(anchors.Refresh(choice, &genome, edited));
+    EXPECT_EQ(ChoiceControlUtils::GetString(choice, 0), "No other brain components");
+    EXPECT_TRUE(anchors.Refresh(choice, nullptr, edited));
+    EXPECT_EQ(ChoiceControlUtils::GetString(choice, 0), "No genome available");
 }
 
 } // namespace
