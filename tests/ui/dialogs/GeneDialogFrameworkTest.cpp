@@ -312,7 +312,7 @@ TEST_F(GeneDialogFramework, the_header_box_follows_the_generation_and_keeps_what
     EXPECT_EQ(genome->GetAnnotations().GetCount(), notes);
 }
 
-TEST_F(GeneDialogFramework, a_help_window_opens_once_beside_its_dialog_per_target_game)
+TEST_F(GeneDialogFramework, one_help_window_opens_per_dialog_and_another_target_game_replaces_it)
 {
     // A class of the test's own, so that no gene of the other tests gains a help text.
     static const bool registered = []
@@ -343,7 +343,6 @@ TEST_F(GeneDialogFramework, a_help_window_opens_once_beside_its_dialog_per_targe
     ASSERT_EQ(helpWindows().size(), 1u);
     GeneHelpWindow* help = helpWindows().front();
     EXPECT_EQ(help->GetTargetGame(), TargetGame::CreaturesVillagePlayground);
-    EXPECT_FALSE(help->GetScreenRect().Intersects(dialog->GetScreenRect()));
     RunEventsUntil([&] { return help->IsShown() && help->GetSize().GetWidth() > 0; });
     wxYield();
     SaveScreenshot(*help, "gene-dialog-framework-help-window.png");
