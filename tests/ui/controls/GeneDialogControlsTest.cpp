@@ -4,6 +4,7 @@
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/notebook.h>
+#include <wx/sizer.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
 
@@ -109,11 +110,14 @@ TEST_F(GeneDialogControls, lists_find_entries_ignoring_case_and_type_ahead_walks
 
 TEST_F(GeneDialogControls, slider_rows_keep_slider_and_text_in_step)
 {
+    // The rows' sizers go into the dialog's, which owns them.
+    auto* rows = new wxBoxSizer(wxVERTICAL);
+    dialog->SetSizer(rows);
     SliderControlUtils::SliderWithTextBox bytes;
     int changes = 0;
     bytes.onChange = [&] { ++changes; };
-    SliderControlUtils::CreateSliderWithTextBox(dialog, "Level", wxID_ANY, wxID_ANY, 0, 255, 128, bytes,
-                                                SliderFormat::UnsignedByteFloat);
+    rows->Add(SliderControlUtils::CreateSliderWithTextBox(dialog, "Level", wxID_ANY, wxID_ANY, 0, 255, 128,
+                                                          bytes, SliderFormat::UnsignedByteFloat));
     EXPECT_EQ(bytes.textBox->GetValue(), "0.502");
     const auto commit = [](SliderControlUtils::SliderWithTextBox& row, const char* text)
     {
@@ -132,8 +136,8 @@ TEST_F(GeneDialogControls, slider_rows_keep_slider_and_text_in_step)
 
     // Passing through a percent row leaves its value where it was.
     SliderControlUtils::SliderWithTextBox percent;
-    SliderControlUtils::CreateSliderWithTextBox(dialog, "", wxID_ANY, wxID_ANY, 0, 255, 128, percent,
-                                                SliderFormat::PercentOfMax);
+    rows->Add(SliderControlUtils::CreateSliderWithTextBox(dialog, "", wxID_ANY, wxID_ANY, 0, 255, 128,
+                                                          percent, SliderFormat::PercentOfMax));
     commit(percent, "50%");
     EXPECT_EQ(percent.slider->GetValue(), 128);
     percent.slider->SetValue(1);
@@ -143,8 +147,8 @@ TEST_F(GeneDialogControls, slider_rows_keep_slider_and_text_in_step)
 
     app.GetPreferences()->displayBytesInsteadOfFloats = true;
     SliderControlUtils::SliderWithTextBox raw;
-    SliderControlUtils::CreateSliderWithTextBox(dialog, "", wxID_ANY, wxID_ANY, 0, 255, 128, raw,
-                                                SliderFormat::UnsignedByteFloat);
+    rows->Add(SliderControlUtils::CreateSliderWithTextBox(dialog, "", wxID_ANY, wxID_ANY, 0, 255, 128, raw,
+                                                          SliderFormat::UnsignedByteFloat));
     EXPECT_EQ(raw.textBox->GetValue(), "128");
     commit(raw, "200");
     EXPECT_EQ(raw.slider->GetValue(), 200);
