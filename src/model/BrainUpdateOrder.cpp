@@ -163,6 +163,18 @@ BrainUpdatePlacementDetails GetBrainUpdatePlacementDetails(const Gene* component
                                                            const std::vector<Gene*>& genes,
                                                            const BrainComponentAccess& access)
 {
+    return GetBrainUpdatePlacementDetails(component, genes,
+                                          IsComponent(component, access)
+                                              ? BuildBrainUpdatePlacementChoices(genes, component, access)
+                                              : std::vector<BrainUpdatePlacementChoice>(),
+                                          access);
+}
+
+BrainUpdatePlacementDetails
+GetBrainUpdatePlacementDetails(const Gene* component, const std::vector<Gene*>& genes,
+                               const std::vector<BrainUpdatePlacementChoice>& choices,
+                               const BrainComponentAccess& access)
+{
     BrainUpdatePlacementDetails details;
     if (!IsComponent(component, access))
         return details;
@@ -177,7 +189,6 @@ BrainUpdatePlacementDetails GetBrainUpdatePlacementDetails(const Gene* component
         details.mode = time == 1 ? ModeJustBefore : ModeJustAfter;
         anchor = time == 1 ? 2 : static_cast<std::int64_t>(time) - 1;
     }
-    const auto choices = BuildBrainUpdatePlacementChoices(genes, component, access);
     const auto found =
         std::find_if(choices.begin(), choices.end(),
                      [&](const BrainUpdatePlacementChoice& choice) { return choice.slotNumber == anchor; });

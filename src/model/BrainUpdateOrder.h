@@ -78,6 +78,12 @@ GetBrainUpdateOrderLabels(const std::vector<Gene*>& genes, const Gene* component
 BrainUpdatePlacementDetails
 GetBrainUpdatePlacementDetails(const Gene* component, const std::vector<Gene*>& genes,
                                const BrainComponentAccess& access = DefaultBrainComponentAccess());
+// The same from the component's choices, already built, so that a list of every slot is worked
+// out once.
+BrainUpdatePlacementDetails
+GetBrainUpdatePlacementDetails(const Gene* component, const std::vector<Gene*>& genes,
+                               const std::vector<BrainUpdatePlacementChoice>& choices,
+                               const BrainComponentAccess& access = DefaultBrainComponentAccess());
 // Renumbers the brain for the new placement, all or nothing. False, changing nothing, when a time
 // would pass 65535; an anchor outside the choices changes nothing and is no failure.
 bool ApplyBrainUpdatePlacement(Gene* component, const std::vector<Gene*>& genes, bool scheduled, int mode,

@@ -19,6 +19,7 @@
 #include "ui/MenuCommandIds.h"
 #include "ui/SettingsView.h"
 #include "ui/controls/ChromosomeMapDialog.h"
+#include "ui/dialogs/BrainDialogManager.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/pages/BiochemistryPanel.h"
 #include "ui/pages/BrainPanel.h"
@@ -140,7 +141,7 @@ MainWindow::~MainWindow()
 
     geneDialogManager->SetGenome(nullptr);
     geneDialogManager->CloseAll();
-    const std::vector<std::uint64_t> brainDialogs = brainDialogManager->GetOpenDialogs();
+    const std::vector<std::uint64_t> brainDialogs = brainDialogManager->GetGeneKeys();
     brainDialogManager->SetGenome(nullptr);
     brainDialogManager->CloseAll();
     for (std::uint64_t key : brainDialogs)

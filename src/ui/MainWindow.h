@@ -156,10 +156,11 @@ public:
     // The container the genome was taken from and the genome's name in it; empty for a ".gen" file.
     wxString GetContainerPath() const { return wxString::FromUTF8(document.GetContainerPath()); }
     wxString GetContainerGenomeName() const { return wxString::FromUTF8(document.GetContainerGenomeName()); }
-    int GetWindowNumber() const { return windowNumber; }
+    int GetWindowNumber() const override { return windowNumber; }
     bool IsLiveGenome() const override { return document.IsLiveGenome(); }
     CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }
-    GeneDialogManager* GetGeneDialogs() const { return geneDialogManager.get(); }
+    GeneDialogManager* GetGeneDialogs() const override { return geneDialogManager.get(); }
+    BrainDialogManager* GetBrainDialogs() const override { return brainDialogManager.get(); }
     wxNotebook* GetNotebook() const { return notebook; }
     // The page of that kind, whether or not it is in the notebook now.
     wxWindow* GetPage(PanelKind kind) const override;

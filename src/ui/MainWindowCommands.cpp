@@ -29,7 +29,12 @@
 #include "ui/MenuCommandIds.h"
 #include "ui/SettingsView.h"
 #include "ui/controls/ChromosomeMapDialog.h"
+#include "ui/dialogs/BaseGeneDialog.h"
+#include "ui/dialogs/BrainDialogManager.h"
+#include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/GeneDialogOpening.h"
+#include "ui/dialogs/GeneEditDialogInterface.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/dialogs/NotesViewerDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
@@ -618,13 +623,39 @@ void MainWindow::SetTargetGame(int target)
 void MainWindow::OpenGeneEditor(Gene* gene)
 {
     if (gene && geneEditorPage)
-        geneEditorPage->OpenGeneEditor(gene);
+        geneEditorPage->RequestGeneEditor(gene);
 }
 
 void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition)
 {
     if (!gene || !dialog || !genome)
         return;
+    if (HasGeneDialog(gene))
+    {
+        std::unique_ptr<Gene> created = dialog->TakeCreatedGene();
+        const Gene* newGene = created.get();
+        const std::size_t position =
+            insertPosition == NewGeneDialog::AtEnd ? DialogContext::NoPosition : insertPosition;
+        BaseGeneDialog* editor =
+            OpenNewGeneDialog(this, created, genome.get(), position, dialog->GetCaption());
+        if (!editor)
+        {
+            ShowMessageBox(this, "Error", "Cannot create editor for this gene type", PromptIcon::Error);
+            return;
+        }
+        if (dynamic_cast<BrainComponentDialog*>(editor) && newGene->GetType() == 0)
+        {
+            if (newGene->GetSubtype() == 0)
+                brainDialogManager->RegisterLobeDialog(newGene, editor, true);
+            else if (newGene->GetSubtype() == 2)
+                brainDialogManager->RegisterTractDialog(newGene, editor, true);
+        }
+        editor->Show();
+        if (dialog->GetCloseAfterCreation())
+            dialog->Destroy();
+        return;
+    }
+    // Without an editor for its type the gene goes straight in, as one undo step.
     std::vector<GeneInsertItem> items(1);
     items.front().gene = dialog->TakeCreatedGene();
     items.front().caption = dialog->GetCaption();
@@ -634,8 +665,8 @@ void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t i
     if (!ExecutePageCommand(*commandHistory, std::make_unique<InsertGeneCommand>(this, items, position),
                             geneEditorPage))
         return;
-    if (position < genome->GetGeneCount())
-        OpenGeneEditor(genome->GetGene(position));
+    if (position < genome->GetGeneCount() && geneEditorPage)
+        geneEditorPage->OpenGeneEditor(genome->GetGene(position));
     if (dialog->GetCloseAfterCreation())
         dialog->Destroy();
 }

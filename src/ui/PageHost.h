@@ -6,8 +6,10 @@
 
 #include "undo/EditHost.h"
 
+class BrainDialogManager;
 class CommandHistory;
 class Gene;
+class GeneDialogManager;
 class NewGeneDialog;
 class SettingsView;
 class wxWindow;
@@ -56,6 +58,12 @@ public:
     virtual void RebuildDialogCaches() = 0;
     // The name the gene list shows for the gene; "Unknown gene" without a gene list.
     virtual wxString GetGeneDisplayName(const Gene* gene) const = 0;
+
+    // The number in the window's title; 0 or less for none.
+    virtual int GetWindowNumber() const = 0;
+    // The window's registries of open gene dialogs; null while it has none.
+    virtual GeneDialogManager* GetGeneDialogs() const = 0;
+    virtual BrainDialogManager* GetBrainDialogs() const = 0;
 };
 
 // The genome window that the window belongs to, found through its parents (a dialog through the

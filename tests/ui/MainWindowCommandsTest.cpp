@@ -486,7 +486,7 @@ TEST_F(MainWindowFixture, gene_commands_do_nothing_while_another_page_is_shown)
     EXPECT_EQ(window->GetGenome()->GetGeneCount(), 3u);
 }
 
-TEST_F(MainWindowFixture, edit_gene_says_the_gene_editors_are_not_there_yet)
+TEST_F(MainWindowFixture, edit_gene_says_a_gene_type_without_its_editor_has_none_yet)
 {
     Open(Genome3("norn.gen", 2));
     window->ShowGeneAt(1);
@@ -494,7 +494,7 @@ TEST_F(MainWindowFixture, edit_gene_says_the_gene_editors_are_not_there_yet)
     RunCommand(*window, 6046);
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].caption, "Edit Gene");
-    EXPECT_EQ(prompt.messages[0].text, "The gene editors are not available in this version.");
+    EXPECT_EQ(prompt.messages[0].text, "The Genus editor is not available yet.");
 }
 
 TEST_F(MainWindowFixture, changed_chemical_names_show_on_the_gene_list_of_an_unchanged_genome)

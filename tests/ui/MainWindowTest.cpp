@@ -340,7 +340,7 @@ TEST_F(MainWindowFixture, the_genes_menu_lists_the_open_gene_dialogs_of_this_win
     EXPECT_EQ(genes->GetMenuItemCount(), 2u);
 
     auto* dialog = new wxDialog(window, wxID_ANY, "gene 12");
-    window->GetGeneDialogs()->Register(genome->GetGene(12)->GetUniqueID(), dialog);
+    window->GetGeneDialogs()->RegisterDialog(genome->GetGene(12), dialog);
     window->RebuildGenesMenu();
     ASSERT_EQ(genes->GetMenuItemCount(), 3u);
     wxMenuItem* entry = genes->FindItemByPosition(2);
@@ -351,8 +351,7 @@ TEST_F(MainWindowFixture, the_genes_menu_lists_the_open_gene_dialogs_of_this_win
 
     // A dialog of another window is not listed; one that is gone is dropped when chosen.
     auto* stranger = new wxFrame(nullptr, wxID_ANY, "other");
-    window->GetGeneDialogs()->Register(genome->GetGene(3)->GetUniqueID(),
-                                       new wxDialog(stranger, wxID_ANY, "x"));
+    window->GetGeneDialogs()->RegisterDialog(genome->GetGene(3), new wxDialog(stranger, wxID_ANY, "x"));
     window->RebuildGenesMenu();
     EXPECT_EQ(genes->GetMenuItemCount(), 3u);
     dialog->Destroy();

@@ -8,6 +8,7 @@
 #include "support/MainWindowFixture.h"
 #include "ui/PageHost.h"
 #include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/FastVirtualComboBox.h"
 #include "view/pages/PanelLayout.h"
 
 using PageHostTest = MainWindowFixture;
@@ -43,7 +44,8 @@ TEST_F(PageHostTest, a_list_in_a_dialog_of_the_window_follows_its_settings_and_e
     const wxArrayString items(1, "One");
     EXPECT_NE(dynamic_cast<wxComboBox*>(ChoiceControlUtils::CreateChoiceControl(dialog, wxID_ANY, items, 0)),
               nullptr);
-    EXPECT_NE(dynamic_cast<wxChoice*>(ChoiceControlUtils::CreateChoiceControl(stranger, wxID_ANY, items, 0)),
+    EXPECT_NE(dynamic_cast<FastVirtualComboBox*>(
+                  ChoiceControlUtils::CreateChoiceControl(stranger, wxID_ANY, items, 0)),
               nullptr);
     dialog->Destroy();
     stranger->Destroy();

@@ -5,10 +5,13 @@
 
 #include "ui/PageHost.h"
 #include "ui/SettingsView.h"
+#include "ui/controls/FastVirtualComboBox.h"
 
 namespace
 {
 
+// The values of "Advanced/ComboBoxImplementation"; any other value gives the native choice.
+constexpr int CustomComboBoxStyle = 1;
 constexpr int ReadOnlyComboBoxStyle = 2;
 
 wxItemContainer* ItemsOf(wxControl* control)
@@ -24,8 +27,12 @@ namespace ChoiceControlUtils
 wxControl* CreateChoiceControl(wxWindow* parent, wxWindowID id, const wxArrayString& items, int selection)
 {
     const SettingsView* preferences = ContainingSettings(parent);
+    // Without settings (a window outside any genome window) the program's own list is used.
+    const int style = preferences ? preferences->comboBoxImplementation : CustomComboBoxStyle;
+    if (style == CustomComboBoxStyle)
+        return new FastVirtualComboBox(parent, id, items, selection);
     wxControl* control = nullptr;
-    if (preferences && preferences->comboBoxImplementation == ReadOnlyComboBoxStyle)
+    if (style == ReadOnlyComboBoxStyle)
         control =
             new wxComboBox(parent, id, wxString(), wxDefaultPosition, wxDefaultSize, items, wxCB_READONLY);
     else
@@ -64,7 +71,59 @@ wxString GetString(const wxControl* control, int index)
 int FindString(const wxControl* control, const wxString& text)
 {
     const auto* items = dynamic_cast<const wxItemContainerImmutable*>(control);
-    return items ? items->FindString(text, true) : -1;
+    return items ? items->FindString(text, false) : -1;
+}
+
+unsigned GetCount(const wxControl* control)
+{
+    const auto* items = dynamic_cast<const wxItemContainerImmutable*>(control);
+    return items ? items->GetCount() : 0;
+}
+
+void Delete(wxControl* control, int index)
+{
+    wxItemContainer* items = ItemsOf(control);
+    if (items && index >= 0 && static_cast<unsigned>(index) < items->GetCount())
+        items->Delete(static_cast<unsigned>(index));
+}
+
+void Clear(wxControl* control)
+{
+    if (wxItemContainer* items = ItemsOf(control))
+        items->Clear();
+}
+
+void AppendItems(wxControl* control, const wxArrayString& texts)
+{
+    wxItemContainer* items = ItemsOf(control);
+    if (items && !texts.empty())
+        items->Append(texts);
+}
+
+void SetItems(wxControl* control, const wxArrayString& texts)
+{
+    wxItemContainer* items = ItemsOf(control);
+    if (!items)
+        return;
+    if (dynamic_cast<FastVirtualComboBox*>(control))
+    {
+        items->Clear();
+        AppendItems(control, texts);
+        return;
+    }
+    control->Freeze();
+    while (items->GetCount() > texts.size())
+        items->Delete(items->GetCount() - 1);
+    for (unsigned index = 0; index < items->GetCount(); ++index)
+        items->SetString(index, texts[index]);
+    for (std::size_t index = items->GetCount(); index < texts.size(); ++index)
+        items->Append(texts[index]);
+    control->Thaw();
+}
+
+wxString GetStringSelection(const wxControl* control)
+{
+    return GetString(control, GetSelection(control));
 }
 
 } // namespace ChoiceControlUtils

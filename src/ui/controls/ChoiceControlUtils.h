@@ -6,9 +6,9 @@
 
 class wxControl;
 
-// The program's drop-down lists, made in the kind the preferences choose. Until the program's own
-// virtual combo box exists, its setting gives a plain choice. Callers bind both wxEVT_CHOICE and
-// wxEVT_COMBOBOX.
+// The program's drop-down lists, made in the kind the preferences choose ("Advanced/
+// ComboBoxImplementation": 1 the program's own FastVirtualComboBox, 2 the read-only native combo
+// box, anything else the native choice). Callers bind both wxEVT_CHOICE and wxEVT_COMBOBOX.
 namespace ChoiceControlUtils
 {
 
@@ -20,7 +20,16 @@ int GetSelection(const wxControl* control);
 void SetSelection(wxControl* control, int index);
 // Empty for an index outside the entries or without a control.
 wxString GetString(const wxControl* control, int index);
-// The entry whose text equals the text exactly (letter case counts), -1 when none.
+// The first entry whose whole text equals the text, ignoring letter case; -1 when none.
 int FindString(const wxControl* control, const wxString& text);
+// 0 without a control.
+unsigned GetCount(const wxControl* control);
+void Delete(wxControl* control, int index);
+void Clear(wxControl* control);
+void AppendItems(wxControl* control, const wxArrayString& texts);
+// The entries become the texts; entries that keep their place are rewritten in place.
+void SetItems(wxControl* control, const wxArrayString& texts);
+// Empty without a selection.
+wxString GetStringSelection(const wxControl* control);
 
 } // namespace ChoiceControlUtils

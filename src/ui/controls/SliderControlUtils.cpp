@@ -1,10 +1,14 @@
 #include "ui/controls/SliderControlUtils.h"
 
+#include <memory>
+
 #include <wx/sizer.h>
+#include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
-#include "ui/DpiScaling.h"
+#include "ui/PageHost.h"
+#include "ui/SettingsView.h"
 
 namespace SliderControlUtils
 {
@@ -12,103 +16,142 @@ namespace SliderControlUtils
 namespace
 {
 
-void WriteText(SliderWithTextBox& row, int value)
+// What the four handlers of a row share, copied when the row is built.
+struct RowHandlers
 {
-    row.updating = true;
-    row.textBox->ChangeValue(row.formatter(value));
-    row.updating = false;
-}
+    wxSlider* slider;
+    wxTextCtrl* textBox;
+    int minValue;
+    int maxValue;
+    std::function<wxString(int)> formatter;
+    std::function<int(const wxString&)> parser;
+    std::function<void()> onChange;
+    bool* updating;
 
-void MoveSlider(SliderWithTextBox& row, int value)
-{
-    row.updating = true;
-    row.slider->SetValue(value);
-    row.updating = false;
-}
-
-void Changed(const SliderWithTextBox& row)
-{
-    if (row.onChange)
-        row.onChange();
-}
-
-bool InRange(const SliderWithTextBox& row, int value)
-{
-    return value != InvalidValue && value >= row.minimum && value <= row.maximum;
-}
-
-// Enter or leaving the box: a value in range is taken and shown in the row's format, anything
-// else gives way to the slider's value.
-void Commit(SliderWithTextBox& row)
-{
-    const int value = row.parser(row.textBox->GetValue());
-    if (!InRange(row, value))
+    void Write(int position) const
     {
-        WriteText(row, row.slider->GetValue());
-        return;
+        *updating = true;
+        textBox->SetValue(formatter(position));
+        *updating = false;
     }
-    MoveSlider(row, value);
-    WriteText(row, value);
-    Changed(row);
+
+    void Commit() const
+    {
+        if (!slider || !textBox || !parser)
+            return;
+        const int current = slider->GetValue();
+        // Text the row wrote itself keeps the position: leaving a row never moves its value.
+        if (formatter && textBox->GetValue() == formatter(current))
+            return;
+        const int value = parser(textBox->GetValue());
+        if (value != NoSliderValue && value >= minValue && value <= maxValue)
+        {
+            *updating = true;
+            slider->SetValue(value);
+            if (formatter)
+                textBox->SetValue(formatter(value));
+            *updating = false;
+            if (onChange)
+                onChange();
+        }
+        else if (formatter)
+            Write(current);
+    }
+};
+
+int Scaled(wxWindow* parent, int pixels)
+{
+    return parent->FromDIP(pixels);
 }
 
 } // namespace
 
-wxBoxSizer* CreateSliderWithTextBox(wxWindow* parent, const wxString& label, int sliderId, int textBoxId,
-                                    int minimum, int maximum, int value, SliderWithTextBox& row,
-                                    FormatType format, wxSize sliderSize, wxSize textBoxSize,
-                                    int labelMinimumWidth, LabelPosition, long sliderStyle)
+wxBoxSizer* CreateSliderWithTextBox(wxWindow* parent, const wxString& label, int sliderId, int textId,
+                                    int minValue, int maxValue, int initialValue, SliderWithTextBox& row,
+                                    FormatType format, const wxSize& sliderSize, const wxSize& textSize,
+                                    int labelWidth, LabelPosition labelPosition, long sliderStyle)
 {
-    if (sliderSize == wxSize(169, -1))
-        sliderSize = ScaleSizeForDpi(sliderSize, parent);
-    if (textBoxSize == wxSize(60, -1))
-        textBoxSize = ScaleSizeForDpi(wxSize(70, -1), parent);
-    row.minimum = minimum;
-    row.maximum = maximum;
-    row.formatter = [maximum, format](int shown)
-    { return wxString::FromUTF8(FormatSliderValue(shown, maximum, format)); };
-    row.parser = [maximum, format](const wxString& text)
-    { return ParseSliderValue(std::string(text.utf8_str()), maximum, format).value_or(InvalidValue); };
+    const int border = Scaled(parent, 2);
+    wxBoxSizer* outer = nullptr;
+    wxBoxSizer* controls = nullptr;
+    if (labelPosition == LabelPosition::Top)
+    {
+        outer = new wxBoxSizer(wxVERTICAL);
+        if (!label.empty())
+            outer->Add(new wxStaticText(parent, wxID_ANY, label), 0, wxALL, border);
+        controls = new wxBoxSizer(wxHORIZONTAL);
+    }
+    else
+    {
+        outer = controls = new wxBoxSizer(wxHORIZONTAL);
+        if (!label.empty())
+        {
+            auto* text = new wxStaticText(parent, wxID_ANY, label);
+            text->SetMinSize(wxSize(Scaled(parent, labelWidth), -1));
+            controls->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+        }
+    }
+    const wxSize sliderPixels = sliderSize == wxSize(169, -1) ? parent->FromDIP(sliderSize) : sliderSize;
+    const wxSize textPixels = textSize == wxSize(60, -1) ? parent->FromDIP(wxSize(70, -1)) : textSize;
+    row.slider = new wxSlider(parent, sliderId, initialValue, minValue, maxValue, wxDefaultPosition,
+                              sliderPixels, sliderStyle);
+    controls->Add(row.slider, 1, wxALL, border);
+    row.textBox = new wxTextCtrl(parent, textId, "0", wxDefaultPosition, textPixels, wxTE_PROCESS_ENTER);
+    controls->Add(row.textBox, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
+    if (labelPosition == LabelPosition::Top)
+        outer->Add(controls, 0, wxEXPAND);
+    row.minValue = minValue;
+    row.maxValue = maxValue;
 
-    auto* sizer = new wxBoxSizer(wxHORIZONTAL);
-    auto* caption = new wxStaticText(parent, wxID_ANY, label);
-    caption->SetMinSize(wxSize(parent->FromDIP(labelMinimumWidth), -1));
-    sizer->Add(caption, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, parent->FromDIP(5));
-    row.slider =
-        new wxSlider(parent, sliderId, value, minimum, maximum, wxDefaultPosition, sliderSize, sliderStyle);
-    sizer->Add(row.slider, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, parent->FromDIP(5));
-    row.textBox = new wxTextCtrl(parent, textBoxId, row.formatter(value), wxDefaultPosition, textBoxSize,
-                                 wxTE_PROCESS_ENTER);
-    sizer->Add(row.textBox, 0, wxALIGN_CENTER_VERTICAL);
+    const SettingsView* settings = ContainingSettings(parent);
+    const SliderConverters converters =
+        MakeSliderConverters(format, maxValue, settings && settings->displayBytesInsteadOfFloats);
+    row.formatter = [format = converters.formatter](int value) { return wxString::FromUTF8(format(value)); };
+    row.parser = [parse = converters.parser](const wxString& text) { return parse(text.utf8_string()); };
+    SyncTextFromSlider(row);
 
-    SliderWithTextBox* held = &row;
+    auto handlers = std::make_shared<RowHandlers>(RowHandlers{
+        row.slider, row.textBox, minValue, maxValue, row.formatter, row.parser, row.onChange, &row.updating});
     row.slider->Bind(wxEVT_SLIDER,
-                     [held](wxCommandEvent&)
+                     [handlers](wxCommandEvent& event)
                      {
-                         if (held->updating)
-                             return;
-                         WriteText(*held, held->slider->GetValue());
-                         Changed(*held);
+                         if (!*handlers->updating && handlers->textBox && handlers->formatter)
+                             handlers->Write(event.GetInt());
+                         if (handlers->onChange)
+                             handlers->onChange();
                      });
     row.textBox->Bind(wxEVT_TEXT,
-                      [held](wxCommandEvent&)
+                      [handlers](wxCommandEvent&)
                       {
-                          if (held->updating)
+                          if (*handlers->updating || !handlers->parser)
                               return;
-                          const int typed = held->parser(held->textBox->GetValue());
-                          if (!InRange(*held, typed))
+                          const int value = handlers->parser(handlers->textBox->GetValue());
+                          if (value == NoSliderValue || value < handlers->minValue ||
+                              value > handlers->maxValue)
                               return;
-                          MoveSlider(*held, typed);
-                          Changed(*held);
+                          *handlers->updating = true;
+                          handlers->slider->SetValue(value);
+                          *handlers->updating = false;
+                          if (handlers->onChange)
+                              handlers->onChange();
                       });
-    row.textBox->Bind(wxEVT_TEXT_ENTER, [held](wxCommandEvent&) { Commit(*held); });
+    row.textBox->Bind(wxEVT_TEXT_ENTER, [handlers](wxCommandEvent&) { handlers->Commit(); });
     row.textBox->Bind(wxEVT_KILL_FOCUS,
-                      [held](wxFocusEvent& event)
+                      [handlers](wxFocusEvent& event)
                       {
                           event.Skip();
-                          held->textBox->CallAfter([held] { Commit(*held); });
+                          handlers->textBox->CallAfter([handlers] { handlers->Commit(); });
                       });
-    return sizer;
+    return outer;
+}
+
+void SyncTextFromSlider(SliderWithTextBox& row)
+{
+    if (!row.textBox || !row.formatter || !row.slider)
+        return;
+    row.updating = true;
+    row.textBox->SetValue(row.formatter(row.slider->GetValue()));
+    row.updating = false;
 }
 
 } // namespace SliderControlUtils

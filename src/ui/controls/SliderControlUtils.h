@@ -1,52 +1,56 @@
 #pragma once
 
 #include <functional>
-#include <limits>
 
 #include <wx/gdicmn.h>
-#include <wx/slider.h>
 #include <wx/string.h>
 
-#include "view/dialogs/SliderValueText.h"
+#include "view/dialogs/SliderFormats.h"
 
 class wxBoxSizer;
+class wxSlider;
 class wxTextCtrl;
 class wxWindow;
 
-// A labelled slider with a text box that shows its value and takes typed values.
+// A slider with a text box that always shows the same value, in a format of the row's choosing.
+// The dialog reads and writes the slider position and calls SyncTextFromSlider after it set the
+// slider itself.
 namespace SliderControlUtils
 {
 
-using FormatType = SliderValueFormat;
+using FormatType = SliderFormat;
 
 enum class LabelPosition
 {
     Left = 0,
+    Top = 1,
 };
 
-// Filled when the row is built; the owner keeps it at one address for the row's lifetime, since
-// the row's handlers hold it.
+// One row; the handlers keep a pointer to updating, so the record must not move while the row's
+// controls exist.
 struct SliderWithTextBox
 {
     wxSlider* slider = nullptr;
     wxTextCtrl* textBox = nullptr;
-    int minimum = 0;
-    int maximum = 255;
+    int minValue = 0;
+    int maxValue = 0;
     std::function<wxString(int)> formatter;
-    // Gives InvalidValue for a text that does not parse.
+    // NoSliderValue for a text that is no value.
     std::function<int(const wxString&)> parser;
-    // Called after every change of the value; may be set before the row is built.
+    // Called after the row changed the slider; the handlers take their copy when the row is built.
     std::function<void()> onChange;
-    // Set while the row writes to its own controls.
+    // Set while the row writes into its own controls.
     bool updating = false;
 };
 
-inline constexpr int InvalidValue = std::numeric_limits<int>::min();
-
-wxBoxSizer* CreateSliderWithTextBox(wxWindow* parent, const wxString& label, int sliderId, int textBoxId,
-                                    int minimum, int maximum, int value, SliderWithTextBox& row,
-                                    FormatType format, wxSize sliderSize, wxSize textBoxSize,
-                                    int labelMinimumWidth, LabelPosition labelPosition,
-                                    long sliderStyle = wxSL_HORIZONTAL);
+// "UI/DisplayBytesInsteadOfFloats" shows the byte formats as integers. A slider size of exactly
+// (169, -1) and a text size of exactly (60, -1) are the defaults, scaled for the window (the text
+// box then 70 wide).
+wxBoxSizer* CreateSliderWithTextBox(wxWindow* parent, const wxString& label, int sliderId, int textId,
+                                    int minValue, int maxValue, int initialValue, SliderWithTextBox& row,
+                                    FormatType format, const wxSize& sliderSize = wxSize(169, -1),
+                                    const wxSize& textSize = wxSize(60, -1), int labelWidth = 0,
+                                    LabelPosition labelPosition = LabelPosition::Left, long sliderStyle = 0);
+void SyncTextFromSlider(SliderWithTextBox& row);
 
 } // namespace SliderControlUtils

@@ -1,14 +1,16 @@
 #include "ui/dialogs/GeneDialogManager.h"
 
+#include <set>
+
 #include <wx/app.h>
 #include <wx/toplevel.h>
 
 #include "model/Genome.h"
+#include "ui/dialogs/GeneEditDialogInterface.h"
 
 bool IsLiveTopLevelWindow(const wxWindow* window)
 {
-    // Only pointers are compared until the window is known to exist: a dialog the registry still
-    // names may have been freed.
+    // Only pointers are compared until the window is known to exist.
     if (!window)
         return false;
     for (const wxWindow* topLevel : wxTopLevelWindows)
@@ -20,15 +22,76 @@ bool IsLiveTopLevelWindow(const wxWindow* window)
     return false;
 }
 
-void GeneDialogManager::Register(std::uint64_t geneKey, wxWindow* dialog)
+namespace
 {
+
+// Closing dialogs while the application shuts down would run their handlers on a half-gone window.
+bool CanCloseDialogs()
+{
+    return wxTheApp && wxTheApp->GetTopWindow();
+}
+
+} // namespace
+
+GeneDialogManager::~GeneDialogManager()
+{
+    SetGenome(nullptr);
+}
+
+void GeneDialogManager::SetGenome(Genome* newGenome)
+{
+    if (genome && listenerId != 0)
+        genome->RemoveChangeListener(listenerId);
+    listenerId = 0;
+    genome = newGenome;
+    ListenWhileDialogsAreOpen();
+}
+
+void GeneDialogManager::ListenWhileDialogsAreOpen()
+{
+    if (dialogs.empty() && listenerId != 0 && genome)
+    {
+        genome->RemoveChangeListener(listenerId);
+        listenerId = 0;
+    }
+    else if (!dialogs.empty() && listenerId == 0 && genome)
+    {
+        listenerId = genome->AddChangeListener([this](Genome::ChangeType type, std::uint64_t)
+                                               { OnGenomeChanged(type); });
+    }
+}
+
+void GeneDialogManager::RegisterDialog(const Gene* gene, wxWindow* dialog)
+{
+    if (!gene || !dialog)
+        return;
+    CloseDialogForGene(gene->GetUniqueID());
+    RegisterKey(gene->GetUniqueID(), dialog);
+}
+
+void GeneDialogManager::RegisterKey(std::uint64_t geneKey, wxWindow* dialog)
+{
+    if (!dialog)
+        return;
     dialogs[geneKey] = dialog;
+    TakeSnapshot(dialog);
+    ListenWhileDialogsAreOpen();
+}
+
+void GeneDialogManager::TakeSnapshot(wxWindow* dialog)
+{
+    GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog);
+    const Gene* gene = editor ? editor->GetGene() : nullptr;
+    if (gene)
+        snapshots[dialog] = MakeGeneSnapshot(*gene, genome);
+    else
+        snapshots.erase(dialog);
 }
 
 wxWindow* GeneDialogManager::FindDialog(std::uint64_t geneKey) const
 {
     const auto it = dialogs.find(geneKey);
-    return it == dialogs.end() ? nullptr : it->second;
+    return it == dialogs.end() ? nullptr : it->second.get();
 }
 
 std::vector<GeneDialogManager::OpenDialog> GeneDialogManager::GetOpenDialogs() const
@@ -36,8 +99,15 @@ std::vector<GeneDialogManager::OpenDialog> GeneDialogManager::GetOpenDialogs() c
     std::vector<OpenDialog> open;
     for (const auto& [key, dialog] : dialogs)
     {
-        if (IsLiveTopLevelWindow(dialog))
-            open.push_back({key, genome ? genome->FindGeneByUniqueID(key) : nullptr, dialog});
+        if (!IsLiveTopLevelWindow(dialog.get()))
+            continue;
+        Gene* gene = genome ? genome->FindGeneByUniqueID(key) : nullptr;
+        if (!gene)
+        {
+            const GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog.get());
+            gene = editor ? editor->GetGene() : nullptr;
+        }
+        open.push_back({key, gene, dialog.get()});
     }
     return open;
 }
@@ -52,19 +122,43 @@ std::vector<std::uint64_t> GeneDialogManager::GetGeneKeys() const
 
 void GeneDialogManager::UnregisterGene(std::uint64_t geneKey)
 {
-    dialogs.erase(geneKey);
+    const auto it = dialogs.find(geneKey);
+    if (it == dialogs.end())
+        return;
+    const wxWindow* dialog = it->second.get();
+    dialogs.erase(it);
+    bool stillRegistered = false;
+    for (const auto& entry : dialogs)
+        stillRegistered = stillRegistered || entry.second.get() == dialog;
+    if (!stillRegistered)
+        snapshots.erase(dialog);
+    DropSnapshotsOfGoneDialogs();
+    ListenWhileDialogsAreOpen();
+}
+
+void GeneDialogManager::DropSnapshotsOfGoneDialogs()
+{
+    // A dialog destroyed without unregistering leaves a snapshot no key refers to.
+    std::set<const wxWindow*> referred;
+    for (const auto& entry : dialogs)
+        referred.insert(entry.second.get());
+    std::erase_if(snapshots, [&](const auto& entry) { return !referred.contains(entry.first); });
 }
 
 void GeneDialogManager::CloseAll()
 {
-    // Closing may unregister dialogs, so walk a copy.
-    const auto registered = dialogs;
-    dialogs.clear();
-    for (const auto& entry : registered)
+    // Closing unregisters dialogs, so walk a copy.
+    std::vector<wxWeakRef<wxWindow>> registered;
+    for (const auto& entry : dialogs)
+        registered.push_back(entry.second);
+    for (const wxWeakRef<wxWindow>& dialog : registered)
     {
-        if (IsLiveTopLevelWindow(entry.second))
-            entry.second->Close(true);
+        if (IsLiveTopLevelWindow(dialog.get()) && CanCloseDialogs())
+            dialog->Close(true);
     }
+    dialogs.clear();
+    snapshots.clear();
+    ListenWhileDialogsAreOpen();
 }
 
 void GeneDialogManager::CloseDialogForGene(std::uint64_t geneKey)
@@ -72,8 +166,119 @@ void GeneDialogManager::CloseDialogForGene(std::uint64_t geneKey)
     const auto it = dialogs.find(geneKey);
     if (it == dialogs.end())
         return;
-    wxWindow* dialog = it->second;
-    dialogs.erase(it);
-    if (IsLiveTopLevelWindow(dialog))
+    wxWindow* dialog = it->second.get();
+    if (IsLiveTopLevelWindow(dialog) && CanCloseDialogs())
         dialog->Close(true);
+    if (dialogs.contains(geneKey))
+        UnregisterGene(geneKey);
+}
+
+void GeneDialogManager::CloseDialogsForGenes(const std::vector<const Gene*>& genes)
+{
+    std::vector<std::uint64_t> keys;
+    for (const Gene* gene : genes)
+    {
+        if (gene)
+            keys.push_back(gene->GetUniqueID());
+    }
+    for (const std::uint64_t key : keys)
+        CloseDialogForGene(key);
+}
+
+std::size_t GeneDialogManager::CountOpenDialogs(const std::vector<std::uint64_t>& keys)
+{
+    std::size_t count = 0;
+    for (const std::uint64_t key : keys)
+    {
+        const auto it = dialogs.find(key);
+        if (it == dialogs.end())
+            continue;
+        if (IsLiveTopLevelWindow(it->second.get()))
+            ++count;
+        else
+            UnregisterGene(key);
+    }
+    return count;
+}
+
+void GeneDialogManager::RefreshDialog(std::uint64_t geneKey, GeneDialogRefresh kind)
+{
+    const auto it = dialogs.find(geneKey);
+    if (it == dialogs.end() || !it->second)
+        return;
+    wxWindow* dialog = it->second.get();
+    if (!IsLiveTopLevelWindow(dialog))
+    {
+        UnregisterGene(geneKey);
+        return;
+    }
+    if (GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog))
+    {
+        if (kind == GeneDialogRefresh::ReloadFromGene)
+            editor->ReloadFromGene();
+        else
+            editor->RefreshHeader();
+    }
+    TakeSnapshot(dialog);
+}
+
+void GeneDialogManager::UpdateAllTitles()
+{
+    std::vector<std::uint64_t> stale;
+    for (const auto& [key, dialog] : dialogs)
+    {
+        if (!IsLiveTopLevelWindow(dialog.get()))
+            stale.push_back(key);
+        else if (GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog.get()))
+            editor->UpdateTitle();
+    }
+    for (const std::uint64_t key : stale)
+        UnregisterGene(key);
+}
+
+void GeneDialogManager::RefreshAllContexts()
+{
+    std::vector<std::uint64_t> stale;
+    for (const auto& [key, dialog] : dialogs)
+    {
+        if (!IsLiveTopLevelWindow(dialog.get()))
+            stale.push_back(key);
+        else if (GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog.get()))
+            editor->RefreshContext();
+    }
+    for (const std::uint64_t key : stale)
+        UnregisterGene(key);
+}
+
+void GeneDialogManager::OnGenomeChanged(Genome::ChangeType type)
+{
+    // A move leaves every value alone; the move command retitles the dialogs itself.
+    if (type == Genome::ChangeType::GenesSwapped)
+        return;
+    std::vector<wxWeakRef<wxWindow>> open;
+    std::set<const wxWindow*> seen;
+    for (const auto& entry : dialogs)
+    {
+        wxWindow* dialog = entry.second.get();
+        if (IsLiveTopLevelWindow(dialog) && seen.insert(dialog).second)
+            open.push_back(entry.second);
+    }
+    for (const wxWeakRef<wxWindow>& dialog : open)
+    {
+        // An earlier dialog's reload may have closed this one.
+        GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog.get());
+        const auto stored = snapshots.find(dialog.get());
+        const Gene* gene = editor ? editor->GetGene() : nullptr;
+        if (!gene || stored == snapshots.end())
+            continue;
+        GeneSnapshot fresh = MakeGeneSnapshot(*gene, genome);
+        const SnapshotChange change = CompareSnapshots(stored->second, fresh);
+        if (change == SnapshotChange::None)
+            continue;
+        stored->second = std::move(fresh);
+        if (change == SnapshotChange::Content)
+            editor->ReloadFromGene();
+        else
+            editor->RefreshHeader();
+    }
 }

@@ -4,72 +4,78 @@
 #include <map>
 #include <vector>
 
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+#include "model/Genome.h"
 #include "undo/EditHost.h"
+#include "view/dialogs/GeneSnapshot.h"
 
 class Gene;
 class Genome;
-class wxWindow;
 
-// The open gene dialogs of one main window, one per gene, keyed by the gene's unique ID. A
-// registered window that is no longer a top-level window of the application is stale and is
-// dropped by whoever finds it. Until the gene dialogs land, any window can stand for a dialog.
+// The open gene dialogs of one main window, one per gene, keyed by the gene's unique ID (a batch
+// dialog under each of its keys), with a snapshot of each dialog's gene. It follows the genome
+// while dialogs are open: a dialog whose gene changed under it reloads its values or refreshes
+// its header. The dialogs are held by weak references, and an entry whose window is gone or no
+// longer one of the application's top-level windows is stale and dropped by whoever meets it.
+// The genome listener is only attached while a dialog is registered, so the window may replace
+// its genome once it has closed every dialog. GUI thread only.
 class GeneDialogManager final : public GeneDialogManagerHost
 {
 public:
     struct OpenDialog
     {
         std::uint64_t geneKey;
-        Gene* gene; // may be null when the genome no longer holds it
+        // The gene of the key in the genome, else the dialog's own (a new gene); may be null.
+        Gene* gene;
         wxWindow* dialog;
     };
 
     GeneDialogManager() = default;
+    ~GeneDialogManager() override;
     GeneDialogManager(const GeneDialogManager&) = delete;
     GeneDialogManager& operator=(const GeneDialogManager&) = delete;
 
-    void Register(std::uint64_t geneKey, wxWindow* dialog);
-    // Null when none is registered for the key.
+    // The genome whose genes the dialogs edit; not owned.
+    void SetGenome(Genome* newGenome);
+    Genome* GetGenome() const { return genome; }
+
+    // Closes the gene's previous editor first.
+    void RegisterDialog(const Gene* gene, wxWindow* dialog);
+    // Registers under the key without closing anything; the batch opening uses it for every key.
+    void RegisterKey(std::uint64_t geneKey, wxWindow* dialog);
+    // Null when none is registered for the key or its dialog is gone.
     wxWindow* FindDialog(std::uint64_t geneKey) const;
-    // The live registered dialogs, in gene-key order.
+    // The live registered dialogs, in gene-key order; a batch dialog once per key.
     std::vector<OpenDialog> GetOpenDialogs() const;
     std::vector<std::uint64_t> GetGeneKeys() const;
+    // A dialog loses its snapshot with its last key.
     void UnregisterGene(std::uint64_t geneKey);
     // Forced closes of every live dialog; the registry ends empty.
     void CloseAll();
-    void RefreshAllContexts() {}
+    void CloseDialogsForGenes(const std::vector<const Gene*>& genes);
+    void RefreshAllContexts();
+    void TakeSnapshot(wxWindow* dialog);
+    bool HasSnapshot(const wxWindow* dialog) const { return snapshots.contains(dialog); }
+    // The number of keys whose dialog is live; stale entries are dropped on the way.
+    std::size_t CountOpenDialogs(const std::vector<std::uint64_t>& keys);
 
-    // The genome whose genes the dialogs edit; not owned.
-    void SetGenome(Genome* newGenome) { genome = newGenome; }
-    Genome* GetGenome() const { return genome; }
-
-    void RefreshDialog(std::uint64_t, GeneDialogRefresh) override {}
-    void UpdateAllTitles() override {}
+    void RefreshDialog(std::uint64_t geneKey, GeneDialogRefresh kind) override;
+    void UpdateAllTitles() override;
     void CloseDialogForGene(std::uint64_t geneKey) override;
 
 private:
-    std::map<std::uint64_t, wxWindow*> dialogs;
+    void OnGenomeChanged(Genome::ChangeType type);
+    void ListenWhileDialogsAreOpen();
+    void DropSnapshotsOfGoneDialogs();
+
+    std::map<std::uint64_t, wxWeakRef<wxWindow>> dialogs;
+    // Keyed by the dialog's address, used only for lookup: entries go with the dialog's last key.
+    std::map<const wxWindow*, GeneSnapshot> snapshots;
     Genome* genome = nullptr;
+    std::uint64_t listenerId = 0;
 };
 
-// The open brain lobe and tract dialogs of one main window.
-class BrainDialogManager final : public BrainDialogManagerHost
-{
-public:
-    BrainDialogManager() = default;
-    BrainDialogManager(const BrainDialogManager&) = delete;
-    BrainDialogManager& operator=(const BrainDialogManager&) = delete;
-
-    // The gene keys of the open lobe dialogs, then of the open tract dialogs.
-    std::vector<std::uint64_t> GetOpenDialogs() const { return {}; }
-    void CloseAll() {}
-    void SetGenome(Genome* newGenome) { genome = newGenome; }
-    Genome* GetGenome() const { return genome; }
-
-    void UpdateAllTitles() override {}
-
-private:
-    Genome* genome = nullptr;
-};
-
-// True while the window is one of the application's top-level windows.
+// True while the window is one of the application's top-level windows and not being destroyed.
 bool IsLiveTopLevelWindow(const wxWindow* window);

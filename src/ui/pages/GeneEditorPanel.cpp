@@ -25,8 +25,11 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/dialogs/GeneDialogFactory.h"
+#include "ui/dialogs/GeneDialogOpening.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "undo/CommandHistory.h"
+#include "view/dialogs/GeneDialogTexts.h"
 #include "view/geneeditor/GeneColumnFitting.h"
 
 // The gene list: texts and row colours come from the page's row table when a row is painted.
@@ -465,13 +468,23 @@ void GeneEditorPanel::GoToGeneNumber(int position)
     SelectGeneAtIndex(static_cast<std::size_t>(position));
 }
 
-void GeneEditorPanel::OpenGeneEditor(Gene*) {}
+void GeneEditorPanel::OpenGeneEditor(Gene* gene)
+{
+    Genome* genome = GetGenome();
+    const std::int32_t position = genome ? genome->FindGeneIndex(gene) : -1;
+    if (position >= 0 && HasGeneDialog(gene))
+        OpenOrRaiseGeneDialog(this, gene, genome, static_cast<std::size_t>(position));
+}
 
 void GeneEditorPanel::RequestGeneEditor(Gene* gene)
 {
-    // Until the gene dialogs exist the user hears why nothing opens.
-    ShowMessageBox(this, "Edit Gene", "The gene editors are not available in this version.",
-                   PromptIcon::Information);
+    if (gene && !HasGeneDialog(gene))
+    {
+        // A gene type whose dialog has not landed says so rather than doing nothing.
+        ShowMessageBox(this, "Edit Gene", wxString::FromUTF8(FormatEditorNotAvailable(*gene)),
+                       PromptIcon::Information);
+        return;
+    }
     OpenGeneEditor(gene);
 }
 

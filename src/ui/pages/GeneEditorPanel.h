@@ -70,9 +70,10 @@ public:
     wxString GetGeneDisplayName(const Gene* gene) const;
     std::vector<std::size_t> GetSelectedGeneIndices() const;
     void GoToGeneNumber(int position);
-    // Gene dialogs are not available yet.
+    // Opens or raises the gene's editor; nothing for a type whose editor has not landed.
     void OpenGeneEditor(Gene* gene);
-    // What Edit, a double-click and Edit > Edit Gene do with the gene.
+    // What Edit, a double-click and Edit > Edit Gene do with the gene: a type whose editor has not
+    // landed says so.
     void RequestGeneEditor(Gene* gene);
     // The selected genes as one undo step, after the Genus guard and the broken-reference question.
     void DeleteSelectedGenes();

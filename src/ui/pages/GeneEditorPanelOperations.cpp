@@ -7,6 +7,8 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
+#include "ui/dialogs/GeneDialogFactory.h"
+#include "ui/dialogs/GeneDialogOpening.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "ui/pages/GeneEditorPanel.h"
@@ -14,6 +16,7 @@
 #include "undo/CommandHistory.h"
 #include "undo/commands/MoveGeneCommand.h"
 #include "undo/commands/RenameGeneCommand.h"
+#include "view/dialogs/GeneDialogTexts.h"
 #include "view/geneeditor/GeneFilterQuery.h"
 #include "view/geneeditor/GeneListColumns.h"
 
@@ -68,7 +71,8 @@ bool GeneEditorPanel::CanDeleteGenusGenes(const std::vector<std::size_t>& positi
     return PassesGenusGuard(*genome, positions, this);
 }
 
-void GeneEditorPanel::BatchEditSelectedGenes(const std::vector<std::size_t>& positions, bool)
+void GeneEditorPanel::BatchEditSelectedGenes(const std::vector<std::size_t>& positions,
+                                             bool selectedFieldsOnly)
 {
     const Genome* genome = GetGenome();
     if (!genome)
@@ -97,9 +101,16 @@ void GeneEditorPanel::BatchEditSelectedGenes(const std::vector<std::size_t>& pos
             PromptIcon::Warning);
         return;
     }
-    ShowMessageBox(this, "Batch Edit",
-                   "Editing several genes in one editor is not available in this version.",
-                   PromptIcon::Information);
+    if (!HasGeneDialog(first))
+    {
+        ShowMessageBox(this, "Batch Edit", wxString::FromUTF8(FormatEditorNotAvailable(*first)),
+                       PromptIcon::Information);
+        return;
+    }
+    std::vector<Gene*> genes;
+    for (const std::size_t position : positions)
+        genes.push_back(genome->GetGene(position));
+    OpenBatchGeneDialog(MakeBatchDialogContext(this, genes, positions, selectedFieldsOnly));
 }
 
 void GeneEditorPanel::OnNewGeneButton(wxCommandEvent&)

@@ -1,0 +1,252 @@
+#include "ui/dialogs/BrainDialogManager.h"
+
+#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/GeneEditDialogInterface.h"
+
+namespace
+{
+
+BrainComponentDialog* ComponentOf(wxWindow* dialog)
+{
+    return IsLiveTopLevelWindow(dialog) ? dynamic_cast<BrainComponentDialog*>(dialog) : nullptr;
+}
+
+} // namespace
+
+BrainDialogManager::~BrainDialogManager()
+{
+    SetGenome(nullptr);
+}
+
+void BrainDialogManager::SetGenome(Genome* newGenome)
+{
+    if (genome && listenerId != 0)
+        genome->RemoveChangeListener(listenerId);
+    listenerId = 0;
+    genome = newGenome;
+    ListenWhileDialogsAreOpen();
+}
+
+void BrainDialogManager::ListenWhileDialogsAreOpen()
+{
+    const bool open = !lobeDialogs.empty() || !tractDialogs.empty();
+    if (!genome)
+        return;
+    if (!open && listenerId != 0)
+    {
+        genome->RemoveChangeListener(listenerId);
+        listenerId = 0;
+    }
+    else if (open && listenerId == 0)
+    {
+        listenerId = genome->AddChangeListener([this](Genome::ChangeType type, std::uint64_t position)
+                                               { OnGenomeChanged(type, position); });
+    }
+}
+
+void BrainDialogManager::Register(DialogMap& target, const Gene* gene, wxWindow* dialog, bool isNewGene)
+{
+    if (!gene || !dialog)
+        return;
+    target[gene->GetUniqueID()] = dialog;
+    if (isNewGene)
+        newGeneKeys.insert(gene->GetUniqueID());
+    else
+        genes[gene->GetUniqueID()] = gene;
+    ListenWhileDialogsAreOpen();
+}
+
+void BrainDialogManager::RegisterLobeDialog(const Gene* gene, wxWindow* dialog, bool isNewGene)
+{
+    Register(lobeDialogs, gene, dialog, isNewGene);
+}
+
+void BrainDialogManager::RegisterTractDialog(const Gene* gene, wxWindow* dialog, bool isNewGene)
+{
+    Register(tractDialogs, gene, dialog, isNewGene);
+}
+
+void BrainDialogManager::Unregister(std::uint64_t geneKey)
+{
+    lobeDialogs.erase(geneKey);
+    tractDialogs.erase(geneKey);
+    genes.erase(geneKey);
+    newGeneKeys.erase(geneKey);
+    ListenWhileDialogsAreOpen();
+}
+
+std::vector<std::pair<std::uint64_t, wxWeakRef<wxWindow>>>
+BrainDialogManager::LiveDialogs(const DialogMap& dialogs)
+{
+    std::vector<std::pair<std::uint64_t, wxWeakRef<wxWindow>>> live;
+    for (const auto& entry : dialogs)
+    {
+        if (IsLiveTopLevelWindow(entry.second.get()))
+            live.push_back(entry);
+    }
+    return live;
+}
+
+void BrainDialogManager::RefreshAll()
+{
+    for (const auto& [key, dialog] : LiveDialogs(lobeDialogs))
+    {
+        if (BrainComponentDialog* component = ComponentOf(dialog.get()))
+            component->RefreshUpdateSequence();
+    }
+    for (const auto& [key, dialog] : LiveDialogs(tractDialogs))
+    {
+        if (BrainComponentDialog* component = ComponentOf(dialog.get()))
+            component->RefreshUpdateSequence();
+        if (BrainComponentDialog* component = ComponentOf(dialog.get()))
+            component->RefreshLobeChoices();
+    }
+}
+
+void BrainDialogManager::RefreshOtherDialogs(std::uint64_t geneKey)
+{
+    for (const DialogMap* dialogs : {&lobeDialogs, &tractDialogs})
+    {
+        for (const auto& [key, dialog] : LiveDialogs(*dialogs))
+        {
+            if (key == geneKey)
+                continue;
+            if (BrainComponentDialog* component = ComponentOf(dialog.get()))
+                component->RefreshUpdateSequence();
+        }
+    }
+}
+
+std::vector<std::uint64_t> BrainDialogManager::GetGeneKeys() const
+{
+    std::vector<std::uint64_t> keys;
+    for (const DialogMap* dialogs : {&lobeDialogs, &tractDialogs})
+    {
+        for (const auto& entry : *dialogs)
+            keys.push_back(entry.first);
+    }
+    return keys;
+}
+
+void BrainDialogManager::CloseAll()
+{
+    const DialogMap lobes = lobeDialogs;
+    const DialogMap tracts = tractDialogs;
+    lobeDialogs.clear();
+    tractDialogs.clear();
+    genes.clear();
+    newGeneKeys.clear();
+    ListenWhileDialogsAreOpen();
+    for (const DialogMap* dialogs : {&lobes, &tracts})
+    {
+        for (const auto& entry : *dialogs)
+        {
+            if (IsLiveTopLevelWindow(entry.second.get()))
+                entry.second->Close(true);
+        }
+    }
+}
+
+bool BrainDialogManager::UpdateGenePointer(std::uint64_t geneKey)
+{
+    if (newGeneKeys.contains(geneKey))
+        return false;
+    const Gene* current = genome ? genome->FindGeneByUniqueID(geneKey) : nullptr;
+    const auto it = genes.find(geneKey);
+    const Gene* before = it == genes.end() ? nullptr : it->second;
+    genes[geneKey] = current;
+    return current != before;
+}
+
+void BrainDialogManager::UpdateAllTitles()
+{
+    for (const DialogMap* dialogs : {&lobeDialogs, &tractDialogs})
+    {
+        for (const auto& [key, dialog] : LiveDialogs(*dialogs))
+        {
+            if (GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog.get()))
+                editor->UpdateTitle();
+        }
+    }
+}
+
+void BrainDialogManager::CloseDialogsOfRemovedGenes()
+{
+    std::vector<std::uint64_t> removed;
+    for (const DialogMap* dialogs : {&lobeDialogs, &tractDialogs})
+    {
+        for (const auto& entry : *dialogs)
+        {
+            if (!genome->HasGeneWithUniqueID(entry.first) && !newGeneKeys.contains(entry.first))
+                removed.push_back(entry.first);
+        }
+    }
+    for (const std::uint64_t key : removed)
+    {
+        for (DialogMap* dialogs : {&lobeDialogs, &tractDialogs})
+        {
+            const auto it = dialogs->find(key);
+            if (it == dialogs->end())
+                continue;
+            const wxWeakRef<wxWindow> dialog = it->second;
+            dialogs->erase(it);
+            if (IsLiveTopLevelWindow(dialog.get()))
+                dialog->Close(true);
+        }
+    }
+}
+
+void BrainDialogManager::OnGenomeChanged(Genome::ChangeType type, std::uint64_t position)
+{
+    if (!genome)
+        return;
+    if (type == Genome::ChangeType::GeneRemoved || position == Genome::AnyPosition)
+        CloseDialogsOfRemovedGenes();
+    switch (type)
+    {
+    case Genome::ChangeType::GeneAdded:
+    case Genome::ChangeType::GeneChanged:
+        if (!lobeDialogs.empty() || !tractDialogs.empty())
+            RefreshAll();
+        break;
+    case Genome::ChangeType::GeneRemoved:
+        RefreshAll();
+        break;
+    case Genome::ChangeType::GenesSwapped:
+        break;
+    case Genome::ChangeType::GeneReplaced:
+        if (position == Genome::AnyPosition)
+        {
+            for (const auto& [key, dialog] : LiveDialogs(lobeDialogs))
+            {
+                BrainComponentDialog* component = ComponentOf(dialog.get());
+                if (component && UpdateGenePointer(key))
+                    component->RefreshUpdateSequence();
+            }
+            for (const auto& [key, dialog] : LiveDialogs(tractDialogs))
+            {
+                if (BrainComponentDialog* component = ComponentOf(dialog.get());
+                    component && UpdateGenePointer(key))
+                    component->RefreshUpdateSequence();
+                if (BrainComponentDialog* component = ComponentOf(dialog.get()))
+                    component->RefreshLobeChoices();
+            }
+        }
+        else if (position < genome->GetGeneCount() && genome->GetGene(position))
+        {
+            const Gene* gene = genome->GetGene(position);
+            const std::uint64_t key = gene->GetUniqueID();
+            for (const DialogMap* dialogs : {&lobeDialogs, &tractDialogs})
+            {
+                const auto it = dialogs->find(key);
+                if (it == dialogs->end())
+                    continue;
+                const wxWeakRef<wxWindow> dialog = it->second;
+                genes[key] = gene;
+                if (BrainComponentDialog* component = ComponentOf(dialog.get()))
+                    component->RefreshUpdateSequence();
+            }
+        }
+        break;
+    }
+}

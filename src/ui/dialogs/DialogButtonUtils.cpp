@@ -1,0 +1,121 @@
+#include "ui/dialogs/DialogButtonUtils.h"
+
+#include <wx/accel.h>
+#include <wx/button.h>
+#include <wx/combobox.h>
+#include <wx/dialog.h>
+#include <wx/sizer.h>
+#include <wx/textctrl.h>
+
+#include "model/GameVersion.h"
+#include "model/Gene.h"
+#include "model/Genome.h"
+#include "ui/dialogs/GeneHelpWindow.h"
+#include "view/dialogs/DialogPlacement.h"
+#include "view/dialogs/GeneDialogTexts.h"
+
+namespace
+{
+
+bool IsTextEntry(const wxWindow* window)
+{
+    if (!window)
+        return false;
+    if (dynamic_cast<const wxTextCtrl*>(window) || dynamic_cast<const wxComboBox*>(window))
+        return true;
+    const wxString className =
+        window->GetClassInfo() ? wxString(window->GetClassInfo()->GetClassName()) : wxString();
+    return className.Contains("wxSpinCtrl") || className.Contains("wxSearchCtrl") ||
+           className.Contains("wxRichTextCtrl");
+}
+
+void RunCancel(wxDialog* dialog)
+{
+    wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+    cancel.SetEventObject(dialog);
+    dialog->GetEventHandler()->ProcessEvent(cancel);
+    if (dialog->IsModal())
+        dialog->EndModal(wxID_CANCEL);
+    else
+        dialog->Close(false);
+}
+
+} // namespace
+
+namespace DialogButtonUtils
+{
+
+wxButton* AddNotesButton(wxWindow* parent, wxBoxSizer* row, wxEvtHandler*, int id)
+{
+    auto* notes = new wxButton(parent, id, "Notes");
+    row->Insert(0, notes, 0, wxALIGN_CENTER_VERTICAL | wxALL, parent->FromDIP(5));
+    row->InsertStretchSpacer(1, 1);
+    return notes;
+}
+
+wxBoxSizer* CreateStandardButtonLayout(wxWindow* parent, wxEvtHandler* handler, int notesButtonId,
+                                       const Gene* gene)
+{
+    auto* row = new wxBoxSizer(wxHORIZONTAL);
+    AddNotesButton(parent, row, handler, notesButtonId);
+    if (HasFieldDocumentation(gene))
+    {
+        auto* help = new wxButton(parent, wxID_ANY, "Help");
+        row->Insert(1, help, 0, wxALIGN_CENTER_VERTICAL | wxALL, parent->FromDIP(5));
+        const Genome* genome = gene->GetGenome();
+        const GameVersion* version = genome->GetGameVersion();
+        const wxString title =
+            wxString::FromUTF8(FormatGeneHelpTitle(gene->GetTypeName(), version->GetShortName()));
+        const std::string className = gene->GetClassName();
+        const int generation = version->GetVersionNumber();
+        help->Bind(wxEVT_BUTTON,
+                   [parent, genome, className, generation, title](wxCommandEvent&)
+                   {
+                       // The target game is read at the click: the user may have switched it.
+                       const TargetGame target = genome ? genome->GetTargetGame() : TargetGame{};
+                       ShowGeneHelpWindow(parent, className, generation, target, title);
+                   });
+    }
+    row->AddStretchSpacer(1);
+    auto* buttons = new wxStdDialogButtonSizer();
+    buttons->AddButton(new wxButton(parent, wxID_OK, "OK"));
+    buttons->AddButton(new wxButton(parent, wxID_CANCEL, "Cancel"));
+    buttons->Realize();
+    row->Add(buttons, 0, wxALIGN_CENTER_VERTICAL);
+    return row;
+}
+
+void SetupDialogAccelerators(wxDialog* dialog)
+{
+    if (!dialog)
+        return;
+    const int commandId = ProcessAcceleratorIds().Next();
+    wxAcceleratorEntry entries[2];
+    entries[0].Set(wxACCEL_CTRL, 'W', commandId);
+    entries[1].Set(wxACCEL_NORMAL, WXK_ESCAPE, commandId);
+    dialog->SetAcceleratorTable(wxAcceleratorTable(2, entries));
+    dialog->Bind(
+        wxEVT_MENU, [dialog](wxCommandEvent&) { RunCancel(dialog); }, commandId);
+    dialog->Bind(wxEVT_CHAR_HOOK,
+                 [dialog](wxKeyEvent& event)
+                 {
+                     const int key = event.GetKeyCode();
+                     if (IsTextEntry(wxWindow::FindFocus()))
+                     {
+                         if (key == WXK_ESCAPE)
+                             RunCancel(dialog);
+                         else
+                             event.Skip();
+                         return;
+                     }
+                     const bool closeKey =
+                         key == WXK_ESCAPE || ((key == 'W' || key == 'w') && event.ControlDown() &&
+                                               !event.ShiftDown() && !event.AltDown());
+                     if (closeKey)
+                         RunCancel(dialog);
+                     else
+                         event.Skip();
+                 });
+}
+
+} // namespace DialogButtonUtils

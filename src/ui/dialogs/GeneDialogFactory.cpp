@@ -1,0 +1,83 @@
+#include "ui/dialogs/GeneDialogFactory.h"
+
+#include <exception>
+#include <map>
+
+#include "model/Gene.h"
+#include "model/GeneTypes.h"
+#include "ui/Prompt.h"
+#include "ui/dialogs/BaseGeneDialog.h"
+#include "ui/dialogs/GeneFieldBinding.h"
+
+namespace
+{
+
+// Each gene dialog adds its class's row here as it lands.
+std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
+{
+    static std::map<std::string, GeneDialogBuilder, std::less<>> builders;
+    return builders;
+}
+
+std::map<std::string, GeneDialogBuilder, std::less<>>& TestingBuilders()
+{
+    static std::map<std::string, GeneDialogBuilder, std::less<>> builders;
+    return builders;
+}
+
+} // namespace
+
+GeneDialogBuilder FindGeneDialogBuilder(const GeneTypeInfo& geneType)
+{
+    for (const auto* table : {&TestingBuilders(), &Builders()})
+    {
+        const auto it = table->find(geneType.className);
+        if (it != table->end() && it->second)
+            return it->second;
+    }
+    return {};
+}
+
+bool HasGeneDialog(const Gene* gene)
+{
+    const GeneTypeInfo* info = gene ? FindGeneTypeInfo(gene->GetType(), gene->GetSubtype()) : nullptr;
+    return info && FindGeneDialogBuilder(*info);
+}
+
+void SetGeneDialogBuilderForTesting(const std::string& className, GeneDialogBuilder builder)
+{
+    if (builder)
+        TestingBuilders()[className] = std::move(builder);
+    else
+        TestingBuilders().erase(className);
+}
+
+BaseGeneDialog* CreateDialogForGeneType(DialogContext context)
+{
+    const Gene* gene = context.ResolveGene();
+    const GeneTypeInfo* info = gene ? FindGeneTypeInfo(gene->GetType(), gene->GetSubtype()) : nullptr;
+    const GeneDialogBuilder builder = info ? FindGeneDialogBuilder(*info) : GeneDialogBuilder();
+    if (!builder)
+        return nullptr;
+    try
+    {
+        return builder(std::move(context));
+    }
+    catch (const MissingFieldDefinition&)
+    {
+        // The user has been told which field is missing.
+    }
+    catch (const std::exception& error)
+    {
+        // The dialog destroyed its half-built window on the way out of its constructor.
+        ShowMessageBox(nullptr, "Error", wxString::FromUTF8(error.what()), PromptIcon::Error);
+    }
+    return nullptr;
+}
+
+BaseGeneDialog* CreateGeneDialog(wxWindow* parent, Gene* gene, std::size_t position)
+{
+    if (!gene || !FindGeneTypeInfo(gene->GetType(), gene->GetSubtype()))
+        return nullptr;
+    return CreateDialogForGeneType(MakeDialogContext(parent, gene, position));
+}

@@ -1,0 +1,133 @@
+#include "ui/dialogs/StandardGeneDialog.h"
+
+#include <stdexcept>
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+#include "model/GameVersion.h"
+#include "model/Gene.h"
+#include "model/GeneTypes.h"
+#include "model/Genome.h"
+#include "ui/PageHost.h"
+#include "ui/dialogs/BatchEditBanner.h"
+#include "ui/dialogs/DialogButtonUtils.h"
+#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/GeneNotesEditing.h"
+
+StandardGeneDialog::StandardGeneDialog(DialogContext movedContext, const GeneTypeInfo& geneType)
+    : BaseGeneDialog(movedContext.mainWindow ? movedContext.mainWindow->GetFrame() : nullptr, wxString()),
+      context(std::move(movedContext)), geneType(geneType)
+{
+}
+
+StandardGeneDialog::~StandardGeneDialog()
+{
+    UnregisterOnce(false);
+}
+
+wxString StandardGeneDialog::GetTypeWord() const
+{
+    return wxString::FromUTF8(std::string(geneType.dialogName));
+}
+
+Gene* StandardGeneDialog::GetGene() const
+{
+    Gene* gene = context.ResolveGene();
+    return gene && gene->HasTypeOf(geneType) ? gene : nullptr;
+}
+
+int StandardGeneDialog::GetGeneration() const
+{
+    const Genome* genome = context.GetGenome();
+    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    return version ? version->GetVersionNumber() : 3;
+}
+
+void StandardGeneDialog::Build()
+{
+    const Gene* gene = GetGene();
+    if (!gene)
+        throw std::runtime_error("The " + std::string(geneType.dialogName) +
+                                 " editor could not open this gene.");
+    dialogGeneKey = gene->GetUniqueID();
+    SetTitle(FormatDialogTitle(context, GetTypeWord()));
+    Freeze();
+    auto* mainSizer = new wxBoxSizer(wxVERTICAL);
+    const int border = FromDIP(5);
+    if (wxWindow* banner = CreateBatchEditBanner(this, context))
+        mainSizer->Add(banner, 0, wxEXPAND | wxALL, border);
+    else
+        mainSizer->Add(GeneHeaderUtils::CreateGeneHeader(this, header, gene, GetGeneration(), ShowsOrgan()),
+                       0, wxEXPAND | wxALL, border);
+    CreateControls(this, mainSizer);
+    mainSizer->Add(
+        DialogButtonUtils::CreateStandardButtonLayout(this, this, DialogButtonUtils::NotesButtonId, gene), 0,
+        wxEXPAND | wxALL, border);
+    SetSizer(mainSizer);
+    LoadFromGene();
+    Bind(wxEVT_BUTTON, &StandardGeneDialog::OnCancel, this, wxID_CANCEL);
+    Bind(wxEVT_BUTTON, &StandardGeneDialog::OnNotes, this, DialogButtonUtils::NotesButtonId);
+    Bind(wxEVT_CLOSE_WINDOW, &StandardGeneDialog::OnClose, this);
+    DialogButtonUtils::SetupDialogAccelerators(this);
+    Thaw();
+    Fit();
+    SetMinSize(GetSize());
+    Centre(wxBOTH);
+}
+
+void StandardGeneDialog::LoadHeaderBox(const Gene* gene)
+{
+    GeneHeaderUtils::LoadHeader(gene, header, context.organText, GetGeneration());
+    GeneHeaderUtils::LoadName(gene, header, context);
+}
+
+void StandardGeneDialog::RefreshHeader()
+{
+    if (const Gene* gene = GetGene())
+        LoadHeaderBox(gene);
+}
+
+void StandardGeneDialog::UpdateTitle()
+{
+    context.UpdateTitle(GetGene(), this, GetTypeWord());
+}
+
+void StandardGeneDialog::OnCancel(wxCommandEvent&)
+{
+    Close(false);
+}
+
+void StandardGeneDialog::OnNotes(wxCommandEvent&)
+{
+    EditDialogGeneNotes(this, context);
+}
+
+void StandardGeneDialog::UnregisterOnce(bool rebuildGenesMenu)
+{
+    if (unregistered)
+        return;
+    unregistered = true;
+    PageHost* window = context.mainWindow;
+    if (!window || window->GetFrame()->IsBeingDeleted())
+        return;
+    GeneDialogManager* dialogs = window->GetGeneDialogs();
+    if (!dialogs)
+        return;
+    const std::vector<std::uint64_t> keys =
+        context.IsBatch() ? context.batchGeneKeys : std::vector<std::uint64_t>{dialogGeneKey};
+    for (const std::uint64_t key : keys)
+    {
+        // Only this dialog's entries: a newer editor of the gene stays registered.
+        if (dialogs->FindDialog(key) == this)
+            dialogs->UnregisterGene(key);
+    }
+    if (rebuildGenesMenu)
+        window->RebuildGenesMenu();
+}
+
+void StandardGeneDialog::OnClose(wxCloseEvent&)
+{
+    UnregisterOnce(true);
+    Destroy();
+}

@@ -1,0 +1,29 @@
+#include "view/dialogs/DialogPlacement.h"
+
+#include <algorithm>
+
+ScreenRect PlaceHelpWindow(const ScreenRect& parent, const ScreenRect& area, int gap, int width,
+                           int minimumHeight)
+{
+    ScreenRect placed;
+    placed.width = std::min(width, area.width);
+    placed.height = std::min(std::max(minimumHeight, parent.height), area.height);
+    const int right = parent.x + parent.width + gap;
+    const int left = parent.x - gap - placed.width;
+    if (right + placed.width <= area.x + area.width)
+        placed.x = right;
+    else if (left >= area.x)
+        placed.x = left;
+    else
+        placed.x = area.x + area.width - placed.width;
+    placed.y = std::max(parent.y, area.y);
+    if (placed.y + placed.height > area.y + area.height)
+        placed.y = area.y + area.height - placed.height;
+    return placed;
+}
+
+DialogAcceleratorIds& ProcessAcceleratorIds()
+{
+    static DialogAcceleratorIds ids;
+    return ids;
+}

@@ -1,0 +1,363 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include <wx/checkbox.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+
+#include "model/GeneFactory.h"
+#include "model/genes/BrainLobeGene.h"
+#include "model/genes/GenusGene.h"
+#include "registry/GeneFieldRegistry.h"
+#include "support/MainWindowFixture.h"
+#include "support/TestGeneDialog.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/dialogs/BrainDialogManager.h"
+#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/GeneDialogOpening.h"
+#include "ui/dialogs/GeneFieldBinding.h"
+#include "ui/dialogs/GeneHeaderUtils.h"
+#include "ui/dialogs/GeneHelpWindow.h"
+#include "undo/CommandHistory.h"
+#include "undo/commands/RenameGeneCommand.h"
+#include "view/geneeditor/GeneNames.h"
+
+namespace
+{
+
+std::size_t LiveTestDialogs()
+{
+    std::size_t count = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+        count += dynamic_cast<TestGeneDialog*>(window) && IsLiveTopLevelWindow(window) ? 1 : 0;
+    return count;
+}
+
+wxKeyEvent KeyPress(int key, bool control, bool shift)
+{
+    wxKeyEvent event(wxEVT_CHAR_HOOK);
+    event.m_keyCode = key;
+    event.m_controlDown = control;
+    event.m_shiftDown = shift;
+    return event;
+}
+
+class GeneDialogFramework : public MainWindowFixture
+{
+protected:
+    void OpenGenome(const GameVersion* version, std::size_t genes)
+    {
+        const std::string path = folder.File("genes" + std::to_string(++files) + ".gen");
+        WriteGenomeFile(path, version, genes);
+        Open(path);
+        genome = window->GetGenome();
+    }
+
+    TestGeneDialog* OpenAt(std::size_t position)
+    {
+        return dynamic_cast<TestGeneDialog*>(
+            OpenOrRaiseGeneDialog(window, genome->GetGene(position), genome, position));
+    }
+
+    GeneDialogManager& Dialogs() { return *window->GetGeneDialogs(); }
+    std::size_t GenesMenuEntries() { return MainWindowTesting::GenesMenu(*window)->GetMenuItemCount() - 2; }
+
+    void SetUp() override { OpenGenome(C3(), 12); }
+    void TearDown() override
+    {
+        Dialogs().CloseAll();
+        RunEventsUntil([] { return LiveTestDialogs() == 0; });
+    }
+
+    RegisteredTestDialog genusDialog{GetGeneTypeInfo<GenusGene>()};
+    Genome* genome = nullptr;
+    int files = 0;
+};
+
+TEST_F(GeneDialogFramework, opening_a_gene_twice_raises_its_one_dialog_under_its_title)
+{
+    TestGeneDialog* first = OpenAt(5);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(OpenAt(5), first);
+    EXPECT_EQ(LiveTestDialogs(), 1u);
+    EXPECT_TRUE(first->IsShown());
+    const Gene* gene = genome->GetGene(5);
+    EXPECT_EQ(first->GetTitle(), wxString::Format("[%d] (#5) %s (%s)", window->GetWindowNumber(),
+                                                  window->GetGeneDisplayName(gene),
+                                                  wxString::FromUTF8(GetGeneTypeCategoryName(gene))));
+    RunEventsUntil([&] { return first->GetSize().GetWidth() > 0; });
+    wxYield();
+    SaveScreenshot(*first, "gene-dialog-framework-test-dialog.png");
+}
+
+TEST_F(GeneDialogFramework, the_genes_menu_lists_open_editors_and_a_closed_one_leaves_it)
+{
+    TestGeneDialog* first = OpenAt(1);
+    OpenAt(2);
+    EXPECT_EQ(GenesMenuEntries(), 2u);
+    first->Close();
+    EXPECT_EQ(Dialogs().FindDialog(genome->GetGene(1)->GetUniqueID()), nullptr);
+    EXPECT_EQ(GenesMenuEntries(), 1u);
+
+    // A second close of the old dialog, still waiting to be destroyed, leaves the newer editor.
+    TestGeneDialog* reopened = OpenAt(1);
+    ASSERT_NE(reopened, first);
+    first->Close();
+    EXPECT_EQ(Dialogs().FindDialog(genome->GetGene(1)->GetUniqueID()), reopened);
+    EXPECT_EQ(GenesMenuEntries(), 2u);
+}
+
+TEST_F(GeneDialogFramework, a_batch_over_open_editors_asks_before_it_closes_them)
+{
+    TestGeneDialog* one = OpenAt(1);
+    TestGeneDialog* three = OpenAt(3);
+    std::vector<Gene*> genes;
+    std::vector<std::size_t> positions;
+    for (std::size_t position = 0; position < 5; ++position)
+    {
+        genes.push_back(genome->GetGene(position));
+        positions.push_back(position);
+    }
+    prompt.Answer(PromptAnswer::No);
+    EXPECT_EQ(OpenBatchGeneDialog(MakeBatchDialogContext(window, genes, positions, false)), nullptr);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text.utf8_string().substr(0, 43),
+              "2 of the selected genes have editors open. ");
+    EXPECT_TRUE(IsLiveTopLevelWindow(one) && IsLiveTopLevelWindow(three));
+
+    prompt.Answer(PromptAnswer::Yes);
+    BaseGeneDialog* batch = OpenBatchGeneDialog(MakeBatchDialogContext(window, genes, positions, false));
+    ASSERT_NE(batch, nullptr);
+    EXPECT_FALSE(IsLiveTopLevelWindow(one) || IsLiveTopLevelWindow(three));
+    for (const Gene* gene : genes)
+        EXPECT_EQ(Dialogs().FindDialog(gene->GetUniqueID()), batch);
+    EXPECT_TRUE(batch->GetTitle().EndsWith("Batch Edit 5 Genes - Creature: Genus"));
+
+    // Its name field edits no names; its Notes button does nothing.
+    const auto& header = static_cast<TestGeneDialog*>(batch)->GetHeaderControls();
+    EXPECT_EQ(header.nameText, nullptr);
+    wxCommandEvent notes(wxEVT_BUTTON, 2000);
+    batch->ProcessWindowEvent(notes);
+
+    // The batch keeps its snapshot until its last key goes.
+    Dialogs().UnregisterGene(genes[2]->GetUniqueID());
+    EXPECT_TRUE(Dialogs().HasSnapshot(batch));
+    for (const Gene* gene : genes)
+        Dialogs().UnregisterGene(gene->GetUniqueID());
+    EXPECT_FALSE(Dialogs().HasSnapshot(batch));
+    batch->Close();
+}
+
+TEST_F(GeneDialogFramework, a_dialog_catches_up_only_with_what_changed_under_it)
+{
+    TestGeneDialog* dialog = OpenAt(2);
+    const Gene* gene = genome->GetGene(2);
+    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window, 2, "Renamed"));
+    EXPECT_EQ(dialog->headerRefreshes, 1);
+    EXPECT_EQ(dialog->reloads, 0);
+    EXPECT_EQ(dialog->GetHeaderControls().nameText->GetValue(), "Renamed");
+
+    static_cast<GenusGene*>(genome->GetGene(2))->SetGenus(3);
+    genome->NotifyChange(Genome::ChangeType::GeneChanged, 2);
+    EXPECT_EQ(dialog->reloads, 1);
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(dialog->headerRefreshes, 2);
+
+    genome->NotifyChange(Genome::ChangeType::GenesSwapped, 2);
+    genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
+    EXPECT_EQ(dialog->reloads, 1);
+    EXPECT_EQ(dialog->headerRefreshes, 2);
+
+    // A brain lobe's new update time alone reloads nothing.
+    RegisteredTestDialog lobeDialog{GetGeneTypeInfo<BrainLobeGene>()};
+    genome->AddGene(std::make_unique<BrainLobeGene>());
+    TestGeneDialog* lobe = OpenAt(genome->GetGeneCount() - 1);
+    ASSERT_NE(lobe, nullptr);
+    static_cast<BrainLobeGene*>(genome->GetGene(genome->GetGeneCount() - 1))->updateTime = 7;
+    genome->NotifyChange(Genome::ChangeType::GeneChanged, genome->GetGeneCount() - 1);
+    EXPECT_EQ(lobe->reloads + lobe->headerRefreshes, 0);
+    EXPECT_EQ(dialog->GetGene(), gene);
+}
+
+TEST_F(GeneDialogFramework, contexts_resolve_their_genes_by_key_in_the_window_genome)
+{
+    Gene* fourth = genome->GetGene(4);
+    std::vector<Gene*> batchGenes = {genome->GetGene(4), genome->GetGene(0), genome->GetGene(9)};
+    DialogContext single = MakeDialogContext(window, fourth, 4);
+    DialogContext batch = MakeBatchDialogContext(window, batchGenes, {4, 0, 9}, false);
+    EXPECT_EQ(single.ResolveGene(), fourth);
+    genome->RemoveGene(0);
+    EXPECT_EQ(batch.GetBatchGenes(), (std::vector<Gene*>{batchGenes[0], batchGenes[2]}));
+
+    // Another genome in the window resolves to nothing, even where it holds the same key.
+    std::unique_ptr<Gene> sameKey = fourth->Clone();
+    genome->SetModified(false);
+    OpenGenome(C3(), 3);
+    genome->AddGene(std::move(sameKey));
+    EXPECT_EQ(single.ResolveGene(), nullptr);
+    EXPECT_TRUE(batch.GetBatchGenes().empty());
+
+    // A new gene goes with its context, and only with the context that holds it.
+    DialogContext made =
+        MakeNewGeneDialogContext(window, CreateGene(2, 1), genome, DialogContext::NoPosition);
+    DialogContext moved(std::move(made));
+    EXPECT_FALSE(made.IsNewGene());
+    EXPECT_TRUE(moved.IsNewGene());
+    EXPECT_EQ(FormatDialogTitle(moved, "Genus").AfterFirst(' '),
+              "NEW - " + window->GetGeneDisplayName(moved.ResolveGene()) + " (Creature: Genus)");
+}
+
+class FailingDialog final : public StandardGeneDialog
+{
+public:
+    FailingDialog(DialogContext context, const GeneTypeInfo& type, const std::string& missingKey)
+        : StandardGeneDialog(std::move(context), type)
+    {
+        if (missingKey.empty())
+            throw std::runtime_error("The dialog broke.");
+        GetFieldLabel("GenusGene", missingKey);
+    }
+
+private:
+    void CreateControls(wxWindow*, wxBoxSizer*) override {}
+    void LoadFromGene() override {}
+};
+
+TEST_F(GeneDialogFramework, a_dialog_that_fails_to_build_is_destroyed_and_reported_once)
+{
+    for (const std::string missingKey : {"", "no_such_key"})
+    {
+        const std::size_t windows = wxTopLevelWindows.GetCount();
+        RegisteredTestDialog failing(
+            "GenusGene",
+            [missingKey](DialogContext context) -> BaseGeneDialog*
+            { return new FailingDialog(std::move(context), GetGeneTypeInfo<GenusGene>(), missingKey); });
+        prompt.Answer(PromptAnswer::Ok);
+        EXPECT_EQ(OpenAt(1), nullptr);
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        if (missingKey.empty())
+            EXPECT_EQ(prompt.messages[0].text, "The dialog broke.");
+        else
+        {
+            EXPECT_EQ(prompt.messages[0].caption, "Gene Field Unavailable");
+            EXPECT_EQ(prompt.messages[0].text, "Brannock could not display 'no_such_key' because its field "
+                                               "definition is missing for 'GenusGene'.");
+        }
+        EXPECT_EQ(Dialogs().FindDialog(genome->GetGene(1)->GetUniqueID()), nullptr);
+        RunEventsUntil([&] { return wxTopLevelWindows.GetCount() == windows; });
+        EXPECT_EQ(wxTopLevelWindows.GetCount(), windows);
+        prompt.messages.clear();
+    }
+}
+
+TEST_F(GeneDialogFramework, escape_and_ctrl_w_cancel_but_shift_ctrl_w_does_not)
+{
+    for (const auto& [key, control, shift, closes] :
+         {std::tuple{int(WXK_ESCAPE), false, false, true}, std::tuple{int('W'), true, true, false},
+          std::tuple{int('W'), true, false, true}})
+    {
+        TestGeneDialog* dialog = OpenAt(3);
+        ASSERT_NE(dialog, nullptr);
+        dialog->FindWindow(wxID_OK)->SetFocus();
+        RunEventsUntil([&] { return wxWindow::FindFocus() == dialog->FindWindow(wxID_OK); }, 2000);
+        wxKeyEvent press = KeyPress(key, control, shift);
+        press.SetEventObject(dialog);
+        dialog->GetEventHandler()->ProcessEvent(press);
+        EXPECT_EQ(!IsLiveTopLevelWindow(dialog), closes) << key << control << shift;
+        if (!closes)
+            dialog->Close();
+    }
+}
+
+TEST_F(GeneDialogFramework, the_header_box_follows_the_generation_and_keeps_what_it_cannot_show)
+{
+    OpenGenome(C1(), 2);
+    TestGeneDialog* old = OpenAt(1);
+    ASSERT_NE(old, nullptr);
+    const GeneHeaderUtils::GeneHeaderControls& c1 = old->GetHeaderControls();
+    EXPECT_EQ(c1.degreeText, nullptr);
+    EXPECT_EQ(c1.carryCheck, nullptr);
+    EXPECT_EQ(c1.variantText, nullptr);
+    EXPECT_NE(c1.sexFemaleRadio, nullptr);
+
+    OpenGenome(C2(), 2);
+    Gene* gene = genome->GetGene(1);
+    gene->SetSwitchOn(200);
+    gene->SetFlags(GeneFlags::MaleOnly | GeneFlags::FemaleOnly | GeneFlags::Mutable);
+    TestGeneDialog* dialog = OpenAt(1);
+    ASSERT_NE(dialog, nullptr);
+    const GeneHeaderUtils::GeneHeaderControls& c2 = dialog->GetHeaderControls();
+    EXPECT_NE(c2.degreeText, nullptr);
+    EXPECT_EQ(c2.variantText, nullptr);
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(c2.switchOnChoice), "Never (200)");
+    EXPECT_TRUE(c2.sexBothRadio->GetValue());
+
+    std::unique_ptr<Gene> saved = gene->Clone();
+    c2.degreeText->SetValue("300");
+    GeneHeaderUtils::SaveHeader(saved.get(), c2);
+    EXPECT_EQ(saved->GetSwitchOn(), 200);
+    EXPECT_EQ(saved->GetMutabilityDegree(), 255);
+    EXPECT_EQ(saved->GetFlags(), gene->GetFlags());
+    c2.degreeText->SetValue("-4");
+    ChoiceControlUtils::SetSelection(c2.switchOnChoice, 4);
+    GeneHeaderUtils::SaveHeader(saved.get(), c2);
+    EXPECT_EQ(saved->GetMutabilityDegree(), 0);
+    EXPECT_EQ(saved->GetSwitchOn(), 4);
+
+    // Nothing changed: nothing goes into the caption store.
+    DialogContext& context = const_cast<DialogContext&>(dialog->GetContext());
+    const std::int32_t notes = genome->GetAnnotations().GetCount();
+    EXPECT_TRUE(GeneHeaderUtils::SaveName(c2, context));
+    EXPECT_EQ(genome->GetAnnotations().GetCount(), notes);
+}
+
+TEST_F(GeneDialogFramework, one_help_window_opens_per_dialog_and_another_target_game_replaces_it)
+{
+    // A class of the test's own, so that no gene of the other tests gains a help text.
+    static const bool registered = []
+    {
+        GeneFieldDocumentation topic;
+        topic.section = "Framework";
+        topic.title = "Help Window";
+        topic.games = 4;
+        topic.targets = 7;
+        topic.extraKeys = {"framework/help"};
+        topic.text = "Shown beside the gene dialog it belongs to.";
+        GeneFieldRegistry::Instance().RegisterFieldDocumentation("FrameworkHelpTest", topic);
+        return true;
+    }();
+    ASSERT_TRUE(registered);
+    TestGeneDialog* dialog = OpenAt(2);
+    ASSERT_NE(dialog, nullptr);
+    const auto helpWindows = [dialog]
+    {
+        std::vector<GeneHelpWindow*> found;
+        for (wxWindow* child : dialog->GetChildren())
+            if (auto* help = dynamic_cast<GeneHelpWindow*>(child); help && IsLiveTopLevelWindow(help))
+                found.push_back(help);
+        return found;
+    };
+    for (const TargetGame target : {TargetGame{}, TargetGame{}, TargetGame::CreaturesVillagePlayground})
+        ShowGeneHelpWindow(dialog, "FrameworkHelpTest", 3, target, "Framework Help (C3)");
+    ASSERT_EQ(helpWindows().size(), 1u);
+    GeneHelpWindow* help = helpWindows().front();
+    EXPECT_EQ(help->GetTargetGame(), TargetGame::CreaturesVillagePlayground);
+    RunEventsUntil([&] { return help->IsShown() && help->GetSize().GetWidth() > 0; });
+    wxYield();
+    SaveScreenshot(*help, "gene-dialog-framework-help-window.png");
+    help->Destroy();
+}
+
+TEST_F(GeneDialogFramework, a_batch_dialog_shows_the_banner_instead_of_the_header_box)
+{
+    std::vector<Gene*> genes = {genome->GetGene(4), genome->GetGene(0), genome->GetGene(9)};
+    BaseGeneDialog* batch = OpenBatchGeneDialog(MakeBatchDialogContext(window, genes, {4, 0, 9}, false));
+    ASSERT_NE(batch, nullptr);
+    EXPECT_NE(batch->FindWindowByLabel("Editing genes: 5, 1, 10"), nullptr);
+    RunEventsUntil([&] { return batch->IsShown() && batch->GetSize().GetWidth() > 0; });
+    wxYield();
+    SaveScreenshot(*batch, "gene-dialog-framework-batch-banner.png");
+}
+
+} // namespace
