@@ -13,6 +13,7 @@
 #include "model/VersionNameData.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
+#include "ui/CrossoverWindow.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/DpiScaling.h"
 #include "ui/GenomeLoadProgressDialog.h"
@@ -115,13 +116,15 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnViewTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
     Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
     for (int id : {IdToolsAllGeneDetails, IdToolsResetHeaders, IdToolsValidate, IdToolsCheckAgainstSnippet,
-                   IdToolsCrossover, IdToolsMutate, IdToolsGeneLibrary, IdLiveWorldMap})
+                   IdToolsGeneLibrary, IdLiveWorldMap})
         Bind(wxEVT_MENU, &MainWindow::OnToolNotAvailable, this, id);
     Bind(wxEVT_MENU, &MainWindow::OnViewChromosomeMap, this, IdViewChromosomeMap);
     Bind(wxEVT_MENU, &MainWindow::OnViewAllNotes, this, IdViewAllNotes);
     Bind(wxEVT_MENU, &MainWindow::OnToolsCompare, this, IdToolsCompare);
     Bind(wxEVT_MENU, &MainWindow::OnToolsOptions, this, IdToolsOptions);
     Bind(wxEVT_MENU, &MainWindow::OnToolsMutate, this, IdToolsMutate);
+    Bind(
+        wxEVT_MENU, [this](wxCommandEvent&) { ShowCrossoverWindow(); }, IdToolsCrossover);
     Bind(wxEVT_MENU, &MainWindow::OnToolsSaveDefaultCaptions, this, IdToolsSaveDefaultCaptions);
     Bind(wxEVT_MENU, &MainWindow::OnHelpContents, this, wxID_HELP);
     Bind(wxEVT_MENU, &MainWindow::OnHelpAbout, this, wxID_ABOUT);
@@ -150,6 +153,12 @@ MainWindow::~MainWindow()
     {
         chromosomeMapDialog->Close(true);
         chromosomeMapDialog = nullptr;
+    }
+    if (crossoverWindow)
+    {
+        crossoverWindow->ForgetOwner();
+        crossoverWindow->Destroy();
+        crossoverWindow = nullptr;
     }
 
     // The pages unsubscribe from the genome as they go, so they go first.

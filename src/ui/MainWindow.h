@@ -28,6 +28,7 @@ class BiochemistryPanel;
 class BrainDialogManager;
 class BrainPanel;
 class ChromosomeMapDialog;
+class CrossoverWindow;
 class CommandHistory;
 class CoverPanel;
 class DialogCacheManager;
@@ -127,6 +128,10 @@ public:
     void ShowGene(const Gene* gene) override;
     // Shows the window's one chromosome map, opening it when the genome has genes.
     void ShowChromosomeMap() override;
+    // Opens this window's crossover check, once per window, with a partner file when given.
+    void ShowCrossoverWindow(const wxString& partnerPath = wxString(), bool partnerOpenFlag = false);
+    CrossoverWindow* GetCrossoverWindow() const { return crossoverWindow; }
+    void CrossoverWindowClosed(CrossoverWindow* window);
     ChromosomeMapDialog* GetChromosomeMap() const { return chromosomeMapDialog; }
     // Opens the gene's editor from the gene editor page, or raises the one already open.
     void OpenGeneEditor(Gene* gene) override;
@@ -338,6 +343,7 @@ private:
     ExportPanel* exportPage = nullptr;
     // Not owned: the dialog forgets itself here as it closes.
     ChromosomeMapDialog* chromosomeMapDialog = nullptr;
+    CrossoverWindow* crossoverWindow = nullptr;
     bool neurologyPopulated = false;
     wxMenu* genesMenu = nullptr;
     std::map<int, std::uint64_t> genesMenuIds;

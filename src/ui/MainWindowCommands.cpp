@@ -22,6 +22,7 @@
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/ComparisonWindow.h"
+#include "ui/CrossoverWindow.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/GenomeMutator.h"
 #include "ui/MainWindow.h"
@@ -117,6 +118,8 @@ void MainWindow::OnFileNew(wxCommandEvent&)
     ResetDeferredRefresh();
     commandHistory->Clear();
     document.BecomeUntitled();
+    if (crossoverWindow)
+        crossoverWindow->SetGenome(nullptr);
     genome = std::make_unique<Genome>();
     genome->SetGameVersion(GameVersionRegistry::Instance().GetByNumber(choice.versionNumber));
     genome->SetTargetGame(choice.targetGame);
@@ -130,6 +133,8 @@ void MainWindow::OnFileNew(wxCommandEvent&)
     genome->AddGene(MakeNewGenomeGenusGene());
     if (chromosomeMapDialog)
         chromosomeMapDialog->SetGenome(genome.get());
+    if (crossoverWindow)
+        crossoverWindow->SetGenome(genome.get());
     genome->SetModified(false);
     RecordDiskState();
     UpdateTitle();
@@ -451,8 +456,6 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
         {IdToolsValidate, "Genome validation", true, "No Genome", "Open a genome first."},
         {IdToolsCheckAgainstSnippet, "Comparing with a library snippet", true, "No Genome Loaded",
          "Please open a genome first to check against a snippet"},
-        {IdToolsCrossover, "The crossover check", true, "No Genome Loaded",
-         "Open a genome to run a crossover check."},
         {IdToolsGeneLibrary, "The gene library", false, nullptr, nullptr},
         {IdLiveWorldMap, "The live world map", false, nullptr, nullptr},
     };
@@ -479,6 +482,31 @@ void MainWindow::OnViewAllNotes(wxCommandEvent&)
         return;
     }
     (new NotesViewerDialog(this, genome.get(), this))->Show();
+}
+
+void MainWindow::ShowCrossoverWindow(const wxString& partnerPath, bool partnerOpenFlag)
+{
+    if (!crossoverWindow)
+    {
+        if (!genome || genome->GetGeneCount() == 0)
+        {
+            ShowMessageBox(nullptr, "No Genome Loaded", "Open a genome to run a crossover check.",
+                           PromptIcon::Information);
+            return;
+        }
+        crossoverWindow = new CrossoverWindow(this);
+        crossoverWindow->SetGenome(genome.get());
+    }
+    if (!partnerPath.empty())
+        crossoverWindow->SetPartnerFile(partnerPath, partnerOpenFlag);
+    crossoverWindow->Show();
+    crossoverWindow->Raise();
+}
+
+void MainWindow::CrossoverWindowClosed(CrossoverWindow* window)
+{
+    if (crossoverWindow == window)
+        crossoverWindow = nullptr;
 }
 
 void MainWindow::OnViewChromosomeMap(wxCommandEvent&)

@@ -4,6 +4,7 @@
 #include <wx/timer.h>
 
 #include "model/Genome.h"
+#include "ui/CrossoverWindow.h"
 #include "ui/GeneticErrorsDialog.h"
 #include "ui/MainWindow.h"
 #include "ui/MainWindowTexts.h"
@@ -27,6 +28,8 @@ constexpr int RefreshTickMs = 10;
 void MainWindow::UpdateTitle()
 {
     SetTitle(FormatWindowTitle(windowNumber, GetFilePath(), genome && genome->IsModified()));
+    if (crossoverWindow)
+        crossoverWindow->UpdateTitle();
 }
 
 void MainWindow::UpdateStatusBar()

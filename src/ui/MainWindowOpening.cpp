@@ -16,6 +16,7 @@
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/ContainerGenomeSource.h"
+#include "ui/CrossoverWindow.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/GenomeLoadProgressDialog.h"
 #include "ui/MainWindow.h"
@@ -531,6 +532,8 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     CloseToolWindows();
     ResetDeferredRefresh();
     dialogCacheManager.reset();
+    if (crossoverWindow)
+        crossoverWindow->SetGenome(nullptr);
     genome = std::move(*result.genomeHolder);
     if (chromosomeMapDialog)
         chromosomeMapDialog->SetGenome(genome.get());
@@ -588,6 +591,8 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     }
     UpdateTitle();
     UpdateStatusBar();
+    if (crossoverWindow)
+        crossoverWindow->SetGenome(genome.get());
 
     const GameVersion* version = genome->GetGameVersion();
     const int number = version ? version->GetVersionNumber() : 3;

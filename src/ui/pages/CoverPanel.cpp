@@ -16,7 +16,9 @@
 #include "model/GameVersion.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ComparisonWindow.h"
+#include "ui/CrossoverWindow.h"
 #include "ui/GenomeLoading.h"
+#include "ui/MainWindow.h"
 #include "ui/MenuCommandIds.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
@@ -69,12 +71,6 @@ wxFont ScaledFont(const wxWindow* window, double factor)
     wxFont font = window->GetFont();
     font.SetFractionalPointSize(font.GetFractionalPointSize() * factor);
     return font;
-}
-
-void ShowCrossoverNotAvailable(wxWindow* parent)
-{
-    ShowMessageBox(parent, wxString::FromUTF8(ProductName.data(), ProductName.size()),
-                   "The crossover check is not available in this version.", PromptIcon::Information);
 }
 
 } // namespace
@@ -618,14 +614,20 @@ void CoverPanel::RunPairTool(PairTool tool)
         return;
     case PairDecision::Action::RunWithWindow:
         if (tool == PairTool::Crossover)
-            ShowCrossoverNotAvailable(frame);
+        {
+            if (auto* owner = dynamic_cast<MainWindow*>(frame))
+                owner->ShowCrossoverWindow(wxString::FromUTF8(decision.second.path), decision.second.live);
+        }
         else
             ComparisonWindow::OpenAgainstWindow(frame, wxString::FromUTF8(decision.second.path),
                                                 decision.second.live);
         return;
     case PairDecision::Action::RunPair:
         if (tool == PairTool::Crossover)
-            ShowCrossoverNotAvailable(frame);
+            (new CrossoverWindow(nullptr, wxString::FromUTF8(decision.first.path),
+                                 wxString::FromUTF8(decision.second.path), decision.first.live,
+                                 decision.second.live))
+                ->Show();
         else
             (new ComparisonWindow(nullptr, wxString::FromUTF8(decision.first.path),
                                   wxString::FromUTF8(decision.second.path), decision.first.live,

@@ -15,6 +15,7 @@
 #include "connection/ScriptedConnection.h"
 #include "support/MainWindowFixture.h"
 #include "ui/ComparisonWindow.h"
+#include "ui/CrossoverWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/pages/CoverPanel.h"
@@ -273,10 +274,16 @@ TEST_F(CoverWithoutGame, recent_files_that_exist_are_listed_and_two_of_them_are_
     EXPECT_EQ(comparison->GetRightPath(), wxString::FromUTF8(second));
     EXPECT_TRUE(prompt.fileChoices.empty());
 
-    prompt.Answer(PromptAnswer::Ok);
     Press(cover, 3003);
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].text, "The crossover check is not available in this version.");
+    CrossoverWindow* crossover = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<CrossoverWindow*>(top))
+            crossover = found;
+    ASSERT_NE(crossover, nullptr);
+    EXPECT_EQ(crossover->GetTitle(), "Crossover analysis - first.gen");
+    EXPECT_EQ(ChoiceControlUtils::GetString(crossover->GetPartnerChooser(), 0), "second.gen");
+    EXPECT_TRUE(prompt.messages.empty());
+    crossover->Close(true);
 
     Press(cover, 3004);
     EXPECT_TRUE(preferences.recentFiles.empty());
