@@ -48,12 +48,6 @@ void Append(wxControl* control, const wxString& text)
         items->Append(text);
 }
 
-void Clear(wxControl* control)
-{
-    if (wxItemContainer* items = ItemsOf(control))
-        items->Clear();
-}
-
 int GetSelection(const wxControl* control)
 {
     const auto* items = dynamic_cast<const wxItemContainerImmutable*>(control);

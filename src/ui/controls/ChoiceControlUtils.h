@@ -15,7 +15,6 @@ namespace ChoiceControlUtils
 // The selection is applied when it lies inside the items; -1 for none.
 wxControl* CreateChoiceControl(wxWindow* parent, wxWindowID id, const wxArrayString& items, int selection);
 void Append(wxControl* control, const wxString& text);
-void Clear(wxControl* control);
 // -1 without a selection or without a control.
 int GetSelection(const wxControl* control);
 void SetSelection(wxControl* control, int index);
