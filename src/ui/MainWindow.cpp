@@ -23,6 +23,7 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/pages/BrainPanel.h"
 #include "ui/pages/CoverPanel.h"
+#include "ui/pages/ExportPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/GenotypePanel.h"
 #include "ui/pages/OrganViewPanel.h"

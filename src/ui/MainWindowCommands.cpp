@@ -29,6 +29,7 @@
 #include "ui/MenuCommandIds.h"
 #include "ui/SettingsView.h"
 #include "ui/controls/ChromosomeMapDialog.h"
+#include "ui/dialogs/EggExportDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
@@ -205,8 +206,9 @@ void MainWindow::OnFileCreateEgg(wxCommandEvent&)
                        PromptIcon::Information);
         return;
     }
-    ShowMessageBox(this, "Create Egg", "Creating eggs is not available in this version.",
-                   PromptIcon::Information);
+    EggExportDialog dialog(this, genome.get(),
+                           filePath.empty() ? wxString() : wxFileName(filePath).GetName());
+    GetPrompt().ShowModalDialog(dialog);
 }
 
 void MainWindow::OnUpdateRevert(wxUpdateUIEvent& event)

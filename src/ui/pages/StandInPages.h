@@ -11,12 +11,6 @@
 
 class PageHost;
 
-class ExportPanel final : public StandInPage
-{
-public:
-    explicit ExportPanel(wxWindow* parent) : StandInPage(parent, "Export") {}
-};
-
 // The name pages ignore genome notifications; their names belong to the game, not the genome.
 class NameListPage : public StandInPage
 {
