@@ -161,7 +161,7 @@ void EggExportDialog::BuildAgentLayout()
     iconRow->Add(iconChoice, 1);
     sizer->Add(iconRow, 0, wxEXPAND | wxLEFT | wxRIGHT | wxTOP, border);
     iconHelp = new wxStaticText(this, wxID_ANY, "");
-    sizer->Add(iconHelp, 0, wxEXPAND | wxLEFT, indent + border);
+    sizer->Add(iconHelp, 0, wxEXPAND | wxLEFT | wxRIGHT, indent + border);
 
     const auto imageRow = [&](const char* label, wxTextCtrl*& box, wxButton*& button)
     {
@@ -187,7 +187,7 @@ void EggExportDialog::BuildAgentLayout()
         "have the breed installed.");
     sizer->Add(selfContainedBox, 0, wxLEFT | wxRIGHT | wxTOP, border);
     breedStatus = new wxStaticText(this, wxID_ANY, "");
-    sizer->Add(breedStatus, 0, wxEXPAND | wxLEFT, indent + border);
+    sizer->Add(breedStatus, 0, wxEXPAND | wxLEFT | wxRIGHT, indent + border);
     crossoverBox = new wxCheckBox(this, wxID_ANY, "Cross with another genome (Docking Station only)");
     crossoverBox->SetToolTip(
         "Docking Station crosses the two parent genomes each time it lays an egg. Creatures 3 "
@@ -352,7 +352,7 @@ void EggExportDialog::OnChooseFather(wxCommandEvent&)
 void EggExportDialog::OnSave(wxCommandEvent&)
 {
     if (gameNumber == 1 || gameNumber == 2 ? ExportC1C2() : ExportEggAgent())
-        EndModal(wxID_OK);
+        FinishDialog(*this, wxID_OK);
 }
 
 bool EggExportDialog::ExportC1C2()

@@ -29,6 +29,8 @@ public:
     ~EggExportDialog() override;
 
 private:
+    friend struct EggExportDialogTesting;
+
     void BuildC1C2Layout();
     void BuildAgentLayout();
     void UpdateIconHelpText();

@@ -49,6 +49,8 @@ public:
     int GetGameType() const { return gameType; }
 
 private:
+    friend struct ExportPanelTesting;
+
     void CreateUI();
     void UpdateConnectionStatus();
     void UpdateEggGraphicChoices();
