@@ -36,6 +36,11 @@ struct ExportPanelTesting
     static wxControl* EggGraphics(const ExportPanel& page) { return page.eggGraphicChoice; }
     static wxListView* AutoScripts(const ExportPanel& page) { return page.autoScriptList; }
     static bool Connected(const ExportPanel& page) { return page.connected; }
+    static void Choose(const ExportPanel& page, int sex, int variant)
+    {
+        ChoiceControlUtils::SetSelection(page.sexChoice, sex);
+        ChoiceControlUtils::SetSelection(page.variantChoice, variant);
+    }
 };
 
 struct EggExportDialogTesting
@@ -202,6 +207,44 @@ TEST_F(ExportFixture, a_nestery_game_offers_its_own_egg_pictures)
     // The nestery lists its own five egg pictures.
     EXPECT_EQ(ChoiceControlUtils::GetString(ExportPanelTesting::EggGraphics(Page()), 0), "Random");
     EXPECT_TRUE(Page().IsVillageFamilyGame());
+}
+
+TEST_F(ExportFixture, a_nestery_whose_cot_carries_the_patch_is_not_asked_again)
+{
+    game->gameName = "Creatures Village";
+    game->replies["outs sorc 2 14 6 5"] = "inst seta va16 targ setv va17 ov90 endm";
+    game->replies["outs sorc 2 3 11 256"] = "inst setv va80 _p2_ endm";
+    OpenAndConnect(Genome3("Alpha.gen"));
+    ExportPanelTesting::Choose(Page(), 1, 0);
+    game->Forget();
+    Press(7501);
+    EXPECT_EQ(ExportPanelTesting::Busy(Page()), "Egg laid in the nestery basket.");
+    const std::vector<std::string> sent = game->Sent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], "outs sorc 2 14 6 5");
+    EXPECT_EQ(sent[1], "outs sorc 2 3 11 256");
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(ExportFixture, a_chosen_variant_patches_the_egg_hatching_scripts_after_asking)
+{
+    game->replies["outs sorc 3 4 0 1000\n"] = "scrp 3 4 0 1000\ninst\nnewc 4 targ 1 ov01 0\nendm\n";
+    OpenAndConnect(Genome3("Alpha.gen"));
+    ExportPanelTesting::Choose(Page(), 0, 3);
+    game->Forget();
+    prompt.Answer(PromptAnswer::Yes);
+    // The other two scripts cannot be read; each says so and the egg is laid all the same.
+    prompt.Answer(PromptAnswer::Ok);
+    prompt.Answer(PromptAnswer::Ok);
+    Press(7501);
+    EXPECT_EQ(ExportPanelTesting::Busy(Page()), "Egg laid successfully");
+    const std::vector<std::string> sent = game->Sent();
+    EXPECT_NE(std::ranges::find(sent, "scrp 3 4 0 1000\ninst\nnewc 4\ntarg 1 ov01 name \"bk_variant\""),
+              sent.end());
+    ASSERT_EQ(prompt.messages.size(), 3u);
+    EXPECT_EQ(prompt.messages[0].caption, "Modify Egg Scripts?");
+    EXPECT_EQ(prompt.messages[1].text, "Could not read norn egg timer script 3 4 1 9");
+    EXPECT_NE(sent.back().find("setv name \"bk_variant\" 3\n"), std::string::npos);
 }
 
 TEST_F(ExportFixture, removing_the_selected_creature_asks_first_and_sends_the_two_lines)
