@@ -200,8 +200,8 @@ TEST_F(MainWindowFixture, another_game_swaps_the_pages_without_destroying_them_a
 TEST_F(MainWindowFixture, edits_inside_nested_suspensions_refresh_the_pages_once)
 {
     Open(Genome3());
-    window->GetNotebook()->SetSelection(9);
-    StandInPage* shown = StandIn(*window, PanelKind::Export);
+    window->GetNotebook()->SetSelection(8);
+    StandInPage* shown = StandIn(*window, PanelKind::Variables);
     const int before = shown->GetRefreshCount();
     {
         RefreshSuspension outer(window);
@@ -239,14 +239,14 @@ TEST_F(MainWindowFixture, hidden_pages_refresh_when_shown_or_on_their_turn)
     MainWindowTesting::SilenceRefreshTimer(*window);
     Open(Genome3());
     auto* genotype = dynamic_cast<BasePanel*>(window->GetPage(PanelKind::Genotype));
-    StandInPage* exportPage = StandIn(*window, PanelKind::Export);
+    StandInPage* variablesPage = StandIn(*window, PanelKind::Variables);
     EXPECT_EQ(MainWindowTesting::QueuedPageCount(*window), 8u);
     EXPECT_TRUE(genotype->IsDirty());
-    EXPECT_EQ(exportPage->GetRefreshCount(), 0);
-    EXPECT_TRUE(exportPage->IsDirty());
+    EXPECT_EQ(variablesPage->GetRefreshCount(), 0);
+    EXPECT_TRUE(variablesPage->IsDirty());
 
-    window->GetNotebook()->SetSelection(9);
-    EXPECT_EQ(exportPage->GetRefreshCount(), 1);
+    window->GetNotebook()->SetSelection(8);
+    EXPECT_EQ(variablesPage->GetRefreshCount(), 1);
     MainWindowTesting::TickRefreshTimer(*window);
     EXPECT_FALSE(genotype->IsDirty());
     EXPECT_EQ(MainWindowTesting::QueuedPageCount(*window), 7u);
@@ -257,7 +257,7 @@ TEST_F(MainWindowFixture, hidden_pages_refresh_when_shown_or_on_their_turn)
     for (int tick = 0; tick < 8; ++tick)
         MainWindowTesting::TickRefreshTimer(*window);
     EXPECT_EQ(MainWindowTesting::QueuedPageCount(*window), 0u);
-    EXPECT_EQ(exportPage->GetRefreshCount(), 2);
+    EXPECT_EQ(variablesPage->GetRefreshCount(), 2);
     EXPECT_FALSE(genotype->IsDirty());
 }
 

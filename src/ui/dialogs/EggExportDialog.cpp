@@ -13,6 +13,7 @@
 #include <wx/textctrl.h>
 
 #include "connection/C1C2InstallationFolders.h"
+#include "connection/CaosText.h"
 #include "connection/DirectoryKeys.h"
 #include "connection/EngineConfig.h"
 #include "connection/ExportScripts.h"
@@ -438,8 +439,10 @@ bool EggExportDialog::ExportEggAgent()
         return false;
 
     EggAgentOptions options;
-    options.eggName = Narrow(eggName);
-    options.geneticsFileName = geneticsName;
+    // The game reads the names in the system's ANSI code page.
+    const auto& gameText = CreatureConnection::GetEngineTextConversion();
+    options.eggName = CreatureConnection::ToCodePageString(Narrow(eggName), gameText);
+    options.geneticsFileName = CreatureConnection::ToCodePageString(geneticsName, gameText);
     wxString animation = animationBox->GetValue();
     options.animationString = Narrow(animation.Trim(true).Trim(false));
     options.includeCaptions = captionsBox->GetValue();
@@ -460,7 +463,7 @@ bool EggExportDialog::ExportEggAgent()
         if (wxString::FromUTF8(father).IsSameAs(wxString::FromUTF8(geneticsName), false))
             father += "_father";
         options.cross = true;
-        options.fatherGeneticsFileName = father;
+        options.fatherGeneticsFileName = CreatureConnection::ToCodePageString(father, gameText);
         options.fatherGenomeBytes = fatherBytes;
         options.fatherCaptionBytes = fatherCaptionBytes;
         options.fatherGenome = fatherGenome.get();
