@@ -182,7 +182,12 @@ std::string MakeLaterEngineGenomeFileName(const std::string& stem,
     const std::string name = "bk_" + base() + ".gen";
     if (!isInUse(name))
         return name;
-    return "bk_" + base() + "_" + std::to_string(seconds) + ".gen";
+    // A placed genome replaces whatever file has its name, so the timed name is checked too.
+    const std::string timed = "bk_" + base() + "_" + std::to_string(seconds);
+    std::string candidate = timed + ".gen";
+    for (int count = 2; isInUse(candidate); ++count)
+        candidate = timed + "_" + std::to_string(count) + ".gen";
+    return candidate;
 }
 
 GenomePlacementFolders FindGenomePlacementFolders(int connectedGame)

@@ -29,8 +29,9 @@ extern const char* const ShortGenomeNamesExhaustedMessage;
 // every byte other than an ASCII letter, digit, '-', '.' or '_' made '_'.
 std::string SanitizeFileStem(const std::string& text);
 
-// "bk_" + stem + ".gen", or with "_" + seconds before ".gen" when that is in use; an empty stem
-// gives "random_" and a number of the C library's generator.
+// "bk_" + stem + ".gen", or with "_" + seconds before ".gen" when that is in use, and then "_2",
+// "_3"... after the seconds until a name is free; an empty stem gives "random_" and a number of
+// the C library's generator.
 std::string MakeLaterEngineGenomeFileName(const std::string& stem,
                                           const std::function<bool(const std::string&)>& isInUse,
                                           std::int64_t seconds);

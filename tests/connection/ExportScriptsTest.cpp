@@ -56,9 +56,11 @@ TEST(ExportScripts, later_engine_names_add_the_time_when_the_first_is_in_use)
 {
     const auto never = [](const std::string&) { return false; };
     EXPECT_EQ(MakeLaterEngineGenomeFileName("My_Norn__2", never, 1700000000), "bk_My_Norn__2.gen");
-    const auto always = [](const std::string&) { return true; };
-    EXPECT_EQ(MakeLaterEngineGenomeFileName("My_Norn__2", always, 1700000000),
-              "bk_My_Norn__2_1700000000.gen");
+    const auto first = [](const std::string& name) { return name == "bk_My_Norn__2.gen"; };
+    EXPECT_EQ(MakeLaterEngineGenomeFileName("My_Norn__2", first, 1700000000), "bk_My_Norn__2_1700000000.gen");
+    const auto firstTwo = [](const std::string& name)
+    { return name == "bk_a.gen" || name == "bk_a_1700000000.gen"; };
+    EXPECT_EQ(MakeLaterEngineGenomeFileName("a", firstTwo, 1700000000), "bk_a_1700000000_2.gen");
     const std::string random = MakeLaterEngineGenomeFileName("", never, 0);
     EXPECT_TRUE(random.starts_with("bk_random_") && random.ends_with(".gen")) << random;
 }
