@@ -32,6 +32,7 @@
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/BaseGeneDialog.h"
 #include "ui/dialogs/BrainDialogManager.h"
+#include "ui/dialogs/EggExportDialog.h"
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
@@ -43,7 +44,6 @@
 #include "ui/pages/BiochemistryPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/NeurologyPanel.h"
-#include "ui/pages/StandInPages.h"
 #include "ui/pages/VariablesPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/InsertGeneCommand.h"
@@ -217,8 +217,9 @@ void MainWindow::OnFileCreateEgg(wxCommandEvent&)
                        PromptIcon::Information);
         return;
     }
-    ShowMessageBox(this, "Create Egg", "Creating eggs is not available in this version.",
-                   PromptIcon::Information);
+    EggExportDialog dialog(this, genome.get(),
+                           filePath.empty() ? wxString() : wxFileName(filePath).GetName());
+    GetPrompt().ShowModalDialog(dialog);
 }
 
 void MainWindow::OnUpdateRevert(wxUpdateUIEvent& event)

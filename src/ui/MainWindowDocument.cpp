@@ -15,7 +15,6 @@
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/NeurologyPanel.h"
 #include "ui/pages/OrganViewPanel.h"
-#include "ui/pages/StandInPages.h"
 #include "ui/pages/VariablesPanel.h"
 
 namespace

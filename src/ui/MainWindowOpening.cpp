@@ -32,7 +32,6 @@
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/NeurologyPanel.h"
-#include "ui/pages/StandInPages.h"
 #include "ui/pages/VariablesPanel.h"
 #include "undo/CommandHistory.h"
 #include "utils/DataDirectoryManager.h"

@@ -22,7 +22,6 @@
 #include "ui/pages/BiochemistryPanel.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/NeurologyPanel.h"
-#include "ui/pages/StandInPages.h"
 #include "ui/pages/VariablesPanel.h"
 #include "utils/BuildSettings.h"
 #include "utils/DataDirectoryManager.h"

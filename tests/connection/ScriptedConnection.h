@@ -98,7 +98,9 @@ public:
     std::size_t GetLastReplyLength() const override { return 0; }
     void SetKeepOpen(bool keepOpen) override { settings.keepOpen = keepOpen; }
     bool GetKeepOpen() const override { return settings.keepOpen; }
-    std::int32_t GetConnectedGame() const override { return 0; }
+    std::int32_t GetConnectedGame() const override { return connectedGame; }
+    // What the connection says it reaches: 1 Creatures 1, 2 Creatures 2, 0 the later engine.
+    std::int32_t connectedGame = 0;
 
     std::vector<std::string> Scripts()
     {

@@ -34,7 +34,6 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/pages/BasePanel.h"
 #include "ui/pages/GeneEditorPanel.h"
-#include "ui/pages/StandInPage.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/RenameGeneCommand.h"
 
@@ -54,9 +53,9 @@ std::vector<wxString> PageTitles(const MainWindow& window)
 const std::vector<wxString> AllPages = {"Cover",        "Genotype",  "Brain", "Gene Editor", "Organ View",
                                         "Biochemistry", "Neurology", "Poses", "Variables",   "Export"};
 
-StandInPage* StandIn(const MainWindow& window, PanelKind kind)
+BasePanel* PageOf(const MainWindow& window, PanelKind kind)
 {
-    return dynamic_cast<StandInPage*>(window.GetPage(kind));
+    return dynamic_cast<BasePanel*>(window.GetPage(kind));
 }
 
 // Records every window that the "Loading Genome" dialog shows.
@@ -200,8 +199,8 @@ TEST_F(MainWindowFixture, another_game_swaps_the_pages_without_destroying_them_a
 TEST_F(MainWindowFixture, edits_inside_nested_suspensions_refresh_the_pages_once)
 {
     Open(Genome3());
-    window->GetNotebook()->SetSelection(9);
-    StandInPage* shown = StandIn(*window, PanelKind::Export);
+    window->GetNotebook()->SetSelection(static_cast<int>(PanelKind::OrganView));
+    BasePanel* shown = PageOf(*window, PanelKind::OrganView);
     const int before = shown->GetRefreshCount();
     {
         RefreshSuspension outer(window);
@@ -239,14 +238,14 @@ TEST_F(MainWindowFixture, hidden_pages_refresh_when_shown_or_on_their_turn)
     MainWindowTesting::SilenceRefreshTimer(*window);
     Open(Genome3());
     auto* genotype = dynamic_cast<BasePanel*>(window->GetPage(PanelKind::Genotype));
-    StandInPage* exportPage = StandIn(*window, PanelKind::Export);
+    BasePanel* organPage = PageOf(*window, PanelKind::OrganView);
     EXPECT_EQ(MainWindowTesting::QueuedPageCount(*window), 8u);
     EXPECT_TRUE(genotype->IsDirty());
-    EXPECT_EQ(exportPage->GetRefreshCount(), 0);
-    EXPECT_TRUE(exportPage->IsDirty());
+    EXPECT_EQ(organPage->GetRefreshCount(), 0);
+    EXPECT_TRUE(organPage->IsDirty());
 
-    window->GetNotebook()->SetSelection(9);
-    EXPECT_EQ(exportPage->GetRefreshCount(), 1);
+    window->GetNotebook()->SetSelection(static_cast<int>(PanelKind::OrganView));
+    EXPECT_EQ(organPage->GetRefreshCount(), 1);
     MainWindowTesting::TickRefreshTimer(*window);
     EXPECT_FALSE(genotype->IsDirty());
     EXPECT_EQ(MainWindowTesting::QueuedPageCount(*window), 7u);
@@ -257,7 +256,7 @@ TEST_F(MainWindowFixture, hidden_pages_refresh_when_shown_or_on_their_turn)
     for (int tick = 0; tick < 8; ++tick)
         MainWindowTesting::TickRefreshTimer(*window);
     EXPECT_EQ(MainWindowTesting::QueuedPageCount(*window), 0u);
-    EXPECT_EQ(exportPage->GetRefreshCount(), 2);
+    EXPECT_EQ(organPage->GetRefreshCount(), 2);
     EXPECT_FALSE(genotype->IsDirty());
 }
 

@@ -63,26 +63,28 @@ void BasePanel::ForceRefresh()
 {
     if (!genome)
         return;
-    RefreshDisplay();
-    dirty = false;
+    Rebuild();
 }
 
 void BasePanel::RefreshIfNeeded()
 {
     if (!dirty || !genome)
         return;
-    RefreshDisplay();
-    dirty = false;
+    Rebuild();
 }
 
 void BasePanel::OnGenomeChanged(Genome::ChangeType, std::uint64_t)
 {
     dirty = true;
     if (IsCurrentPage())
-    {
-        RefreshDisplay();
-        dirty = false;
-    }
+        Rebuild();
+}
+
+void BasePanel::Rebuild()
+{
+    RefreshDisplay();
+    dirty = false;
+    ++refreshCount;
 }
 
 bool BasePanel::IsCurrentPage() const

@@ -33,11 +33,15 @@ public:
     Genome* GetGenome() const { return genome; }
     bool IsDirty() const { return dirty; }
     std::uint64_t GetChangeListenerId() const { return changeListenerId; }
+    // How often the page rebuilt itself through these members, so the refresh rules can be watched.
+    int GetRefreshCount() const { return refreshCount; }
 
 private:
     bool IsCurrentPage() const;
+    void Rebuild();
 
     bool dirty = false;
     Genome* genome = nullptr;
     std::uint64_t changeListenerId = 0;
+    int refreshCount = 0;
 };

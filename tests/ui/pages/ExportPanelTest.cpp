@@ -1,0 +1,366 @@
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/frame.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/textdlg.h>
+
+#include "connection/ConnectionManager.h"
+#include "connection/ExportScripts.h"
+#include "connection/ScriptedConnection.h"
+#include "io/containers/PrayGenomes.h"
+#include "model/GenomeWriter.h"
+#include "support/MainWindowFixture.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/dialogs/EggExportDialog.h"
+#include "ui/pages/ExportPanel.h"
+
+using CreatureConnection::ConnectionType;
+
+struct ExportPanelTesting
+{
+    static wxString Status(const ExportPanel& page) { return page.connectionStatusText->GetLabel(); }
+    static wxString Busy(const ExportPanel& page) { return page.busyText->GetLabel(); }
+    static bool ReconnectEnabled(const ExportPanel& page) { return page.reconnectButton->IsEnabled(); }
+    static wxControl* EggGraphics(const ExportPanel& page) { return page.eggGraphicChoice; }
+    static wxListView* AutoScripts(const ExportPanel& page) { return page.autoScriptList; }
+    static bool Connected(const ExportPanel& page) { return page.connected; }
+    static void Choose(const ExportPanel& page, int sex, int variant)
+    {
+        ChoiceControlUtils::SetSelection(page.sexChoice, sex);
+        ChoiceControlUtils::SetSelection(page.variantChoice, variant);
+    }
+};
+
+struct EggExportDialogTesting
+{
+    static wxString EggName(const EggExportDialog& dialog) { return dialog.eggNameBox->GetValue(); }
+    static wxString GeneticsName(const EggExportDialog& dialog) { return dialog.geneticsNameBox->GetValue(); }
+    static void SetEggName(EggExportDialog& dialog, const wxString& text)
+    {
+        dialog.eggNameBox->SetValue(text);
+    }
+    static void ChooseFather(EggExportDialog& dialog)
+    {
+        wxCommandEvent event;
+        dialog.OnChooseFather(event);
+    }
+    static void Save(EggExportDialog& dialog)
+    {
+        wxCommandEvent event;
+        dialog.OnSave(event);
+    }
+};
+
+namespace
+{
+
+class ToolkitDispatcher final : public GuiDispatcher
+{
+public:
+    void Post(std::function<void()> work) override { wxTheApp->CallAfter(std::move(work)); }
+};
+
+// A running game that answers by the script: its name for "outs gnam", canned replies by prefix,
+// an empty reply otherwise. It records the scripts sent from the GUI thread, where the page sends
+// its own; the other pages and the manager ask theirs on threads of their own.
+struct ScriptedGame
+{
+    std::mutex mutex;
+    std::string gameName = "Docking Station";
+    std::map<std::string, std::string> replies;
+    std::vector<std::string> scripts;
+    int connectedGame = 0;
+    const std::thread::id guiThread = std::this_thread::get_id();
+
+    bool Answer(const std::string& script, std::string& reply, int& code)
+    {
+        const std::lock_guard lock(mutex);
+        code = 0;
+        if (std::this_thread::get_id() == guiThread)
+            scripts.push_back(script);
+        if (script == "outs gnam")
+            reply = gameName;
+        for (const auto& [prefix, answer] : replies)
+            if (script.starts_with(prefix))
+                reply = answer;
+        return true;
+    }
+    std::vector<std::string> Sent()
+    {
+        const std::lock_guard lock(mutex);
+        return scripts;
+    }
+    void Forget()
+    {
+        const std::lock_guard lock(mutex);
+        scripts.clear();
+    }
+};
+
+class ScriptedGameInstalled
+{
+protected:
+    ScriptedGameInstalled()
+    {
+        ConnectionManager::SetInstance(std::make_unique<ConnectionManager>(
+            std::make_shared<ToolkitDispatcher>(),
+            [game = game](ConnectionType type)
+            {
+                auto connection = std::make_unique<ScriptedConnection>(
+                    type, [game](const std::string& script, std::string& reply, int& code)
+                    { return game->Answer(script, reply, code); });
+                connection->connectedGame = game->connectedGame;
+                return connection;
+            },
+            [] { return ConnectionType::Socket; }));
+    }
+    std::shared_ptr<ScriptedGame> game = std::make_shared<ScriptedGame>();
+};
+
+class ExportFixture : public ScriptedGameInstalled, public MainWindowFixture
+{
+protected:
+    ExportFixture()
+    {
+        CreatureConnection::SetGenomePlacementFoldersForTesting(
+            [this](int) {
+                return CreatureConnection::GenomePlacementFolders{genetics.Path().string(),
+                                                                  {genetics.Path().string()}};
+            });
+    }
+    ~ExportFixture() override { CreatureConnection::SetGenomePlacementFoldersForTesting({}); }
+
+    ExportPanel& Page() const { return *dynamic_cast<ExportPanel*>(window->GetPage(PanelKind::Export)); }
+
+    void OpenAndConnect(const std::string& path)
+    {
+        Open(path);
+        Page().ForceRefresh();
+        ConnectionManager::Instance()->ConnectIfIdle(Page().GetGameType());
+        ASSERT_TRUE(RunEventsUntil([this] { return ExportPanelTesting::Connected(Page()); }));
+    }
+
+    void Press(int id)
+    {
+        wxWindow* button = Page().FindWindow(id);
+        ASSERT_TRUE(button);
+        wxCommandEvent press(wxEVT_BUTTON, id);
+        press.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(press);
+    }
+
+    TempFolder genetics;
+};
+
+} // namespace
+
+TEST_F(ExportFixture, the_page_without_a_genome_offers_no_egg_pictures_and_names_the_game_it_waits_for)
+{
+    ExportPanel& page = Page();
+    EXPECT_EQ(ChoiceControlUtils::GetString(ExportPanelTesting::EggGraphics(page), 0), "No genome loaded");
+    EXPECT_TRUE(ExportPanelTesting::ReconnectEnabled(page));
+    if (!ExportPanelTesting::Connected(page) && !ConnectionManager::Instance()->IsConnecting(3))
+    {
+        EXPECT_EQ(ExportPanelTesting::Status(page), "Game not detected (Creatures 3 / Docking Station)");
+    }
+}
+
+TEST_F(ExportFixture, laying_an_egg_in_docking_station_sends_the_script_and_removes_the_placed_genome)
+{
+    OpenAndConnect(Genome3("Alpha.gen"));
+    ExportPanel& page = Page();
+    game->Forget();
+    page.OnConnectionStateChanged(3, 2, "");
+    EXPECT_FALSE(page.IsVillageFamilyGame());
+    EXPECT_FALSE(page.IsVillageFamilyGame());
+    EXPECT_EQ(std::ranges::count(game->Sent(), std::string("outs gnam")), 1);
+    game->Forget();
+    Press(7501);
+    EXPECT_EQ(ExportPanelTesting::Busy(page), "Egg laid successfully");
+    const std::vector<std::string> sent = game->Sent();
+    const auto egg =
+        std::ranges::find_if(sent, [](const std::string& script) { return script.starts_with("inst\n"); });
+    ASSERT_NE(egg, sent.end());
+    EXPECT_TRUE(egg->starts_with("inst\nnew: simp 3 4 1 \"eggs\" 8 0 2000\n")) << *egg;
+    EXPECT_NE(egg->find("gene load targ 1 \"bk_Alpha\"\n"), std::string::npos);
+    EXPECT_TRUE(FolderEntryNames(genetics.Path()).empty());
+    EXPECT_TRUE(ExportPanelTesting::Status(page).EndsWith(" (TCP port 20001)"))
+        << ExportPanelTesting::Status(page);
+}
+
+TEST_F(ExportFixture, a_nestery_game_offers_its_own_egg_pictures)
+{
+    game->gameName = "Creatures Village\n";
+    OpenAndConnect(Genome3("Alpha.gen"));
+    // The nestery lists its own five egg pictures.
+    EXPECT_EQ(ChoiceControlUtils::GetString(ExportPanelTesting::EggGraphics(Page()), 0), "Random");
+    EXPECT_TRUE(Page().IsVillageFamilyGame());
+}
+
+TEST_F(ExportFixture, a_nestery_whose_cot_carries_the_patch_is_not_asked_again)
+{
+    game->gameName = "Creatures Village";
+    game->replies["outs sorc 2 14 6 5"] = "inst seta va16 targ setv va17 ov90 endm";
+    game->replies["outs sorc 2 3 11 256"] = "inst setv va80 _p2_ endm";
+    OpenAndConnect(Genome3("Alpha.gen"));
+    ExportPanelTesting::Choose(Page(), 1, 0);
+    game->Forget();
+    Press(7501);
+    EXPECT_EQ(ExportPanelTesting::Busy(Page()), "Egg laid in the nestery basket.");
+    const std::vector<std::string> sent = game->Sent();
+    ASSERT_EQ(sent.size(), 3u);
+    EXPECT_EQ(sent[0], "outs sorc 2 14 6 5");
+    EXPECT_EQ(sent[1], "outs sorc 2 3 11 256");
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(ExportFixture, a_chosen_variant_patches_the_egg_hatching_scripts_after_asking)
+{
+    game->replies["outs sorc 3 4 0 1000\n"] = "scrp 3 4 0 1000\ninst\nnewc 4 targ 1 ov01 0\nendm\n";
+    OpenAndConnect(Genome3("Alpha.gen"));
+    ExportPanelTesting::Choose(Page(), 0, 3);
+    game->Forget();
+    prompt.Answer(PromptAnswer::Yes);
+    // The other two scripts cannot be read; each says so and the egg is laid all the same.
+    prompt.Answer(PromptAnswer::Ok);
+    prompt.Answer(PromptAnswer::Ok);
+    Press(7501);
+    EXPECT_EQ(ExportPanelTesting::Busy(Page()), "Egg laid successfully");
+    const std::vector<std::string> sent = game->Sent();
+    EXPECT_NE(std::ranges::find(sent, "scrp 3 4 0 1000\ninst\nnewc 4\ntarg 1 ov01 name \"bk_variant\""),
+              sent.end());
+    ASSERT_EQ(prompt.messages.size(), 3u);
+    EXPECT_EQ(prompt.messages[0].caption, "Modify Egg Scripts?");
+    EXPECT_EQ(prompt.messages[1].text, "Could not read norn egg timer script 3 4 1 9");
+    EXPECT_NE(sent.back().find("setv name \"bk_variant\" 3\n"), std::string::npos);
+}
+
+TEST_F(ExportFixture, removing_the_selected_creature_asks_first_and_sends_the_two_lines)
+{
+    OpenAndConnect(Genome3("Alpha.gen"));
+    Page().IsVillageFamilyGame();
+    game->Forget();
+    prompt.Answer(PromptAnswer::No);
+    Press(7504);
+    EXPECT_TRUE(game->Sent().empty());
+    prompt.Answer(PromptAnswer::Yes);
+    Press(7504);
+    EXPECT_EQ(game->Sent(), std::vector<std::string>{"targ norn\nkill targ"});
+    EXPECT_EQ(ExportPanelTesting::Busy(Page()), "Selected creature removed");
+}
+
+TEST_F(ExportFixture, a_creature_made_in_creatures_2_keeps_its_genome_file)
+{
+    game->connectedGame = 2;
+    const std::string path = folder.File("Alpha.gen");
+    WriteGenomeFile(path, C2());
+    OpenAndConnect(path);
+    ASSERT_EQ(Page().GetGameType(), 2);
+    game->Forget();
+    Press(7502);
+    EXPECT_EQ(ExportPanelTesting::Busy(Page()), "Creature created successfully");
+    EXPECT_EQ(game->Sent(),
+              std::vector<std::string>{"inst new: crea tokn 9EJY 0 drea 100 mcrt 4900 800 dde: live "
+                                       "evnt targ slim setv grav 1 setv norn targ endm"});
+    EXPECT_EQ(FolderEntryNames(genetics.Path()), std::vector<std::string>{"9EJY.gen"});
+}
+
+TEST_F(ExportFixture, auto_scripts_are_kept_in_the_settings_and_show_their_last_result)
+{
+    OpenAndConnect(Genome3("Alpha.gen"));
+    ExportPanel& page = Page();
+    wxListView* list = ExportPanelTesting::AutoScripts(page);
+    // The settings of the test run may hold the scripts of earlier tests.
+    const long first = list->GetItemCount();
+    for (const char* name : {"one", "two", "three"})
+    {
+        for (const std::string& text : {std::string(name), std::string("outv ") + name})
+            prompt.AnswerDialog(
+                [text](wxDialog& dialog)
+                {
+                    dynamic_cast<wxTextEntryDialog&>(dialog).SetValue(wxString::FromUTF8(text));
+                    return wxID_OK;
+                });
+        Press(7506);
+    }
+    game->Forget();
+    ASSERT_EQ(list->GetItemCount(), first + 3);
+    list->Select(first + 1);
+    Press(7507);
+    Preferences& preferences = *app.GetPreferences();
+    ASSERT_EQ(preferences.autoScripts.size(), static_cast<std::size_t>(first + 2));
+    EXPECT_EQ(preferences.autoScripts.back().name, "three");
+    EXPECT_EQ(preferences.autoScripts.back().script, "outv three");
+
+    game->replies["outv one"] = "42";
+    list->Select(first);
+    Press(7508);
+    EXPECT_EQ(list->GetItemText(first, 2), "42");
+    list->Select(first, false);
+    list->Select(first + 1);
+    Press(7508);
+    EXPECT_EQ(list->GetItemText(first + 1, 2), "Success");
+    EXPECT_EQ(game->Sent(), (std::vector<std::string>{"outv one", "outv three"}));
+    preferences.autoScripts.clear();
+    preferences.Save();
+}
+
+TEST_F(ExportFixture, the_egg_agent_dialog_checks_its_inputs_and_writes_an_agent_with_the_genome)
+{
+    Open(Genome3("Alpha.gen"));
+    Genome* genome = window->GetGenome();
+    {
+        EggExportDialog dialog(window, genome, "");
+        EXPECT_EQ(EggExportDialogTesting::EggName(dialog), "My Egg");
+        EXPECT_EQ(EggExportDialogTesting::GeneticsName(dialog), "brannock_egg");
+
+        WriteFileBytes(folder.Path() / "short.gen", {'d', 'n', 'a'});
+        prompt.AnswerFile(wxString::FromUTF8(folder.File("short.gen")));
+        prompt.Answer(PromptAnswer::Ok);
+        EggExportDialogTesting::ChooseFather(dialog);
+        ASSERT_FALSE(prompt.messages.empty());
+        EXPECT_EQ(prompt.messages.back().text, "Could not read the selected genome file.");
+
+        EggExportDialogTesting::SetEggName(dialog, "   ");
+        prompt.Answer(PromptAnswer::Ok);
+        EggExportDialogTesting::Save(dialog);
+        EXPECT_EQ(prompt.messages.back().text, "Please enter an egg name.");
+    }
+    EggExportDialog dialog(window, genome, "Alpha");
+    const std::string agent = folder.File("Alpha.agents");
+    prompt.AnswerFile(wxString::FromUTF8(agent));
+    prompt.Answer(PromptAnswer::Ok);
+    EggExportDialogTesting::Save(dialog);
+    EXPECT_TRUE(prompt.messages.back().text.StartsWith("Egg agent created successfully:\n"));
+    std::string error;
+    ByteVector stored;
+    ASSERT_TRUE(ReadAgentsFileChunk(error, agent, "Alpha.gen", stored)) << error;
+    EXPECT_EQ(stored, SerializeGenomeDNA(*genome));
+}
+
+TEST(ExportPanelWithoutConnection, says_the_connection_is_unavailable_and_cannot_reconnect)
+{
+    ScriptedPrompt prompt;
+    StartedApp started({});
+    ConnectionManager::Shutdown();
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "export");
+    auto* page = new ExportPanel(frame);
+    EXPECT_EQ(ExportPanelTesting::Status(*page), "The game connection is unavailable.");
+    EXPECT_FALSE(ExportPanelTesting::ReconnectEnabled(*page));
+    const ScriptRunResult result = page->RunScript("outs gnam");
+    EXPECT_FALSE(result.success);
+    EXPECT_EQ(result.text, "The game connection is unavailable.");
+    frame->Destroy();
+}
