@@ -34,7 +34,6 @@
 #include "ui/Prompt.h"
 #include "ui/pages/BasePanel.h"
 #include "ui/pages/GeneEditorPanel.h"
-#include "ui/pages/StandInPage.h"
 #include "undo/CommandHistory.h"
 #include "view/geneeditor/GeneListColumns.h"
 
@@ -106,7 +105,7 @@ void BM_OpenLargeGenomeUntilVisiblePagePainted(benchmark::State& state)
         RunEventsUntil([window] { return !window->IsLoading(); });
         window->GetNotebook()->GetCurrentPage()->Update();
         const auto painted = std::chrono::steady_clock::now();
-        auto* exportPage = dynamic_cast<StandInPage*>(window->GetPage(PanelKind::Export));
+        auto* exportPage = dynamic_cast<BasePanel*>(window->GetPage(PanelKind::Export));
         RunEventsUntil([exportPage] { return !exportPage->IsDirty(); });
         const auto allRefreshed = std::chrono::steady_clock::now();
         state.SetIterationTime(std::chrono::duration<double>(painted - start).count());

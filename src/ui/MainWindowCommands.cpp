@@ -217,8 +217,8 @@ void MainWindow::OnFileCreateEgg(wxCommandEvent&)
                        PromptIcon::Information);
         return;
     }
-    EggExportDialog dialog(this, genome.get(),
-                           filePath.empty() ? wxString() : wxFileName(filePath).GetName());
+    const wxString path = GetFilePath();
+    EggExportDialog dialog(this, genome.get(), path.empty() ? wxString() : wxFileName(path).GetName());
     GetPrompt().ShowModalDialog(dialog);
 }
 
