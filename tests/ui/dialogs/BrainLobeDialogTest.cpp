@@ -1,0 +1,410 @@
+#include <gtest/gtest.h>
+
+#include <wx/button.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "model/GenomeWriter.h"
+#include "model/genes/BrainLobeGene.h"
+#include "model/genes/BrainTractGene.h"
+#include "support/Fixtures.h"
+#include "support/MainWindowFixture.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/FieldSelectionPanel.h"
+#include "ui/dialogs/BrainLobeDialog.h"
+#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/GeneDialogOpening.h"
+#include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
+
+namespace
+{
+
+std::size_t LiveLobeDialogs()
+{
+    std::size_t count = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+        count += dynamic_cast<BrainLobeDialog*>(window) && IsLiveTopLevelWindow(window) ? 1 : 0;
+    return count;
+}
+
+std::vector<std::string> TabTitles(const BrainLobeDialog& dialog)
+{
+    std::vector<std::string> titles;
+    for (std::size_t page = 0; page < dialog.GetNotebook()->GetPageCount(); ++page)
+        titles.push_back(dialog.GetNotebook()->GetPageText(page).utf8_string());
+    return titles;
+}
+
+template <typename Control> Control* Find(wxWindow& dialog, int id)
+{
+    return dynamic_cast<Control*>(dialog.FindWindow(id));
+}
+
+void Click(wxWindow& dialog, int id)
+{
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(dialog.FindWindow(id));
+    dialog.FindWindow(id)->GetEventHandler()->ProcessEvent(event);
+}
+
+void SetSpin(wxWindow& dialog, int id, int value)
+{
+    auto* spin = Find<wxSpinCtrl>(dialog, id);
+    spin->SetValue(value);
+    wxSpinEvent event(wxEVT_SPINCTRL, id);
+    event.SetEventObject(spin);
+    spin->GetEventHandler()->ProcessEvent(event);
+}
+
+void Choose(wxControl* choice, int index)
+{
+    ChoiceControlUtils::SetSelection(choice, index);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(index);
+    choice->GetEventHandler()->ProcessEvent(event);
+}
+
+class BrainLobeDialogTest : public MainWindowFixture
+{
+protected:
+    void OpenFixture(const char* relativePath)
+    {
+        const auto path = FindFixture(relativePath);
+        ASSERT_TRUE(path) << relativePath;
+        if (genome && genome->IsModified())
+            prompt.Answer(PromptAnswer::No);
+        Open(path->string());
+        genome = window->GetGenome();
+    }
+
+    std::vector<std::size_t> LobePositions() const
+    {
+        std::vector<std::size_t> positions;
+        for (std::size_t position = 0; position < genome->GetGeneCount(); ++position)
+        {
+            if (genome->GetGene(position)->HasTypeOf(GetGeneTypeInfo<BrainLobeGene>()))
+                positions.push_back(position);
+        }
+        return positions;
+    }
+
+    BrainLobeDialog* OpenLobe(std::size_t position)
+    {
+        return dynamic_cast<BrainLobeDialog*>(
+            OpenOrRaiseGeneDialog(window, genome->GetGene(position), genome, position));
+    }
+
+    BrainLobeDialog* OpenBatch(const std::vector<std::size_t>& positions, bool selectedFields)
+    {
+        std::vector<Gene*> genes;
+        for (const std::size_t position : positions)
+            genes.push_back(genome->GetGene(position));
+        return dynamic_cast<BrainLobeDialog*>(
+            OpenBatchGeneDialog(MakeBatchDialogContext(window, genes, positions, selectedFields)));
+    }
+
+    ByteVector Bytes() const { return GenomeWriter(genome->GetGameVersion()).Serialize(*genome); }
+
+    void ClickOK(BrainLobeDialog* dialog)
+    {
+        Click(*dialog, wxID_OK);
+        RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+    }
+
+    std::vector<BrainTractGene*> TractsNaming(const std::string& id) const
+    {
+        std::vector<BrainTractGene*> tracts;
+        for (Gene* gene : genome->GetGenesOfClass<BrainTractGene>())
+        {
+            auto* tract = static_cast<BrainTractGene*>(gene);
+            if (tract->sourceLobeId == id || tract->destinationLobeId == id)
+                tracts.push_back(tract);
+        }
+        return tracts;
+    }
+
+    void TearDown() override
+    {
+        window->GetGeneDialogs()->CloseAll();
+        RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+    }
+
+    Genome* genome = nullptr;
+};
+
+TEST_F(BrainLobeDialogTest, every_lobe_of_the_shared_genomes_keeps_its_bytes_through_an_untouched_ok)
+{
+    const struct
+    {
+        const char* fixture;
+        const char* name;
+        std::vector<std::string> tabs;
+    } cases[] = {
+        {"genomes/c1-mum1.gen",
+         "c1",
+         {"General", "Cell Body", "D0 growth", "D0 dynamics", "D1 growth", "D1 dynamics"}},
+        {"genomes/c2-export.gen",
+         "c2",
+         {"General", "Cell Body", "D0 growth", "D0 dynamics", "D1 growth", "D1 dynamics"}},
+        {"genomes/c3-lilo.gen", "c3", {"General", "Processing", "Initialization Rule", "Update Rule"}},
+    };
+    for (const auto& c : cases)
+    {
+        if (!FindFixture(c.fixture))
+            GTEST_SKIP() << c.fixture;
+        OpenFixture(c.fixture);
+        const ByteVector before = Bytes();
+        const std::vector<std::size_t> lobes = LobePositions();
+        ASSERT_FALSE(lobes.empty());
+        for (const std::size_t position : lobes)
+        {
+            BrainLobeDialog* dialog = OpenLobe(position);
+            ASSERT_NE(dialog, nullptr) << c.name << " " << position;
+            EXPECT_EQ(TabTitles(*dialog), c.tabs);
+            if (position == lobes[1])
+            {
+                RunEventsUntil([&] { return dialog->IsShown(); });
+                for (std::size_t page = 0; page < c.tabs.size(); ++page)
+                {
+                    dialog->GetNotebook()->SetSelection(page);
+                    wxYield();
+                    SaveScreenshot(*dialog,
+                                   std::string("brain-lobe-") + c.name + "-" + std::to_string(page) + ".png");
+                }
+            }
+            ClickOK(dialog);
+        }
+        EXPECT_EQ(Bytes(), before) << c.name;
+        EXPECT_TRUE(prompt.AllAnswersUsed()) << c.name;
+    }
+}
+
+TEST_F(BrainLobeDialogTest, a_renamed_and_resized_dna3_lobe_carries_its_tracts_and_one_undo_restores_them)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    OpenFixture("genomes/c3-lilo.gen");
+    const ByteVector before = Bytes();
+    std::size_t position = 0;
+    std::string oldId;
+    for (const std::size_t lobe : LobePositions())
+    {
+        oldId = static_cast<BrainLobeGene*>(genome->GetGene(lobe))->lobeId;
+        position = lobe;
+        if (!TractsNaming(oldId).empty())
+            break;
+    }
+    const std::size_t named = TractsNaming(oldId).size();
+    ASSERT_GT(named, 0u);
+
+    BrainLobeDialog* dialog = OpenLobe(position);
+    ASSERT_NE(dialog, nullptr);
+    auto* custom = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName("customLobeId", dialog));
+    ASSERT_NE(custom, nullptr);
+    Choose(Find<wxControl>(*dialog, 999), 10);
+    EXPECT_TRUE(custom->IsShown());
+    custom->ChangeValue(" Ab ");
+    SetSpin(*dialog, 1002, 5);
+    SetSpin(*dialog, 1003, 4);
+    EXPECT_EQ(Find<wxSpinCtrl>(*dialog, 1002)->GetValue(), 5);
+    ClickOK(dialog);
+
+    const auto* lobe = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    EXPECT_EQ(lobe->lobeId, "ab  ");
+    EXPECT_TRUE(TractsNaming(oldId).empty());
+    const std::vector<BrainTractGene*> tracts = TractsNaming("ab  ");
+    ASSERT_EQ(tracts.size(), named);
+    for (const BrainTractGene* tract : tracts)
+    {
+        if (tract->sourceLobeId == "ab  ")
+        {
+            EXPECT_EQ(tract->sourceLowerBound, 0);
+            EXPECT_EQ(tract->sourceUpperBound, 19);
+        }
+        if (tract->destinationLobeId == "ab  ")
+        {
+            EXPECT_EQ(tract->destinationLowerBound, 0);
+            EXPECT_EQ(tract->destinationUpperBound, 19);
+        }
+    }
+    EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), "Undo Edit Brain Lobe Gene");
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(BrainLobeDialogTest, the_dna3_general_tab_shows_tokens_custom_ids_and_the_neuron_count)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    OpenFixture("genomes/c3-lilo.gen");
+    const std::size_t position = LobePositions().front();
+    auto* gene = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    gene->lobeId = "verb";
+    BrainLobeDialog* dialog = OpenLobe(position);
+    ASSERT_NE(dialog, nullptr);
+    auto* choice = Find<wxControl>(*dialog, 999);
+    auto* custom = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName("customLobeId", dialog));
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(choice), "verb");
+    EXPECT_FALSE(custom->IsShown());
+    SetSpin(*dialog, 1002, 5);
+    SetSpin(*dialog, 1003, 4);
+    EXPECT_NE(wxWindow::FindWindowByLabel("20 neurons", dialog), nullptr);
+    SetSpin(*dialog, 1002, 1);
+    SetSpin(*dialog, 1003, 1);
+    EXPECT_NE(wxWindow::FindWindowByLabel("1 neuron", dialog), nullptr);
+    Click(*dialog, wxID_CANCEL);
+    RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+
+    gene->lobeId = "abcd";
+    dialog = OpenLobe(position);
+    choice = Find<wxControl>(*dialog, 999);
+    custom = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName("customLobeId", dialog));
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(choice), "Custom...");
+    EXPECT_TRUE(custom->IsShown());
+    EXPECT_EQ(custom->GetValue(), "abcd");
+    custom->SetInsertionPointEnd();
+    custom->WriteText("e");
+    EXPECT_EQ(custom->GetValue(), "abcd");
+    // Capitals the user did not touch stay.
+    gene->lobeId = "Verb";
+    dialog->ReloadFromGene();
+    ClickOK(dialog);
+    EXPECT_EQ(gene->lobeId, "Verb");
+}
+
+TEST_F(BrainLobeDialogTest, a_batch_with_a_deleted_gene_asks_and_applies_to_the_rest_in_one_undo_step)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    OpenFixture("genomes/c3-lilo.gen");
+    const ByteVector before = Bytes();
+    const std::vector<std::size_t> lobes = LobePositions();
+    ASSERT_GE(lobes.size(), 3u);
+    const std::vector<std::size_t> chosen{lobes[0], lobes[1], lobes[2]};
+    BrainLobeDialog* dialog = OpenBatch(chosen, false);
+    ASSERT_NE(dialog, nullptr);
+    auto* notes = Find<wxButton>(*dialog, 2000);
+    EXPECT_FALSE(notes->IsEnabled());
+    EXPECT_EQ(notes->GetToolTipText(), "Open a single gene to edit its notes.");
+    EXPECT_FALSE(Find<wxButton>(*dialog, 1017)->IsEnabled());
+    EXPECT_EQ(Find<wxButton>(*dialog, 1018)->GetToolTipText(), "SVRules cannot be batch edited");
+    EXPECT_FALSE(Find<wxControl>(*dialog, 999)->IsEnabled());
+
+    const auto* second = static_cast<BrainLobeGene*>(genome->GetGene(lobes[1]));
+    const auto* third = static_cast<BrainLobeGene*>(genome->GetGene(lobes[2]));
+    const std::string thirdId = third->lobeId;
+    const std::uint64_t secondKey = second->GetUniqueID();
+    SetSpin(*dialog, 1002, 3);
+    SetSpin(*dialog, 1003, 2);
+    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(window, lobes[0], false));
+    prompt.Answer(PromptAnswer::Yes);
+    const ByteVector afterDelete = Bytes();
+    ClickOK(dialog);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "1 of 3 genes are no longer available. Apply changes to the rest?");
+    EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), "Undo Edit 2 Brain Lobe Genes");
+    const auto* edited = static_cast<BrainLobeGene*>(genome->FindGeneByUniqueID(secondKey));
+    EXPECT_EQ(edited->width, 3);
+    EXPECT_EQ(edited->height, 2);
+    for (const BrainTractGene* tract : TractsNaming(thirdId))
+    {
+        if (tract->sourceLobeId == thirdId)
+        {
+            EXPECT_EQ(tract->sourceUpperBound, 5);
+        }
+        if (tract->destinationLobeId == thirdId)
+        {
+            EXPECT_EQ(tract->destinationUpperBound, 5);
+        }
+    }
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(Bytes(), afterDelete);
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(BrainLobeDialogTest, batch_edit_selected_fields_enables_only_the_ticked_fields)
+{
+    for (const char* fixture : {"genomes/c3-lilo.gen", "genomes/c2-export.gen"})
+    {
+        if (!FindFixture(fixture))
+            GTEST_SKIP() << fixture;
+        OpenFixture(fixture);
+        const std::vector<std::size_t> lobes = LobePositions();
+        BrainLobeDialog* dialog = OpenBatch({lobes[0], lobes[1]}, true);
+        ASSERT_NE(dialog, nullptr);
+        std::vector<FieldSelectionPanel*> panels;
+        for (std::size_t page = 0; page < dialog->GetNotebook()->GetPageCount(); ++page)
+        {
+            for (wxWindow* child : dialog->GetNotebook()->GetPage(page)->GetChildren())
+            {
+                if (auto* panel = dynamic_cast<FieldSelectionPanel*>(child))
+                    panels.push_back(panel);
+            }
+        }
+        ASSERT_FALSE(panels.empty());
+        FieldSelectionPanel* general = panels.front();
+        auto* width = Find<wxSpinCtrl>(*dialog, 1002);
+        EXPECT_FALSE(width->IsEnabled());
+        wxCheckBox* tick = general->GetCheckBox("width");
+        ASSERT_NE(tick, nullptr);
+        tick->SetValue(true);
+        wxCommandEvent event(wxEVT_CHECKBOX, tick->GetId());
+        event.SetEventObject(tick);
+        event.SetInt(1);
+        tick->GetEventHandler()->ProcessEvent(event);
+        EXPECT_TRUE(width->IsEnabled());
+        EXPECT_FALSE(Find<wxSpinCtrl>(*dialog, 1003)->IsEnabled());
+        if (std::string(fixture) == "genomes/c3-lilo.gen")
+        {
+            for (const char* key : {"x_position", "y_position", "width", "height", "red", "green", "blue"})
+                EXPECT_NE(general->GetCheckBox(key), nullptr) << key;
+            EXPECT_TRUE(!general->GetCheckBox("lobe_id") || !general->GetCheckBox("lobe_id")->IsShown());
+            EXPECT_FALSE(Find<wxSlider>(*dialog, 1004)->IsEnabled());
+        }
+        else
+            EXPECT_NE(general->GetCheckBox("perceptible"), nullptr);
+        SetSpin(*dialog, 1002, 4);
+        SetSpin(*dialog, 1003, 9);
+        const std::uint8_t height = static_cast<BrainLobeGene*>(genome->GetGene(lobes[1]))->height;
+        ClickOK(dialog);
+        EXPECT_EQ(static_cast<BrainLobeGene*>(genome->GetGene(lobes[1]))->width, 4);
+        EXPECT_EQ(static_cast<BrainLobeGene*>(genome->GetGene(lobes[1]))->height, height);
+    }
+}
+
+TEST_F(BrainLobeDialogTest, a_custom_source_lobe_that_is_no_number_refuses_ok)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c2-export.gen");
+    OpenFixture("genomes/c2-export.gen");
+    const ByteVector before = Bytes();
+    BrainLobeDialog* dialog = OpenLobe(LobePositions().front());
+    ASSERT_NE(dialog, nullptr);
+    wxPanel* growth = static_cast<wxPanel*>(dialog->GetNotebook()->GetPage(2));
+    wxControl* source = nullptr;
+    wxTextCtrl* custom = nullptr;
+    for (wxWindow* child : growth->GetChildren())
+    {
+        if (!source && ChoiceControlUtils::GetCount(dynamic_cast<wxControl*>(child)) == 9)
+            source = static_cast<wxControl*>(child);
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && !custom)
+            custom = text;
+    }
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(custom, nullptr);
+    Choose(source, 8);
+    EXPECT_TRUE(custom->IsShown());
+    custom->SetValue("256");
+    EXPECT_EQ(custom->GetToolTipText(), "Valid lobe range: 0-255 (genome file format limit)");
+    custom->SetValue("abc");
+    prompt.Answer(PromptAnswer::Ok);
+    Click(*dialog, wxID_OK);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].text.Find("is not a lobe number"), wxNOT_FOUND);
+    EXPECT_EQ(LiveLobeDialogs(), 1u);
+    EXPECT_EQ(Bytes(), before);
+}
+
+} // namespace
