@@ -645,7 +645,6 @@ void BrainLobeDialog::SaveSingle(BrainLobeGene& gene)
         return;
     Genome* genome = GetGenome();
     const std::string chosenId = GetChosenLobeId();
-
     // An ID the user left alone keeps its bytes, blanks and capitals included.
     if (!chosenId.empty() && chosenId != loadedLobeId)
         gene.SetLobeID(BrainLobeRules::NormaliseLobeId(chosenId));
@@ -658,29 +657,45 @@ void BrainLobeDialog::SaveSingle(BrainLobeGene& gene)
         return;
     BrainLobeRules::CarryLobeIntoTracts(genome->GetGenes(), gene, loadedLobeId, loadedWidth, loadedHeight);
 
-    const bool scheduled = updateTimeCheck->GetValue();
-    int mode = 1;
-    for (int radio = 0; radio < 3; ++radio)
-    {
-        if (placementRadios[radio]->GetValue())
-            mode = radio;
-    }
-    const int anchor = std::max(ChoiceControlUtils::GetSelection(anchorChoice), 0);
-    const bool changed = scheduled != loadedSchedule.scheduled ||
-                         (scheduled && (mode != loadedSchedule.mode || anchor != loadedSchedule.anchorIndex));
-    if (!changed)
+    const std::optional<BrainUpdatePlacementDetails> schedule = GetChangedSchedule();
+    if (!schedule)
         return;
-    if (!ApplyBrainUpdatePlacement(&gene, genome->GetGenes(), scheduled, mode, anchor))
-        ShowMessageBox(
-            this, "Update Schedule",
-            "This update order needs an update time past 65535, the largest a gene can hold, so the "
-            "update schedule is unchanged.",
-            PromptIcon::Error);
+    if (!ApplyBrainUpdatePlacement(&gene, genome->GetGenes(), schedule->scheduled, schedule->mode,
+                                   schedule->anchorIndex))
+        ShowScheduleFailure();
     if (context.mainWindow)
     {
         if (BrainDialogManager* brain = context.mainWindow->GetBrainDialogs())
             brain->RefreshOtherDialogs(gene.GetUniqueID());
     }
+}
+
+std::optional<BrainUpdatePlacementDetails> BrainLobeDialog::GetChangedSchedule() const
+{
+    if (c1c2Layout || !updateTimeCheck)
+        return std::nullopt;
+    BrainUpdatePlacementDetails shown;
+    shown.scheduled = updateTimeCheck->GetValue();
+    for (int radio = 0; radio < 3; ++radio)
+    {
+        if (placementRadios[radio]->GetValue())
+            shown.mode = radio;
+    }
+    shown.anchorIndex = std::max(ChoiceControlUtils::GetSelection(anchorChoice), 0);
+    const bool changed = shown.scheduled != loadedSchedule.scheduled ||
+                         (shown.scheduled && (shown.mode != loadedSchedule.mode ||
+                                              shown.anchorIndex != loadedSchedule.anchorIndex));
+    if (!changed)
+        return std::nullopt;
+    return shown;
+}
+
+void BrainLobeDialog::ShowScheduleFailure()
+{
+    ShowMessageBox(this, "Update Schedule",
+                   "This update order needs an update time past 65535, the largest a gene can hold, so the "
+                   "update schedule is unchanged.",
+                   PromptIcon::Error);
 }
 
 void BrainLobeDialog::OnOK(wxCommandEvent&)
@@ -722,10 +737,54 @@ void BrainLobeDialog::ApplySingle()
         const std::size_t position = context.insertPosition == DialogContext::NoPosition
                                          ? genome->GetGeneCount()
                                          : context.insertPosition;
-        if (history && window)
+        const std::optional<BrainUpdatePlacementDetails> schedule = GetChangedSchedule();
+        if (history && window && !schedule)
+        {
             history->Execute(std::make_unique<InsertGeneCommand>(window, items, position));
-        else
+            Close(false);
+            return;
+        }
+        if (!history || !window)
+        {
+            if (schedule && !ApplyBrainUpdatePlacement(gene, genome->GetGenes(), schedule->scheduled,
+                                                       schedule->mode, schedule->anchorIndex))
+                ShowScheduleFailure();
             genome->AddGene(std::move(items.front().gene));
+            Close(false);
+            return;
+        }
+        // The other lobes and tracts the new placement renumbers change on copies, so that one undo
+        // takes out the new lobe and puts their times back.
+        const BrainComponentAccess& access = DefaultBrainComponentAccess();
+        std::vector<std::unique_ptr<Gene>> copies;
+        std::vector<std::size_t> positions;
+        std::vector<Gene*> components;
+        for (std::size_t index = 0; index < genome->GetGeneCount(); ++index)
+        {
+            const Gene* other = genome->GetGene(index);
+            if (!other || !access.IsComponent(*other))
+                continue;
+            copies.push_back(other->Clone());
+            positions.push_back(index);
+            components.push_back(copies.back().get());
+        }
+        if (!ApplyBrainUpdatePlacement(gene, components, schedule->scheduled, schedule->mode,
+                                       schedule->anchorIndex))
+            ShowScheduleFailure();
+        auto insert = std::make_unique<InsertGeneCommand>(window, items, position);
+        auto batch = std::make_unique<BatchGeneCommand>(insert->GetDescription(), window);
+        batch->AddCommand(std::move(insert));
+        for (std::size_t copy = 0; copy < copies.size(); ++copy)
+        {
+            const Gene* original = genome->GetGene(positions[copy]);
+            if (access.GetUpdateTime(*original) == access.GetUpdateTime(*copies[copy]))
+                continue;
+            const std::size_t shifted = positions[copy] >= position ? positions[copy] + 1 : positions[copy];
+            batch->AddCommand(std::make_unique<ReplaceGeneCommand>(window, shifted, std::move(copies[copy]),
+                                                                   std::string(), std::string(), true,
+                                                                   std::vector<GeneRuleNote>()));
+        }
+        history->Execute(std::move(batch));
         Close(false);
         return;
     }

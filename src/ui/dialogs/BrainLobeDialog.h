@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "model/SVRuleNotesManager.h"
@@ -100,6 +101,9 @@ private:
     // False, after telling the user, when a control holds what no gene can take.
     bool CheckInput();
     bool Writes(const std::string& key) const;
+    // The update schedule the processing tab shows, when it differs from the loaded one.
+    std::optional<BrainUpdatePlacementDetails> GetChangedSchedule() const;
+    void ShowScheduleFailure();
     FieldSelectionPanel* PanelFor(BrainLobeRules::SelectionPanel panel) const;
 
     // Handlers and helpers.

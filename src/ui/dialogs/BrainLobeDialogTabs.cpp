@@ -386,7 +386,7 @@ void BrainLobeDialog::CreateC1C2DendriteGrowthTab(int type)
         attachment->Add(SliderControlUtils::CreateSliderWithTextBox(
                             page, label, wxID_ANY, wxID_ANY, 0, maximum, 0, row,
                             SliderControlUtils::FormatType::Integer, FromDIP(wxSize(150, -1)),
-                            FromDIP(wxSize(60, -1)), FromDIP(90), SliderControlUtils::LabelPosition::Left,
+                            FromDIP(wxSize(60, -1)), FromDIP(100), SliderControlUtils::LabelPosition::Left,
                             wxSL_HORIZONTAL),
                         0, wxEXPAND | wxALL, FromDIP(3));
         fieldControls[rowKey] = row.slider;
@@ -617,8 +617,8 @@ void BrainLobeDialog::CreateGeneralTab()
     tokens.push_back("Custom...");
     lobeIdChoice = ChoiceControlUtils::CreateChoiceControl(page, 999, tokens, 0);
     lobeIdChoice->SetMinSize(wxSize(FromDIP(100), -1));
-    customLobeId = new wxTextCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(60, -1)), 0,
-                                  wxDefaultValidator, "customLobeId");
+    customLobeId = new wxTextCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition, FromDIP(wxSize(60, -1)),
+                                  0, wxDefaultValidator, "customLobeId");
     customLobeId->SetMaxLength(4);
     customLobeId->Hide();
     lobeIdDescription = new wxTextCtrl(page, wxID_ANY, wxEmptyString, wxDefaultPosition,

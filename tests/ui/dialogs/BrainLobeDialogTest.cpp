@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
+#include <wx/slider.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -405,6 +409,117 @@ TEST_F(BrainLobeDialogTest, a_custom_source_lobe_that_is_no_number_refuses_ok)
     EXPECT_NE(prompt.messages[0].text.Find("is not a lobe number"), wxNOT_FOUND);
     EXPECT_EQ(LiveLobeDialogs(), 1u);
     EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(BrainLobeDialogTest, a_new_lobe_renames_no_tract_and_its_placement_undoes_with_the_insert)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    OpenFixture("genomes/c3-lilo.gen");
+    const ByteVector before = Bytes();
+    const std::size_t genes = genome->GetGeneCount();
+    const auto* existing = static_cast<BrainLobeGene*>(genome->GetGene(LobePositions().front()));
+    const std::string existingId = existing->lobeId;
+    const std::size_t named = TractsNaming(existingId).size();
+    std::unique_ptr<Gene> created = std::make_unique<BrainLobeGene>();
+    static_cast<BrainLobeGene&>(*created).lobeId = existingId;
+    auto* dialog = dynamic_cast<BrainLobeDialog*>(
+        OpenNewGeneDialog(window, created, genome, DialogContext::NoPosition, "Fresh Lobe"));
+    ASSERT_NE(dialog, nullptr);
+    SetSpin(*dialog, 1002, 3);
+    Choose(Find<wxControl>(*dialog, 999), 10);
+    static_cast<wxTextCtrl*>(wxWindow::FindWindowByName("customLobeId", dialog))->ChangeValue("newl");
+    Find<wxCheckBox>(*dialog, 1012)->SetValue(true);
+    Find<wxRadioButton>(*dialog, 1013)->SetValue(true);
+    ChoiceControlUtils::SetSelection(Find<wxControl>(*dialog, 1016), 0);
+    ClickOK(dialog);
+
+    ASSERT_EQ(genome->GetGeneCount(), genes + 1);
+    const auto* inserted = static_cast<BrainLobeGene*>(genome->GetGene(genes));
+    EXPECT_EQ(inserted->lobeId, "newl");
+    EXPECT_EQ(inserted->width, 3);
+    EXPECT_NE(inserted->updateTime, 0);
+    EXPECT_EQ(TractsNaming(existingId).size(), named);
+    EXPECT_TRUE(TractsNaming("newl").empty());
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(genome->GetGeneCount(), genes);
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(BrainLobeDialogTest, dna2_rates_flags_and_fanout_keep_what_the_user_left_alone)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c2-export.gen");
+    OpenFixture("genomes/c2-export.gen");
+    const std::size_t position = LobePositions().front();
+    auto* gene = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    gene->leakage = 71;
+    gene->cellFlags = 0xA5;
+    gene->dendrites[0].fanWidth = 2;
+    gene->wiringFlags = {0, 0};
+    const auto hasExtension = [this]
+    {
+        const ByteVector bytes = Bytes();
+        const std::string tag = "gext";
+        return std::search(bytes.begin(), bytes.end(), tag.begin(), tag.end()) != bytes.end();
+    };
+    // Only this lobe could bring the block in.
+    if (hasExtension())
+        GTEST_SKIP() << "the genome already carries a wiring block";
+
+    BrainLobeDialog* dialog = OpenLobe(position);
+    ASSERT_NE(dialog, nullptr);
+    const auto pageControl = [&](std::size_t page, auto predicate) -> wxWindow*
+    {
+        for (wxWindow* child : dialog->GetNotebook()->GetPage(page)->GetChildren())
+        {
+            if (predicate(child))
+                return child;
+        }
+        return nullptr;
+    };
+    auto* leakage = static_cast<wxSlider*>(
+        pageControl(1, [](wxWindow* w)
+                    { return dynamic_cast<wxSlider*>(w) && static_cast<wxSlider*>(w)->GetMax() == 31; }));
+    ASSERT_NE(leakage, nullptr);
+    EXPECT_EQ(leakage->GetValue(), 8);
+    auto* wta = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("Winner Takes All (WTA)", dialog));
+    ASSERT_NE(wta, nullptr);
+    EXPECT_TRUE(wta->GetValue());
+    ClickOK(dialog);
+    gene = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    EXPECT_EQ(gene->leakage, 71);
+    EXPECT_EQ(gene->cellFlags, 0xA5);
+
+    dialog = OpenLobe(position);
+    leakage = static_cast<wxSlider*>(
+        pageControl(1, [](wxWindow* w)
+                    { return dynamic_cast<wxSlider*>(w) && static_cast<wxSlider*>(w)->GetMax() == 31; }));
+    leakage->SetValue(9);
+    wxCommandEvent stepped(wxEVT_SLIDER, leakage->GetId());
+    stepped.SetEventObject(leakage);
+    stepped.SetInt(9);
+    leakage->GetEventHandler()->ProcessEvent(stepped);
+    dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("Winner Takes All (WTA)", dialog))->SetValue(false);
+    auto* fanout = static_cast<wxSlider*>(
+        pageControl(2, [](wxWindow* w)
+                    { return dynamic_cast<wxSlider*>(w) && static_cast<wxSlider*>(w)->GetMax() == 255; }));
+    ASSERT_NE(fanout, nullptr);
+    EXPECT_EQ(fanout->GetValue(), 2);
+    auto* notice = dynamic_cast<wxStaticText*>(wxWindow::FindWindowByLabel(
+        "Requires Creatures 2 Ostrand Edition build 19+", dialog->GetNotebook()->GetPage(2)));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->IsShown());
+    fanout->SetValue(9);
+    wxCommandEvent moved(wxEVT_SLIDER, fanout->GetId());
+    moved.SetEventObject(fanout);
+    moved.SetInt(9);
+    fanout->GetEventHandler()->ProcessEvent(moved);
+    EXPECT_TRUE(notice->IsShown());
+    ClickOK(dialog);
+    gene = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    EXPECT_EQ(gene->leakage, 72);
+    EXPECT_EQ(gene->cellFlags, 0xA4);
+    EXPECT_EQ(gene->dendrites[0].fanWidth, 9);
+    EXPECT_TRUE(hasExtension());
 }
 
 } // namespace
