@@ -96,7 +96,10 @@ BrainLobeDialog::BrainLobeDialog(DialogContext movedContext)
     : StandardGeneDialog(std::move(movedContext), GetGeneTypeInfo<BrainLobeGene>())
 {
     const int version = GetVersionNumber();
-    c1c2Layout = GetGene() && (version == 1 || version == 2);
+    const Gene* gene = GetGene();
+    // A new gene's key, which the brain dialogs know it by, outlives the gene going into the genome.
+    geneKey = gene ? gene->GetUniqueID() : 0;
+    c1c2Layout = gene && (version == 1 || version == 2);
     Build();
     if (context.IsBatch())
     {
@@ -117,8 +120,7 @@ BrainLobeDialog::~BrainLobeDialog()
     if (BrainDialogManager* brain = window->GetBrainDialogs())
     {
         for (const std::uint64_t key :
-             context.IsBatch() ? context.batchGeneKeys
-                               : std::vector<std::uint64_t>{GetGene() ? GetGene()->GetUniqueID() : 0})
+             context.IsBatch() ? context.batchGeneKeys : std::vector<std::uint64_t>{geneKey})
             brain->Unregister(key);
     }
 }

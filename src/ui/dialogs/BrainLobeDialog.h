@@ -125,6 +125,7 @@ private:
     int GetVersionNumber() const;
     std::string GetChosenLobeId() const;
 
+    std::uint64_t geneKey = 0;
     bool c1c2Layout = false;
     wxNotebook* notebook = nullptr;
     // Controls bound to a registry field key, which the batch field panels follow.

@@ -276,7 +276,7 @@ TEST_F(BrainLobeDialogTest, the_dna3_general_tab_shows_tokens_custom_ids_and_the
     gene->lobeId = "Verb";
     dialog->ReloadFromGene();
     ClickOK(dialog);
-    EXPECT_EQ(gene->lobeId, "Verb");
+    EXPECT_EQ(static_cast<BrainLobeGene*>(genome->GetGene(position))->lobeId, "Verb");
 }
 
 TEST_F(BrainLobeDialogTest, a_batch_with_a_deleted_gene_asks_and_applies_to_the_rest_in_one_undo_step)
