@@ -522,4 +522,62 @@ TEST_F(BrainLobeDialogTest, dna2_rates_flags_and_fanout_keep_what_the_user_left_
     EXPECT_TRUE(hasExtension());
 }
 
+wxCheckBox* CheckBoxOn(wxWindow* page, const wxString& label)
+{
+    return dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel(label, page));
+}
+
+void Tick(wxCheckBox* box)
+{
+    box->SetValue(!box->GetValue());
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(box->GetValue() ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(BrainLobeDialogTest, dna2_wiring_flags_follow_each_other_and_batch_ticks_enable_their_field)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c2-export.gen");
+    OpenFixture("genomes/c2-export.gen");
+    const std::vector<std::size_t> lobes = LobePositions();
+    auto* gene = static_cast<BrainLobeGene*>(genome->GetGene(lobes.front()));
+    gene->wiringFlags = {0, 0};
+    BrainLobeDialog* dialog = OpenLobe(lobes.front());
+    ASSERT_NE(dialog, nullptr);
+    wxWindow* growth = dialog->GetNotebook()->GetPage(2);
+    wxCheckBox* interleave = CheckBoxOn(growth, "Interleave");
+    ASSERT_NE(interleave, nullptr);
+    Tick(interleave);
+    EXPECT_TRUE(CheckBoxOn(growth, "Sequential dendrites")->GetValue());
+    EXPECT_TRUE(CheckBoxOn(growth, "Per-axis scaling")->GetValue());
+    Tick(CheckBoxOn(growth, "Sequential dendrites"));
+    EXPECT_FALSE(interleave->GetValue());
+    Click(*dialog, wxID_CANCEL);
+    RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+
+    dialog = OpenBatch({lobes[0], lobes[1]}, true);
+    ASSERT_NE(dialog, nullptr);
+    growth = dialog->GetNotebook()->GetPage(2);
+    FieldSelectionPanel* panel = nullptr;
+    std::vector<wxRadioButton*> migration;
+    for (wxWindow* child : growth->GetChildren())
+    {
+        if (auto* found = dynamic_cast<FieldSelectionPanel*>(child))
+            panel = found;
+        if (auto* radio = dynamic_cast<wxRadioButton*>(child))
+            migration.push_back(radio);
+    }
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(migration.size(), 3u);
+    for (const wxRadioButton* radio : migration)
+        EXPECT_FALSE(radio->IsEnabled());
+    Tick(panel->GetCheckBox("den0_migration"));
+    for (const wxRadioButton* radio : migration)
+        EXPECT_TRUE(radio->IsEnabled());
+    EXPECT_FALSE(CheckBoxOn(growth, "Interleave")->IsEnabled());
+    Tick(panel->GetCheckBox("den0_wiring_flags"));
+    EXPECT_TRUE(CheckBoxOn(growth, "Interleave")->IsEnabled());
+}
+
 } // namespace
