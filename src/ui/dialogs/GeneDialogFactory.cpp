@@ -7,6 +7,7 @@
 #include "model/GeneTypes.h"
 #include "ui/Prompt.h"
 #include "ui/dialogs/BaseGeneDialog.h"
+#include "ui/dialogs/BrainLobeDialog.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 
 namespace
@@ -15,7 +16,10 @@ namespace
 // Each gene dialog adds its class's row here as it lands.
 std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
 {
-    static std::map<std::string, GeneDialogBuilder, std::less<>> builders;
+    static std::map<std::string, GeneDialogBuilder, std::less<>> builders{
+        {"BrainLobeGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new BrainLobeDialog(std::move(c)); }},
+    };
     return builders;
 }
 

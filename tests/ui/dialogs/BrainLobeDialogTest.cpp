@@ -1,0 +1,583 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "model/GenomeWriter.h"
+#include "model/genes/BrainLobeGene.h"
+#include "model/genes/BrainTractGene.h"
+#include "support/Fixtures.h"
+#include "support/MainWindowFixture.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/FieldSelectionPanel.h"
+#include "ui/dialogs/BrainLobeDialog.h"
+#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/GeneDialogOpening.h"
+#include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
+
+namespace
+{
+
+std::size_t LiveLobeDialogs()
+{
+    std::size_t count = 0;
+    for (wxWindow* window : wxTopLevelWindows)
+        count += dynamic_cast<BrainLobeDialog*>(window) && IsLiveTopLevelWindow(window) ? 1 : 0;
+    return count;
+}
+
+std::vector<std::string> TabTitles(const BrainLobeDialog& dialog)
+{
+    std::vector<std::string> titles;
+    for (std::size_t page = 0; page < dialog.GetNotebook()->GetPageCount(); ++page)
+        titles.push_back(dialog.GetNotebook()->GetPageText(page).utf8_string());
+    return titles;
+}
+
+template <typename Control> Control* Find(wxWindow& dialog, int id)
+{
+    return dynamic_cast<Control*>(dialog.FindWindow(id));
+}
+
+void Click(wxWindow& dialog, int id)
+{
+    wxCommandEvent event(wxEVT_BUTTON, id);
+    event.SetEventObject(dialog.FindWindow(id));
+    dialog.FindWindow(id)->GetEventHandler()->ProcessEvent(event);
+}
+
+void SetSpin(wxWindow& dialog, int id, int value)
+{
+    auto* spin = Find<wxSpinCtrl>(dialog, id);
+    spin->SetValue(value);
+    wxSpinEvent event(wxEVT_SPINCTRL, id);
+    event.SetEventObject(spin);
+    spin->GetEventHandler()->ProcessEvent(event);
+}
+
+void Choose(wxControl* choice, int index)
+{
+    ChoiceControlUtils::SetSelection(choice, index);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(index);
+    choice->GetEventHandler()->ProcessEvent(event);
+}
+
+class BrainLobeDialogTest : public MainWindowFixture
+{
+protected:
+    void OpenFixture(const char* relativePath)
+    {
+        const auto path = FindFixture(relativePath);
+        ASSERT_TRUE(path) << relativePath;
+        if (genome && genome->IsModified())
+            prompt.Answer(PromptAnswer::No);
+        Open(path->string());
+        genome = window->GetGenome();
+    }
+
+    std::vector<std::size_t> LobePositions() const
+    {
+        std::vector<std::size_t> positions;
+        for (std::size_t position = 0; position < genome->GetGeneCount(); ++position)
+        {
+            if (genome->GetGene(position)->HasTypeOf(GetGeneTypeInfo<BrainLobeGene>()))
+                positions.push_back(position);
+        }
+        return positions;
+    }
+
+    BrainLobeDialog* OpenLobe(std::size_t position)
+    {
+        return dynamic_cast<BrainLobeDialog*>(
+            OpenOrRaiseGeneDialog(window, genome->GetGene(position), genome, position));
+    }
+
+    BrainLobeDialog* OpenBatch(const std::vector<std::size_t>& positions, bool selectedFields)
+    {
+        std::vector<Gene*> genes;
+        for (const std::size_t position : positions)
+            genes.push_back(genome->GetGene(position));
+        return dynamic_cast<BrainLobeDialog*>(
+            OpenBatchGeneDialog(MakeBatchDialogContext(window, genes, positions, selectedFields)));
+    }
+
+    ByteVector Bytes() const { return GenomeWriter(genome->GetGameVersion()).Serialize(*genome); }
+
+    void ClickOK(BrainLobeDialog* dialog)
+    {
+        Click(*dialog, wxID_OK);
+        RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+    }
+
+    std::vector<BrainTractGene*> TractsNaming(const std::string& id) const
+    {
+        std::vector<BrainTractGene*> tracts;
+        for (Gene* gene : genome->GetGenesOfClass<BrainTractGene>())
+        {
+            auto* tract = static_cast<BrainTractGene*>(gene);
+            if (tract->sourceLobeId == id || tract->destinationLobeId == id)
+                tracts.push_back(tract);
+        }
+        return tracts;
+    }
+
+    void TearDown() override
+    {
+        window->GetGeneDialogs()->CloseAll();
+        RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+    }
+
+    Genome* genome = nullptr;
+};
+
+TEST_F(BrainLobeDialogTest, every_lobe_of_the_shared_genomes_keeps_its_bytes_through_an_untouched_ok)
+{
+    const struct
+    {
+        const char* fixture;
+        const char* name;
+        std::vector<std::string> tabs;
+    } cases[] = {
+        {"genomes/c1-mum1.gen",
+         "c1",
+         {"General", "Cell Body", "D0 growth", "D0 dynamics", "D1 growth", "D1 dynamics"}},
+        {"genomes/c2-export.gen",
+         "c2",
+         {"General", "Cell Body", "D0 growth", "D0 dynamics", "D1 growth", "D1 dynamics"}},
+        {"genomes/c3-lilo.gen", "c3", {"General", "Processing", "Initialization Rule", "Update Rule"}},
+    };
+    for (const auto& c : cases)
+    {
+        if (!FindFixture(c.fixture))
+            GTEST_SKIP() << c.fixture;
+        OpenFixture(c.fixture);
+        const ByteVector before = Bytes();
+        const std::vector<std::size_t> lobes = LobePositions();
+        ASSERT_FALSE(lobes.empty());
+        for (const std::size_t position : lobes)
+        {
+            BrainLobeDialog* dialog = OpenLobe(position);
+            ASSERT_NE(dialog, nullptr) << c.name << " " << position;
+            EXPECT_EQ(TabTitles(*dialog), c.tabs);
+            if (position == lobes[1])
+            {
+                RunEventsUntil([&] { return dialog->IsShown(); });
+                for (std::size_t page = 0; page < c.tabs.size(); ++page)
+                {
+                    dialog->GetNotebook()->SetSelection(page);
+                    wxYield();
+                    SaveScreenshot(*dialog,
+                                   std::string("brain-lobe-") + c.name + "-" + std::to_string(page) + ".png");
+                }
+            }
+            ClickOK(dialog);
+        }
+        EXPECT_EQ(Bytes(), before) << c.name;
+        EXPECT_TRUE(prompt.AllAnswersUsed()) << c.name;
+    }
+}
+
+TEST_F(BrainLobeDialogTest, a_renamed_and_resized_dna3_lobe_carries_its_tracts_and_one_undo_restores_them)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    OpenFixture("genomes/c3-lilo.gen");
+    const ByteVector before = Bytes();
+    std::size_t position = 0;
+    std::string oldId;
+    for (const std::size_t lobe : LobePositions())
+    {
+        oldId = static_cast<BrainLobeGene*>(genome->GetGene(lobe))->lobeId;
+        position = lobe;
+        if (!TractsNaming(oldId).empty())
+            break;
+    }
+    const std::size_t named = TractsNaming(oldId).size();
+    ASSERT_GT(named, 0u);
+
+    BrainLobeDialog* dialog = OpenLobe(position);
+    ASSERT_NE(dialog, nullptr);
+    auto* custom = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName("customLobeId", dialog));
+    ASSERT_NE(custom, nullptr);
+    Choose(Find<wxControl>(*dialog, 999), 10);
+    EXPECT_TRUE(custom->IsShown());
+    custom->ChangeValue(" Ab ");
+    SetSpin(*dialog, 1002, 5);
+    SetSpin(*dialog, 1003, 4);
+    EXPECT_EQ(Find<wxSpinCtrl>(*dialog, 1002)->GetValue(), 5);
+    ClickOK(dialog);
+
+    const auto* lobe = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    EXPECT_EQ(lobe->lobeId, "ab  ");
+    EXPECT_TRUE(TractsNaming(oldId).empty());
+    const std::vector<BrainTractGene*> tracts = TractsNaming("ab  ");
+    ASSERT_EQ(tracts.size(), named);
+    for (const BrainTractGene* tract : tracts)
+    {
+        if (tract->sourceLobeId == "ab  ")
+        {
+            EXPECT_EQ(tract->sourceLowerBound, 0);
+            EXPECT_EQ(tract->sourceUpperBound, 19);
+        }
+        if (tract->destinationLobeId == "ab  ")
+        {
+            EXPECT_EQ(tract->destinationLowerBound, 0);
+            EXPECT_EQ(tract->destinationUpperBound, 19);
+        }
+    }
+    EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), "Undo Edit Brain Lobe Gene");
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(BrainLobeDialogTest, the_dna3_general_tab_shows_tokens_custom_ids_and_the_neuron_count)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    OpenFixture("genomes/c3-lilo.gen");
+    const std::size_t position = LobePositions().front();
+    auto* gene = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    gene->lobeId = "verb";
+    BrainLobeDialog* dialog = OpenLobe(position);
+    ASSERT_NE(dialog, nullptr);
+    auto* choice = Find<wxControl>(*dialog, 999);
+    auto* custom = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName("customLobeId", dialog));
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(choice), "verb");
+    EXPECT_FALSE(custom->IsShown());
+    SetSpin(*dialog, 1002, 5);
+    SetSpin(*dialog, 1003, 4);
+    EXPECT_NE(wxWindow::FindWindowByLabel("20 neurons", dialog), nullptr);
+    SetSpin(*dialog, 1002, 1);
+    SetSpin(*dialog, 1003, 1);
+    EXPECT_NE(wxWindow::FindWindowByLabel("1 neuron", dialog), nullptr);
+    Click(*dialog, wxID_CANCEL);
+    RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+
+    gene->lobeId = "abcd";
+    dialog = OpenLobe(position);
+    choice = Find<wxControl>(*dialog, 999);
+    custom = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName("customLobeId", dialog));
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(choice), "Custom...");
+    EXPECT_TRUE(custom->IsShown());
+    EXPECT_EQ(custom->GetValue(), "abcd");
+    custom->SetInsertionPointEnd();
+    custom->WriteText("e");
+    EXPECT_EQ(custom->GetValue(), "abcd");
+    // Capitals the user did not touch stay.
+    gene->lobeId = "Verb";
+    dialog->ReloadFromGene();
+    ClickOK(dialog);
+    EXPECT_EQ(static_cast<BrainLobeGene*>(genome->GetGene(position))->lobeId, "Verb");
+}
+
+TEST_F(BrainLobeDialogTest, a_batch_with_a_deleted_gene_asks_and_applies_to_the_rest_in_one_undo_step)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    OpenFixture("genomes/c3-lilo.gen");
+    const ByteVector before = Bytes();
+    const std::vector<std::size_t> lobes = LobePositions();
+    ASSERT_GE(lobes.size(), 3u);
+    const std::vector<std::size_t> chosen{lobes[0], lobes[1], lobes[2]};
+    BrainLobeDialog* dialog = OpenBatch(chosen, false);
+    ASSERT_NE(dialog, nullptr);
+    auto* notes = Find<wxButton>(*dialog, 2000);
+    EXPECT_FALSE(notes->IsEnabled());
+    EXPECT_EQ(notes->GetToolTipText(), "Open a single gene to edit its notes.");
+    EXPECT_FALSE(Find<wxButton>(*dialog, 1017)->IsEnabled());
+    EXPECT_EQ(Find<wxButton>(*dialog, 1018)->GetToolTipText(), "SVRules cannot be batch edited");
+    EXPECT_FALSE(Find<wxControl>(*dialog, 999)->IsEnabled());
+
+    const auto* second = static_cast<BrainLobeGene*>(genome->GetGene(lobes[1]));
+    const auto* third = static_cast<BrainLobeGene*>(genome->GetGene(lobes[2]));
+    const std::string thirdId = third->lobeId;
+    const std::uint64_t secondKey = second->GetUniqueID();
+    SetSpin(*dialog, 1002, 3);
+    SetSpin(*dialog, 1003, 2);
+    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(window, lobes[0], false));
+    prompt.Answer(PromptAnswer::Yes);
+    const ByteVector afterDelete = Bytes();
+    ClickOK(dialog);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "1 of 3 genes are no longer available. Apply changes to the rest?");
+    EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), "Undo Edit 2 Brain Lobe Genes");
+    const auto* edited = static_cast<BrainLobeGene*>(genome->FindGeneByUniqueID(secondKey));
+    EXPECT_EQ(edited->width, 3);
+    EXPECT_EQ(edited->height, 2);
+    for (const BrainTractGene* tract : TractsNaming(thirdId))
+    {
+        if (tract->sourceLobeId == thirdId)
+        {
+            EXPECT_EQ(tract->sourceUpperBound, 5);
+        }
+        if (tract->destinationLobeId == thirdId)
+        {
+            EXPECT_EQ(tract->destinationUpperBound, 5);
+        }
+    }
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(Bytes(), afterDelete);
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(BrainLobeDialogTest, batch_edit_selected_fields_enables_only_the_ticked_fields)
+{
+    for (const char* fixture : {"genomes/c3-lilo.gen", "genomes/c2-export.gen"})
+    {
+        if (!FindFixture(fixture))
+            GTEST_SKIP() << fixture;
+        OpenFixture(fixture);
+        const std::vector<std::size_t> lobes = LobePositions();
+        BrainLobeDialog* dialog = OpenBatch({lobes[0], lobes[1]}, true);
+        ASSERT_NE(dialog, nullptr);
+        std::vector<FieldSelectionPanel*> panels;
+        for (std::size_t page = 0; page < dialog->GetNotebook()->GetPageCount(); ++page)
+        {
+            for (wxWindow* child : dialog->GetNotebook()->GetPage(page)->GetChildren())
+            {
+                if (auto* panel = dynamic_cast<FieldSelectionPanel*>(child))
+                    panels.push_back(panel);
+            }
+        }
+        ASSERT_FALSE(panels.empty());
+        FieldSelectionPanel* general = panels.front();
+        auto* width = Find<wxSpinCtrl>(*dialog, 1002);
+        EXPECT_FALSE(width->IsEnabled());
+        wxCheckBox* tick = general->GetCheckBox("width");
+        ASSERT_NE(tick, nullptr);
+        tick->SetValue(true);
+        wxCommandEvent event(wxEVT_CHECKBOX, tick->GetId());
+        event.SetEventObject(tick);
+        event.SetInt(1);
+        tick->GetEventHandler()->ProcessEvent(event);
+        EXPECT_TRUE(width->IsEnabled());
+        EXPECT_FALSE(Find<wxSpinCtrl>(*dialog, 1003)->IsEnabled());
+        if (std::string(fixture) == "genomes/c3-lilo.gen")
+        {
+            for (const char* key : {"x_position", "y_position", "width", "height", "red", "green", "blue"})
+                EXPECT_NE(general->GetCheckBox(key), nullptr) << key;
+            EXPECT_TRUE(!general->GetCheckBox("lobe_id") || !general->GetCheckBox("lobe_id")->IsShown());
+            EXPECT_FALSE(Find<wxSlider>(*dialog, 1004)->IsEnabled());
+        }
+        else
+            EXPECT_NE(general->GetCheckBox("perceptible"), nullptr);
+        SetSpin(*dialog, 1002, 4);
+        SetSpin(*dialog, 1003, 9);
+        const std::uint8_t height = static_cast<BrainLobeGene*>(genome->GetGene(lobes[1]))->height;
+        ClickOK(dialog);
+        EXPECT_EQ(static_cast<BrainLobeGene*>(genome->GetGene(lobes[1]))->width, 4);
+        EXPECT_EQ(static_cast<BrainLobeGene*>(genome->GetGene(lobes[1]))->height, height);
+    }
+}
+
+TEST_F(BrainLobeDialogTest, a_custom_source_lobe_that_is_no_number_refuses_ok)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c2-export.gen");
+    OpenFixture("genomes/c2-export.gen");
+    const ByteVector before = Bytes();
+    BrainLobeDialog* dialog = OpenLobe(LobePositions().front());
+    ASSERT_NE(dialog, nullptr);
+    wxPanel* growth = static_cast<wxPanel*>(dialog->GetNotebook()->GetPage(2));
+    wxControl* source = nullptr;
+    wxTextCtrl* custom = nullptr;
+    for (wxWindow* child : growth->GetChildren())
+    {
+        if (!source && ChoiceControlUtils::GetCount(dynamic_cast<wxControl*>(child)) == 9)
+            source = static_cast<wxControl*>(child);
+        if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && !custom)
+            custom = text;
+    }
+    ASSERT_NE(source, nullptr);
+    ASSERT_NE(custom, nullptr);
+    Choose(source, 8);
+    EXPECT_TRUE(custom->IsShown());
+    custom->SetValue("256");
+    EXPECT_EQ(custom->GetToolTipText(), "Valid lobe range: 0-255 (genome file format limit)");
+    custom->SetValue("abc");
+    prompt.Answer(PromptAnswer::Ok);
+    Click(*dialog, wxID_OK);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].text.Find("is not a lobe number"), wxNOT_FOUND);
+    EXPECT_EQ(LiveLobeDialogs(), 1u);
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(BrainLobeDialogTest, a_new_lobe_renames_no_tract_and_its_placement_undoes_with_the_insert)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    OpenFixture("genomes/c3-lilo.gen");
+    const ByteVector before = Bytes();
+    const std::size_t genes = genome->GetGeneCount();
+    const auto* existing = static_cast<BrainLobeGene*>(genome->GetGene(LobePositions().front()));
+    const std::string existingId = existing->lobeId;
+    const std::size_t named = TractsNaming(existingId).size();
+    std::unique_ptr<Gene> created = std::make_unique<BrainLobeGene>();
+    static_cast<BrainLobeGene&>(*created).lobeId = existingId;
+    auto* dialog = dynamic_cast<BrainLobeDialog*>(
+        OpenNewGeneDialog(window, created, genome, DialogContext::NoPosition, "Fresh Lobe"));
+    ASSERT_NE(dialog, nullptr);
+    SetSpin(*dialog, 1002, 3);
+    Choose(Find<wxControl>(*dialog, 999), 10);
+    static_cast<wxTextCtrl*>(wxWindow::FindWindowByName("customLobeId", dialog))->ChangeValue("newl");
+    Find<wxCheckBox>(*dialog, 1012)->SetValue(true);
+    Find<wxRadioButton>(*dialog, 1013)->SetValue(true);
+    ChoiceControlUtils::SetSelection(Find<wxControl>(*dialog, 1016), 0);
+    ClickOK(dialog);
+
+    ASSERT_EQ(genome->GetGeneCount(), genes + 1);
+    const auto* inserted = static_cast<BrainLobeGene*>(genome->GetGene(genes));
+    EXPECT_EQ(inserted->lobeId, "newl");
+    EXPECT_EQ(inserted->width, 3);
+    EXPECT_NE(inserted->updateTime, 0);
+    EXPECT_EQ(TractsNaming(existingId).size(), named);
+    EXPECT_TRUE(TractsNaming("newl").empty());
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(genome->GetGeneCount(), genes);
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(BrainLobeDialogTest, dna2_rates_flags_and_fanout_keep_what_the_user_left_alone)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c2-export.gen");
+    OpenFixture("genomes/c2-export.gen");
+    const std::size_t position = LobePositions().front();
+    auto* gene = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    gene->leakage = 71;
+    gene->cellFlags = 0xA5;
+    gene->dendrites[0].fanWidth = 2;
+    gene->wiringFlags = {0, 0};
+    const auto hasExtension = [this]
+    {
+        const ByteVector bytes = Bytes();
+        const std::string tag = "gext";
+        return std::search(bytes.begin(), bytes.end(), tag.begin(), tag.end()) != bytes.end();
+    };
+    // Only this lobe could bring the block in.
+    if (hasExtension())
+        GTEST_SKIP() << "the genome already carries a wiring block";
+
+    BrainLobeDialog* dialog = OpenLobe(position);
+    ASSERT_NE(dialog, nullptr);
+    const auto pageControl = [&](std::size_t page, auto predicate) -> wxWindow*
+    {
+        for (wxWindow* child : dialog->GetNotebook()->GetPage(page)->GetChildren())
+        {
+            if (predicate(child))
+                return child;
+        }
+        return nullptr;
+    };
+    auto* leakage = static_cast<wxSlider*>(
+        pageControl(1, [](wxWindow* w)
+                    { return dynamic_cast<wxSlider*>(w) && static_cast<wxSlider*>(w)->GetMax() == 31; }));
+    ASSERT_NE(leakage, nullptr);
+    EXPECT_EQ(leakage->GetValue(), 8);
+    auto* wta = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("Winner Takes All (WTA)", dialog));
+    ASSERT_NE(wta, nullptr);
+    EXPECT_TRUE(wta->GetValue());
+    ClickOK(dialog);
+    gene = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    EXPECT_EQ(gene->leakage, 71);
+    EXPECT_EQ(gene->cellFlags, 0xA5);
+
+    dialog = OpenLobe(position);
+    leakage = static_cast<wxSlider*>(
+        pageControl(1, [](wxWindow* w)
+                    { return dynamic_cast<wxSlider*>(w) && static_cast<wxSlider*>(w)->GetMax() == 31; }));
+    leakage->SetValue(9);
+    wxCommandEvent stepped(wxEVT_SLIDER, leakage->GetId());
+    stepped.SetEventObject(leakage);
+    stepped.SetInt(9);
+    leakage->GetEventHandler()->ProcessEvent(stepped);
+    dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("Winner Takes All (WTA)", dialog))->SetValue(false);
+    auto* fanout = static_cast<wxSlider*>(
+        pageControl(2, [](wxWindow* w)
+                    { return dynamic_cast<wxSlider*>(w) && static_cast<wxSlider*>(w)->GetMax() == 255; }));
+    ASSERT_NE(fanout, nullptr);
+    EXPECT_EQ(fanout->GetValue(), 2);
+    auto* notice = dynamic_cast<wxStaticText*>(wxWindow::FindWindowByLabel(
+        "Requires Creatures 2 Ostrand Edition build 19+", dialog->GetNotebook()->GetPage(2)));
+    ASSERT_NE(notice, nullptr);
+    EXPECT_FALSE(notice->IsShown());
+    fanout->SetValue(9);
+    wxCommandEvent moved(wxEVT_SLIDER, fanout->GetId());
+    moved.SetEventObject(fanout);
+    moved.SetInt(9);
+    fanout->GetEventHandler()->ProcessEvent(moved);
+    EXPECT_TRUE(notice->IsShown());
+    ClickOK(dialog);
+    gene = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    EXPECT_EQ(gene->leakage, 72);
+    EXPECT_EQ(gene->cellFlags, 0xA4);
+    EXPECT_EQ(gene->dendrites[0].fanWidth, 9);
+    EXPECT_TRUE(hasExtension());
+}
+
+wxCheckBox* CheckBoxOn(wxWindow* page, const wxString& label)
+{
+    return dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel(label, page));
+}
+
+void Tick(wxCheckBox* box)
+{
+    box->SetValue(!box->GetValue());
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(box->GetValue() ? 1 : 0);
+    box->GetEventHandler()->ProcessEvent(event);
+}
+
+TEST_F(BrainLobeDialogTest, dna2_wiring_flags_follow_each_other_and_batch_ticks_enable_their_field)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c2-export.gen");
+    OpenFixture("genomes/c2-export.gen");
+    const std::vector<std::size_t> lobes = LobePositions();
+    auto* gene = static_cast<BrainLobeGene*>(genome->GetGene(lobes.front()));
+    gene->wiringFlags = {0, 0};
+    BrainLobeDialog* dialog = OpenLobe(lobes.front());
+    ASSERT_NE(dialog, nullptr);
+    wxWindow* growth = dialog->GetNotebook()->GetPage(2);
+    wxCheckBox* interleave = CheckBoxOn(growth, "Interleave");
+    ASSERT_NE(interleave, nullptr);
+    Tick(interleave);
+    EXPECT_TRUE(CheckBoxOn(growth, "Sequential dendrites")->GetValue());
+    EXPECT_TRUE(CheckBoxOn(growth, "Per-axis scaling")->GetValue());
+    Tick(CheckBoxOn(growth, "Sequential dendrites"));
+    EXPECT_FALSE(interleave->GetValue());
+    Click(*dialog, wxID_CANCEL);
+    RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+
+    dialog = OpenBatch({lobes[0], lobes[1]}, true);
+    ASSERT_NE(dialog, nullptr);
+    growth = dialog->GetNotebook()->GetPage(2);
+    FieldSelectionPanel* panel = nullptr;
+    std::vector<wxRadioButton*> migration;
+    for (wxWindow* child : growth->GetChildren())
+    {
+        if (auto* found = dynamic_cast<FieldSelectionPanel*>(child))
+            panel = found;
+        if (auto* radio = dynamic_cast<wxRadioButton*>(child))
+            migration.push_back(radio);
+    }
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(migration.size(), 3u);
+    for (const wxRadioButton* radio : migration)
+        EXPECT_FALSE(radio->IsEnabled());
+    Tick(panel->GetCheckBox("den0_migration"));
+    for (const wxRadioButton* radio : migration)
+        EXPECT_TRUE(radio->IsEnabled());
+    EXPECT_FALSE(CheckBoxOn(growth, "Interleave")->IsEnabled());
+    Tick(panel->GetCheckBox("den0_wiring_flags"));
+    EXPECT_TRUE(CheckBoxOn(growth, "Interleave")->IsEnabled());
+}
+
+} // namespace
