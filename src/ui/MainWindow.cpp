@@ -110,13 +110,14 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnEditJumpToGene, this, IdEditJumpToGene);
     Bind(wxEVT_MENU, &MainWindow::OnViewTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
     Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
-    for (int id :
-         {IdViewAllNotes, IdToolsAllGeneDetails, IdToolsResetHeaders, IdToolsValidate,
-          IdToolsCheckAgainstSnippet, IdToolsCrossover, IdToolsMutate, IdToolsGeneLibrary, IdLiveWorldMap})
+    for (int id : {IdViewAllNotes, IdToolsAllGeneDetails, IdToolsValidate, IdToolsCheckAgainstSnippet,
+                   IdToolsCrossover, IdToolsMutate, IdToolsGeneLibrary, IdLiveWorldMap})
         Bind(wxEVT_MENU, &MainWindow::OnToolNotAvailable, this, id);
     Bind(wxEVT_MENU, &MainWindow::OnViewChromosomeMap, this, IdViewChromosomeMap);
     Bind(wxEVT_MENU, &MainWindow::OnToolsCompare, this, IdToolsCompare);
     Bind(wxEVT_MENU, &MainWindow::OnToolsOptions, this, IdToolsOptions);
+    Bind(wxEVT_MENU, &MainWindow::OnToolsResetHeaders, this, IdToolsResetHeaders);
+    Bind(wxEVT_MENU, &MainWindow::OnPreferencesApplied, this, wxID_APPLY);
     Bind(wxEVT_MENU, &MainWindow::OnToolsMutate, this, IdToolsMutate);
     Bind(wxEVT_MENU, &MainWindow::OnToolsSaveDefaultCaptions, this, IdToolsSaveDefaultCaptions);
     Bind(wxEVT_MENU, &MainWindow::OnHelpContents, this, wxID_HELP);

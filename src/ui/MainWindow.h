@@ -283,6 +283,8 @@ private:
     void OnToolsSaveDefaultCaptions(wxCommandEvent& event);
     void OnToolsCompare(wxCommandEvent& event);
     void OnToolsOptions(wxCommandEvent& event);
+    void OnToolsResetHeaders(wxCommandEvent& event);
+    void OnPreferencesApplied(wxCommandEvent& event);
     void OnToolNotAvailable(wxCommandEvent& event);
     void OnViewChromosomeMap(wxCommandEvent& event);
     void OnToolsMutate(wxCommandEvent& event);

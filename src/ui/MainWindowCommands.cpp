@@ -29,6 +29,7 @@
 #include "ui/MenuCommandIds.h"
 #include "ui/SettingsView.h"
 #include "ui/controls/ChromosomeMapDialog.h"
+#include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
@@ -415,10 +416,19 @@ void MainWindow::OnToolsCompare(wxCommandEvent&)
         (new ComparisonWindow(this, genome.get(), filePath, chosen, document.IsLiveGenome(), false))->Show();
 }
 
-void MainWindow::OnToolsOptions(wxCommandEvent&)
+void MainWindow::OnToolsResetHeaders(wxCommandEvent&)
 {
-    PreferencesDialog dialog(this);
-    GetPrompt().ShowModalDialog(dialog);
+    if (!genome)
+        return;
+    std::vector<std::size_t> positions(genome->GetGeneCount());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        positions[i] = i;
+    BulkHeaderEditDialog dialog(this, positions, genome.get(), true);
+    if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
+        return;
+    ExecutePageCommand(
+        *commandHistory,
+        std::make_unique<BulkHeaderEditOperation>(genome.get(), positions, dialog.GetValues(), this), this);
 }
 
 void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
@@ -435,7 +445,6 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
         {IdViewAllNotes, "The notes viewer", true, "View All Notes", "Open a genome that contains genes."},
         {IdToolsAllGeneDetails, "The gene details table", true, "All Gene Details",
          "Open a genome that contains genes."},
-        {IdToolsResetHeaders, "Resetting the gene headers", false, nullptr, nullptr},
         {IdToolsValidate, "Genome validation", true, "No Genome", "Open a genome first."},
         {IdToolsCheckAgainstSnippet, "Comparing with a library snippet", true, "No Genome Loaded",
          "Please open a genome first to check against a snippet"},

@@ -185,7 +185,7 @@ TEST_F(MainWindowFixture, the_target_game_items_follow_a_dna3_genome)
     EXPECT_FALSE(UpdateOf(*window, 6056).first);
 }
 
-TEST_F(MainWindowFixture, tools_options_opens_the_preferences_with_the_advanced_tab)
+TEST_F(MainWindowFixture, tools_options_opens_the_preferences_with_its_seven_tabs)
 {
     wxString pages;
     prompt.AnswerDialog(
@@ -203,7 +203,7 @@ TEST_F(MainWindowFixture, tools_options_opens_the_preferences_with_the_advanced_
         });
     RunCommand(*window, 6058);
     EXPECT_EQ(prompt.dialogTitles, (std::vector<wxString>{"Preferences"}));
-    EXPECT_EQ(pages, "Advanced;");
+    EXPECT_EQ(pages, "General;User Interface;Default Headers;Gene Colors;Keyboard Shortcuts;Advanced;Paths;");
 }
 
 namespace

@@ -26,7 +26,7 @@ void PreferencesSession::Ok()
 {
     ApplyStep();
     steps.SendApplied();
-    steps.Close(true);
+    steps.Finish(true);
 }
 
 void PreferencesSession::Apply()
@@ -40,14 +40,14 @@ void PreferencesSession::Cancel()
 {
     if (!modified)
     {
-        steps.Close(false);
+        steps.Finish(false);
         return;
     }
     if (!steps.AskDiscard())
         return;
     steps.ReadFileAgain();
     steps.SendApplied();
-    steps.Close(false);
+    steps.Finish(false);
 }
 
 void PreferencesSession::ResetToDefaults()

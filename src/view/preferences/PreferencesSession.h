@@ -20,7 +20,7 @@ public:
     virtual void SendApplied() = 0;
     virtual bool AskDiscard() = 0;
     virtual bool AskReset() = 0;
-    virtual void Close(bool ok) = 0;
+    virtual void Finish(bool ok) = 0;
     virtual void EnableApply(bool enabled) = 0;
 };
 

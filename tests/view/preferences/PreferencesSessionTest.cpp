@@ -27,7 +27,7 @@ public:
         log += "ask-reset ";
         return reset;
     }
-    void Close(bool ok) override { log += ok ? "close-ok " : "close-cancel "; }
+    void Finish(bool ok) override { log += ok ? "close-ok " : "close-cancel "; }
     void EnableApply(bool enabled) override { log += enabled ? "apply-on " : "apply-off "; }
 
     std::string log;
