@@ -73,6 +73,7 @@ void PreferencesDialog::CreateDefaultHeadersTab(wxNotebook* book)
         auto* name = new wxStaticText(box, wxID_ANY, label);
         if (global)
             name->SetFont(name->GetFont().Bold());
+        name->SetInitialSize();
         grid->Add(name, 0, wxALIGN_CENTER_VERTICAL | wxEXPAND);
         auto* configure =
             new wxButton(box, wxID_ANY, "Configure...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
@@ -207,6 +208,8 @@ void PreferencesDialog::CreateKeyboardShortcutsTab(wxNotebook* book)
     {
         auto* heading = new wxStaticText(page, wxID_ANY, Wx(categories[c]));
         heading->SetFont(heading->GetFont().Bold());
+        // Measured again, in the bold font.
+        heading->SetInitialSize();
         grid->Add(heading, 0, wxALIGN_BOTTOM | (c > 0 ? wxTOP : 0), c > 0 ? FromDIP(10) : 0);
         grid->AddSpacer(0);
         grid->AddSpacer(0);

@@ -366,6 +366,8 @@ void PreferencesDialog::CreatePathsTab(wxNotebook* book)
         auto* entry = new wxBoxSizer(wxVERTICAL);
         auto* title = new wxStaticText(box, wxID_ANY, label);
         title->SetFont(title->GetFont().Bold());
+        // Measured again, in the bold font.
+        title->SetInitialSize();
         entry->Add(title, 0, wxBOTTOM, FromDIP(3));
         auto* line = new wxBoxSizer(wxHORIZONTAL);
         line->Add(FolderDisplay(box, folder), 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
