@@ -14,6 +14,7 @@
 #include "ui/KeybindingRegistry.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
+#include "ui/controls/BoldText.h"
 #include "ui/dialogs/EditDefaultHeaderDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
 
@@ -72,8 +73,7 @@ void PreferencesDialog::CreateDefaultHeadersTab(wxNotebook* book)
         }
         auto* name = new wxStaticText(box, wxID_ANY, label);
         if (global)
-            name->SetFont(name->GetFont().Bold());
-        name->SetInitialSize();
+            BoldText(name);
         grid->Add(name, 0, wxALIGN_CENTER_VERTICAL | wxEXPAND);
         auto* configure =
             new wxButton(box, wxID_ANY, "Configure...", wxDefaultPosition, wxDefaultSize, wxBU_EXACTFIT);
@@ -207,9 +207,7 @@ void PreferencesDialog::CreateKeyboardShortcutsTab(wxNotebook* book)
     for (std::size_t c = 0; c < categories.size(); ++c)
     {
         auto* heading = new wxStaticText(page, wxID_ANY, Wx(categories[c]));
-        heading->SetFont(heading->GetFont().Bold());
-        // Measured again, in the bold font.
-        heading->SetInitialSize();
+        BoldText(heading);
         grid->Add(heading, 0, wxALIGN_BOTTOM | (c > 0 ? wxTOP : 0), c > 0 ? FromDIP(10) : 0);
         grid->AddSpacer(0);
         grid->AddSpacer(0);

@@ -17,6 +17,7 @@
 
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
+#include "ui/controls/BoldText.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/EngineConnectionDebugDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
@@ -365,9 +366,7 @@ void PreferencesDialog::CreatePathsTab(wxNotebook* book)
     {
         auto* entry = new wxBoxSizer(wxVERTICAL);
         auto* title = new wxStaticText(box, wxID_ANY, label);
-        title->SetFont(title->GetFont().Bold());
-        // Measured again, in the bold font.
-        title->SetInitialSize();
+        BoldText(title);
         entry->Add(title, 0, wxBOTTOM, FromDIP(3));
         auto* line = new wxBoxSizer(wxHORIZONTAL);
         line->Add(FolderDisplay(box, folder), 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
