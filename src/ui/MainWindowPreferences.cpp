@@ -1,3 +1,5 @@
+#include <wx/toplevel.h>
+
 #include "model/Genome.h"
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
@@ -55,7 +57,11 @@ void MainWindow::OnPreferencesApplied(wxCommandEvent&)
         genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
         SetGenomeOnPanels();
         UpdateStatusBar();
-        Refresh();
+        for (wxWindow* window : wxTopLevelWindows)
+        {
+            if (window->IsShown())
+                window->Refresh();
+        }
     }
     useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
     useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
