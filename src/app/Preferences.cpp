@@ -540,6 +540,11 @@ std::string Preferences::GetGeneticsFolder(int game) const
     }
 }
 
+std::string Preferences::GetDiscoveredGeneticsFolder(int game) const
+{
+    return GetDefaultC1C2GeneticsFolder(game);
+}
+
 std::string Preferences::GetFirstAvailableGeneticsFolder() const
 {
     if (!geneticsFolderC3.empty())

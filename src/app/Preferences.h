@@ -37,11 +37,11 @@ public:
     Preferences(const Preferences&) = delete;
     Preferences& operator=(const Preferences&) = delete;
 
-    void Load();
+    void Load() override;
     bool Save(std::string* failure = nullptr) override;
     // Back to the built-in values, except the recent files, window rectangle, auto scripts and
     // headstone option; the file changes only with the next Save.
-    void ResetToDefaults();
+    void ResetToDefaults() override;
     // Moves the gene library window settings of older releases out of the registry, once.
     void MigrateGeneLibraryRegistryKeys();
 
@@ -52,10 +52,11 @@ public:
     void WriteLastShownCrashReport(const std::string& fileName);
 
     wxColour GetGeneColor(const std::string& geneTypeName) const override;
-    void SetGeneColorDefaults();
+    void SetGeneColorDefaults() override;
     void AddRecentFile(const std::string& path) override;
     std::string GetGeneticsFolder(int game) const override;
     std::string GetFirstAvailableGeneticsFolder() const override;
+    std::string GetDiscoveredGeneticsFolder(int game) const override;
     bool GetKeybinding(const std::string& commandId, std::string& accelerator) const override;
 
     bool ReadBool(const std::string& key, bool fallback) const override;

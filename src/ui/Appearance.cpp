@@ -17,12 +17,12 @@ Appearance AppearanceForThemeSetting(int theme)
     }
 }
 
-void ApplyAppearance(Appearance appearance)
+AppearanceOutcome ApplyAppearance(Appearance appearance)
 {
 #ifdef __WXGTK__
     GtkSettings* settings = gtk_settings_get_default();
     if (!settings)
-        return;
+        return AppearanceOutcome::Failed;
     static bool systemKnown = false;
     static gboolean systemPrefersDark = FALSE;
     if (!systemKnown)
@@ -36,8 +36,10 @@ void ApplyAppearance(Appearance appearance)
     g_object_set(settings, "gtk-application-prefer-dark-theme", preferDark, nullptr);
     // The toolkit keeps the theme's colours until it hears that the theme changed.
     g_object_notify(G_OBJECT(settings), "gtk-theme-name");
+    return AppearanceOutcome::Done;
 #else
     (void)appearance;
+    return AppearanceOutcome::Failed;
 #endif
 }
 

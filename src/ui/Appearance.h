@@ -1,5 +1,7 @@
 #pragma once
 
+#include "view/preferences/ThemeNotice.h"
+
 enum class Appearance
 {
     System,
@@ -13,7 +15,7 @@ Appearance AppearanceForThemeSetting(int theme);
 // The toolkit cannot switch appearance itself here; GTK can be asked to prefer its dark or light
 // variant, which the toolkit's colours then follow. System gives back GTK's own choice. A theme
 // without the asked-for variant stays as it is.
-void ApplyAppearance(Appearance appearance);
+AppearanceOutcome ApplyAppearance(Appearance appearance);
 
 // Column headers in the theme's text colour, in either appearance, so they can be read.
 void UseReadableColumnHeaders();

@@ -115,13 +115,15 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnEditJumpToGene, this, IdEditJumpToGene);
     Bind(wxEVT_MENU, &MainWindow::OnViewTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
     Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
-    for (int id : {IdToolsAllGeneDetails, IdToolsResetHeaders, IdToolsValidate, IdToolsCheckAgainstSnippet,
-                   IdToolsGeneLibrary, IdLiveWorldMap})
+    for (int id : {IdToolsAllGeneDetails, IdToolsValidate, IdToolsCheckAgainstSnippet, IdToolsGeneLibrary,
+                   IdLiveWorldMap})
         Bind(wxEVT_MENU, &MainWindow::OnToolNotAvailable, this, id);
     Bind(wxEVT_MENU, &MainWindow::OnViewChromosomeMap, this, IdViewChromosomeMap);
     Bind(wxEVT_MENU, &MainWindow::OnViewAllNotes, this, IdViewAllNotes);
     Bind(wxEVT_MENU, &MainWindow::OnToolsCompare, this, IdToolsCompare);
     Bind(wxEVT_MENU, &MainWindow::OnToolsOptions, this, IdToolsOptions);
+    Bind(wxEVT_MENU, &MainWindow::OnToolsResetHeaders, this, IdToolsResetHeaders);
+    Bind(wxEVT_MENU, &MainWindow::OnPreferencesApplied, this, wxID_APPLY);
     Bind(wxEVT_MENU, &MainWindow::OnToolsMutate, this, IdToolsMutate);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { ShowCrossoverWindow(); }, IdToolsCrossover);

@@ -296,6 +296,8 @@ private:
     void OnToolsSaveDefaultCaptions(wxCommandEvent& event);
     void OnToolsCompare(wxCommandEvent& event);
     void OnToolsOptions(wxCommandEvent& event);
+    void OnToolsResetHeaders(wxCommandEvent& event);
+    void OnPreferencesApplied(wxCommandEvent& event);
     void OnToolNotAvailable(wxCommandEvent& event);
     void OnViewChromosomeMap(wxCommandEvent& event);
     // A new notes viewer on the genome each time.

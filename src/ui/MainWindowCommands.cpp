@@ -32,6 +32,7 @@
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/BaseGeneDialog.h"
 #include "ui/dialogs/BrainDialogManager.h"
+#include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/dialogs/EggExportDialog.h"
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogManager.h"
@@ -434,10 +435,19 @@ void MainWindow::OnToolsCompare(wxCommandEvent&)
         (new ComparisonWindow(*this, chosen, false))->ShowUnlessClosed();
 }
 
-void MainWindow::OnToolsOptions(wxCommandEvent&)
+void MainWindow::OnToolsResetHeaders(wxCommandEvent&)
 {
-    PreferencesDialog dialog(this);
-    GetPrompt().ShowModalDialog(dialog);
+    if (!genome)
+        return;
+    std::vector<std::size_t> positions(genome->GetGeneCount());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        positions[i] = i;
+    BulkHeaderEditDialog dialog(this, positions, genome.get(), true);
+    if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
+        return;
+    ExecutePageCommand(
+        *commandHistory,
+        std::make_unique<BulkHeaderEditOperation>(genome.get(), positions, dialog.GetValues(), this), this);
 }
 
 void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
@@ -453,7 +463,6 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
     static const Tool tools[] = {
         {IdToolsAllGeneDetails, "The gene details table", true, "All Gene Details",
          "Open a genome that contains genes."},
-        {IdToolsResetHeaders, "Resetting the gene headers", false, nullptr, nullptr},
         {IdToolsValidate, "Genome validation", true, "No Genome", "Open a genome first."},
         {IdToolsCheckAgainstSnippet, "Comparing with a library snippet", true, "No Genome Loaded",
          "Please open a genome first to check against a snippet"},

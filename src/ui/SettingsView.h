@@ -8,7 +8,7 @@
 #include <wx/colour.h>
 
 #include "utils/Settings.h"
-#include "view/geneeditor/GeneHeaderDefaults.h"
+#include "view/preferences/GeneHeaderDefaults.h"
 
 // One script of the export page's list.
 struct AutoScript
@@ -28,13 +28,22 @@ public:
     // Writes every setting to the file atomically; false when the file could not be written, with
     // the cause (naming the file) in the failure text when asked for.
     virtual bool Save(std::string* failure = nullptr) = 0;
+    // Every setting read again from the file; the last folders are emptied, script results too.
+    virtual void Load() = 0;
+    // The built-in values in memory, except the recent files, window rectangle, auto scripts,
+    // headstone option and last folders.
+    virtual void ResetToDefaults() = 0;
 
     // The invalid colour for a name that is not one of the 19 gene type names.
     virtual wxColour GetGeneColor(const std::string& geneTypeName) const = 0;
+    // The built-in colour of each of the 19 gene types.
+    virtual void SetGeneColorDefaults() = 0;
     virtual void AddRecentFile(const std::string& path) = 0;
     // game 1, 2 or 3 (Creatures 3 / Docking Station); any other value: the first folder found.
     virtual std::string GetGeneticsFolder(int game) const = 0;
     virtual std::string GetFirstAvailableGeneticsFolder() const = 0;
+    // The folder auto-discovery finds for the game, whatever is configured; may be empty.
+    virtual std::string GetDiscoveredGeneticsFolder(int game) const = 0;
     virtual bool GetKeybinding(const std::string& commandId, std::string& accelerator) const = 0;
     // Whether a column of a comparison view ("Summary", "Details") is shown; a change is written
     // to the file at once.

@@ -2,9 +2,12 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/radiobut.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
@@ -22,7 +25,10 @@
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "ui/GenomeMutator.h"
+#include "ui/KeybindingRegistry.h"
+#include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/dialogs/NewGeneDialog.h"
+#include "ui/dialogs/PreferencesDialog.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/RenameGeneCommand.h"
@@ -191,7 +197,7 @@ TEST_F(MainWindowFixture, the_target_game_items_follow_a_dna3_genome)
     EXPECT_FALSE(UpdateOf(*window, 6056).first);
 }
 
-TEST_F(MainWindowFixture, tools_options_opens_the_preferences_with_the_advanced_tab)
+TEST_F(MainWindowFixture, tools_options_opens_the_preferences_with_its_seven_tabs)
 {
     wxString pages;
     prompt.AnswerDialog(
@@ -209,7 +215,51 @@ TEST_F(MainWindowFixture, tools_options_opens_the_preferences_with_the_advanced_
         });
     RunCommand(*window, 6058);
     EXPECT_EQ(prompt.dialogTitles, (std::vector<wxString>{"Preferences"}));
-    EXPECT_EQ(pages, "Advanced;");
+    EXPECT_EQ(pages, "General;User Interface;Default Headers;Gene Colors;Keyboard Shortcuts;Advanced;Paths;");
+}
+
+TEST_F(MainWindowFixture, a_shortcut_changed_in_the_preferences_works_in_the_menu_at_once)
+{
+    prompt.AnswerDialog(
+        [](wxDialog& dialog)
+        {
+            auto& preferences = dynamic_cast<PreferencesDialog&>(dialog);
+            wxButton* button = preferences.GetShortcutButton("file.open");
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->ProcessWindowEvent(click);
+            wxKeyEvent key(wxEVT_CHAR_HOOK);
+            key.m_keyCode = WXK_F6;
+            preferences.OnCharHook(key);
+            wxCommandEvent ok;
+            preferences.OnOK(ok);
+            return wxID_OK;
+        });
+    RunCommand(*window, 6058);
+    EXPECT_EQ(window->GetMenuBar()->FindItem(6003)->GetItemLabel().AfterFirst('\t'), "F6");
+    EXPECT_EQ(app.GetPreferences()->keybindings["file.open"], "F6");
+    KeybindingRegistry::Instance().SetAccelerator("file.open", "Ctrl+O");
+    KeybindingRegistry::Instance().SaveToPreferences(*app.GetPreferences());
+}
+
+TEST_F(MainWindowFixture, reset_headers_changes_the_ticked_field_of_every_gene_in_one_step)
+{
+    Open(Genome3("three.gen", 3));
+    prompt.AnswerDialog(
+        [](wxDialog& dialog)
+        {
+            auto& headers = dynamic_cast<BulkHeaderEditDialog&>(dialog);
+            EXPECT_EQ(headers.GetTitle(), "Reset All Headers (3 genes)");
+            wxCheckBox* sex = headers.GetFieldCheckBox(BulkHeaderEditDialog::SexField);
+            sex->SetValue(true);
+            headers.GetSexButton(1)->SetValue(true);
+            EXPECT_TRUE(headers.Apply());
+            return wxID_OK;
+        });
+    RunCommand(*window, 6059);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(window->GetGenome()->GetGene(i)->GetFlags() & 24, 8);
+    EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), "Undo Edit 3 gene headers");
 }
 
 namespace

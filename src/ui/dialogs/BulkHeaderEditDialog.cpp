@@ -13,21 +13,15 @@
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "ui/Prompt.h"
-#include "view/geneeditor/GeneFilterQuery.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/dialogs/HeaderFieldLabels.h"
+#include "view/preferences/HeaderNumbers.h"
 
 namespace
 {
-constexpr int HighestVariant = 8;
-
 wxString Genes(std::size_t count)
 {
     return count == 1 ? "gene" : "genes";
-}
-
-// The whole text as a number from 0 to the maximum.
-bool ReadNumber(const wxString& text, long maximum, long& value)
-{
-    return ReadWholeDecimal(text.utf8_string(), value) && value >= 0 && value <= maximum;
 }
 } // namespace
 
@@ -41,7 +35,7 @@ BulkHeaderEditDialog::BulkHeaderEditDialog(wxWindow* parent, const std::vector<s
     const std::size_t count = resetMode ? (genome ? genome->GetGeneCount() : 0) : positions.size();
     CreateControls(count, resetMode);
 
-    stageChoice->SetSelection(0);
+    ChoiceControlUtils::SetSelection(stageChoice, 0);
     for (wxCheckBox* box : {duplicableBox, mutableBox, removableBox})
         box->SetValue(true);
     degreeText->SetValue("255");
@@ -70,7 +64,7 @@ void BulkHeaderEditDialog::CreateControls(std::size_t count, bool resetMode)
     auto* fieldsBox = new wxStaticBoxSizer(wxVERTICAL, this, "Select Fields to Modify");
     wxWindow* fieldsParent = fieldsBox->GetStaticBox();
     auto* grid = new wxFlexGridSizer(3, wxSize(FromDIP(10), FromDIP(4)));
-    const auto field = [&](Field which, const char* label, bool offered)
+    const auto field = [&](Field which, const wxString& label, bool offered)
     {
         if (!offered)
         {
@@ -84,10 +78,10 @@ void BulkHeaderEditDialog::CreateControls(std::size_t count, bool resetMode)
     field(MutableField, "Mut.", true);
     field(SexField, "Sex", true);
     field(DuplicableField, "Dup", true);
-    field(DegreeField, "Mutability Degree", true);
+    field(DegreeField, HeaderFieldLabel("mutability_degree"), true);
     field(CarryField, "Do not express (carry)", generation >= 2);
     field(RemovableField, "Cut", true);
-    field(VariantField, "Variant", generation >= 3);
+    field(VariantField, HeaderFieldLabel("expression_variant"), generation >= 3);
     grid->AddSpacer(0);
     fieldsBox->Add(grid, 0, wxALL, FromDIP(5));
     sizer->Add(fieldsBox, 0, wxEXPAND | wxALL, FromDIP(10));
@@ -95,17 +89,19 @@ void BulkHeaderEditDialog::CreateControls(std::size_t count, bool resetMode)
     auto* valuesBox = new wxStaticBoxSizer(wxVERTICAL, this, "New Values");
     wxWindow* valuesParent = valuesBox->GetStaticBox();
     auto* first = new wxBoxSizer(wxHORIZONTAL);
-    stageChoice = new wxChoice(valuesParent, wxID_ANY);
+    wxArrayString stages;
     for (std::string_view stage : generation == 1 ? C1LifeStageNames : C2C3LifeStageNames)
-        stageChoice->Append(wxString::FromUTF8(stage.data(), stage.size()));
+        stages.Add(wxString::FromUTF8(stage.data(), stage.size()));
+    stageChoice = ChoiceControlUtils::CreateChoiceControl(valuesParent, wxID_ANY, stages, -1);
     stageChoice->SetMinSize(wxSize(FromDIP(100), -1));
     first->Add(stageChoice, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
     duplicableBox = new wxCheckBox(valuesParent, wxID_ANY, "Dup");
     mutableBox = new wxCheckBox(valuesParent, wxID_ANY, "Mut.");
     first->Add(duplicableBox, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
     first->Add(mutableBox, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
-    first->Add(new wxStaticText(valuesParent, wxID_ANY, "Mutability Degree:"), 0,
-               wxLEFT | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    first->Add(
+        new wxStaticText(valuesParent, wxID_ANY, LabelWithColon(HeaderFieldLabel("mutability_degree"))), 0,
+        wxLEFT | wxALIGN_CENTER_VERTICAL, FromDIP(5));
     degreeText =
         new wxTextCtrl(valuesParent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(FromDIP(50), -1));
     degreeText->SetMaxLength(3);
@@ -129,8 +125,9 @@ void BulkHeaderEditDialog::CreateControls(std::size_t count, bool resetMode)
     }
     if (generation >= 3)
     {
-        second->Add(new wxStaticText(valuesParent, wxID_ANY, "Variant:"), 0, wxLEFT | wxALIGN_CENTER_VERTICAL,
-                    FromDIP(5));
+        second->Add(
+            new wxStaticText(valuesParent, wxID_ANY, LabelWithColon(HeaderFieldLabel("expression_variant"))),
+            0, wxLEFT | wxALIGN_CENTER_VERTICAL, FromDIP(5));
         variantText =
             new wxTextCtrl(valuesParent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(FromDIP(50), -1));
         variantText->SetMaxLength(1);
@@ -187,16 +184,17 @@ void BulkHeaderEditDialog::ShowInvalid(const wxString& text)
 
 bool BulkHeaderEditDialog::Apply()
 {
-    long degree = 0;
-    if (Ticked(DegreeField) && !ReadNumber(degreeText->GetValue(), 255, degree))
+    std::optional<std::uint8_t> degree;
+    if (Ticked(DegreeField) && !(degree = ReadHeaderNumber(degreeText->GetValue().utf8_string(), 255)))
     {
-        ShowInvalid("Mutability degree must be a number between 0 and 255.");
+        ShowInvalid(wxString::FromUTF8(BulkHeaderDegreeRefusal.data(), BulkHeaderDegreeRefusal.size()));
         return false;
     }
-    long variant = 0;
-    if (variantText && Ticked(VariantField) && !ReadNumber(variantText->GetValue(), HighestVariant, variant))
+    std::optional<std::uint8_t> variant;
+    if (variantText && Ticked(VariantField) &&
+        !(variant = ReadHeaderNumber(variantText->GetValue().utf8_string(), HighestVariant)))
     {
-        ShowInvalid(wxString::Format("Variant must be a number between 0 and %d.", HighestVariant));
+        ShowInvalid(wxString::FromUTF8(VariantRefusal()));
         return false;
     }
     values = BulkHeaderEditValues();
@@ -208,14 +206,14 @@ bool BulkHeaderEditDialog::Apply()
     values.applySex = Ticked(SexField);
     values.applyDoNotExpress = Ticked(CarryField);
     values.applyVariant = Ticked(VariantField);
-    values.switchOn = static_cast<std::uint8_t>(std::max(0, stageChoice->GetSelection()));
+    values.switchOn = static_cast<std::uint8_t>(std::max(0, ChoiceControlUtils::GetSelection(stageChoice)));
     values.duplicable = duplicableBox->GetValue();
     values.isMutable = mutableBox->GetValue();
     values.removable = removableBox->GetValue();
-    values.mutabilityWeighting = static_cast<std::uint8_t>(degree);
+    values.mutabilityWeighting = degree.value_or(0);
     values.sex = sexButtons[1]->GetValue() ? 1 : sexButtons[2]->GetValue() ? 2 : 0;
     values.doNotExpress = carryBox && carryBox->GetValue();
-    values.variant = static_cast<std::uint8_t>(variant);
+    values.variant = variant.value_or(0);
     return true;
 }
 

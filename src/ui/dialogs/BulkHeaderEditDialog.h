@@ -10,7 +10,7 @@
 
 class Genome;
 class wxCheckBox;
-class wxChoice;
+class wxControl;
 class wxRadioButton;
 class wxTextCtrl;
 
@@ -43,7 +43,7 @@ public:
 
     // Null for a field the genome's generation does not have.
     wxCheckBox* GetFieldCheckBox(Field field) const { return fieldBoxes[field]; }
-    wxChoice* GetStageChoice() const { return stageChoice; }
+    wxControl* GetStageChoice() const { return stageChoice; }
     wxCheckBox* GetDuplicableBox() const { return duplicableBox; }
     wxCheckBox* GetMutableBox() const { return mutableBox; }
     wxCheckBox* GetRemovableBox() const { return removableBox; }
@@ -63,7 +63,7 @@ private:
 
     int generation;
     std::array<wxCheckBox*, FieldCount> fieldBoxes{};
-    wxChoice* stageChoice = nullptr;
+    wxControl* stageChoice = nullptr;
     wxCheckBox* duplicableBox = nullptr;
     wxCheckBox* mutableBox = nullptr;
     wxCheckBox* removableBox = nullptr;

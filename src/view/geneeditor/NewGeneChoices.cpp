@@ -10,7 +10,7 @@
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/InstinctGene.h"
 #include "model/genes/StimulusGene.h"
-#include "view/geneeditor/GeneHeaderDefaults.h"
+#include "view/preferences/GeneHeaderDefaults.h"
 
 namespace
 {

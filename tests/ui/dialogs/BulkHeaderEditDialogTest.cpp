@@ -10,6 +10,7 @@
 #include "model/Genome.h"
 #include "support/GameVersions.h"
 #include "support/ScriptedPrompt.h"
+#include "ui/controls/ChoiceControlUtils.h"
 
 namespace
 {
@@ -54,7 +55,7 @@ TEST_F(BulkHeaderEditDialogTest, offers_the_fields_of_the_generation_and_applies
     Tick(dialog, BulkHeaderEditDialog::SexField, false);
     EXPECT_FALSE(dialog.GetApplyButton()->IsEnabled());
     EXPECT_NE(dialog.GetFieldCheckBox(BulkHeaderEditDialog::VariantField), nullptr);
-    EXPECT_EQ(dialog.GetStageChoice()->GetString(2), "Adolescent");
+    EXPECT_EQ(ChoiceControlUtils::GetString(dialog.GetStageChoice(), 2), "Adolescent");
 
     const auto dna2 = MakeGenome(C2(), 1);
     BulkHeaderEditDialog two(nullptr, {0}, dna2.get(), false);
@@ -67,7 +68,7 @@ TEST_F(BulkHeaderEditDialogTest, offers_the_fields_of_the_generation_and_applies
     EXPECT_EQ(reset.GetTitle(), "Reset All Headers (4 genes)");
     EXPECT_EQ(reset.GetFieldCheckBox(BulkHeaderEditDialog::CarryField), nullptr);
     EXPECT_EQ(reset.GetCarryBox(), nullptr);
-    EXPECT_EQ(reset.GetStageChoice()->GetString(2), "Youth");
+    EXPECT_EQ(ChoiceControlUtils::GetString(reset.GetStageChoice(), 2), "Youth");
 }
 
 TEST_F(BulkHeaderEditDialogTest, refuses_numbers_out_of_range_and_hands_over_the_ticked_values)
@@ -86,6 +87,7 @@ TEST_F(BulkHeaderEditDialogTest, refuses_numbers_out_of_range_and_hands_over_the
         {"256", "1", "Mutability degree must be a number between 0 and 255."},
         {"12a", "9", "Mutability degree must be a number between 0 and 255."},
         {"", "1", "Mutability degree must be a number between 0 and 255."},
+        {"-1", "1", "Mutability degree must be a number between 0 and 255."},
         {"40", "9", "Variant must be a number between 0 and 8."},
     };
     for (const NumberCase& entry : cases)
@@ -99,6 +101,9 @@ TEST_F(BulkHeaderEditDialogTest, refuses_numbers_out_of_range_and_hands_over_the
         EXPECT_EQ(prompt.messages.back().caption, "Invalid Input");
     }
 
+    dialog.GetDegreeText()->ChangeValue("255");
+    dialog.GetVariantText()->ChangeValue("8");
+    EXPECT_TRUE(dialog.Apply());
     dialog.GetDegreeText()->ChangeValue("40");
     dialog.GetVariantText()->ChangeValue("3");
     Tick(dialog, BulkHeaderEditDialog::SexField);
@@ -119,5 +124,32 @@ TEST_F(BulkHeaderEditDialogTest, refuses_numbers_out_of_range_and_hands_over_the
     EXPECT_FALSE(values.applyDuplicable);
     EXPECT_FALSE(values.applyMutable);
     EXPECT_FALSE(values.applyRemovable);
+}
+TEST_F(BulkHeaderEditDialogTest, counts_the_genes_in_its_title_and_button)
+{
+    const auto genome = MakeGenome(C3(), 5);
+    BulkHeaderEditDialog three(nullptr, {0, 2, 4}, genome.get(), false);
+    EXPECT_EQ(three.GetTitle(), "Edit Headers (3 genes selected)");
+    EXPECT_EQ(three.GetApplyButton()->GetLabel(), "Apply to 3 genes");
+    const auto empty = MakeGenome(C3(), 0);
+    BulkHeaderEditDialog reset(nullptr, {}, empty.get(), true);
+    EXPECT_EQ(reset.GetTitle(), "Reset All Headers (0 genes)");
+    EXPECT_EQ(reset.GetApplyButton()->GetLabel(), "Reset 0 genes");
+}
+
+TEST_F(BulkHeaderEditDialogTest,
+       without_a_ticked_degree_any_text_is_accepted_and_dna1_has_no_carry_or_variant)
+{
+    const auto dna1 = MakeGenome(C1(), 2);
+    BulkHeaderEditDialog dialog(nullptr, {0, 1}, dna1.get(), false);
+    EXPECT_EQ(dialog.GetVariantText(), nullptr);
+    dialog.GetDegreeText()->ChangeValue("");
+    Tick(dialog, BulkHeaderEditDialog::SwitchOnField);
+    ASSERT_TRUE(dialog.Apply());
+    EXPECT_FALSE(dialog.GetValues().applyMutabilityWeighting);
+    EXPECT_FALSE(dialog.GetValues().applyDoNotExpress);
+    EXPECT_FALSE(dialog.GetValues().applyVariant);
+    EXPECT_FALSE(dialog.GetValues().doNotExpress);
+    EXPECT_EQ(dialog.GetValues().variant, 0);
 }
 } // namespace

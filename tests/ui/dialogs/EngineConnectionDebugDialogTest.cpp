@@ -133,7 +133,7 @@ TEST(EngineConnectionDebugDialog, CopyResultsPutsExactlyTheReportOnTheClipboard)
 TEST(EngineConnectionDebugDialog, OpensFromTheAdvancedTabOfThePreferences)
 {
     ScriptedPrompt prompt;
-    PreferencesDialog preferences(nullptr);
+    PreferencesDialog preferences(nullptr, nullptr);
     auto* diagnose =
         dynamic_cast<wxButton*>(wxWindow::FindWindowByLabel("Diagnose Engine Connection...", &preferences));
     ASSERT_NE(diagnose, nullptr);

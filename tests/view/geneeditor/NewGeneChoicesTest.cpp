@@ -8,7 +8,7 @@
 #include "model/genes/StimulusGene.h"
 #include "support/GameVersions.h"
 #include "support/RecordingEditHost.h"
-#include "view/geneeditor/GeneHeaderDefaults.h"
+#include "view/preferences/GeneHeaderDefaults.h"
 
 namespace
 {

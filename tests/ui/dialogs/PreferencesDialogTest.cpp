@@ -1,0 +1,335 @@
+#include "ui/dialogs/PreferencesDialog.h"
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/clrpicker.h>
+#include <wx/fileconf.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+#include <wx/wfstream.h>
+
+#include "app/Preferences.h"
+#include "support/ScriptedPrompt.h"
+#include "support/TempFolder.h"
+#include "ui/KeybindingRegistry.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/dialogs/EditDefaultHeaderDialog.h"
+
+namespace
+{
+void Click(wxButton* button)
+{
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->ProcessWindowEvent(click);
+}
+
+void Toggle(wxCheckBox* box, bool ticked)
+{
+    box->SetValue(ticked);
+    wxCommandEvent event(wxEVT_CHECKBOX, box->GetId());
+    event.SetEventObject(box);
+    event.SetInt(ticked ? 1 : 0);
+    box->ProcessWindowEvent(event);
+}
+
+wxKeyEvent Key(int code, bool ctrl = false, bool shift = false)
+{
+    wxKeyEvent key(wxEVT_CHAR_HOOK);
+    key.m_keyCode = code;
+    key.SetControlDown(ctrl);
+    key.SetShiftDown(shift);
+    return key;
+}
+
+// A parent that counts the applied notices of the dialog.
+class NoticeCounter final : public wxFrame
+{
+public:
+    NoticeCounter() : wxFrame(nullptr, wxID_ANY, "parent")
+    {
+        Bind(
+            wxEVT_MENU, [this](wxCommandEvent&) { ++notices; }, wxID_APPLY);
+    }
+    int notices = 0;
+};
+
+class PreferencesDialogTest : public testing::Test
+{
+protected:
+    PreferencesDialogTest() { parent = new NoticeCounter(); }
+    ~PreferencesDialogTest() override
+    {
+        // The key bindings are the process's: back to their defaults for the next test.
+        Preferences fresh(folder.File("fresh.ini"));
+        KeybindingRegistry::Instance().LoadFromPreferences(fresh);
+        parent->Destroy();
+    }
+
+    std::string FileText() const
+    {
+        std::ifstream in(path);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+    TempFolder folder;
+    std::string path = folder.File("preferences.ini");
+    Preferences settings{path};
+    ScriptedPrompt prompt;
+    NoticeCounter* parent;
+};
+} // namespace
+
+TEST_F(PreferencesDialogTest, CancelOkAndApplyKeepTheirLifeCycle)
+{
+    settings.recentFiles = {"a.gen"};
+    settings.lastOpenFolder = "/open";
+    settings.autoScripts = {{"one", "outv 1", "1"}};
+    {
+        PreferencesDialog dialog(parent, &settings);
+        EXPECT_FALSE(dialog.GetApplyButton()->IsEnabled());
+        EXPECT_NE(FileText().find("RecentFile1=a.gen"), std::string::npos) << "opening writes the file";
+        wxCommandEvent event;
+        dialog.OnCancel(event);
+        EXPECT_TRUE(prompt.messages.empty());
+        EXPECT_EQ(parent->notices, 0);
+    }
+    {
+        PreferencesDialog dialog(parent, &settings);
+        Toggle(dialog.GetAlternatingRowsBox(), false);
+        EXPECT_TRUE(dialog.GetApplyButton()->IsEnabled());
+        prompt.Answer(PromptAnswer::No);
+        wxCommandEvent event;
+        dialog.OnCancel(event);
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        EXPECT_EQ(prompt.messages[0].caption, "Unsaved Changes");
+        EXPECT_TRUE(dialog.IsModified());
+        EXPECT_TRUE(dialog.GetApplyButton()->IsEnabled());
+
+        // Reset to Defaults, then a discarding Cancel: as at the last save, memory-only values kept.
+        settings.displayBytesInsteadOfFloats = true;
+        settings.Save();
+        prompt.Answer(PromptAnswer::Yes);
+        dialog.OnResetToDefaults(event);
+        EXPECT_FALSE(settings.displayBytesInsteadOfFloats);
+        prompt.Answer(PromptAnswer::Yes);
+        dialog.OnCancel(event);
+        EXPECT_TRUE(settings.displayBytesInsteadOfFloats);
+        EXPECT_EQ(settings.recentFiles, std::vector<std::string>{"a.gen"});
+        EXPECT_EQ(settings.lastOpenFolder, "/open");
+        ASSERT_EQ(settings.autoScripts.size(), 1u);
+        EXPECT_EQ(settings.autoScripts[0].lastResult, "1");
+        EXPECT_EQ(parent->notices, 1);
+    }
+    {
+        PreferencesDialog dialog(parent, &settings);
+        Toggle(dialog.GetAlternatingRowsBox(), false);
+        wxCommandEvent event;
+        dialog.OnOK(event);
+        EXPECT_EQ(parent->notices, 2) << "OK sends one notice";
+        EXPECT_FALSE(settings.alternatingRowBackgrounds);
+        EXPECT_NE(FileText().find("AlternatingRowBackgrounds=0"), std::string::npos);
+    }
+}
+
+TEST_F(PreferencesDialogTest, TickedTypesGetTheirOwnHeaders)
+{
+    settings.defaultGeneHeader.mutabilityWeighting = 9;
+    PreferencesDialog dialog(parent, &settings);
+    Toggle(dialog.GetTypeHeaderBox("Lobe"), true);
+    Toggle(dialog.GetTypeHeaderBox("Genus"), true);
+    EXPECT_TRUE(dialog.IsModified());
+    wxCommandEvent event;
+    dialog.OnOK(event);
+    const std::string text = FileText();
+    EXPECT_NE(text.find("CustomTypes=Genus;Lobe"), std::string::npos);
+    wxFileConfig stored(wxEmptyString, wxEmptyString, wxString::FromUTF8(path));
+    for (const char* key : {"UseCustom", "SwitchOn", "Duplicable", "Mutable", "Removable",
+                            "MutabilityWeighting", "Sex", "Ignore", "Variant"})
+        EXPECT_TRUE(stored.HasEntry(wxString("GeneHeaders/Types/Genus/") + key)) << key;
+    EXPECT_EQ(stored.Read("GeneHeaders/Types/Genus/MutabilityWeighting", -1L), 9);
+
+    // Configure starts from the type's entry and keeps its tick.
+    prompt.AnswerDialog(
+        [](wxDialog& edit)
+        {
+            EXPECT_EQ(edit.GetTitle(), "Edit Default Headers - Brain Lobe");
+            auto& header = dynamic_cast<EditDefaultHeaderDialog&>(edit);
+            EXPECT_EQ(header.GetDegreeText()->GetValue(), "9");
+            header.GetDegreeText()->ChangeValue("40");
+            EXPECT_TRUE(header.Accept());
+            return wxID_OK;
+        });
+    dialog.ConfigureHeader("Lobe", "Brain Lobe");
+    EXPECT_EQ(settings.geneHeadersByType["Lobe"].mutabilityWeighting, 40);
+    EXPECT_TRUE(settings.geneHeadersByType["Lobe"].useCustom);
+}
+
+TEST_F(PreferencesDialogTest, ColoursLoadResetAndFollowTheSwitch)
+{
+    const std::string colourPath = folder.File("colours.ini");
+    {
+        wxFileConfig file(wxEmptyString, wxEmptyString, wxString::FromUTF8(colourPath));
+        file.Write("UI/GeneColors/Pose", "nonsense");
+        file.Write("UI/GeneColors/Genus", "#010203");
+        file.Write("UI/GeneColoringEnabled", 0L);
+        file.Flush();
+    }
+    Preferences coloured(colourPath);
+    coloured.Load();
+    path = colourPath;
+    PreferencesDialog dialog(parent, &coloured);
+    EXPECT_EQ(dialog.GetColourPicker("Pose")->GetColour(), wxColour(200, 165, 220));
+    EXPECT_EQ(dialog.GetColourPicker("Genus")->GetColour(), wxColour(1, 2, 3));
+    EXPECT_FALSE(dialog.GetColourPicker("Pose")->IsEnabled());
+    EXPECT_TRUE(dialog.GetAlternatingRowsBox()->IsEnabled());
+    Toggle(dialog.GetGeneColoringBox(), true);
+    EXPECT_TRUE(dialog.GetColourPicker("Pose")->IsEnabled());
+    EXPECT_FALSE(dialog.GetAlternatingRowsBox()->IsEnabled());
+
+    wxCommandEvent event;
+    dialog.OnResetGeneColors(event);
+    EXPECT_EQ(dialog.GetColourPicker("Genus")->GetColour(), wxColour(250, 235, 180));
+    dialog.OnOK(event);
+    wxFileConfig stored(wxEmptyString, wxEmptyString, wxString::FromUTF8(path));
+    EXPECT_TRUE(stored.Read("UI/GeneColors/Brain Lobe", "").IsSameAs("#46B4C8", false));
+    EXPECT_EQ(stored.Read("UI/GeneColoringEnabled", -1L), 1);
+}
+
+TEST_F(PreferencesDialogTest, ShortcutsRecordFromKeysAndAskOnConflicts)
+{
+    PreferencesDialog dialog(parent, &settings);
+    wxButton* open = dialog.GetShortcutButton("file.open");
+    Click(open);
+    EXPECT_EQ(open->GetLabel(), "Press a key combo...");
+    wxKeyEvent ctrl = Key(WXK_CONTROL, true);
+    dialog.OnCharHook(ctrl);
+    EXPECT_EQ(open->GetLabel(), "Press a key combo...");
+    wxKeyEvent chord = Key('K', true, true);
+    dialog.OnCharHook(chord);
+    EXPECT_EQ(open->GetLabel(), "Ctrl+Shift+K");
+    EXPECT_TRUE(dialog.IsModified());
+
+    Click(open);
+    wxKeyEvent taken = Key('N', true);
+    prompt.Answer(PromptAnswer::Yes);
+    dialog.OnCharHook(taken);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Shortcut Conflict");
+    EXPECT_EQ(prompt.messages[0].text, "\"Ctrl+N\" is already used by \"New Genome\".\n\nReassign it to this "
+                                       "action? The other action will lose its shortcut.");
+    EXPECT_EQ(open->GetLabel(), "Ctrl+N");
+    EXPECT_EQ(dialog.GetShortcutButton("file.new")->GetLabel(), "(none)");
+    EXPECT_EQ(KeybindingRegistry::Instance().GetAccelerator("file.open"), "Ctrl+O") << "nothing before Apply";
+
+    Click(dialog.GetShortcutButton("file.save"));
+    wxKeyEvent f5 = Key(WXK_F5);
+    dialog.OnCharHook(f5);
+    EXPECT_EQ(dialog.GetShortcutButton("file.save")->GetLabel(), "F5");
+    Click(dialog.GetShortcutButton("file.close"));
+    wxKeyEvent escape = Key(WXK_ESCAPE);
+    dialog.OnCharHook(escape);
+    EXPECT_EQ(dialog.GetShortcutButton("file.close")->GetLabel(), "Ctrl+W");
+
+    wxCommandEvent event;
+    dialog.OnApply(event);
+    EXPECT_EQ(KeybindingRegistry::Instance().GetAccelerator("file.open"), "Ctrl+N");
+    EXPECT_EQ(KeybindingRegistry::Instance().GetAccelerator("file.save"), "F5");
+    EXPECT_NE(FileText().find("file.open=Ctrl+N"), std::string::npos);
+}
+
+TEST_F(PreferencesDialogTest, DropdownStyleKeepsWhatItCannotShowUntilOk)
+{
+    struct Case
+    {
+        int stored;
+        int selection;
+        int afterOk;
+    };
+    for (const Case c : {Case{2, 1, 2}, Case{7, wxNOT_FOUND, 0}, Case{0, wxNOT_FOUND, 0}})
+    {
+        settings.comboBoxImplementation = c.stored;
+        PreferencesDialog dialog(parent, &settings);
+        EXPECT_EQ(dialog.GetDropdownStyleChoice()->GetSelection(), c.selection) << c.stored;
+        wxCommandEvent event;
+        dialog.OnOK(event);
+        EXPECT_EQ(settings.comboBoxImplementation, c.afterOk) << c.stored;
+    }
+}
+
+TEST_F(PreferencesDialogTest, PathsListTheSevenFoldersAndOpenThemWhole)
+{
+    settings.geneticsFolderC2 = "/games/my \"C2\" folder";
+    PreferencesDialog dialog(parent, &settings);
+    const auto& rows = dialog.GetPathRows();
+    ASSERT_EQ(rows.size(), 7u);
+    const char* labels[] = {"Configuration Directory", "User Data Directory",   "Auto-Recovery Directory",
+                            "Crash Reports Directory", "C1 Genetics Directory", "C2 Genetics Directory",
+                            "C3/DS Genetics Directory"};
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        EXPECT_EQ(rows[i].first, labels[i]);
+    EXPECT_EQ(rows[5].second, "/games/my \"C2\" folder");
+    int opened = 0;
+    std::function<void(wxWindow*)> clickOpen = [&](wxWindow* parentWindow)
+    {
+        for (wxWindow* child : parentWindow->GetChildren())
+        {
+            if (auto* button = dynamic_cast<wxButton*>(child);
+                button && button->GetLabel() == "Open" && ++opened == 6)
+                Click(button);
+            clickOpen(child);
+        }
+    };
+    clickOpen(dialog.GetNotebook()->GetPage(6));
+    EXPECT_EQ(prompt.openedFolders, std::vector<wxString>{"/games/my \"C2\" folder"});
+}
+
+TEST(EditDefaultHeaderDialog, RefusesNumbersOutOfRangeAndKeepsUseCustom)
+{
+    ScriptedPrompt prompt;
+    GeneHeaderDefaults start;
+    start.useCustom = true;
+    start.sex = 3;
+    EditDefaultHeaderDialog dialog(nullptr, "Default", start);
+    EXPECT_EQ(dialog.GetTitle(), "Edit Default Headers - Default");
+    EXPECT_EQ(ChoiceControlUtils::GetString(dialog.GetStageChoice(), 2), "Adolescent");
+    EXPECT_TRUE(dialog.GetSexButton(0)->GetValue());
+    struct Case
+    {
+        const char* degree;
+        const char* variant;
+        const char* message; // empty: accepted
+    };
+    const Case cases[] = {
+        {"256", "0", "Mutation degree must be a number between 0 and 255."},
+        {"-1", "0", "Mutation degree must be a number between 0 and 255."},
+        {"", "9", "Mutation degree must be a number between 0 and 255."},
+        {"12a", "0", "Mutation degree must be a number between 0 and 255."},
+        {"1000", "0", "Mutation degree must be a number between 0 and 255."},
+        {"255", "9", "Variant must be a number between 0 and 8."},
+        {"255", "8", ""},
+    };
+    for (const Case& c : cases)
+    {
+        dialog.GetDegreeText()->ChangeValue(c.degree);
+        dialog.GetVariantText()->ChangeValue(c.variant);
+        const std::size_t before = prompt.messages.size();
+        if (*c.message)
+            prompt.Answer(PromptAnswer::Ok);
+        EXPECT_EQ(dialog.Accept(), !*c.message) << c.degree;
+        if (*c.message)
+        {
+            ASSERT_EQ(prompt.messages.size(), before + 1);
+            EXPECT_EQ(prompt.messages.back().text, c.message);
+            EXPECT_EQ(prompt.messages.back().caption, "Invalid Input");
+        }
+    }
+    EXPECT_EQ(dialog.GetHeader().mutabilityWeighting, 255);
+    EXPECT_EQ(dialog.GetHeader().variant, 8);
+    EXPECT_EQ(dialog.GetHeader().sex, 0);
+    EXPECT_TRUE(dialog.GetHeader().useCustom);
+}
