@@ -36,7 +36,7 @@ void MainWindow::OnPreferencesApplied(wxCommandEvent&)
         return;
     const bool captionsChanged = preferences->useDefaultCaptionFilesOnly != useDefaultCaptionFilesOnly ||
                                  preferences->useDefaultCaptionsAsFallback != useDefaultCaptionsAsFallback;
-    if (genome && !filePath.empty() && captionsChanged)
+    if (genome && !document.GetFilePath().empty() && captionsChanged)
     {
         if (genome->IsModified())
         {
