@@ -110,12 +110,13 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnEditJumpToGene, this, IdEditJumpToGene);
     Bind(wxEVT_MENU, &MainWindow::OnViewTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
     Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
-    for (int id :
-         {IdViewAllNotes, IdToolsAllGeneDetails, IdToolsOptions, IdToolsResetHeaders, IdToolsValidate,
-          IdToolsCheckAgainstSnippet, IdToolsCrossover, IdToolsMutate, IdToolsGeneLibrary, IdLiveWorldMap})
+    for (int id : {IdViewAllNotes, IdToolsOptions, IdToolsResetHeaders, IdToolsCheckAgainstSnippet,
+                   IdToolsCrossover, IdToolsMutate, IdToolsGeneLibrary, IdLiveWorldMap})
         Bind(wxEVT_MENU, &MainWindow::OnToolNotAvailable, this, id);
     Bind(wxEVT_MENU, &MainWindow::OnViewChromosomeMap, this, IdViewChromosomeMap);
     Bind(wxEVT_MENU, &MainWindow::OnToolsCompare, this, IdToolsCompare);
+    Bind(wxEVT_MENU, &MainWindow::OnToolsValidateGenome, this, IdToolsValidate);
+    Bind(wxEVT_MENU, &MainWindow::OnToolsShowAllGeneDetails, this, IdToolsAllGeneDetails);
     Bind(wxEVT_MENU, &MainWindow::OnToolsMutate, this, IdToolsMutate);
     Bind(wxEVT_MENU, &MainWindow::OnToolsSaveDefaultCaptions, this, IdToolsSaveDefaultCaptions);
     Bind(wxEVT_MENU, &MainWindow::OnHelpContents, this, wxID_HELP);

@@ -283,6 +283,8 @@ private:
     void OnToolsSaveDefaultCaptions(wxCommandEvent& event);
     void OnToolsCompare(wxCommandEvent& event);
     void OnToolNotAvailable(wxCommandEvent& event);
+    void OnToolsValidateGenome(wxCommandEvent& event);
+    void OnToolsShowAllGeneDetails(wxCommandEvent& event);
     void OnViewChromosomeMap(wxCommandEvent& event);
     void OnToolsMutate(wxCommandEvent& event);
     // The document as its file holds it now, read from the container where it lives in one.

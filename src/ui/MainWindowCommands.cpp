@@ -9,6 +9,7 @@
 #include <wx/numdlg.h>
 #include <wx/textentry.h>
 
+#include "analysis/GenomeValidator.h"
 #include "io/CaptionFileStorage.h"
 #include "io/GenomeFile.h"
 #include "io/GenomeNotesFiles.h"
@@ -19,6 +20,7 @@
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/genes/GenusGene.h"
+#include "ui/AllGeneDetailsWindow.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/ComparisonWindow.h"
@@ -28,6 +30,7 @@
 #include "ui/MainWindowTexts.h"
 #include "ui/MenuCommandIds.h"
 #include "ui/SettingsView.h"
+#include "ui/ValidationResultsDialog.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
@@ -414,6 +417,30 @@ void MainWindow::OnToolsCompare(wxCommandEvent&)
         (new ComparisonWindow(this, genome.get(), filePath, chosen, document.IsLiveGenome(), false))->Show();
 }
 
+void MainWindow::OnToolsValidateGenome(wxCommandEvent&)
+{
+    if (!genome || genome->GetGeneCount() == 0)
+    {
+        ShowMessageBox(nullptr, "No Genome", "Open a genome first.", PromptIcon::Information);
+        return;
+    }
+    const ValidationIssueList issues = ValidateGenome(ValidationContext{genome.get()});
+    ValidationResultsDialog dialog(this, issues);
+    GetPrompt().ShowModalDialog(dialog);
+}
+
+void MainWindow::OnToolsShowAllGeneDetails(wxCommandEvent&)
+{
+    if (!genome || genome->GetGeneCount() == 0)
+    {
+        ShowMessageBox(nullptr, "All Gene Details", "Open a genome that contains genes.",
+                       PromptIcon::Information);
+        return;
+    }
+    auto* window = new AllGeneDetailsWindow(this, genome.get(), filePath);
+    window->Show();
+}
+
 void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
 {
     struct Tool
@@ -426,11 +453,8 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
     };
     static const Tool tools[] = {
         {IdViewAllNotes, "The notes viewer", true, "View All Notes", "Open a genome that contains genes."},
-        {IdToolsAllGeneDetails, "The gene details table", true, "All Gene Details",
-         "Open a genome that contains genes."},
         {IdToolsOptions, "The options dialog", false, nullptr, nullptr},
         {IdToolsResetHeaders, "Resetting the gene headers", false, nullptr, nullptr},
-        {IdToolsValidate, "Genome validation", true, "No Genome", "Open a genome first."},
         {IdToolsCheckAgainstSnippet, "Comparing with a library snippet", true, "No Genome Loaded",
          "Please open a genome first to check against a snippet"},
         {IdToolsCrossover, "The crossover check", true, "No Genome Loaded",
