@@ -1,6 +1,8 @@
 #include "ui/AllGeneDetailsWindow.h"
 
 #include <ctime>
+#include <iterator>
+#include <memory>
 
 #include <wx/dataview.h>
 #include <wx/menu.h>
@@ -25,6 +27,31 @@ constexpr int IdExportDetailsHtml = 10000;
 constexpr int IdExportDetailsText = 10001;
 constexpr int IdExportDetailsCsv = 10002;
 constexpr int IdOpenDetailsGene = 10003;
+
+// The table's rows as the control asks for them, so that a table of any size is handed over in one
+// step instead of one notification per row.
+class DetailRowsModel final : public wxDataViewVirtualListModel
+{
+public:
+    explicit DetailRowsModel(std::shared_ptr<const std::vector<GeneDetailRow>> rows) : rows(std::move(rows))
+    {
+    }
+
+    unsigned int GetColumnCount() const override { return 6; }
+    wxString GetColumnType(unsigned int) const override { return "string"; }
+    void GetValueByRow(wxVariant& variant, unsigned int row, unsigned int column) const override
+    {
+        const GeneDetailRow& cells = (*rows)[row];
+        const std::string* texts[] = {&cells.position, &cells.geneId, &cells.description,
+                                      &cells.geneType, &cells.field,  &cells.value};
+        variant = wxString::FromUTF8(*texts[column]);
+    }
+    bool SetValueByRow(const wxVariant&, unsigned int, unsigned int) override { return false; }
+
+private:
+    // Shared with the window: the control may ask for a row while the window is being destroyed.
+    std::shared_ptr<const std::vector<GeneDetailRow>> rows;
+};
 
 } // namespace
 
@@ -64,17 +91,19 @@ AllGeneDetailsWindow::AllGeneDetailsWindow(wxWindow* parent, Genome* genome, con
 
     auto* panel = new wxPanel(this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    table = new wxDataViewListCtrl(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                   wxDV_SINGLE | wxDV_ROW_LINES | wxDV_VERT_RULES);
+    table = new wxDataViewCtrl(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                               wxDV_SINGLE | wxDV_ROW_LINES | wxDV_VERT_RULES);
+    model = new DetailRowsModel(rows);
+    table->AssociateModel(model.get());
     const struct
     {
         const char* title;
         int width;
     } columns[] = {{"#", 52},          {"G-ID", 52},   {"Description", 310},
                    {"Gene Type", 150}, {"Field", 200}, {"Value", 400}};
-    for (const auto& column : columns)
-        table->AppendTextColumn(column.title, wxDATAVIEW_CELL_INERT, FromDIP(column.width), wxALIGN_LEFT,
-                                wxDATAVIEW_COL_RESIZABLE);
+    for (unsigned int c = 0; c < std::size(columns); ++c)
+        table->AppendTextColumn(columns[c].title, c, wxDATAVIEW_CELL_INERT, FromDIP(columns[c].width),
+                                wxALIGN_LEFT, wxDATAVIEW_COL_RESIZABLE);
     table->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE)));
     table->Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, &AllGeneDetailsWindow::OnContextMenu, this);
     sizer->Add(table, 1, wxEXPAND | wxALL, FromDIP(5));
@@ -89,9 +118,9 @@ void AllGeneDetailsWindow::LoadGeneDetails()
 {
     if (!genome)
         return;
-    table->DeleteAllItems();
-    rows.clear();
+    rows->clear();
     rowGenes.clear();
+    Model().Reset(0);
     const std::size_t count = genome->GetGeneCount();
     auto* mainWindow = dynamic_cast<MainWindow*>(GetParent());
     GeneDisplayName displayName;
@@ -115,20 +144,11 @@ void AllGeneDetailsWindow::LoadGeneDetails()
         Close();
         return;
     }
-    rows = std::move(filled->rows);
+    *rows = std::move(filled->rows);
     rowGenes = std::move(filled->rowGenes);
     // One layout and one redraw for the whole table.
     table->Freeze();
-    wxDataViewListStore* store = table->GetStore();
-    for (const GeneDetailRow& row : rows)
-    {
-        wxVector<wxVariant> values;
-        for (const std::string* text :
-             {&row.position, &row.geneId, &row.description, &row.geneType, &row.field, &row.value})
-            values.push_back(wxVariant(wxString::FromUTF8(*text)));
-        store->AppendItem(values);
-    }
-    table->GetModel()->Cleared();
+    Model().Reset(static_cast<unsigned int>(rows->size()));
     table->Thaw();
     SetStatusText(wxString::Format("Showing %zu genes with all fields", count));
 }
@@ -156,7 +176,7 @@ void AllGeneDetailsWindow::OnContextMenu(wxDataViewEvent& event)
 {
     if (!event.GetItem().IsOk())
         return;
-    const long row = table->ItemToRow(event.GetItem());
+    const long row = static_cast<long>(Model().GetRow(event.GetItem()));
     if (!CanOpenGeneOfRow(row))
         return;
     wxMenu menu;
@@ -165,6 +185,11 @@ void AllGeneDetailsWindow::OnContextMenu(wxDataViewEvent& event)
     menu.Bind(
         wxEVT_MENU, [this, row](wxCommandEvent&) { OpenGeneOfRow(row); }, IdOpenDetailsGene);
     PopupMenu(&menu);
+}
+
+wxDataViewVirtualListModel& AllGeneDetailsWindow::Model() const
+{
+    return *static_cast<wxDataViewVirtualListModel*>(model.get());
 }
 
 std::size_t AllGeneDetailsWindow::LiveGeneCount() const
@@ -190,17 +215,17 @@ void AllGeneDetailsWindow::Export(const wxString& title, const wxString& extensi
 void AllGeneDetailsWindow::ExportHtml()
 {
     Export("Export as HTML", "_details.html", "HTML files (*.html)|*.html",
-           FormatGeneDetailsHtml(rows, GeneDetailsFileName(genomePath), LiveGeneCount(),
+           FormatGeneDetailsHtml(*rows, GeneDetailsFileName(genomePath), LiveGeneCount(),
                                  FormatGeneDetailsTime(std::time(nullptr))));
 }
 
 void AllGeneDetailsWindow::ExportText()
 {
     Export("Export as Text", "_details.txt", "Text files (*.txt)|*.txt",
-           FormatGeneDetailsText(rows, GeneDetailsFileName(genomePath), LiveGeneCount()));
+           FormatGeneDetailsText(*rows, GeneDetailsFileName(genomePath), LiveGeneCount()));
 }
 
 void AllGeneDetailsWindow::ExportCsv()
 {
-    Export("Export as CSV", "_details.csv", "CSV files (*.csv)|*.csv", FormatGeneDetailsCsv(rows));
+    Export("Export as CSV", "_details.csv", "CSV files (*.csv)|*.csv", FormatGeneDetailsCsv(*rows));
 }

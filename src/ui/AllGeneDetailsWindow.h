@@ -1,18 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include <wx/dataview.h>
 #include <wx/frame.h>
 #include <wx/string.h>
 
 #include "view/reports/GeneDetailsTable.h"
 
 class Genome;
-class wxDataViewEvent;
-class wxDataViewListCtrl;
-
 // Every field of every gene of one genome in one read-only table, taken as a snapshot when the
 // window is made, with HTML, text and CSV exports. It keeps texts and unique gene IDs only, never
 // gene pointers, and finds a row's gene again when the user opens it. The main window destroys it
@@ -22,7 +21,7 @@ class AllGeneDetailsWindow final : public wxFrame
 public:
     AllGeneDetailsWindow(wxWindow* parent, Genome* genome, const wxString& genomePath);
 
-    const std::vector<GeneDetailRow>& GetRows() const { return rows; }
+    const std::vector<GeneDetailRow>& GetRows() const { return *rows; }
     // Whether the row's gene is still in the genome, so that its menu is offered.
     bool CanOpenGeneOfRow(long row) const;
     void OpenGeneOfRow(long row);
@@ -36,10 +35,12 @@ private:
     void Export(const wxString& title, const wxString& extension, const wxString& wildcard,
                 const std::string& text);
     std::size_t LiveGeneCount() const;
+    wxDataViewVirtualListModel& Model() const;
 
     Genome* genome;
     std::string genomePath;
-    wxDataViewListCtrl* table = nullptr;
-    std::vector<GeneDetailRow> rows;
+    std::shared_ptr<std::vector<GeneDetailRow>> rows = std::make_shared<std::vector<GeneDetailRow>>();
+    wxObjectDataPtr<wxDataViewModel> model;
+    wxDataViewCtrl* table = nullptr;
     std::vector<std::uint64_t> rowGenes;
 };

@@ -13,7 +13,7 @@
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
-#include "ui/controls/DarkModeListCtrl.h"
+#include "ui/controls/TextRowsListCtrl.h"
 #include "view/reports/ValidationColours.h"
 
 namespace
@@ -57,8 +57,14 @@ void ValidationResultsDialog::CreateControls()
     sizer->Add(summary, 0, wxALL | wxEXPAND, FromDIP(10));
     sizer->Add(new wxStaticLine(this), 0, wxLEFT | wxRIGHT | wxEXPAND, FromDIP(10));
 
-    issueList =
-        new DarkModeListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
+    issueList = new TextRowsListCtrl(
+        this, [this](long row, long column) { return CellText(static_cast<std::size_t>(row), column); },
+        [this](long row) -> std::optional<wxColour>
+        {
+            if (const auto colour = ValidationSeverityColour(issues[static_cast<std::size_t>(row)].severity))
+                return ToColour(*colour);
+            return std::nullopt;
+        });
     issueList->AppendColumn("Severity", wxLIST_FORMAT_LEFT, FromDIP(80));
     issueList->AppendColumn("Category", wxLIST_FORMAT_LEFT, FromDIP(150));
     issueList->AppendColumn("Description", wxLIST_FORMAT_LEFT, FromDIP(500));
@@ -83,15 +89,20 @@ void ValidationResultsDialog::CreateControls()
     sizer->Add(buttons, 0, wxALL | wxEXPAND, FromDIP(10));
     SetSizer(sizer);
 
-    for (std::size_t i = 0; i < issues.size(); ++i)
+    issueList->SetRowCount(static_cast<long>(issues.size()));
+}
+
+wxString ValidationResultsDialog::CellText(std::size_t row, long column) const
+{
+    const ValidationIssue& issue = issues[row];
+    switch (column)
     {
-        const ValidationIssue& issue = issues[i];
-        const long row = issueList->InsertItem(static_cast<long>(i), wxString());
-        issueList->SetItem(row, 0, wxString::FromUTF8(std::string(ValidationSeverityText(issue.severity))));
-        if (const auto colour = ValidationSeverityColour(issue.severity))
-            issueList->SetItemTextColour(row, ToColour(*colour));
-        issueList->SetItem(row, 1, wxString::FromUTF8(EscapeInvalidText(issue.category)));
-        issueList->SetItem(row, 2, wxString::FromUTF8(FormatValidationIssueText(issue)));
+    case 0:
+        return wxString::FromUTF8(std::string(ValidationSeverityText(issue.severity)));
+    case 1:
+        return wxString::FromUTF8(EscapeInvalidText(issue.category));
+    default:
+        return wxString::FromUTF8(FormatValidationIssueText(issue));
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
+#include <cstddef>
+
 #include <wx/dialog.h>
 
 #include "analysis/ValidationIssue.h"
 
-class DarkModeListCtrl;
+class TextRowsListCtrl;
 class MainWindow;
 class wxListEvent;
 
@@ -31,10 +33,11 @@ private:
     void OnExportReport(wxCommandEvent& event);
     void OnCloseButton(wxCommandEvent& event);
     bool HasGene(long row) const;
+    wxString CellText(std::size_t row, long column) const;
 
     const ValidationIssueList& issues;
     MainWindow* mainWindow;
-    DarkModeListCtrl* issueList = nullptr;
+    TextRowsListCtrl* issueList = nullptr;
 
     wxDECLARE_EVENT_TABLE();
 };
