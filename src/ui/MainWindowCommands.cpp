@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <wx/app.h>
 #include <wx/choicdlg.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
@@ -438,7 +439,9 @@ void MainWindow::OnToolsShowAllGeneDetails(wxCommandEvent&)
         return;
     }
     auto* window = new AllGeneDetailsWindow(this, genome.get(), filePath);
-    window->Show();
+    // A fill cancelled in its progress dialog has already closed the window.
+    if (!wxTheApp->IsScheduledForDestruction(window))
+        window->Show();
 }
 
 void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
