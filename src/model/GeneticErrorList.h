@@ -23,6 +23,9 @@ struct GeneticError
     static std::string FormatValue(const GeneticError& error, int value);
     // The range text when there is one, else "min-max".
     static std::string ValidRangeText(const GeneticError& error);
+    // The report's line for the error, without a line end: the recorded description when there
+    // is one, else a sentence composed from the field's name and values.
+    static std::string ReportLine(const GeneticError& error);
 };
 
 // The errors of one gene, in the order they were found.

@@ -21,6 +21,36 @@ Genome::Genome() : instanceNumber(nextGenomeInstanceNumber.fetch_add(1, std::mem
 
 Genome::~Genome() = default;
 
+const GeneticErrorList& Genome::GetGeneticErrors() const
+{
+    if (geneticErrorsValid)
+        return geneticErrors;
+    geneticErrors.Clear();
+    for (std::size_t p = 0; p < genes.size(); ++p)
+    {
+        const auto found = errorsByGene.find(genes[p]->GetUniqueID());
+        if (found == errorsByGene.end())
+            continue;
+        for (const GeneticError& error : found->second.errors)
+            geneticErrors.Add(p, found->second.categoryName, found->second.typeName, error);
+    }
+    geneticErrorsValid = true;
+    return geneticErrors;
+}
+
+void Genome::SetGeneticErrors(const GeneticErrorList& errors)
+{
+    errorsByGene.clear();
+    for (const auto& [position, group] : errors.GetGroups())
+    {
+        if (position < genes.size())
+            errorsByGene.insert_or_assign(genes[position]->GetUniqueID(), group);
+    }
+    // Rebuilt at once: a dialog that shows the list reads it without asking the genome again.
+    geneticErrorsValid = false;
+    GetGeneticErrors();
+}
+
 void Genome::SetGameVersion(const GameVersion* version)
 {
     if (version == gameVersion)

@@ -58,8 +58,11 @@ public:
     const ByteVector& GetTrailingBytes() const { return trailingBytes; }
     void SetUnparsedBytes(ByteVector leading, ByteVector trailing);
 
-    const GeneticErrorList& GetGeneticErrors() const { return geneticErrors; }
-    void SetGeneticErrors(GeneticErrorList errors) { geneticErrors = std::move(errors); }
+    // The errors under their genes' present positions: an error belongs to its gene, so it moves
+    // with the gene and goes when the gene is removed.
+    const GeneticErrorList& GetGeneticErrors() const;
+    // Errors by the positions of the genes as they stand now; those of no gene are dropped.
+    void SetGeneticErrors(const GeneticErrorList& errors);
 
     std::size_t GetGeneCount() const { return genes.size(); }
     // Callers keep the position below the count.
@@ -169,7 +172,8 @@ private:
     bool modified = false;
     std::unordered_map<std::uint64_t, ChangeListener> changeListeners;
     std::uint64_t nextListenerId = 1;
-    GeneticErrorList geneticErrors;
+    // Each gene's errors, by the gene's unique ID.
+    std::unordered_map<std::uint64_t, GeneticErrorGroup> errorsByGene;
     const GameVersion* gameVersion = nullptr;
     TargetGame targetGame = TargetGame::Creatures3DockingStation;
     ByteVector leadingBytes;
@@ -193,6 +197,8 @@ private:
     mutable bool typeIndexesValid = false;
     mutable std::unordered_map<std::uint64_t, Gene*> uniqueIDIndex;
     mutable bool uniqueIDIndexValid = false;
+    mutable GeneticErrorList geneticErrors;
+    mutable bool geneticErrorsValid = true;
     // Two genes of this genome carry one unique ID, so dropping one gene's entry could lose the
     // other's: removals then leave the index to be rebuilt.
     mutable bool uniqueIDsShared = false;

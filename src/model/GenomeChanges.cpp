@@ -7,6 +7,7 @@ void Genome::MarkLookupIndexesStale()
 {
     positionIndexValid = false;
     typeIndexesValid = false;
+    geneticErrorsValid = errorsByGene.empty();
 }
 
 void Genome::Renumber(std::size_t from)

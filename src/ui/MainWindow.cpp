@@ -115,8 +115,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnEditJumpToGene, this, IdEditJumpToGene);
     Bind(wxEVT_MENU, &MainWindow::OnViewTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
     Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
-    for (int id : {IdToolsAllGeneDetails, IdToolsValidate, IdToolsCheckAgainstSnippet, IdToolsGeneLibrary,
-                   IdLiveWorldMap})
+    for (int id : {IdToolsCheckAgainstSnippet, IdToolsGeneLibrary, IdLiveWorldMap})
         Bind(wxEVT_MENU, &MainWindow::OnToolNotAvailable, this, id);
     Bind(wxEVT_MENU, &MainWindow::OnViewChromosomeMap, this, IdViewChromosomeMap);
     Bind(wxEVT_MENU, &MainWindow::OnViewAllNotes, this, IdViewAllNotes);
@@ -124,6 +123,8 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnToolsOptions, this, IdToolsOptions);
     Bind(wxEVT_MENU, &MainWindow::OnToolsResetHeaders, this, IdToolsResetHeaders);
     Bind(wxEVT_MENU, &MainWindow::OnPreferencesApplied, this, wxID_APPLY);
+    Bind(wxEVT_MENU, &MainWindow::OnToolsValidateGenome, this, IdToolsValidate);
+    Bind(wxEVT_MENU, &MainWindow::OnToolsShowAllGeneDetails, this, IdToolsAllGeneDetails);
     Bind(wxEVT_MENU, &MainWindow::OnToolsMutate, this, IdToolsMutate);
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { ShowCrossoverWindow(); }, IdToolsCrossover);

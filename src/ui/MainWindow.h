@@ -299,6 +299,8 @@ private:
     void OnToolsResetHeaders(wxCommandEvent& event);
     void OnPreferencesApplied(wxCommandEvent& event);
     void OnToolNotAvailable(wxCommandEvent& event);
+    void OnToolsValidateGenome(wxCommandEvent& event);
+    void OnToolsShowAllGeneDetails(wxCommandEvent& event);
     void OnViewChromosomeMap(wxCommandEvent& event);
     // A new notes viewer on the genome each time.
     void OnViewAllNotes(wxCommandEvent& event);

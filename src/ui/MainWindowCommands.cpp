@@ -1,5 +1,6 @@
 #include <filesystem>
 
+#include <wx/app.h>
 #include <wx/choicdlg.h>
 #include <wx/filename.h>
 #include <wx/listbox.h>
@@ -9,6 +10,7 @@
 #include <wx/numdlg.h>
 #include <wx/textentry.h>
 
+#include "analysis/GenomeValidator.h"
 #include "io/CaptionFileStorage.h"
 #include "io/GenomeFile.h"
 #include "io/GenomeNotesFiles.h"
@@ -19,6 +21,7 @@
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/genes/GenusGene.h"
+#include "ui/AllGeneDetailsWindow.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/ComparisonWindow.h"
@@ -29,6 +32,7 @@
 #include "ui/MainWindowTexts.h"
 #include "ui/MenuCommandIds.h"
 #include "ui/SettingsView.h"
+#include "ui/ValidationResultsDialog.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/BaseGeneDialog.h"
 #include "ui/dialogs/BrainDialogManager.h"
@@ -450,6 +454,32 @@ void MainWindow::OnToolsResetHeaders(wxCommandEvent&)
         std::make_unique<BulkHeaderEditOperation>(genome.get(), positions, dialog.GetValues(), this), this);
 }
 
+void MainWindow::OnToolsValidateGenome(wxCommandEvent&)
+{
+    if (!genome || genome->GetGeneCount() == 0)
+    {
+        ShowMessageBox(nullptr, "No Genome", "Open a genome first.", PromptIcon::Information);
+        return;
+    }
+    const ValidationIssueList issues = ValidateGenome(ValidationContext{genome.get()});
+    ValidationResultsDialog dialog(this, issues);
+    GetPrompt().ShowModalDialog(dialog);
+}
+
+void MainWindow::OnToolsShowAllGeneDetails(wxCommandEvent&)
+{
+    if (!genome || genome->GetGeneCount() == 0)
+    {
+        ShowMessageBox(nullptr, "All Gene Details", "Open a genome that contains genes.",
+                       PromptIcon::Information);
+        return;
+    }
+    auto* window = new AllGeneDetailsWindow(this, genome.get(), GetFilePath());
+    // A fill cancelled in its progress dialog has already closed the window.
+    if (!wxTheApp->IsScheduledForDestruction(window))
+        window->Show();
+}
+
 void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
 {
     struct Tool
@@ -461,9 +491,6 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
         const char* refusal;
     };
     static const Tool tools[] = {
-        {IdToolsAllGeneDetails, "The gene details table", true, "All Gene Details",
-         "Open a genome that contains genes."},
-        {IdToolsValidate, "Genome validation", true, "No Genome", "Open a genome first."},
         {IdToolsCheckAgainstSnippet, "Comparing with a library snippet", true, "No Genome Loaded",
          "Please open a genome first to check against a snippet"},
         {IdToolsGeneLibrary, "The gene library", false, nullptr, nullptr},

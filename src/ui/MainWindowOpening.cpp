@@ -13,6 +13,7 @@
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "model/NeuronNamesRegistry.h"
+#include "ui/AllGeneDetailsWindow.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/ContainerGenomeSource.h"
@@ -495,7 +496,8 @@ void MainWindow::CloseToolWindows()
     std::vector<wxWindow*> owned;
     for (wxWindow* topLevel : wxTopLevelWindows)
     {
-        if ((dynamic_cast<NewGeneDialog*>(topLevel) || dynamic_cast<NotesViewerDialog*>(topLevel)) &&
+        if ((dynamic_cast<NewGeneDialog*>(topLevel) || dynamic_cast<NotesViewerDialog*>(topLevel) ||
+             dynamic_cast<AllGeneDetailsWindow*>(topLevel)) &&
             topLevel->GetParent() && wxGetTopLevelParent(topLevel->GetParent()) == this)
             owned.push_back(topLevel);
     }

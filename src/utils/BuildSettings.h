@@ -14,6 +14,9 @@ inline constexpr std::string_view ProgramVersion = "1.9.19";
 // must stay what those settings were stored under.
 inline constexpr std::string_view VendorName = "Brannock Project";
 
+// The product's home page, linked from the reports the program writes.
+inline constexpr std::string_view HomePageUrl = "https://example.org/brannock";
+
 // A page that offers a build for processors without AVX2.
 inline constexpr std::string_view DownloadPageUrl = "https://example.org/brannock/download";
 

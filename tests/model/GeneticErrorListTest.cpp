@@ -73,3 +73,52 @@ TEST(GeneticErrorList, a_copy_is_independent)
     EXPECT_TRUE(list.GetGroups().empty());
     EXPECT_EQ(copy.GetTotalCount(), 3);
 }
+
+TEST(GeneticErrorList, report_lines_follow_the_first_matching_rule)
+{
+    struct Case
+    {
+        const char* name;
+        int stored;
+        int read;
+        int minimum;
+        int maximum;
+        const char* rangeText;
+        const char* description;
+        const char* line;
+    };
+    const Case cases[] = {
+        {"Pigment Channel", 5, 2, 0, 2, "", "",
+         "Pigment Channel: Invalid(5) corrected to Blue (valid: 0=Red, 1=Green, 2=Blue)"},
+        {"Pigment Channel", 1, 7, 0, 2, "", "",
+         "Pigment Channel: Green corrected to 7 (valid: 0=Red, 1=Green, 2=Blue)"},
+        {"Organ Type", 7, 3, 0, 3, "", "", "Organ Type: Invalid(7) corrected to Current Reaction"},
+        {"Pose Char 2", 200, 65, 32, 90, "?!X0123", "", "Pose Char 2: 200 read as 'A' (valid: ?!X0123)"},
+        {"Organ Type", 9, 1, 0, 3, "", "Its own line", "Its own line"},
+        {"Reactant Proportion Chemical", 40, 8, 1, 32, "", "",
+         "Reactant Proportion Chemical: invalid value 40 corrected to 8 (valid range: 1-32, represents "
+         "proportion "
+         "in chemical reaction)"},
+        {"Chemical 1", 300, 44, 0, 255, "", "",
+         "Chemical 1: chemical ID 300 corrected to 44 (valid chemical IDs: 0-255)"},
+        // A lobe's ID is no chemical.
+        {"Lobe ID", 9, 1, 0, 7, "", "", "Lobe ID: invalid value 9 corrected to 1 (valid range: 0-7)"},
+        {"Intensity", 300, 44, 0, 255, "", "",
+         "Intensity: 300 corrected to 44 (valid: 0-255, where 0=minimum, 255=maximum)"},
+        {"Gain Rate", 9, 1, 0, 7, "", "", "Gain Rate: 9 corrected to 1 (biochemistry parameter, valid: 0-7)"},
+        {"Gait Number", 20, -4, -8, 15, "", "",
+         "Gait Number: invalid value 20 corrected to -4 (valid range: -8-15)"},
+    };
+    for (const Case& c : cases)
+    {
+        GeneticError error;
+        error.fieldName = c.name;
+        error.storedValue = c.stored;
+        error.readValue = c.read;
+        error.minValue = c.minimum;
+        error.maxValue = c.maximum;
+        error.rangeText = c.rangeText;
+        error.description = c.description;
+        EXPECT_EQ(GeneticError::ReportLine(error), c.line) << c.name;
+    }
+}

@@ -639,3 +639,41 @@ TEST(Genome, inserting_many_genes_checks_every_gene_before_changing_anything)
     EXPECT_EQ(g.Order(), "AB");
     EXPECT_TRUE(g.heard.empty());
 }
+
+TEST(Genome, genetic_errors_follow_their_genes_through_moves_and_removals)
+{
+    LabelledGenome labelled("ABCDE");
+    Genome& genome = labelled.genome;
+    GeneticErrorList errors;
+    GeneticError error;
+    error.fieldName = "of B";
+    errors.Add(1, "Creature", "Gait", error);
+    error.fieldName = "of D";
+    errors.Add(3, "Creature", "Gait", error);
+    // No gene at 9: dropped rather than pinned to whichever gene later stands there.
+    errors.Add(9, "Creature", "Gait", error);
+    genome.SetGeneticErrors(errors);
+    EXPECT_EQ(genome.GetGeneticErrors().GetTotalCount(), 2);
+
+    const auto positions = [&]
+    {
+        std::vector<std::pair<std::uint64_t, std::string>> found;
+        for (const auto& [position, group] : genome.GetGeneticErrors().GetGroups())
+            for (const GeneticError& e : group.errors)
+                found.emplace_back(position, e.fieldName);
+        return found;
+    };
+    ASSERT_TRUE(genome.MoveGenes({3}, 0)); // DABCE
+    EXPECT_EQ(labelled.Order(), "DABCE");
+    EXPECT_EQ(positions(), (std::vector<std::pair<std::uint64_t, std::string>>{{0, "of D"}, {2, "of B"}}));
+    EXPECT_EQ(genome.GetGeneticErrors().GetGroups().at(2).genePosition, 2u);
+
+    std::unique_ptr<Gene> removed = genome.GetGene(0)->Clone();
+    genome.RemoveGene(0); // ABCE
+    EXPECT_EQ(positions(), (std::vector<std::pair<std::uint64_t, std::string>>{{1, "of B"}}));
+    EXPECT_EQ(genome.GetGeneticErrors().GetTotalCount(), 1);
+
+    // Undoing the removal brings the gene back with its errors.
+    genome.InsertGene(std::move(removed), 4);
+    EXPECT_EQ(positions(), (std::vector<std::pair<std::uint64_t, std::string>>{{1, "of B"}, {4, "of D"}}));
+}

@@ -1,0 +1,168 @@
+// The report windows on genomes of real genes scaled to 1,000, 10,000 and 50,000: validating and
+// opening the results dialog, and filling the all gene details table (the rows alone, and the
+// window with its progress dialog and table). The fill must grow linearly with the genes; the
+// "progress_updates" counter shows that it reports between 100 and 200 steps. Needs a display: run
+// it under xvfb-run.
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+#include <wx/app.h>
+#include <wx/init.h>
+
+#include "BenchmarkMain.h"
+#include "YesPrompt.h"
+#include "analysis/GenomeValidator.h"
+#include "app/CorvessaApp.h"
+#include "io/GenomeFile.h"
+#include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "ui/AllGeneDetailsWindow.h"
+#include "ui/ValidationResultsDialog.h"
+#include "view/reports/GeneDetailsTable.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+// The lilo genome's genes repeated until the genome holds that many, each copy a gene of its own.
+// Only the first copy keeps the brain: a large genome has more chemistry, not hundreds of brains
+// (the relative update time of a brain gene is worked out against every other brain gene).
+std::unique_ptr<Genome> ScaledGenome(std::size_t genes)
+{
+    fs::path root = BRANNOCK_FIXTURES_DEFAULT;
+    if (const char* configured = std::getenv("BRANNOCK_FIXTURES"); configured && *configured)
+        root = configured;
+    Genome original;
+    GenomeReader reader;
+    auto scaled = std::make_unique<Genome>();
+    if (!LoadGenomeFile(reader, (root / "genomes" / "c3-lilo.gen").string(), original) ||
+        original.GetGeneCount() == 0)
+        return scaled;
+    scaled->SetGameVersion(original.GetGameVersion());
+    GenomeBatchUpdateScope batch(scaled.get());
+    for (bool first = true; scaled->GetGeneCount() < genes; first = false)
+    {
+        for (std::size_t p = 0; p < original.GetGeneCount() && scaled->GetGeneCount() < genes; ++p)
+        {
+            if (!first && original.GetGene(p)->GetType() == 0)
+                continue;
+            std::unique_ptr<Gene> copy = original.GetGene(p)->Clone();
+            copy->AssignFreshUniqueID();
+            scaled->AddGene(std::move(copy));
+        }
+    }
+    return scaled;
+}
+
+void ReportPerGene(benchmark::State& state, std::size_t genes)
+{
+    state.counters["genes"] = static_cast<double>(genes);
+    state.counters["per_gene"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * genes),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void RunEvents()
+{
+    wxTheApp->ProcessPendingEvents();
+    wxTheApp->Yield(true);
+}
+
+void BM_ValidateAndOpenResultsDialog(benchmark::State& state)
+{
+    const auto genome = ScaledGenome(static_cast<std::size_t>(state.range(0)));
+    if (genome->GetGeneCount() == 0)
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    for (auto _ : state)
+    {
+        const ValidationIssueList issues = ValidateGenome(ValidationContext{genome.get()});
+        auto* dialog = new ValidationResultsDialog(nullptr, issues);
+        dialog->Show();
+        dialog->Update();
+        state.PauseTiming();
+        dialog->Destroy();
+        RunEvents();
+        state.ResumeTiming();
+    }
+    ReportPerGene(state, genome->GetGeneCount());
+}
+BENCHMARK(BM_ValidateAndOpenResultsDialog)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
+
+void BM_BuildGeneDetailRows(benchmark::State& state)
+{
+    const auto genome = ScaledGenome(static_cast<std::size_t>(state.range(0)));
+    if (genome->GetGeneCount() == 0)
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    std::size_t updates = 0;
+    std::size_t rows = 0;
+    for (auto _ : state)
+    {
+        updates = 0;
+        const auto table = BuildGeneDetailTable(*genome, nullptr,
+                                                [&updates](std::size_t, const std::string&)
+                                                {
+                                                    ++updates;
+                                                    return true;
+                                                });
+        rows = table->rows.size();
+        benchmark::DoNotOptimize(table->rows.data());
+    }
+    state.counters["rows"] = static_cast<double>(rows);
+    state.counters["progress_updates"] = static_cast<double>(updates);
+    ReportPerGene(state, genome->GetGeneCount());
+}
+BENCHMARK(BM_BuildGeneDetailRows)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+
+void BM_FillAllGeneDetailsWindow(benchmark::State& state)
+{
+    const auto genome = ScaledGenome(static_cast<std::size_t>(state.range(0)));
+    if (genome->GetGeneCount() == 0)
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    for (auto _ : state)
+    {
+        auto* window = new AllGeneDetailsWindow(nullptr, genome.get(), "/bench/large.gen");
+        window->Show();
+        window->Update();
+        state.PauseTiming();
+        window->Destroy();
+        RunEvents();
+        state.ResumeTiming();
+    }
+    ReportPerGene(state, genome->GetGeneCount());
+}
+BENCHMARK(BM_FillAllGeneDetailsWindow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Keep the user's own recovery folder and settings out of it.
+    const fs::path home =
+        fs::temp_directory_path() / ("brannock-report-bench-home-" + std::to_string(::getpid()));
+    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
+    int toolkitArgc = 1;
+    wxApp::SetInstance(new CorvessaApp());
+    if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->OnInit())
+        return 1;
+    YesPrompt prompt;
+    SetPrompt(&prompt);
+    const int result = RunBenchmarks(argc, argv);
+    SetPrompt(nullptr);
+    wxTheApp->OnExit();
+    wxEntryCleanup();
+    fs::remove_all(home);
+    return result;
+}

@@ -1,0 +1,240 @@
+#include <fstream>
+#include <iterator>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/stattext.h>
+#include <wx/toplevel.h>
+
+#include "analysis/GenomeValidator.h"
+#include "analysis/ValidationReport.h"
+#include "model/Genome.h"
+#include "support/Fixtures.h"
+#include "support/MainWindowFixture.h"
+#include "support/TestGene.h"
+#include "ui/AllGeneDetailsWindow.h"
+#include "ui/GeneticErrorsDialog.h"
+#include "ui/MenuCommandIds.h"
+#include "ui/ValidationResultsDialog.h"
+#include "ui/controls/DarkModeListCtrl.h"
+#include "ui/pages/GeneEditorPanel.h"
+#include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
+#include "view/reports/GeneDetailsExport.h"
+
+namespace
+{
+
+void SendCommand(MainWindow& window, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(&window);
+    window.ProcessWindowEvent(command);
+}
+
+std::string ReadText(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+template <typename Control> std::vector<Control*> ChildrenOf(wxWindow& parent)
+{
+    std::vector<Control*> found;
+    for (wxWindow* child : parent.GetChildren())
+        if (auto* control = dynamic_cast<Control*>(child))
+            found.push_back(control);
+    return found;
+}
+
+std::vector<std::size_t> SelectedGenes(MainWindow& window)
+{
+    return dynamic_cast<GeneEditorPanel*>(window.GetPage(PanelKind::GeneEditor))->GetSelectedGeneIndices();
+}
+
+AllGeneDetailsWindow* DetailsWindow()
+{
+    for (wxWindow* topLevel : wxTopLevelWindows)
+        if (auto* window = dynamic_cast<AllGeneDetailsWindow*>(topLevel); window && !window->IsBeingDeleted())
+            return window;
+    return nullptr;
+}
+
+// The first byte of the first body of a gene of this (type, subtype) in a DNA3 image.
+std::size_t FirstBodyOf(const ByteVector& bytes, std::uint8_t type, std::uint8_t subtype)
+{
+    const std::string image(bytes.begin(), bytes.end());
+    const std::size_t marker = image.find(std::string("gene") + char(type) + char(subtype));
+    return marker == std::string::npos ? 0 : marker + 12;
+}
+
+} // namespace
+
+TEST_F(MainWindowFixture, validation_lists_the_issues_opens_their_genes_and_exports_the_report)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    Open(lilo.string());
+    Genome* genome = window->GetGenome();
+    const ValidationIssueList expected = ValidateGenome(ValidationContext{genome});
+    ASSERT_FALSE(expected.empty());
+    const std::string report = folder.File("report.txt");
+    prompt.AnswerDialog(
+        [&](wxDialog& dialog)
+        {
+            auto& results = dynamic_cast<ValidationResultsDialog&>(dialog);
+            EXPECT_EQ(dialog.GetTitle(), "Genome Validation Results");
+            const auto lists = ChildrenOf<DarkModeListCtrl>(dialog);
+            EXPECT_EQ(lists.at(0)->GetItemCount(), static_cast<int>(expected.size()));
+            EXPECT_EQ(ChildrenOf<wxStaticText>(dialog).at(0)->GetLabel(),
+                      wxString::FromUTF8(FormatValidationSummary(expected)));
+            // The pose of the gait that names pose 140 is one of them.
+            std::size_t row = 0;
+            while (row < expected.size() && !expected[row].gene)
+                ++row;
+            EXPECT_NE(row, expected.size());
+            results.OpenGeneOfRow(static_cast<long>(row));
+            EXPECT_EQ(SelectedGenes(*window), std::vector<std::size_t>{static_cast<std::size_t>(
+                                                  genome->FindGeneIndex(expected[row].gene))});
+            prompt.AnswerFile(wxString::FromUTF8(report));
+            prompt.Answer(PromptAnswer::Ok);
+            results.ExportReport();
+            return wxID_CLOSE;
+        });
+    SendCommand(*window, IdToolsValidate);
+    EXPECT_EQ(ReadText(report), FormatValidationReport(expected));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Export Complete");
+    EXPECT_EQ(prompt.messages[0].text, "Validation report exported successfully.");
+}
+
+TEST_F(MainWindowFixture, validation_results_of_an_empty_list_and_of_a_gene_no_longer_there)
+{
+    Open(Genome3("norn.gen", 2));
+    const ValidationIssueList none;
+    ValidationResultsDialog passed(window, none);
+    EXPECT_EQ(passed.FindWindow(6001), nullptr);
+    wxStaticText* summary = ChildrenOf<wxStaticText>(passed).at(0);
+    EXPECT_EQ(summary->GetLabel(), "Validation passed - no issues found.");
+    EXPECT_EQ(summary->GetForegroundColour(), wxColour(0, 128, 0));
+
+    auto gone = MakeTestGene("gone");
+    ValidationIssueList issues;
+    issues.emplace_back(1, "Zero Clock Rate", "text", gone.get());
+    issues.emplace_back(2, "Missing Genus", "text", nullptr);
+    ValidationResultsDialog results(window, issues);
+    EXPECT_NE(results.FindWindow(6001), nullptr);
+    EXPECT_EQ(ChildrenOf<wxStaticText>(results).at(0)->GetForegroundColour(), wxColour(255, 0, 0));
+    prompt.Answer(PromptAnswer::Ok);
+    results.OpenGeneOfRow(0);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Error");
+    EXPECT_EQ(prompt.messages[0].text, "Could not find the gene in the current genome.");
+    // A whole-genome issue has no gene to show or open.
+    results.OpenGeneOfRow(1);
+    results.ShowIssueDetails(1);
+    EXPECT_EQ(prompt.messages.size(), 1u);
+    // A report that cannot be written is an error, never "Export Complete".
+    prompt.AnswerFile(wxString::FromUTF8(folder.File("no/such/folder/report.txt")));
+    prompt.Answer(PromptAnswer::Ok);
+    results.ExportReport();
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].caption, "Export Error");
+}
+
+TEST_F(MainWindowFixture, genetic_errors_open_after_load_and_follow_the_target_game)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    ByteVector bytes = ReadFixtureBytes(lilo);
+    // A pigment channel past blue.
+    const std::size_t pigment = FirstBodyOf(bytes, 2, 6);
+    ASSERT_NE(pigment, 0u);
+    bytes[pigment] = 5;
+    const std::string path = folder.File("lilo-out-of-range.gen");
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    app.GetPreferences()->showMutationReportAfterLoad = true;
+    const std::string report = folder.File("errors.txt");
+    int shown = 0;
+    prompt.AnswerDialog(
+        [&](wxDialog& dialog)
+        {
+            ++shown;
+            auto& errors = dynamic_cast<GeneticErrorsDialog&>(dialog);
+            const GeneticErrorList& list = window->GetGenome()->GetGeneticErrors();
+            EXPECT_EQ(errors.BuildSummaryText(),
+                      wxString::Format("%d genetic errors for Creatures 3 / Docking Station",
+                                       list.GetTotalCount()));
+            const auto lists = ChildrenOf<DarkModeListCtrl>(dialog);
+            EXPECT_EQ(lists.at(0)->GetItemCount(), list.GetTotalCount());
+            // The last row is the error of the highest gene position.
+            errors.OpenGeneOfRow(lists.at(0)->GetItemCount() - 1);
+            EXPECT_EQ(SelectedGenes(*window), std::vector<std::size_t>{list.GetGroups().rbegin()->first});
+            errors.ChooseTargetGame(2);
+            EXPECT_EQ(window->GetGenome()->GetTargetGame(), TargetGame::CreaturesAdventures);
+            EXPECT_TRUE(errors.BuildSummaryText().EndsWith(" for Creatures Adventures"));
+            EXPECT_EQ(lists.at(0)->GetItemCount(), window->GetGenome()->GetGeneticErrors().GetTotalCount());
+            prompt.AnswerFile(wxString::FromUTF8(report));
+            prompt.Answer(PromptAnswer::Ok);
+            errors.ExportReport();
+            return wxID_CLOSE;
+        });
+    Open(path);
+    EXPECT_EQ(shown, 1);
+    const std::string text = ReadText(report);
+    EXPECT_TRUE(text.starts_with("Genetic Errors Report\n=====================\n\n"));
+    EXPECT_NE(text.find(" for Creatures Adventures\n\n"), std::string::npos);
+    EXPECT_NE(text.find("Pigment"), std::string::npos);
+}
+
+TEST_F(MainWindowFixture, genetic_errors_of_dna2_have_no_target_game)
+{
+    BRANNOCK_REQUIRE_FIXTURE(export2, "genomes/c2-export.gen");
+    Open(export2.string());
+    const GeneticErrorList& list = window->GetGenome()->GetGeneticErrors();
+    ASSERT_GT(list.GetTotalCount(), 0);
+    GeneticErrorsDialog dialog(window, list);
+    EXPECT_EQ(dialog.BuildSummaryText(),
+              wxString::Format("%d genetic errors detected during genome loading", list.GetTotalCount()));
+    // Heading, explanation and hint: no "Target game:" row.
+    EXPECT_EQ(ChildrenOf<wxStaticText>(dialog).size(), 3u);
+}
+
+TEST_F(MainWindowFixture, all_gene_details_fill_export_and_close_with_the_genome)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    Open(lilo.string());
+    SendCommand(*window, IdToolsAllGeneDetails);
+    AllGeneDetailsWindow* details = DetailsWindow();
+    ASSERT_NE(details, nullptr);
+    EXPECT_EQ(details->GetTitle(), "All Gene Details - c3-lilo.gen");
+    EXPECT_EQ(details->GetStatusBar()->GetStatusText(),
+              wxString::Format("Showing %zu genes with all fields", window->GetGenome()->GetGeneCount()));
+    const std::vector<GeneDetailRow>& rows = details->GetRows();
+    ASSERT_FALSE(rows.empty());
+    EXPECT_EQ(rows[0].position, "0");
+
+    const std::string csv = folder.File("lilo.csv");
+    prompt.AnswerFile(wxString::FromUTF8(csv));
+    prompt.Answer(PromptAnswer::Ok);
+    details->ExportCsv();
+    EXPECT_EQ(prompt.fileChoices.back().fileName, "c3-lilo_details.csv");
+    EXPECT_EQ(ReadText(csv), FormatGeneDetailsCsv(rows));
+    EXPECT_EQ(prompt.messages.back().text, "Export completed successfully");
+
+    // After its gene is deleted the first row has no menu.
+    EXPECT_TRUE(details->CanOpenGeneOfRow(0));
+    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(window, 0, false));
+    EXPECT_FALSE(details->CanOpenGeneOfRow(0));
+    // The next gene's row opens it at its new place.
+    std::size_t next = 0;
+    while (next < rows.size() && rows[next].position != "1")
+        ++next;
+    ASSERT_LT(next, rows.size());
+    details->OpenGeneOfRow(static_cast<long>(next));
+    EXPECT_EQ(SelectedGenes(*window), std::vector<std::size_t>{0});
+
+    prompt.Answer(PromptAnswer::No);
+    Open(Genome3("other.gen", 2));
+    FlushPendingWork();
+    EXPECT_EQ(DetailsWindow(), nullptr);
+}
