@@ -6,8 +6,13 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "ui/Prompt.h"
+#include "ui/dialogs/AppearanceDialog.h"
 #include "ui/dialogs/BaseGeneDialog.h"
+#include "ui/dialogs/GaitDialog.h"
 #include "ui/dialogs/GeneFieldBinding.h"
+#include "ui/dialogs/GenusDialog.h"
+#include "ui/dialogs/PigmentBleedDialog.h"
+#include "ui/dialogs/PigmentDialog.h"
 
 namespace
 {
@@ -15,7 +20,15 @@ namespace
 // Each gene dialog adds its class's row here as it lands.
 std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
 {
-    static std::map<std::string, GeneDialogBuilder, std::less<>> builders;
+    static std::map<std::string, GeneDialogBuilder, std::less<>> builders{
+        {"GaitGene", [](DialogContext c) -> BaseGeneDialog* { return new GaitDialog(std::move(c)); }},
+        {"AppearanceGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new AppearanceDialog(std::move(c)); }},
+        {"GenusGene", [](DialogContext c) -> BaseGeneDialog* { return new GenusDialog(std::move(c)); }},
+        {"PigmentGene", [](DialogContext c) -> BaseGeneDialog* { return new PigmentDialog(std::move(c)); }},
+        {"PigmentBleedGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new PigmentBleedDialog(std::move(c)); }},
+    };
     return builders;
 }
 

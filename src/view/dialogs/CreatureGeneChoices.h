@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+class GameVersion;
+
+// The lists of the creature gene dialogs, for the DNA generation of the dialog's genome
+// (1, 2 or 3). An entry's index is the byte it stands for.
+
+// "Normal gait", then "Special gait 1" up to 7 (DNA1) or 15.
+std::vector<std::string> MakeGaitNumberNames(int generation);
+// "<empty>", then the names of poses 1 to 99 (DNA1) or 255; their numbers without a version.
+std::vector<std::string> MakeGaitPoseNames(const GameVersion* version);
+
+// Varieties from 26 on (1A to FE) work only in the Ostrand Edition.
+constexpr bool IsExtendedPartId(int variety)
+{
+    return variety >= 26;
+}
+
+// A decimal text as the toolkit reads one (the whole text, leading blanks and a sign allowed),
+// clamped to 0..255; nothing when it does not read.
+std::optional<std::uint8_t> ReadClampedByteText(const std::string& text);
+// "<name> must be between 0 and 255" for the first text, of (name, text) pairs, that does not
+// read as a number from 0 to 255; nothing when every one does.
+std::optional<std::string>
+FindByteTextError(const std::vector<std::pair<std::string, std::string>>& namedTexts);
