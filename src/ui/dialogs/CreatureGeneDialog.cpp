@@ -110,6 +110,16 @@ const GeneFieldDefinition* CreatureGeneDialog::FindFieldDefinition(const std::st
     return nullptr;
 }
 
+const GeneFieldDefinition& CreatureGeneDialog::RequireFieldDefinition(const std::string& key)
+{
+    if (const GeneFieldDefinition* field = FindFieldDefinition(key))
+        return *field;
+    const std::string text =
+        "FATAL: Field '" + key + "' not found in registry for " + std::string(GetGeneType().className);
+    ShowMessageBox(nullptr, "Registry Error", wxString::FromUTF8(text), PromptIcon::Error);
+    throw MissingFieldDefinition(text);
+}
+
 void CreatureGeneDialog::BindField(const GeneFieldDefinition& field, wxWindow* control)
 {
     AddBatchControl(field.key, control);

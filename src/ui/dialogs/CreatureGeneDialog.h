@@ -54,6 +54,8 @@ protected:
 
     // The generation's definition of the field; null where it has none.
     const GeneFieldDefinition* FindFieldDefinition(const std::string& key);
+    // The definition, or "Registry Error" said and MissingFieldDefinition thrown.
+    const GeneFieldDefinition& RequireFieldDefinition(const std::string& key);
     // A control made from the field's definition, moved by LoadBoundFields and SaveBoundFields and
     // following its box in a batch's panel.
     void BindField(const GeneFieldDefinition& field, wxWindow* control);

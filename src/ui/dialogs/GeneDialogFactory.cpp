@@ -11,6 +11,7 @@
 #include "ui/dialogs/GaitDialog.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GenusDialog.h"
+#include "ui/dialogs/OrganDialog.h"
 #include "ui/dialogs/PigmentBleedDialog.h"
 #include "ui/dialogs/PigmentDialog.h"
 
@@ -26,6 +27,7 @@ std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
          [](DialogContext c) -> BaseGeneDialog* { return new AppearanceDialog(std::move(c)); }},
         {"GenusGene", [](DialogContext c) -> BaseGeneDialog* { return new GenusDialog(std::move(c)); }},
         {"PigmentGene", [](DialogContext c) -> BaseGeneDialog* { return new PigmentDialog(std::move(c)); }},
+        {"OrganGene", [](DialogContext c) -> BaseGeneDialog* { return new OrganDialog(std::move(c)); }},
         {"PigmentBleedGene",
          [](DialogContext c) -> BaseGeneDialog* { return new PigmentBleedDialog(std::move(c)); }},
     };

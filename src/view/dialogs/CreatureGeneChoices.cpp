@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
 
 #include "model/GameVersion.h"
@@ -60,4 +61,9 @@ FindByteTextError(const std::vector<std::pair<std::string, std::string>>& namedT
             return name + " must be between 0 and 255";
     }
     return std::nullopt;
+}
+
+int ByteOfFraction(float fraction)
+{
+    return static_cast<int>(std::clamp(std::lround(static_cast<double>(fraction) * 255.0), 0L, 255L));
 }

@@ -29,3 +29,6 @@ std::optional<std::uint8_t> ReadClampedByteText(const std::string& text);
 // read as a number from 0 to 255; nothing when every one does.
 std::optional<std::string>
 FindByteTextError(const std::vector<std::pair<std::string, std::string>>& namedTexts);
+
+// The byte a fraction of 255 stands for, halves away from zero, held to 0..255.
+int ByteOfFraction(float fraction);

@@ -12,6 +12,7 @@
 #include "model/genes/AppearanceGene.h"
 #include "model/genes/GaitGene.h"
 #include "model/genes/GenusGene.h"
+#include "model/genes/OrganGene.h"
 #include "model/genes/PigmentBleedGene.h"
 #include "model/genes/PigmentGene.h"
 #include "support/Fixtures.h"
@@ -24,16 +25,18 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
 #include "ui/dialogs/GenusDialog.h"
+#include "ui/dialogs/OrganDialog.h"
 #include "ui/dialogs/PigmentBleedDialog.h"
 #include "ui/dialogs/PigmentDialog.h"
 #include "undo/CommandHistory.h"
+#include "view/dialogs/CreatureGeneChoices.h"
 
 namespace
 {
 
-const GeneTypeInfo* const BuiltTypes[] = {&GetGeneTypeInfo<GaitGene>(), &GetGeneTypeInfo<AppearanceGene>(),
-                                          &GetGeneTypeInfo<GenusGene>(), &GetGeneTypeInfo<PigmentGene>(),
-                                          &GetGeneTypeInfo<PigmentBleedGene>()};
+const GeneTypeInfo* const BuiltTypes[] = {
+    &GetGeneTypeInfo<GaitGene>(),    &GetGeneTypeInfo<AppearanceGene>(),   &GetGeneTypeInfo<GenusGene>(),
+    &GetGeneTypeInfo<PigmentGene>(), &GetGeneTypeInfo<PigmentBleedGene>(), &GetGeneTypeInfo<OrganGene>()};
 
 std::vector<std::string> Entries(const wxWindow* control)
 {
@@ -42,6 +45,13 @@ std::vector<std::string> Entries(const wxWindow* control)
     for (unsigned i = 0; i < ChoiceControlUtils::GetCount(choice); ++i)
         entries.push_back(ChoiceControlUtils::GetString(choice, static_cast<int>(i)).utf8_string());
     return entries;
+}
+
+std::vector<int> OrganBytes(const OrganGene& gene)
+{
+    return {ByteOfFraction(gene.GetClockRate()), ByteOfFraction(gene.GetRepairRate()),
+            ByteOfFraction(gene.GetLifeForce()), ByteOfFraction(gene.GetInitClock()),
+            ByteOfFraction(gene.GetZeroEnergyDamage())};
 }
 
 void Click(wxWindow& dialog, int id)
@@ -384,6 +394,59 @@ TEST_F(CreatureGeneDialogs, pigment_values_outside_a_byte_keep_the_dialog_open)
     Click(*bleed, wxID_OK);
     EXPECT_EQ(GeneAt<PigmentBleedGene>(0).GetRotation(), 7);
     EXPECT_EQ(GeneAt<PigmentBleedGene>(0).GetSwap(), 255);
+}
+
+TEST_F(CreatureGeneDialogs, organ_bytes_show_as_fractions_and_a_selective_batch_writes_only_its_ticked_field)
+{
+    std::vector<std::unique_ptr<Gene>> genes;
+    for (int organ = 0; organ < 3; ++organ)
+    {
+        auto gene = std::make_unique<OrganGene>();
+        gene->SetClockRate(128 / 255.0f);
+        gene->SetRepairRate(0.0f);
+        gene->SetLifeForce(1.0f);
+        gene->SetInitClock(64 / 255.0f);
+        gene->SetZeroEnergyDamage(1 / 255.0f);
+        genes.push_back(std::move(gene));
+    }
+    OpenGenes(C3(), std::move(genes));
+    auto* dialog = OpenAt<OrganDialog>(0);
+    ASSERT_NE(dialog, nullptr);
+    const char* const texts[] = {"0.502", "0.000", "1.000", "0.251", "0.004"};
+    for (std::size_t row = 0; row < OrganDialog::RowCount; ++row)
+        EXPECT_EQ(dialog->GetRow(row).textBox->GetValue(), texts[row]);
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(OrganBytes(GeneAt<OrganGene>(0)), (std::vector<int>{128, 0, 255, 64, 1}));
+
+    std::vector<Gene*> batch = {genome->GetGene(0), genome->GetGene(1), genome->GetGene(2)};
+    dialog = dynamic_cast<OrganDialog*>(
+        OpenBatchGeneDialog(MakeBatchDialogContext(window, batch, {0, 1, 2}, true)));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetHeaderControls().nameText, nullptr);
+    EXPECT_EQ(dialog->GetRow(0).textBox->GetValue(), "0.502");
+    EXPECT_FALSE(dialog->GetRow(1).slider->IsEnabled());
+    FieldSelectionPanel* panel = nullptr;
+    for (wxWindow* child : dialog->GetChildren())
+        if (auto* found = dynamic_cast<FieldSelectionPanel*>(child))
+            panel = found;
+    ASSERT_NE(panel, nullptr);
+    wxCheckBox* box = panel->GetCheckBox("repair_rate");
+    ASSERT_NE(box, nullptr);
+    box->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, box->GetId());
+    tick.SetEventObject(box);
+    tick.SetInt(1);
+    box->GetEventHandler()->ProcessEvent(tick);
+    EXPECT_TRUE(dialog->GetRow(1).slider->IsEnabled());
+    dialog->GetRow(1).slider->SetValue(200);
+    dialog->Show();
+    RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+    wxYield();
+    SaveScreenshot(*dialog, "OrganGene-batch.png");
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(History(), "Undo Edit 3 Organ Genes");
+    for (std::size_t position = 0; position < 3; ++position)
+        EXPECT_EQ(OrganBytes(GeneAt<OrganGene>(position)), (std::vector<int>{128, 200, 255, 64, 1}));
 }
 
 } // namespace

@@ -70,4 +70,12 @@ TEST(CreatureGeneChoices, only_the_first_bad_byte_text_is_reported)
     EXPECT_EQ(FindByteTextError({{"Rotation", "0"}, {"Swap", "255"}}), std::nullopt);
 }
 
+TEST(CreatureGeneChoices, a_byte_survives_its_fraction)
+{
+    for (int byte = 0; byte <= 255; ++byte)
+        ASSERT_EQ(ByteOfFraction(static_cast<float>(byte) / 255.0f), byte);
+    EXPECT_EQ(ByteOfFraction(-0.5f), 0);
+    EXPECT_EQ(ByteOfFraction(2.0f), 255);
+}
+
 } // namespace
