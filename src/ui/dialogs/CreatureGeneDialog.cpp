@@ -33,6 +33,16 @@ void ByteChoice::Load(std::int32_t value)
     ChoiceControlUtils::SetSelection(control, selection);
 }
 
+void ByteChoice::Refill(ChoiceEntries newEntries, std::int32_t value)
+{
+    entries = std::move(newEntries);
+    wxArrayString items;
+    for (const std::string& text : entries.texts)
+        items.Add(wxString::FromUTF8(text));
+    ChoiceControlUtils::SetItems(control, items);
+    Load(value);
+}
+
 std::optional<std::uint8_t> ByteChoice::Saved() const
 {
     const std::optional<std::int32_t> value =

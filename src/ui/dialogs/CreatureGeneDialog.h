@@ -20,6 +20,8 @@ struct ByteChoice
     ByteChoice(wxWindow* parent, int id, ChoiceEntries entries);
 
     void Load(std::int32_t value);
+    // New entries, with the value selected.
+    void Refill(ChoiceEntries newEntries, std::int32_t value);
     // Nothing without a selection.
     std::optional<std::uint8_t> Saved() const;
 

@@ -8,6 +8,7 @@
 #include "ui/Prompt.h"
 #include "ui/dialogs/AppearanceDialog.h"
 #include "ui/dialogs/BaseGeneDialog.h"
+#include "ui/dialogs/FacialExpressionDialog.h"
 #include "ui/dialogs/GaitDialog.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GenusDialog.h"
@@ -25,6 +26,8 @@ std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
         {"GaitGene", [](DialogContext c) -> BaseGeneDialog* { return new GaitDialog(std::move(c)); }},
         {"AppearanceGene",
          [](DialogContext c) -> BaseGeneDialog* { return new AppearanceDialog(std::move(c)); }},
+        {"FacialExpressionGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new FacialExpressionDialog(std::move(c)); }},
         {"GenusGene", [](DialogContext c) -> BaseGeneDialog* { return new GenusDialog(std::move(c)); }},
         {"PigmentGene", [](DialogContext c) -> BaseGeneDialog* { return new PigmentDialog(std::move(c)); }},
         {"OrganGene", [](DialogContext c) -> BaseGeneDialog* { return new OrganDialog(std::move(c)); }},

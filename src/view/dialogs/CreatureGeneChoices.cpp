@@ -5,7 +5,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "model/GameTables.h"
 #include "model/GameVersion.h"
+#include "model/LocusNames.h"
+#include "model/TargetGame.h"
 #include "model/VersionNameData.h"
 
 std::vector<std::string> MakeGaitNumberNames(int generation)
@@ -66,4 +69,44 @@ FindByteTextError(const std::vector<std::pair<std::string, std::string>>& namedT
 int ByteOfFraction(float fraction)
 {
     return static_cast<int>(std::clamp(std::lround(static_cast<double>(fraction) * 255.0), 0L, 255L));
+}
+
+ChoiceEntries MakeExpressionEntries(std::int32_t targetGame, int expression)
+{
+    const std::span<const std::string_view> names = GetFacialExpressionNames(targetGame);
+    std::vector<std::string> texts(names.begin(), names.end());
+    ChoiceEntries entries = IndexEntries(texts);
+    const int count = static_cast<int>(texts.size());
+    if (expression >= count)
+    {
+        const int read = expression % count;
+        entries.texts.push_back(
+            AppendRawValueIfDifferent(texts[static_cast<std::size_t>(read)], read, expression));
+        entries.values.push_back(expression);
+    }
+    return entries;
+}
+
+ChoiceEntries MakeDriveEntries(std::int32_t targetGame, int drive)
+{
+    const std::size_t count = targetGame == 2 ? 15 : C3DriveNames.size();
+    ChoiceEntries entries;
+    entries.texts.push_back("None");
+    entries.values.push_back(255);
+    for (std::size_t index = 0; index < count; ++index)
+    {
+        entries.texts.emplace_back(C3DriveNames[index]);
+        entries.values.push_back(static_cast<std::int32_t>(index));
+    }
+    if (drive != 255 && drive >= static_cast<int>(count))
+    {
+        entries.texts.push_back("Unknown drive (" + std::to_string(drive) + ")");
+        entries.values.push_back(drive);
+    }
+    return entries;
+}
+
+int ByteOfSignedAmount(float amount)
+{
+    return static_cast<int>(std::clamp(std::lround((static_cast<double>(amount) + 1.0) * 124.0), 0L, 248L));
 }

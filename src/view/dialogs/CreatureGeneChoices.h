@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "view/dialogs/ChoiceRules.h"
+
 class GameVersion;
 
 // The lists of the creature gene dialogs, for the DNA generation of the dialog's genome
@@ -32,3 +34,12 @@ FindByteTextError(const std::vector<std::pair<std::string, std::string>>& namedT
 
 // The byte a fraction of 255 stands for, halves away from zero, held to 0..255.
 int ByteOfFraction(float fraction);
+
+// The expressions of the target game; a number past them gets an entry named by the expression
+// the game reads it as, "Sad (8)".
+ChoiceEntries MakeExpressionEntries(std::int32_t targetGame, int expression);
+// "None" for 255, then the drives 0 to 14 (Creatures Adventures, target game 2) or 19; a drive past
+// them gets the entry "Unknown drive (17)".
+ChoiceEntries MakeDriveEntries(std::int32_t targetGame, int drive);
+// The byte of a signed amount from -1 to 1 (0 to 248), halves away from zero.
+int ByteOfSignedAmount(float amount);

@@ -10,6 +10,7 @@
 #include "model/Genome.h"
 #include "model/GenomeWriter.h"
 #include "model/genes/AppearanceGene.h"
+#include "model/genes/FacialExpressionGene.h"
 #include "model/genes/GaitGene.h"
 #include "model/genes/GenusGene.h"
 #include "model/genes/OrganGene.h"
@@ -20,6 +21,7 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/dialogs/AppearanceDialog.h"
+#include "ui/dialogs/FacialExpressionDialog.h"
 #include "ui/dialogs/GaitDialog.h"
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogManager.h"
@@ -34,9 +36,13 @@
 namespace
 {
 
-const GeneTypeInfo* const BuiltTypes[] = {
-    &GetGeneTypeInfo<GaitGene>(),    &GetGeneTypeInfo<AppearanceGene>(),   &GetGeneTypeInfo<GenusGene>(),
-    &GetGeneTypeInfo<PigmentGene>(), &GetGeneTypeInfo<PigmentBleedGene>(), &GetGeneTypeInfo<OrganGene>()};
+const GeneTypeInfo* const BuiltTypes[] = {&GetGeneTypeInfo<GaitGene>(),
+                                          &GetGeneTypeInfo<AppearanceGene>(),
+                                          &GetGeneTypeInfo<GenusGene>(),
+                                          &GetGeneTypeInfo<PigmentGene>(),
+                                          &GetGeneTypeInfo<PigmentBleedGene>(),
+                                          &GetGeneTypeInfo<OrganGene>(),
+                                          &GetGeneTypeInfo<FacialExpressionGene>()};
 
 std::vector<std::string> Entries(const wxWindow* control)
 {
@@ -447,6 +453,50 @@ TEST_F(CreatureGeneDialogs, organ_bytes_show_as_fractions_and_a_selective_batch_
     EXPECT_EQ(History(), "Undo Edit 3 Organ Genes");
     for (std::size_t position = 0; position < 3; ++position)
         EXPECT_EQ(OrganBytes(GeneAt<OrganGene>(position)), (std::vector<int>{128, 200, 255, 64, 1}));
+}
+
+TEST_F(CreatureGeneDialogs, facial_expressions_and_drives_past_their_lists_are_shown_and_kept)
+{
+    auto face = std::make_unique<FacialExpressionGene>();
+    face->SetExpressionId(8);
+    face->SetDrive(0, 17);
+    face->SetDrive(1, 255);
+    face->SetDriveWeight(0, -1.0f);
+    face->SetDriveWeight(1, 0.0f);
+    face->SetDriveWeight(2, 1.0f);
+    std::vector<std::unique_ptr<Gene>> genes;
+    genes.push_back(std::move(face));
+    OpenGenes(C3(), std::move(genes));
+    genome->SetTargetGame(TargetGame::Creatures3DockingStation);
+    auto* dialog = OpenAt<FacialExpressionDialog>(0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Entries(dialog->GetExpressionChoice()).size(), 7u);
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(dialog->GetExpressionChoice()), "Sad (8)");
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(dialog->GetDriveChoice(1)), "None");
+    EXPECT_EQ(Entries(dialog->GetDriveChoice(1)).size(), 21u);
+    const char* const amounts[] = {"-1.000", "0.000", "1.000"};
+    for (std::size_t slot = 0; slot < 3; ++slot)
+        EXPECT_EQ(dialog->GetAmount(slot).textBox->GetValue(), amounts[slot]);
+    dialog->Show();
+    RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+    wxYield();
+    SaveScreenshot(*dialog, "FacialExpressionGene-dna3.png");
+    Click(*dialog, wxID_OK);
+    const auto& saved = GeneAt<FacialExpressionGene>(0);
+    EXPECT_EQ(saved.GetExpressionId(), 8);
+    EXPECT_EQ(saved.GetDrive(0), 17);
+    EXPECT_EQ(saved.GetDrive(1), 255);
+
+    genome->SetTargetGame(TargetGame::CreaturesAdventures);
+    dialog = OpenAt<FacialExpressionDialog>(0);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(dialog->GetExpressionChoice()), "Mischievous");
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(dialog->GetDriveChoice(0)), "Unknown drive (17)");
+    EXPECT_EQ(Entries(dialog->GetDriveChoice(1)).size(), 16u);
+    Choose(dialog->GetDriveChoice(1), 1);
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(GeneAt<FacialExpressionGene>(0).GetDrive(0), 17);
+    EXPECT_EQ(GeneAt<FacialExpressionGene>(0).GetDrive(1), 0);
 }
 
 } // namespace

@@ -78,4 +78,34 @@ TEST(CreatureGeneChoices, a_byte_survives_its_fraction)
     EXPECT_EQ(ByteOfFraction(2.0f), 255);
 }
 
+TEST(CreatureGeneChoices, expression_and_drive_entries_keep_a_number_past_their_list)
+{
+    const ChoiceEntries six = MakeExpressionEntries(0, 8);
+    ASSERT_EQ(six.texts.size(), 7u);
+    EXPECT_EQ(six.texts.back(), "Sad (8)");
+    EXPECT_EQ(six.values.back(), 8);
+    EXPECT_EQ(MakeExpressionEntries(1, 8).texts.size(), 12u);
+    EXPECT_EQ(MakeExpressionEntries(1, 8).texts[8], "Mischievous");
+
+    const ChoiceEntries adventures = MakeDriveEntries(2, 17);
+    ASSERT_EQ(adventures.texts.size(), 17u);
+    EXPECT_EQ(adventures.texts[0], "None");
+    EXPECT_EQ(adventures.values[0], 255);
+    EXPECT_EQ(adventures.texts[1], "PAIN");
+    EXPECT_EQ(adventures.values[1], 0);
+    EXPECT_EQ(adventures.texts.back(), "Unknown drive (17)");
+    EXPECT_EQ(adventures.values.back(), 17);
+    EXPECT_EQ(MakeDriveEntries(0, 255).texts.size(), 21u);
+
+    const struct
+    {
+        float amount;
+        int byte;
+    } amounts[] = {{-1.0f, 0}, {0.0f, 124}, {1.0f, 248}, {-2.0f, 0}, {3.0f, 248}};
+    for (const auto& c : amounts)
+        EXPECT_EQ(ByteOfSignedAmount(c.amount), c.byte) << c.amount;
+    for (int byte = 0; byte <= 248; ++byte)
+        ASSERT_EQ(ByteOfSignedAmount(static_cast<float>(byte) / 124.0f - 1.0f), byte);
+}
+
 } // namespace
