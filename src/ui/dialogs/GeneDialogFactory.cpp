@@ -6,9 +6,16 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "ui/Prompt.h"
+#include "ui/dialogs/AppearanceDialog.h"
 #include "ui/dialogs/BaseGeneDialog.h"
 #include "ui/dialogs/BrainLobeDialog.h"
+#include "ui/dialogs/FacialExpressionDialog.h"
+#include "ui/dialogs/GaitDialog.h"
 #include "ui/dialogs/GeneFieldBinding.h"
+#include "ui/dialogs/GenusDialog.h"
+#include "ui/dialogs/OrganDialog.h"
+#include "ui/dialogs/PigmentBleedDialog.h"
+#include "ui/dialogs/PigmentDialog.h"
 
 namespace
 {
@@ -19,6 +26,16 @@ std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
     static std::map<std::string, GeneDialogBuilder, std::less<>> builders{
         {"BrainLobeGene",
          [](DialogContext c) -> BaseGeneDialog* { return new BrainLobeDialog(std::move(c)); }},
+        {"GaitGene", [](DialogContext c) -> BaseGeneDialog* { return new GaitDialog(std::move(c)); }},
+        {"AppearanceGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new AppearanceDialog(std::move(c)); }},
+        {"FacialExpressionGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new FacialExpressionDialog(std::move(c)); }},
+        {"GenusGene", [](DialogContext c) -> BaseGeneDialog* { return new GenusDialog(std::move(c)); }},
+        {"PigmentGene", [](DialogContext c) -> BaseGeneDialog* { return new PigmentDialog(std::move(c)); }},
+        {"OrganGene", [](DialogContext c) -> BaseGeneDialog* { return new OrganDialog(std::move(c)); }},
+        {"PigmentBleedGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new PigmentBleedDialog(std::move(c)); }},
     };
     return builders;
 }

@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/toplevel.h>
 
 #include "model/GameVersion.h"
 #include "model/Gene.h"
@@ -109,7 +110,10 @@ void StandardGeneDialog::UnregisterOnce(bool rebuildGenesMenu)
         return;
     unregistered = true;
     PageHost* window = context.mainWindow;
-    if (!window || window->GetFrame()->IsBeingDeleted())
+    // A frame being destroyed has left the top-level windows before it deletes its dialogs, and
+    // its window part is gone by then.
+    wxWindow* frame = GetParent();
+    if (!window || !frame || !wxTopLevelWindows.Find(frame) || frame->IsBeingDeleted())
         return;
     GeneDialogManager* dialogs = window->GetGeneDialogs();
     if (!dialogs)

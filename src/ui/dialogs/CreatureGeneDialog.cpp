@@ -1,0 +1,213 @@
+#include "ui/dialogs/CreatureGeneDialog.h"
+
+#include <wx/button.h>
+#include <wx/sizer.h>
+
+#include "model/GameVersion.h"
+#include "model/Gene.h"
+#include "model/GeneTypes.h"
+#include "model/Genome.h"
+#include "ui/PageHost.h"
+#include "ui/Prompt.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/FieldSelectionPanel.h"
+#include "ui/dialogs/DialogButtonUtils.h"
+#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/GeneFieldBinding.h"
+
+ByteChoice::ByteChoice(wxWindow* parent, int id, ChoiceEntries movedEntries)
+    : entries(std::move(movedEntries))
+{
+    wxArrayString items;
+    for (const std::string& text : entries.texts)
+        items.Add(wxString::FromUTF8(text));
+    control = ChoiceControlUtils::CreateChoiceControl(parent, id, items, 0);
+}
+
+void ByteChoice::Load(std::int32_t value)
+{
+    const std::size_t before = entries.texts.size();
+    const int selection = SelectKeptValue(entries, value);
+    if (entries.texts.size() > before)
+        ChoiceControlUtils::Append(control, wxString::FromUTF8(entries.texts.back()));
+    ChoiceControlUtils::SetSelection(control, selection);
+}
+
+void ByteChoice::Refill(ChoiceEntries newEntries, std::int32_t value)
+{
+    entries = std::move(newEntries);
+    wxArrayString items;
+    for (const std::string& text : entries.texts)
+        items.Add(wxString::FromUTF8(text));
+    ChoiceControlUtils::SetItems(control, items);
+    Load(value);
+}
+
+std::optional<std::uint8_t> ByteChoice::Saved() const
+{
+    const std::optional<std::int32_t> value =
+        ValueOfSelection(entries, ChoiceControlUtils::GetSelection(control));
+    if (!value)
+        return std::nullopt;
+    return static_cast<std::uint8_t>(*value);
+}
+
+CreatureGeneDialog::CreatureGeneDialog(DialogContext context, const GeneTypeInfo& geneType,
+                                       std::string batchDescription)
+    : StandardGeneDialog(std::move(context), geneType), batchDescription(std::move(batchDescription))
+{
+    Bind(wxEVT_BUTTON, &CreatureGeneDialog::OnOK, this, wxID_OK);
+}
+
+void CreatureGeneDialog::BuildDialog()
+{
+    Build();
+    if (!context.IsBatch())
+        return;
+    if (wxWindow* notes = FindWindow(DialogButtonUtils::NotesButtonId))
+    {
+        notes->Disable();
+        notes->SetToolTip("Open a single gene to edit its notes.");
+    }
+}
+
+bool CreatureGeneDialog::IsFieldWritten(const std::string& key) const
+{
+    if (!IsSelectiveBatch())
+        return true;
+    return fieldPanel && fieldPanel->IsFieldSelected(key);
+}
+
+void CreatureGeneDialog::AddFieldSelectionPanel(wxWindow* parent, wxBoxSizer* mainSizer)
+{
+    if (!IsSelectiveBatch())
+        return;
+    const Genome* genome = GetGenome();
+    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    fieldPanel = new FieldSelectionPanel(parent, std::string(GetGeneType().className), 3, {}, {},
+                                         version ? version->GetVersionNumber() : 0);
+    mainSizer->Add(fieldPanel, 0, wxEXPAND | wxALL, FromDIP(5));
+}
+
+void CreatureGeneDialog::AddBatchControl(const std::string& key, wxWindow* control)
+{
+    if (!fieldPanel || !control)
+        return;
+    fieldPanel->AddFieldControl(key, control);
+    control->Disable();
+}
+
+wxWindow* CreatureGeneDialog::GetFieldControl(const std::string& key) const
+{
+    for (const BoundField& bound : boundFields)
+        if (bound.field.key == key)
+            return bound.control;
+    return nullptr;
+}
+
+const GeneFieldDefinition* CreatureGeneDialog::FindFieldDefinition(const std::string& key)
+{
+    if (!definitionsRead)
+    {
+        const Genome* genome = GetGenome();
+        definitions = GeneFieldRegistry::Instance().GetFieldsForGame(
+            GetGene(), genome ? genome->GetGameVersion() : nullptr);
+        definitionsRead = true;
+    }
+    for (const GeneFieldDefinition& field : definitions)
+        if (field.key == key)
+            return &field;
+    return nullptr;
+}
+
+const GeneFieldDefinition& CreatureGeneDialog::RequireFieldDefinition(const std::string& key)
+{
+    if (const GeneFieldDefinition* field = FindFieldDefinition(key))
+        return *field;
+    const std::string text =
+        "FATAL: Field '" + key + "' not found in registry for " + std::string(GetGeneType().className);
+    ShowMessageBox(nullptr, "Registry Error", wxString::FromUTF8(text), PromptIcon::Error);
+    throw MissingFieldDefinition(text);
+}
+
+void CreatureGeneDialog::BindField(const GeneFieldDefinition& field, wxWindow* control)
+{
+    AddBatchControl(field.key, control);
+    boundFields.push_back({field, control});
+}
+
+void CreatureGeneDialog::LoadBoundFields(const Gene* gene)
+{
+    for (const BoundField& bound : boundFields)
+        UpdateControlFromGene(bound.control, bound.field, gene);
+}
+
+void CreatureGeneDialog::SaveBoundFields(Gene* gene)
+{
+    for (const BoundField& bound : boundFields)
+        if (IsFieldWritten(bound.field.key))
+            SaveControlToGene(bound.control, bound.field, gene);
+}
+
+void CreatureGeneDialog::SaveToGene(Gene* copy)
+{
+    if (copy)
+    {
+        SaveFields(copy);
+        return;
+    }
+    Gene* gene = GetGene();
+    if (!gene)
+        return;
+    GeneHeaderUtils::SaveHeader(gene, header);
+    GeneHeaderUtils::SaveName(header, context);
+    SaveFields(gene);
+}
+
+void CreatureGeneDialog::Unregister()
+{
+    PageHost* window = context.mainWindow;
+    GeneDialogManager* dialogs = window ? window->GetGeneDialogs() : nullptr;
+    if (!dialogs)
+        return;
+    const Gene* gene = context.IsBatch() ? nullptr : GetGene();
+    const std::vector<std::uint64_t> keys = context.IsBatch() ? context.batchGeneKeys
+                                            : gene ? std::vector<std::uint64_t>{gene->GetUniqueID()}
+                                                   : std::vector<std::uint64_t>{context.geneKey};
+    for (const std::uint64_t key : keys)
+    {
+        if (dialogs->FindDialog(key) == this)
+            dialogs->UnregisterGene(key);
+    }
+}
+
+void CreatureGeneDialog::ShowError(const std::string& caption, const std::string& text)
+{
+    ShowMessageBox(nullptr, wxString::FromUTF8(caption), wxString::FromUTF8(text), PromptIcon::Error);
+}
+
+bool CreatureGeneDialog::AskYesNo(const std::string& caption, const std::string& text)
+{
+    PromptMessage message;
+    message.caption = wxString::FromUTF8(caption);
+    message.text = wxString::FromUTF8(text);
+    message.icon = PromptIcon::Warning;
+    message.buttons = PromptButtons::YesNo;
+    return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
+}
+
+std::string CreatureGeneDialog::GetNewGeneCaption() const
+{
+    const wxString& caption = context.pendingName.empty() ? context.geneName : context.pendingName;
+    return caption.utf8_string();
+}
+
+void CreatureGeneDialog::OnOK(wxCommandEvent&)
+{
+    PageHost* window = context.mainWindow;
+    GeneEditPlace place;
+    place.window = window;
+    place.history = window ? window->GetCommandHistory() : nullptr;
+    place.newGeneGenome = context.genome;
+    ApplyGeneEdit(*this, place, GetGeneType(), batchDescription);
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "registry/GeneFieldRegistry.h"
+#include "ui/dialogs/StandardGeneDialog.h"
+#include "view/dialogs/ChoiceRules.h"
+#include "view/dialogs/GeneEditApply.h"
+
+class FieldSelectionPanel;
+class wxControl;
+
+// A drop-down whose entries stand for bytes, keeping a loaded byte its list cannot show so that
+// an untouched save writes it back.
+struct ByteChoice
+{
+    ByteChoice() = default;
+    ByteChoice(wxWindow* parent, int id, ChoiceEntries entries);
+
+    void Load(std::int32_t value);
+    // New entries, with the value selected.
+    void Refill(ChoiceEntries newEntries, std::int32_t value);
+    // Nothing without a selection.
+    std::optional<std::uint8_t> Saved() const;
+
+    wxControl* control = nullptr;
+    ChoiceEntries entries;
+};
+
+// The creature gene dialogs' common OK: the dialog's values go into its gene, a new gene or
+// copies of the batch genes as one command of the window's history. A dialog adds its controls,
+// its load and SaveFields; one with an input check overrides CheckInput.
+class CreatureGeneDialog : public StandardGeneDialog, protected GeneEditTarget
+{
+public:
+    // The control bound to the field; null where the dialog has none.
+    wxWindow* GetFieldControl(const std::string& key) const;
+
+protected:
+    // batchDescription: "Edit %zu Gait Genes".
+    CreatureGeneDialog(DialogContext context, const GeneTypeInfo& geneType, std::string batchDescription);
+
+    // Build, then a batch's Notes button says why it does nothing.
+    void BuildDialog();
+    // The dialog's own fields into the gene; in a selective batch only the ticked ones.
+    virtual void SaveFields(Gene* gene) = 0;
+    // Not in a selective batch, or its box is ticked there.
+    bool IsFieldWritten(const std::string& key) const;
+    bool IsSelectiveBatch() const { return context.IsBatch() && context.selectedFieldsOnly; }
+    // A selective batch's field panel (else nothing), added to the sizer.
+    void AddFieldSelectionPanel(wxWindow* parent, wxBoxSizer* mainSizer);
+    // The control follows its field's box in the panel; nothing without a panel.
+    void AddBatchControl(const std::string& key, wxWindow* control);
+
+    // The generation's definition of the field; null where it has none.
+    const GeneFieldDefinition* FindFieldDefinition(const std::string& key);
+    // The definition, or "Registry Error" said and MissingFieldDefinition thrown.
+    const GeneFieldDefinition& RequireFieldDefinition(const std::string& key);
+    // A control made from the field's definition, moved by LoadBoundFields and SaveBoundFields and
+    // following its box in a batch's panel.
+    void BindField(const GeneFieldDefinition& field, wxWindow* control);
+    void LoadBoundFields(const Gene* gene);
+    void SaveBoundFields(Gene* gene);
+
+    void SaveToGene(Gene* copy) override;
+    void Unregister() override;
+    void ShowError(const std::string& caption, const std::string& text) override;
+    bool AskYesNo(const std::string& caption, const std::string& text) override;
+    void Close() override { wxWindow::Close(false); }
+    std::size_t GetBatchKeyCount() const override { return context.batchGeneKeys.size(); }
+    std::vector<Gene*> GetBatchGenes() const override { return context.GetBatchGenes(); }
+    Gene* FindExistingGene() const override { return context.IsNewGene() ? nullptr : GetGene(); }
+    bool HasNewGene() const override { return context.IsNewGene(); }
+    std::unique_ptr<Gene> TakeNewGene() override { return std::move(context.newGene); }
+    std::string GetNewGeneCaption() const override;
+    std::string GetNewGeneNotes() const override { return context.pendingNotes.value_or(std::string()); }
+    std::size_t GetInsertPosition() const override { return context.insertPosition; }
+
+private:
+    void OnOK(wxCommandEvent& event);
+
+    struct BoundField
+    {
+        GeneFieldDefinition field;
+        wxWindow* control = nullptr;
+    };
+
+    std::string batchDescription;
+    FieldSelectionPanel* fieldPanel = nullptr;
+    std::vector<GeneFieldDefinition> definitions;
+    bool definitionsRead = false;
+    std::vector<BoundField> boundFields;
+};

@@ -1,0 +1,125 @@
+#include "view/dialogs/GeneEditApply.h"
+
+#include <algorithm>
+
+#include "model/Gene.h"
+#include "model/GeneTypes.h"
+#include "model/Genome.h"
+#include "undo/CommandHistory.h"
+#include "undo/DialogTransaction.h"
+#include "undo/EditHost.h"
+#include "undo/commands/InsertGeneCommand.h"
+#include "undo/commands/ReplaceGeneCommand.h"
+#include "view/geneeditor/BatchGeneCommand.h"
+
+const char* const NoGenesLeftMessage =
+    "None of the selected genes can still be edited. No changes were applied.";
+
+namespace
+{
+
+constexpr std::size_t AtTheEnd = static_cast<std::size_t>(-1);
+
+void ApplyToBatch(GeneEditTarget& target, const GeneEditPlace& place, const GeneTypeInfo& geneType,
+                  const std::string& batchDescription)
+{
+    Genome* genome = place.window ? place.window->GetGenome() : nullptr;
+    if (!genome || !place.history)
+        return;
+    std::vector<Gene*> genes = target.GetBatchGenes();
+    if (std::any_of(genes.begin(), genes.end(), [&](const Gene* gene) { return !gene->HasTypeOf(geneType); }))
+        genes.clear();
+    if (genes.empty())
+    {
+        target.ShowError("Batch Edit Failed", NoGenesLeftMessage);
+        return;
+    }
+    const std::size_t selected = target.GetBatchKeyCount();
+    if (genes.size() < selected &&
+        !target.AskYesNo("Some Genes Invalid", FormatGenesGoneQuestion(selected - genes.size(), selected)))
+        return;
+    auto batch = MakeBatchGeneCommand(FormatBatchDescription(batchDescription, genes.size()), place.window);
+    for (const Gene* gene : genes)
+    {
+        std::unique_ptr<Gene> copy = gene->Clone();
+        target.SaveToGene(copy.get());
+        const auto position = static_cast<std::size_t>(genome->FindGeneIndex(gene));
+        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(place.window, position, std::move(copy),
+                                                               std::string(), std::string(), true,
+                                                               std::vector<GeneRuleNote>()));
+    }
+    place.history->Execute(std::move(batch));
+}
+
+void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
+{
+    target.SaveToGene(nullptr);
+    std::vector<GeneInsertItem> items(1);
+    items[0].caption = target.GetNewGeneCaption();
+    items[0].annotation = target.GetNewGeneNotes();
+    items[0].gene = target.TakeNewGene();
+    const std::size_t insertPosition = target.GetInsertPosition();
+    const std::size_t position =
+        insertPosition == AtTheEnd ? place.newGeneGenome->GetGeneCount() : insertPosition;
+    place.history->Execute(std::make_unique<InsertGeneCommand>(place.window, items, position));
+}
+
+void ApplyToExistingGene(GeneEditTarget& target, const GeneEditPlace& place)
+{
+    if (!place.history)
+        return;
+    std::unique_ptr<DialogTransaction> transaction =
+        BeginDialogTransaction(place.window, target.FindExistingGene());
+    if (!transaction)
+        return;
+    target.SaveToGene(nullptr);
+    transaction->Commit();
+    place.history->Execute(std::move(transaction));
+}
+
+} // namespace
+
+std::string FormatGenesGoneQuestion(std::size_t goneCount, std::size_t selectedCount)
+{
+    return std::to_string(goneCount) + " of " + std::to_string(selectedCount) +
+           " genes are no longer available. Apply changes to the rest?";
+}
+
+std::string FormatBatchDescription(const std::string& description, std::size_t count)
+{
+    std::string result = description;
+    const std::size_t at = result.find("%zu");
+    if (at != std::string::npos)
+        result.replace(at, 3, std::to_string(count));
+    return result;
+}
+
+void ApplyGeneEdit(GeneEditTarget& target, const GeneEditPlace& place, const GeneTypeInfo& geneType,
+                   const std::string& batchDescription)
+{
+    if (!target.CheckInput())
+        return;
+    const bool batch = target.GetBatchKeyCount() > 0;
+    if (!batch && target.HasNewGene())
+    {
+        // A new gene goes only into the genome it was made for, through the window's history.
+        const bool placeable = place.newGeneGenome && place.window && place.history &&
+                               place.window->GetGenome() == place.newGeneGenome;
+        if (!placeable)
+        {
+            target.ShowError("Error", "No genome available");
+            return;
+        }
+        target.Unregister();
+        ApplyToNewGene(target, place);
+    }
+    else
+    {
+        target.Unregister();
+        if (batch)
+            ApplyToBatch(target, place, geneType, batchDescription);
+        else
+            ApplyToExistingGene(target, place);
+    }
+    target.Close();
+}

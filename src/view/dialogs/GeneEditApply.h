@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+#include <string>
+#include <vector>
+
+class CommandHistory;
+class EditHost;
+class Gene;
+class Genome;
+struct GeneTypeInfo;
+
+// What OK asks of a gene dialog and of its context, so that an edit can be applied without a
+// window on screen.
+class GeneEditTarget
+{
+public:
+    virtual ~GeneEditTarget() = default;
+
+    // The dialog's own check of what it shows; false once it has said what is wrong.
+    virtual bool CheckInput() { return true; }
+    // Takes the dialog's keys out of its window's dialog registry.
+    virtual void Unregister() = 0;
+    // Null: the dialog's own gene, with header, name and notes; else a batch copy, into which
+    // only the fields chosen for the batch go.
+    virtual void SaveToGene(Gene* copy) = 0;
+    virtual void ShowError(const std::string& caption, const std::string& text) = 0;
+    // True only for Yes.
+    virtual bool AskYesNo(const std::string& caption, const std::string& text) = 0;
+    virtual void Close() = 0;
+
+    virtual std::size_t GetBatchKeyCount() const = 0;
+    // The batch genes still in the genome, in selection order.
+    virtual std::vector<Gene*> GetBatchGenes() const = 0;
+    // The existing gene the dialog edits; null when it left the genome or the window shows
+    // another genome.
+    virtual Gene* FindExistingGene() const = 0;
+    virtual bool HasNewGene() const = 0;
+    virtual std::unique_ptr<Gene> TakeNewGene() = 0;
+    // The new gene's caption (the typed name, else its display name) and notes, UTF-8; read
+    // after SaveToGene has staged them.
+    virtual std::string GetNewGeneCaption() const = 0;
+    virtual std::string GetNewGeneNotes() const = 0;
+    // static_cast<std::size_t>(-1): at the end.
+    virtual std::size_t GetInsertPosition() const = 0;
+};
+
+// Where an edit goes: the window (null outside one) and its history, and the genome a new gene
+// was made for.
+struct GeneEditPlace
+{
+    EditHost* window = nullptr;
+    CommandHistory* history = nullptr;
+    Genome* newGeneGenome = nullptr;
+};
+
+// Turns what the dialog shows into at most one command of the window's history and closes the
+// dialog, unless its input check fails or a new gene has no genome to go into. Without a window
+// and its history nothing is written, since nothing could undo it. batchDescription holds one
+// "%zu" for the number of genes edited.
+void ApplyGeneEdit(GeneEditTarget& target, const GeneEditPlace& place, const GeneTypeInfo& geneType,
+                   const std::string& batchDescription);
+
+// "1 of 3 genes are no longer available. Apply changes to the rest?"
+std::string FormatGenesGoneQuestion(std::size_t goneCount, std::size_t selectedCount);
+// The batch description with the count in place of its "%zu".
+std::string FormatBatchDescription(const std::string& description, std::size_t count);
+
+extern const char* const NoGenesLeftMessage;
