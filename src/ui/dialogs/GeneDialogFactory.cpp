@@ -8,6 +8,9 @@
 #include "ui/Prompt.h"
 #include "ui/dialogs/BaseGeneDialog.h"
 #include "ui/dialogs/GeneFieldBinding.h"
+#include "ui/dialogs/biochemistry/HalfLivesDialog.h"
+#include "ui/dialogs/biochemistry/InitialConcentrationDialog.h"
+#include "ui/dialogs/biochemistry/ReactionDialog.h"
 
 namespace
 {
@@ -15,7 +18,13 @@ namespace
 // Each gene dialog adds its class's row here as it lands.
 std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
 {
-    static std::map<std::string, GeneDialogBuilder, std::less<>> builders;
+    static std::map<std::string, GeneDialogBuilder, std::less<>> builders{
+        {"ReactionGene", [](DialogContext c) -> BaseGeneDialog* { return new ReactionDialog(std::move(c)); }},
+        {"HalfLivesGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new HalfLivesDialog(std::move(c)); }},
+        {"InitialConcentrationGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new InitialConcentrationDialog(std::move(c)); }},
+    };
     return builders;
 }
 
