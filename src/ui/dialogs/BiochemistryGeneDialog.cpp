@@ -28,14 +28,17 @@ void BiochemistryGeneDialog::BuildDialog()
     Bind(wxEVT_BUTTON, &BiochemistryGeneDialog::OnOK, this, wxID_OK);
 }
 
-void BiochemistryGeneDialog::AddFieldSelection(wxWindow* parent, wxBoxSizer* mainSizer, int columns)
+void BiochemistryGeneDialog::AddFieldSelection(
+    wxWindow* parent, wxBoxSizer* mainSizer, int columns,
+    const std::vector<std::pair<std::string, std::string>>& extraFields,
+    const std::vector<std::string>& onlyKeys)
 {
     if (!context.IsBatch() || !context.selectedFieldsOnly)
         return;
     const Genome* genome = GetGenome();
     const int version = genome && genome->GetGameVersion() ? genome->GetGameVersion()->GetVersionNumber() : 0;
-    fieldSelection =
-        new FieldSelectionPanel(parent, std::string(GetGeneType().className), columns, {}, {}, version);
+    fieldSelection = new FieldSelectionPanel(parent, std::string(GetGeneType().className), columns,
+                                             extraFields, onlyKeys, version);
     mainSizer->Add(fieldSelection, 0, wxEXPAND | wxALL, FromDIP(5));
 }
 

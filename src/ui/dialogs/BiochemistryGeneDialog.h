@@ -1,6 +1,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "ui/dialogs/StandardGeneDialog.h"
 
@@ -25,7 +27,10 @@ protected:
     virtual bool CheckValues() { return true; }
 
     // The field boxes of "Batch Edit Selected Fields", added to the sizer; nothing in other modes.
-    void AddFieldSelection(wxWindow* parent, wxBoxSizer* mainSizer, int columns);
+    // extraFields come first; onlyKeys, when given, are the registry fields offered.
+    void AddFieldSelection(wxWindow* parent, wxBoxSizer* mainSizer, int columns,
+                           const std::vector<std::pair<std::string, std::string>>& extraFields = {},
+                           const std::vector<std::string>& onlyKeys = {});
     // The control follows its field's box.
     void AddFieldControl(const std::string& key, wxWindow* control);
     // Whether a save writes the field: always, except for the unticked fields of a selected-fields

@@ -10,6 +10,7 @@
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/biochemistry/HalfLivesDialog.h"
 #include "ui/dialogs/biochemistry/InitialConcentrationDialog.h"
+#include "ui/dialogs/biochemistry/NeuroEmitterDialog.h"
 #include "ui/dialogs/biochemistry/ReactionDialog.h"
 
 namespace
@@ -24,6 +25,8 @@ std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
          [](DialogContext c) -> BaseGeneDialog* { return new HalfLivesDialog(std::move(c)); }},
         {"InitialConcentrationGene",
          [](DialogContext c) -> BaseGeneDialog* { return new InitialConcentrationDialog(std::move(c)); }},
+        {"NeuroEmitterGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new NeuroEmitterDialog(std::move(c)); }},
     };
     return builders;
 }

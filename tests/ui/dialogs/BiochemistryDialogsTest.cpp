@@ -9,19 +9,23 @@
 
 #include "model/GeneTypes.h"
 #include "model/GenomeWriter.h"
+#include "model/genes/BrainLobeGene.h"
 #include "model/genes/GenusGene.h"
 #include "model/genes/HalfLivesGene.h"
 #include "model/genes/InitialConcentrationGene.h"
+#include "model/genes/NeuroEmitterGene.h"
 #include "model/genes/OrganGene.h"
 #include "model/genes/ReactionGene.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
 #include "ui/dialogs/biochemistry/HalfLivesDialog.h"
 #include "ui/dialogs/biochemistry/InitialConcentrationDialog.h"
+#include "ui/dialogs/biochemistry/NeuroEmitterDialog.h"
 #include "ui/dialogs/biochemistry/ReactionDialog.h"
 #include "undo/CommandHistory.h"
 
@@ -376,6 +380,76 @@ TEST_F(BiochemistryDialogs, a_reactions_rate_is_described_for_the_organ_it_runs_
     EXPECT_EQ(opened->GetGeneCount(), 5u);
 }
 
+std::unique_ptr<BrainLobeGene> Lobe(const char* id, std::uint8_t tissue, std::uint8_t width,
+                                    std::uint8_t height)
+{
+    auto lobe = std::make_unique<BrainLobeGene>();
+    lobe->SetLobeID(id);
+    lobe->tissue = tissue;
+    lobe->width = width;
+    lobe->height = height;
+    return lobe;
+}
+
+TEST_F(BiochemistryDialogs, a_neuro_emitter_keeps_a_neuron_past_its_lobe_and_warns_of_lobes_too_big_to_reach)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(Lobe("aaaa", 0, 4, 5));
+    genome->AddGene(Lobe("bbbb", 1, 20, 15));
+    genome->AddGene(Lobe("cccc", 2, 16, 16));
+    auto emitter = std::make_unique<NeuroEmitterGene>();
+    emitter->SetLobe(0, 0);
+    emitter->SetNeuron(0, 40);
+    emitter->SetLobe(1, 255);
+    emitter->SetNeuron(1, 9);
+    emitter->SetLobe(2, 2);
+    emitter->SetNeuron(2, 5);
+    emitter->SetBioTickRate(128.0f / 255.0f);
+    emitter->SetChemical(0, 33);
+    emitter->SetAmount(0, 51.0f / 255.0f);
+    genome->AddGene(std::move(emitter));
+    OpenGenome(*genome);
+
+    auto* dialog = OpenAt<NeuroEmitterDialog>(4);
+    ASSERT_NE(dialog, nullptr);
+    wxControl* neurons = dialog->GetNeuronPicker(0);
+    ASSERT_EQ(ChoiceControlUtils::GetCount(neurons), 21u);
+    EXPECT_EQ(ChoiceControlUtils::GetSelection(neurons), 20);
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(neurons), "Neuron 40 (past the lobe's end)");
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(dialog->GetLobePicker(1)), "<NOT USED>");
+    EXPECT_EQ(ChoiceControlUtils::GetSelection(dialog->GetNeuronPicker(2)), 5);
+    EXPECT_EQ(dialog->GetWarning(), "");
+    EXPECT_EQ(dialog->GetRateRow().slider->GetValue(), 128);
+    EXPECT_EQ(dialog->GetRateDescription(),
+              "Reads its inputs about every 0.4 secs\n(2 biochemistry updates)");
+    EXPECT_EQ(GetChemicalSelection(dialog->GetChemicalPicker(0)), 33);
+    EXPECT_EQ(dialog->GetAmountRow(0).textBox->GetValue(), "0.200");
+
+    // Source 2 on the 300-neuron lobe: one warning, and its neurons end at 255.
+    ChoiceControlUtils::SetSelection(dialog->GetLobePicker(1), 2);
+    wxCommandEvent chosen(wxEVT_CHOICE, dialog->GetLobePicker(1)->GetId());
+    chosen.SetEventObject(dialog->GetLobePicker(1));
+    dialog->GetLobePicker(1)->ProcessWindowEvent(chosen);
+    EXPECT_EQ(ChoiceControlUtils::GetCount(dialog->GetNeuronPicker(1)), 256u);
+    EXPECT_EQ(dialog->GetWarning(),
+              "Warning: The following lobe has more than 256 neurons: " +
+                  ChoiceControlUtils::GetString(dialog->GetLobePicker(1), 2) +
+                  " (300 neurons). Only neurons 0-255 can be referenced due to genome format "
+                  "limitations.");
+    RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+    SaveScreenshot(*dialog, "neuro-emitter-dna3.png");
+
+    PressOK(dialog);
+    EXPECT_EQ(UndoLabel(), "Undo Edit Neuro-Emitter Gene");
+    const auto* saved = static_cast<const NeuroEmitterGene*>(opened->GetGene(4));
+    EXPECT_EQ(saved->GetNeuron(0), 40);
+    EXPECT_EQ(saved->GetLobe(1), 1);
+    EXPECT_EQ(saved->GetNeuron(1), 0);
+    EXPECT_EQ(saved->GetLobe(2), 2);
+    EXPECT_EQ(saved->GetNeuron(2), 5);
+    EXPECT_EQ(saved->GetChemical(0), 33);
+}
+
 TEST_F(BiochemistryDialogs, every_biochemistry_gene_of_the_shared_genomes_saves_back_unchanged_through_ok)
 {
     for (const char* name : {"c1-mum1.gen", "c2-export.gen", "c3-lilo.gen"})
@@ -389,7 +463,7 @@ TEST_F(BiochemistryDialogs, every_biochemistry_gene_of_the_shared_genomes_saves_
         for (std::size_t position = 0; position < opened->GetGeneCount(); ++position)
         {
             const Gene* gene = opened->GetGene(position);
-            if (gene->GetType() != 1 || gene->GetSubtype() < 2 || gene->GetSubtype() > 4)
+            if (gene->GetType() != 1 || gene->GetSubtype() < 2)
                 continue;
             BaseGeneDialog* dialog =
                 OpenOrRaiseGeneDialog(window, opened->GetGene(position), opened, position);

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <map>
 #include <memory>
 
 #include "model/GameVersionRegistry.h"
@@ -9,6 +10,7 @@
 #include "model/genes/OrganGene.h"
 #include "model/genes/ReactionGene.h"
 #include "view/dialogs/BiochemistryValues.h"
+#include "view/dialogs/NeuroEmitterSources.h"
 
 TEST(BiochemistrySliders, fractions_round_half_away_from_zero_within_the_byte)
 {
@@ -119,4 +121,57 @@ TEST(ReactionRates, a_new_gene_runs_in_the_organ_above_its_insert_position)
     EXPECT_DOUBLE_EQ(ClockRateForNewGene(&genome, 2), 64.0 / 255.0);
     EXPECT_DOUBLE_EQ(ClockRateForNewGene(&genome, static_cast<std::size_t>(-1)), 64.0 / 255.0);
     EXPECT_DOUBLE_EQ(ClockRateForNewGene(nullptr, 0), 128.0 / 255.0);
+}
+
+TEST(NeuroEmitterSourcesTest, lobes_map_to_picker_entries_with_not_used_first)
+{
+    std::vector<std::string> names;
+    for (int lobe = 0; lobe < 255; ++lobe)
+        names.push_back("Tissue " + std::to_string(lobe));
+    const auto entries = BuildLobePickerEntries(names);
+    ASSERT_EQ(entries.size(), 255u);
+    EXPECT_EQ(entries[0], "<NOT USED>");
+    EXPECT_EQ(entries[254], "Tissue 253");
+    EXPECT_EQ(LobeToPickerIndex(255), 0);
+    EXPECT_EQ(LobeToPickerIndex(7), 8);
+    EXPECT_EQ(PickerIndexToLobe(0), 255);
+    EXPECT_EQ(PickerIndexToLobe(8), 7);
+    EXPECT_EQ(BuildNeuronPickerEntries(0, {"Neuron 0"}), std::vector<std::string>{"<NOT USED>"});
+    EXPECT_EQ(BuildNeuronPickerEntries(3, {}), std::vector<std::string>{"<NOT USED>"});
+    EXPECT_EQ(BuildNeuronPickerEntries(3, std::vector<std::string>(300, "n")).size(), 256u);
+}
+
+TEST(NeuroEmitterSourcesTest, a_neuron_past_the_lobes_end_is_kept_while_the_source_is_untouched)
+{
+    const StoredNeuronChoice past = ChooseStoredNeuron(2, 40, 20);
+    EXPECT_EQ(past.index, 20);
+    EXPECT_EQ(past.appendedEntry, "Neuron 40 (past the lobe's end)");
+    EXPECT_EQ(NeuronToSave(past.index, 40, 20), 40);
+    // The lobe chosen again: its neurons from entry 0.
+    EXPECT_EQ(NeuronToSave(-1, 40, 0), 0);
+    EXPECT_EQ(NeuronToSave(past.index, 40, 3), 3);
+
+    const StoredNeuronChoice inside = ChooseStoredNeuron(2, 5, 20);
+    EXPECT_EQ(inside.index, 5);
+    EXPECT_FALSE(inside.appendedEntry);
+    // A source not used keeps its neuron byte.
+    const StoredNeuronChoice unused = ChooseStoredNeuron(0, 9, 1);
+    EXPECT_EQ(unused.index, 0);
+    EXPECT_EQ(NeuronToSave(unused.index, 9, 0), 9);
+    EXPECT_EQ(ChooseStoredNeuron(0, 9, 0).appendedEntry, "<NOT USED>");
+}
+
+TEST(NeuroEmitterSourcesTest, only_lobes_past_256_neurons_are_warned_of_once_each_in_lobe_order)
+{
+    const std::map<int, int> counts = {{0, 300}, {1, 256}, {4, 1000}};
+    const auto count = [&](int lobe) { return counts.contains(lobe) ? counts.at(lobe) : 10; };
+    const auto name = [](int entry) { return "Lobe " + std::to_string(entry - 1); };
+    EXPECT_EQ(
+        BuildNeuronCountWarning({1, 0, 1}, count, name),
+        "Warning: The following lobe has more than 256 neurons: Lobe 0 (300 neurons). Only neurons 0-255 "
+        "can be referenced due to genome format limitations.");
+    EXPECT_EQ(BuildNeuronCountWarning({5, 2, 1}, count, name),
+              "Warning: The following lobes have more than 256 neurons: Lobe 0 (300 neurons), Lobe 4 (1000 "
+              "neurons). Only neurons 0-255 can be referenced due to genome format limitations.");
+    EXPECT_EQ(BuildNeuronCountWarning({2, 0, 3}, count, name), "");
 }
