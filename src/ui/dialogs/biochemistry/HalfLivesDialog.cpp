@@ -51,7 +51,7 @@ void HalfLivesDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
     const wxString label = EnsureTrailingColon(GetFieldLabel("HalfLivesGene", "half_life"));
     box->Add(SliderControlUtils::CreateSliderWithTextBox(
                  group, label, HalfLifeSliderId, HalfLifeTextId, 0, 255, 255, halfLifeRow,
-                 SliderFormat::Integer, FromDIP(wxSize(280, -1)), FromDIP(wxSize(50, -1)), FromDIP(70),
+                 SliderFormat::Integer, FromDIP(wxSize(280, -1)), wxSize(60, -1), 70,
                  SliderControlUtils::LabelPosition::Top, wxSL_HORIZONTAL | wxSL_INVERSE),
              0, wxEXPAND | wxALL, border);
 

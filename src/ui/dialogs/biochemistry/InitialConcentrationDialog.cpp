@@ -69,8 +69,7 @@ void InitialConcentrationDialog::CreateControls(wxWindow* parent, wxBoxSizer* ma
     box->Add(SliderControlUtils::CreateSliderWithTextBox(
                  box->GetStaticBox(), label, AmountSliderId, AmountTextId, 0, 255,
                  FractionToSliderPosition(concentration->GetAmount()), amountRow,
-                 SliderFormat::UnsignedByteFloat, FromDIP(wxSize(300, -1)), FromDIP(wxSize(70, -1)),
-                 FromDIP(100)),
+                 SliderFormat::UnsignedByteFloat, FromDIP(wxSize(300, -1)), wxSize(60, -1), 100),
              0, wxEXPAND | wxALL, border);
     GeneValueTooltips::SetFromField({amountRow.slider, amountRow.textBox}, gene, "amount");
     mainSizer->Add(box, 1, wxEXPAND | wxALL, border);

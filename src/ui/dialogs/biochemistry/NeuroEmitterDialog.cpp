@@ -149,7 +149,7 @@ void NeuroEmitterDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
         block->Add(SliderControlUtils::CreateSliderWithTextBox(
                        chemicalsParent, amountLabel, static_cast<int>(1002 + n), static_cast<int>(1008 + n),
                        0, 255, 0, amountRows[n], SliderFormat::UnsignedByteFloat, FromDIP(wxSize(140, -1)),
-                       FromDIP(wxSize(50, -1)), FromDIP(70)),
+                       wxSize(60, -1), 70),
                    0, wxEXPAND);
         chemicalsBox->Add(block, 0, wxEXPAND | wxALL, border);
         GeneValueTooltips::SetFromField({chemicals[n]}, gene, Numbered("chemical", n));
@@ -164,7 +164,7 @@ void NeuroEmitterDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
     rateBox->Add(SliderControlUtils::CreateSliderWithTextBox(
                      rateParent, EnsureTrailingColon(GetFieldLabel("NeuroEmitterGene", "bio_tick_rate")),
                      RateSliderId, RateTextId, 0, 255, 128, rateRow, SliderFormat::UnsignedByteFloat,
-                     FromDIP(wxSize(140, -1)), FromDIP(wxSize(50, -1)), FromDIP(70)),
+                     FromDIP(wxSize(140, -1)), wxSize(60, -1), 70),
                  0, wxEXPAND | wxALL, FromDIP(10));
     rateDescription = new wxStaticText(rateParent, wxID_ANY, "", wxDefaultPosition, wxDefaultSize,
                                        wxALIGN_CENTRE_HORIZONTAL);

@@ -96,7 +96,7 @@ void ReactionDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
     rate->Add(SliderControlUtils::CreateSliderWithTextBox(
                   rateBox, EnsureTrailingColon(GetFieldLabel("ReactionGene", "rate")), RateSliderId,
                   RateTextId, 0, 255, 32, rateRow, SliderFormat::Integer, FromDIP(wxSize(280, -1)),
-                  wxSize(60, -1), FromDIP(70), SliderControlUtils::LabelPosition::Left,
+                  wxSize(60, -1), 70, SliderControlUtils::LabelPosition::Left,
                   wxSL_HORIZONTAL | wxSL_INVERSE),
               0, wxEXPAND | wxALL, border);
     const int generation = GetGeneration();
