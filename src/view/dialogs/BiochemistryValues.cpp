@@ -1,6 +1,7 @@
 #include "view/dialogs/BiochemistryValues.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstdlib>

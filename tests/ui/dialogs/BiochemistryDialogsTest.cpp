@@ -450,37 +450,41 @@ TEST_F(BiochemistryDialogs, a_neuro_emitter_keeps_a_neuron_past_its_lobe_and_war
     EXPECT_EQ(saved->GetChemical(0), 33);
 }
 
-TEST_F(BiochemistryDialogs, every_biochemistry_gene_of_the_shared_genomes_saves_back_unchanged_through_ok)
+// One genome a test, so that each stays within the time a test may take.
+class SharedGenomeRoundTrip : public BiochemistryDialogs, public testing::WithParamInterface<const char*>
 {
-    for (const char* name : {"c1-mum1.gen", "c2-export.gen", "c3-lilo.gen"})
+};
+
+TEST_P(SharedGenomeRoundTrip, every_biochemistry_gene_saves_back_unchanged_through_ok)
+{
+    const std::string name = GetParam();
+    if (!FindFixture("genomes/" + name))
+        GTEST_SKIP() << "fixture " << name << " not found";
+    OpenFixture(name);
+    GenomeWriter writer(opened->GetGameVersion());
+    const ByteVector before = writer.Serialize(*opened);
+    bool shot = false;
+    for (std::size_t position = 0; position < opened->GetGeneCount(); ++position)
     {
-        if (!FindFixture(std::string("genomes/") + name))
-            GTEST_SKIP() << "fixture " << name << " not found";
-        OpenFixture(name);
-        GenomeWriter writer(opened->GetGameVersion());
-        const ByteVector before = writer.Serialize(*opened);
-        bool shot = false;
-        for (std::size_t position = 0; position < opened->GetGeneCount(); ++position)
+        const Gene* gene = opened->GetGene(position);
+        if (gene->GetType() != 1 || gene->GetSubtype() < 2)
+            continue;
+        BaseGeneDialog* dialog = OpenOrRaiseGeneDialog(window, opened->GetGene(position), opened, position);
+        ASSERT_NE(dialog, nullptr) << name << " " << position;
+        if (!shot && gene->GetSubtype() == 2)
         {
-            const Gene* gene = opened->GetGene(position);
-            if (gene->GetType() != 1 || gene->GetSubtype() < 2)
-                continue;
-            BaseGeneDialog* dialog =
-                OpenOrRaiseGeneDialog(window, opened->GetGene(position), opened, position);
-            ASSERT_NE(dialog, nullptr) << name << " " << position;
-            if (!shot && gene->GetSubtype() == 2)
-            {
-                RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
-                SaveScreenshot(*dialog, std::string("reaction-") + name + ".png");
-                shot = true;
-            }
-            PressOK(dialog);
+            RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+            SaveScreenshot(*dialog, "reaction-" + name + ".png");
+            shot = true;
         }
-        ASSERT_TRUE(window->GetCommandHistory()->CanUndo());
-        EXPECT_EQ(writer.Serialize(*opened), before) << name;
-        RunEventsUntil([] { return !AnyLiveGeneDialog(); });
-        opened->SetModified(false);
+        PressOK(dialog);
     }
+    ASSERT_TRUE(window->GetCommandHistory()->CanUndo());
+    EXPECT_EQ(writer.Serialize(*opened), before) << name;
+    opened->SetModified(false);
 }
+
+INSTANTIATE_TEST_SUITE_P(SharedGenomes, SharedGenomeRoundTrip,
+                         testing::Values("c1-mum1.gen", "c2-export.gen", "c3-lilo.gen"));
 
 } // namespace
