@@ -59,6 +59,7 @@ TEST_F(GeneDialogApply, a_batch_with_deleted_genes_asks_and_edits_the_rest_as_on
     window.genome->RemoveGene(3);
     window.genome->RemoveGene(1);
     const std::vector<Gene*> left = {batch[0], batch[2], batch[4]};
+    const std::uint64_t thirdKey = batch[2]->GetUniqueID();
 
     EXPECT_EQ(ApplyBatch(left, 5, false), BatchEditOutcome::Declined);
     EXPECT_FALSE(history.CanUndo());
@@ -70,7 +71,7 @@ TEST_F(GeneDialogApply, a_batch_with_deleted_genes_asks_and_edits_the_rest_as_on
     EXPECT_EQ(history.GetUndoLabel(), "Undo Edit 3 Initial Concentration Genes");
     for (std::size_t position = 0; position < 3; ++position)
         EXPECT_EQ(At(position)->GetChemical(), 99);
-    EXPECT_EQ(At(1)->GetUniqueID(), batch[2]->GetUniqueID());
+    EXPECT_EQ(At(1)->GetUniqueID(), thirdKey);
 
     history.Undo();
     EXPECT_EQ(At(0)->GetChemical(), 10);
@@ -83,7 +84,7 @@ TEST_F(GeneDialogApply, a_batch_with_nothing_left_or_a_gene_of_another_class_app
 {
     EXPECT_EQ(ApplyBatch({}, 5, true), BatchEditOutcome::NoGenesLeft);
     window.genome->AddGene(std::make_unique<GenusGene>());
-    EXPECT_EQ(ApplyBatch({At(0), At(5)}, 2, true), BatchEditOutcome::NoGenesLeft);
+    EXPECT_EQ(ApplyBatch({At(0), window.genome->GetGene(5)}, 2, true), BatchEditOutcome::NoGenesLeft);
     EXPECT_TRUE(questions.empty());
     EXPECT_FALSE(history.CanUndo());
     EXPECT_EQ(std::string(BatchEditFailedMessage),
