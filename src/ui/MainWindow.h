@@ -166,6 +166,8 @@ public:
     CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }
     GeneDialogManager* GetGeneDialogs() const override { return geneDialogManager.get(); }
     BrainDialogManager* GetBrainDialogs() const override { return brainDialogManager.get(); }
+    // The name lists the gene dialogs share; null before a genome is open.
+    DialogCacheManager* GetDialogCache() const { return dialogCacheManager.get(); }
     wxNotebook* GetNotebook() const { return notebook; }
     // The page of that kind, whether or not it is in the notebook now.
     wxWindow* GetPage(PanelKind kind) const override;

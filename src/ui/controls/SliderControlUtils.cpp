@@ -1,5 +1,6 @@
 #include "ui/controls/SliderControlUtils.h"
 
+#include <algorithm>
 #include <memory>
 
 #include <wx/sizer.h>
@@ -87,7 +88,9 @@ wxBoxSizer* CreateSliderWithTextBox(wxWindow* parent, const wxString& label, int
         if (!label.empty())
         {
             auto* text = new wxStaticText(parent, wxID_ANY, label);
-            text->SetMinSize(wxSize(Scaled(parent, labelWidth), -1));
+            // A label longer than the column keeps its whole text.
+            text->SetMinSize(
+                wxSize(std::max(Scaled(parent, labelWidth), text->GetBestSize().GetWidth()), -1));
             controls->Add(text, 0, wxALIGN_CENTER_VERTICAL | wxALL, border);
         }
     }

@@ -16,6 +16,10 @@
 #include "ui/dialogs/OrganDialog.h"
 #include "ui/dialogs/PigmentBleedDialog.h"
 #include "ui/dialogs/PigmentDialog.h"
+#include "ui/dialogs/biochemistry/HalfLivesDialog.h"
+#include "ui/dialogs/biochemistry/InitialConcentrationDialog.h"
+#include "ui/dialogs/biochemistry/NeuroEmitterDialog.h"
+#include "ui/dialogs/biochemistry/ReactionDialog.h"
 
 namespace
 {
@@ -36,6 +40,13 @@ std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
         {"OrganGene", [](DialogContext c) -> BaseGeneDialog* { return new OrganDialog(std::move(c)); }},
         {"PigmentBleedGene",
          [](DialogContext c) -> BaseGeneDialog* { return new PigmentBleedDialog(std::move(c)); }},
+        {"ReactionGene", [](DialogContext c) -> BaseGeneDialog* { return new ReactionDialog(std::move(c)); }},
+        {"HalfLivesGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new HalfLivesDialog(std::move(c)); }},
+        {"InitialConcentrationGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new InitialConcentrationDialog(std::move(c)); }},
+        {"NeuroEmitterGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new NeuroEmitterDialog(std::move(c)); }},
     };
     return builders;
 }

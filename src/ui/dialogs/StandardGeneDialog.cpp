@@ -130,6 +130,23 @@ void StandardGeneDialog::UnregisterOnce(bool rebuildGenesMenu)
         window->RebuildGenesMenu();
 }
 
+void StandardGeneDialog::RegisterAgain()
+{
+    GeneDialogManager* dialogs = context.mainWindow ? context.mainWindow->GetGeneDialogs() : nullptr;
+    if (!dialogs)
+        return;
+    unregistered = false;
+    if (context.IsBatch())
+    {
+        for (const Gene* gene : context.GetBatchGenes())
+            dialogs->RegisterDialog(gene, this);
+    }
+    else
+    {
+        dialogs->RegisterKey(dialogGeneKey, this);
+    }
+}
+
 void StandardGeneDialog::OnClose(wxCloseEvent&)
 {
     UnregisterOnce(true);

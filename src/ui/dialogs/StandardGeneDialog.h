@@ -51,6 +51,10 @@ protected:
     wxString GetTypeWord() const;
     // The header box from the gene (LoadHeader, then LoadName).
     void LoadHeaderBox(const Gene* gene);
+    // OK takes the dialog's keys out of the manager before its edit goes in, so that the change
+    // does not reload the dialog; an edit that failed puts them back.
+    void UnregisterBeforeApply() { UnregisterOnce(false); }
+    void RegisterAgain();
 
     DialogContext context;
     GeneHeaderUtils::GeneHeaderControls header;

@@ -1,0 +1,490 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include <wx/checkbox.h>
+#include <wx/listbox.h>
+#include <wx/slider.h>
+#include <wx/textctrl.h>
+
+#include "model/GeneTypes.h"
+#include "model/GenomeWriter.h"
+#include "model/genes/BrainLobeGene.h"
+#include "model/genes/GenusGene.h"
+#include "model/genes/HalfLivesGene.h"
+#include "model/genes/InitialConcentrationGene.h"
+#include "model/genes/NeuroEmitterGene.h"
+#include "model/genes/OrganGene.h"
+#include "model/genes/ReactionGene.h"
+#include "support/Fixtures.h"
+#include "support/MainWindowFixture.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/FastVirtualComboBox.h"
+#include "ui/dialogs/GeneDialogFactory.h"
+#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/GeneDialogOpening.h"
+#include "ui/dialogs/biochemistry/HalfLivesDialog.h"
+#include "ui/dialogs/biochemistry/InitialConcentrationDialog.h"
+#include "ui/dialogs/biochemistry/NeuroEmitterDialog.h"
+#include "ui/dialogs/biochemistry/ReactionDialog.h"
+#include "undo/CommandHistory.h"
+
+namespace
+{
+
+bool AnyLiveGeneDialog()
+{
+    for (wxWindow* window : wxTopLevelWindows)
+        if (dynamic_cast<StandardGeneDialog*>(window) && IsLiveTopLevelWindow(window))
+            return true;
+    return false;
+}
+
+void PressOK(wxWindow* dialog)
+{
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    ok.SetEventObject(dialog);
+    dialog->ProcessWindowEvent(ok);
+}
+
+class BiochemistryDialogs : public MainWindowFixture
+{
+protected:
+    // The genome is written to a file and opened in the window, as a user's file would be.
+    void OpenGenome(const ::Genome& genome)
+    {
+        const std::string path = folder.File("genome" + std::to_string(++files) + ".gen");
+        WriteGenomeFile(path, genome);
+        Open(path);
+        opened = window->GetGenome();
+    }
+
+    void OpenFixture(const std::string& name)
+    {
+        const auto found = FindFixture("genomes/" + name);
+        ASSERT_TRUE(found);
+        const ByteVector bytes = ReadFixtureBytes(*found);
+        const std::string path = folder.File(name);
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        Open(path);
+        opened = window->GetGenome();
+    }
+
+    template <typename Dialog> Dialog* OpenAt(std::size_t position)
+    {
+        return dynamic_cast<Dialog*>(
+            OpenOrRaiseGeneDialog(window, opened->GetGene(position), opened, position));
+    }
+
+    std::string UndoLabel() { return window->GetCommandHistory()->GetUndoLabel(); }
+
+    void TearDown() override
+    {
+        window->GetGeneDialogs()->CloseAll();
+        RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+    }
+
+    ::Genome* opened = nullptr;
+    int files = 0;
+};
+
+std::unique_ptr<::Genome> GenomeOf(const GameVersion* version)
+{
+    auto genome = std::make_unique<::Genome>();
+    genome->SetGameVersion(version);
+    genome->AddGene(std::make_unique<GenusGene>());
+    return genome;
+}
+
+std::unique_ptr<InitialConcentrationGene> Concentration(std::uint8_t chemical, float amount)
+{
+    auto gene = std::make_unique<InitialConcentrationGene>();
+    gene->SetChemical(chemical);
+    gene->SetAmount(amount);
+    return gene;
+}
+
+TEST_F(BiochemistryDialogs, an_initial_concentration_shows_its_amount_as_a_byte_and_ok_records_one_edit)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(Concentration(7, 0.0f));
+    genome->AddGene(Concentration(255, 0.0f));
+    OpenGenome(*genome);
+    // Amounts a file cannot hold, as a script or an older edit may leave them.
+    static_cast<InitialConcentrationGene*>(opened->GetGene(1))->SetAmount(0.5f);
+    static_cast<InitialConcentrationGene*>(opened->GetGene(2))->SetAmount(1.5f);
+
+    auto* dialog = OpenAt<InitialConcentrationDialog>(1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetAmountRow().slider->GetValue(), 128);
+    EXPECT_EQ(dialog->GetAmountRow().textBox->GetValue(), "0.502");
+    EXPECT_EQ(GetChemicalSelection(dialog->GetChemicalPicker()), 7);
+    RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+    SaveScreenshot(*dialog, "initial-concentration-dna3.png");
+    PressOK(dialog);
+    EXPECT_EQ(UndoLabel(), "Undo Edit Initial Concentration Gene");
+    EXPECT_EQ(static_cast<InitialConcentrationGene*>(opened->GetGene(1))->GetAmount(), 128.0f / 255.0f);
+    EXPECT_EQ(static_cast<InitialConcentrationGene*>(opened->GetGene(1))->GetChemical(), 7);
+    RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+
+    auto* high = OpenAt<InitialConcentrationDialog>(2);
+    ASSERT_NE(high, nullptr);
+    EXPECT_EQ(high->GetAmountRow().slider->GetValue(), 255);
+    EXPECT_EQ(high->GetAmountRow().textBox->GetValue(), "1.000");
+    EXPECT_EQ(GetChemicalSelection(high->GetChemicalPicker()), 255);
+
+    // Moving the slider and pressing Cancel writes nothing.
+    high->GetAmountRow().slider->SetValue(3);
+    wxCommandEvent cancel(wxEVT_BUTTON, wxID_CANCEL);
+    high->ProcessWindowEvent(cancel);
+    EXPECT_EQ(static_cast<InitialConcentrationGene*>(opened->GetGene(2))->GetAmount(), 1.5f);
+}
+
+TEST_F(BiochemistryDialogs, a_batch_with_deleted_genes_asks_first_and_edits_the_rest_in_one_undo_step)
+{
+    auto genome = GenomeOf(C3());
+    for (std::uint8_t i = 0; i < 5; ++i)
+        genome->AddGene(Concentration(static_cast<std::uint8_t>(20 + i), 0.0f));
+    OpenGenome(*genome);
+    std::vector<Gene*> genes;
+    std::vector<std::size_t> positions;
+    for (std::size_t position = 1; position <= 5; ++position)
+    {
+        genes.push_back(opened->GetGene(position));
+        positions.push_back(position);
+    }
+    auto* dialog = dynamic_cast<InitialConcentrationDialog*>(
+        OpenBatchGeneDialog(MakeBatchDialogContext(window, genes, positions, false)));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(GetChemicalSelection(dialog->GetChemicalPicker()), 20);
+    EXPECT_FALSE(dialog->FindWindow(2000)->IsEnabled());
+    RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+    SaveScreenshot(*dialog, "initial-concentration-batch.png");
+    opened->RemoveGene(4);
+    opened->RemoveGene(2);
+
+    dialog->GetAmountRow().slider->SetValue(51);
+    prompt.Answer(PromptAnswer::Yes);
+    PressOK(dialog);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Some Genes Invalid");
+    EXPECT_EQ(prompt.messages[0].text, "2 of 5 genes are no longer available. Apply changes to the rest?");
+    EXPECT_EQ(UndoLabel(), "Undo Edit 3 Initial Concentration Genes");
+    for (std::size_t position = 1; position <= 3; ++position)
+    {
+        const auto* gene = static_cast<InitialConcentrationGene*>(opened->GetGene(position));
+        EXPECT_EQ(gene->GetAmount(), 51.0f / 255.0f);
+        EXPECT_EQ(gene->GetChemical(), 20);
+    }
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(static_cast<InitialConcentrationGene*>(opened->GetGene(3))->GetAmount(), 0.0f);
+    EXPECT_EQ(static_cast<InitialConcentrationGene*>(opened->GetGene(3))->GetChemical(), 24);
+    EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+    RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+
+    // All gone: nothing applied.
+    genes = {opened->GetGene(1), opened->GetGene(2)};
+    auto* second = OpenBatchGeneDialog(MakeBatchDialogContext(window, genes, {1, 2}, false));
+    ASSERT_NE(second, nullptr);
+    opened->RemoveGene(2);
+    opened->RemoveGene(1);
+    prompt.PressReturn();
+    PressOK(second);
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].caption, "Batch Edit Failed");
+    EXPECT_EQ(prompt.messages[1].text,
+              "None of the selected genes can still be edited. No changes were applied.");
+    EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+}
+
+TEST_F(BiochemistryDialogs, a_selected_fields_batch_writes_only_the_ticked_field)
+{
+    auto genome = GenomeOf(C2());
+    genome->AddGene(Concentration(3, 0.25f));
+    genome->AddGene(Concentration(4, 0.75f));
+    OpenGenome(*genome);
+    std::vector<Gene*> genes = {opened->GetGene(1), opened->GetGene(2)};
+    auto* dialog = dynamic_cast<InitialConcentrationDialog*>(
+        OpenBatchGeneDialog(MakeBatchDialogContext(window, genes, {1, 2}, true)));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->GetChemicalPicker()->IsEnabled());
+    EXPECT_FALSE(dialog->GetAmountRow().slider->IsEnabled());
+    auto* box = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("Chemical", dialog));
+    ASSERT_NE(box, nullptr);
+    box->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, box->GetId());
+    tick.SetEventObject(box);
+    tick.SetInt(1);
+    box->ProcessWindowEvent(tick);
+    EXPECT_TRUE(dialog->GetChemicalPicker()->IsEnabled());
+    SetChemicalSelection(dialog->GetChemicalPicker(), 9);
+    dialog->GetAmountRow().slider->SetValue(0);
+    PressOK(dialog);
+    EXPECT_EQ(static_cast<InitialConcentrationGene*>(opened->GetGene(2))->GetChemical(), 9);
+    EXPECT_EQ(static_cast<InitialConcentrationGene*>(opened->GetGene(2))->GetAmount(), 191.0f / 255.0f);
+}
+
+TEST_F(BiochemistryDialogs, half_lives_keep_moved_values_describe_them_per_generation_and_reload_on_undo)
+{
+    struct Case
+    {
+        const GameVersion* version;
+        const char* description;
+        const char* slowEnd;
+    };
+    for (const Case& c :
+         {Case{C1(), "Max to 0 in about 1.5 mins (198 biochemistry updates)", "Extremely slow"},
+          Case{C2(), "Max to 0 in about 40 secs (198 biochemistry updates)", "Extremely slow"},
+          Case{C3(), "Half-life of about 1.9 mins (563 biochemistry updates)", "Never"}})
+    {
+        auto genome = GenomeOf(c.version);
+        auto gene = std::make_unique<HalfLivesGene>();
+        for (int chemical = 0; chemical < 256; ++chemical)
+            gene->SetHalfLife(static_cast<std::uint8_t>(chemical), static_cast<float>(chemical) / 255.0f);
+        gene->SetHalfLife(0, 64.0f / 255.0f);
+        genome->AddGene(std::move(gene));
+        OpenGenome(*genome);
+        auto* dialog = OpenAt<HalfLivesDialog>(1);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->GetHalfLifeRow().slider->GetValue(), 64);
+        EXPECT_EQ(dialog->GetDescription(), c.description);
+        EXPECT_EQ(dialog->GetSlowEndLabel(), c.slowEnd);
+        RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+        SaveScreenshot(*dialog, "half-lives-dna" + std::to_string(c.version->GetVersionNumber()) + ".png");
+
+        // Chemical 5 moved to 37, then 6 chosen, then 5 again.
+        const auto select = [&dialog](int chemical)
+        {
+            dialog->GetChemicalList()->SetSelection(chemical);
+            wxCommandEvent event(wxEVT_LISTBOX, dialog->GetChemicalList()->GetId());
+            event.SetEventObject(dialog->GetChemicalList());
+            event.SetInt(chemical);
+            dialog->GetChemicalList()->ProcessWindowEvent(event);
+        };
+        select(5);
+        dialog->GetHalfLifeRow().slider->SetValue(37);
+        select(6);
+        EXPECT_EQ(dialog->GetHalfLifeRow().slider->GetValue(), 6);
+        select(5);
+        EXPECT_EQ(dialog->GetHalfLifeRow().slider->GetValue(), 37);
+        PressOK(dialog);
+        const auto* saved = static_cast<const HalfLivesGene*>(opened->GetGene(1));
+        EXPECT_EQ(saved->GetHalfLife(5), 37.0f / 255.0f);
+        for (int chemical = 1; chemical < 256; ++chemical)
+        {
+            if (chemical == 5)
+                continue;
+            ASSERT_EQ(saved->GetHalfLife(static_cast<std::uint8_t>(chemical)),
+                      static_cast<float>(chemical) / 255.0f);
+        }
+        RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+
+        // An undo while the dialog is open reloads it and keeps the chemical chosen.
+        auto* again = OpenAt<HalfLivesDialog>(1);
+        ASSERT_NE(again, nullptr);
+        dialog = again;
+        select(5);
+        EXPECT_EQ(again->GetHalfLifeRow().slider->GetValue(), 37);
+        window->GetCommandHistory()->Undo();
+        EXPECT_EQ(again->GetChemicalList()->GetSelection(), 5);
+        EXPECT_EQ(again->GetHalfLifeRow().slider->GetValue(), 5);
+        window->GetGeneDialogs()->CloseAll();
+        RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+        opened->SetModified(false);
+    }
+}
+
+std::unique_ptr<ReactionGene> Reaction(float rate)
+{
+    auto gene = std::make_unique<ReactionGene>();
+    gene->SetReactant1Proportion(2);
+    gene->SetReactant1Chemical(5);
+    gene->SetProduct1Proportion(1);
+    gene->SetProduct1Chemical(6);
+    gene->SetRate(rate);
+    return gene;
+}
+
+TEST_F(BiochemistryDialogs, a_reaction_refuses_a_bad_proportion_and_stays_open)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(Reaction(0.5f));
+    OpenGenome(*genome);
+    auto* dialog = OpenAt<ReactionDialog>(1);
+    ASSERT_NE(dialog, nullptr);
+    RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+    SaveScreenshot(*dialog, "reaction-dna3.png");
+    for (const char* text : {"0", "17", "4a", ""})
+    {
+        dialog->GetProportionBox(0)->ChangeValue(text);
+        prompt.PressReturn();
+        PressOK(dialog);
+        ASSERT_FALSE(prompt.messages.empty());
+        EXPECT_EQ(prompt.messages.back().caption, "Invalid Reaction Proportion");
+        EXPECT_EQ(prompt.messages.back().text, "Reactant 1 proportion must be an integer from 1 to 16.");
+        EXPECT_EQ(window->GetGeneDialogs()->FindDialog(opened->GetGene(1)->GetUniqueID()), dialog);
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+    }
+    dialog->GetProportionBox(0)->ChangeValue("16");
+    dialog->GetProportionBox(1)->ChangeValue("0");
+    dialog->GetProportionBox(2)->ChangeValue("x");
+    prompt.PressReturn();
+    PressOK(dialog);
+    EXPECT_EQ(prompt.messages.back().text, "Reactant 2 proportion must be an integer from 1 to 16.");
+
+    dialog->GetProportionBox(1)->ChangeValue("1");
+    dialog->GetProportionBox(2)->ChangeValue("3");
+    PressOK(dialog);
+    EXPECT_EQ(UndoLabel(), "Undo Edit Reaction Gene");
+    const auto* saved = static_cast<const ReactionGene*>(opened->GetGene(1));
+    EXPECT_EQ(saved->GetReactant1Proportion(), 16);
+    EXPECT_EQ(saved->GetProduct1Proportion(), 3);
+    EXPECT_EQ(saved->GetReactant1Chemical(), 5);
+}
+
+TEST_F(BiochemistryDialogs, a_reactions_rate_is_described_for_the_organ_it_runs_in)
+{
+    auto genome = GenomeOf(C2());
+    genome->AddGene(Reaction(8.0f / 255.0f));
+    auto carried = std::make_unique<OrganGene>();
+    carried->SetFlags(static_cast<std::uint8_t>(carried->GetFlags() | 32));
+    genome->AddGene(std::move(carried));
+    genome->AddGene(Reaction(8.0f / 255.0f));
+    OpenGenome(*genome);
+
+    auto* dialog = OpenAt<ReactionDialog>(1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetRateRow().slider->GetValue(), 8);
+    EXPECT_EQ(dialog->GetRateDescription(), "Max to 0 in about 1.6 secs (4 organ runs at Clockrate 0.502)");
+    RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+    SaveScreenshot(*dialog, "reaction-dna2.png");
+    dialog->GetRateRow().textBox->SetValue("128");
+    EXPECT_EQ(dialog->GetRateRow().slider->GetValue(), 128);
+    EXPECT_EQ(dialog->GetRateDescription(), "Never reacts");
+
+    auto* carriedOrgan = OpenAt<ReactionDialog>(3);
+    ASSERT_NE(carriedOrgan, nullptr);
+    EXPECT_EQ(carriedOrgan->GetRateDescription(), "Never runs: its organ isn't created");
+
+    // A new gene is described in the genome it is made for.
+    std::unique_ptr<Gene> fresh = GetGeneTypeInfo<ReactionGene>().make();
+    static_cast<ReactionGene&>(*fresh).SetRate(8.0f / 255.0f);
+    auto* created = dynamic_cast<ReactionDialog*>(
+        CreateDialogForGeneType(MakeNewGeneDialogContext(window->GetFrame(), std::move(fresh), opened, 1)));
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->GetRateDescription(), "Max to 0 in about 1.6 secs (4 organ runs at Clockrate 0.502)");
+    PressOK(created);
+    EXPECT_EQ(UndoLabel().substr(0, 12), "Undo Insert ");
+    EXPECT_EQ(opened->GetGene(1)->GetSubtype(), 2);
+    EXPECT_EQ(opened->GetGeneCount(), 5u);
+}
+
+std::unique_ptr<BrainLobeGene> Lobe(const char* id, std::uint8_t tissue, std::uint8_t width,
+                                    std::uint8_t height)
+{
+    auto lobe = std::make_unique<BrainLobeGene>();
+    lobe->SetLobeID(id);
+    lobe->tissue = tissue;
+    lobe->width = width;
+    lobe->height = height;
+    return lobe;
+}
+
+TEST_F(BiochemistryDialogs, a_neuro_emitter_keeps_a_neuron_past_its_lobe_and_warns_of_lobes_too_big_to_reach)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(Lobe("aaaa", 0, 4, 5));
+    genome->AddGene(Lobe("bbbb", 1, 20, 15));
+    genome->AddGene(Lobe("cccc", 2, 16, 16));
+    auto emitter = std::make_unique<NeuroEmitterGene>();
+    emitter->SetLobe(0, 0);
+    emitter->SetNeuron(0, 40);
+    emitter->SetLobe(1, 255);
+    emitter->SetNeuron(1, 9);
+    emitter->SetLobe(2, 2);
+    emitter->SetNeuron(2, 5);
+    emitter->SetBioTickRate(128.0f / 255.0f);
+    emitter->SetChemical(0, 33);
+    emitter->SetAmount(0, 51.0f / 255.0f);
+    genome->AddGene(std::move(emitter));
+    OpenGenome(*genome);
+
+    auto* dialog = OpenAt<NeuroEmitterDialog>(4);
+    ASSERT_NE(dialog, nullptr);
+    wxControl* neurons = dialog->GetNeuronPicker(0);
+    ASSERT_EQ(ChoiceControlUtils::GetCount(neurons), 21u);
+    EXPECT_EQ(ChoiceControlUtils::GetSelection(neurons), 20);
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(neurons), "Neuron 40 (past the lobe's end)");
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(dialog->GetLobePicker(1)), "<NOT USED>");
+    EXPECT_EQ(ChoiceControlUtils::GetSelection(dialog->GetNeuronPicker(2)), 5);
+    EXPECT_EQ(dialog->GetWarning(), "");
+    EXPECT_EQ(dialog->GetRateRow().slider->GetValue(), 128);
+    EXPECT_EQ(dialog->GetRateDescription(),
+              "Reads its inputs about every 0.4 secs\n(2 biochemistry updates)");
+    EXPECT_EQ(GetChemicalSelection(dialog->GetChemicalPicker(0)), 33);
+    EXPECT_EQ(dialog->GetAmountRow(0).textBox->GetValue(), "0.200");
+
+    // Source 2 on the 300-neuron lobe: one warning, and its neurons end at 255.
+    ChoiceControlUtils::SetSelection(dialog->GetLobePicker(1), 2);
+    wxCommandEvent chosen(wxEVT_CHOICE, dialog->GetLobePicker(1)->GetId());
+    chosen.SetEventObject(dialog->GetLobePicker(1));
+    dialog->GetLobePicker(1)->ProcessWindowEvent(chosen);
+    EXPECT_EQ(ChoiceControlUtils::GetCount(dialog->GetNeuronPicker(1)), 256u);
+    EXPECT_EQ(dialog->GetWarning(),
+              "Warning: The following lobe has more than 256 neurons: " +
+                  ChoiceControlUtils::GetString(dialog->GetLobePicker(1), 2) +
+                  " (300 neurons). Only neurons 0-255 can be referenced due to genome format "
+                  "limitations.");
+    RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+    SaveScreenshot(*dialog, "neuro-emitter-dna3.png");
+
+    PressOK(dialog);
+    EXPECT_EQ(UndoLabel(), "Undo Edit Neuro-Emitter Gene");
+    const auto* saved = static_cast<const NeuroEmitterGene*>(opened->GetGene(4));
+    EXPECT_EQ(saved->GetNeuron(0), 40);
+    EXPECT_EQ(saved->GetLobe(1), 1);
+    EXPECT_EQ(saved->GetNeuron(1), 0);
+    EXPECT_EQ(saved->GetLobe(2), 2);
+    EXPECT_EQ(saved->GetNeuron(2), 5);
+    EXPECT_EQ(saved->GetChemical(0), 33);
+}
+
+// One genome a test, so that each stays within the time a test may take.
+class SharedGenomeRoundTrip : public BiochemistryDialogs, public testing::WithParamInterface<const char*>
+{
+};
+
+TEST_P(SharedGenomeRoundTrip, every_biochemistry_gene_saves_back_unchanged_through_ok)
+{
+    const std::string name = GetParam();
+    if (!FindFixture("genomes/" + name))
+        GTEST_SKIP() << "fixture " << name << " not found";
+    OpenFixture(name);
+    GenomeWriter writer(opened->GetGameVersion());
+    const ByteVector before = writer.Serialize(*opened);
+    bool shot = false;
+    for (std::size_t position = 0; position < opened->GetGeneCount(); ++position)
+    {
+        const Gene* gene = opened->GetGene(position);
+        if (gene->GetType() != 1 || gene->GetSubtype() < 2)
+            continue;
+        BaseGeneDialog* dialog = OpenOrRaiseGeneDialog(window, opened->GetGene(position), opened, position);
+        ASSERT_NE(dialog, nullptr) << name << " " << position;
+        if (!shot && gene->GetSubtype() == 2)
+        {
+            RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+            SaveScreenshot(*dialog, "reaction-" + name + ".png");
+            shot = true;
+        }
+        PressOK(dialog);
+    }
+    ASSERT_TRUE(window->GetCommandHistory()->CanUndo());
+    EXPECT_EQ(writer.Serialize(*opened), before) << name;
+    opened->SetModified(false);
+}
+
+INSTANTIATE_TEST_SUITE_P(SharedGenomes, SharedGenomeRoundTrip,
+                         testing::Values("c1-mum1.gen", "c2-export.gen", "c3-lilo.gen"));
+
+} // namespace
