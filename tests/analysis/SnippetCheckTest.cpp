@@ -12,8 +12,6 @@ namespace
 class SnippetCheckTest : public testing::Test
 {
 protected:
-    void SetUp() override { GeneFieldRegistry::Instance().Initialize(); }
-
     std::unique_ptr<ReceptorGene> Receptor(std::uint8_t id, std::uint8_t chemical, std::uint8_t locus = 0)
     {
         auto gene = std::make_unique<ReceptorGene>();
@@ -23,7 +21,14 @@ protected:
         return gene;
     }
 
-    GeneSnippet snippet{"Snip", "C3", {}, {}};
+    void SetUp() override
+    {
+        GeneFieldRegistry::Instance().Initialize();
+        snippet.name = "Snip";
+        snippet.gameVersion = "C3";
+    }
+
+    GeneSnippet snippet;
 };
 
 } // namespace
