@@ -13,10 +13,12 @@
 #include "model/VersionNameData.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/TestGeneDialog.h"
 #include "ui/ComparisonDetailsView.h"
 #include "ui/ComparisonSummaryView.h"
 #include "ui/ComparisonWindow.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/dialogs/GeneDialogManager.h"
 
 namespace
 {
@@ -159,6 +161,8 @@ TEST_F(ComparisonWindowTest, a_gene_opens_in_a_main_window_only_while_its_file_i
 {
     const std::string left = WriteReceptors("left.gen", C3(), {1, 2});
     const std::string right = WriteReceptors("right.gen", C3(), {1, 2, 3});
+    // Opening a gene opens its editor; a stand-in keeps this test apart from the receptor's own.
+    RegisteredTestDialog receptorEditor{GetGeneTypeInfo<ReceptorGene>()};
     ComparisonWindow* comparison = Compare(left, right, true);
 
     Send(*comparison, IdCompareOpenInRight, 2);
@@ -178,6 +182,8 @@ TEST_F(ComparisonWindowTest, a_gene_opens_in_a_main_window_only_while_its_file_i
     EXPECT_EQ(prompt.messages[0].text, "right.gen has changed since this comparison read it.\n\nUse Refresh "
                                        "Comparison to update the results.");
     comparison->Destroy();
+    window->GetGeneDialogs()->CloseAll();
+    FlushPendingWork();
 }
 
 TEST_F(ComparisonWindowTest, both_reports_are_written_and_a_failed_write_is_said)
