@@ -1,11 +1,13 @@
 #include "ui/dialogs/GeneNotesEditing.h"
 
-#include <wx/textdlg.h>
+#include <optional>
+#include <string>
+#include <utility>
 
 #include "model/Gene.h"
 #include "model/Genome.h"
-#include "ui/Prompt.h"
 #include "ui/dialogs/DialogContext.h"
+#include "ui/dialogs/GeneNotesDialog.h"
 
 void EditDialogGeneNotes(wxWindow* parent, DialogContext& context)
 {
@@ -20,9 +22,6 @@ void EditDialogGeneNotes(wxWindow* parent, DialogContext& context)
     else if (const Genome* genome = context.GetGenome(); genome && !context.IsNewGene())
         notes =
             genome->GetAnnotations().GetNote(gene->GetType(), gene->GetSubtype(), gene->GetId()).annotation;
-    const wxString shown = wxString::FromUTF8(notes);
-    wxTextEntryDialog dialog(parent, "Notes:", "Gene Notes", shown, wxOK | wxCANCEL | wxTE_MULTILINE);
-    if (GetPrompt().ShowModalDialog(dialog) != wxID_OK || dialog.GetValue() == shown)
-        return;
-    context.pendingNotes = dialog.GetValue().utf8_string();
+    if (std::optional<std::string> edited = ShowGeneNotesDialog(parent, notes))
+        context.pendingNotes = std::move(*edited);
 }

@@ -3,10 +3,12 @@
 #include <map>
 
 #include <wx/checkbox.h>
+#include <wx/richtext/richtextctrl.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 
+#include "io/RtfReader.h"
 #include "model/Genome.h"
 #include "model/GenomeWriter.h"
 #include "model/genes/AppearanceGene.h"
@@ -26,6 +28,7 @@
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
+#include "ui/dialogs/GeneNotesDialog.h"
 #include "ui/dialogs/GenusDialog.h"
 #include "ui/dialogs/OrganDialog.h"
 #include "ui/dialogs/PigmentBleedDialog.h"
@@ -342,6 +345,39 @@ TEST_F(CreatureGeneDialogs, genus_monikers_keep_four_letters_in_early_genomes)
     Choose(species, 3);
     Click(*dialog, wxID_OK);
     EXPECT_EQ(GeneAt<GenusGene>(0).GetGenus(), 3);
+}
+
+TEST_F(CreatureGeneDialogs, the_notes_button_edits_the_note_as_rich_text_and_ok_stores_it)
+{
+    std::vector<std::unique_ptr<Gene>> genes;
+    genes.push_back(std::make_unique<PigmentGene>());
+    OpenGenes(C3(), std::move(genes));
+    auto* dialog = OpenAt<PigmentDialog>(0);
+    ASSERT_NE(dialog, nullptr);
+    prompt.AnswerDialog(
+        [](wxDialog& notes)
+        {
+            auto& editor = dynamic_cast<GeneNotesDialog&>(notes);
+            editor.GetEditor()->WriteText("Red skin");
+            wxCommandEvent close(wxEVT_BUTTON, wxID_OK);
+            close.SetEventObject(notes.FindWindow(wxID_OK));
+            notes.FindWindow(wxID_OK)->ProcessWindowEvent(close);
+            return notes.GetReturnCode();
+        });
+    Click(*dialog, 2000);
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+    const Gene& gene = *genome->GetGene(0);
+    EXPECT_EQ(genome->GetAnnotations().GetNote(gene.GetType(), gene.GetSubtype(), gene.GetId()).annotation,
+              "")
+        << "the note waits for OK";
+
+    Click(*dialog, wxID_OK);
+    const std::string stored =
+        genome->GetAnnotations().GetNote(gene.GetType(), gene.GetSubtype(), gene.GetId()).annotation;
+    const RichTextDocument note = ReadRtf(stored);
+    ASSERT_FALSE(note.paragraphs.empty());
+    ASSERT_FALSE(note.paragraphs[0].runs.empty());
+    EXPECT_EQ(note.paragraphs[0].runs[0].text, "Red skin");
 }
 
 TEST_F(CreatureGeneDialogs, pigment_values_outside_a_byte_keep_the_dialog_open)
