@@ -2,10 +2,10 @@
 
 #include <string>
 
+#include "utils/HtmlText.h"
+
 // Texts of the comparison reports, shared with their tests.
 
-// "&", "<", ">", the double quote and the apostrophe as entities; every other byte as it is.
-std::string EscapeHtml(const std::string& text);
 // The part after the last slash or backslash.
 std::string FileNameFromPath(const std::string& path);
 // The text in double quotes with its double quotes doubled.

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "utils/HtmlText.h"
 #include "view/reports/GeneDetailsTable.h"
 
 // The exports of the all gene details table. Every text is UTF-8 with LF line ends; the gene
@@ -15,8 +16,6 @@
 std::string GeneDetailsFileName(std::string_view path);
 // The file name without its extension.
 std::string GeneDetailsBaseName(std::string_view fileName);
-// & < > " and ' as entities.
-std::string EscapeHtml(std::string_view text);
 // Quoted, with quotes doubled; a text that a spreadsheet would run as a formula gets a leading '.
 std::string FormatCsvCell(std::string_view text);
 // "%Y-%m-%d %H:%M:%S" in local time.

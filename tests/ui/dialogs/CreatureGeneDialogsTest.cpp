@@ -366,14 +366,16 @@ TEST_F(CreatureGeneDialogs, the_notes_button_edits_the_note_as_rich_text_and_ok_
         });
     Click(*dialog, 2000);
     EXPECT_TRUE(prompt.AllAnswersUsed());
-    const Gene& gene = *genome->GetGene(0);
-    EXPECT_EQ(genome->GetAnnotations().GetNote(gene.GetType(), gene.GetSubtype(), gene.GetId()).annotation,
-              "")
-        << "the note waits for OK";
+    // OK replaces the gene by its edited copy, so its note is looked up afresh.
+    const auto noteOfFirstGene = [this]
+    {
+        const Gene& gene = *genome->GetGene(0);
+        return genome->GetAnnotations().GetNote(gene.GetType(), gene.GetSubtype(), gene.GetId()).annotation;
+    };
+    EXPECT_EQ(noteOfFirstGene(), "") << "the note waits for OK";
 
     Click(*dialog, wxID_OK);
-    const std::string stored =
-        genome->GetAnnotations().GetNote(gene.GetType(), gene.GetSubtype(), gene.GetId()).annotation;
+    const std::string stored = noteOfFirstGene();
     const RichTextDocument note = ReadRtf(stored);
     ASSERT_FALSE(note.paragraphs.empty());
     ASSERT_FALSE(note.paragraphs[0].runs.empty());
