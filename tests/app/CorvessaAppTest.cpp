@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -133,9 +134,12 @@ TEST(CorvessaApp, a_refused_command_line_stops_before_anything_exists)
                                                                 {"--bogus"}};
     for (const auto& commandLine : commandLines)
     {
+        // Windows an earlier test left for the toolkit to destroy are not this start's.
+        const std::set<wxWindow*> before(wxTopLevelWindows.begin(), wxTopLevelWindows.end());
         StartedApp started(commandLine);
         EXPECT_FALSE(started.started) << commandLine[0];
-        EXPECT_TRUE(wxTopLevelWindows.empty());
+        for (wxWindow* window : wxTopLevelWindows)
+            EXPECT_TRUE(before.contains(window)) << commandLine[0] << ": " << window->GetLabel();
         EXPECT_EQ(started.app.GetPreferences(), nullptr);
     }
 }
