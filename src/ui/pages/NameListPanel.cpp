@@ -326,6 +326,7 @@ void NameListPanel::DeleteSelected()
         wxString::FromUTF8(FillText("Are you sure you wish to delete '%s'?", slots.GetName(number)));
     question.icon = PromptIcon::Question;
     question.buttons = PromptButtons::YesNo;
+    question.noIsDefault = true; // a name once deleted is gone until the list is reloaded
     if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
         return;
     Slots().Delete(number);
