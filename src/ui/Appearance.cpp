@@ -1,5 +1,7 @@
 #include "ui/Appearance.h"
 
+#include <utility>
+
 #ifdef __WXGTK__
 #include <gtk/gtk.h>
 #endif
@@ -17,7 +19,9 @@ Appearance AppearanceForThemeSetting(int theme)
     }
 }
 
-AppearanceOutcome ApplyAppearance(Appearance appearance)
+namespace
+{
+AppearanceOutcome SwitchToolkitAppearance(Appearance appearance)
 {
 #ifdef __WXGTK__
     GtkSettings* settings = gtk_settings_get_default();
@@ -41,6 +45,24 @@ AppearanceOutcome ApplyAppearance(Appearance appearance)
     (void)appearance;
     return AppearanceOutcome::Failed;
 #endif
+}
+
+AppearanceSwitch& CurrentSwitch()
+{
+    static AppearanceSwitch current;
+    return current;
+}
+} // namespace
+
+AppearanceOutcome ApplyAppearance(Appearance appearance)
+{
+    const AppearanceSwitch& replacement = CurrentSwitch();
+    return replacement ? replacement(appearance) : SwitchToolkitAppearance(appearance);
+}
+
+AppearanceSwitch SetAppearanceSwitch(AppearanceSwitch replacement)
+{
+    return std::exchange(CurrentSwitch(), std::move(replacement));
 }
 
 void UseReadableColumnHeaders()

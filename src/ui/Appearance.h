@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "view/preferences/ThemeNotice.h"
 
 enum class Appearance
@@ -16,6 +18,10 @@ Appearance AppearanceForThemeSetting(int theme);
 // variant, which the toolkit's colours then follow. System gives back GTK's own choice. A theme
 // without the asked-for variant stays as it is.
 AppearanceOutcome ApplyAppearance(Appearance appearance);
+
+// What ApplyAppearance asks; an empty one restores the toolkit's. Returns the one it replaces.
+using AppearanceSwitch = std::function<AppearanceOutcome(Appearance)>;
+AppearanceSwitch SetAppearanceSwitch(AppearanceSwitch replacement);
 
 // Column headers in the theme's text colour, in either appearance, so they can be read.
 void UseReadableColumnHeaders();

@@ -1,9 +1,13 @@
 #include <wx/toplevel.h>
 
 #include "model/Genome.h"
+#include "ui/ApplicationAccess.h"
+#include "ui/ApplicationServices.h"
 #include "ui/MainWindow.h"
+#include "ui/ProgressDialog.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
+#include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/pages/GeneEditorPanel.h"
 
@@ -25,44 +29,69 @@ void MainWindow::OnToolsOptions(wxCommandEvent&)
 
 void MainWindow::OnPreferencesApplied(wxCommandEvent&)
 {
-    if (geneEditorPage)
+    // Colours, badges and tool tips follow the settings in every open window and dialog.
+    if (ApplicationServices* app = Application())
     {
-        geneEditorPage->ForceRebuildGeneList();
-        geneEditorPage->UpdateChromosomeBadge();
-        geneEditorPage->Refresh();
+        for (MainWindow* window : app->GetMainWindows())
+        {
+            if (window && window->geneEditorPage)
+            {
+                window->geneEditorPage->ForceRebuildGeneList();
+                window->geneEditorPage->UpdateChromosomeBadge();
+                window->geneEditorPage->Refresh();
+            }
+        }
     }
+    GeneValueTooltips::ApplyPreference();
+    for (wxWindow* window : wxTopLevelWindows)
+    {
+        if (window->IsShown())
+            window->Refresh();
+    }
+
     SettingsView* preferences = GetSettings();
     if (!preferences)
         return;
     const bool captionsChanged = preferences->useDefaultCaptionFilesOnly != useDefaultCaptionFilesOnly ||
                                  preferences->useDefaultCaptionsAsFallback != useDefaultCaptionsAsFallback;
-    if (genome && !document.GetFilePath().empty() && captionsChanged)
+    if (!genome || document.GetFilePath().empty() || !captionsChanged)
     {
-        if (genome->IsModified())
-        {
-            PromptMessage question;
-            question.parent = this;
-            question.caption = "Caption Files";
-            question.text =
-                "Reload captions and notes using the new settings?\n\nThis will discard unsaved edits "
-                "to those captions and notes.";
-            question.icon = PromptIcon::Question;
-            question.buttons = PromptButtons::YesNo;
-            if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
-                return;
-        }
-        genome->GetAnnotations().Clear();
-        genome->GetRuleNotes().Clear();
-        LoadCaptionsInto(*genome);
-        genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
-        SetGenomeOnPanels();
-        UpdateStatusBar();
-        for (wxWindow* window : wxTopLevelWindows)
-        {
-            if (window->IsShown())
-                window->Refresh();
-        }
+        useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
+        useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
+        return;
     }
+    if (genome->IsModified())
+    {
+        PromptMessage question;
+        question.parent = this;
+        question.caption = "Caption Files";
+        question.text =
+            "Reload captions and notes using the new settings?\n\nThis will discard unsaved edits "
+            "to those captions and notes.";
+        question.icon = PromptIcon::Question;
+        question.buttons = PromptButtons::YesNo;
+        question.noIsDefault = true;
+        // Not reloading keeps the old values, so the next apply asks again.
+        if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
+            return;
+    }
+    ProgressDialog progress(this, "Applying Preferences");
+    progress.SetMessage("Reloading annotations...");
+    progress.Show();
+    progress.SetMessage("Clearing annotations...");
+    progress.Pulse();
+    genome->GetAnnotations().Clear();
+    genome->GetRuleNotes().Clear();
+    progress.SetMessage("Loading caption file...");
+    progress.Pulse();
+    LoadCaptionsInto(*genome);
     useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
     useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
+    genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
+    progress.SetMessage("Refreshing panels...");
+    progress.SetProgress(50, 100);
+    SetGenomeOnPanels();
+    progress.SetMessage("Complete");
+    progress.SetProgress(100, 100);
+    UpdateStatusBar();
 }

@@ -27,6 +27,7 @@
 #include "ui/GenomeMutator.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
+#include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/pages/GeneEditorPanel.h"
@@ -169,6 +170,60 @@ TEST_F(MainWindowFixture, default_captions_are_saved_for_the_species_of_the_genu
     EXPECT_EQ(DefaultCaptionFilePath(dna1, "/u"), "/u/data/C1/default_unknown.gno");
     Genome none;
     EXPECT_EQ(DefaultCaptionFilePath(none, "/u"), "/u/data/C3/default_unknown.gno");
+}
+
+TEST_F(MainWindowFixture, applied_caption_settings_reload_the_notes_only_when_the_user_agrees)
+{
+    Open(Genome3("captions.gen"));
+    Genome& genome = *window->GetGenome();
+    const Gene& gene = *genome.GetGene(0);
+    const auto captionOf = [&]
+    { return genome.GetAnnotations().GetNote(gene.GetType(), gene.GetSubtype(), gene.GetId()).caption; };
+    const auto apply = [&]
+    {
+        wxCommandEvent applied(wxEVT_MENU, wxID_APPLY);
+        window->GetEventHandler()->ProcessEvent(applied);
+    };
+
+    // Unchanged caption settings never touch the notes, edited or not.
+    genome.GetAnnotations().SetNote(gene.GetType(), gene.GetSubtype(), gene.GetId(), "Unsaved", "");
+    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window, 0, "Unsaved"));
+    apply();
+    EXPECT_TRUE(prompt.messages.empty());
+
+    SettingsView& settings = *app.GetPreferences();
+    settings.useDefaultCaptionFilesOnly = !settings.useDefaultCaptionFilesOnly;
+    prompt.Answer(PromptAnswer::No);
+    apply();
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Caption Files");
+    EXPECT_TRUE(prompt.messages[0].noIsDefault) << "the question can lose edits";
+    EXPECT_EQ(captionOf(), "Unsaved");
+
+    // No left the settings the notes were loaded with, so the next apply asks again.
+    prompt.Answer(PromptAnswer::Yes);
+    apply();
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(captionOf(), "") << "the file has no caption for the gene";
+    apply();
+    EXPECT_EQ(prompt.messages.size(), 2u);
+    settings.useDefaultCaptionFilesOnly = !settings.useDefaultCaptionFilesOnly;
+}
+
+TEST_F(MainWindowFixture, applied_settings_take_value_tool_tips_away_and_bring_them_back)
+{
+    auto* control = new wxButton(window, wxID_ANY, "value");
+    GeneValueTooltips::Set(control, "What the value does");
+    EXPECT_EQ(control->GetToolTipText(), "What the value does");
+    SettingsView& settings = *app.GetPreferences();
+    for (const bool shown : {false, true})
+    {
+        settings.showGeneValueTooltips = shown;
+        wxCommandEvent applied(wxEVT_MENU, wxID_APPLY);
+        window->GetEventHandler()->ProcessEvent(applied);
+        EXPECT_EQ(control->GetToolTipText(), shown ? "What the value does" : "") << shown;
+    }
+    control->Destroy();
 }
 
 TEST_F(MainWindowFixture, undo_in_a_focused_text_field_never_undoes_the_genome)

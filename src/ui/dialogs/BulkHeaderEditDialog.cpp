@@ -14,7 +14,7 @@
 #include "model/Genome.h"
 #include "ui/Prompt.h"
 #include "ui/controls/ChoiceControlUtils.h"
-#include "ui/dialogs/HeaderFieldLabels.h"
+#include "ui/dialogs/GeneFieldBinding.h"
 #include "view/preferences/HeaderNumbers.h"
 
 namespace
@@ -78,10 +78,10 @@ void BulkHeaderEditDialog::CreateControls(std::size_t count, bool resetMode)
     field(MutableField, "Mut.", true);
     field(SexField, "Sex", true);
     field(DuplicableField, "Dup", true);
-    field(DegreeField, HeaderFieldLabel("mutability_degree"), true);
+    field(DegreeField, GetHeaderFieldLabel("mutability_degree"), true);
     field(CarryField, "Do not express (carry)", generation >= 2);
     field(RemovableField, "Cut", true);
-    field(VariantField, HeaderFieldLabel("expression_variant"), generation >= 3);
+    field(VariantField, GetHeaderFieldLabel("expression_variant"), generation >= 3);
     grid->AddSpacer(0);
     fieldsBox->Add(grid, 0, wxALL, FromDIP(5));
     sizer->Add(fieldsBox, 0, wxEXPAND | wxALL, FromDIP(10));
@@ -99,9 +99,9 @@ void BulkHeaderEditDialog::CreateControls(std::size_t count, bool resetMode)
     mutableBox = new wxCheckBox(valuesParent, wxID_ANY, "Mut.");
     first->Add(duplicableBox, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
     first->Add(mutableBox, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
-    first->Add(
-        new wxStaticText(valuesParent, wxID_ANY, LabelWithColon(HeaderFieldLabel("mutability_degree"))), 0,
-        wxLEFT | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+    first->Add(new wxStaticText(valuesParent, wxID_ANY,
+                                EnsureTrailingColon(GetHeaderFieldLabel("mutability_degree"))),
+               0, wxLEFT | wxALIGN_CENTER_VERTICAL, FromDIP(5));
     degreeText =
         new wxTextCtrl(valuesParent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(FromDIP(50), -1));
     degreeText->SetMaxLength(3);
@@ -125,9 +125,9 @@ void BulkHeaderEditDialog::CreateControls(std::size_t count, bool resetMode)
     }
     if (generation >= 3)
     {
-        second->Add(
-            new wxStaticText(valuesParent, wxID_ANY, LabelWithColon(HeaderFieldLabel("expression_variant"))),
-            0, wxLEFT | wxALIGN_CENTER_VERTICAL, FromDIP(5));
+        second->Add(new wxStaticText(valuesParent, wxID_ANY,
+                                     EnsureTrailingColon(GetHeaderFieldLabel("expression_variant"))),
+                    0, wxLEFT | wxALIGN_CENTER_VERTICAL, FromDIP(5));
         variantText =
             new wxTextCtrl(valuesParent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(FromDIP(50), -1));
         variantText->SetMaxLength(1);

@@ -12,7 +12,7 @@
 #include "model/GameTables.h"
 #include "ui/Prompt.h"
 #include "ui/controls/ChoiceControlUtils.h"
-#include "ui/dialogs/HeaderFieldLabels.h"
+#include "ui/dialogs/GeneFieldBinding.h"
 #include "view/preferences/HeaderNumbers.h"
 
 EditDefaultHeaderDialog::EditDefaultHeaderDialog(wxWindow* parent, const wxString& displayName,
@@ -55,8 +55,9 @@ void EditDefaultHeaderDialog::CreateControls()
     mutableBox = new wxCheckBox(parent, wxID_ANY, "Mut.");
     first->Add(duplicableBox, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
     first->Add(mutableBox, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
-    first->Add(new wxStaticText(parent, wxID_ANY, LabelWithColon(HeaderFieldLabel("mutability_degree"))), 0,
-               wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
+    first->Add(
+        new wxStaticText(parent, wxID_ANY, EnsureTrailingColon(GetHeaderFieldLabel("mutability_degree"))), 0,
+        wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
     degreeText = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(FromDIP(50), -1));
     degreeText->SetMaxLength(4);
     first->Add(degreeText, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
@@ -74,8 +75,9 @@ void EditDefaultHeaderDialog::CreateControls()
     }
     carryBox = new wxCheckBox(parent, wxID_ANY, "Do not express (carry)");
     second->Add(carryBox, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
-    second->Add(new wxStaticText(parent, wxID_ANY, LabelWithColon(HeaderFieldLabel("expression_variant"))), 0,
-                wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
+    second->Add(
+        new wxStaticText(parent, wxID_ANY, EnsureTrailingColon(GetHeaderFieldLabel("expression_variant"))), 0,
+        wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
     variantText = new wxTextCtrl(parent, wxID_ANY, wxString(), wxDefaultPosition, wxSize(FromDIP(50), -1));
     variantText->SetMaxLength(1);
     second->Add(variantText, 0, wxALIGN_CENTER_VERTICAL);

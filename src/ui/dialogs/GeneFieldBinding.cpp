@@ -236,6 +236,12 @@ wxString GetFieldShortLabel(const std::string& geneClassName, const std::string&
     return wxString::FromUTF8(field->shortLabel);
 }
 
+wxString GetHeaderFieldLabel(const std::string& fieldKey)
+{
+    GeneFieldRegistry::Instance().Initialize();
+    return GetFieldLabel("BrainLobeGene", fieldKey);
+}
+
 wxString EnsureTrailingColon(const wxString& label)
 {
     if (label.empty() || label.EndsWith(":"))

@@ -27,6 +27,9 @@ public:
 // "Gene Field Unavailable" and then throws MissingFieldDefinition with the same text.
 wxString GetFieldLabel(const std::string& geneClassName, const std::string& fieldKey);
 wxString GetFieldShortLabel(const std::string& geneClassName, const std::string& fieldKey);
+// A field of the common gene header, which every gene class registers alike; fills the registry
+// first when it is still empty.
+wxString GetHeaderFieldLabel(const std::string& fieldKey);
 // The label with one ":" at its end; an empty label stays empty.
 wxString EnsureTrailingColon(const wxString& label);
 

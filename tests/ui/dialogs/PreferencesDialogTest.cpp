@@ -15,6 +15,7 @@
 #include "app/Preferences.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempFolder.h"
+#include "ui/Appearance.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/EditDefaultHeaderDialog.h"
@@ -286,6 +287,53 @@ TEST_F(PreferencesDialogTest, PathsListTheSevenFoldersAndOpenThemWhole)
     };
     clickOpen(dialog.GetNotebook()->GetPage(6));
     EXPECT_EQ(prompt.openedFolders, std::vector<wxString>{"/games/my \"C2\" folder"});
+}
+
+TEST_F(PreferencesDialogTest, ThemeAsksTheAppearanceSwitchOnlyWhenChanged)
+{
+    std::vector<Appearance> asked;
+    AppearanceOutcome answer = AppearanceOutcome::Done;
+    AppearanceSwitch toolkit = SetAppearanceSwitch(
+        [&](Appearance appearance)
+        {
+            asked.push_back(appearance);
+            return answer;
+        });
+    struct Case
+    {
+        AppearanceOutcome outcome;
+        const char* caption;
+        const char* text;
+    };
+    const Case cases[] = {
+        {AppearanceOutcome::Failed, "Theme Not Changed", nullptr},
+        {AppearanceOutcome::CannotChangeNow, "Theme Changed",
+         "Restart Brannock for the new theme to take effect."},
+    };
+    for (const Case& c : cases)
+    {
+        settings.theme = 0;
+        answer = c.outcome;
+        asked.clear();
+        prompt.messages.clear();
+        {
+            PreferencesDialog dialog(parent, &settings);
+            wxCommandEvent event;
+            dialog.OnApply(event);
+            EXPECT_TRUE(asked.empty()) << "no change, no call";
+            ChoiceControlUtils::SetSelection(dialog.GetThemeChoice(), 2);
+            prompt.Answer(PromptAnswer::Ok);
+            dialog.OnOK(event);
+        }
+        EXPECT_EQ(asked, std::vector<Appearance>{Appearance::Dark}) << c.caption;
+        ASSERT_EQ(prompt.messages.size(), 1u) << c.caption;
+        EXPECT_EQ(prompt.messages[0].caption, c.caption);
+        if (c.text)
+        {
+            EXPECT_EQ(prompt.messages[0].text, c.text);
+        }
+    }
+    SetAppearanceSwitch(std::move(toolkit));
 }
 
 TEST(EditDefaultHeaderDialog, RefusesNumbersOutOfRangeAndKeepsUseCustom)
