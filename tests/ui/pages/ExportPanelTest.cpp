@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -16,12 +17,15 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
+#include "connection/ConnectionFactory.h"
 #include "connection/ConnectionManager.h"
 #include "connection/ExportScripts.h"
+#include "connection/LoopbackServer.h"
 #include "connection/ScriptedConnection.h"
 #include "io/containers/PrayGenomes.h"
 #include "model/GenomeWriter.h"
 #include "support/MainWindowFixture.h"
+#include "support/ScopedVariable.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/EggExportDialog.h"
 #include "ui/pages/ExportPanel.h"
@@ -129,10 +133,11 @@ protected:
     std::shared_ptr<ScriptedGame> game = std::make_shared<ScriptedGame>();
 };
 
-class ExportFixture : public ScriptedGameInstalled, public MainWindowFixture
+// The export page of a window, over the game connection the base installs.
+template <class GameInstalled> class ExportFixtureOver : public GameInstalled, public MainWindowFixture
 {
 protected:
-    ExportFixture()
+    ExportFixtureOver()
     {
         CreatureConnection::SetGenomePlacementFoldersForTesting(
             [this](int) {
@@ -140,7 +145,7 @@ protected:
                                                                   {genetics.Path().string()}};
             });
     }
-    ~ExportFixture() override { CreatureConnection::SetGenomePlacementFoldersForTesting({}); }
+    ~ExportFixtureOver() override { CreatureConnection::SetGenomePlacementFoldersForTesting({}); }
 
     ExportPanel& Page() const { return *dynamic_cast<ExportPanel*>(window->GetPage(PanelKind::Export)); }
 
@@ -163,6 +168,33 @@ protected:
 
     TempFolder genetics;
 };
+
+using ExportFixture = ExportFixtureOver<ScriptedGameInstalled>;
+
+// The later engine's TCP script port, imitated by a server on a free port of 127.0.0.1 that the
+// engine's port file names: the game names itself and answers every other script with an empty
+// reply.
+class TcpEngineInstalled
+{
+protected:
+    TcpEngineInstalled()
+    {
+        std::filesystem::create_directories(home.Path() / ".creaturesengine");
+        std::ofstream(home.Path() / ".creaturesengine" / "port") << engine.Port() << "\n";
+        ConnectionManager::SetInstance(std::make_unique<ConnectionManager>(
+            std::make_shared<ToolkitDispatcher>(),
+            [](ConnectionType type) { return CreatureConnection::CreateConnection(type); },
+            [] { return ConnectionType::Socket; }));
+    }
+
+    LoopbackServer engine{0, [](const std::string& received) { return received.ends_with("\nrscr\n"); },
+                          [](const std::string& request) -> std::optional<std::string>
+                          { return request == "outs gnam\nrscr\n" ? "Docking Station" : ""; }};
+    TempFolder home;
+    ScopedVariable homeVariable{"HOME", home.Path().c_str()};
+};
+
+using ExportOverTcpFixture = ExportFixtureOver<TcpEngineInstalled>;
 
 } // namespace
 
@@ -363,4 +395,23 @@ TEST(ExportPanelWithoutConnection, says_the_connection_is_unavailable_and_cannot
     EXPECT_FALSE(result.success);
     EXPECT_EQ(result.text, "The game connection is unavailable.");
     frame->Destroy();
+}
+
+TEST_F(ExportOverTcpFixture, an_egg_laid_over_the_tcp_script_port_reaches_the_engine_whole)
+{
+    ASSERT_TRUE(engine.Listening());
+    OpenAndConnect(Genome3("Alpha.gen"));
+    ExportPanel& page = Page();
+    Press(7501);
+    EXPECT_EQ(ExportPanelTesting::Busy(page), "Egg laid successfully");
+    const std::vector<std::string> requests = engine.Requests();
+    const auto egg =
+        std::ranges::find_if(requests, [](const std::string& request)
+                             { return request.starts_with("inst\nnew: simp 3 4 1 \"eggs\" 8 0 2000\n"); });
+    ASSERT_NE(egg, requests.end());
+    EXPECT_TRUE(egg->ends_with("\nrscr\n")) << *egg;
+    EXPECT_NE(egg->find("gene load targ 1 \"bk_Alpha\"\n"), std::string::npos) << *egg;
+    EXPECT_TRUE(
+        ExportPanelTesting::Status(page).EndsWith(" (TCP port " + std::to_string(engine.Port()) + ")"))
+        << ExportPanelTesting::Status(page);
 }
