@@ -395,6 +395,7 @@ void MainWindow::OnToolsSaveDefaultCaptions(wxCommandEvent&)
                                      wxString::FromUTF8(species));
     question.icon = PromptIcon::Question;
     question.buttons = PromptButtons::YesNo;
+    question.noIsDefault = true;
     if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
         return;
     const std::string path =

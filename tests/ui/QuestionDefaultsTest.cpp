@@ -150,7 +150,8 @@ TEST_F(QuestionDefaultsTest, every_question_defaults_to_no_where_yes_risks_data)
              prompt.Answer(PromptAnswer::Cancel);
              window->CreateNewGene();
          }},
-        {"Save Default Captions for Species", PromptButtons::YesNo, false,
+        // Yes replaces the species' existing default.
+        {"Save Default Captions for Species", PromptButtons::YesNo, true,
          [this]
          {
              LiloSelecting<StimulusGene>(0);

@@ -36,6 +36,7 @@ bool AskYesNo(wxWindow* parent, const wxString& caption, const wxString& text)
     message.text = text;
     message.icon = PromptIcon::Question;
     message.buttons = PromptButtons::YesNo;
+    message.noIsDefault = true;
     return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
 }
 } // namespace

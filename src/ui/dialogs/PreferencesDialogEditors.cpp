@@ -283,6 +283,7 @@ void PreferencesDialog::OnResetAllShortcuts(wxCommandEvent&)
     question.text = "Reset every keyboard shortcut to its default value?";
     question.icon = PromptIcon::Question;
     question.buttons = PromptButtons::YesNo;
+    question.noIsDefault = true;
     if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
         return;
     shortcuts->ResetAll();
@@ -319,6 +320,7 @@ void PreferencesDialog::OnCharHook(wxKeyEvent& event)
         question.text = wxString::FromUTF8(shortcuts->GetConflictQuestion());
         question.icon = PromptIcon::Question;
         question.buttons = PromptButtons::YesNo;
+        question.noIsDefault = true;
         outcome = shortcuts->ResolveConflict(GetPrompt().ShowMessage(question) == PromptAnswer::Yes);
     }
     RefreshShortcutButtons();

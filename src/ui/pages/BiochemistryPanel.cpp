@@ -87,6 +87,7 @@ void BiochemistryPanel::ImportFromCatalogue()
         catalogue.importedCount);
     question.icon = PromptIcon::Question;
     question.buttons = PromptButtons::YesNo;
+    question.noIsDefault = true;
     if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
         return;
     VersionNameDataStore& store = VersionNameDataStore::Instance();

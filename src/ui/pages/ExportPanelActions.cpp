@@ -40,6 +40,7 @@ bool AskYesNo(wxWindow* parent, const wxString& caption, const wxString& text, P
     message.text = text;
     message.icon = icon;
     message.buttons = PromptButtons::YesNo;
+    message.noIsDefault = true;
     return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
 }
 

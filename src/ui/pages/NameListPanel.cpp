@@ -418,6 +418,7 @@ void NameListPanel::AddNameHere()
         question.text = wxString::FromUTF8(FillText("Replace '%s'?", slots.GetName(number)));
         question.icon = PromptIcon::Question;
         question.buttons = PromptButtons::YesNoCancel;
+        question.noIsDefault = true;
         if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
             return;
     }

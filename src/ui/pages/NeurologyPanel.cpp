@@ -45,6 +45,7 @@ PromptAnswer Ask(wxWindow* parent, const wxString& caption, const wxString& text
     question.text = text;
     question.icon = PromptIcon::Question;
     question.buttons = PromptButtons::YesNo;
+    question.noIsDefault = true;
     return GetPrompt().ShowMessage(question);
 }
 

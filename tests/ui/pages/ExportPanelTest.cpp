@@ -275,6 +275,7 @@ TEST_F(ExportFixture, a_chosen_variant_patches_the_egg_hatching_scripts_after_as
               sent.end());
     ASSERT_EQ(prompt.messages.size(), 3u);
     EXPECT_EQ(prompt.messages[0].caption, "Modify Egg Scripts?");
+    EXPECT_TRUE(prompt.messages[0].noIsDefault) << "Yes changes the game's scripts";
     EXPECT_EQ(prompt.messages[1].text, "Could not read norn egg timer script 3 4 1 9");
     EXPECT_NE(sent.back().find("setv name \"bk_variant\" 3\n"), std::string::npos);
 }
@@ -286,6 +287,7 @@ TEST_F(ExportFixture, removing_the_selected_creature_asks_first_and_sends_the_tw
     game->Forget();
     prompt.Answer(PromptAnswer::No);
     Press(7504);
+    EXPECT_TRUE(prompt.messages.back().noIsDefault) << "Yes kills the creature";
     EXPECT_TRUE(game->Sent().empty());
     prompt.Answer(PromptAnswer::Yes);
     Press(7504);

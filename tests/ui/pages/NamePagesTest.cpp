@@ -139,6 +139,7 @@ TEST_F(NamePagesTest, a_catalogue_import_asks_replaces_the_names_and_says_how_ma
     ASSERT_EQ(prompt.messages.size(), 2u);
     EXPECT_EQ(prompt.messages[0].text,
               "Import 256 chemical names from catalogue?\n\nThis will replace current chemical names.");
+    EXPECT_TRUE(prompt.messages[0].noIsDefault) << "Yes replaces the names";
     EXPECT_EQ(prompt.messages[1].caption, "Import Complete");
     EXPECT_EQ(prompt.messages[1].text, "Successfully imported 256 chemical names from catalogue.");
     EXPECT_NE(GetChemicalName(1, C3()), "1");
@@ -285,6 +286,7 @@ TEST_F(NamePagesTest, reset_to_defaults_without_the_shipped_file_keeps_the_lobe_
     prompt.Answer(PromptAnswer::Yes);
     prompt.Answer(PromptAnswer::Ok);
     page->ResetLobeToDefaults();
+    EXPECT_TRUE(prompt.messages.front().noIsDefault) << "Yes replaces the lobe's names";
     EXPECT_EQ(prompt.messages.back().text, "Could not find default neuron_names.txt file.");
     EXPECT_EQ(NeuronNamesRegistry::Instance().GetLobeNeuronNames(C3(), "driv"),
               (NeuronNamesRegistry::NeuronNames{{0, "hunger"}}));
