@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <unordered_map>
 
 #include "model/BrainLobeHelpers.h"
 #include "model/GameVersion.h"
@@ -304,6 +305,9 @@ std::vector<Gene*> GeneReferenceResolver::FindDependents(const Gene* gene)
     std::vector<Gene*> dependents;
     if (!gene || !genome || (!GeneOfClass<BrainLobeGene>(gene) && !GeneOfClass<PoseGene>(gene)))
         return dependents;
+    // Many genes name the same targets (every tract of a tissue), and a target list grows with the
+    // genome: each distinct reference is resolved once.
+    std::unordered_map<std::string, bool> reachesGene;
     for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
     {
         Gene* other = genome->GetGene(p);
@@ -311,8 +315,13 @@ std::vector<Gene*> GeneReferenceResolver::FindDependents(const Gene* gene)
             continue;
         for (const GeneReference& reference : CollectGeneReferences(other))
         {
-            const std::vector<Gene*> targets = Resolve(reference);
-            if (std::find(targets.begin(), targets.end(), gene) != targets.end())
+            const auto [entry, added] = reachesGene.try_emplace(ReferenceTargetKey(reference), false);
+            if (added)
+            {
+                const std::vector<Gene*> targets = Resolve(reference);
+                entry->second = std::find(targets.begin(), targets.end(), gene) != targets.end();
+            }
+            if (entry->second)
             {
                 dependents.push_back(other);
                 break;

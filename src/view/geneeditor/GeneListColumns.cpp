@@ -1,7 +1,10 @@
 #include "view/geneeditor/GeneListColumns.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
+#include <string_view>
+#include <unordered_map>
 
 #include "model/GameVersion.h"
 #include "model/Gene.h"
@@ -145,16 +148,58 @@ std::string MakeGeneSortKey(const Gene& gene, std::size_t position, int column,
     }
 }
 
+namespace
+{
+// The first eight bytes, zero-padded, as a number that orders as the strings do wherever it differs.
+std::uint64_t LeadingBytes(std::string_view key)
+{
+    std::uint64_t value = 0;
+    for (std::size_t index = 0; index < 8; ++index)
+        value = value << 8 | (index < key.size() ? static_cast<unsigned char>(key[index]) : 0u);
+    return value;
+}
+} // namespace
+
 std::vector<std::size_t> SortPositionsByKeys(std::vector<std::pair<std::string, std::size_t>> keyed,
                                              bool ascending)
 {
-    // std::string compares as unsigned bytes, a prefix first; ties fall to the position.
-    std::sort(keyed.begin(), keyed.end());
+    // std::string order (unsigned bytes, a prefix first); ties fall to the position. At tens of
+    // thousands of genes the key strings no longer fit the caches, so equal keys share one rank,
+    // the distinct keys sort mostly on their leading bytes, and the rows sort on their ranks.
+    std::unordered_map<std::string_view, std::uint32_t> indexOfKey;
+    indexOfKey.reserve(keyed.size());
+    std::vector<std::string_view> distinct;
+    std::vector<std::pair<std::uint32_t, std::size_t>> ranked;
+    ranked.reserve(keyed.size());
+    for (const auto& [key, position] : keyed)
+    {
+        const auto [entry, added] = indexOfKey.try_emplace(key, static_cast<std::uint32_t>(distinct.size()));
+        if (added)
+            distinct.push_back(key);
+        ranked.emplace_back(entry->second, position);
+    }
+    std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
+    order.reserve(distinct.size());
+    for (std::size_t index = 0; index < distinct.size(); ++index)
+        order.emplace_back(LeadingBytes(distinct[index]), static_cast<std::uint32_t>(index));
+    std::sort(order.begin(), order.end(),
+              [&distinct](const auto& left, const auto& right)
+              {
+                  if (left.first != right.first)
+                      return left.first < right.first;
+                  return distinct[left.second] < distinct[right.second];
+              });
+    std::vector<std::uint32_t> rank(distinct.size());
+    for (std::size_t sortedIndex = 0; sortedIndex < order.size(); ++sortedIndex)
+        rank[order[sortedIndex].second] = static_cast<std::uint32_t>(sortedIndex);
+    for (auto& entry : ranked)
+        entry.first = rank[entry.first];
+    std::sort(ranked.begin(), ranked.end());
     if (!ascending)
-        std::reverse(keyed.begin(), keyed.end());
+        std::reverse(ranked.begin(), ranked.end());
     std::vector<std::size_t> positions;
-    positions.reserve(keyed.size());
-    for (const auto& entry : keyed)
+    positions.reserve(ranked.size());
+    for (const auto& entry : ranked)
         positions.push_back(entry.second);
     return positions;
 }

@@ -85,7 +85,8 @@ void GeneListRows::ForgetGene(const Gene& gene, std::size_t position)
 {
     displayNames.erase(&gene);
     typeLabels.erase(&gene);
-    searchTexts.erase(position);
+    if (position < searchTexts.size())
+        searchTexts[position].clear();
     widthTexts.reset();
 }
 
@@ -179,20 +180,30 @@ bool GeneListRows::RowPassesFilter(const Gene& gene, std::size_t position)
         return matcher->Matches(gene, query);
 
     ValidateCaches();
-    auto found = searchTexts.find(position);
-    if (found == searchTexts.end())
+    if (searchTexts.size() <= position)
+        searchTexts.resize(genome ? std::max(genome->GetGeneCount(), position + 1) : position + 1);
+    std::string& texts = searchTexts[position];
+    if (texts.empty())
     {
-        // The ID as four digits, as the list shows it.
+        // Formatted here rather than through the name caches: a filter pass reads every gene once,
+        // and the list shows only a screenful of them.
         const int value = gene.GetId();
-        const std::string id{'0', static_cast<char>('0' + value / 100),
-                             static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10)};
-        SearchTexts entry{{FoldToLowerCase(GetDisplayName(gene)), FoldToLowerCase(GetTypeLabel(gene)), id,
-                           FoldToLowerCase(GetGeneSwitchOnText(gene)),
-                           FoldToLowerCase(FormatGeneSexLetter(gene)), std::to_string(position)}};
-        found = searchTexts.emplace(position, std::move(entry)).first;
+        const char id[] = {'0', static_cast<char>('0' + value / 100),
+                           static_cast<char>('0' + value / 10 % 10), static_cast<char>('0' + value % 10),
+                           '\0'};
+        const auto add = [&texts](const std::string& text)
+        {
+            texts += text;
+            texts += '\0';
+        };
+        add(FoldToLowerCase(FormatGeneDisplayName(&gene, genome)));
+        add(FoldToLowerCase(FormatGeneTypeLabel(gene, true)));
+        texts.append(id, sizeof id);
+        add(FoldToLowerCase(GetGeneSwitchOnText(gene)));
+        add(FoldToLowerCase(FormatGeneSexLetter(gene)));
+        add(std::to_string(position));
     }
-    return std::any_of(found->second.texts.begin(), found->second.texts.end(),
-                       [&](const std::string& text) { return text.find(filter) != std::string::npos; });
+    return texts.find(filter) != std::string::npos;
 }
 
 std::vector<std::size_t> GeneListRows::ListFilteredPositions()

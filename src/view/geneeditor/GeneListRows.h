@@ -72,11 +72,6 @@ public:
     void ForgetGene(const Gene& gene, std::size_t position);
 
 private:
-    struct SearchTexts
-    {
-        std::array<std::string, 6> texts;
-    };
-
     void ValidateCaches();
     void IndexRows();
     void BeginFilterPass();
@@ -95,7 +90,9 @@ private:
     std::pair<std::uint64_t, std::uint64_t> cachedFrom{0, 0};
     std::unordered_map<const Gene*, std::string> displayNames;
     std::unordered_map<const Gene*, std::string> typeLabels;
-    std::unordered_map<std::size_t, SearchTexts> searchTexts;
+    // Per position the texts a plain filter searches, lower case, each ended by a zero byte that no
+    // filter holds, so no match spans two of them; empty until asked.
+    std::vector<std::string> searchTexts;
     std::optional<ColumnWidthTexts> widthTexts;
 
     // Alive for one filter pass: the parsed query and the one resolver of its references.

@@ -5,6 +5,7 @@
 #include "analysis/AnalysisGenomes.h"
 #include "model/GeneFactory.h"
 #include "model/genes/GenusGene.h"
+#include "view/geneeditor/GeneNames.h"
 #include "view/geneeditor/TextCase.h"
 
 namespace
@@ -39,6 +40,10 @@ TEST(GeneListRows, PlainTextAndKeyedFiltersNarrowTheRows)
     rows.SetFilter("0012");
     rows.Rebuild();
     EXPECT_EQ(ListedPositions(rows), Positions{2});
+    // No match runs on from one searched text into the next.
+    rows.SetFilter("0012" + GetGeneSwitchOnText(*genome->GetGene(2)));
+    rows.Rebuild();
+    EXPECT_EQ(rows.GetRowCount(), 0u);
     rows.SetFilter("lobe_ref:2");
     rows.Rebuild();
     EXPECT_EQ(ListedPositions(rows), Positions{3});
