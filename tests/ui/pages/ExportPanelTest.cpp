@@ -180,7 +180,8 @@ protected:
     TcpEngineInstalled()
     {
         std::filesystem::create_directories(home.Path() / ".creaturesengine");
-        std::ofstream(home.Path() / ".creaturesengine" / "port") << engine.Port() << "\n";
+        std::ofstream(home.Path() / ".creaturesengine" / "port")
+            << std::to_string(engine.Port()) + "\n"; // no digit grouping in any locale
         ConnectionManager::SetInstance(std::make_unique<ConnectionManager>(
             std::make_shared<ToolkitDispatcher>(),
             [](ConnectionType type) { return CreatureConnection::CreateConnection(type); },
