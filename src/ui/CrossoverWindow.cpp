@@ -1006,7 +1006,7 @@ void CrossoverWindow::OnCompareFolder(wxCommandEvent&)
 
 void CrossoverWindow::OnLinkSelected(wxListEvent& event)
 {
-    if (suppressListEvents)
+    if (suppressListEvents || !analysis)
         return;
     const long row = event.GetIndex();
     if (row < 0 || static_cast<std::size_t>(row) >= linkRows.size())

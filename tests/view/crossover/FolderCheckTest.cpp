@@ -126,6 +126,10 @@ TEST(FolderCheck, checks_a_file_or_says_why_not)
     const FolderCheckResult empty = CheckFolderFile(folder.File("empty.gen"), mine, 0);
     EXPECT_EQ(empty.status, FolderCheckUnreadable);
     EXPECT_FALSE(empty.errorText.empty());
+    // A file past the cap is never read; a sparse one takes no room.
+    WriteFileBytes(folder.Path() / "huge.gen", {});
+    std::filesystem::resize_file(folder.Path() / "huge.gen", MaximumFolderCheckFileSize + 1);
+    EXPECT_EQ(CheckFolderFile(folder.File("huge.gen"), mine, 0).errorText, "it is too large");
     // A pipe is never opened, so it never blocks.
     for (const char* name : {"pipe.gen", "missing.gen"})
     {
