@@ -15,6 +15,7 @@
 #include "model/genes/ReceptorGene.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/PrayImages.h"
 #include "ui/CrossoverWindow.h"
 #include "ui/MatchFrame.h"
 #include "ui/controls/ChoiceControlUtils.h"
@@ -510,7 +511,7 @@ TEST_F(CrossoverWindowTest, deselecting_the_only_row_clears_the_selection_once_e
     ASSERT_TRUE(RunEventsUntil([&] { return crossover->GetDiagram()->GetModel().selectedLink < 0; }));
 }
 
-TEST_F(CrossoverWindowTest, a_parent_genome_inside_an_egg_takes_the_captions_kept_beside_the_egg)
+TEST_F(CrossoverWindowTest, genomes_inside_eggs_and_agents_files_take_their_own_captions)
 {
     Open(WriteReceptors("mum.gen", C3(), Ids({1, 2})));
     window->ShowCrossoverWindow();
@@ -550,4 +551,21 @@ TEST_F(CrossoverWindowTest, a_parent_genome_inside_an_egg_takes_the_captions_kep
     for (int row = 0; row < crossover->GetGeneOrderList()->GetItemCount(); ++row)
         partnerGenes.push_back(crossover->GetGeneOrderList()->GetItemText(row, 1));
     EXPECT_NE(std::find(partnerGenes.begin(), partnerGenes.end(), "Mother's receptor"), partnerGenes.end());
+
+    // An agents file keeps the captions of its genome in a block of its own, read from memory.
+    SetContainerGenomeSourceForTesting({});
+    ASSERT_EQ(SaveCaptionFileForGenome(folder.File("kid.gen"), captioned), CaptionSaveResult::Written);
+    const std::string agents = folder.File("kid.agents");
+    WriteFileBytes(agents, PrayImage()
+                               .Plain("FILE", "kid.gen", bytes)
+                               .Plain("FILE", "kid.gno", ReadFileBytes(folder.File("kid.gno")))
+                               .Build());
+    std::filesystem::remove(folder.File("kid.gno"));
+    const auto before = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+    crossover->SetPartnerFile(wxString::FromUTF8(agents), false);
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    EXPECT_EQ(Entries(*crossover).front(), "kid.agents (kid.gen)");
+    ASSERT_GT(crossover->GetGeneOrderList()->GetItemCount(), 0);
+    EXPECT_EQ(crossover->GetGeneOrderList()->GetItemText(0, 1), "Mother's receptor");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), before);
 }
