@@ -4,6 +4,7 @@
 #include <wx/checkbox.h>
 #include <wx/filename.h>
 #include <wx/intl.h>
+#include <wx/menu.h>
 #include <wx/numformatter.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
@@ -25,6 +26,7 @@
 #include "ui/ContainerGenomeSource.h"
 #include "ui/DpiScaling.h"
 #include "ui/MainWindow.h"
+#include "ui/MatchFrame.h"
 #include "ui/Prompt.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"
@@ -53,14 +55,6 @@ wxString GetMainWindowGenomeName(const MainWindow& window)
     return path.empty() ? wxString("Untitled genome") : wxFileName(path).GetFullName();
 }
 
-std::string ThousandsSeparator()
-{
-    wxChar separator = 0;
-    if (!wxNumberFormatter::GetThousandsSeparatorIfUsed(&separator))
-        return std::string();
-    return wxString(separator).utf8_string();
-}
-
 void SetPanelText(WrappedTextPanel* panel, const wxString& text, bool bold, bool grey)
 {
     std::vector<WrappedTextPanel::Paragraph> paragraphs;
@@ -74,7 +68,23 @@ const SettingsView* Settings()
     ApplicationServices* application = Application();
     return application ? application->GetPreferences() : nullptr;
 }
+MainWindow* FindWindowNumber(std::int32_t number)
+{
+    if (ApplicationServices* application = Application())
+        for (MainWindow* candidate : application->GetMainWindows())
+            if (candidate->GetWindowNumber() == number)
+                return candidate;
+    return nullptr;
+}
 } // namespace
+
+std::string InterfaceThousandsSeparator()
+{
+    wxChar separator = 0;
+    if (!wxNumberFormatter::GetThousandsSeparatorIfUsed(&separator))
+        return std::string();
+    return wxString(separator).utf8_string();
+}
 
 CrossoverWindow::CrossoverWindow(MainWindow* owner)
     : wxFrame(nullptr, wxID_ANY, "Crossover analysis", wxDefaultPosition,
@@ -135,7 +145,14 @@ void CrossoverWindow::CreateControls()
     wxButton* chooseFile = makeButton("Choose File...", "Choose a partner genome file.");
     top->Add(chooseFile, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
     reloadButton = makeButton("Reload", "Refresh the partner from its file or open window.");
-    top->Add(reloadButton, 0, wxALIGN_CENTER_VERTICAL);
+    top->Add(reloadButton, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
+    wxButton* compareFolder =
+        makeButton("Compare Folder...", "Compare this genome with every .gen file in a folder.");
+    top->Add(compareFolder, 0, wxALIGN_CENTER_VERTICAL);
+    parentMatchesButton =
+        makeButton("Parent Matches...",
+                   "Compare this genome with its recorded parents when both genome files are available.");
+    top->Add(parentMatchesButton, 0, wxALIGN_CENTER_VERTICAL | wxLEFT, border);
     randomEventsCheck = new wxCheckBox(panel, wxID_ANY, "Include random gene deletions and duplications",
                                        wxDefaultPosition, wxDefaultSize, 0, wxDefaultValidator, "check");
     randomEventsCheck->SetToolTip("In C1, C2, and C3/DS, each crossover has a 1 in 81 chance of attempting a "
@@ -229,6 +246,9 @@ void CrossoverWindow::CreateControls()
     partnerChooser->Bind(wxEVT_COMBOBOX, &CrossoverWindow::OnPartnerChosen, this);
     chooseFile->Bind(wxEVT_BUTTON, &CrossoverWindow::OnChooseFile, this);
     reloadButton->Bind(wxEVT_BUTTON, &CrossoverWindow::OnReload, this);
+    compareFolder->Bind(wxEVT_BUTTON, &CrossoverWindow::OnCompareFolder, this);
+    parentMatchesButton->Bind(wxEVT_BUTTON,
+                              [this](wxCommandEvent&) { ShowParentMatches(ownerWindow, this); });
     randomEventsCheck->Bind(wxEVT_CHECKBOX,
                             [this](wxCommandEvent&)
                             {
@@ -243,9 +263,12 @@ void CrossoverWindow::CreateControls()
                               });
     breedButton->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Breed(); });
     geneOrderList->Bind(wxEVT_LIST_ITEM_SELECTED, &CrossoverWindow::OnLinkSelected, this);
+    geneOrderList->Bind(wxEVT_LIST_ITEM_DESELECTED, &CrossoverWindow::OnLinkDeselected, this);
     geneOrderList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CrossoverWindow::OnLinkActivated, this);
     geneOrderList->Bind(wxEVT_LIST_COL_CLICK, &CrossoverWindow::OnLinkColumnClick, this);
+    geneOrderList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CrossoverWindow::OnLinkRightClick, this);
     effectsList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CrossoverWindow::OnEffectActivated, this);
+    effectsList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CrossoverWindow::OnEffectRightClick, this);
     for (DarkModeListCtrl* list : {geneOrderList, effectsList})
         list->Bind(wxEVT_SIZE,
                    [this](wxSizeEvent& event)
@@ -255,7 +278,7 @@ void CrossoverWindow::CreateControls()
                    });
 
     diagram->onLinkSelected = [this](std::int32_t link) { SelectLink(link); };
-    diagram->onGeneActivated = [this](std::int32_t side, std::size_t gene) { OpenGeneAt(side, gene); };
+    diagram->onGeneActivated = [this](std::int32_t side, std::size_t gene) { ShowDiagramGene(side, gene); };
     diagram->onAnimationFinished = [this] { ShowOffspringText(offspring.events.size()); };
     diagram->onEventReached = [this](std::size_t event) { ShowOffspringText(event + 1); };
     diagram->onLegendItemHovered = [this](CrossoverLegendItem item)
@@ -301,6 +324,7 @@ void CrossoverWindow::UpdateControlStates()
     randomEventsCheck->SetValue(states.randomEventsChecked);
     ostrandEditionCheck->Show(states.ostrandShown);
     ostrandEditionCheck->SetValue(ostrandEdition);
+    parentMatchesButton->Show(ownerWindow && HasRecordedParentFiles(ownerWindow));
     randomEventsCheck->GetParent()->Layout();
 }
 
@@ -386,8 +410,17 @@ bool CrossoverWindow::LoadGenomeFromSource(GenomeSource& source, Genome& loaded,
         return false;
     }
     source.containerName = choice.name;
-    LoadCaptionFile(loaded.GetCaptionFile(), FindDefaultNotesFile(loaded), loaded.GetGameVersion(),
-                    &loaded.GetAnnotations(), &loaded.GetRuleNotes());
+    // An agents file keeps its genomes' captions in blocks of its own; an egg keeps one caption
+    // file per parent beside it.
+    if (agents)
+    {
+        const SettingsView* settings = Settings();
+        if ((settings && settings->useDefaultCaptionFilesOnly) ||
+            !LoadCaptionDataFromContainer(source.path, choice.name, loaded))
+            LoadGenomeNotesFile(loaded, source.path);
+    }
+    else
+        LoadGenomeNotesFile(loaded, GetEggParentCaptionPath(source.path, choice.name));
     return true;
 }
 
@@ -649,8 +682,8 @@ void CrossoverWindow::RunAnalysis(bool resetView)
         }
     }
     diagram->SetAnalysis(analysis, SideLabels{thisSide.labels, partnerSide.labels}, resetView);
-    const CrossoverSummaryTexts texts =
-        DescribeCrossoverSummary(*analysis, statistics, CurrentSimulationOptions(), ThousandsSeparator());
+    const CrossoverSummaryTexts texts = DescribeCrossoverSummary(
+        *analysis, statistics, CurrentSimulationOptions(), InterfaceThousandsSeparator());
     std::vector<WrappedTextPanel::Paragraph> paragraphs{{Wide(texts.headline), 1, false, 1.15},
                                                         {Wide(texts.explanation), 0, false, 1.0}};
     if (!texts.details.empty())
@@ -835,7 +868,7 @@ void CrossoverWindow::ShowOffspringText(std::size_t reachedEvents)
     detailPanel->SetParagraphs(std::move(paragraphs));
 }
 
-void CrossoverWindow::OpenGeneAt(int side, std::size_t position)
+void CrossoverWindow::ShowDiagramGene(int side, std::size_t position)
 {
     // Only this genome's genes can be shown, in the main window, and only while the check is current.
     if (!analysis || side != 0 || !ownerWindow || rerun.IsStale() || position >= thisSide.labels.size())
@@ -843,18 +876,177 @@ void CrossoverWindow::OpenGeneAt(int side, std::size_t position)
     const std::size_t gene = thisSide.labels[position].genomePosition;
     if (gene == NoPosition)
         return;
-    OpenGeneInMainWindow(*ownerWindow, static_cast<std::int32_t>(gene));
+    ownerWindow->ShowGeneAt(gene);
+    ownerWindow->Raise();
+}
+
+void CrossoverWindow::ShowNotice(const wxString& text)
+{
+    ShowMessageBox(this, "Crossover analysis", text, PromptIcon::Information);
+}
+
+void CrossoverWindow::OpenGeneAt(int side, std::size_t position)
+{
+    const CrossoverSide& shown = side == 0 ? thisSide : partnerSide;
+    if (!analysis || position >= shown.labels.size())
+        return;
+    const std::size_t gene = shown.labels[position].genomePosition;
+    if (gene == NoPosition)
+        return;
+    const auto at = static_cast<std::int32_t>(gene);
+    if (side == 0 && ownerWindow)
+    {
+        if (!rerun.IsStale())
+            OpenGeneInMainWindow(*ownerWindow, at);
+        return;
+    }
+    // Any other genome opens only while it is still the one that was checked.
+    const GenomeSource& source = side == 0 ? thisSource : partnerSource;
+    MainWindow* holder = source.kind == 2 ? FindWindowNumber(source.windowNumber) : nullptr;
+    if (!holder)
+    {
+        if (shown.path.empty())
+        {
+            ShowNotice(
+                "That genome's window has closed, and the genome was never saved, so it can't be reopened.");
+            return;
+        }
+        if (ApplicationServices* application = Application())
+            for (MainWindow* candidate : application->GetMainWindows())
+                if (candidate->IsShowingFile(Wide(shown.path), Wide(shown.containerName)))
+                {
+                    holder = candidate;
+                    break;
+                }
+    }
+    if (holder)
+    {
+        if (!shown.digest.empty() && shown.digest == ComputeGenomeDigest(holder->GetGenome()))
+            OpenGeneInMainWindow(*holder, at);
+        else
+            ShowNotice(
+                "The genome in that window has changed.\n\nClick Reload to check the current version.");
+        return;
+    }
+    if (!shown.digest.empty() && shown.digest == ComputeGenomeFileDigest(shown.path, shown.containerName))
+        OpenGenomeFileInMainWindow(Wide(shown.path), Wide(shown.containerName), shown.openFlag, at);
+    else
+        ShowNotice(Wide(FileNameOfPath(shown.path)) +
+                   " has changed.\n\nClick Reload to check the current version.");
+}
+
+std::unique_ptr<wxMenu> CrossoverWindow::BuildOpenGeneMenu(std::size_t thisPosition,
+                                                           std::size_t partnerPosition)
+{
+    const SettingsView* settings = Settings();
+    const bool show = settings && settings->geneCompareOpenMode == 0;
+    auto menu = std::make_unique<wxMenu>();
+    const std::size_t positions[] = {thisPosition, partnerPosition};
+    for (int side = 0; side < 2; ++side)
+    {
+        const std::size_t position = positions[side];
+        const std::vector<GeneLabel>& labels = side == 0 ? thisSide.labels : partnerSide.labels;
+        if (position == NoPosition || position >= labels.size() ||
+            labels[position].genomePosition == NoPosition)
+            continue;
+        const wxMenuItem* item = menu->Append(wxID_ANY, Wide(GeneMenuItemLabel(side == 1, show)));
+        menu->Bind(
+            wxEVT_MENU, [this, side, position](wxCommandEvent&) { OpenGeneAt(side, position); },
+            item->GetId());
+    }
+    if (menu->GetMenuItemCount() == 0)
+        return nullptr;
+    return menu;
+}
+
+void CrossoverWindow::ShowOpenGeneMenu(wxWindow* anchor, std::size_t thisPosition,
+                                       std::size_t partnerPosition)
+{
+    if (const std::unique_ptr<wxMenu> menu = BuildOpenGeneMenu(thisPosition, partnerPosition))
+        anchor->PopupMenu(menu.get());
+}
+
+bool CrossoverWindow::GetFolderCheckInput(std::shared_ptr<const Crossover::Strand>& strand, wxString& name)
+{
+    if (rerun.IsStale())
+        RunAnalysis(false);
+    if (!genome || !checkPossible)
+        return false;
+    strand = std::make_shared<const Crossover::Strand>(thisSide.strand);
+    name = Wide(thisSide.title);
+    return true;
+}
+
+void CrossoverWindow::OnCompareFolder(wxCommandEvent&)
+{
+    if (rerun.IsStale())
+        RunAnalysis(false);
+    if (!genome || !checkPossible)
+    {
+        ShowNotice(
+            "This genome can't be checked right now because it can't be saved in the form the game reads.");
+        return;
+    }
+    wxString start = lastFolder;
+    if (start.empty())
+        if (const SettingsView* settings = Settings(); settings && genome->GetGameVersion())
+            start = Wide(settings->GetGeneticsFolder(genome->GetGameVersion()->GetVersionNumber()));
+    const wxString chosen =
+        GetPrompt().ChooseFolder({this, "Choose a folder of .gen files to compare with this genome.", start});
+    if (chosen.empty())
+        return;
+    lastFolder = chosen;
+    if (folderDialog)
+        folderDialog->Close(false);
+    auto* dialog = new CrossoverFolderDialog(this, lastFolder);
+    folderDialog = dialog;
+    dialog->Show(true);
+    dialog->Start();
 }
 
 void CrossoverWindow::OnLinkSelected(wxListEvent& event)
 {
-    if (suppressListEvents)
+    if (suppressListEvents || !analysis)
         return;
     const long row = event.GetIndex();
     if (row < 0 || static_cast<std::size_t>(row) >= linkRows.size())
         return;
     diagram->SelectLink(linkRows[static_cast<std::size_t>(row)]);
     ShowLinkDetails(linkRows[static_cast<std::size_t>(row)]);
+}
+
+void CrossoverWindow::OnLinkDeselected(wxListEvent&)
+{
+    if (suppressListEvents)
+        return;
+    // Moving the selection deselects one row before selecting the next: decide once both are in.
+    CallAfter(
+        [this]
+        {
+            if (!analysis || geneOrderList->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) >= 0)
+                return;
+            diagram->SelectLink(-1);
+            ShowLinkDetails(-1);
+        });
+}
+
+void CrossoverWindow::OnLinkRightClick(wxListEvent& event)
+{
+    const long row = event.GetIndex();
+    if (!analysis || row < 0 || static_cast<std::size_t>(row) >= linkRows.size())
+        return;
+    const Crossover::Match& match =
+        analysis->matches[static_cast<std::size_t>(linkRows[static_cast<std::size_t>(row)])];
+    ShowOpenGeneMenu(geneOrderList, match.thisPosition, match.partnerPosition);
+}
+
+void CrossoverWindow::OnEffectRightClick(wxListEvent& event)
+{
+    const long row = event.GetIndex();
+    if (row < 0 || static_cast<std::size_t>(row) >= effectRowThisPositions.size())
+        return;
+    ShowOpenGeneMenu(effectsList, effectRowThisPositions[static_cast<std::size_t>(row)],
+                     effectRowPartnerPositions[static_cast<std::size_t>(row)]);
 }
 
 void CrossoverWindow::OnLinkActivated(wxListEvent& event)

@@ -7,8 +7,10 @@
 
 #include <wx/frame.h>
 #include <wx/timer.h>
+#include <wx/weakref.h>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
+#include "ui/CrossoverFolderDialog.h"
 #include "view/crossover/CrossoverSide.h"
 #include "view/crossover/CrossoverWindowLogic.h"
 
@@ -22,6 +24,7 @@ class wxButton;
 class wxCheckBox;
 class wxControl;
 class wxListEvent;
+class wxMenu;
 class wxScrolledWindow;
 
 // Checks what crossing-over does when this genome breeds with a partner: a main window's live
@@ -44,6 +47,14 @@ public:
     void RunAnalysis(bool resetView);
     void RefreshPartnerChoices();
     void Breed();
+    Crossover::SimulationOptions CurrentSimulationOptions() const;
+    // This genome for a starting folder check: a copy of its strand and its title; false when it
+    // cannot be checked. Runs a pending check first.
+    bool GetFolderCheckInput(std::shared_ptr<const Crossover::Strand>& strand, wxString& name);
+    // The genes at the two strand positions (npos for none) that can be opened, each an item that
+    // opens it; null when there is none.
+    std::unique_ptr<wxMenu> BuildOpenGeneMenu(std::size_t thisPosition, std::size_t partnerPosition);
+    void OpenGeneAt(int side, std::size_t position);
 
     // For tests: what the window shows and holds.
     const std::shared_ptr<const Crossover::Analysis>& GetAnalysis() const { return analysis; }
@@ -54,6 +65,8 @@ public:
     wxControl* GetPartnerChooser() const { return partnerChooser; }
     wxButton* GetBreedButton() const { return breedButton; }
     wxButton* GetReloadButton() const { return reloadButton; }
+    wxButton* GetParentMatchesButton() const { return parentMatchesButton; }
+    CrossoverFolderDialog* GetFolderDialog() const { return folderDialog; }
     wxCheckBox* GetRandomEventsCheck() const { return randomEventsCheck; }
     wxCheckBox* GetOstrandEditionCheck() const { return ostrandEditionCheck; }
     CrossoverDiagram* GetDiagram() const { return diagram; }
@@ -80,7 +93,6 @@ private:
     void UpdateControlStates();
     void ShowMessage(const wxString& message);
     int ThisVersion() const;
-    Crossover::SimulationOptions CurrentSimulationOptions() const;
     wxString GetGenomeTitle() const;
     bool BuildSide(const Genome& source, const wxString& title, CrossoverSide& side, wxString& error) const;
     bool LoadGenomeFromSource(GenomeSource& source, Genome& loaded, wxString& error);
@@ -91,14 +103,20 @@ private:
     void ShowLinkDetails(std::int32_t match);
     void AddEffectRow(int side, const wxString& effect, std::size_t key);
     void ShowOffspringText(std::size_t reachedEvents);
-    void OpenGeneAt(int side, std::size_t position);
+    void ShowDiagramGene(int side, std::size_t position);
+    void ShowOpenGeneMenu(wxWindow* anchor, std::size_t thisPosition, std::size_t partnerPosition);
+    void ShowNotice(const wxString& text);
     void OptionChanged();
     void FitListColumns();
 
     void OnPartnerChosen(wxCommandEvent& event);
     void OnChooseFile(wxCommandEvent& event);
     void OnReload(wxCommandEvent& event);
+    void OnCompareFolder(wxCommandEvent& event);
     void OnLinkSelected(wxListEvent& event);
+    void OnLinkDeselected(wxListEvent& event);
+    void OnLinkRightClick(wxListEvent& event);
+    void OnEffectRightClick(wxListEvent& event);
     void OnLinkActivated(wxListEvent& event);
     void OnLinkColumnClick(wxListEvent& event);
     void OnEffectActivated(wxListEvent& event);
@@ -125,10 +143,13 @@ private:
     bool suppressListEvents = false;
     std::vector<std::size_t> effectRowThisPositions;
     std::vector<std::size_t> effectRowPartnerPositions;
+    wxString lastFolder;
+    wxWeakRef<CrossoverFolderDialog> folderDialog;
     std::vector<GenomeSource> partnerChoices;
     wxControl* partnerChooser = nullptr;
     wxButton* reloadButton = nullptr;
     wxButton* breedButton = nullptr;
+    wxButton* parentMatchesButton = nullptr;
     wxCheckBox* randomEventsCheck = nullptr;
     bool randomEvents = true;
     wxCheckBox* ostrandEditionCheck = nullptr;
@@ -147,3 +168,6 @@ private:
     wxString summaryText;
     int runCount = 0;
 };
+
+// The interface's thousands separator, empty when numbers are not grouped.
+std::string InterfaceThousandsSeparator();

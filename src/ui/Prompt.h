@@ -57,6 +57,13 @@ struct FileChoice
     bool save = false; // a save dialog that asks before overwriting; else an open dialog
 };
 
+struct FolderChoice
+{
+    wxWindow* parent = nullptr;
+    wxString message;
+    wxString folder; // the folder the dialog starts in; empty for the toolkit's choice
+};
+
 // Everything that waits for the user or hands over to the desktop goes through here, so that
 // tests can script the answers and never block on a modal dialog.
 class Prompt
@@ -66,6 +73,8 @@ public:
     virtual PromptAnswer ShowMessage(const PromptMessage& message) = 0;
     // The chosen path; empty when the user cancelled.
     virtual wxString ChooseFile(const FileChoice& choice) = 0;
+    // An existing folder; empty when the user cancelled.
+    virtual wxString ChooseFolder(const FolderChoice& choice) = 0;
     // Shows one of the program's own dialogs modally and gives the button that ended it.
     virtual int ShowModalDialog(wxDialog& dialog) = 0;
     // The colour chooser with its full palette, starting at the colour; none when cancelled.

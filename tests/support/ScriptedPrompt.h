@@ -30,6 +30,8 @@ public:
     void PressReturn() { answers.push_back(std::nullopt); }
     // An empty path stands for Cancel.
     void AnswerFile(const wxString& path) { fileAnswers.push_back(path); }
+    // An empty path stands for Cancel.
+    void AnswerFolder(const wxString& path) { folderAnswers.push_back(path); }
     void AnswerDialog(DialogAnswer answer) { dialogAnswers.push_back(std::move(answer)); }
     // None stands for Cancel.
     void AnswerColour(std::optional<wxColour> colour) { colourAnswers.push_back(colour); }
@@ -72,6 +74,19 @@ public:
         return path;
     }
 
+    wxString ChooseFolder(const FolderChoice& choice) override
+    {
+        folderChoices.push_back(choice);
+        if (folderAnswers.empty())
+        {
+            ADD_FAILURE() << "unexpected folder dialog: " << choice.message.utf8_str().data();
+            return {};
+        }
+        const wxString path = folderAnswers.front();
+        folderAnswers.pop_front();
+        return path;
+    }
+
     int ShowModalDialog(wxDialog& dialog) override
     {
         dialogTitles.push_back(dialog.GetTitle());
@@ -104,11 +119,13 @@ public:
 
     bool AllAnswersUsed() const
     {
-        return answers.empty() && fileAnswers.empty() && dialogAnswers.empty() && colourAnswers.empty();
+        return answers.empty() && fileAnswers.empty() && folderAnswers.empty() && dialogAnswers.empty() &&
+               colourAnswers.empty();
     }
 
     std::vector<PromptMessage> messages;
     std::vector<FileChoice> fileChoices;
+    std::vector<FolderChoice> folderChoices;
     std::vector<wxString> dialogTitles;
     std::vector<wxColour> colourStarts;
     std::vector<wxString> openedPages;
@@ -120,6 +137,7 @@ private:
     // None stands for the default button.
     std::deque<std::optional<PromptAnswer>> answers;
     std::deque<wxString> fileAnswers;
+    std::deque<wxString> folderAnswers;
     std::deque<DialogAnswer> dialogAnswers;
     std::deque<std::optional<wxColour>> colourAnswers;
 };

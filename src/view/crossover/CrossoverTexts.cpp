@@ -52,19 +52,6 @@ std::string Share(std::int32_t count, std::int32_t total, int decimals)
     return FormatFixed(static_cast<double>(count) * 100.0 / divisor, decimals) + "%";
 }
 
-std::string Grouped(std::int32_t number, std::string_view separator)
-{
-    std::string digits = std::to_string(number < 0 ? -static_cast<std::int64_t>(number) : number);
-    std::string grouped;
-    for (std::size_t i = 0; i < digits.size(); ++i)
-    {
-        if (i > 0 && (digits.size() - i) % 3 == 0)
-            grouped += separator;
-        grouped += digits[i];
-    }
-    return number < 0 ? "-" + grouped : grouped;
-}
-
 std::string MachineWord(const Analysis& a, Crossover::SimulationOptions options)
 {
     if (a.strands[0].version == 1)
@@ -304,7 +291,7 @@ CrossoverSummaryTexts DescribeCrossoverSummary(const Analysis& analysis,
     }
 
     texts.details =
-        "Based on " + Grouped(statistics.simulations, thousandsSeparator) +
+        "Based on " + GroupThousands(statistics.simulations, thousandsSeparator) +
         " simulations. Genes are matched by type, subtype, and ID. Missing means absent from the child "
         "but present in both parents. Extra means more copies than either parent. ";
     if (analysis.RandomEventsPossible(options))
@@ -400,4 +387,17 @@ std::string FormatCannotReadMessage(const std::string& sourceName, const std::st
 std::string FormatNoLongerContainsMessage(const std::string& sourceName, const std::string& innerName)
 {
     return sourceName + " no longer contains " + innerName + ".";
+}
+
+std::string GroupThousands(std::int32_t number, std::string_view separator)
+{
+    std::string digits = std::to_string(number < 0 ? -static_cast<std::int64_t>(number) : number);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i)
+    {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped += separator;
+        grouped += digits[i];
+    }
+    return number < 0 ? "-" + grouped : grouped;
 }

@@ -45,6 +45,8 @@ struct CrossoverSummaryTexts
 };
 
 std::string FormatShareOneDecimal(std::int32_t count, std::int32_t total);
+// "10,000" with the given separator between groups of three digits.
+std::string GroupThousands(std::int32_t number, std::string_view separator);
 // The simulation count is grouped with the interface's thousands separator, empty for none.
 CrossoverSummaryTexts DescribeCrossoverSummary(const Crossover::Analysis& analysis,
                                                const Crossover::OffspringStatistics& statistics,
