@@ -201,6 +201,36 @@ TEST_F(WorldMapFixture, killing_a_creature_reads_the_world_again)
     EXPECT_TRUE(sent[1].starts_with("outs wnam\n"));
 }
 
+TEST_F(WorldMapFixture, a_creatures_2_world_is_one_wrapping_map)
+{
+    game->connectedGame = 2;
+    game->replies["dde: puts [BKX],dde: putv wldw"] = "BKX|8352|1200|END";
+    // Two creatures (identifiers 1 and 2) in one batch, and no eggs.
+    game->replies["dde: puts [BKX],setv var0 0,setv var1 0,enum 4 0 0"] =
+        "BKX|~R~|1|1|1|" + std::to_string(0x314E4E41u) + "|100|50|Ann|~R~|2|2|2|" +
+        std::to_string(0x324E4542u) + "|8300|500|Ben|2|3|END";
+    game->replies["dde: puts [BKX],setv var0 0,setv var1 0,enum 2 5 0"] = "BKX|0|0|END";
+    ConnectionManager::Instance()->ConnectIfIdle(2);
+    ASSERT_TRUE(RunEventsUntil([] { return ConnectionManager::Instance()->IsConnected(2); }));
+    auto* map = new WorldMapWindow(window, 2);
+    map->Show();
+    FlushPendingWork();
+
+    EXPECT_EQ(WorldMapWindowTesting::Status(*map),
+              "0 eggs | 2 creatures      Drag or scroll the map to move and "
+              "zoom. Hold Shift and click two creatures or eggs to compare "
+              "them.");
+    EXPECT_EQ(WorldMapWindowTesting::Title(*map), "Creatures 2");
+    EXPECT_TRUE(WorldMapWindowTesting::Metarooms(*map).empty());
+    EXPECT_EQ(
+        WorldMapWindowTesting::Rows(*map),
+        (std::vector<wxString>{"Select a creature or egg...", "Ann [Norn] ANN1", "Ben [Grendel] BEN2"}));
+    WorldMapCanvas& canvas = *map->GetCanvas();
+    EXPECT_EQ(canvas.GetMode(), WorldMapCanvas::Mode::Metaroom);
+    EXPECT_TRUE(canvas.GetView().geometry.wraps);
+    EXPECT_EQ(canvas.GetView().geometry.width, 8352);
+}
+
 TEST_F(WorldMapFixture, shift_clicking_two_creatures_compares_their_genomes)
 {
     const std::string first = Genome3("CRE0.gen");
@@ -239,4 +269,66 @@ TEST_F(WorldMapFixture, shift_clicking_two_creatures_compares_their_genomes)
     map.OnMarkerLeftClick(Object(WorldObjectKind::Egg, "EGGZ"), true);
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].text, "Could not find the genome file(s) to compare:\n  egg EGGZ");
+}
+
+TEST_F(WorldMapFixture, genomes_open_live_and_shared_egg_genomes_warn)
+{
+    const std::string genome = Genome3("CRE0.gen");
+    WorldMapWindow::SetGenomeFileFinderForTesting(
+        [&](const std::string& moniker, bool* ownFile, std::string* locations)
+        {
+            if (locations)
+                *locations += "Genetics folder: '" + moniker + ".gen'  exists=no\n";
+            if (ownFile)
+                *ownFile = false;
+            return moniker == "EGGZ" ? std::string() : genome;
+        });
+    WorldMapWindow& map = OpenConnected();
+
+    map.OnMarkerLeftClick(Object(WorldObjectKind::Creature, "CRE0"), false);
+    EXPECT_TRUE(prompt.messages.empty());
+    ASSERT_EQ(app.GetMainWindows().size(), 2u);
+    MainWindow& opened = *app.GetMainWindows().back();
+    ASSERT_TRUE(WaitForLoad(opened));
+    EXPECT_TRUE(opened.IsLiveGenome());
+
+    prompt.Answer(PromptAnswer::Ok);
+    map.OnMarkerLeftClick(Object(WorldObjectKind::Egg, "EGGA"), false);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(
+        prompt.messages[0].text,
+        "WARNING: This starter egg uses a shared genome. Use Save As to save your edits to a new file.");
+
+    prompt.Answer(PromptAnswer::Ok);
+    map.OnMarkerLeftClick(Object(WorldObjectKind::Egg, "EGGZ"), false);
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].text,
+              "Could not find the genome file for this egg.\nMoniker: EGGZ\n\nLocations "
+              "checked:\nGenetics folder: 'EGGZ.gen'  exists=no\n");
+}
+
+TEST_F(WorldMapFixture, saving_a_genome_copies_it_whole_or_leaves_the_target)
+{
+    const std::string genome = Genome3("CRE0.gen", 3);
+    WorldMapWindow::SetGenomeFileFinderForTesting([&](const std::string&, bool*, std::string*)
+                                                  { return genome; });
+    WorldMapWindow& map = OpenConnected();
+    const std::string target = folder.File("copy.gen");
+    WriteFileBytes(target, {1, 2, 3});
+
+    prompt.AnswerFile(wxString::FromUTF8(target));
+    prompt.Answer(PromptAnswer::Ok);
+    WorldMapWindowTesting::Run(map, WorldMapText::CommandSaveGenome,
+                               Object(WorldObjectKind::Creature, "CRE0"));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, wxString::FromUTF8("Genome exported:\n" + target));
+    EXPECT_EQ(ReadFileBytes(target), ReadFileBytes(genome));
+
+    prompt.AnswerFile(wxString::FromUTF8(folder.File("missing/copy.gen")));
+    prompt.Answer(PromptAnswer::Ok);
+    WorldMapWindowTesting::Run(map, WorldMapText::CommandSaveGenome,
+                               Object(WorldObjectKind::Creature, "CRE0"));
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].text, "Failed to write the genome file.");
+    EXPECT_EQ(prompt.messages[1].icon, PromptIcon::Error);
 }
