@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <charconv>
 #include <climits>
+#include <cmath>
 #include <cstdint>
 #include <map>
 #include <optional>
@@ -158,7 +159,8 @@ std::optional<std::int32_t> ReadInteger(std::string_view field)
     return value;
 }
 
-// Always a point as the decimal separator, whatever the process locale.
+// Always a point as the decimal separator, whatever the process locale; no infinities or NaN,
+// which no position is.
 std::optional<double> ReadCoordinate(std::string_view field)
 {
     while (!field.empty() && (field.front() == ' ' || (field.front() >= '\t' && field.front() <= '\r')))
@@ -167,7 +169,7 @@ std::optional<double> ReadCoordinate(std::string_view field)
         field.remove_prefix(1);
     double value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size())
+    if (field.empty() || error != std::errc() || end != field.data() + field.size() || !std::isfinite(value))
         return std::nullopt;
     return value;
 }

@@ -159,7 +159,7 @@ TEST(WorldQuery, creatures_and_eggs_are_read_field_by_field)
     world.creatures = "ABCD|66 111 98 |10.5|20|1|1|2|0@@@REC@@@"
                       "@@@REC@@@"
                       "BAD1|300 |1|1|1|1|1|0@@@REC@@@"
-                      "NONA||1,5|2|1|2|1|1@@@REC@@@"
+                      "NONA||1,5|nan|1|2|1|1@@@REC@@@"
                       " |65 |1|1|1|1|1|0@@@REC@@@"
                       "SHRT|65 |1|1|1|1|1@@@REC@@@";
     world.eggs = "EGG1|5|6|1|0@@@REC@@@"
@@ -182,6 +182,7 @@ TEST(WorldQuery, creatures_and_eggs_are_read_field_by_field)
     EXPECT_EQ(objects[1].moniker, "NONA");
     EXPECT_EQ(objects[1].name, "");
     EXPECT_EQ(objects[1].x, 0);
+    EXPECT_EQ(objects[1].y, 0);
     EXPECT_TRUE(objects[1].carried);
 
     EXPECT_EQ(objects[2].kind, WorldObjectKind::Egg);

@@ -31,8 +31,11 @@ RgbImage Halve(const RgbImage& source)
     return half;
 }
 
+// NaN, which an unset view could hand over, counts as the low end.
 std::int32_t Clamp(double value, std::int32_t low, std::int32_t high)
 {
+    if (std::isnan(value))
+        return low;
     return static_cast<std::int32_t>(std::clamp(value, static_cast<double>(low), static_cast<double>(high)));
 }
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <memory>
 #include <vector>
 
@@ -157,6 +158,8 @@ TEST(BackgroundPyramid, nothing_to_draw_gives_an_empty_region)
     EXPECT_EQ(RenderPyramidRegion(BackgroundPyramid(), room, 1100, 600, 0.3, 300, 200).piece.width, 0u);
     EXPECT_EQ(RenderPyramidRegion(pyramid, room, 1100, 600, 0, 300, 200).piece.width, 0u);
     EXPECT_EQ(RenderPyramidRegion(pyramid, room, 1100, 600, 0.3, 0, 200).piece.width, 0u);
+
+    EXPECT_EQ(RenderPyramidRegion(pyramid, room, std::nan(""), 600, 0.3, 300, 200).piece.width, 0u);
 
     // A zoom that rounds the screen size to nothing still gives one pixel.
     const PyramidRegion tiny = RenderPyramidRegion(pyramid, room, 1000, 500, 0.0001, 1, 1);
