@@ -372,16 +372,18 @@ void WorldMapCanvas::PaintMarkers(wxDC& dc)
         for (std::size_t i = 0; i < objects.size() && selected < 0; ++i)
             if (objects[i].moniker == highlightedMoniker)
                 selected = static_cast<int>(i);
+    MarkerStyle style;
     for (std::size_t i = 0; i < objects.size(); ++i)
         if (static_cast<int>(i) != selected && static_cast<int>(i) != hovered)
-            DrawMarker(dc, i, false, false);
+            DrawMarker(dc, i, false, false, style);
     if (selected >= 0 && selected != hovered)
-        DrawMarker(dc, static_cast<std::size_t>(selected), false, true);
+        DrawMarker(dc, static_cast<std::size_t>(selected), false, true, style);
     if (hovered >= 0 && static_cast<std::size_t>(hovered) < objects.size())
-        DrawMarker(dc, static_cast<std::size_t>(hovered), true, hovered == selected);
+        DrawMarker(dc, static_cast<std::size_t>(hovered), true, hovered == selected, style);
 }
 
-void WorldMapCanvas::DrawMarker(wxDC& dc, std::size_t index, bool isHovered, bool isSelected)
+void WorldMapCanvas::DrawMarker(wxDC& dc, std::size_t index, bool isHovered, bool isSelected,
+                                MarkerStyle& style)
 {
     const wxPoint centre = GetMarkerPosition(index);
     const int radius = ScaleForDpi(MarkerRadius, this);
@@ -390,16 +392,22 @@ void WorldMapCanvas::DrawMarker(wxDC& dc, std::size_t index, bool isHovered, boo
         return;
     const WorldObject& object = objects[index];
     const bool egg = object.kind == WorldObjectKind::Egg;
-    wxColour fill = GenusColour(object.genus);
-    if (isHovered || isSelected)
-        fill = fill.ChangeLightness(150);
-    dc.SetBrush(wxBrush(fill));
-    if (isSelected)
-        dc.SetPen(wxPen(SelectedOutline, ScaleForDpi(2, this)));
-    else if (isHovered)
-        dc.SetPen(wxPen(HoveredOutline, ScaleForDpi(2, this)));
-    else
-        dc.SetPen(wxPen(*wxWHITE, ScaleForDpi(egg ? 2 : 1, this)));
+    // Pen and brush are set only when the look differs from the marker drawn before.
+    const MarkerStyle wanted{true, egg, object.genus, isHovered, isSelected};
+    if (!(wanted == style))
+    {
+        style = wanted;
+        wxColour fill = GenusColour(object.genus);
+        if (isHovered || isSelected)
+            fill = fill.ChangeLightness(150);
+        dc.SetBrush(wxBrush(fill));
+        if (isSelected)
+            dc.SetPen(wxPen(SelectedOutline, ScaleForDpi(2, this)));
+        else if (isHovered)
+            dc.SetPen(wxPen(HoveredOutline, ScaleForDpi(2, this)));
+        else
+            dc.SetPen(wxPen(*wxWHITE, ScaleForDpi(egg ? 2 : 1, this)));
+    }
     if (egg)
     {
         const int offset = ScaleForDpi(EggOffset, this);

@@ -69,6 +69,17 @@ private:
         bool coversWholeMetaroom = false;
     };
 
+    // The look of the marker drawn last in one paint.
+    struct MarkerStyle
+    {
+        bool set = false;
+        bool egg = false;
+        int genus = 0;
+        bool hovered = false;
+        bool selected = false;
+        bool operator==(const MarkerStyle&) const = default;
+    };
+
     void OnPaint(wxPaintEvent& event);
     void OnSize(wxSizeEvent& event);
     void OnLeftDown(wxMouseEvent& event);
@@ -83,7 +94,7 @@ private:
     void RenderCache(int marginX, int marginY);
     void DrawPlaceholder(wxDC& dc, const wxRect& clip);
     void PaintMarkers(wxDC& dc);
-    void DrawMarker(wxDC& dc, std::size_t index, bool hovered, bool selected);
+    void DrawMarker(wxDC& dc, std::size_t index, bool hovered, bool selected, MarkerStyle& style);
     void ResetView();
     void TakeClientSize();
 
