@@ -1,6 +1,7 @@
 // Replies of a running game: the framing, numbers, character codes and text conversions of the
 // Creatures 1/2 and later engines' replies, the SFC-CAOS/1 protocol, the inspection and patching of
-// the game's own scripts, and the Creatures 1/2 world reader answered script by script.
+// the game's own scripts, the later engine's world query, and the Creatures 1/2 world reader answered
+// script by script.
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "connection/LeadingInteger.h"
 #include "connection/ScriptedConnection.h"
 #include "connection/SfcProtocol.h"
+#include "connection/WorldQuery.h"
 
 using namespace CreatureConnection;
 
@@ -44,6 +46,15 @@ void ParseReply(const std::string& reply)
     }
     ReadLeadingInteger(reply);
     FromCp1252String(reply);
+    TrimWhitespace(reply);
+    for (const bool showHidden : {false, true})
+    {
+        const WorldQueryReply world = ParseWorldQueryReply(reply, showHidden);
+        Require(world.error.empty() == !world.snapshot.metarooms.empty(), "a read world has metarooms");
+        Require(world.snapshot.metarooms.empty() || world.snapshot.metarooms.back().id == kOffMapMetaroomId ||
+                    !NeedsOffMapEntry(world.snapshot.objects),
+                "the off-map entry comes last when it is needed");
+    }
 }
 
 void InspectGameScript(const std::string& script)

@@ -1,11 +1,13 @@
 // Game pictures: the same bytes as a ".blk" background (with PNG tiles that decode to a picture
 // of the size the stream's first bytes ask for), a ".c16" sprite, and a gallery of both older
 // games over a world sized from the input. Whatever is decoded must hold exactly the pixels its
-// size promises.
+// size promises, and the pyramid of a decoded background renders any region the input asks for.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 
 #include "ScratchFile.h"
+#include "io/images/BackgroundPyramid.h"
 #include "io/images/GameImages.h"
 
 namespace
@@ -32,6 +34,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         Require(background.pixels.size() == std::size_t{background.width} * background.height * 3 &&
                     background.width % 128 == 0 && background.height % 128 == 0,
                 "a background holds its whole grid");
+    if (!background.pixels.empty() && size >= 8)
+    {
+        const BackgroundPyramid pyramid = BuildBackgroundPyramid(std::make_shared<RgbImage>(background));
+        // Origin, zoom and area from the last bytes, wrapping or not.
+        const MetaroomGeometry room{0, 0, static_cast<std::int32_t>(background.width) - data[size - 5],
+                                    static_cast<std::int32_t>(background.height), (data[size - 6] & 1) != 0};
+        const PyramidRegion region =
+            RenderPyramidRegion(pyramid, room, (data[size - 7] - 128) * 37.5, data[size - 8] * 3.0,
+                                (data[size - 1] + 1) / 64.0, data[size - 2] * 8 + 1, data[size - 3] * 8 + 1);
+        Require(region.piece.pixels.size() == std::size_t{region.piece.width} * region.piece.height * 3,
+                "a region holds its pixels");
+    }
 
     std::vector<SpriteFrame> frames;
     DecodeC16Sprite(error, bytes, frames);

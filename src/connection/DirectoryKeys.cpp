@@ -224,7 +224,7 @@ std::string BuildWorldDirectory(const detail::DirectoryEnvironment& environment,
 {
     // The name comes from the running game: only a plain name may become part of a path.
     if (worldName.empty() || worldName == "." || worldName == ".." ||
-        worldName.find_first_of(std::string_view("/\\\0", 3)) != std::string::npos)
+        worldName.find_first_of(std::string_view("/\\:\0", 4)) != std::string::npos)
         return {};
     const int index = GetMainAuxiliaryIndex(environment);
     const std::optional<DirectoryResolution> folders = ResolveDirectoryKey(environment, layout, key);

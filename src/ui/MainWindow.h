@@ -301,6 +301,7 @@ private:
     void OnToolsResetHeaders(wxCommandEvent& event);
     void OnPreferencesApplied(wxCommandEvent& event);
     void OnToolNotAvailable(wxCommandEvent& event);
+    void OnLiveWorldMap(wxCommandEvent& event);
     void OnToolsValidateGenome(wxCommandEvent& event);
     void OnToolsShowAllGeneDetails(wxCommandEvent& event);
     void OnViewChromosomeMap(wxCommandEvent& event);

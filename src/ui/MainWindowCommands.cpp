@@ -47,9 +47,11 @@
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "ui/pages/BiochemistryPanel.h"
+#include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/NeurologyPanel.h"
 #include "ui/pages/VariablesPanel.h"
+#include "ui/worldmap/WorldMapWindow.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/InsertGeneCommand.h"
 #include "undo/commands/MutateGenomeCommand.h"
@@ -495,7 +497,6 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
         {IdToolsCheckAgainstSnippet, "Comparing with a library snippet", true, "No Genome Loaded",
          "Please open a genome first to check against a snippet"},
         {IdToolsGeneLibrary, "The gene library", false, nullptr, nullptr},
-        {IdLiveWorldMap, "The live world map", false, nullptr, nullptr},
     };
     for (const Tool& tool : tools)
     {
@@ -509,6 +510,14 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
                            PromptIcon::Information);
         return;
     }
+}
+
+void MainWindow::OnLiveWorldMap(wxCommandEvent&)
+{
+    // Every use opens a window of its own, for the game the cover page follows.
+    auto* map = new WorldMapWindow(this, coverPage ? coverPage->GetSelectedGame() : 3);
+    map->Show();
+    map->Raise();
 }
 
 void MainWindow::OnViewAllNotes(wxCommandEvent&)

@@ -8,7 +8,9 @@
 //   "unterminated"  stores the reply without its zero byte;
 //   "overlong"      claims a reply longer than the buffer;
 //   anything else   replies "ran: " and the script with result code 0.
-// Options: --game NAME, --buffer SIZE, --pid ID (the process ID put in the block), --magic TEXT.
+// Options: --game NAME, --buffer SIZE, --pid ID (the process ID put in the block), --magic TEXT,
+// --world FILE (a script that asks for the world's name, as the world map's query does, is
+// answered with the file's text: a recorded world to show).
 
 #include <cerrno>
 #include <chrono>
@@ -18,6 +20,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <ctime>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
@@ -69,6 +73,14 @@ void StoreReply(std::uint8_t* block, std::uint32_t capacity, const std::string& 
                           static_cast<std::uint32_t>(terminated ? length + 1 : length));
 }
 
+std::string ReadWholeFile(const char* path)
+{
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -77,6 +89,7 @@ int main(int argc, char** argv)
     std::uint32_t bufferSize = 1024;
     std::uint32_t processId = static_cast<std::uint32_t>(getpid());
     std::string magic(SharedBlock::Magic, 4);
+    std::string world;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string option = argv[i];
@@ -88,6 +101,8 @@ int main(int argc, char** argv)
             processId = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
         else if (option == "--magic")
             magic = std::string(argv[i + 1]).append(4, ' ').substr(0, 4);
+        else if (option == "--world")
+            world = ReadWholeFile(argv[i + 1]);
     }
     std::signal(SIGTERM, OnStop);
     std::signal(SIGINT, OnStop);
@@ -147,6 +162,10 @@ int main(int argc, char** argv)
         {
             StoreReply(block, bufferSize, "ran: " + script, true);
             SharedBlock::WriteU32(block, SharedBlock::DataLengthOffset, 0xFFFFFFFFu);
+        }
+        else if (!world.empty() && script.find("outs wnam\n") != std::string::npos)
+        {
+            StoreReply(block, bufferSize, world, true);
         }
         else if (script.rfind("fail", 0) == 0)
         {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -8,6 +9,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
+#include <wx/toplevel.h>
 #include <wx/treectrl.h>
 
 #include "connection/ConnectionManager.h"
@@ -19,6 +21,7 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/pages/CoverPanel.h"
+#include "ui/worldmap/WorldMapWindow.h"
 
 using CreatureConnection::ConnectionType;
 
@@ -344,10 +347,14 @@ TEST_F(CoverWithoutGame,
     EXPECT_TRUE(app.GetMainWindows()[1]->IsShowingFile(wxString::FromUTF8(files[1]), wxString()));
     EXPECT_TRUE(app.GetMainWindows()[2]->IsShowingFile(wxString::FromUTF8(files[2]), wxString()));
 
-    // The live world map belongs to the window, which says it cannot open it yet.
-    prompt.Answer(PromptAnswer::Ok);
+    // The live world map belongs to the window, which opens one for the game the page follows.
     wxCommandEvent press(wxEVT_BUTTON, 3001);
     cover.ProcessWindowEvent(press);
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].text, "The live world map is not available in this version.");
+    EXPECT_TRUE(prompt.messages.empty());
+    const auto map =
+        std::find_if(wxTopLevelWindows.begin(), wxTopLevelWindows.end(),
+                     [](wxWindow* top) { return dynamic_cast<WorldMapWindow*>(top) != nullptr; });
+    ASSERT_NE(map, wxTopLevelWindows.end());
+    EXPECT_EQ(dynamic_cast<WorldMapWindow*>(*map)->GetGameType(), cover.GetSelectedGame());
+    EXPECT_TRUE((*map)->IsShown());
 }

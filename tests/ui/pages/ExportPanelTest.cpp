@@ -21,11 +21,11 @@
 #include "connection/ConnectionManager.h"
 #include "connection/ExportScripts.h"
 #include "connection/LoopbackServer.h"
-#include "connection/ScriptedConnection.h"
 #include "io/containers/PrayGenomes.h"
 #include "model/GenomeWriter.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScopedVariable.h"
+#include "support/ScriptedGame.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/EggExportDialog.h"
 #include "ui/pages/ExportPanel.h"
@@ -69,69 +69,6 @@ struct EggExportDialogTesting
 
 namespace
 {
-
-class ToolkitDispatcher final : public GuiDispatcher
-{
-public:
-    void Post(std::function<void()> work) override { wxTheApp->CallAfter(std::move(work)); }
-};
-
-// A running game that answers by the script: its name for "outs gnam", canned replies by prefix,
-// an empty reply otherwise. It records the scripts sent from the GUI thread, where the page sends
-// its own; the other pages and the manager ask theirs on threads of their own.
-struct ScriptedGame
-{
-    std::mutex mutex;
-    std::string gameName = "Docking Station";
-    std::map<std::string, std::string> replies;
-    std::vector<std::string> scripts;
-    int connectedGame = 0;
-    const std::thread::id guiThread = std::this_thread::get_id();
-
-    bool Answer(const std::string& script, std::string& reply, int& code)
-    {
-        const std::lock_guard lock(mutex);
-        code = 0;
-        if (std::this_thread::get_id() == guiThread)
-            scripts.push_back(script);
-        if (script == "outs gnam")
-            reply = gameName;
-        for (const auto& [prefix, answer] : replies)
-            if (script.starts_with(prefix))
-                reply = answer;
-        return true;
-    }
-    std::vector<std::string> Sent()
-    {
-        const std::lock_guard lock(mutex);
-        return scripts;
-    }
-    void Forget()
-    {
-        const std::lock_guard lock(mutex);
-        scripts.clear();
-    }
-};
-
-class ScriptedGameInstalled
-{
-protected:
-    ScriptedGameInstalled()
-    {
-        ConnectionManager::SetInstance(std::make_unique<ConnectionManager>(
-            std::make_shared<ToolkitDispatcher>(),
-            [game = game](ConnectionType type)
-            {
-                auto connection = std::make_unique<ScriptedConnection>(
-                    type, [game](const std::string& script, std::string& reply, int& code)
-                    { return game->Answer(script, reply, code); });
-                connection->connectedGame = game->connectedGame;
-                return connection;
-            },
-            [] { return ConnectionType::Socket; }));
-    }
-    std::shared_ptr<ScriptedGame> game = std::make_shared<ScriptedGame>();
-};
 
 // The export page of a window, over the game connection the base installs.
 template <class GameInstalled> class ExportFixtureOver : public GameInstalled, public MainWindowFixture
@@ -183,7 +120,7 @@ protected:
         std::ofstream(home.Path() / ".creaturesengine" / "port")
             << std::to_string(engine.Port()) + "\n"; // no digit grouping in any locale
         ConnectionManager::SetInstance(std::make_unique<ConnectionManager>(
-            std::make_shared<ToolkitDispatcher>(),
+            std::make_shared<ToolkitGuiDispatcher>(),
             [](ConnectionType type) { return CreatureConnection::CreateConnection(type); },
             [] { return ConnectionType::Socket; }));
     }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include <wx/bitmap.h>
+#include <wx/panel.h>
+#include <wx/scrolwin.h>
+
+class WorldMapWindow;
+class StripTooltip;
+
+struct StripItem
+{
+    wxBitmap thumbnail;
+    // Drawn while its metaroom is the one shown; the normal thumbnail when invalid.
+    wxBitmap highlightedThumbnail;
+    int metaroomId = 0;
+    wxString label;
+};
+
+// The row of metaroom thumbnails above the canvas of the later engine's world map: a click shows
+// that metaroom, hovering shows its label in a small popup below the strip. Several items may
+// stand for one metaroom (one per favourite place); all of the shown one are highlighted.
+class WorldMapStrip : public wxScrolled<wxPanel>
+{
+public:
+    WorldMapStrip(wxWindow* parent, WorldMapWindow* window);
+
+    void SetItems(std::vector<StripItem> newItems, int selectedMetaroomId);
+    void SetSelectedMetaroom(int metaroomId);
+    const std::vector<StripItem>& GetItems() const { return items; }
+
+private:
+    friend struct WorldMapStripTesting;
+
+    wxRect GetBandRect() const;
+    int FindItemAt(const wxPoint& point) const;
+    void ScrollToItem(int index);
+    void ShowTooltip(int index);
+    void HideTooltip();
+    void OnPaint(wxPaintEvent& event);
+
+    WorldMapWindow* window;
+    std::vector<StripItem> items;
+    std::vector<wxRect> itemRects;
+    int selectedId = -1;
+    int hoveredIndex = -1;
+    StripTooltip* tooltip = nullptr;
+};

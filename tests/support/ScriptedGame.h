@@ -1,0 +1,78 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <wx/app.h>
+
+#include "connection/ConnectionManager.h"
+#include "connection/ScriptedConnection.h"
+
+// Hands the connection manager's notices to the toolkit's event loop, as the program does.
+class ToolkitGuiDispatcher final : public GuiDispatcher
+{
+public:
+    void Post(std::function<void()> work) override { wxTheApp->CallAfter(std::move(work)); }
+};
+
+// A running game that answers by the script: its name for "outs gnam", canned replies by prefix,
+// an empty reply otherwise. It records the scripts sent from the GUI thread, where the page sends
+// its own; the other pages and the manager ask theirs on threads of their own.
+struct ScriptedGame
+{
+    std::mutex mutex;
+    std::string gameName = "Docking Station";
+    std::map<std::string, std::string> replies;
+    std::vector<std::string> scripts;
+    int connectedGame = 0;
+    const std::thread::id guiThread = std::this_thread::get_id();
+
+    bool Answer(const std::string& script, std::string& reply, int& code)
+    {
+        const std::lock_guard lock(mutex);
+        code = 0;
+        if (std::this_thread::get_id() == guiThread)
+            scripts.push_back(script);
+        if (script == "outs gnam")
+            reply = gameName;
+        for (const auto& [prefix, answer] : replies)
+            if (script.starts_with(prefix))
+                reply = answer;
+        return true;
+    }
+    std::vector<std::string> Sent()
+    {
+        const std::lock_guard lock(mutex);
+        return scripts;
+    }
+    void Forget()
+    {
+        const std::lock_guard lock(mutex);
+        scripts.clear();
+    }
+};
+
+// Installs a connection manager whose every connection is the scripted game, over TCP.
+class ScriptedGameInstalled
+{
+protected:
+    ScriptedGameInstalled()
+    {
+        ConnectionManager::SetInstance(std::make_unique<ConnectionManager>(
+            std::make_shared<ToolkitGuiDispatcher>(),
+            [game = game](CreatureConnection::ConnectionType type)
+            {
+                auto connection = std::make_unique<ScriptedConnection>(
+                    type, [game](const std::string& script, std::string& reply, int& code)
+                    { return game->Answer(script, reply, code); });
+                connection->connectedGame = game->connectedGame;
+                return connection;
+            },
+            [] { return CreatureConnection::ConnectionType::Socket; }));
+    }
+    std::shared_ptr<ScriptedGame> game = std::make_shared<ScriptedGame>();
+};

@@ -1,0 +1,334 @@
+#include <algorithm>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <wx/stattext.h>
+#include <wx/toplevel.h>
+
+#include "support/MainWindowFixture.h"
+#include "support/ScriptedGame.h"
+#include "support/ScriptedPrompt.h"
+#include "ui/ComparisonWindow.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/worldmap/WorldMapCanvas.h"
+#include "ui/worldmap/WorldMapWindow.h"
+#include "view/worldmap/WorldMapText.h"
+
+using CreatureConnection::WorldObject;
+using CreatureConnection::WorldObjectKind;
+
+struct WorldMapWindowTesting
+{
+    static wxString Status(const WorldMapWindow& window) { return window.statusLabel->GetLabel(); }
+    static void SetStatus(WorldMapWindow& window, const wxString& text)
+    {
+        window.statusLabel->SetLabel(text);
+    }
+    static wxString Title(const WorldMapWindow& window) { return window.titleLabel->GetLabel(); }
+    static std::vector<wxString> Rows(const WorldMapWindow& window)
+    {
+        std::vector<wxString> rows;
+        for (unsigned i = 0; i < ChoiceControlUtils::GetCount(window.objectChoice); ++i)
+            rows.push_back(ChoiceControlUtils::GetString(window.objectChoice, static_cast<int>(i)));
+        return rows;
+    }
+    static bool ListEnabled(const WorldMapWindow& window) { return window.objectChoice->IsEnabled(); }
+    static const std::vector<CreatureConnection::WorldMetaroom>& Metarooms(const WorldMapWindow& window)
+    {
+        return window.metarooms;
+    }
+    static const std::vector<WorldObject>& Objects(const WorldMapWindow& window) { return window.objects; }
+    static int Selected(const WorldMapWindow& window) { return window.selectedMetaroomId; }
+    static void Run(WorldMapWindow& window, int command, const WorldObject& object)
+    {
+        window.RunObjectCommand(command, object);
+    }
+};
+
+namespace
+{
+
+// Eleven metarooms of a world, one creature carried (so "Off-map / Inventory" is the twelfth),
+// three eggs and seven creatures.
+std::string WorldReply()
+{
+    std::string metarooms;
+    for (int id : {0, 1, 2, 3, 4, 7, 8, 10, 11, 12, 13})
+        metarooms += std::to_string(id) + "|" + std::to_string(id * 1000) + " 0 1000 600|room" +
+                     std::to_string(id) + "@@@REC@@@";
+    std::string creatures;
+    for (int i = 0; i < 6; ++i)
+        creatures += "CRE" + std::to_string(i) + "|66 111 98 |" + std::to_string(1000 + i * 100) +
+                     "|300|1|1|1|0@@@REC@@@";
+    creatures += "LOST||10|10|1|0|0|1@@@REC@@@";
+    const std::string eggs = "EGGA|1200|500|1|0|MUMA|77 117 109 |DADA|@@@REC@@@"
+                             "EGGB|1300|500|1|0@@@REC@@@"
+                             "EGGC|2300|500|2|0||||@@@REC@@@";
+    return "Albian Years@@@SEC@@@" + metarooms + "@@@SEC@@@1|1|fav_place_meso@@@REC@@@@@@SEC@@@" + creatures +
+           "@@@SEC@@@" + eggs + "@@@SEC@@@1|5@@@REC@@@@@@SEC@@@";
+}
+
+WorldObject Object(WorldObjectKind kind, const std::string& moniker)
+{
+    WorldObject object;
+    object.kind = kind;
+    object.moniker = moniker;
+    return object;
+}
+
+class WorldMapFixture : public ScriptedGameInstalled, public MainWindowFixture
+{
+protected:
+    WorldMapFixture() { game->replies["outs wnam\n"] = WorldReply(); }
+    ~WorldMapFixture() override { WorldMapWindow::SetGenomeFileFinderForTesting({}); }
+
+    WorldMapWindow& OpenConnected()
+    {
+        ConnectionManager::Instance()->ConnectIfIdle(3);
+        EXPECT_TRUE(RunEventsUntil([] { return ConnectionManager::Instance()->IsConnected(3); }));
+        auto* map = new WorldMapWindow(window, 3);
+        map->Show();
+        FlushPendingWork();
+        return *map;
+    }
+
+    ScriptedPrompt prompt;
+};
+
+class DisconnectedWorldMap : public MainWindowFixture
+{
+protected:
+    ScriptedPrompt prompt;
+};
+
+} // namespace
+
+TEST_F(DisconnectedWorldMap, says_how_to_connect_and_runs_nothing)
+{
+    auto* map = new WorldMapWindow(window, 3);
+    EXPECT_EQ(WorldMapWindowTesting::Status(*map), "Loading world...");
+    FlushPendingWork();
+    if (ConnectionManager::Instance() && ConnectionManager::Instance()->IsConnected(3))
+        GTEST_SKIP() << "a game of the later engine runs on this machine";
+    EXPECT_EQ(
+        WorldMapWindowTesting::Status(*map),
+        "Not connected to Creatures 3 / Docking Station. Connect from the Cover page, then press Refresh.");
+    EXPECT_EQ(WorldMapWindowTesting::Rows(*map), (std::vector<wxString>{"Select a creature or egg..."}));
+    EXPECT_FALSE(WorldMapWindowTesting::ListEnabled(*map));
+
+    // The world map of a creature read before the game went away: killing it says why it cannot.
+    WorldMapWindowTesting::SetStatus(*map, "last read");
+    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Ok);
+    WorldMapWindowTesting::Run(*map, WorldMapText::CommandRemove, Object(WorldObjectKind::Creature, "CRE1"));
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[0].caption, "Remove creature");
+    EXPECT_EQ(prompt.messages[0].text, "Permanently remove this creature from the world?\n\nCRE1");
+    EXPECT_EQ(prompt.messages[1].text,
+              "Failed to run the command:\nNot connected to Creatures 3 / Docking Station.");
+    EXPECT_EQ(WorldMapWindowTesting::Status(*map), "last read");
+}
+
+TEST_F(WorldMapFixture, a_read_lists_the_world_and_counts_it)
+{
+    WorldMapWindow& map = OpenConnected();
+    EXPECT_EQ(
+        WorldMapWindowTesting::Status(map),
+        "12 metarooms | 3 eggs | 7 creatures      Drag or scroll the map to move and zoom. Hold Shift and "
+        "click two creatures or eggs to compare them.");
+    EXPECT_EQ(ConnectionManager::Instance()->GetStoredWorldName(), "Albian Years");
+    const auto& metarooms = WorldMapWindowTesting::Metarooms(map);
+    ASSERT_EQ(metarooms.size(), 12u);
+    // The ranked place first, "Off-map / Inventory" last; the first is shown.
+    EXPECT_EQ(metarooms.front().id, 1);
+    EXPECT_EQ(metarooms.back().id, -1);
+    EXPECT_EQ(WorldMapWindowTesting::Selected(map), 1);
+    EXPECT_EQ(WorldMapWindowTesting::Title(map), "meso  (metaroom 1)");
+    const std::vector<wxString> rows = WorldMapWindowTesting::Rows(map);
+    ASSERT_EQ(rows.size(), 9u);
+    EXPECT_EQ(rows[1], "Bob [Norn] CRE0");
+    EXPECT_EQ(rows[7], "Egg EGGA (Mum x ?)");
+    EXPECT_EQ(rows[8], "Egg EGGB");
+    EXPECT_EQ(map.GetCanvas()->GetMode(), WorldMapCanvas::Mode::Metaroom);
+
+    map.ShowMetaroom(-1);
+    EXPECT_EQ(WorldMapWindowTesting::Title(map), "Off-map / Inventory");
+    EXPECT_EQ(WorldMapWindowTesting::Rows(map),
+              (std::vector<wxString>{"Select a creature or egg...", "(unnamed) [Unknown] LOST"}));
+    EXPECT_EQ(map.GetCanvas()->GetMode(), WorldMapCanvas::Mode::Picture);
+
+    // A refresh keeps the metaroom shown while the engine still lists it.
+    map.RefreshWorld();
+    EXPECT_EQ(WorldMapWindowTesting::Selected(map), -1);
+}
+
+TEST_F(WorldMapFixture, a_failed_read_keeps_the_last_world)
+{
+    WorldMapWindow& map = OpenConnected();
+    game->replies["outs wnam\n"] = "only@@@SEC@@@two";
+    map.RefreshWorld();
+    EXPECT_EQ(WorldMapWindowTesting::Status(map),
+              "Could not read the world: Unexpected response from the engine.");
+    EXPECT_EQ(WorldMapWindowTesting::Metarooms(map).size(), 12u);
+    EXPECT_EQ(WorldMapWindowTesting::Objects(map).size(), 10u);
+}
+
+TEST_F(WorldMapFixture, hatching_a_gone_egg_says_so)
+{
+    WorldMapWindow& map = OpenConnected();
+    game->replies["setv va01 -1\n"] = " -1\n";
+    game->Forget();
+    prompt.Answer(PromptAnswer::Ok);
+    WorldMapWindowTesting::Run(map, WorldMapText::CommandHatch, Object(WorldObjectKind::Egg, "EGGA"));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "That egg is no longer in the world.");
+    const auto sent = game->Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_NE(sent[0].find("enum 3 4 0\n  sets va00 gtos 1\n  doif va00 = \"EGGA\"\n"), std::string::npos);
+    EXPECT_NE(sent[0].find("  pose 3\n  tick 1\n  setv va01 0\nendi\noutv va01\n"), std::string::npos);
+}
+
+TEST_F(WorldMapFixture, killing_a_creature_reads_the_world_again)
+{
+    WorldMapWindow& map = OpenConnected();
+    game->replies["setv va01 -1\n"] = "0";
+    game->Forget();
+    prompt.Answer(PromptAnswer::Yes);
+    WorldMapWindowTesting::Run(map, WorldMapText::CommandRemove, Object(WorldObjectKind::Creature, "CRE1"));
+    EXPECT_EQ(prompt.messages.size(), 1u);
+    const auto sent = game->Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_TRUE(sent[1].starts_with("outs wnam\n"));
+}
+
+TEST_F(WorldMapFixture, a_creatures_2_world_is_one_wrapping_map)
+{
+    game->connectedGame = 2;
+    game->replies["dde: puts [BKX],dde: putv wldw"] = "BKX|8352|1200|END";
+    // Two creatures (identifiers 1 and 2) in one batch, and no eggs.
+    game->replies["dde: puts [BKX],setv var0 0,setv var1 0,enum 4 0 0"] =
+        "BKX|~R~|1|1|1|" + std::to_string(0x314E4E41u) + "|100|50|Ann|~R~|2|2|2|" +
+        std::to_string(0x324E4542u) + "|8300|500|Ben|2|3|END";
+    game->replies["dde: puts [BKX],setv var0 0,setv var1 0,enum 2 5 0"] = "BKX|0|0|END";
+    ConnectionManager::Instance()->ConnectIfIdle(2);
+    ASSERT_TRUE(RunEventsUntil([] { return ConnectionManager::Instance()->IsConnected(2); }));
+    auto* map = new WorldMapWindow(window, 2);
+    map->Show();
+    FlushPendingWork();
+
+    EXPECT_EQ(WorldMapWindowTesting::Status(*map),
+              "0 eggs | 2 creatures      Drag or scroll the map to move and "
+              "zoom. Hold Shift and click two creatures or eggs to compare "
+              "them.");
+    EXPECT_EQ(WorldMapWindowTesting::Title(*map), "Creatures 2");
+    EXPECT_TRUE(WorldMapWindowTesting::Metarooms(*map).empty());
+    EXPECT_EQ(
+        WorldMapWindowTesting::Rows(*map),
+        (std::vector<wxString>{"Select a creature or egg...", "Ann [Norn] ANN1", "Ben [Grendel] BEN2"}));
+    WorldMapCanvas& canvas = *map->GetCanvas();
+    EXPECT_EQ(canvas.GetMode(), WorldMapCanvas::Mode::Metaroom);
+    EXPECT_TRUE(canvas.GetView().geometry.wraps);
+    EXPECT_EQ(canvas.GetView().geometry.width, 8352);
+}
+
+TEST_F(WorldMapFixture, shift_clicking_two_creatures_compares_their_genomes)
+{
+    const std::string first = Genome3("CRE0.gen");
+    const std::string second = Genome3("CRE1.gen");
+    WorldMapWindow::SetGenomeFileFinderForTesting(
+        [&](const std::string& moniker, bool*, std::string*) {
+            return moniker == "CRE0" ? first : moniker == "CRE1" ? second : std::string();
+        });
+    WorldMapWindow& map = OpenConnected();
+    const WorldObject a = Object(WorldObjectKind::Creature, "CRE0");
+    const WorldObject b = Object(WorldObjectKind::Creature, "CRE1");
+
+    map.OnMarkerLeftClick(a, true);
+    EXPECT_EQ(map.GetCanvas()->GetHighlightedMoniker(), "CRE0");
+    EXPECT_EQ(WorldMapWindowTesting::Status(map),
+              "Shift-click another creature or egg to compare with CRE0.");
+    map.OnMarkerLeftClick(a, true);
+    EXPECT_TRUE(map.GetCanvas()->GetHighlightedMoniker().empty());
+    EXPECT_TRUE(WorldMapWindowTesting::Status(map).StartsWith("12 metarooms"));
+
+    map.OnMarkerLeftClick(a, true);
+    map.OnMarkerLeftClick(b, true);
+    EXPECT_TRUE(map.GetCanvas()->GetHighlightedMoniker().empty());
+    ComparisonWindow* comparison = nullptr;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<ComparisonWindow*>(top);
+            found && !wxTheApp->IsScheduledForDestruction(top))
+            comparison = found;
+    ASSERT_TRUE(comparison);
+    EXPECT_EQ(comparison->GetLeftPath(), wxString::FromUTF8(first));
+    EXPECT_EQ(comparison->GetSource(false).path, wxString::FromUTF8(second));
+
+    // A pair whose second genome is missing names only that one.
+    prompt.Answer(PromptAnswer::Ok);
+    map.OnMarkerLeftClick(a, true);
+    map.OnMarkerLeftClick(Object(WorldObjectKind::Egg, "EGGZ"), true);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "Could not find the genome file(s) to compare:\n  egg EGGZ");
+}
+
+TEST_F(WorldMapFixture, genomes_open_live_and_shared_egg_genomes_warn)
+{
+    const std::string genome = Genome3("CRE0.gen");
+    WorldMapWindow::SetGenomeFileFinderForTesting(
+        [&](const std::string& moniker, bool* ownFile, std::string* locations)
+        {
+            if (locations)
+                *locations += "Genetics folder: '" + moniker + ".gen'  exists=no\n";
+            if (ownFile)
+                *ownFile = false;
+            return moniker == "EGGZ" ? std::string() : genome;
+        });
+    WorldMapWindow& map = OpenConnected();
+
+    map.OnMarkerLeftClick(Object(WorldObjectKind::Creature, "CRE0"), false);
+    EXPECT_TRUE(prompt.messages.empty());
+    ASSERT_EQ(app.GetMainWindows().size(), 2u);
+    MainWindow& opened = *app.GetMainWindows().back();
+    ASSERT_TRUE(WaitForLoad(opened));
+    EXPECT_TRUE(opened.IsLiveGenome());
+
+    prompt.Answer(PromptAnswer::Ok);
+    map.OnMarkerLeftClick(Object(WorldObjectKind::Egg, "EGGA"), false);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(
+        prompt.messages[0].text,
+        "WARNING: This starter egg uses a shared genome. Use Save As to save your edits to a new file.");
+
+    prompt.Answer(PromptAnswer::Ok);
+    map.OnMarkerLeftClick(Object(WorldObjectKind::Egg, "EGGZ"), false);
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].text,
+              "Could not find the genome file for this egg.\nMoniker: EGGZ\n\nLocations "
+              "checked:\nGenetics folder: 'EGGZ.gen'  exists=no\n");
+}
+
+TEST_F(WorldMapFixture, saving_a_genome_copies_it_whole_or_leaves_the_target)
+{
+    const std::string genome = Genome3("CRE0.gen", 3);
+    WorldMapWindow::SetGenomeFileFinderForTesting([&](const std::string&, bool*, std::string*)
+                                                  { return genome; });
+    WorldMapWindow& map = OpenConnected();
+    const std::string target = folder.File("copy.gen");
+    WriteFileBytes(target, {1, 2, 3});
+
+    prompt.AnswerFile(wxString::FromUTF8(target));
+    prompt.Answer(PromptAnswer::Ok);
+    WorldMapWindowTesting::Run(map, WorldMapText::CommandSaveGenome,
+                               Object(WorldObjectKind::Creature, "CRE0"));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, wxString::FromUTF8("Genome exported:\n" + target));
+    EXPECT_EQ(ReadFileBytes(target), ReadFileBytes(genome));
+
+    prompt.AnswerFile(wxString::FromUTF8(folder.File("missing/copy.gen")));
+    prompt.Answer(PromptAnswer::Ok);
+    WorldMapWindowTesting::Run(map, WorldMapText::CommandSaveGenome,
+                               Object(WorldObjectKind::Creature, "CRE0"));
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].text, "Failed to write the genome file.");
+    EXPECT_EQ(prompt.messages[1].icon, PromptIcon::Error);
+}
