@@ -45,6 +45,8 @@ wxStaticText* MakeNote(wxWindow* parent, const wxString& text, long style = 0)
 InstinctDialog::InstinctDialog(DialogContext context)
     : CreatureGeneDialog(std::move(context), GetGeneTypeInfo<InstinctGene>(), "Edit %zu Instinct Genes")
 {
+    // The notes wrap to this width until the dialog has fitted itself.
+    SetSize(FromDIP(wxSize(700, 500)));
     BuildDialog();
     for (std::size_t input = 0; input < InstinctInputCount; ++input)
     {

@@ -1,5 +1,7 @@
 #include "ui/dialogs/PoseDialog.h"
 
+#include <algorithm>
+
 #include <wx/collpane.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -21,6 +23,12 @@ PoseDialog::PoseDialog(DialogContext context)
     // Choosing a pose number changes nothing until OK.
     Bind(wxEVT_TEXT, &PoseDialog::OnPoseStringChanged, this, PoseStringId);
     Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, &PoseDialog::OnPartsPaneChanged, this, PartsPaneId);
+    // The pane measured itself as empty while the dialog was frozen.
+    if (pane)
+    {
+        pane->InvalidateBestSize();
+        Refit();
+    }
 }
 
 void PoseDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
@@ -65,7 +73,6 @@ void PoseDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
     wxTextValidator validator(wxFILTER_INCLUDE_CHAR_LIST);
     validator.SetCharIncludes(PoseStringRules::GetTypingFilter(generation));
     poseString->SetValidator(validator);
-    poseString->ForceUpper();
     GeneValueTooltips::SetFromField({poseString}, gene, "pose_string");
     AddBatchControl("pose_string", poseString);
     row->Add(poseString, 1, wxEXPAND);
@@ -87,9 +94,15 @@ void PoseDialog::BuildParts()
     const auto makeChoice = [&](wxWindow* parent, std::size_t position, int id, int selection)
     {
         wxArrayString items;
+        int widest = 0;
         for (const std::string& entry : PoseStringRules::MakePartEntries(generation, position, grendel))
+        {
             items.Add(wxString::FromUTF8(entry));
+            widest = std::max(widest, GetTextExtent(items.Last()).GetWidth());
+        }
         wxControl* choice = ChoiceControlUtils::CreateChoiceControl(parent, id, items, selection);
+        // Wide enough for its longest entry beside the drop-down button.
+        choice->SetMinSize(wxSize(std::max(FromDIP(160), widest + FromDIP(50)), -1));
         GeneValueTooltips::SetFromField({choice}, gene, std::string(PoseStringRules::TooltipKeys[position]));
         Bind(wxEVT_CHOICE, &PoseDialog::OnPartChoiceChanged, this, id);
         Bind(wxEVT_COMBOBOX, &PoseDialog::OnPartChoiceChanged, this, id);
@@ -179,6 +192,15 @@ bool PoseDialog::CheckInput()
 
 void PoseDialog::OnPoseStringChanged(wxCommandEvent& event)
 {
+    // A typed "x" shows as "X"; the toolkit's own upper-casing loses the caret under GTK.
+    const wxString text = poseString->GetValue();
+    const wxString upper = text.Upper();
+    if (upper != text)
+    {
+        const long caret = poseString->GetInsertionPoint();
+        poseString->ChangeValue(upper);
+        poseString->SetInsertionPoint(caret);
+    }
     if (!syncing)
         UpdatePartChoicesFromString();
     event.Skip();
@@ -188,11 +210,16 @@ void PoseDialog::OnPartsPaneChanged(wxCollapsiblePaneEvent& event)
 {
     if (pane && pane->IsExpanded() && !parts[0])
         BuildParts();
+    Refit();
+    event.Skip();
+}
+
+void PoseDialog::Refit()
+{
     SetMinSize(wxDefaultSize);
     Layout();
     Fit();
     SetMinSize(GetSize());
-    event.Skip();
 }
 
 void PoseDialog::OnPartChoiceChanged(wxCommandEvent& event)

@@ -44,6 +44,7 @@ private:
     void OnPartsPaneChanged(wxCollapsiblePaneEvent& event);
     void OnPartChoiceChanged(wxCommandEvent& event);
     void BuildParts();
+    void Refit();
     void UpdatePartChoicesFromString();
     void UpdateStringFromPartChoices();
     std::string GetPoseText() const;
