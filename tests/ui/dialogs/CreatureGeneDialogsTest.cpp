@@ -760,6 +760,12 @@ TEST_F(CreatureGeneDialogs, instinct_inputs_keep_what_their_lists_cannot_show)
     ShowAndShoot(*dialog, "InstinctGene-note-dna3.png");
     Choose(dialog->GetNeuronChoice(0), 1);
     EXPECT_FALSE(dialog->GetEngineNote()->IsShown());
+    // A changed brain refills the lobe lists and keeps what the user chose.
+    GeneAt<BrainLobeGene>(1).lobeId = "smel";
+    dialog->RefreshContext();
+    EXPECT_EQ(Entries(dialog->GetLobeChoice(0))[2], "Tissue 1: smel");
+    EXPECT_EQ(Selection(dialog->GetNeuronChoice(0)), 1);
+    EXPECT_EQ(Selection(dialog->GetLobeChoice(1)), 5);
     Click(*dialog, wxID_OK);
     EXPECT_EQ(GeneAt<InstinctGene>(2).GetDecisionScript(), 40);
     EXPECT_EQ(GeneAt<InstinctGene>(2).GetNeuron(0), 1);
