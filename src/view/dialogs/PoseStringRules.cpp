@@ -1,6 +1,5 @@
 #include "view/dialogs/PoseStringRules.h"
 
-#include <algorithm>
 #include <cctype>
 
 #include "model/GameVersion.h"
