@@ -164,11 +164,8 @@ void PoseDialog::SaveFields(Gene* gene)
 {
     auto* pose = static_cast<PoseGene*>(gene);
     if (IsFieldWritten("pose_number"))
-    {
-        RequireFieldDefinition("pose_number");
         if (const auto value = poseNumber.Saved())
             pose->SetPoseNumber(*value);
-    }
     if (IsFieldWritten("pose_string") && poseString)
     {
         const std::string saved = PoseStringRules::MakeSavedPoseString(GetGeneration(), GetPoseText());

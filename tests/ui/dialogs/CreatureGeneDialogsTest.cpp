@@ -664,6 +664,13 @@ TEST_F(CreatureGeneDialogs, pose_strings_are_checked_on_ok_and_follow_the_parts_
     for (int copy = 0; copy < 2; ++copy)
         genes.push_back(std::make_unique<PoseGene>());
     OpenGenes(C1(), std::move(genes));
+    // The DNA1 reader keeps pose numbers below 100; another edit may still store one past the list.
+    GeneAt<PoseGene>(1).SetPoseNumber(150);
+    dialog = OpenAt<PoseDialog>(1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Entries(dialog->GetPoseNumberChoice()).size(), 101u);
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(GeneAt<PoseGene>(1).GetPoseNumber(), 150);
     std::vector<Gene*> batch = {genome->GetGene(0), genome->GetGene(1)};
     dialog =
         dynamic_cast<PoseDialog*>(OpenBatchGeneDialog(MakeBatchDialogContext(window, batch, {0, 1}, true)));
@@ -683,7 +690,7 @@ TEST_F(CreatureGeneDialogs, pose_strings_are_checked_on_ok_and_follow_the_parts_
     for (std::size_t position : {0, 1})
     {
         EXPECT_EQ(GeneAt<PoseGene>(position).GetPoseString(), "3XXXXXXXXXXXXXX");
-        EXPECT_EQ(GeneAt<PoseGene>(position).GetPoseNumber(), 0);
+        EXPECT_EQ(GeneAt<PoseGene>(position).GetPoseNumber(), position == 0 ? 0 : 150);
     }
 }
 
