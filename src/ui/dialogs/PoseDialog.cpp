@@ -20,7 +20,6 @@ PoseDialog::PoseDialog(DialogContext context)
     : CreatureGeneDialog(std::move(context), GetGeneTypeInfo<PoseGene>(), "Edit %zu Pose Genes")
 {
     BuildDialog();
-    // Choosing a pose number changes nothing until OK.
     Bind(wxEVT_TEXT, &PoseDialog::OnPoseStringChanged, this, PoseStringId);
     Bind(wxEVT_COLLAPSIBLEPANE_CHANGED, &PoseDialog::OnPartsPaneChanged, this, PartsPaneId);
     // The pane measured itself as empty while the dialog was frozen.
