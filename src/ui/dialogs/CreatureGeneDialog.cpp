@@ -78,14 +78,16 @@ bool CreatureGeneDialog::IsFieldWritten(const std::string& key) const
     return fieldPanel && fieldPanel->IsFieldSelected(key);
 }
 
-void CreatureGeneDialog::AddFieldSelectionPanel(wxWindow* parent, wxBoxSizer* mainSizer)
+void CreatureGeneDialog::AddFieldSelectionPanel(wxWindow* parent, wxBoxSizer* mainSizer, int columns,
+                                                const std::vector<FieldChoice>& extras,
+                                                const std::vector<std::string>& onlyKeys)
 {
     if (!IsSelectiveBatch())
         return;
     const Genome* genome = GetGenome();
     const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
-    fieldPanel = new FieldSelectionPanel(parent, std::string(GetGeneType().className), 3, {}, {},
-                                         version ? version->GetVersionNumber() : 0);
+    fieldPanel = new FieldSelectionPanel(parent, std::string(GetGeneType().className), columns, extras,
+                                         onlyKeys, version ? version->GetVersionNumber() : 0);
     mainSizer->Add(fieldPanel, 0, wxEXPAND | wxALL, FromDIP(5));
 }
 

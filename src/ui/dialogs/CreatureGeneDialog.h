@@ -6,6 +6,7 @@
 
 #include "registry/GeneFieldRegistry.h"
 #include "ui/dialogs/StandardGeneDialog.h"
+#include "view/controls/FieldSelection.h"
 #include "view/dialogs/ChoiceRules.h"
 #include "view/dialogs/GeneEditApply.h"
 
@@ -49,8 +50,11 @@ protected:
     // Not in a selective batch, or its box is ticked there.
     bool IsFieldWritten(const std::string& key) const;
     bool IsSelectiveBatch() const { return context.IsBatch() && context.selectedFieldsOnly; }
-    // A selective batch's field panel (else nothing), added to the sizer.
-    void AddFieldSelectionPanel(wxWindow* parent, wxBoxSizer* mainSizer);
+    // A selective batch's field panel (else nothing), added to the sizer: extras first, then the
+    // generation's fields (only those of onlyKeys when it is not empty).
+    void AddFieldSelectionPanel(wxWindow* parent, wxBoxSizer* mainSizer, int columns = 3,
+                                const std::vector<FieldChoice>& extras = {},
+                                const std::vector<std::string>& onlyKeys = {});
     // The control follows its field's box in the panel; nothing without a panel.
     void AddBatchControl(const std::string& key, wxWindow* control);
 

@@ -13,9 +13,12 @@
 #include "ui/dialogs/GaitDialog.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GenusDialog.h"
+#include "ui/dialogs/InstinctDialog.h"
 #include "ui/dialogs/OrganDialog.h"
 #include "ui/dialogs/PigmentBleedDialog.h"
 #include "ui/dialogs/PigmentDialog.h"
+#include "ui/dialogs/PoseDialog.h"
+#include "ui/dialogs/StimulusDialog.h"
 #include "ui/dialogs/biochemistry/HalfLivesDialog.h"
 #include "ui/dialogs/biochemistry/InitialConcentrationDialog.h"
 #include "ui/dialogs/biochemistry/NeuroEmitterDialog.h"
@@ -47,6 +50,9 @@ std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
          [](DialogContext c) -> BaseGeneDialog* { return new InitialConcentrationDialog(std::move(c)); }},
         {"NeuroEmitterGene",
          [](DialogContext c) -> BaseGeneDialog* { return new NeuroEmitterDialog(std::move(c)); }},
+        {"PoseGene", [](DialogContext c) -> BaseGeneDialog* { return new PoseDialog(std::move(c)); }},
+        {"InstinctGene", [](DialogContext c) -> BaseGeneDialog* { return new InstinctDialog(std::move(c)); }},
+        {"StimulusGene", [](DialogContext c) -> BaseGeneDialog* { return new StimulusDialog(std::move(c)); }},
     };
     return builders;
 }

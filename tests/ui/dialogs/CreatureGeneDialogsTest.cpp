@@ -3,21 +3,29 @@
 #include <map>
 
 #include <wx/checkbox.h>
+#include <wx/collpane.h>
 #include <wx/richtext/richtextctrl.h>
 #include <wx/slider.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
+#include <wx/valtext.h>
 
 #include "io/RtfReader.h"
+#include "model/BrainLobeHelpers.h"
+#include "model/GameTables.h"
 #include "model/Genome.h"
 #include "model/GenomeWriter.h"
 #include "model/genes/AppearanceGene.h"
+#include "model/genes/BrainLobeGene.h"
 #include "model/genes/FacialExpressionGene.h"
 #include "model/genes/GaitGene.h"
 #include "model/genes/GenusGene.h"
+#include "model/genes/InstinctGene.h"
 #include "model/genes/OrganGene.h"
 #include "model/genes/PigmentBleedGene.h"
 #include "model/genes/PigmentGene.h"
+#include "model/genes/PoseGene.h"
+#include "model/genes/StimulusGene.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "ui/controls/ChoiceControlUtils.h"
@@ -30,9 +38,12 @@
 #include "ui/dialogs/GeneDialogOpening.h"
 #include "ui/dialogs/GeneNotesDialog.h"
 #include "ui/dialogs/GenusDialog.h"
+#include "ui/dialogs/InstinctDialog.h"
 #include "ui/dialogs/OrganDialog.h"
 #include "ui/dialogs/PigmentBleedDialog.h"
 #include "ui/dialogs/PigmentDialog.h"
+#include "ui/dialogs/PoseDialog.h"
+#include "ui/dialogs/StimulusDialog.h"
 #include "undo/CommandHistory.h"
 #include "view/dialogs/CreatureGeneChoices.h"
 
@@ -45,7 +56,10 @@ const GeneTypeInfo* const BuiltTypes[] = {&GetGeneTypeInfo<GaitGene>(),
                                           &GetGeneTypeInfo<PigmentGene>(),
                                           &GetGeneTypeInfo<PigmentBleedGene>(),
                                           &GetGeneTypeInfo<OrganGene>(),
-                                          &GetGeneTypeInfo<FacialExpressionGene>()};
+                                          &GetGeneTypeInfo<FacialExpressionGene>(),
+                                          &GetGeneTypeInfo<PoseGene>(),
+                                          &GetGeneTypeInfo<InstinctGene>(),
+                                          &GetGeneTypeInfo<StimulusGene>()};
 
 std::vector<std::string> Entries(const wxWindow* control)
 {
@@ -78,6 +92,46 @@ void Choose(wxWindow* control, int entry)
     event.SetInt(entry);
     event.SetEventObject(choice);
     choice->GetEventHandler()->ProcessEvent(event);
+}
+
+int Selection(const wxWindow* control)
+{
+    return ChoiceControlUtils::GetSelection(dynamic_cast<const wxControl*>(control));
+}
+
+std::string Shown(const wxWindow* control)
+{
+    return ChoiceControlUtils::GetStringSelection(dynamic_cast<const wxControl*>(control)).utf8_string();
+}
+
+void Tick(FieldSelectionPanel& panel, const std::string& key)
+{
+    wxCheckBox* box = panel.GetCheckBox(key);
+    ASSERT_NE(box, nullptr) << key;
+    box->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, box->GetId());
+    tick.SetEventObject(box);
+    tick.SetInt(1);
+    box->GetEventHandler()->ProcessEvent(tick);
+}
+
+FieldSelectionPanel* PanelOf(wxWindow& dialog)
+{
+    for (wxWindow* child : dialog.GetChildren())
+        if (auto* panel = dynamic_cast<FieldSelectionPanel*>(child))
+            return panel;
+    return nullptr;
+}
+
+std::unique_ptr<BrainLobeGene> MakeLobe(int width, int height, std::uint8_t tissue = 0,
+                                        const std::string& id = "UNKN")
+{
+    auto lobe = std::make_unique<BrainLobeGene>();
+    lobe->width = static_cast<std::uint8_t>(width);
+    lobe->height = static_cast<std::uint8_t>(height);
+    lobe->tissue = tissue;
+    lobe->lobeId = id;
+    return lobe;
 }
 
 class CreatureGeneDialogs : public MainWindowFixture
@@ -139,6 +193,14 @@ protected:
     }
 
     std::string History() { return window->GetCommandHistory()->GetUndoLabel(); }
+
+    void ShowAndShoot(wxWindow& dialog, const std::string& name)
+    {
+        dialog.Show();
+        RunEventsUntil([&] { return dialog.GetSize().GetWidth() > 0; });
+        wxYield();
+        SaveScreenshot(dialog, name);
+    }
 
     Genome* genome = nullptr;
     int files = 0;
@@ -535,6 +597,310 @@ TEST_F(CreatureGeneDialogs, facial_expressions_and_drives_past_their_lists_are_s
     Click(*dialog, wxID_OK);
     EXPECT_EQ(GeneAt<FacialExpressionGene>(0).GetDrive(0), 17);
     EXPECT_EQ(GeneAt<FacialExpressionGene>(0).GetDrive(1), 0);
+}
+
+TEST_F(CreatureGeneDialogs, pose_strings_are_checked_on_ok_and_follow_the_parts_pane)
+{
+    std::vector<std::unique_ptr<Gene>> genes;
+    genes.push_back(std::make_unique<PoseGene>());
+    OpenGenes(C2(), std::move(genes));
+    auto* dialog = OpenAt<PoseDialog>(0);
+    ASSERT_NE(dialog, nullptr);
+    wxTextCtrl* field = dialog->GetPoseStringField();
+    EXPECT_EQ(field->GetValue(), "XXXXXXXXXXXXXXX");
+    field->ChangeValue("XX!XXXXXXXXXXXX");
+    prompt.Answer(PromptAnswer::Ok);
+    Click(*dialog, wxID_OK);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "The pose string's Body can't be '!'. It takes one of ?X0123456789.");
+    EXPECT_EQ(prompt.messages[0].caption, "Invalid Pose String");
+    EXPECT_TRUE(IsLiveTopLevelWindow(dialog));
+    EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+    field->ChangeValue("1X9");
+    Choose(dialog->GetPoseNumberChoice(), 12);
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(History(), "Undo Edit Pose Gene");
+    EXPECT_EQ(GeneAt<PoseGene>(0).GetPoseString(), "1X9XXXXXXXXXXXX");
+    EXPECT_EQ(GeneAt<PoseGene>(0).GetPoseNumber(), 12);
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(GeneAt<PoseGene>(0).GetPoseString(), "XXXXXXXXXXXXXXX");
+
+    genes.clear();
+    genes.push_back(std::make_unique<PoseGene>());
+    OpenGenes(C3(), std::move(genes));
+    // The DNA3 reader folds "7" to "X"; another edit may still leave one.
+    GeneAt<PoseGene>(0).SetPoseString("X?27XXXXXXXXXXX_");
+    dialog = OpenAt<PoseDialog>(0);
+    ASSERT_NE(dialog, nullptr);
+    bool labelled = false;
+    for (wxWindow* child : dialog->GetChildren())
+        for (wxWindow* inner : child->GetChildren())
+            labelled =
+                labelled || (dynamic_cast<wxStaticText*>(inner) && inner->GetLabel() == "Pose string (16):");
+    EXPECT_TRUE(labelled);
+    const auto* validator =
+        dynamic_cast<const wxTextValidator*>(dialog->GetPoseStringField()->GetValidator());
+    ASSERT_NE(validator, nullptr);
+    EXPECT_FALSE(validator->IsValid("7").empty());
+    EXPECT_TRUE(validator->IsValid("x?!X012345").empty());
+    wxCollapsiblePane* pane = dialog->GetPartsPane();
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(dialog->GetPartChoice(0), nullptr);
+    pane->Expand();
+    wxCollapsiblePaneEvent expand(pane, PoseDialog::PartsPaneId, false);
+    dialog->GetEventHandler()->ProcessEvent(expand);
+    ASSERT_NE(dialog->GetPartChoice(14), nullptr);
+    EXPECT_EQ(Shown(dialog->GetPartChoice(1)), "? - Toward IT");
+    EXPECT_EQ(Shown(dialog->GetPartChoice(3)), "X - Don't change");
+    Choose(dialog->GetPartChoice(0), 1);
+    EXPECT_EQ(Shown(dialog->GetPartChoice(0)), "1 - Facing camera (South)");
+    EXPECT_EQ(dialog->GetPoseStringField()->GetValue(), "1?27XXXXXXXXXXX_");
+    ShowAndShoot(*dialog, "PoseGene-parts-dna3.png");
+    Click(*dialog, wxID_OK);
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_EQ(GeneAt<PoseGene>(0).GetPoseString(), "1?2XXXXXXXXXXXXD");
+
+    genes.clear();
+    for (int copy = 0; copy < 2; ++copy)
+        genes.push_back(std::make_unique<PoseGene>());
+    OpenGenes(C1(), std::move(genes));
+    // The DNA1 reader keeps pose numbers below 100; another edit may still store one past the list.
+    GeneAt<PoseGene>(1).SetPoseNumber(150);
+    dialog = OpenAt<PoseDialog>(1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Entries(dialog->GetPoseNumberChoice()).size(), 101u);
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(GeneAt<PoseGene>(1).GetPoseNumber(), 150);
+    std::vector<Gene*> batch = {genome->GetGene(0), genome->GetGene(1)};
+    dialog =
+        dynamic_cast<PoseDialog*>(OpenBatchGeneDialog(MakeBatchDialogContext(window, batch, {0, 1}, true)));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetPartsPane(), nullptr);
+    EXPECT_EQ(Entries(dialog->GetPoseNumberChoice()).size(), 100u);
+    EXPECT_FALSE(dialog->GetPoseStringField()->IsEnabled());
+    FieldSelectionPanel* panel = PanelOf(*dialog);
+    ASSERT_NE(panel, nullptr);
+    Tick(*panel, "pose_string");
+    EXPECT_TRUE(dialog->GetPoseStringField()->IsEnabled());
+    dialog->GetPoseStringField()->ChangeValue("3");
+    Choose(dialog->GetPoseNumberChoice(), 5);
+    ShowAndShoot(*dialog, "PoseGene-batch-dna1.png");
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(History(), "Undo Edit 2 Pose Genes");
+    for (std::size_t position : {0, 1})
+    {
+        EXPECT_EQ(GeneAt<PoseGene>(position).GetPoseString(), "3XXXXXXXXXXXXXX");
+        EXPECT_EQ(GeneAt<PoseGene>(position).GetPoseNumber(), position == 0 ? 0 : 150);
+    }
+}
+
+TEST_F(CreatureGeneDialogs, instinct_inputs_keep_what_their_lists_cannot_show)
+{
+    std::vector<std::unique_ptr<Gene>> genes;
+    for (int lobe = 0; lobe < 8; ++lobe)
+        genes.push_back(MakeLobe(8, 5));
+    genes.push_back(std::make_unique<InstinctGene>());
+    OpenGenes(C2(), std::move(genes));
+    auto& instinct = GeneAt<InstinctGene>(8);
+    instinct.SetLobe(0, 255);
+    instinct.SetLobe(1, 3);
+    instinct.SetLobe(2, 8);
+    auto* dialog = OpenAt<InstinctDialog>(8);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Shown(dialog->GetLobeChoice(0)), "<NOT USED>");
+    EXPECT_EQ(Shown(dialog->GetLobeChoice(1)), "Verb i/ps");
+    EXPECT_EQ(Shown(dialog->GetLobeChoice(2)), "<NOT USED>");
+    EXPECT_EQ(dialog->GetEngineNote(), nullptr);
+    ASSERT_NE(dialog->GetPerceptibilityWarning(), nullptr);
+    EXPECT_TRUE(dialog->GetPerceptibilityWarning()->IsShown());
+    ShowAndShoot(*dialog, "InstinctGene-dna2.png");
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(GeneAt<InstinctGene>(8).GetLobe(0), 255);
+    EXPECT_EQ(GeneAt<InstinctGene>(8).GetLobe(1), 3);
+    EXPECT_EQ(GeneAt<InstinctGene>(8).GetLobe(2), 255);
+
+    genes.clear();
+    for (int lobe = 0; lobe < 8; ++lobe)
+        genes.push_back(MakeLobe(8, 5));
+    genes.push_back(std::make_unique<InstinctGene>());
+    OpenGenes(C1(), std::move(genes));
+    int count = 0;
+    BuildNeuronChoices(genome, 2, true, &count);
+    ASSERT_GT(count, 5);
+    const int stored = count + 5;
+    GeneAt<InstinctGene>(8).SetLobe(0, 2);
+    GeneAt<InstinctGene>(8).SetNeuron(0, static_cast<std::uint8_t>(stored));
+    dialog = OpenAt<InstinctDialog>(8);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Selection(dialog->GetNeuronChoice(0)), 5);
+    EXPECT_EQ(Shown(dialog->GetNeuronChoice(0)), "Neuron 5");
+    Choose(dialog->GetNeuronChoice(0), 1);
+    Choose(dialog->GetNeuronChoice(0), 5);
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(GeneAt<InstinctGene>(8).GetNeuron(0), stored);
+
+    genes.clear();
+    genes.push_back(MakeLobe(16, 1, 0, "verb"));
+    genes.push_back(MakeLobe(4, 4, 1, "driv"));
+    auto dna3 = std::make_unique<InstinctGene>();
+    dna3->SetLobe(0, 0);
+    dna3->SetNeuron(0, 2);
+    dna3->SetLobe(1, 4);
+    dna3->SetDecisionScript(3);
+    dna3->SetReinforcementAmount(0.0f);
+    genes.push_back(std::move(dna3));
+    OpenGenes(C3(), std::move(genes));
+    GeneAt<InstinctGene>(2).SetDecisionScript(40);
+    dialog = OpenAt<InstinctDialog>(2);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Selection(dialog->GetLobeChoice(1)), 5);
+    EXPECT_EQ(Shown(dialog->GetNeuronChoice(0)), C3DecisionNames[2]);
+    EXPECT_EQ(Shown(dialog->GetActionChoice()), "Unknown action (40)");
+    EXPECT_EQ(Shown(dialog->GetReinforcementChoice()), "<None>");
+    EXPECT_EQ(dialog->GetAmount().textBox->GetValue(), "0.000");
+    ASSERT_NE(dialog->GetEngineNote(), nullptr);
+    EXPECT_TRUE(dialog->GetEngineNote()->IsShown());
+    wxString note = dialog->GetEngineNote()->GetLabel();
+    note.Replace("\n", " ");
+    EXPECT_EQ(note, "In the original C3/DS engine, Input 1 adds input to the verb neuron for " +
+                        std::string(C3DecisionNames[6]) + ".");
+    ShowAndShoot(*dialog, "InstinctGene-note-dna3.png");
+    Choose(dialog->GetNeuronChoice(0), 1);
+    EXPECT_FALSE(dialog->GetEngineNote()->IsShown());
+    // A changed brain refills the lobe lists and keeps what the user chose.
+    GeneAt<BrainLobeGene>(1).lobeId = "smel";
+    dialog->RefreshContext();
+    EXPECT_EQ(Entries(dialog->GetLobeChoice(0))[2], "Tissue 1: smel");
+    EXPECT_EQ(Selection(dialog->GetNeuronChoice(0)), 1);
+    EXPECT_EQ(Selection(dialog->GetLobeChoice(1)), 5);
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(GeneAt<InstinctGene>(2).GetDecisionScript(), 40);
+    EXPECT_EQ(GeneAt<InstinctGene>(2).GetNeuron(0), 1);
+    EXPECT_EQ(GeneAt<InstinctGene>(2).GetLobe(1), 4);
+    EXPECT_EQ(GeneAt<InstinctGene>(2).GetReinforcementDrive(), 255);
+
+    genes.clear();
+    genes.push_back(MakeLobe(4, 4, 0, "driv"));
+    for (int copy = 0; copy < 2; ++copy)
+        genes.push_back(std::make_unique<InstinctGene>());
+    OpenGenes(C3(), std::move(genes));
+    std::vector<Gene*> batch = {genome->GetGene(1), genome->GetGene(2)};
+    dialog = dynamic_cast<InstinctDialog*>(
+        OpenBatchGeneDialog(MakeBatchDialogContext(window, batch, {1, 2}, true)));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_FALSE(dialog->GetLobeChoice(1)->IsEnabled());
+    FieldSelectionPanel* panel = PanelOf(*dialog);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetCheckBox("lobe2"), nullptr);
+    Tick(*panel, "input2");
+    EXPECT_TRUE(dialog->GetNeuronChoice(1)->IsEnabled());
+    EXPECT_FALSE(dialog->GetActionChoice()->IsEnabled());
+    Choose(dialog->GetLobeChoice(1), 1);
+    Choose(dialog->GetNeuronChoice(1), 3);
+    Choose(dialog->GetActionChoice(), 4);
+    ShowAndShoot(*dialog, "InstinctGene-batch-dna3.png");
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(History(), "Undo Edit 2 Instinct Genes");
+    for (std::size_t position : {1, 2})
+    {
+        EXPECT_EQ(GeneAt<InstinctGene>(position).GetLobe(1), 0);
+        EXPECT_EQ(GeneAt<InstinctGene>(position).GetNeuron(1), 3);
+        EXPECT_EQ(GeneAt<InstinctGene>(position).GetDecisionScript(), 0);
+    }
+}
+
+TEST_F(CreatureGeneDialogs, stimulus_bytes_load_and_save_as_themselves)
+{
+    auto stimulus = std::make_unique<StimulusGene>();
+    const std::uint8_t bytes[] = {0, 107, 108, 254};
+    for (std::size_t row = 0; row < StimulusDialog::RowCount; ++row)
+        stimulus->SetChemical(row, bytes[row]);
+    stimulus->SetSensoryNeuron(255);
+    stimulus->SetFeatures(8);
+    std::vector<std::unique_ptr<Gene>> genes;
+    genes.push_back(std::move(stimulus));
+    genes.push_back(std::make_unique<StimulusGene>());
+    OpenGenes(C3(), std::move(genes));
+    auto* dialog = OpenAt<StimulusDialog>(0);
+    ASSERT_NE(dialog, nullptr);
+    const int entries[] = {1, 108, 109, 255};
+    for (std::size_t row = 0; row < StimulusDialog::RowCount; ++row)
+        EXPECT_EQ(Selection(dialog->GetChemicalChoice(row)), entries[row]);
+    EXPECT_EQ(dialog->GetSensoryLabel()->GetLabel(), "Reaction:");
+    EXPECT_EQ(Shown(dialog->GetSensoryChoice()), "<none>");
+    EXPECT_EQ(dialog->GetOffsetBox(), nullptr);
+    ASSERT_NE(dialog->GetSilentBox(3), nullptr);
+    EXPECT_EQ(dialog->GetAmount(0).textBox->GetValue(), "0.000");
+    EXPECT_EQ(dialog->GetEditionNote()->GetLabel(),
+              "Significance / Intensity / Modulate only take effect in the Ostrand Edition");
+    ShowAndShoot(*dialog, "StimulusGene-note-dna3.png");
+    Click(*dialog, wxID_OK);
+    const auto& kept = GeneAt<StimulusGene>(0);
+    for (std::size_t row = 0; row < StimulusDialog::RowCount; ++row)
+        EXPECT_EQ(kept.GetChemical(row), bytes[row]);
+    EXPECT_EQ(kept.GetSensoryNeuron(), 255);
+    EXPECT_EQ(kept.GetFeatures(), 8);
+
+    dialog = OpenAt<StimulusDialog>(1);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(Shown(dialog->GetChemicalChoice(0)), "Unused");
+    EXPECT_EQ(dialog->GetEditionNote()->GetLabel(), "");
+    dialog->GetIntensity().slider->SetValue(40);
+    wxCommandEvent moved(wxEVT_SLIDER, dialog->GetIntensity().slider->GetId());
+    moved.SetEventObject(dialog->GetIntensity().slider);
+    moved.SetInt(40);
+    dialog->GetIntensity().slider->GetEventHandler()->ProcessEvent(moved);
+    EXPECT_NE(dialog->GetEditionNote()->GetLabel(), "");
+    Choose(dialog->GetChemicalChoice(2), 0);
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(GeneAt<StimulusGene>(1).GetIntensity(), 40);
+    EXPECT_EQ(GeneAt<StimulusGene>(1).GetFeatures() & 8, 8);
+    EXPECT_EQ(GeneAt<StimulusGene>(1).GetChemical(2), 255);
+
+    genes.clear();
+    for (int lobe = 0; lobe < 6; ++lobe)
+        genes.push_back(MakeLobe(8, 5));
+    auto early = std::make_unique<StimulusGene>();
+    early->SetSensoryNeuron(255);
+    early->SetChemical(0, 0);
+    early->SetChemical(1, 255);
+    genes.push_back(std::move(early));
+    genes.push_back(std::make_unique<StimulusGene>());
+    OpenGenes(C1(), std::move(genes));
+    dialog = OpenAt<StimulusDialog>(6);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetSensoryLabel()->GetLabel(), "Sensory Neuron:");
+    EXPECT_EQ(Entries(dialog->GetSensoryChoice()).size(), 33u);
+    EXPECT_EQ(Shown(dialog->GetSensoryChoice()), "<none>");
+    EXPECT_EQ(Entries(dialog->GetStimulusChoice()).size(), 36u);
+    EXPECT_NE(dialog->GetOffsetBox(), nullptr);
+    EXPECT_EQ(dialog->GetSilentBox(0), nullptr);
+    EXPECT_EQ(dialog->GetEditionNote(), nullptr);
+    EXPECT_EQ(Shown(dialog->GetChemicalChoice(0)), "Unused");
+    EXPECT_EQ(Selection(dialog->GetChemicalChoice(1)), 255);
+    ShowAndShoot(*dialog, "StimulusGene-dna1.png");
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(GeneAt<StimulusGene>(6).GetSensoryNeuron(), 255);
+    EXPECT_EQ(GeneAt<StimulusGene>(6).GetChemical(1), 255);
+
+    std::vector<Gene*> batch = {genome->GetGene(6), genome->GetGene(7)};
+    dialog = dynamic_cast<StimulusDialog*>(
+        OpenBatchGeneDialog(MakeBatchDialogContext(window, batch, {6, 7}, true)));
+    ASSERT_NE(dialog, nullptr);
+    FieldSelectionPanel* panel = PanelOf(*dialog);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->GetCheckBox("features"), nullptr);
+    EXPECT_EQ(panel->GetCheckBox("silent1"), nullptr);
+    Tick(*panel, "amount2");
+    dialog->GetAmount(1).slider->SetValue(77);
+    dialog->GetModulateBox()->SetValue(true);
+    ShowAndShoot(*dialog, "StimulusGene-batch-dna1.png");
+    Click(*dialog, wxID_OK);
+    for (std::size_t position : {6, 7})
+    {
+        EXPECT_EQ(GeneAt<StimulusGene>(position).GetAmount(1), 77);
+        EXPECT_EQ(GeneAt<StimulusGene>(position).GetFeatures(), 0);
+    }
 }
 
 } // namespace
