@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
+#include <wx/statbox.h>
 
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "model/Gene.h"
 #include "model/Genome.h"
@@ -25,6 +27,36 @@ std::size_t LiveGeneDialogs()
     for (wxWindow* window : wxTopLevelWindows)
         count += dynamic_cast<BaseGeneDialog*>(window) && IsLiveTopLevelWindow(window) ? 1 : 0;
     return count;
+}
+
+void Descendants(wxWindow* window, std::vector<wxWindow*>& found)
+{
+    for (wxWindow* child : window->GetChildren())
+    {
+        found.push_back(child);
+        Descendants(child, found);
+    }
+}
+
+// GTK gives the tool tip of a point to the first child of the parent that holds the point, so a
+// static box that its framed controls are siblings of hides theirs.
+std::vector<std::string> ControlsHiddenByStaticBoxes(wxWindow* dialog)
+{
+    std::vector<wxWindow*> windows;
+    Descendants(dialog, windows);
+    std::vector<std::string> hidden;
+    for (wxWindow* box : windows)
+    {
+        if (!dynamic_cast<wxStaticBox*>(box))
+            continue;
+        for (wxWindow* sibling : box->GetParent()->GetChildren())
+        {
+            if (sibling != box && sibling->IsShown() && !sibling->GetToolTipText().empty() &&
+                box->GetRect().Contains(sibling->GetRect()))
+                hidden.push_back(sibling->GetLabel().utf8_string());
+        }
+    }
+    return hidden;
 }
 
 class FieldHelpDialogsTest : public MainWindowFixture
@@ -66,7 +98,13 @@ TEST_F(FieldHelpDialogsTest, every_key_a_dialog_asks_a_tool_tip_for_has_a_help_r
             if (!opened.insert(gene->GetClassName()).second)
                 continue;
             // Classes whose editor is not built open none.
-            dialogs += OpenOrRaiseGeneDialog(window, gene, genome, position) ? 1 : 0;
+            wxWindow* dialog = OpenOrRaiseGeneDialog(window, gene, genome, position);
+            if (dialog)
+            {
+                ++dialogs;
+                EXPECT_EQ(ControlsHiddenByStaticBoxes(dialog), std::vector<std::string>{})
+                    << gene->GetClassName();
+            }
             window->GetGeneDialogs()->CloseAll();
             RunEventsUntil([] { return LiveGeneDialogs() == 0; });
         }
