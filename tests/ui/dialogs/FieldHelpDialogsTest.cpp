@@ -13,7 +13,6 @@
 #include "support/MainWindowFixture.h"
 #include "support/ScopedTestingHook.h"
 #include "ui/dialogs/BaseGeneDialog.h"
-#include "ui/dialogs/BrainDialogManager.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
 #include "ui/dialogs/GeneHelpWindow.h"
