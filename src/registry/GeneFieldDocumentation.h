@@ -23,5 +23,5 @@ struct GeneFieldDocumentation
     // Also the tooltip of the field.
     std::string text;
     // Shown after the title in parentheses when not empty.
-    std::string note;
+    std::string note = {};
 };

@@ -79,7 +79,30 @@ private:
     void RegisterEmitterFields();
     void RegisterGenusFields();
     void RegisterAppearanceFields();
+
+    // The help records: one registration per gene class, each in its own file, then the gene
+    // header's records of every class.
     void RegisterAllFieldDocumentation();
+    void RegisterBrainLobeDocumentation();
+    void RegisterStimulusDocumentation();
+    void RegisterGenusDocumentation();
+    void RegisterAppearanceDocumentation();
+    void RegisterPoseDocumentation();
+    void RegisterGaitDocumentation();
+    void RegisterInstinctDocumentation();
+    void RegisterPigmentDocumentation();
+    void RegisterPigmentBleedDocumentation();
+    void RegisterFacialExpressionDocumentation();
+    void RegisterOrganDocumentation();
+    void RegisterBrainOrganDocumentation();
+    void RegisterBrainTractDocumentation();
+    void RegisterReceptorDocumentation();
+    void RegisterEmitterDocumentation();
+    void RegisterReactionDocumentation();
+    void RegisterHalfLivesDocumentation();
+    void RegisterInitialConcentrationDocumentation();
+    void RegisterNeuroEmitterDocumentation();
+    void RegisterHeaderDocumentation(const std::string& className);
 
     // One per gene class: the class, its header fields, then its own fields in the order that
     // dialogs, listings and comparisons meet them.

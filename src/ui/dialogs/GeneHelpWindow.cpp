@@ -1,6 +1,7 @@
 #include "ui/dialogs/GeneHelpWindow.h"
 
 #include <map>
+#include <utility>
 
 #include <wx/app.h>
 #include <wx/display.h>
@@ -131,6 +132,12 @@ bool TooltipsShown(const wxWindow* window)
     return !settings || settings->showGeneValueTooltips;
 }
 
+std::function<void(const Gene*, const std::string&)>& KeyObserver()
+{
+    static std::function<void(const Gene*, const std::string&)> observer;
+    return observer;
+}
+
 void Apply(wxWindow* window, const wxString& text)
 {
     if (TooltipsShown(window))
@@ -161,6 +168,8 @@ void Set(wxWindow* window, const wxString& text)
 
 void SetFromField(std::initializer_list<wxWindow*> windows, const Gene* gene, const std::string& fieldKey)
 {
+    if (KeyObserver())
+        KeyObserver()(gene, fieldKey);
     const GeneFieldDocumentation* record =
         GeneFieldRegistry::Instance().FindFieldDocumentationForGene(gene, fieldKey);
     if (!record)
@@ -174,6 +183,11 @@ void ApplyPreference()
 {
     for (const auto& [window, text] : Remembered())
         Apply(window, text);
+}
+
+void SetKeyObserverForTesting(std::function<void(const Gene*, const std::string&)> observer)
+{
+    KeyObserver() = std::move(observer);
 }
 
 } // namespace GeneValueTooltips

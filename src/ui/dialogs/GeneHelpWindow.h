@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -39,5 +40,8 @@ void Set(wxWindow* window, const wxString& text);
 // changes when no text documents it.
 void SetFromField(std::initializer_list<wxWindow*> windows, const Gene* gene, const std::string& fieldKey);
 void ApplyPreference();
+// Called with every key SetFromField looks up, so that a test can hold the dialogs' keys against
+// the help records.
+void SetKeyObserverForTesting(std::function<void(const Gene*, const std::string&)> observer);
 
 } // namespace GeneValueTooltips

@@ -15,6 +15,7 @@
 #include "ui/dialogs/DialogButtonUtils.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneNotesEditing.h"
+#include "ui/dialogs/StaticBoxContents.h"
 
 StandardGeneDialog::StandardGeneDialog(DialogContext movedContext, const GeneTypeInfo& geneType)
     : BaseGeneDialog(movedContext.mainWindow ? movedContext.mainWindow->GetFrame() : nullptr, wxString()),
@@ -66,6 +67,7 @@ void StandardGeneDialog::Build()
         DialogButtonUtils::CreateStandardButtonLayout(this, this, DialogButtonUtils::NotesButtonId, gene), 0,
         wxEXPAND | wxALL, border);
     SetSizer(mainSizer);
+    AdoptStaticBoxContents(this);
     LoadFromGene();
     Bind(wxEVT_BUTTON, &StandardGeneDialog::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &StandardGeneDialog::OnNotes, this, DialogButtonUtils::NotesButtonId);

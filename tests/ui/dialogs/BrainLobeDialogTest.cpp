@@ -43,6 +43,20 @@ std::vector<std::string> TabTitles(const BrainLobeDialog& dialog)
     return titles;
 }
 
+// The page's windows at any depth, parents before their children: framed controls are children
+// of their static box.
+std::vector<wxWindow*> Descendants(wxWindow* window)
+{
+    std::vector<wxWindow*> found;
+    for (wxWindow* child : window->GetChildren())
+    {
+        found.push_back(child);
+        for (wxWindow* inner : Descendants(child))
+            found.push_back(inner);
+    }
+    return found;
+}
+
 template <typename Control> Control* Find(wxWindow& dialog, int id)
 {
     return dynamic_cast<Control*>(dialog.FindWindow(id));
@@ -389,7 +403,7 @@ TEST_F(BrainLobeDialogTest, a_custom_source_lobe_that_is_no_number_refuses_ok)
     wxPanel* growth = static_cast<wxPanel*>(dialog->GetNotebook()->GetPage(2));
     wxControl* source = nullptr;
     wxTextCtrl* custom = nullptr;
-    for (wxWindow* child : growth->GetChildren())
+    for (wxWindow* child : Descendants(growth))
     {
         if (!source && ChoiceControlUtils::GetCount(dynamic_cast<wxControl*>(child)) == 9)
             source = static_cast<wxControl*>(child);
@@ -469,7 +483,7 @@ TEST_F(BrainLobeDialogTest, dna2_rates_flags_and_fanout_keep_what_the_user_left_
     ASSERT_NE(dialog, nullptr);
     const auto pageControl = [&](std::size_t page, auto predicate) -> wxWindow*
     {
-        for (wxWindow* child : dialog->GetNotebook()->GetPage(page)->GetChildren())
+        for (wxWindow* child : Descendants(dialog->GetNotebook()->GetPage(page)))
         {
             if (predicate(child))
                 return child;
@@ -561,7 +575,7 @@ TEST_F(BrainLobeDialogTest, dna2_wiring_flags_follow_each_other_and_batch_ticks_
     growth = dialog->GetNotebook()->GetPage(2);
     FieldSelectionPanel* panel = nullptr;
     std::vector<wxRadioButton*> migration;
-    for (wxWindow* child : growth->GetChildren())
+    for (wxWindow* child : Descendants(growth))
     {
         if (auto* found = dynamic_cast<FieldSelectionPanel*>(child))
             panel = found;
