@@ -15,6 +15,7 @@
 #include "model/Genome.h"
 #include "ui/Prompt.h"
 #include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/FastVirtualComboBox.h"
 #include "ui/dialogs/SVRuleHelpDialog.h"
 #include "view/dialogs/SVRuleEditing.h"
 
@@ -112,6 +113,9 @@ SVRuleDialog::SVRuleDialog(wxWindow* parent, const SVRule& editedRule, const SVN
             return control;
         };
         line.opcode = choice(OpcodeId, OpcodeColumn, ChoiceWidth);
+        // The toolkit's own drop-downs open their list before a press reaches the dialog, so they
+        // hold their full lists from the start.
+        fullLists = !dynamic_cast<FastVirtualComboBox*>(line.opcode);
         line.operand = choice(OperandId, OperandColumn, ChoiceWidth);
         line.value = choice(ValueId, ValueColumn, ValueWidth);
         line.note = new wxTextCtrl(panel, NoteId + offset, wxEmptyString, FromDIP(wxPoint(NoteColumn, y)),
@@ -140,6 +144,8 @@ SVRuleDialog::SVRuleDialog(wxWindow* parent, const SVRule& editedRule, const SVN
     mainSizer->Add(copyRow, 0, wxEXPAND | wxALL, FromDIP(10));
     SetSizer(mainSizer);
 
+    if (fullLists)
+        ListCopySources();
     LoadLines();
     for (std::size_t i = 0; i < notes.size(); ++i)
         notes[i] = backupNotes[i] = editedNotes.lineNotes[i];
@@ -186,13 +192,29 @@ void SVRuleDialog::ShowNotes()
         lines[i].note->ChangeValue(wxString::FromUTF8(notes[i]));
 }
 
+void SVRuleDialog::ShowItem(wxControl* control, const std::string& text,
+                            const std::optional<std::vector<std::string>>& items, int byte)
+{
+    if (!fullLists || !items)
+    {
+        ReduceTo(control, wxString::FromUTF8(text));
+        return;
+    }
+    ChoiceControlUtils::SetItems(control, ToArray(*items));
+    // A byte past the list keeps an item of its own, so that it stays until another is chosen.
+    if (static_cast<std::size_t>(byte) >= items->size())
+        ChoiceControlUtils::Append(control, wxString::FromUTF8(text));
+    ChoiceControlUtils::SetSelection(
+        control, static_cast<int>(std::min(static_cast<std::size_t>(byte), items->size())));
+}
+
 void SVRuleDialog::LoadLines()
 {
     const HandlersOff off(handlersEnabled);
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
-        ReduceTo(lines[i].opcode,
-                 wxString::FromUTF8(SVRuleEditing::ShowLine(rule.lines[i], nullptr).opcodeText));
+        ShowItem(lines[i].opcode, SVRuleEditing::ShowLine(rule.lines[i], nullptr).opcodeText,
+                 SVRuleEditing::OpcodeItems(), rule.lines[i].opcode);
         UpdateLineVisibility(i);
     }
 }
@@ -217,10 +239,12 @@ void SVRuleDialog::UpdateLineVisibility(std::size_t index)
         showLiteral(false);
         return;
     }
-    ReduceTo(line.operand, wxString::FromUTF8(view.operandText));
+    ShowItem(line.operand, view.operandText, SVRuleEditing::OperandItems(), instruction.operand);
     line.value->Show(view.value == SVRuleEditing::ValueControl::Choice);
     if (view.value == SVRuleEditing::ValueControl::Choice)
-        ReduceTo(line.value, wxString::FromUTF8(view.valueText));
+        ShowItem(line.value, view.valueText,
+                 SVRuleEditing::ValueItems(instruction.operand, genome ? genome->GetGameVersion() : nullptr),
+                 instruction.index);
     if (view.value != SVRuleEditing::ValueControl::Literal)
     {
         showLiteral(false);
@@ -299,7 +323,7 @@ void SVRuleDialog::OnChoiceMouseDown(wxMouseEvent& event)
     event.Skip();
     std::size_t index = 0;
     int column = 0;
-    if (!FindChoice(event.GetEventObject(), index, column))
+    if (fullLists || !FindChoice(event.GetEventObject(), index, column))
         return;
     const HandlersOff off(handlersEnabled);
     const SVRuleInstruction& instruction = rule.lines[index];
@@ -342,7 +366,7 @@ void SVRuleDialog::OnChoiceSelected(wxCommandEvent& event)
     {
         UpdateLineVisibility(index);
         const wxString chosen = ChoiceControlUtils::GetString(line.opcode, item);
-        ReduceTo(line.opcode, chosen);
+        ShowItem(line.opcode, chosen.utf8_string(), SVRuleEditing::OpcodeItems(), item);
         break;
     }
     case SVRuleEditing::Column::Operand:
@@ -351,7 +375,10 @@ void SVRuleDialog::OnChoiceSelected(wxCommandEvent& event)
     case SVRuleEditing::Column::Value:
     {
         const wxString chosen = ChoiceControlUtils::GetString(line.value, item);
-        ReduceTo(line.value, chosen);
+        ShowItem(
+            line.value, chosen.utf8_string(),
+            SVRuleEditing::ValueItems(rule.lines[index].operand, genome ? genome->GetGameVersion() : nullptr),
+            item);
         break;
     }
     }
@@ -419,8 +446,12 @@ void SVRuleDialog::ShowValueOfByte(std::size_t index)
 void SVRuleDialog::OnCopySourceMouseDown(wxMouseEvent& event)
 {
     event.Skip();
-    if (copySourcesListed)
-        return;
+    if (!copySourcesListed)
+        ListCopySources();
+}
+
+void SVRuleDialog::ListCopySources()
+{
     copySourcesListed = true;
     ChoiceControlUtils::Clear(copyGene);
     ChoiceControlUtils::Clear(copyType);

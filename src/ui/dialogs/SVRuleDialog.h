@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,9 @@ private:
     };
 
     void LoadLines();
+    // The drop-down's one item, or its full list with the byte's item chosen.
+    void ShowItem(wxControl* control, const std::string& text,
+                  const std::optional<std::vector<std::string>>& items, int byte);
     void UpdateLineVisibility(std::size_t line);
     void EnsureSliderCreated(std::size_t line);
     void ShowNotes();
@@ -73,6 +77,8 @@ private:
     void OnValueTextChanged(wxCommandEvent& event);
     void ShowValueOfByte(std::size_t line);
     void OnCopySourceMouseDown(wxMouseEvent& event);
+    // Built once, on the first press or, for the toolkit's drop-downs, with the dialog.
+    void ListCopySources();
     void OnCopyRule(wxCommandEvent& event);
     void OnHelp(wxCommandEvent& event);
     void OnOK(wxCommandEvent& event);
@@ -85,6 +91,8 @@ private:
     // Cleared while the dialog itself refills drop-downs, shows a line or loads its note boxes.
     bool handlersEnabled = true;
     bool copySourcesListed = false;
+    // Set for drop-downs of the toolkit's own, which hold their full lists throughout.
+    bool fullLists = false;
     const Genome* genome = nullptr;
 
     wxScrolledWindow* panel = nullptr;

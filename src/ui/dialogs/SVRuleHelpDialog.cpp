@@ -1,5 +1,7 @@
 #include "ui/dialogs/SVRuleHelpDialog.h"
 
+#include <gtk/gtk.h>
+
 #include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
@@ -35,6 +37,11 @@ SVRuleHelpDialog::SVRuleHelpDialog(wxWindow* parent)
 {
     CreateControls();
     CentreOnParent(wxBOTH);
+    // The rule editor that opens it runs modally; a window group of its own keeps the editor's
+    // input grab off the reference, so that both can be used side by side.
+    GtkWindowGroup* group = gtk_window_group_new();
+    gtk_window_group_add_window(group, GTK_WINDOW(GetHandle()));
+    g_object_unref(group);
 }
 
 SVRuleHelpDialog::~SVRuleHelpDialog() = default;
@@ -99,6 +106,9 @@ void SVRuleHelpDialog::CreateControls()
     sizer->Add(notebook, 1, wxEXPAND | wxALL, FromDIP(10));
     auto* close = new wxButton(this, wxID_CLOSE, "Close");
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(false); });
+    // A hidden window of its own window group would keep the editor from input; every Help press
+    // makes a new reference anyway.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
     sizer->Add(close, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, FromDIP(10));
     SetSizer(sizer);
 }

@@ -263,6 +263,40 @@ TEST_F(SVRuleDialogsTest, an_operand_choice_resets_the_value_and_an_opcode_choic
     EXPECT_EQ(dialog.GetRule().lines[4].index, 9);
 }
 
+TEST_F(SVRuleDialogsTest, the_toolkit_drop_downs_hold_their_full_lists_and_keep_unknown_bytes)
+{
+    // Their lists open before a press reaches the dialog.
+    app.GetPreferences()->comboBoxImplementation = 0;
+    SVRule rule;
+    rule.lines[0] = {69, 3, 9};
+    rule.lines[1] = {16, 7, 40};
+    Genome genome;
+    genome.SetGameVersion(C3());
+    genome.AddGene(std::make_unique<BrainLobeGene>());
+    SVRuleDialog dialog(window, rule, SVNoteStruct(), &genome);
+    EXPECT_EQ(ChoiceControlUtils::GetCount(Control(dialog, SVRuleDialog::CopyGeneId)), 1u);
+    EXPECT_EQ(ChoiceControlUtils::GetCount(Control(dialog, SVRuleDialog::CopyTypeId)), 2u);
+    wxControl* opcode = Control(dialog, SVRuleDialog::OpcodeId);
+    EXPECT_EQ(ChoiceControlUtils::GetCount(opcode), 70u);
+    EXPECT_EQ(Shown(dialog, SVRuleDialog::OpcodeId), "stop");
+    EXPECT_EQ(ChoiceControlUtils::GetCount(Control(dialog, SVRuleDialog::OperandId)), 16u);
+    EXPECT_EQ(Shown(dialog, SVRuleDialog::ValueId), "Invalid");
+    EXPECT_EQ(ChoiceControlUtils::GetCount(Control(dialog, SVRuleDialog::ValueId + 1)), 256u);
+    EXPECT_EQ(ChoiceControlUtils::GetSelection(Control(dialog, SVRuleDialog::ValueId + 1)), 40);
+    EXPECT_EQ(Shown(dialog, SVRuleDialog::ValueId + 1),
+              wxString::FromUTF8(GetChemicalName(40, C3())) + " (40)");
+    Shoot(dialog, "sv-rule-editor-c3-native-choices.png");
+    Choose(Control(dialog, SVRuleDialog::OperandId + 1), 11);
+    EXPECT_EQ(dialog.GetRule().lines[1].index, 0);
+    EXPECT_EQ(ChoiceControlUtils::GetCount(Control(dialog, SVRuleDialog::OperandId + 1)), 16u);
+    Click(dialog, wxID_OK);
+    EXPECT_EQ(dialog.GetRule().lines[0].opcode, 69);
+    EXPECT_EQ(dialog.GetRule().lines[0].index, 9);
+    Choose(opcode, 17);
+    EXPECT_EQ(ChoiceControlUtils::GetCount(opcode), 69u);
+    EXPECT_EQ(dialog.GetRule().lines[0].opcode, 17);
+}
+
 TEST_F(SVRuleDialogsTest, copy_rule_asks_for_a_choice_and_cancel_restores_the_rule_and_its_notes)
 {
     Genome genome;
@@ -359,7 +393,7 @@ TEST_F(SVRuleDialogsTest, the_dna3_reference_lists_opcodes_in_order_sorts_and_se
     reference->GetNotebook()->SetSelection(2);
     Shoot(*reference, "sv-rule-reference-c3-variables.png");
     Click(*reference, wxID_CLOSE);
-    EXPECT_FALSE(reference->IsShown());
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(reference));
 }
 
 TEST_F(SVRuleDialogsTest, the_dna1_and_dna2_editors_list_every_token_and_keep_unknown_bytes)
