@@ -18,7 +18,6 @@ public:
 
     RuleReferenceTable& GetOperands() const { return *operands; }
     RuleReferenceTable& GetOpcodes() const { return *opcodes; }
-    wxNotebook* GetNotebook() const { return notebook; }
 
 private:
     void CreateControls();

@@ -13,7 +13,6 @@
 #include "ui/controls/SliderControlUtils.h"
 
 class Genome;
-class wxButton;
 class wxControl;
 class wxMouseEvent;
 class wxScrolledWindow;

@@ -93,9 +93,10 @@ void SVRuleHelpDialog::CreateControls()
         pageSizer->Add(box, 1, wxEXPAND | wxALL, FromDIP(5));
         return grid;
     };
-    neuronGrid = variableBox("Neuron State Variables (for operands: input neuron, neuron, spare neuron)",
-                             SVRuleReference::NeuronVariables);
-    dendriteGrid =
+    wxGrid* neuronGrid =
+        variableBox("Neuron State Variables (for operands: input neuron, neuron, spare neuron)",
+                    SVRuleReference::NeuronVariables);
+    wxGrid* dendriteGrid =
         variableBox("Dendrite State Variables (for operand: dendrite)", SVRuleReference::DendriteVariables);
     page->SetSizer(pageSizer);
     page->Layout();

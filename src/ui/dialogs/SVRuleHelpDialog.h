@@ -5,7 +5,6 @@
 #include <wx/dialog.h>
 
 class RuleReferenceTable;
-class wxGrid;
 class wxNotebook;
 
 // The reference of the DNA3 rule language: every opcode and operand, searchable and sortable, and
@@ -26,6 +25,4 @@ private:
     wxNotebook* notebook = nullptr;
     std::unique_ptr<RuleReferenceTable> opcodes;
     std::unique_ptr<RuleReferenceTable> operands;
-    wxGrid* neuronGrid = nullptr;
-    wxGrid* dendriteGrid = nullptr;
 };

@@ -89,7 +89,14 @@ int ParseLiteral(std::uint8_t operand, std::string_view text)
         (error != std::errc() && error != std::errc::result_out_of_range) || std::isnan(number))
         return NoSliderValue;
     if (error == std::errc::result_out_of_range)
-        number = text.front() == '-' ? -1e308 : 1e308;
+    {
+        // Too small for a double reads as zero, too large as the largest number of its sign.
+        const std::string_view digits = text.substr(text.front() == '-' ? 1 : 0);
+        const bool tiny = digits.find("e-") != std::string_view::npos ||
+                          digits.find("E-") != std::string_view::npos || digits.starts_with('0') ||
+                          digits.starts_with('.');
+        number = tiny ? 0.0 : (text.front() == '-' ? -1e308 : 1e308);
+    }
     // The byte per unit of each operand: the inverse of the factor its number is shown with.
     static constexpr std::array<double, 5> bytesPerUnit{248.0, -248.0, 24.8, 2480.0, 1.0};
     const double scaled = number * bytesPerUnit[operand - FirstLiteralOperand] + 0.5;

@@ -50,6 +50,8 @@ TEST(SVRuleEditing, a_typed_number_gives_the_rounded_byte_clamped_in_a_wide_type
         {11, "1e300", 255},
         {11, "-1e300", 0},
         {11, "1e999", 255},
+        {11, "-1e999", 0},
+        {15, "1e-999", 0},
         {15, "99999999999999999999", 255},
         {11, "abc", NoSliderValue},
         {11, "", NoSliderValue},
