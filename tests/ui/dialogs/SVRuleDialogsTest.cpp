@@ -112,6 +112,13 @@ template <typename Dialog> Dialog* OpenChild(wxWindow& parent)
 class SVRuleDialogsTest : public MainWindowFixture
 {
 protected:
+    // The program's own drop-downs, which hold one item until pressed, unless a test picks others.
+    SVRuleDialogsTest() : dropDownKind(app.GetPreferences()->comboBoxImplementation)
+    {
+        app.GetPreferences()->comboBoxImplementation = 1;
+    }
+    ~SVRuleDialogsTest() override { app.GetPreferences()->comboBoxImplementation = dropDownKind; }
+
     void Shoot(wxDialog& dialog, const std::string& name)
     {
         dialog.Show();
@@ -121,6 +128,8 @@ protected:
     }
 
     void TearDown() override { EXPECT_TRUE(prompt.AllAnswersUsed()); }
+
+    int dropDownKind;
 };
 
 TEST_F(SVRuleDialogsTest, an_all_zero_rule_shows_sixteen_stops_and_ok_gives_its_bytes_back)
