@@ -29,6 +29,7 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/dialogs/BrainDialogManager.h"
+#include "ui/dialogs/C1C2SVRuleEditorDialog.h"
 #include "ui/dialogs/DialogButtonUtils.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHeaderUtils.h"
@@ -66,29 +67,61 @@ std::uint8_t SliderByte(const SliderControlUtils::SliderWithTextBox& row, std::u
     return row.slider ? static_cast<std::uint8_t>(row.slider->GetValue()) : stored;
 }
 
-// The title and rule text key of each rule button.
+// The DNA1/DNA2 rule each button edits, the key of the text box that shows it and the editor's title.
 struct RuleButton
 {
     int id;
+    const char* key;
     const char* title;
+    C1C2SVRule& (*rule)(BrainLobeGene&);
 };
 constexpr RuleButton RuleButtons[] = {
-    {1017, "Edit Initialization Rule"},
-    {1018, "Edit Update Rule"},
-    {1019, "Edit Cell State Rule"},
-    {1020, "Edit D0 Susceptibility Rule"},
-    {1021, "Edit D0 Reinforcement Rule"},
-    {1022, "Edit D0 Gain Strength Rule"},
-    {1023, "Edit D0 Lose Strength Rule"},
-    {1024, "Edit D0 Back Propagation Rule"},
-    {1025, "Edit D0 Forward Propagation Rule"},
-    {1026, "Edit D1 Susceptibility Rule"},
-    {1027, "Edit D1 Reinforcement Rule"},
-    {1028, "Edit D1 Gain Strength Rule"},
-    {1029, "Edit D1 Lose Strength Rule"},
-    {1030, "Edit D1 Back Propagation Rule"},
-    {1031, "Edit D1 Forward Propagation Rule"},
+    {1019, "celltype_state_rule", "Edit Cell State Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.stateRule; }},
+    {1020, "den0_sus_rule", "Edit D0 Susceptibility Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[0].susceptibilityRule; }},
+    {1021, "den0_reinforce_rule", "Edit D0 Reinforcement Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[0].reinforcementRule; }},
+    {1022, "den0_gain_strength_rule", "Edit D0 Gain Strength Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[0].gainStrengthRule; }},
+    {1023, "den0_lose_strength_rule", "Edit D0 Lose Strength Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[0].loseStrengthRule; }},
+    {1024, "den0_charge_back_prop_rule", "Edit D0 Back Propagation Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[0].chargeBackRule; }},
+    {1025, "den0_charge_forward_prop_rule", "Edit D0 Forward Propagation Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[0].chargeForwardRule; }},
+    {1026, "den1_sus_rule", "Edit D1 Susceptibility Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[1].susceptibilityRule; }},
+    {1027, "den1_reinforce_rule", "Edit D1 Reinforcement Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[1].reinforcementRule; }},
+    {1028, "den1_gain_strength_rule", "Edit D1 Gain Strength Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[1].gainStrengthRule; }},
+    {1029, "den1_lose_strength_rule", "Edit D1 Lose Strength Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[1].loseStrengthRule; }},
+    {1030, "den1_charge_back_prop_rule", "Edit D1 Back Propagation Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[1].chargeBackRule; }},
+    {1031, "den1_charge_forward_prop_rule", "Edit D1 Forward Propagation Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[1].chargeForwardRule; }},
 };
+
+// Every rule of every generation, from one lobe to another.
+void CopyRules(const BrainLobeGene& from, BrainLobeGene& to)
+{
+    to.initRule = from.initRule;
+    to.updateRule = from.updateRule;
+    to.stateRule = from.stateRule;
+    for (std::size_t type = 0; type < BrainLobeGene::DendriteTypeCount; ++type)
+    {
+        const BrainLobeDendriteData& source = from.dendrites[type];
+        BrainLobeDendriteData& target = to.dendrites[type];
+        target.susceptibilityRule = source.susceptibilityRule;
+        target.reinforcementRule = source.reinforcementRule;
+        target.gainStrengthRule = source.gainStrengthRule;
+        target.loseStrengthRule = source.loseStrengthRule;
+        target.chargeBackRule = source.chargeBackRule;
+        target.chargeForwardRule = source.chargeForwardRule;
+    }
+}
 
 } // namespace
 
@@ -213,6 +246,8 @@ void BrainLobeDialog::LoadFromGene()
     ySpin->SetValue(gene->yPosition);
     widthSpin->SetValue(gene->width);
     heightSpin->SetValue(gene->height);
+    CopyRules(*gene, workingCopy);
+    rulesEdited = false;
     loadedLobeId = gene->lobeId;
     loadedWidth = gene->width;
     loadedHeight = gene->height;
@@ -348,8 +383,8 @@ void BrainLobeDialog::ShowRulePages()
     const auto* gene = static_cast<const BrainLobeGene*>(GetGene());
     if (!gene)
         return;
-    SVRuleUtils::ShowRule(initRulePage, gene->initRule, gene, ruleNotes[0]);
-    SVRuleUtils::ShowRule(updateRulePage, gene->updateRule, gene, ruleNotes[1]);
+    SVRuleUtils::ShowRule(initRulePage, workingCopy.initRule, gene, ruleNotes[0]);
+    SVRuleUtils::ShowRule(updateRulePage, workingCopy.updateRule, gene, ruleNotes[1]);
 }
 
 void BrainLobeDialog::RefreshUpdateSequence()
@@ -483,12 +518,34 @@ void BrainLobeDialog::OnLobeIdChoice()
 
 void BrainLobeDialog::OnEditRule(wxCommandEvent& event)
 {
-    const auto rule = std::find_if(std::begin(RuleButtons), std::end(RuleButtons),
-                                   [&event](const RuleButton& button) { return button.id == event.GetId(); });
-    if (rule == std::end(RuleButtons) || !GetGene())
+    if (!GetGene())
         return;
-    // The rule editors come with their own dialogs; until then the rules stay as loaded.
-    ShowMessageBox(this, rule->title, "The rule editor is not available yet.", PromptIcon::Information);
+    const std::size_t index = event.GetId() == 1017 ? 0 : 1;
+    SVRule& rule = index == 0 ? workingCopy.initRule : workingCopy.updateRule;
+    SVRuleUtils::EditSVRule(this, &rule, &ruleNotes[index], GetGenome(),
+                            [this]
+                            {
+                                rulesEdited = true;
+                                ShowRulePages();
+                            });
+}
+
+void BrainLobeDialog::OnEditC1C2Rule(wxCommandEvent& event)
+{
+    const int version = GetVersionNumber();
+    const auto button = std::find_if(std::begin(RuleButtons), std::end(RuleButtons),
+                                     [&event](const RuleButton& rule) { return rule.id == event.GetId(); });
+    if (!GetGene() || version == 0 || button == std::end(RuleButtons))
+        return;
+    C1C2SVRule& rule = button->rule(workingCopy);
+    C1C2SVRuleEditorDialog editor(this, &rule, version, button->title);
+    GetPrompt().ShowModalDialog(editor);
+    if (!editor.IsAccepted())
+        return;
+    rulesEdited = true;
+    const auto control = fieldControls.find(button->key);
+    if (control != fieldControls.end())
+        ShowC1C2Rule(control->second, rule);
 }
 
 std::string BrainLobeDialog::GetChosenLobeId() const
@@ -642,6 +699,8 @@ void BrainLobeDialog::SaveSingle(BrainLobeGene& gene)
 {
     GeneHeaderUtils::SaveHeader(&gene, header);
     GeneHeaderUtils::SaveName(header, context);
+    if (rulesEdited)
+        CopyRules(workingCopy, gene);
     SaveFields(gene);
     if (c1c2Layout)
         return;

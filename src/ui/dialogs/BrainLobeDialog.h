@@ -110,7 +110,10 @@ private:
     void OnOK(wxCommandEvent& event);
     void ApplySingle();
     void ApplyBatch();
+    // The two DNA3 rules, in the DNA3 rule editor.
     void OnEditRule(wxCommandEvent& event);
+    // The thirteen DNA1/DNA2 rules, in the DNA1/DNA2 rule editor.
+    void OnEditC1C2Rule(wxCommandEvent& event);
     void OnLobeIdChoice();
     void OnColourSwatchClick();
     void UpdateColourSwatch();
@@ -166,6 +169,10 @@ private:
     SVRuleUtils::RulePageControls initRulePage;
     SVRuleUtils::RulePageControls updateRulePage;
     std::array<SVNoteStruct, 2> ruleNotes;
+
+    // The rules as the rule editors left them; OK gives them to the gene only once one was accepted.
+    BrainLobeGene workingCopy;
+    bool rulesEdited = false;
 
     // Field-selection panels of a "Batch Edit Selected Fields" dialog, by tab.
     FieldSelectionPanel* generalPanel = nullptr;

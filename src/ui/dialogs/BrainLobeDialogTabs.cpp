@@ -279,7 +279,7 @@ void BrainLobeDialog::CreateC1C2CellBodyTab()
     GeneValueTooltips::SetFromField({text}, gene, "celltype_state_rule");
     if (!context.IsBatch())
         GeneValueTooltips::SetFromField({button}, gene, "celltype_state_rule");
-    button->Bind(wxEVT_BUTTON, &BrainLobeDialog::OnEditRule, this);
+    button->Bind(wxEVT_BUTTON, &BrainLobeDialog::OnEditC1C2Rule, this);
     rule->Add(button, 0, wxALL, FromDIP(5));
     rule->Add(text, 1, wxEXPAND | wxALL, FromDIP(5));
     sizer->Add(rule, 0, wxEXPAND | wxALL, FromDIP(5));
@@ -540,7 +540,7 @@ void BrainLobeDialog::CreateC1C2DendriteDynamicsTab(int type)
         GeneValueTooltips::SetFromField({text}, gene, key(tail));
         if (!context.IsBatch())
             GeneValueTooltips::SetFromField({button}, gene, key(tail));
-        button->Bind(wxEVT_BUTTON, &BrainLobeDialog::OnEditRule, this);
+        button->Bind(wxEVT_BUTTON, &BrainLobeDialog::OnEditC1C2Rule, this);
         line->Add(button, 0, wxRIGHT, FromDIP(5));
         line->Add(text, 1, wxEXPAND);
         parentSizer->Add(line, 0, wxEXPAND | wxALL, FromDIP(border));
@@ -579,7 +579,7 @@ void BrainLobeDialog::CreateC1C2DendriteDynamicsTab(int type)
         button->Disable();
         if (!context.IsBatch())
             GeneValueTooltips::SetFromField({button}, gene, key(tail) + "_rule");
-        button->Bind(wxEVT_BUTTON, &BrainLobeDialog::OnEditRule, this);
+        button->Bind(wxEVT_BUTTON, &BrainLobeDialog::OnEditC1C2Rule, this);
         auto* text =
             new wxTextCtrl(page, wxID_ANY, "<undefined>", wxDefaultPosition, wxDefaultSize, wxTE_READONLY);
         fieldControls[key(tail) + "_rule"] = text;

@@ -12,6 +12,7 @@
 #include "model/svrules/SVRuleText.h"
 #include "ui/DpiScaling.h"
 #include "ui/Prompt.h"
+#include "ui/dialogs/SVRuleDialog.h"
 #include "view/dialogs/RuleNotes.h"
 
 namespace SVRuleUtils
@@ -95,6 +96,20 @@ bool StoreRuleNotes(SVRuleNotesManager& store, const Gene* gene, unsigned ruleIn
                                     SVRuleNotesManager::Capacity),
                    PromptIcon::Warning);
     return false;
+}
+
+void EditSVRule(wxWindow* parent, SVRule* rule, SVNoteStruct* notes, const Genome* genome,
+                const std::function<void()>& onAccepted)
+{
+    if (!rule || !notes)
+        return;
+    SVRuleDialog editor(parent, *rule, *notes, genome);
+    if (GetPrompt().ShowModalDialog(editor) != wxID_OK)
+        return;
+    *rule = editor.GetRule();
+    notes->lineNotes = editor.GetLineNotes();
+    if (onAccepted)
+        onAccepted();
 }
 
 } // namespace SVRuleUtils

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/string.h>
 
 #include "model/SVRuleNotesManager.h"
 
 class Gene;
+class Genome;
 class SVRule;
 class wxButton;
 class wxNotebook;
@@ -39,5 +42,11 @@ wxString FormatRuleNotes(const SVNoteStruct& notes);
 // it. False, after telling the user, when the store is full and the notes were not kept.
 bool StoreRuleNotes(SVRuleNotesManager& store, const Gene* gene, unsigned ruleIndex, SVNoteStruct notes,
                     wxTextCtrl* notesField);
+// Runs the rule editor modally on copies of the rule and its line notes. After OK the edited rule
+// and the 16 line notes come back, the general note untouched, and onAccepted runs; after Cancel
+// nothing changes. Nothing happens without a rule or notes. The genome (may be null) names the
+// variables and chemicals and offers its lobes' and tracts' rules to copy.
+void EditSVRule(wxWindow* parent, SVRule* rule, SVNoteStruct* notes, const Genome* genome,
+                const std::function<void()>& onAccepted);
 
 } // namespace SVRuleUtils

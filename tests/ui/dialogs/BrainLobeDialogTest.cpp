@@ -19,8 +19,10 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/dialogs/BrainLobeDialog.h"
+#include "ui/dialogs/C1C2SVRuleEditorDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
+#include "ui/dialogs/SVRuleDialog.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
 
@@ -595,3 +597,112 @@ TEST_F(BrainLobeDialogTest, dna2_wiring_flags_follow_each_other_and_batch_ticks_
 }
 
 } // namespace
+
+namespace
+{
+
+wxTextCtrl* TextShowing(wxWindow& dialog, const wxString& text)
+{
+    wxWindowList pending = dialog.GetChildren();
+    while (!pending.empty())
+    {
+        wxWindow* window = pending.front();
+        pending.pop_front();
+        if (auto* box = dynamic_cast<wxTextCtrl*>(window); box && box->GetValue() == text)
+            return box;
+        for (wxWindow* child : window->GetChildren())
+            pending.push_back(child);
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST_F(BrainLobeDialogTest, a_dna2_rule_button_edits_the_working_copy_which_ok_saves_and_cancel_leaves)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c2-export.gen");
+    OpenFixture("genomes/c2-export.gen");
+    const ByteVector before = Bytes();
+    const std::size_t position = LobePositions().front();
+    BrainLobeDialog* dialog = OpenLobe(position);
+    ASSERT_NE(dialog, nullptr);
+
+    prompt.AnswerDialog(
+        [](wxDialog& editor)
+        {
+            EXPECT_EQ(editor.GetTitle(), "Edit D1 Gain Strength Rule");
+            ChoiceControlUtils::SetSelection(dynamic_cast<C1C2SVRuleEditorDialog&>(editor).GetChoices()[0],
+                                             9);
+            Click(editor, wxID_CANCEL);
+            return editor.GetReturnCode();
+        });
+    Click(*dialog, 1028);
+    const std::string loaded =
+        static_cast<BrainLobeGene*>(genome->GetGene(position))->dendrites[1].gainStrengthRule.ToString();
+    EXPECT_NE(
+        TextShowing(*dialog, loaded == "(empty)" ? wxString("<undefined>") : wxString::FromUTF8(loaded)),
+        nullptr);
+
+    ByteVector chosen;
+    prompt.AnswerDialog(
+        [&chosen](wxDialog& editor)
+        {
+            auto& rules = dynamic_cast<C1C2SVRuleEditorDialog&>(editor);
+            EXPECT_EQ(rules.GetChoices().size(), 12u);
+            const int picks[] = {9, 31, 2, 0};
+            for (std::size_t i = 0; i < 4; ++i)
+                ChoiceControlUtils::SetSelection(rules.GetChoices()[i], picks[i]);
+            for (std::size_t i = 4; i < 12; ++i)
+                ChoiceControlUtils::SetSelection(rules.GetChoices()[i], 0);
+            chosen = {9, 31, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+            Click(editor, wxID_OK);
+            return editor.GetReturnCode();
+        });
+    Click(*dialog, 1028);
+    C1C2SVRule expected;
+    for (std::size_t i = 0; i < chosen.size(); ++i)
+        expected.SetToken(i, chosen[i]);
+    EXPECT_NE(TextShowing(*dialog, wxString::FromUTF8(expected.ToString())), nullptr) << expected.ToString();
+    EXPECT_EQ(Bytes(), before) << "the gene waits for OK";
+    ClickOK(dialog);
+    EXPECT_EQ(
+        static_cast<BrainLobeGene*>(genome->GetGene(position))->dendrites[1].gainStrengthRule.GetTokens(),
+        chosen);
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(BrainLobeDialogTest, a_dna3_edit_rule_button_opens_the_rule_editor_and_ok_saves_rule_and_line_notes)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    OpenFixture("genomes/c3-lilo.gen");
+    const ByteVector before = Bytes();
+    const std::size_t position = LobePositions().front();
+    BrainLobeDialog* dialog = OpenLobe(position);
+    ASSERT_NE(dialog, nullptr);
+    const SVRule loaded = static_cast<BrainLobeGene*>(genome->GetGene(position))->updateRule;
+    prompt.AnswerDialog(
+        [](wxDialog& editor)
+        {
+            auto* note = dynamic_cast<wxTextCtrl*>(editor.FindWindow(SVRuleDialog::NoteId + 15));
+            note->SetValue("last line");
+            auto* opcode = dynamic_cast<wxControl*>(editor.FindWindow(SVRuleDialog::OpcodeId + 15));
+            wxMouseEvent press(wxEVT_LEFT_DOWN);
+            press.SetEventObject(opcode);
+            opcode->GetEventHandler()->ProcessEvent(press);
+            Choose(opcode, 30);
+            Click(editor, wxID_OK);
+            return editor.GetReturnCode();
+        });
+    Click(*dialog, 1018);
+    EXPECT_EQ(static_cast<BrainLobeGene*>(genome->GetGene(position))->updateRule.GetBytes(),
+              loaded.GetBytes());
+    ClickOK(dialog);
+    const auto* lobe = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    EXPECT_EQ(lobe->updateRule.lines[15].opcode, 30);
+    EXPECT_EQ(
+        genome->GetRuleNotes().GetNote(lobe->GetType(), lobe->GetSubtype(), lobe->GetId(), 1).lineNotes[15],
+        "last line");
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(Bytes(), before);
+}
