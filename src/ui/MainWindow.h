@@ -301,6 +301,9 @@ private:
     void OnToolsResetHeaders(wxCommandEvent& event);
     void OnPreferencesApplied(wxCommandEvent& event);
     void OnToolNotAvailable(wxCommandEvent& event);
+    // The gene library (MainWindowLibrary.cpp).
+    void OnToolsGeneLibrary(wxCommandEvent& event);
+    void OnToolsCheckAgainstSnippet(wxCommandEvent& event);
     void OnToolsValidateGenome(wxCommandEvent& event);
     void OnToolsShowAllGeneDetails(wxCommandEvent& event);
     void OnViewChromosomeMap(wxCommandEvent& event);

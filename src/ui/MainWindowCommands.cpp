@@ -491,9 +491,6 @@ void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
         const char* refusal;
     };
     static const Tool tools[] = {
-        {IdToolsCheckAgainstSnippet, "Comparing with a library snippet", true, "No Genome Loaded",
-         "Please open a genome first to check against a snippet"},
-        {IdToolsGeneLibrary, "The gene library", false, nullptr, nullptr},
         {IdLiveWorldMap, "The live world map", false, nullptr, nullptr},
     };
     for (const Tool& tool : tools)

@@ -3,6 +3,7 @@
 #include <wx/aboutdlg.h>
 #include <wx/colordlg.h>
 #include <wx/dialog.h>
+#include <wx/dirdlg.h>
 #include <wx/filedlg.h>
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
@@ -64,6 +65,24 @@ public:
         const long style = choice.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN;
         wxFileDialog dialog(choice.parent, choice.message, choice.folder, choice.fileName, choice.wildcard,
                             style, wxDefaultPosition, wxDefaultSize, "filedlg");
+        return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
+    }
+
+    std::vector<wxString> ChooseFiles(const FileChoice& choice) override
+    {
+        wxFileDialog dialog(choice.parent, choice.message, choice.folder, choice.fileName, choice.wildcard,
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE, wxDefaultPosition,
+                            wxDefaultSize, "filedlg");
+        if (dialog.ShowModal() != wxID_OK)
+            return {};
+        wxArrayString paths;
+        dialog.GetPaths(paths);
+        return std::vector<wxString>(paths.begin(), paths.end());
+    }
+
+    wxString ChooseFolder(wxWindow* parent, const wxString& message) override
+    {
+        wxDirDialog dialog(parent, message, wxEmptyString, wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
 

@@ -31,6 +31,8 @@ public:
     // An empty path stands for Cancel.
     void AnswerFile(const wxString& path) { fileAnswers.push_back(path); }
     void AnswerDialog(DialogAnswer answer) { dialogAnswers.push_back(std::move(answer)); }
+    // No paths stand for Cancel.
+    void AnswerFiles(std::vector<wxString> paths) { filesAnswers.push_back(std::move(paths)); }
     // None stands for Cancel.
     void AnswerColour(std::optional<wxColour> colour) { colourAnswers.push_back(colour); }
 
@@ -72,6 +74,34 @@ public:
         return path;
     }
 
+    std::vector<wxString> ChooseFiles(const FileChoice& choice) override
+    {
+        fileChoices.push_back(choice);
+        if (filesAnswers.empty())
+        {
+            ADD_FAILURE() << "unexpected files dialog: " << choice.message.utf8_str().data();
+            return {};
+        }
+        std::vector<wxString> paths = std::move(filesAnswers.front());
+        filesAnswers.pop_front();
+        return paths;
+    }
+
+    wxString ChooseFolder(wxWindow*, const wxString& message) override
+    {
+        FileChoice choice;
+        choice.message = message;
+        fileChoices.push_back(choice);
+        if (fileAnswers.empty())
+        {
+            ADD_FAILURE() << "unexpected folder dialog: " << message.utf8_str().data();
+            return {};
+        }
+        const wxString path = fileAnswers.front();
+        fileAnswers.pop_front();
+        return path;
+    }
+
     int ShowModalDialog(wxDialog& dialog) override
     {
         dialogTitles.push_back(dialog.GetTitle());
@@ -104,7 +134,8 @@ public:
 
     bool AllAnswersUsed() const
     {
-        return answers.empty() && fileAnswers.empty() && dialogAnswers.empty() && colourAnswers.empty();
+        return answers.empty() && fileAnswers.empty() && filesAnswers.empty() && dialogAnswers.empty() &&
+               colourAnswers.empty();
     }
 
     std::vector<PromptMessage> messages;
@@ -120,6 +151,7 @@ private:
     // None stands for the default button.
     std::deque<std::optional<PromptAnswer>> answers;
     std::deque<wxString> fileAnswers;
+    std::deque<std::vector<wxString>> filesAnswers;
     std::deque<DialogAnswer> dialogAnswers;
     std::deque<std::optional<wxColour>> colourAnswers;
 };

@@ -115,9 +115,18 @@ std::vector<LibraryMenuItem> LibraryContextMenu(std::size_t selectedCount)
         {Edit, "Edit...", one},
         {Export, "Export...", any},
         {Separator, "", false},
-        {Delete, selectedCount < 2 ? std::string("Delete") : "Delete " + std::to_string(selectedCount) + " Snippets",
+        {Delete,
+         selectedCount < 2 ? std::string("Delete") : "Delete " + std::to_string(selectedCount) + " Snippets",
          any},
     };
+}
+
+std::string EmptyListText(const std::string& searchText, bool libraryHasSnippets)
+{
+    if (libraryHasSnippets && searchText.find_first_not_of(" \t\r\n") != std::string::npos)
+        return "No snippets match the search";
+    return "Your library is empty.\n\nSelect genes in the main window and choose\n'Add to Library' to get "
+           "started.";
 }
 
 std::string DeleteQuestion(const std::vector<std::string>& names)
@@ -136,7 +145,8 @@ std::optional<std::string> DeleteResults(int deleted, int failed)
 {
     if (failed == 0)
         return std::nullopt;
-    return "Deleted " + std::to_string(deleted) + " snippet(s), " + std::to_string(failed) + " failed to delete.";
+    return "Deleted " + std::to_string(deleted) + " snippet(s), " + std::to_string(failed) +
+           " failed to delete.";
 }
 
 std::string FolderExportSummary(int exported, int failed)
@@ -152,7 +162,8 @@ std::string SnippetNotFoundText(const std::string& name)
            "' no longer exists on disk.\n\nIt may have been deleted or moved by another application.";
 }
 
-std::vector<std::string> FolderExportDestinations(const std::string& folder, const std::vector<std::string>& names,
+std::vector<std::string> FolderExportDestinations(const std::string& folder,
+                                                  const std::vector<std::string>& names,
                                                   const std::function<bool(const std::string&)>& fileExists)
 {
     std::vector<std::string> destinations;
@@ -187,7 +198,8 @@ std::string DependencyQuestion(const std::vector<NeededGene>& genes)
            "\n\nWould you like to include these dependencies in the snippet?";
 }
 
-LibraryWindowPlacement PlaceLibraryWindow(const SavedLibraryWindow& saved, const DisplayArea& display, int pageCount)
+LibraryWindowPlacement PlaceLibraryWindow(const SavedLibraryWindow& saved, const DisplayArea& display,
+                                          int pageCount)
 {
     LibraryWindowPlacement placement;
     placement.width = saved.width > 599 ? saved.width : 900;

@@ -64,6 +64,10 @@ struct LibraryMenuItem
 };
 std::vector<LibraryMenuItem> LibraryContextMenu(std::size_t selectedCount);
 
+// The message in place of an empty list: a search that finds nothing in a library that has
+// snippets says so rather than calling the library empty.
+std::string EmptyListText(const std::string& searchText, bool libraryHasSnippets);
+
 // Questions and results of the actions.
 std::string DeleteQuestion(const std::vector<std::string>& names);
 std::string ImportSummary(int imported);
@@ -76,7 +80,8 @@ std::string SnippetNotFoundText(const std::string& name);
 // Where each snippet of a folder export goes: the folder, the made-safe name and ".snippet", with
 // "_1", "_2"... before the extension when the name is taken by another snippet of the export or by
 // a file already there, so that no file is written twice or replaced.
-std::vector<std::string> FolderExportDestinations(const std::string& folder, const std::vector<std::string>& names,
+std::vector<std::string> FolderExportDestinations(const std::string& folder,
+                                                  const std::vector<std::string>& names,
                                                   const std::function<bool(const std::string&)>& fileExists);
 
 // One line per gene a selection needs: "  - Brain (ID: 4)".

@@ -12,11 +12,7 @@ TEST(LibraryTextsTest, search_words_and_the_tag_bar_turn_into_each_other)
         std::set<std::string> tags;
     };
     const Case cases[] = {
-        {"#abc xyz", {"abc"}},
-        {"#", {}},
-        {"# #b  #a", {"a", "b"}},
-        {"plain words", {}},
-        {"#Eyes", {"Eyes"}},
+        {"#abc xyz", {"abc"}}, {"#", {}}, {"# #b  #a", {"a", "b"}}, {"plain words", {}}, {"#Eyes", {"Eyes"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(SearchTextTags(c.text), c.tags) << c.text;
@@ -71,7 +67,8 @@ TEST(LibraryTextsTest, buttons_and_menu_follow_the_selection)
         bool one;
         std::string deleteLabel;
     };
-    const Case cases[] = {{0, false, false, "Delete"}, {1, true, true, "Delete"}, {3, true, false, "Delete 3 Snippets"}};
+    const Case cases[] = {
+        {0, false, false, "Delete"}, {1, true, true, "Delete"}, {3, true, false, "Delete 3 Snippets"}};
     for (const Case& c : cases)
     {
         const LibraryButtonStates states = ButtonStatesFor(c.selected);
@@ -93,6 +90,16 @@ TEST(LibraryTextsTest, buttons_and_menu_follow_the_selection)
     }
 }
 
+TEST(LibraryTextsTest, an_empty_list_says_whether_the_search_or_the_library_is_the_reason)
+{
+    const std::string empty = "Your library is empty.\n\nSelect genes in the main window and choose\n'Add to "
+                              "Library' to get started.";
+    EXPECT_EQ(EmptyListText("zzz", true), "No snippets match the search");
+    EXPECT_EQ(EmptyListText("  ", true), empty);
+    EXPECT_EQ(EmptyListText("", true), empty);
+    EXPECT_EQ(EmptyListText("zzz", false), empty);
+}
+
 TEST(LibraryTextsTest, action_messages)
 {
     EXPECT_EQ(DeleteQuestion({"Eyes"}), "Delete 'Eyes'?\n\nThis cannot be undone.");
@@ -103,9 +110,10 @@ TEST(LibraryTextsTest, action_messages)
     EXPECT_EQ(DeleteResults(2, 0), std::nullopt);
     EXPECT_EQ(FolderExportSummary(1, 2), "Exported 1 snippet(s), 2 failed.");
     EXPECT_EQ(FolderExportSummary(2, 0), "Successfully exported 2 snippet(s).");
-    EXPECT_EQ(DependencyQuestion({{0, 4}, {0, 0}, {7, 1}}),
-              "The selected genes have dependencies not included in your selection:\n\n  - Brain (ID: 4)\n  - "
-              "Brain\n  - Type 7 (ID: 1)\n\nWould you like to include these dependencies in the snippet?");
+    EXPECT_EQ(
+        DependencyQuestion({{0, 4}, {0, 0}, {7, 1}}),
+        "The selected genes have dependencies not included in your selection:\n\n  - Brain (ID: 4)\n  - "
+        "Brain\n  - Type 7 (ID: 1)\n\nWould you like to include these dependencies in the snippet?");
     EXPECT_EQ(SnippetChoiceText("Eyes", "c3"), "Eyes (C3)");
     EXPECT_EQ(SnippetChoiceText("Eyes", ""), "Eyes");
 }
