@@ -480,31 +480,10 @@ void MainWindow::OnToolsShowAllGeneDetails(wxCommandEvent&)
         window->Show();
 }
 
-void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
+void MainWindow::OnToolNotAvailable(wxCommandEvent&)
 {
-    struct Tool
-    {
-        int id;
-        const char* name;
-        bool needsGenes;
-        const char* refusalCaption;
-        const char* refusal;
-    };
-    static const Tool tools[] = {
-        {IdLiveWorldMap, "The live world map", false, nullptr, nullptr},
-    };
-    for (const Tool& tool : tools)
-    {
-        if (tool.id != event.GetId())
-            continue;
-        if (tool.needsGenes && (!genome || genome->GetGeneCount() == 0))
-            ShowMessageBox(nullptr, tool.refusalCaption, tool.refusal, PromptIcon::Information);
-        else
-            ShowMessageBox(this, wxString::FromUTF8(ProductName.data(), ProductName.size()),
-                           wxString(tool.name) + " is not available in this version.",
-                           PromptIcon::Information);
-        return;
-    }
+    ShowMessageBox(this, wxString::FromUTF8(ProductName.data(), ProductName.size()),
+                   "The live world map is not available in this version.", PromptIcon::Information);
 }
 
 void MainWindow::OnViewAllNotes(wxCommandEvent&)

@@ -344,7 +344,6 @@ void GeneLibraryWindow::RefreshSnippetList()
     searchText = Utf8(searchBox->GetValue());
     snippetList->Clear();
     listedEntries.clear();
-    selectedEntry = nullptr;
     listedEntries = GeneLibrary::Instance().Search(searchText, versionCode);
     if (listedEntries.empty())
     {
@@ -389,7 +388,6 @@ void GeneLibraryWindow::SelectRows(const std::vector<int>& rows)
     for (int row : rows)
         if (row >= 0 && row < static_cast<int>(snippetList->GetCount()))
             snippetList->SetSelection(row);
-    selectedEntry = GetSelectedEntry();
     UpdatePreview();
 }
 
@@ -443,7 +441,6 @@ void GeneLibraryWindow::OnVersionTabChanged(wxBookCtrlEvent& event)
 
 void GeneLibraryWindow::OnSnippetSelected(wxCommandEvent&)
 {
-    selectedEntry = GetSelectedEntry();
     UpdatePreview();
 }
 

@@ -160,7 +160,6 @@ private:
 
     wxWeakRef<wxWindow> mainWindow;
     std::vector<const LibraryEntry*> listedEntries;
-    const LibraryEntry* selectedEntry = nullptr;
     std::string searchText;
     std::string versionCode;
     wxTimer searchTimer;

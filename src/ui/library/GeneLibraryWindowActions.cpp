@@ -210,7 +210,6 @@ void GeneLibraryWindow::ShowContextMenuAt(const wxPoint& point)
             snippetList->DeselectAll();
             snippetList->SetSelection(row);
         }
-        selectedEntry = GetSelectedEntry();
         UpdatePreview();
     }
     wxMenu menu;

@@ -271,6 +271,10 @@ TEST_F(GeneLibraryWindowTest, the_preview_shows_the_first_selected_snippet_and_i
     tree->Collapse(first);
     tree->Expand(first);
     EXPECT_EQ(tree->GetChildrenCount(first, false), fields) << "listed once";
+    Run(*library, &GeneLibraryWindow::OnCollapseAll);
+    EXPECT_FALSE(tree->IsExpanded(first));
+    Run(*library, &GeneLibraryWindow::OnExpandAll);
+    EXPECT_TRUE(tree->IsExpanded(first));
 
     library->SelectRows({0, 1});
     EXPECT_EQ(library->GetTagsValue()->GetLabel(), "eyes, red");
