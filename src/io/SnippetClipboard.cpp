@@ -18,7 +18,8 @@ namespace
 // Known to the version, or read from DNA of its generation.
 bool IsSupportedBy(const Gene& gene, const GameVersion& version)
 {
-    if (gene.GetType() < version.GetGeneTypeCount() && gene.GetSubtype() < version.GetSubtypeCount(gene.GetType()))
+    if (gene.GetType() < version.GetGeneTypeCount() &&
+        gene.GetSubtype() < version.GetSubtypeCount(gene.GetType()))
         return true;
     const auto& source = gene.GetSourceBytes();
     return source && source->dnaVersion == version.GetVersionNumber();
@@ -51,8 +52,8 @@ bool GeneSnippet::AppendToClipboardData(ClipboardGeneData& data, std::string& re
     {
         if (!version || version->GetVersionNumber() != collected->GetVersionNumber())
         {
-            reason = "'" + name + "' is from " + (version ? version->GetDisplayName() : gameVersion) + ", not " +
-                     collected->GetDisplayName() + " like the other snippets.";
+            reason = "'" + name + "' is from " + (version ? version->GetDisplayName() : gameVersion) +
+                     ", not " + collected->GetDisplayName() + " like the other snippets.";
             return false;
         }
         version = collected;
@@ -97,7 +98,8 @@ void TakeGenomeGenes(GeneSnippet& snippet, const Genome& genome, const std::vect
         if (!gene)
             continue;
         copies.push_back(gene->Clone());
-        const GeneNoteRecord note = genome.GetAnnotations().GetNote(gene->GetType(), gene->GetSubtype(), gene->GetId());
+        const GeneNoteRecord note =
+            genome.GetAnnotations().GetNote(gene->GetType(), gene->GetSubtype(), gene->GetId());
         snippet.captions.push_back({note.caption, note.annotation});
         snippet.ruleNotes.push_back(RuleNotesOf(genome, *gene));
     }
@@ -121,7 +123,8 @@ void TakeClipboardGenes(GeneSnippet& snippet, const ClipboardGeneData& data)
         copies.push_back(data.genes[i]->Clone());
         snippet.captions.push_back({textAt(data.captions, i), textAt(data.annotations, i)});
         const auto notes = data.ruleNotes.find(i);
-        snippet.ruleNotes.push_back(notes == data.ruleNotes.end() ? std::vector<RuleNoteRecord>() : notes->second);
+        snippet.ruleNotes.push_back(notes == data.ruleNotes.end() ? std::vector<RuleNoteRecord>()
+                                                                  : notes->second);
     }
     snippet.SetGenes(copies);
 }

@@ -5,11 +5,12 @@
 
 std::string SnippetCheckSummary(const SnippetCheckResult& result, const std::string& genomeLabel)
 {
-    const std::string version =
-        result.snippetGameVersion.empty() ? std::string() : " (" + UpperAscii(result.snippetGameVersion) + ")";
+    const std::string version = result.snippetGameVersion.empty()
+                                    ? std::string()
+                                    : " (" + UpperAscii(result.snippetGameVersion) + ")";
     return "'" + result.snippetName + "'" + version + " vs. " + genomeLabel + " (" +
-           std::to_string(result.matchedCount) + " matched, " + std::to_string(result.changedCount) + " changed, " +
-           std::to_string(result.missingCount) + " missing)";
+           std::to_string(result.matchedCount) + " matched, " + std::to_string(result.changedCount) +
+           " changed, " + std::to_string(result.missingCount) + " missing)";
 }
 
 std::string SnippetCheckStatusLabel(const SnippetCheckEntry& entry)

@@ -57,9 +57,11 @@ TEST(TagRulesTest, arrow_keys_move_through_the_suggestions)
         bool down;
         int next;
     };
-    const Case cases[] = {{-1, true, 0}, {2, true, 2}, {0, true, 1}, {0, false, 0}, {-1, false, -1}, {2, false, 1}};
+    const Case cases[] = {{-1, true, 0}, {2, true, 2},    {0, true, 1},
+                          {0, false, 0}, {-1, false, -1}, {2, false, 1}};
     for (const Case& c : cases)
-        EXPECT_EQ(SuggestionAfterKey(c.selected, 3, c.down), c.next) << c.selected << (c.down ? " down" : " up");
+        EXPECT_EQ(SuggestionAfterKey(c.selected, 3, c.down), c.next)
+            << c.selected << (c.down ? " down" : " up");
 }
 
 TEST(TagRulesTest, chips_wrap_into_rows_and_buttons_show_counts)
