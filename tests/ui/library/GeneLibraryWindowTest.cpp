@@ -45,7 +45,12 @@ protected:
         app.GetPreferences()->pasteNonDuplicateAction = 2;
         app.GetPreferences()->WriteLibraryWindowSettings(GeneLibraryWindowSettings());
     }
-    ~GeneLibraryWindowTest() override { EmptyLibrary(); }
+    // The settings are saved when the application ends and read by the next test's.
+    ~GeneLibraryWindowTest() override
+    {
+        EmptyLibrary();
+        app.GetPreferences()->pasteNonDuplicateAction = 0;
+    }
 
     static void EmptyLibrary()
     {
