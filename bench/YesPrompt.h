@@ -12,6 +12,7 @@ class YesPrompt final : public Prompt
 public:
     PromptAnswer ShowMessage(const PromptMessage&) override { return PromptAnswer::Yes; }
     wxString ChooseFile(const FileChoice&) override { return {}; }
+    std::vector<wxString> ChooseFiles(const FileChoice&) override { return {}; }
     wxString ChooseFolder(const FolderChoice&) override { return {}; }
     int ShowModalDialog(wxDialog&) override { return wxID_CANCEL; }
     std::optional<wxColour> ChooseColour(wxWindow*, const wxColour&) override { return std::nullopt; }

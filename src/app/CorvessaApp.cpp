@@ -216,6 +216,9 @@ int CorvessaApp::OnExit()
     Unbind(wxEVT_END_SESSION, &CorvessaApp::OnEndSession, this);
     modalDialogHook.Unregister();
     ConnectionManager::Shutdown();
+    // The toolkit deletes the closed windows only after this, when the settings are gone: the
+    // library window writes its place now.
+    delete libraryWindow.get();
     if (preferences)
     {
         SavePreferences();

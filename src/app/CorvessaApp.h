@@ -31,6 +31,7 @@ public:
     bool SavePreferences() override;
     const std::vector<MainWindow*>& GetMainWindows() const override { return mainWindows; }
     void RemoveMainWindow(MainWindow* window) override;
+    wxWeakRef<wxWindow>& GetLibraryWindow() override { return libraryWindow; }
     // Announces the newest crash report once, at the first start after it was written.
     void ShowCrashReportNotice();
 
@@ -43,6 +44,7 @@ private:
 
     std::vector<MainWindow*> mainWindows; // not owned; each window removes itself
     std::unique_ptr<Preferences> preferences;
+    wxWeakRef<wxWindow> libraryWindow;
     wxString firstFile;
     wxString secondFile;
     int nextWindowNumber = 1;

@@ -591,6 +591,19 @@ std::string Preferences::ReadString(const std::string& key, const std::string& f
     return config ? ReadText(*config, key, fallback) : fallback;
 }
 
+std::optional<GeneLibraryWindowSettings> Preferences::ReadLibraryWindowSettings() const
+{
+    if (!config)
+        return std::nullopt;
+    return ReadGeneLibraryWindowSettings(*config);
+}
+
+void Preferences::WriteLibraryWindowSettings(const GeneLibraryWindowSettings& settings)
+{
+    if (config)
+        WriteGeneLibraryWindowSettings(*config, settings);
+}
+
 GeneLibraryWindowSettings ReadGeneLibraryWindowSettings(const wxConfigBase& config)
 {
     const GeneLibraryWindowSettings defaults;

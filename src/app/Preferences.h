@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -12,16 +13,6 @@
 #include "ui/SettingsView.h"
 
 class wxConfigBase;
-
-struct GeneLibraryWindowSettings
-{
-    int x = -1;
-    int y = -1;
-    int width = 900;
-    int height = 600;
-    bool alwaysOnTop = false;
-    int versionTab = 2;
-};
 
 // Every user setting, held in the plain members of the settings view that other parts read and
 // change directly, and kept in "preferences.ini" of the per-user folder. Whoever changes a member
@@ -48,6 +39,8 @@ public:
     bool ReadCompareColumnSetting(const std::string& view, const std::string& column,
                                   bool shownByDefault) const override;
     void WriteCompareColumnSetting(const std::string& view, const std::string& column, bool shown) override;
+    std::optional<GeneLibraryWindowSettings> ReadLibraryWindowSettings() const override;
+    void WriteLibraryWindowSettings(const GeneLibraryWindowSettings& settings) override;
     std::string ReadLastShownCrashReport() const;
     void WriteLastShownCrashReport(const std::string& fileName);
 

@@ -216,6 +216,28 @@ constexpr std::array<LobeTokenName, 14> LobeTokenNames{{
 
 const std::array<std::string_view, 4> GeneTypeNames{"Brain", "Biochemistry", "Creature", "Organ"};
 
+std::string_view GetGeneSubtypeName(int type, int subtype)
+{
+    static constexpr std::array<std::string_view, 3> brain{"Lobe", "Organ", "Tract"};
+    static constexpr std::array<std::string_view, 6> biochemistry{"Chemical Receptor",
+                                                                  "Chemical Emitter",
+                                                                  "Chemical Reaction",
+                                                                  "Chemical Half-Lives",
+                                                                  "Chemical Initial Concentration",
+                                                                  "NeuroEmitter"};
+    static constexpr std::array<std::string_view, 9> creature{
+        "Stimulus", "Genus",         "Appearance",       "Pose", "Gait", "Instinct",
+        "Pigment",  "Pigment Bleed", "Facial Expression"};
+    const std::span<const std::string_view> names = type == 0 ? std::span<const std::string_view>(brain)
+                                                    : type == 1
+                                                        ? std::span<const std::string_view>(biochemistry)
+                                                    : type == 2 ? std::span<const std::string_view>(creature)
+                                                                : std::span<const std::string_view>();
+    if (subtype < 0 || static_cast<std::size_t>(subtype) >= names.size())
+        return {};
+    return names[static_cast<std::size_t>(subtype)];
+}
+
 const std::array<std::string_view, 7> C1LifeStageNames{"Embryo", "Child",  "Youth", "Adolescent",
                                                        "Adult",  "Senior", "Old"};
 const std::array<std::string_view, 7> C2C3LifeStageNames{"Embryo", "Child", "Adolescent", "Youth",

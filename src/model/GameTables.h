@@ -9,6 +9,9 @@
 // table holds a fallback entry, so readers check the bound themselves.
 
 extern const std::array<std::string_view, 4> GeneTypeNames;
+// The subtype names of gene types 0 to 2 as gene lists of snippets show them; empty for any other
+// pair.
+std::string_view GetGeneSubtypeName(int type, int subtype);
 
 extern const std::array<std::string_view, 7> C1LifeStageNames;
 extern const std::array<std::string_view, 7> C2C3LifeStageNames;

@@ -8,6 +8,8 @@
 #include "model/Gene.h"
 #include "model/SVRuleNotesManager.h"
 
+struct ClipboardGeneData;
+
 // A gene's caption and annotation as a snippet keeps them.
 struct SnippetCaption
 {
@@ -48,6 +50,11 @@ struct GeneSnippet : SnippetMetadata
     // Copies the metadata JSON's members into the metadata fields; false with the error set when
     // the text is not a metadata object. Defined beside the JSON reader.
     bool ParseMetadata(const std::string& text);
+    // Appends copies of the genes, with their captions and rule notes, when they may join the
+    // collection: the generation the genes name is the collection's (the first snippet decides it)
+    // and supports every gene. False with the reason, and nothing appended, otherwise. Defined
+    // beside the gene clipboard.
+    bool AppendToClipboardData(ClipboardGeneData& data, std::string& reason) const;
 
     // In snippet order; an entry may be empty.
     std::vector<std::unique_ptr<Gene>> genes;

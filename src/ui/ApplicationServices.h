@@ -3,6 +3,8 @@
 #include <vector>
 
 #include <wx/string.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
 
 class MainWindow;
 class SettingsView;
@@ -24,4 +26,6 @@ public:
     virtual bool SavePreferences() = 0;
     virtual const std::vector<MainWindow*>& GetMainWindows() const = 0;
     virtual void RemoveMainWindow(MainWindow* window) = 0;
+    // The one gene library window; empty until it is first opened and once it is destroyed.
+    virtual wxWeakRef<wxWindow>& GetLibraryWindow() = 0;
 };

@@ -115,9 +115,9 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnEditJumpToGene, this, IdEditJumpToGene);
     Bind(wxEVT_MENU, &MainWindow::OnViewTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
     Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
-    for (int id : {IdToolsCheckAgainstSnippet, IdToolsGeneLibrary})
-        Bind(wxEVT_MENU, &MainWindow::OnToolNotAvailable, this, id);
     Bind(wxEVT_MENU, &MainWindow::OnLiveWorldMap, this, IdLiveWorldMap);
+    Bind(wxEVT_MENU, &MainWindow::OnToolsGeneLibrary, this, IdToolsGeneLibrary);
+    Bind(wxEVT_MENU, &MainWindow::OnToolsCheckAgainstSnippet, this, IdToolsCheckAgainstSnippet);
     Bind(wxEVT_MENU, &MainWindow::OnViewChromosomeMap, this, IdViewChromosomeMap);
     Bind(wxEVT_MENU, &MainWindow::OnViewAllNotes, this, IdViewAllNotes);
     Bind(wxEVT_MENU, &MainWindow::OnToolsCompare, this, IdToolsCompare);

@@ -300,8 +300,10 @@ private:
     void OnToolsOptions(wxCommandEvent& event);
     void OnToolsResetHeaders(wxCommandEvent& event);
     void OnPreferencesApplied(wxCommandEvent& event);
-    void OnToolNotAvailable(wxCommandEvent& event);
     void OnLiveWorldMap(wxCommandEvent& event);
+    // The gene library (MainWindowLibrary.cpp).
+    void OnToolsGeneLibrary(wxCommandEvent& event);
+    void OnToolsCheckAgainstSnippet(wxCommandEvent& event);
     void OnToolsValidateGenome(wxCommandEvent& event);
     void OnToolsShowAllGeneDetails(wxCommandEvent& event);
     void OnViewChromosomeMap(wxCommandEvent& event);

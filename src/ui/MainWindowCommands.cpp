@@ -483,35 +483,6 @@ void MainWindow::OnToolsShowAllGeneDetails(wxCommandEvent&)
         window->Show();
 }
 
-void MainWindow::OnToolNotAvailable(wxCommandEvent& event)
-{
-    struct Tool
-    {
-        int id;
-        const char* name;
-        bool needsGenes;
-        const char* refusalCaption;
-        const char* refusal;
-    };
-    static const Tool tools[] = {
-        {IdToolsCheckAgainstSnippet, "Comparing with a library snippet", true, "No Genome Loaded",
-         "Please open a genome first to check against a snippet"},
-        {IdToolsGeneLibrary, "The gene library", false, nullptr, nullptr},
-    };
-    for (const Tool& tool : tools)
-    {
-        if (tool.id != event.GetId())
-            continue;
-        if (tool.needsGenes && (!genome || genome->GetGeneCount() == 0))
-            ShowMessageBox(nullptr, tool.refusalCaption, tool.refusal, PromptIcon::Information);
-        else
-            ShowMessageBox(this, wxString::FromUTF8(ProductName.data(), ProductName.size()),
-                           wxString(tool.name) + " is not available in this version.",
-                           PromptIcon::Information);
-        return;
-    }
-}
-
 void MainWindow::OnLiveWorldMap(wxCommandEvent&)
 {
     // Every use opens a window of its own, for the game the cover page follows.

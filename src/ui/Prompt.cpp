@@ -68,6 +68,18 @@ public:
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
 
+    std::vector<wxString> ChooseFiles(const FileChoice& choice) override
+    {
+        wxFileDialog dialog(choice.parent, choice.message, choice.folder, choice.fileName, choice.wildcard,
+                            wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE, wxDefaultPosition,
+                            wxDefaultSize, "filedlg");
+        if (dialog.ShowModal() != wxID_OK)
+            return {};
+        wxArrayString paths;
+        dialog.GetPaths(paths);
+        return std::vector<wxString>(paths.begin(), paths.end());
+    }
+
     wxString ChooseFolder(const FolderChoice& choice) override
     {
         wxDirDialog dialog(choice.parent, choice.message, choice.folder,

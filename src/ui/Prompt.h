@@ -3,6 +3,7 @@
 #include <wx/string.h>
 
 #include <optional>
+#include <vector>
 
 #include <wx/colour.h>
 
@@ -73,6 +74,8 @@ public:
     virtual PromptAnswer ShowMessage(const PromptMessage& message) = 0;
     // The chosen path; empty when the user cancelled.
     virtual wxString ChooseFile(const FileChoice& choice) = 0;
+    // Several existing files of an open dialog; none when the user cancelled.
+    virtual std::vector<wxString> ChooseFiles(const FileChoice& choice) = 0;
     // An existing folder; empty when the user cancelled.
     virtual wxString ChooseFolder(const FolderChoice& choice) = 0;
     // Shows one of the program's own dialogs modally and gives the button that ended it.

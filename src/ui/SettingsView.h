@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,17 @@ struct AutoScript
     std::string name;
     std::string script;
     std::string lastResult; // the reply of the last run, kept while the program runs
+};
+
+// The gene library window's place, size (device-independent pixels), on-top state and tab.
+struct GeneLibraryWindowSettings
+{
+    int x = -1;
+    int y = -1;
+    int width = 900;
+    int height = 600;
+    bool alwaysOnTop = false;
+    int versionTab = 2;
 };
 
 // The user settings as the windows, pages and dialogs see them: plain members they read and
@@ -51,6 +63,9 @@ public:
                                           bool shownByDefault) const = 0;
     virtual void WriteCompareColumnSetting(const std::string& view, const std::string& column,
                                            bool shown) = 0;
+    // None when no settings file is open; writing then does nothing.
+    virtual std::optional<GeneLibraryWindowSettings> ReadLibraryWindowSettings() const = 0;
+    virtual void WriteLibraryWindowSettings(const GeneLibraryWindowSettings& settings) = 0;
 
     // Start folders of the open and save dialogs, never stored.
     std::string lastOpenFolder;

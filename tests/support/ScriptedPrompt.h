@@ -33,6 +33,8 @@ public:
     // An empty path stands for Cancel.
     void AnswerFolder(const wxString& path) { folderAnswers.push_back(path); }
     void AnswerDialog(DialogAnswer answer) { dialogAnswers.push_back(std::move(answer)); }
+    // No paths stand for Cancel.
+    void AnswerFiles(std::vector<wxString> paths) { filesAnswers.push_back(std::move(paths)); }
     // None stands for Cancel.
     void AnswerColour(std::optional<wxColour> colour) { colourAnswers.push_back(colour); }
 
@@ -72,6 +74,19 @@ public:
         const wxString path = fileAnswers.front();
         fileAnswers.pop_front();
         return path;
+    }
+
+    std::vector<wxString> ChooseFiles(const FileChoice& choice) override
+    {
+        fileChoices.push_back(choice);
+        if (filesAnswers.empty())
+        {
+            ADD_FAILURE() << "unexpected files dialog: " << choice.message.utf8_str().data();
+            return {};
+        }
+        std::vector<wxString> paths = std::move(filesAnswers.front());
+        filesAnswers.pop_front();
+        return paths;
     }
 
     wxString ChooseFolder(const FolderChoice& choice) override
@@ -119,8 +134,8 @@ public:
 
     bool AllAnswersUsed() const
     {
-        return answers.empty() && fileAnswers.empty() && folderAnswers.empty() && dialogAnswers.empty() &&
-               colourAnswers.empty();
+        return answers.empty() && fileAnswers.empty() && filesAnswers.empty() && folderAnswers.empty() &&
+               dialogAnswers.empty() && colourAnswers.empty();
     }
 
     std::vector<PromptMessage> messages;
@@ -138,6 +153,7 @@ private:
     std::deque<std::optional<PromptAnswer>> answers;
     std::deque<wxString> fileAnswers;
     std::deque<wxString> folderAnswers;
+    std::deque<std::vector<wxString>> filesAnswers;
     std::deque<DialogAnswer> dialogAnswers;
     std::deque<std::optional<wxColour>> colourAnswers;
 };

@@ -152,6 +152,8 @@ public:
     // The paste entry: checks the DNA version, asks how to paste when copies match genome genes
     // (by the settings), else offers the genes they depend on before it inserts them.
     void PasteGenes();
+    // The same paste of the given genes rather than the clipboard's; they must outlive the call.
+    void PasteGenesFrom(ClipboardGeneData& data);
     void OnPaste(wxCommandEvent& event);
     // (clipboard index, genome position) of each copied gene that matches a genome gene.
     using PasteConflicts = std::vector<std::pair<std::size_t, std::size_t>>;
@@ -320,6 +322,7 @@ private:
     void PasteInserting(std::size_t position);
     void PasteByNonDuplicateSetting();
     void PasteWithDependencyCheck(ClipboardGeneData& data);
+    void PasteChecked(ClipboardGeneData& data);
     // The conflict and location questions, and the paste the answer chooses.
     void AskWhereToPaste(const wxString& title, const wxString& message, bool offerReplace);
     void ShowPasteRefusal(const std::string& title, const std::string& message);

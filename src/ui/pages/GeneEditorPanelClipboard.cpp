@@ -251,20 +251,36 @@ void GeneEditorPanel::PasteByNonDuplicateSetting()
 
 void GeneEditorPanel::PasteGenes()
 {
-    ClipboardGeneData* data = TakePasteableGenes();
-    if (!data)
+    if (ClipboardGeneData* data = TakePasteableGenes())
+        PasteChecked(*data);
+}
+
+void GeneEditorPanel::PasteGenesFrom(ClipboardGeneData& data)
+{
+    const Genome* genome = GetGenome();
+    if (!genome || pasteInProgress || data.genes.empty())
         return;
-    // The way of pasting chosen below reads the clipboard as it was read here.
-    pasteInProgress = data;
+    if (const std::optional<PasteRefusal> refusal = CheckPasteCompatibility(data, *genome))
+    {
+        ShowPasteRefusal(refusal->title, refusal->message);
+        return;
+    }
+    PasteChecked(data);
+}
+
+void GeneEditorPanel::PasteChecked(ClipboardGeneData& data)
+{
+    // The way of pasting chosen below reads the genes as they were read here.
+    pasteInProgress = &data;
     struct PasteEnd
     {
         ClipboardGeneData*& data;
         ~PasteEnd() { data = nullptr; }
     } end{pasteInProgress};
-    const PasteConflicts conflicts = FindPasteConflicts(data->genes, *GetGenome());
+    const PasteConflicts conflicts = FindPasteConflicts(data.genes, *GetGenome());
     if (conflicts.empty())
     {
-        PasteWithDependencyCheck(*data);
+        PasteWithDependencyCheck(data);
         return;
     }
     // Copies that match genome genes go in without the dependency check.

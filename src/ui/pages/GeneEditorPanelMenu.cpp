@@ -11,8 +11,9 @@
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "ui/KeybindingRegistry.h"
-#include "ui/MenuCommandIds.h"
+#include "ui/MainWindow.h"
 #include "ui/PageHost.h"
+#include "ui/library/GeneLibraryWindow.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "view/geneeditor/GeneContextMenu.h"
 
@@ -238,9 +239,9 @@ void GeneEditorPanel::ShowReferencedGenes(const char* queryKey)
 
 void GeneEditorPanel::OnAddGenesToLibrary()
 {
-    PageHost* window = ContainingPageHost(this);
-    if (!window || !GetGenome() || GetSelectedGeneIndices().empty())
+    auto* window = dynamic_cast<MainWindow*>(wxGetTopLevelParent(this));
+    const std::vector<std::size_t> selected = GetSelectedGeneIndices();
+    if (!window || !GetGenome() || selected.empty())
         return;
-    // The window's gene library command answers for the library until it can take snippets.
-    wxPostEvent(window->GetFrame(), wxCommandEvent(wxEVT_MENU, IdToolsGeneLibrary));
+    ShowGeneLibraryWindow(window)->SaveGenesAsSnippet(*window, selected);
 }

@@ -1,0 +1,512 @@
+// The gene library window as a user works in it, with every question answered by the script.
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/choicdlg.h>
+#include <wx/listbox.h>
+#include <wx/notebook.h>
+#include <wx/panel.h>
+#include <wx/srchctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+#include <wx/treectrl.h>
+
+#include "analysis/AnalysisGenomes.h"
+#include "io/GeneClipboardText.h"
+#include "io/GeneLibrary.h"
+#include "io/SnippetClipboard.h"
+#include "model/GeneFactory.h"
+#include "model/GeneSnippet.h"
+#include "model/genes/ReceptorGene.h"
+#include "support/MainWindowFixture.h"
+#include "support/MemoryTextClipboard.h"
+#include "ui/MenuCommandIds.h"
+#include "ui/controls/DarkModeListCtrl.h"
+#include "ui/library/EditSnippetDialog.h"
+#include "ui/library/GeneLibraryWindow.h"
+#include "ui/library/SnippetCheckWindow.h"
+#include "ui/library/TagFilterBar.h"
+#include "ui/library/TagInputWidget.h"
+#include "undo/CommandHistory.h"
+
+namespace
+{
+
+class GeneLibraryWindowTest : public MainWindowFixture
+{
+protected:
+    GeneLibraryWindowTest()
+    {
+        EmptyLibrary();
+        app.GetPreferences()->pasteNonDuplicateAction = 2;
+        app.GetPreferences()->WriteLibraryWindowSettings(GeneLibraryWindowSettings());
+    }
+    // The settings are saved when the application ends and read by the next test's.
+    ~GeneLibraryWindowTest() override
+    {
+        EmptyLibrary();
+        app.GetPreferences()->pasteNonDuplicateAction = 0;
+    }
+
+    static void EmptyLibrary()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(GeneLibrary::Instance().GetLibraryDirectory(), ignored);
+        GeneLibrary::Instance().Scan();
+    }
+
+    // A snippet of receptors with the ids, saved in the library; its path.
+    static std::string Save(const std::string& name, const std::string& version,
+                            std::vector<std::string> tags, std::vector<int> ids = {1},
+                            const std::string& description = "")
+    {
+        GeneSnippet snippet;
+        snippet.name = name;
+        snippet.gameVersion = version;
+        snippet.tags = std::move(tags);
+        snippet.description = description;
+        std::vector<std::unique_ptr<Gene>> genes;
+        for (int id : ids)
+        {
+            auto gene = std::make_unique<ReceptorGene>();
+            gene->SetId(static_cast<std::uint8_t>(id));
+            genes.push_back(std::move(gene));
+        }
+        snippet.SetGenes(genes);
+        std::string path;
+        EXPECT_TRUE(GeneLibrary::Instance().SaveSnippet(snippet, path))
+            << GeneLibrary::Instance().GetLastError();
+        return path;
+    }
+
+    static std::vector<std::string> Listed(const GeneLibraryWindow& library)
+    {
+        std::vector<std::string> names;
+        for (unsigned i = 0; i < library.GetSnippetList()->GetCount(); ++i)
+            names.push_back(std::string(library.GetSnippetList()->GetString(i).utf8_str()));
+        return names;
+    }
+
+    static void Tick(GeneLibraryWindow& library)
+    {
+        wxTimer timer;
+        wxTimerEvent tick(timer);
+        library.OnSearchTimer(tick);
+    }
+
+    static void Run(GeneLibraryWindow& library, void (GeneLibraryWindow::*handler)(wxCommandEvent&))
+    {
+        wxCommandEvent event;
+        (library.*handler)(event);
+    }
+
+    static void Toggle(TagFilterBar& bar, const std::string& key)
+    {
+        wxToggleButton* button = bar.FindButton(key);
+        ASSERT_NE(button, nullptr) << key;
+        button->SetValue(!button->GetValue());
+        wxCommandEvent event(wxEVT_TOGGLEBUTTON, button->GetId());
+        event.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(event);
+    }
+
+    // The New Snippet dialog answered with the name and tags.
+    void AnswerSnippetDialog(const wxString& name, const std::string& tag = "")
+    {
+        prompt.AnswerDialog(
+            [name, tag](wxDialog& dialog)
+            {
+                auto& edit = dynamic_cast<EditSnippetDialog&>(dialog);
+                edit.GetNameField()->SetValue(name);
+                if (!tag.empty())
+                    edit.GetTagInput()->AddTag(tag);
+                return wxID_OK;
+            });
+    }
+
+    std::vector<wxString> Captions() const
+    {
+        std::vector<wxString> captions;
+        for (const PromptMessage& message : prompt.messages)
+            captions.push_back(message.caption);
+        return captions;
+    }
+
+    ScopedMemoryClipboard system;
+};
+
+} // namespace
+
+TEST_F(GeneLibraryWindowTest, one_window_per_process_that_hides_on_close_and_ctrl_w)
+{
+    Save("Eyes", "C3", {"abc"});
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    EXPECT_TRUE(library->IsShown());
+    EXPECT_EQ(library->GetTitle(), "Gene Library");
+    EXPECT_EQ(ShowGeneLibraryWindow(window), library);
+    MainWindow* second = app.OpenWindow(wxString(), false);
+    EXPECT_EQ(ShowGeneLibraryWindow(second), library);
+    EXPECT_EQ(library->GetMainWindow(), second);
+
+    // A close with a search still waiting applies it first.
+    library->GetSearchBox()->SetValue("zzz");
+    EXPECT_TRUE(library->IsSearchPending());
+    library->Close();
+    EXPECT_FALSE(library->IsShown());
+    EXPECT_FALSE(library->IsSearchPending());
+    EXPECT_TRUE(Listed(*library).empty());
+    EXPECT_EQ(library->GetEmptyListText()->GetLabel(), "No snippets match the search");
+    EXPECT_EQ(ShowGeneLibraryWindow(window), library) << "closing only hid it";
+    EXPECT_EQ(library->GetSearchBox()->GetValue(), "zzz");
+
+    wxCommandEvent close(wxEVT_MENU, wxID_CLOSE);
+    library->GetEventHandler()->ProcessEvent(close);
+    EXPECT_FALSE(library->IsShown());
+}
+
+TEST_F(GeneLibraryWindowTest, the_window_restores_what_it_saved_when_it_was_destroyed)
+{
+    GeneLibraryWindowSettings saved;
+    saved.width = 599;
+    saved.height = 450;
+    saved.x = -1;
+    saved.y = 5;
+    saved.versionTab = 1;
+    saved.alwaysOnTop = true;
+    app.GetPreferences()->WriteLibraryWindowSettings(saved);
+    Save("Old", "C2", {});
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    EXPECT_EQ(library->ToDIP(library->GetSize()), wxSize(900, 450));
+    EXPECT_EQ(library->GetVersionNotebook()->GetSelection(), 1);
+    EXPECT_EQ(library->GetVersionCode(), "c2");
+    EXPECT_EQ(library->GetSnippetList()->GetParent(), library->GetVersionNotebook()->GetPage(1));
+    EXPECT_EQ(Listed(*library), std::vector<std::string>{"Old"});
+    EXPECT_TRUE(library->GetAlwaysOnTopBox()->GetValue());
+
+    library->GetVersionNotebook()->SetSelection(0);
+    library->SetSize(library->FromDIP(wxSize(700, 500)));
+    delete library;
+    const GeneLibraryWindowSettings written = app.GetPreferences()->ReadLibraryWindowSettings().value();
+    EXPECT_EQ(written.versionTab, 0);
+    EXPECT_EQ(std::make_pair(written.width, written.height), std::make_pair(700, 500));
+    EXPECT_TRUE(written.alwaysOnTop);
+}
+
+TEST_F(GeneLibraryWindowTest, search_words_tags_and_version_tabs_decide_the_list)
+{
+    Save("Alpha", "C3", {"abc"}, {1}, "has xyz");
+    Save("beta", "C3", {"abc", "Other"});
+    Save("alpha2", "C3", {"other"});
+    Save("Gamma", "C2", {"abc"});
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    ASSERT_EQ(Listed(*library), (std::vector<std::string>{"Alpha", "alpha2", "beta"}));
+    TagFilterBar& bar = *library->GetTagFilterBar();
+    ASSERT_NE(bar.FindButton("other"), nullptr);
+    EXPECT_EQ(bar.FindButton("")->GetLabel(), "All (3)");
+    EXPECT_EQ(bar.FindButton("other")->GetLabel(), "other (2)");
+
+    library->GetSearchBox()->SetValue("#abc xyz");
+    EXPECT_EQ(bar.GetActiveTags(), std::set<std::string>{"abc"});
+    EXPECT_TRUE(bar.FindButton("abc")->GetValue());
+    EXPECT_FALSE(bar.FindButton("")->GetValue());
+    EXPECT_EQ(Listed(*library).size(), 3u) << "the list waits for the timer";
+    Tick(*library);
+    EXPECT_EQ(Listed(*library), std::vector<std::string>{"Alpha"});
+
+    // A tag pressed in the bar replaces the typed words.
+    Toggle(bar, "other");
+    EXPECT_EQ(library->GetSearchBox()->GetValue(), "#abc #other");
+    EXPECT_EQ(Listed(*library), std::vector<std::string>{"beta"});
+    Toggle(bar, "");
+    EXPECT_EQ(library->GetSearchBox()->GetValue(), "");
+    EXPECT_TRUE(bar.FindButton("")->GetValue());
+    EXPECT_EQ(Listed(*library).size(), 3u);
+
+    library->GetSearchBox()->SetValue("nothing here");
+    Tick(*library);
+    EXPECT_TRUE(library->GetEmptyLibraryPanel()->IsShown());
+    EXPECT_FALSE(library->GetPreviewPanel()->IsShown());
+    EXPECT_EQ(library->GetEmptyListText()->GetLabel(), "No snippets match the search");
+
+    library->GetVersionNotebook()->SetSelection(1);
+    EXPECT_EQ(library->GetSearchBox()->GetValue(), "");
+    EXPECT_EQ(Listed(*library), std::vector<std::string>{"Gamma"});
+    EXPECT_EQ(library->GetSnippetList()->GetParent(), library->GetVersionNotebook()->GetPage(1));
+    EXPECT_TRUE(library->GetPreviewPanel()->IsShown());
+    library->GetVersionNotebook()->SetSelection(0);
+    EXPECT_TRUE(Listed(*library).empty());
+    EXPECT_EQ(library->GetEmptyListText()->GetLabel().substr(0, 22), "Your library is empty.");
+}
+
+TEST_F(GeneLibraryWindowTest, the_preview_shows_the_first_selected_snippet_and_its_genes_on_demand)
+{
+    GeneSnippet snippet;
+    snippet.name = "Vision";
+    snippet.gameVersion = "C3";
+    auto genome = MakeGenome(C3());
+    AddLobe(*genome, "visn")->SetId(3);
+    genome->AddGene(CreateGene(3, 0));
+    genome->GetAnnotations().SetNote(0, 0, 3, "Vision", "notes");
+    TakeGenomeGenes(snippet, *genome, {genome->GetGene(0), genome->GetGene(1)});
+    std::string path;
+    ASSERT_TRUE(GeneLibrary::Instance().SaveSnippet(snippet, path));
+    Save("Other", "C3", {"eyes", "red"});
+
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    EXPECT_FALSE(library->GetInsertButton()->IsEnabled());
+    library->SelectRows({1});
+    EXPECT_EQ(library->GetNameValue()->GetLabel(), "Vision");
+    EXPECT_EQ(library->GetGenesValue()->GetLabel(), "2");
+    EXPECT_EQ(library->GetTagsValue()->GetLabel(), "(none)");
+    EXPECT_EQ(library->GetGeneDetailsLabel()->GetLabel(), "Gene Details (saved C3 values):");
+    EXPECT_TRUE(library->GetEditButton()->IsEnabled());
+    wxTreeCtrl* tree = library->GetGeneTree();
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId first = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    EXPECT_EQ(tree->GetItemText(first), "Brain - Lobe (ID: 3) - Vision [notes]");
+    EXPECT_EQ(tree->GetItemText(tree->GetNextChild(tree->GetRootItem(), cookie)), "Organ");
+    EXPECT_EQ(tree->GetChildrenCount(first, false), 0u) << "fields wait for the expansion";
+    tree->Expand(first);
+    const std::size_t fields = tree->GetChildrenCount(first, false);
+    EXPECT_GT(fields, 0u);
+    tree->Collapse(first);
+    tree->Expand(first);
+    EXPECT_EQ(tree->GetChildrenCount(first, false), fields) << "listed once";
+    Run(*library, &GeneLibraryWindow::OnCollapseAll);
+    EXPECT_FALSE(tree->IsExpanded(first));
+    Run(*library, &GeneLibraryWindow::OnExpandAll);
+    EXPECT_TRUE(tree->IsExpanded(first));
+
+    library->SelectRows({0, 1});
+    EXPECT_EQ(library->GetTagsValue()->GetLabel(), "eyes, red");
+    EXPECT_FALSE(library->GetEditButton()->IsEnabled());
+    EXPECT_TRUE(library->GetDeleteButton()->IsEnabled());
+
+    std::filesystem::remove(path);
+    library->SelectRows({1});
+    const wxTreeItemId gone = tree->GetFirstChild(tree->GetRootItem(), cookie);
+    EXPECT_EQ(tree->GetItemText(gone), "Contains 2 genes");
+    EXPECT_EQ(tree->GetItemText(tree->GetNextChild(tree->GetRootItem(), cookie)), "(Failed to load details)");
+}
+
+TEST_F(GeneLibraryWindowTest, importing_deleting_and_editing_report_what_happened)
+{
+    const std::string first = Save("One", "C3", {});
+    const std::string second = Save("Two", "C3", {});
+    const std::string bad = folder.File("bad.snippet");
+    std::ofstream(bad) << "not a snippet";
+    const std::string outside = folder.File("one.snippet");
+    std::filesystem::copy_file(first, outside);
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+
+    prompt.AnswerFiles({wxString::FromUTF8(outside), wxString::FromUTF8(bad), wxString::FromUTF8(second)});
+    prompt.Answer(PromptAnswer::Ok);
+    prompt.Answer(PromptAnswer::Ok);
+    Run(*library, &GeneLibraryWindow::OnImport);
+    ASSERT_EQ(Captions(), (std::vector<wxString>{"Import Error", "Import Complete"}));
+    EXPECT_TRUE(prompt.messages[0].text.StartsWith("Failed to import " + wxString::FromUTF8(bad) + ":\n"));
+    EXPECT_EQ(prompt.messages[1].text, "Imported 2 snippets.");
+    EXPECT_EQ(Listed(*library), (std::vector<std::string>{"One", "One", "Two", "Two"}));
+
+    prompt.messages.clear();
+    library->SelectRows({0, 2});
+    std::filesystem::remove(first);
+    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Ok);
+    Run(*library, &GeneLibraryWindow::OnDelete);
+    ASSERT_EQ(Captions(), (std::vector<wxString>{"Confirm Delete", "Delete Results"}));
+    EXPECT_EQ(prompt.messages[0].text, "Delete 2 selected snippets?\n\nThis cannot be undone.");
+    EXPECT_TRUE(prompt.messages[0].noIsDefault);
+    EXPECT_EQ(prompt.messages[1].text, "Deleted 1 snippet(s), 1 failed to delete.");
+    EXPECT_EQ(Listed(*library), (std::vector<std::string>{"One", "Two"}));
+
+    // Renaming keeps the file and selects the edited snippet again.
+    prompt.messages.clear();
+    const std::string kept = library->GetListedEntries()[1]->path;
+    library->SelectRows({1});
+    prompt.AnswerDialog(
+        [](wxDialog& dialog)
+        {
+            auto& edit = dynamic_cast<EditSnippetDialog&>(dialog);
+            EXPECT_EQ(edit.GetNameField()->GetValue(), "Two");
+            edit.GetNameField()->SetValue("Alpha  ");
+            return wxID_OK;
+        });
+    Run(*library, &GeneLibraryWindow::OnEdit);
+    EXPECT_EQ(Listed(*library), (std::vector<std::string>{"Alpha", "One"}));
+    ASSERT_NE(library->GetSelectedEntry(), nullptr);
+    EXPECT_EQ(library->GetSelectedEntry()->path, kept);
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(GeneLibraryWindowTest, a_folder_export_never_writes_one_file_twice)
+{
+    Save("Same", "C3", {});
+    Save("Same", "C3", {});
+    const std::string out = folder.File("out");
+    std::filesystem::create_directory(out);
+    std::ofstream(out + "/Same.snippet") << "keep me";
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    library->SelectRows({0, 1});
+    prompt.AnswerFolder(wxString::FromUTF8(out));
+    prompt.Answer(PromptAnswer::Ok);
+    Run(*library, &GeneLibraryWindow::OnExport);
+    EXPECT_EQ(prompt.messages.back().text, "Successfully exported 2 snippet(s).");
+    std::ifstream kept(out + "/Same.snippet");
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "keep me");
+    EXPECT_TRUE(std::filesystem::exists(out + "/Same_1.snippet"));
+    EXPECT_TRUE(std::filesystem::exists(out + "/Same_2.snippet"));
+}
+
+TEST_F(GeneLibraryWindowTest, insert_is_refused_by_another_generation_and_is_one_undo_step_in_a_chosen_window)
+{
+    Save("Receptors", "C3", {}, {7, 8});
+    Open(Genome1());
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    library->SelectRows({0});
+    prompt.Answer(PromptAnswer::Ok);
+    Run(*library, &GeneLibraryWindow::OnInsert);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_TRUE(
+        prompt.messages[0].text.StartsWith("Cannot paste genes from a Creatures 3 genome into a Creatures 1"))
+        << prompt.messages[0].text;
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 1u);
+    ASSERT_EQ(GetProcessGeneClipboard().genes.size(), 2u) << "the genes stay on the clipboard";
+    EXPECT_TRUE(system.clipboard.text && HasGeneClipboardMagic(*system.clipboard.text));
+
+    MainWindow* target = app.OpenWindow(wxString::FromUTF8(Genome3("target.gen")), false);
+    ASSERT_TRUE(WaitForLoad(*target));
+    // Text that is no longer the library's genes must not be what goes in.
+    system.clipboard.text = "stale text";
+    prompt.AnswerDialog(
+        [](wxDialog& dialog)
+        {
+            auto& choice = dynamic_cast<wxSingleChoiceDialog&>(dialog);
+            EXPECT_EQ(choice.GetSelection(), 0);
+            choice.SetSelection(1);
+            return wxID_OK;
+        });
+    Run(*library, &GeneLibraryWindow::OnInsert);
+    ASSERT_EQ(target->GetGenome()->GetGeneCount(), 3u);
+    EXPECT_EQ(target->GetGenome()->GetGene(2)->GetId(), 8);
+    target->GetCommandHistory()->Undo();
+    EXPECT_EQ(target->GetGenome()->GetGeneCount(), 1u);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 1u);
+}
+
+TEST_F(GeneLibraryWindowTest, selected_genes_become_a_snippet_with_the_dependencies_offered)
+{
+    auto genome = MakeGenome(C3());
+    AddLobe(*genome, "verb", 1)->SetId(4);
+    AddLobe(*genome, "driv", 2)->SetId(0);
+    AddTract(*genome, "driv", "verb")->SetId(9);
+    const std::string path = folder.File("brain.gen");
+    WriteGenomeFile(path, *genome);
+    Open(path);
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+
+    prompt.Answer(PromptAnswer::Yes);
+    AnswerSnippetDialog("Tract", "  Brain ");
+    library->SaveGenesAsSnippet(*window, {2});
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Include Dependencies?");
+    EXPECT_NE(prompt.messages[0].text.Find("  - Brain (ID: 4)\n  - Brain\n"), wxNOT_FOUND)
+        << prompt.messages[0].text;
+    ASSERT_EQ(Listed(*library), std::vector<std::string>{"Tract"});
+    const auto saved = GeneLibrary::Instance().LoadSnippet(library->GetListedEntries()[0]->path);
+    ASSERT_EQ(saved->genes.size(), 3u);
+    EXPECT_EQ(saved->genes[0]->GetSubtype(), 2) << "the tract first, then the lobes";
+    EXPECT_EQ(saved->genes[1]->GetId(), 4);
+    EXPECT_EQ(saved->tags, std::vector<std::string>{"brain"});
+    EXPECT_EQ(saved->gameVersion, "C3");
+
+    prompt.messages.clear();
+    prompt.Answer(PromptAnswer::Cancel);
+    library->SaveGenesAsSnippet(*window, {2});
+    EXPECT_EQ(Listed(*library).size(), 1u) << "Cancel saves nothing";
+}
+
+TEST_F(GeneLibraryWindowTest, dropped_genes_need_a_game_version_to_become_a_snippet)
+{
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    auto dropped = std::make_shared<ClipboardGeneData>();
+    dropped->genes.push_back(CreateGene(1, 0));
+    prompt.Answer(PromptAnswer::Ok);
+    library->SaveDroppedGenes(dropped);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text,
+              "These genes don't say which game version they are from, so they can't be saved as a snippet.");
+
+    dropped->sourceGenome = MakeGenome(C2());
+    AnswerSnippetDialog("Dropped");
+    library->SaveDroppedGenes(dropped);
+    EXPECT_EQ(prompt.dialogTitles.back(), "New Snippet from Dropped Genes");
+    library->GetVersionNotebook()->SetSelection(1);
+    EXPECT_EQ(Listed(*library), std::vector<std::string>{"Dropped"});
+}
+
+TEST_F(GeneLibraryWindowTest, a_genome_is_checked_against_a_chosen_snippet_from_either_window)
+{
+    const auto runCheck = [this]
+    {
+        wxCommandEvent command(wxEVT_MENU, IdToolsCheckAgainstSnippet);
+        window->GetEventHandler()->ProcessEvent(command);
+    };
+    const auto checkWindows = []
+    {
+        std::vector<SnippetCheckWindow*> found;
+        for (wxWindow* topLevel : wxTopLevelWindows)
+            if (auto* check = dynamic_cast<SnippetCheckWindow*>(topLevel);
+                check && !wxTheApp->IsScheduledForDestruction(check))
+                found.push_back(check);
+        return found;
+    };
+    prompt.Answer(PromptAnswer::Ok);
+    runCheck();
+    EXPECT_EQ(prompt.messages.back().caption, "No Genome Loaded");
+
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    prompt.Answer(PromptAnswer::Ok);
+    Run(*library, &GeneLibraryWindow::OnCheckGenome);
+    EXPECT_EQ(prompt.messages.back().caption, "No Genome Open");
+
+    Open(Genome3("mum.gen"));
+    prompt.Answer(PromptAnswer::Ok);
+    runCheck();
+    EXPECT_EQ(prompt.messages.back().caption, "Empty Library");
+
+    Save("Receptors", "c3", {}, {1, 200});
+    prompt.AnswerDialog(
+        [](wxDialog& dialog)
+        {
+            auto& choice = dynamic_cast<wxSingleChoiceDialog&>(dialog);
+            EXPECT_EQ(choice.GetSelection(), 0);
+            return wxID_OK;
+        });
+    runCheck();
+    ASSERT_EQ(checkWindows().size(), 1u);
+    SnippetCheckWindow* check = checkWindows().front();
+    EXPECT_EQ(check->GetParent(), nullptr);
+    EXPECT_TRUE(check->GetSummary()->GetLabel().StartsWith("'Receptors' (C3) vs. mum.gen ("))
+        << check->GetSummary()->GetLabel();
+    EXPECT_EQ(check->GetGeneList()->GetItemCount(), 2);
+    check->Destroy();
+
+    library->SelectRows({0});
+    Run(*library, &GeneLibraryWindow::OnCheckGenome);
+    ASSERT_EQ(checkWindows().size(), 1u);
+    check = checkWindows().front();
+    EXPECT_NE(check->GetSummary()->GetLabel().Find("vs. (open genome) ("), wxNOT_FOUND);
+    // After the library window is gone the refresh compares nothing.
+    delete library;
+    wxCommandEvent press;
+    check->OnRefresh(press);
+    EXPECT_EQ(check->GetGeneList()->GetItemCount(), 0);
+    check->Destroy();
+}

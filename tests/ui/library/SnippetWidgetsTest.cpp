@@ -1,0 +1,141 @@
+// The tag widgets and the snippet check window.
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/frame.h>
+#include <wx/listbox.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+#include <wx/tglbtn.h>
+
+#include "support/WindowTesting.h"
+#include "ui/controls/DarkModeListCtrl.h"
+#include "ui/library/SnippetCheckWindow.h"
+#include "ui/library/TagFilterBar.h"
+#include "ui/library/TagInputWidget.h"
+
+namespace
+{
+
+class SnippetWidgetsTest : public testing::Test
+{
+protected:
+    SnippetWidgetsTest() : frame(new wxFrame(nullptr, wxID_ANY, "host")) {}
+    ~SnippetWidgetsTest() override { frame->Destroy(); }
+
+    wxFrame* frame;
+};
+
+SnippetCheckResult ResultWith(bool mismatch)
+{
+    SnippetCheckResult result;
+    result.snippetName = "Eyes";
+    result.snippetGameVersion = "c3";
+    result.versionMismatch = mismatch;
+    SnippetCheckEntry changed;
+    changed.status = SnippetCheckStatus::Changed;
+    changed.geneType = 1;
+    changed.geneId = 2;
+    changed.genomePosition = 0;
+    changed.fieldChanges = {{"Chemical", "1", "2"}};
+    result.entries.push_back(changed);
+    result.changedCount = 1;
+    return result;
+}
+
+} // namespace
+
+TEST_F(SnippetWidgetsTest, tags_typed_or_suggested_become_chips_that_remove_themselves)
+{
+    auto* input = new TagInputWidget(frame, wxID_ANY);
+    input->SetSuggestions({"Age", "gene", "genetics"});
+    input->GetInputField()->SetValue("  Gene Pool ");
+    EXPECT_TRUE(input->CommitPendingInput());
+    EXPECT_EQ(input->GetTags(), std::vector<std::string>{"gene pool"});
+    ASSERT_NE(input->FindChip("gene pool"), nullptr);
+    EXPECT_EQ(input->FindChip("gene pool")->GetLabel(), "gene pool x");
+    EXPECT_TRUE(input->GetInputField()->IsEmpty());
+
+    input->GetInputField()->SetValue("   ");
+    EXPECT_FALSE(input->CommitPendingInput());
+    EXPECT_EQ(input->GetInputField()->GetValue(), "   ");
+
+    input->AddTag("gene");
+    input->GetInputField()->SetValue("Ge");
+    EXPECT_TRUE(input->IsSuggestionPopupShown());
+    ASSERT_EQ(input->GetSuggestionList()->GetCount(), 1u);
+    EXPECT_EQ(input->GetSuggestionList()->GetString(0), "genetics");
+    input->AcceptSuggestion(0);
+    EXPECT_EQ(input->GetTags(), (std::vector<std::string>{"gene pool", "gene", "genetics"}));
+    EXPECT_FALSE(input->IsSuggestionPopupShown());
+
+    wxButton* chip = input->FindChip("gene");
+    wxCommandEvent click(wxEVT_BUTTON, chip->GetId());
+    click.SetEventObject(chip);
+    chip->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(input->GetTags(), (std::vector<std::string>{"gene pool", "genetics"}));
+    EXPECT_EQ(input->FindChip("gene"), nullptr);
+}
+
+TEST_F(SnippetWidgetsTest, the_tag_bar_reports_the_changes_the_user_makes)
+{
+    auto* bar = new TagFilterBar(frame, wxID_ANY);
+    std::vector<std::set<std::string>> reported;
+    bar->SetActiveTagsChanged([&](const std::set<std::string>& tags) { reported.push_back(tags); });
+    EXPECT_EQ(bar->FindButton(""), nullptr);
+    bar->SetTagCounts({{"chem", 1}, {"eyes", 2}}, 3);
+    EXPECT_EQ(bar->FindButton("")->GetLabel(), "All (3)");
+    EXPECT_TRUE(bar->FindButton("")->GetValue());
+
+    bar->SetActiveTags({"eyes", "missing"});
+    EXPECT_TRUE(reported.empty());
+    EXPECT_TRUE(bar->FindButton("eyes")->GetValue());
+    EXPECT_FALSE(bar->FindButton("")->GetValue());
+
+    wxToggleButton* chem = bar->FindButton("chem");
+    chem->SetValue(true);
+    wxCommandEvent toggled(wxEVT_TOGGLEBUTTON, chem->GetId());
+    toggled.SetEventObject(chem);
+    chem->GetEventHandler()->ProcessEvent(toggled);
+    ASSERT_EQ(reported.size(), 1u);
+    EXPECT_EQ(reported[0], (std::set<std::string>{"chem", "eyes", "missing"}));
+
+    bar->SetTagCounts({{"chem", 1}}, 1);
+    EXPECT_TRUE(bar->FindButton("chem")->GetValue()) << "the active tags outlive a rebuild";
+    bar->ClearActiveTags();
+    EXPECT_EQ(reported.back(), std::set<std::string>{});
+    EXPECT_TRUE(bar->FindButton("")->GetValue());
+}
+
+TEST_F(SnippetWidgetsTest, the_check_window_shows_the_result_and_refreshes_it)
+{
+    int refreshes = 0;
+    auto* check = new SnippetCheckWindow(nullptr, ResultWith(true), "mum.gen",
+                                         [&refreshes]
+                                         {
+                                             ++refreshes;
+                                             SnippetCheckRefresh fresh;
+                                             fresh.genomeLabel = "(open genome)";
+                                             return fresh;
+                                         });
+    EXPECT_EQ(check->GetTitle(), "Compare with Library Snippet - Eyes");
+    EXPECT_EQ(check->GetSummary()->GetLabel(), "'Eyes' (C3) vs. mum.gen (0 matched, 1 changed, 0 missing)");
+    EXPECT_TRUE(check->GetWarning()->IsShown());
+    EXPECT_EQ(check->GetGeneList()->GetItemText(0, 0), "Changed");
+    EXPECT_EQ(check->GetGeneList()->GetItemText(0, 1), "Biochemistry - Chemical Receptor (ID: 2)");
+    EXPECT_EQ(check->GetFieldList()->GetItemCount(), 1);
+    EXPECT_EQ(check->GetFieldList()->GetItemText(0, 2), "2");
+    EXPECT_TRUE(check->GetRefreshButton()->IsEnabled());
+
+    wxCommandEvent press;
+    check->OnRefresh(press);
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(check->GetSummary()->GetLabel(), "'' vs. (open genome) (0 matched, 0 changed, 0 missing)");
+    EXPECT_FALSE(check->GetWarning()->IsShown());
+    EXPECT_EQ(check->GetGeneList()->GetItemCount(), 0);
+    check->Destroy();
+
+    auto* fixed = new SnippetCheckWindow(nullptr, ResultWith(false), "mum.gen", {});
+    EXPECT_FALSE(fixed->GetRefreshButton()->IsEnabled());
+    EXPECT_FALSE(fixed->GetWarning()->IsShown());
+    fixed->Destroy();
+}
