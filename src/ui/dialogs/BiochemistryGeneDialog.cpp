@@ -69,6 +69,18 @@ DialogCacheManager* BiochemistryGeneDialog::GetDialogCache() const
     return window ? window->GetDialogCache() : nullptr;
 }
 
+void BiochemistryGeneDialog::RunShowingErrors(const std::function<void()>& work)
+{
+    try
+    {
+        work();
+    }
+    catch (const std::exception& error)
+    {
+        ShowMessageBox(this, "Error", wxString::FromUTF8(error.what()), PromptIcon::Error);
+    }
+}
+
 void BiochemistryGeneDialog::OnOK(wxCommandEvent&)
 {
     if (!CheckValues())

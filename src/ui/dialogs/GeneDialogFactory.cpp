@@ -16,10 +16,12 @@
 #include "ui/dialogs/OrganDialog.h"
 #include "ui/dialogs/PigmentBleedDialog.h"
 #include "ui/dialogs/PigmentDialog.h"
+#include "ui/dialogs/biochemistry/EmitterDialog.h"
 #include "ui/dialogs/biochemistry/HalfLivesDialog.h"
 #include "ui/dialogs/biochemistry/InitialConcentrationDialog.h"
 #include "ui/dialogs/biochemistry/NeuroEmitterDialog.h"
 #include "ui/dialogs/biochemistry/ReactionDialog.h"
+#include "ui/dialogs/biochemistry/ReceptorDialog.h"
 
 namespace
 {
@@ -47,6 +49,8 @@ std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
          [](DialogContext c) -> BaseGeneDialog* { return new InitialConcentrationDialog(std::move(c)); }},
         {"NeuroEmitterGene",
          [](DialogContext c) -> BaseGeneDialog* { return new NeuroEmitterDialog(std::move(c)); }},
+        {"ReceptorGene", [](DialogContext c) -> BaseGeneDialog* { return new ReceptorDialog(std::move(c)); }},
+        {"EmitterGene", [](DialogContext c) -> BaseGeneDialog* { return new EmitterDialog(std::move(c)); }},
     };
     return builders;
 }
