@@ -185,8 +185,12 @@ int AttachmentBox::GenePosition() const
 void AttachmentBox::LayoutDialog(bool fit)
 {
     dialog.Layout();
-    if (fit)
-        dialog.Fit();
+    if (!fit)
+        return;
+    // Rows that come and go make the dialog grow and shrink in height; its width stays.
+    dialog.SetMinSize(wxDefaultSize);
+    dialog.Fit();
+    dialog.SetMinSize(dialog.GetSize());
 }
 
 void AttachmentBox::ShowKept(wxControl* choice, const KeptSelection& selection)
