@@ -7,6 +7,7 @@
 #include "model/GameTables.h"
 #include "model/GameVersion.h"
 #include "model/Gene.h"
+#include "model/GeneDetailsText.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "registry/GeneFieldRegistry.h"
@@ -303,28 +304,12 @@ AffectsMode AffectsModeFor(AttachmentKind kind, int organ)
     return AffectsMode::Hidden;
 }
 
-const Gene* FindOrganGeneAbove(const Genome* genome, int position)
-{
-    if (!genome || position < 0)
-        return nullptr;
-    const GameVersion* version = genome->GetGameVersion();
-    const bool everyOrgan = version && version->GetVersionNumber() < 3;
-    const auto count = static_cast<int>(genome->GetGeneCount());
-    for (int p = std::min(position, count - 1); p >= 0; --p)
-    {
-        const Gene* gene = genome->GetGene(static_cast<std::size_t>(p));
-        if (gene && IsOrganGene(*gene) && (everyOrgan || (gene->GetFlags() & GeneFlags::DoNotExpress) == 0))
-            return gene;
-    }
-    return nullptr;
-}
-
 const Gene* FindAffectedGene(AffectsMode mode, const Genome* genome, int position)
 {
     switch (mode)
     {
     case AffectsMode::CurrentOrgan:
-        return FindOrganGeneAbove(genome, position);
+        return genome ? FindOwningOrgan(*genome, position) : nullptr;
     case AffectsMode::CurrentReaction:
         return FindCurrentReactionGene(genome, position);
     default:

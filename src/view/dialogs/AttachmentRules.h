@@ -138,10 +138,8 @@ enum class AffectsMode
 };
 AffectsMode AffectsModeFor(AttachmentKind kind, int organ);
 
-// The organ gene that genes at the position belong to: the nearest before it that is expressed
-// (every one in DNA1 and DNA2); null when there is none.
-const Gene* FindOrganGeneAbove(const Genome* genome, int position);
-// The organ gene above, or for Current Reaction the reaction the receptor attaches to.
+// The organ gene that owns the position, or for Current Reaction the reaction the receptor
+// attaches to; null when there is none.
 const Gene* FindAffectedGene(AffectsMode mode, const Genome* genome, int position);
 // "(#4) name".
 std::string FormatAffectedGene(int position, const std::string& displayName);

@@ -36,6 +36,7 @@
 #include "ui/dialogs/biochemistry/NeuroEmitterDialog.h"
 #include "ui/dialogs/biochemistry/ReactionDialog.h"
 #include "ui/dialogs/biochemistry/ReceptorDialog.h"
+#include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 
 namespace
@@ -713,6 +714,13 @@ TEST_F(BiochemistryDialogs, the_affects_row_names_the_gene_above_and_opens_its_e
     click.SetEventObject(box.GetAffectsText());
     box.GetAffectsText()->ProcessWindowEvent(click);
     EXPECT_NE(window->GetGeneDialogs()->FindDialog(organ->GetUniqueID()), nullptr);
+    // The header's organ line shows the owning organ in the gene list.
+    wxMouseEvent organClick(wxEVT_LEFT_UP);
+    organClick.SetEventObject(dialog->GetHeaderControls().organText);
+    dialog->GetHeaderControls().organText->ProcessWindowEvent(organClick);
+    EXPECT_EQ(
+        dynamic_cast<GeneEditorPanel*>(window->GetPage(PanelKind::GeneEditor))->GetSelectedGeneIndices(),
+        std::vector<std::size_t>{4});
 
     // Brain hides the row; Current Reaction finds none above.
     Choose(box.GetOrganChoice(), 0);

@@ -236,10 +236,10 @@ TEST(AttachmentContext, the_affects_row_names_the_organ_or_reaction_above)
         genome->AddGene(std::move(carried));
         genome->AddGene(std::make_unique<EmitterGene>());
         // The carried organ at 4 counts in DNA2 only.
-        const Gene* above = FindOrganGeneAbove(genome.get(), 5);
+        const Gene* above = FindAffectedGene(AffectsMode::CurrentOrgan, genome.get(), 5);
         EXPECT_EQ(genome->FindGeneIndex(above), version == C2() ? 4 : 1);
-        EXPECT_EQ(FindAffectedGene(AffectsMode::CurrentOrgan, genome.get(), 5), above);
-        EXPECT_EQ(FindOrganGeneAbove(genome.get(), 0), nullptr);
+        EXPECT_EQ(FindAffectedGene(AffectsMode::CurrentOrgan, genome.get(), 0), nullptr);
+        EXPECT_EQ(FindAffectedGene(AffectsMode::CurrentOrgan, nullptr, 5), nullptr);
         EXPECT_EQ(FindAffectedGene(AffectsMode::Hidden, genome.get(), 5), nullptr);
         EXPECT_EQ(FallbackAffectedName(*above), "Organ " + std::to_string(above->GetId()));
     }

@@ -81,6 +81,7 @@ void EmitterDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
                        {"emitter_type", "Emitter Type (Analogue/Digital)"}},
                       {"chemical", "threshold", "rate", "gain", "clear_source", "invert_signal"});
 
+    GeneHeaderUtils::BindOrganClickHandler(header, context);
     mainSizer->Add(attachment.Create(parent, !context.IsBatch()), 0, wxEXPAND | wxALL, border);
 
     auto* type = new wxStaticBoxSizer(wxVERTICAL, parent, "Emitter Type");

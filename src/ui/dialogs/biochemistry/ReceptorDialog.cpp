@@ -67,6 +67,7 @@ void ReceptorDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
     AddFieldSelection(parent, mainSizer, 3, {{"location", "Location (Organ, Tissue, Locus)"}},
                       {"chemical", "threshold", "nominal", "gain", "output_reduces", "digital_mode"});
 
+    GeneHeaderUtils::BindOrganClickHandler(header, context);
     mainSizer->Add(attachment.Create(parent, !context.IsBatch()), 0, wxEXPAND | wxALL, border);
 
     auto* chemistry = new wxStaticBoxSizer(wxVERTICAL, parent, "Chemical Information");
