@@ -836,7 +836,7 @@ TEST_F(BiochemistryDialogs, selected_field_batches_of_receptors_and_emitters_wri
         (std::vector<std::string>{"Location (Organ, Tissue, Locus)", "Emitter Type (Analogue/Digital)",
                                   "Chemical", "Threshold", "Sample Rate", "Gain",
                                   "Clear source byte after reading", "Invert input signal (s = 1 - s)"}));
-    EXPECT_FALSE(emitters->FindWindow(2000)->IsEnabled());
+    EXPECT_FALSE(emitters->FindWindow(EmitterDialog::NotesId)->IsEnabled());
     RunEventsUntil([&] { return emitters->GetSize().GetWidth() > 0; });
     SaveScreenshot(*emitters, "emitter-selected-fields.png");
     Tick(FindFieldSelection(emitters), "emitter_type");

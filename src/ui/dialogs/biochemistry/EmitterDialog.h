@@ -22,6 +22,7 @@ public:
     static constexpr int GainTextId = 13007;
     static constexpr int RateTextId = 13008;
     static constexpr int ThresholdTextId = 13009;
+    static constexpr int NotesId = 13010;
 
     explicit EmitterDialog(DialogContext context);
 
@@ -43,6 +44,7 @@ private:
     void LoadFromGene() override;
     void SaveToGene(Gene* target) override;
     bool ShowsOrgan() const override { return true; }
+    int GetNotesButtonId() const override { return NotesId; }
     std::vector<wxWindow*> FieldControls() const;
     void ShowStatus(const std::string& text);
 
