@@ -36,7 +36,14 @@ bool CarriedOrgansOwn(const Genome& genome)
     return version && version->GetVersionNumber() < 3;
 }
 
-// The nearest organ gene at or before the position that owns it, or null.
+std::string ThreeDigits(std::uint8_t id)
+{
+    std::string text = std::to_string(id);
+    return std::string(text.size() < 3 ? 3 - text.size() : 0, '0') + text;
+}
+
+} // namespace
+
 const Gene* FindOwningOrgan(const Genome& genome, std::int32_t position)
 {
     if (position < 0 || genome.GetGeneCount() == 0)
@@ -53,14 +60,6 @@ const Gene* FindOwningOrgan(const Genome& genome, std::int32_t position)
             return nullptr;
     }
 }
-
-std::string ThreeDigits(std::uint8_t id)
-{
-    std::string text = std::to_string(id);
-    return std::string(text.size() < 3 ? 3 - text.size() : 0, '0') + text;
-}
-
-} // namespace
 
 double GetOwningOrganClockRate(const Genome* genome, std::int32_t position)
 {

@@ -31,6 +31,9 @@ std::string FormatGeneDetailsText(const Gene* gene, const GeneTextContext* conte
 // owner of the gene at a position is the nearest organ gene at or before it. A carried organ
 // gene (flag bit 32) owns genes only in DNA1 and DNA2 genomes; later engines pass over it.
 
+// The owner of the gene at the position; null when no organ gene owns it.
+const Gene* FindOwningOrgan(const Genome& genome, std::int32_t position);
+
 // The owner's clock rate as a fraction of 255 (its DNA byte); the generation's default rate
 // without an owner, and -1.0 (not known) when a DNA1/DNA2 owner is carried.
 double GetOwningOrganClockRate(const Genome* genome, std::int32_t position);

@@ -11,7 +11,6 @@
 #include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/controls/FieldSelectionPanel.h"
-#include "ui/dialogs/DialogButtonUtils.h"
 #include "view/dialogs/GeneDialogApply.h"
 
 void BiochemistryGeneDialog::BuildDialog()
@@ -19,7 +18,7 @@ void BiochemistryGeneDialog::BuildDialog()
     Build();
     if (context.IsBatch())
     {
-        if (auto* notes = dynamic_cast<wxButton*>(FindWindow(DialogButtonUtils::NotesButtonId)))
+        if (auto* notes = dynamic_cast<wxButton*>(FindWindow(GetNotesButtonId())))
         {
             notes->Disable();
             notes->SetToolTip("Open a single gene to edit its notes.");
@@ -67,6 +66,18 @@ DialogCacheManager* BiochemistryGeneDialog::GetDialogCache() const
 {
     const auto* window = dynamic_cast<const MainWindow*>(context.mainWindow);
     return window ? window->GetDialogCache() : nullptr;
+}
+
+void BiochemistryGeneDialog::RunShowingErrors(const std::function<void()>& work)
+{
+    try
+    {
+        work();
+    }
+    catch (const std::exception& error)
+    {
+        ShowMessageBox(this, "Error", wxString::FromUTF8(error.what()), PromptIcon::Error);
+    }
 }
 
 void BiochemistryGeneDialog::OnOK(wxCommandEvent&)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -39,6 +40,9 @@ protected:
     // Header and name of the dialog's own gene.
     void SaveHeaderAndName(Gene* gene);
     DialogCacheManager* GetDialogCache() const;
+    // Runs a reload or refresh the framework asked for; an error is shown and the dialog stays
+    // open with what it showed.
+    void RunShowingErrors(const std::function<void()>& work);
 
     FieldSelectionPanel* fieldSelection = nullptr;
 

@@ -19,10 +19,12 @@
 #include "ui/dialogs/PigmentDialog.h"
 #include "ui/dialogs/PoseDialog.h"
 #include "ui/dialogs/StimulusDialog.h"
+#include "ui/dialogs/biochemistry/EmitterDialog.h"
 #include "ui/dialogs/biochemistry/HalfLivesDialog.h"
 #include "ui/dialogs/biochemistry/InitialConcentrationDialog.h"
 #include "ui/dialogs/biochemistry/NeuroEmitterDialog.h"
 #include "ui/dialogs/biochemistry/ReactionDialog.h"
+#include "ui/dialogs/biochemistry/ReceptorDialog.h"
 
 namespace
 {
@@ -53,6 +55,8 @@ std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
         {"PoseGene", [](DialogContext c) -> BaseGeneDialog* { return new PoseDialog(std::move(c)); }},
         {"InstinctGene", [](DialogContext c) -> BaseGeneDialog* { return new InstinctDialog(std::move(c)); }},
         {"StimulusGene", [](DialogContext c) -> BaseGeneDialog* { return new StimulusDialog(std::move(c)); }},
+        {"ReceptorGene", [](DialogContext c) -> BaseGeneDialog* { return new ReceptorDialog(std::move(c)); }},
+        {"EmitterGene", [](DialogContext c) -> BaseGeneDialog* { return new EmitterDialog(std::move(c)); }},
     };
     return builders;
 }

@@ -2,6 +2,7 @@
 
 #include <wx/checkbox.h>
 #include <wx/generic/stattextg.h>
+#include <wx/menu.h>
 #include <wx/radiobut.h>
 #include <wx/sizer.h>
 #include <wx/statbox.h>
@@ -11,7 +12,9 @@
 
 #include "model/GameTables.h"
 #include "model/Gene.h"
+#include "model/GeneDetailsText.h"
 #include "model/Genome.h"
+#include "ui/PageHost.h"
 #include "ui/ThemeColors.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/DialogContext.h"
@@ -173,6 +176,51 @@ wxStaticBoxSizer* CreateGeneHeader(wxWindow* parent, GeneHeaderControls& control
             GeneValueTooltips::SetFromField({control}, gene, key);
     }
     return box;
+}
+
+void BindOrganClickHandler(const GeneHeaderControls& controls, const DialogContext& context)
+{
+    wxWindow* text = controls.organText;
+    if (!text)
+        return;
+    const auto owningOrgan = [&context]() -> const Gene*
+    {
+        const Genome* genome = context.GetGenome();
+        const Gene* gene = context.ResolveGene();
+        return genome && gene ? FindOwningOrgan(*genome, genome->FindGeneIndex(gene)) : nullptr;
+    };
+    text->Bind(wxEVT_LEFT_UP,
+               [&context, owningOrgan](wxMouseEvent& event)
+               {
+                   event.Skip();
+                   const Gene* organ = owningOrgan();
+                   if (organ && context.mainWindow)
+                       context.mainWindow->ShowGene(organ);
+               });
+    text->Bind(wxEVT_CONTEXT_MENU,
+               [&context, owningOrgan, text](wxContextMenuEvent&)
+               {
+                   const Gene* organ = owningOrgan();
+                   PageHost* window = context.mainWindow;
+                   if (!organ || !window || !window->GetGeneEditorPage())
+                       return;
+                   const int position = context.GetGenome()->FindGeneIndex(organ);
+                   wxMenu menu;
+                   const int showId = wxWindow::NewControlId();
+                   menu.Append(showId, "Show in Gene Editor");
+                   menu.Bind(
+                       wxEVT_MENU,
+                       [window, position](wxCommandEvent&)
+                       {
+                           if (!window->GetGeneEditorPage())
+                               return;
+                           window->GetGeneEditorPage()->SelectGeneAtIndex(static_cast<std::size_t>(position));
+                           window->GetFrame()->Raise();
+                       },
+                       showId);
+                   text->PopupMenu(&menu);
+                   wxWindow::UnreserveControlId(showId);
+               });
 }
 
 void LoadHeader(const Gene* gene, GeneHeaderControls& controls, const wxString& organText, int generation)

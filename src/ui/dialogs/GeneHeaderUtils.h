@@ -40,6 +40,9 @@ struct GeneHeaderControls
 wxStaticBoxSizer* CreateGeneHeader(wxWindow* parent, GeneHeaderControls& controls, const Gene* gene,
                                    int generation, bool showOrgan);
 void LoadHeader(const Gene* gene, GeneHeaderControls& controls, const wxString& organText, int generation);
+// The organ line leads to the organ gene the dialog's gene belongs to: a click shows it in the
+// gene editor page, a right click offers "Show in Gene Editor". The context outlives the line.
+void BindOrganClickHandler(const GeneHeaderControls& controls, const DialogContext& context);
 void SaveHeader(Gene* gene, const GeneHeaderControls& controls);
 void LoadName(const Gene* gene, const GeneHeaderControls& controls, const DialogContext& context);
 // An existing gene's caption and staged notes go into the genome's store, only when they changed;

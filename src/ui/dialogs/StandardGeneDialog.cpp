@@ -63,20 +63,24 @@ void StandardGeneDialog::Build()
         mainSizer->Add(GeneHeaderUtils::CreateGeneHeader(this, header, gene, GetGeneration(), ShowsOrgan()),
                        0, wxEXPAND | wxALL, border);
     CreateControls(this, mainSizer);
-    mainSizer->Add(
-        DialogButtonUtils::CreateStandardButtonLayout(this, this, DialogButtonUtils::NotesButtonId, gene), 0,
-        wxEXPAND | wxALL, border);
+    mainSizer->Add(DialogButtonUtils::CreateStandardButtonLayout(this, this, GetNotesButtonId(), gene), 0,
+                   wxEXPAND | wxALL, border);
     SetSizer(mainSizer);
     AdoptStaticBoxContents(this);
     LoadFromGene();
     Bind(wxEVT_BUTTON, &StandardGeneDialog::OnCancel, this, wxID_CANCEL);
-    Bind(wxEVT_BUTTON, &StandardGeneDialog::OnNotes, this, DialogButtonUtils::NotesButtonId);
+    Bind(wxEVT_BUTTON, &StandardGeneDialog::OnNotes, this, GetNotesButtonId());
     Bind(wxEVT_CLOSE_WINDOW, &StandardGeneDialog::OnClose, this);
     DialogButtonUtils::SetupDialogAccelerators(this);
     Thaw();
     Fit();
     SetMinSize(GetSize());
     Centre(wxBOTH);
+}
+
+int StandardGeneDialog::GetNotesButtonId() const
+{
+    return DialogButtonUtils::NotesButtonId;
 }
 
 void StandardGeneDialog::LoadHeaderBox(const Gene* gene)

@@ -43,6 +43,8 @@ protected:
     virtual void LoadFromGene() = 0;
     // The header box's organ row is shown by the organ-member dialogs only.
     virtual bool ShowsOrgan() const { return false; }
+    // The window id of the Notes button.
+    virtual int GetNotesButtonId() const;
 
     // The generation the dialog's genome is of: 3 without one.
     int GetGeneration() const;

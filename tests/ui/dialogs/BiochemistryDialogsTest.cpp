@@ -1,32 +1,42 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
+#include <tuple>
 
 #include <wx/checkbox.h>
+#include <wx/frame.h>
 #include <wx/listbox.h>
 #include <wx/slider.h>
+#include <wx/statusbr.h>
 #include <wx/textctrl.h>
 
 #include "model/GeneTypes.h"
 #include "model/GenomeWriter.h"
 #include "model/genes/BrainLobeGene.h"
+#include "model/genes/EmitterGene.h"
 #include "model/genes/GenusGene.h"
 #include "model/genes/HalfLivesGene.h"
 #include "model/genes/InitialConcentrationGene.h"
 #include "model/genes/NeuroEmitterGene.h"
 #include "model/genes/OrganGene.h"
 #include "model/genes/ReactionGene.h"
+#include "model/genes/ReceptorGene.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
+#include "ui/controls/FieldSelectionPanel.h"
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
+#include "ui/dialogs/biochemistry/EmitterDialog.h"
 #include "ui/dialogs/biochemistry/HalfLivesDialog.h"
 #include "ui/dialogs/biochemistry/InitialConcentrationDialog.h"
 #include "ui/dialogs/biochemistry/NeuroEmitterDialog.h"
 #include "ui/dialogs/biochemistry/ReactionDialog.h"
+#include "ui/dialogs/biochemistry/ReceptorDialog.h"
+#include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 
 namespace
@@ -450,34 +460,451 @@ TEST_F(BiochemistryDialogs, a_neuro_emitter_keeps_a_neuron_past_its_lobe_and_war
     EXPECT_EQ(saved->GetChemical(0), 33);
 }
 
-// One genome a test, so that each stays within the time a test may take.
-class SharedGenomeRoundTrip : public BiochemistryDialogs, public testing::WithParamInterface<const char*>
+std::unique_ptr<ReceptorGene> Receptor(std::uint8_t organ, std::uint8_t tissue, std::uint8_t locus)
+{
+    auto gene = std::make_unique<ReceptorGene>();
+    gene->SetOrgan(organ);
+    gene->SetTissue(tissue);
+    gene->SetLocus(locus);
+    gene->SetChemical(12);
+    return gene;
+}
+
+std::unique_ptr<EmitterGene> Emitter(std::uint8_t organ, std::uint8_t tissue, std::uint8_t locus)
+{
+    auto gene = std::make_unique<EmitterGene>();
+    gene->SetOrgan(organ);
+    gene->SetTissue(tissue);
+    gene->SetLocus(locus);
+    gene->SetChemical(14);
+    gene->SetRate(3);
+    return gene;
+}
+
+std::vector<std::string> EntriesOf(const wxControl* choice)
+{
+    std::vector<std::string> entries;
+    for (unsigned entry = 0; entry < ChoiceControlUtils::GetCount(choice); ++entry)
+        entries.push_back(ChoiceControlUtils::GetString(choice, static_cast<int>(entry)).utf8_string());
+    return entries;
+}
+
+// As the user picks an entry: the selection, then the drop-down's event.
+void Choose(wxControl* choice, int entry)
+{
+    ChoiceControlUtils::SetSelection(choice, entry);
+    wxCommandEvent event(wxEVT_CHOICE, choice->GetId());
+    event.SetEventObject(choice);
+    event.SetInt(entry);
+    choice->ProcessWindowEvent(event);
+}
+
+void MoveSlider(wxSlider* slider, int position)
+{
+    slider->SetValue(position);
+    wxCommandEvent event(wxEVT_SLIDER, slider->GetId());
+    event.SetEventObject(slider);
+    event.SetInt(position);
+    slider->ProcessWindowEvent(event);
+}
+
+FieldSelectionPanel* FindFieldSelection(wxWindow* window)
+{
+    if (auto* panel = dynamic_cast<FieldSelectionPanel*>(window))
+        return panel;
+    for (wxWindow* child : window->GetChildren())
+        if (FieldSelectionPanel* panel = FindFieldSelection(child))
+            return panel;
+    return nullptr;
+}
+
+void CollectBoxLabels(wxWindow* window, std::vector<std::string>& labels)
+{
+    if (auto* box = dynamic_cast<wxCheckBox*>(window))
+        labels.push_back(box->GetLabel().utf8_string());
+    for (wxWindow* child : window->GetChildren())
+        CollectBoxLabels(child, labels);
+}
+
+std::vector<std::string> FieldSelectionLabels(wxWindow* dialog)
+{
+    std::vector<std::string> labels;
+    if (FieldSelectionPanel* panel = FindFieldSelection(dialog))
+        CollectBoxLabels(panel, labels);
+    return labels;
+}
+
+void Tick(FieldSelectionPanel* panel, const std::string& key)
+{
+    wxCheckBox* box = panel->GetCheckBox(key);
+    ASSERT_NE(box, nullptr) << key;
+    box->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, box->GetId());
+    tick.SetEventObject(box);
+    tick.SetInt(1);
+    box->ProcessWindowEvent(tick);
+}
+
+TEST_F(BiochemistryDialogs, receptor_and_emitter_organs_follow_the_generation_and_keep_stored_places)
+{
+    struct Case
+    {
+        const GameVersion* version;
+        std::vector<std::string> receptorOrgans;
+        std::vector<std::string> emitterOrgans;
+    };
+    for (const Case& c :
+         {Case{C1(), {"Brain", "Creature"}, {"Brain", "Creature"}},
+          Case{C2(), {"Brain", "Creature", "Current Organ"}, {"Brain", "Creature", "Current Organ"}},
+          Case{C3(),
+               {"Brain", "Creature", "Current Organ", "Current Reaction"},
+               {"Brain", "Creature", "Current Organ"}}})
+    {
+        auto genome = GenomeOf(c.version);
+        genome->AddGene(Receptor(1, 9, 2));
+        genome->AddGene(Emitter(1, 4, 3));
+        OpenGenome(*genome);
+        const int generation = c.version->GetVersionNumber();
+        auto* receptor = OpenAt<ReceptorDialog>(1);
+        ASSERT_NE(receptor, nullptr);
+        EXPECT_EQ(EntriesOf(receptor->GetAttachment().GetOrganChoice()), c.receptorOrgans);
+        EXPECT_EQ(ChoiceControlUtils::GetStringSelection(receptor->GetAttachment().GetTissueChoice()),
+                  "Tissue 9 (no such tissue)");
+        RunEventsUntil([&] { return receptor->GetSize().GetWidth() > 0; });
+        SaveScreenshot(*receptor, "receptor-dna" + std::to_string(generation) + ".png");
+        auto* emitter = OpenAt<EmitterDialog>(2);
+        ASSERT_NE(emitter, nullptr);
+        EXPECT_EQ(EntriesOf(emitter->GetAttachment().GetOrganChoice()), c.emitterOrgans);
+        EXPECT_EQ(ChoiceControlUtils::GetStringSelection(emitter->GetAttachment().GetTissueChoice()),
+                  "Sensorimotor");
+        RunEventsUntil([&] { return emitter->GetSize().GetWidth() > 0; });
+        SaveScreenshot(*emitter, "emitter-dna" + std::to_string(generation) + ".png");
+        // OK untouched writes the stored bytes back.
+        PressOK(receptor);
+        PressOK(emitter);
+        const auto* savedReceptor = static_cast<const ReceptorGene*>(opened->GetGene(1));
+        EXPECT_EQ(savedReceptor->GetTissue(), 9);
+        EXPECT_EQ(savedReceptor->GetLocus(), 2);
+        EXPECT_EQ(savedReceptor->GetChemical(), 12);
+        const auto* savedEmitter = static_cast<const EmitterGene*>(opened->GetGene(2));
+        EXPECT_EQ(savedEmitter->GetTissue(), 4);
+        EXPECT_EQ(savedEmitter->GetLocus(), 3);
+        EXPECT_EQ(savedEmitter->GetRate(), 3);
+        EXPECT_EQ(UndoLabel(), "Undo Edit Emitter Gene");
+        RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+        opened->SetModified(false);
+    }
+}
+
+TEST_F(BiochemistryDialogs, a_dna2_brain_tissue_past_the_lobes_shows_the_lobe_the_game_reads_and_is_kept)
+{
+    auto genome = GenomeOf(C2());
+    for (std::uint8_t lobe = 0; lobe < 9; ++lobe)
+        genome->AddGene(Lobe("lobe", lobe, 2, 2));
+    genome->AddGene(Receptor(0, 12, 1));
+    genome->AddGene(Receptor(1, 2, 1));
+    OpenGenome(*genome);
+    // An organ no file can hold, as a script or an older edit may leave it.
+    static_cast<ReceptorGene*>(opened->GetGene(11))->SetOrgan(7);
+    auto* dialog = OpenAt<ReceptorDialog>(10);
+    ASSERT_NE(dialog, nullptr);
+    wxControl* tissue = dialog->GetAttachment().GetTissueChoice();
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(tissue), "Verb i/ps (12)");
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(dialog->GetAttachment().GetLocusChoice()), "Leakage");
+    PressOK(dialog);
+    EXPECT_EQ(static_cast<const ReceptorGene*>(opened->GetGene(10))->GetTissue(), 12);
+    RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+
+    dialog = OpenAt<ReceptorDialog>(10);
+    ASSERT_NE(dialog, nullptr);
+    Choose(dialog->GetAttachment().GetTissueChoice(), 3);
+    PressOK(dialog);
+    EXPECT_EQ(static_cast<const ReceptorGene*>(opened->GetGene(10))->GetTissue(), 3);
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(static_cast<const ReceptorGene*>(opened->GetGene(10))->GetTissue(), 12);
+    RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+
+    // An organ the list has no entry for is shown and written back as it was.
+    auto* unknown = OpenAt<ReceptorDialog>(11);
+    ASSERT_NE(unknown, nullptr);
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(unknown->GetAttachment().GetOrganChoice()),
+              "Organ 7 (no such organ)");
+    PressOK(unknown);
+    const auto* saved = static_cast<const ReceptorGene*>(opened->GetGene(11));
+    EXPECT_EQ(saved->GetOrgan(), 7);
+    EXPECT_EQ(saved->GetTissue(), 2);
+    EXPECT_EQ(saved->GetLocus(), 1);
+}
+
+TEST_F(BiochemistryDialogs, a_dna3_brain_locus_shows_neuron_and_variable_and_big_lobes_warn)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(Lobe("driv", 0, 10, 10));
+    genome->AddGene(Lobe("smal", 1, 4, 5));
+    genome->AddGene(Lobe("sixf", 2, 8, 8));
+    genome->AddGene(Receptor(0, 0, 142));
+    genome->AddGene(Receptor(0, 1, 142));
+    genome->AddGene(Emitter(0, 2, 9));
+    OpenGenome(*genome);
+
+    auto* dialog = OpenAt<ReceptorDialog>(4);
+    ASSERT_NE(dialog, nullptr);
+    AttachmentBox& box = dialog->GetAttachment();
+    EXPECT_TRUE(box.InNeuronMode());
+    EXPECT_FALSE(box.GetLocusChoice()->IsShown());
+    EXPECT_EQ(ChoiceControlUtils::GetCount(box.GetNeuronChoice()), 64u);
+    EXPECT_EQ(ChoiceControlUtils::GetSelection(box.GetNeuronChoice()), 35);
+    EXPECT_EQ(ChoiceControlUtils::GetSelection(box.GetNeuronVariableChoice()), 2);
+    EXPECT_EQ(box.GetWarning(), "Warning: " + ChoiceControlUtils::GetString(box.GetTissueChoice(), 0) +
+                                    " has 100 neurons. A receptor's locus reaches only neurons 0-63.");
+    RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+    SaveScreenshot(*dialog, "receptor-dna3-neurons.png");
+    // Creature has no neurons to warn about.
+    Choose(box.GetOrganChoice(), 1);
+    EXPECT_EQ(box.GetWarning(), "");
+    EXPECT_TRUE(box.GetLocusChoice()->IsShown());
+    Choose(box.GetOrganChoice(), 0);
+    Choose(box.GetNeuronChoice(), 3);
+    Choose(box.GetNeuronVariableChoice(), 2);
+    PressOK(dialog);
+    EXPECT_EQ(static_cast<const ReceptorGene*>(opened->GetGene(4))->GetLocus(), 14);
+    RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+
+    // A neuron past a 20-neuron lobe is kept.
+    auto* small = OpenAt<ReceptorDialog>(5);
+    ASSERT_NE(small, nullptr);
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(small->GetAttachment().GetNeuronChoice()),
+              "Neuron 35 (past the lobe's end)");
+    EXPECT_EQ(small->GetAttachment().GetWarning(), "");
+    PressOK(small);
+    EXPECT_EQ(static_cast<const ReceptorGene*>(opened->GetGene(5))->GetLocus(), 142);
+
+    // A lobe of exactly 64 neurons needs no warning.
+    auto* emitter = OpenAt<EmitterDialog>(6);
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_EQ(emitter->GetAttachment().GetWarning(), "");
+    EXPECT_EQ(ChoiceControlUtils::GetSelection(emitter->GetAttachment().GetNeuronChoice()), 2);
+    EXPECT_EQ(ChoiceControlUtils::GetSelection(emitter->GetAttachment().GetNeuronVariableChoice()), 1);
+}
+
+TEST_F(BiochemistryDialogs, the_affects_row_names_the_gene_above_and_opens_its_editor)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(Receptor(1, 0, 0));
+    genome->AddGene(Receptor(1, 0, 0));
+    genome->AddGene(Receptor(1, 0, 0));
+    genome->AddGene(std::make_unique<OrganGene>());
+    for (int filler = 5; filler < 10; ++filler)
+        genome->AddGene(Receptor(1, 0, 0));
+    genome->AddGene(Receptor(2, 0, 1));
+    genome->AddGene(Receptor(3, 0, 0));
+    genome->AddGene(Emitter(2, 0, 0));
+    OpenGenome(*genome);
+    const Gene* organ = opened->GetGene(4);
+
+    auto* dialog = OpenAt<ReceptorDialog>(10);
+    ASSERT_NE(dialog, nullptr);
+    AttachmentBox& box = dialog->GetAttachment();
+    ASSERT_TRUE(box.GetAffectsText()->IsShown());
+    EXPECT_EQ(box.GetAffectsText()->GetLabel(), "(#4) " + window->GetGeneDisplayName(organ));
+    EXPECT_FALSE(box.IsAffectsInactive());
+    RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+    SaveScreenshot(*dialog, "receptor-current-organ.png");
+    wxMouseEvent click(wxEVT_LEFT_UP);
+    click.SetEventObject(box.GetAffectsText());
+    box.GetAffectsText()->ProcessWindowEvent(click);
+    EXPECT_NE(window->GetGeneDialogs()->FindDialog(organ->GetUniqueID()), nullptr);
+    // The header's organ line shows the owning organ in the gene list.
+    wxMouseEvent organClick(wxEVT_LEFT_UP);
+    organClick.SetEventObject(dialog->GetHeaderControls().organText);
+    dialog->GetHeaderControls().organText->ProcessWindowEvent(organClick);
+    EXPECT_EQ(
+        dynamic_cast<GeneEditorPanel*>(window->GetPage(PanelKind::GeneEditor))->GetSelectedGeneIndices(),
+        std::vector<std::size_t>{4});
+
+    // Brain hides the row; Current Reaction finds none above.
+    Choose(box.GetOrganChoice(), 0);
+    EXPECT_FALSE(box.GetAffectsText()->IsShown());
+    Choose(box.GetOrganChoice(), 3);
+    EXPECT_EQ(box.GetAffectsText()->GetLabel(), "No reaction found above this receptor");
+    EXPECT_TRUE(box.IsAffectsInactive());
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(box.GetLocusChoice()), "Reaction Rate");
+
+    auto* emitter = OpenAt<EmitterDialog>(12);
+    ASSERT_NE(emitter, nullptr);
+    EXPECT_EQ(emitter->GetAttachment().GetAffectsText()->GetLabel(),
+              "(#4) " + window->GetGeneDisplayName(organ));
+    // A batch has no affects row.
+    window->GetGeneDialogs()->CloseAll();
+    RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+    auto* batch = dynamic_cast<ReceptorDialog*>(OpenBatchGeneDialog(
+        MakeBatchDialogContext(window, {opened->GetGene(10), opened->GetGene(11)}, {10, 11}, false)));
+    ASSERT_NE(batch, nullptr);
+    EXPECT_EQ(batch->GetAttachment().GetAffectsText(), nullptr);
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(batch->GetAttachment().GetOrganChoice()),
+              "Current Organ");
+    RunEventsUntil([&] { return batch->GetSize().GetWidth() > 0; });
+    SaveScreenshot(*batch, "receptor-batch.png");
+}
+
+TEST_F(BiochemistryDialogs, receptor_and_emitter_flags_keep_their_other_bits_and_the_gain_slider_reports)
+{
+    auto genome = GenomeOf(C3());
+    auto receptor = Receptor(1, 0, 0);
+    receptor->SetReceptorFlags(253);
+    receptor->SetThreshold(0.5f);
+    genome->AddGene(std::move(receptor));
+    auto emitter = Emitter(1, 0, 0);
+    emitter->SetEmitterFlags(249);
+    genome->AddGene(std::move(emitter));
+    OpenGenome(*genome);
+
+    auto* receptorDialog = OpenAt<ReceptorDialog>(1);
+    ASSERT_NE(receptorDialog, nullptr);
+    EXPECT_EQ(receptorDialog->GetThresholdRow().slider->GetValue(), 128);
+    EXPECT_EQ(receptorDialog->GetThresholdRow().textBox->GetValue(), "0.502");
+    EXPECT_TRUE(receptorDialog->GetOutputReducesBox()->GetValue());
+    receptorDialog->GetOutputReducesBox()->SetValue(false);
+    receptorDialog->GetDigitalBox()->SetValue(true);
+    PressOK(receptorDialog);
+    EXPECT_EQ(static_cast<const ReceptorGene*>(opened->GetGene(1))->GetReceptorFlags(), 254);
+    EXPECT_EQ(static_cast<const ReceptorGene*>(opened->GetGene(1))->GetThreshold(), 128.0f / 255.0f);
+
+    auto* emitterDialog = OpenAt<EmitterDialog>(2);
+    ASSERT_NE(emitterDialog, nullptr);
+    EXPECT_TRUE(emitterDialog->GetAnalogueButton()->GetValue());
+    EXPECT_TRUE(emitterDialog->GetClearSourceBox()->GetValue());
+    emitterDialog->GetDigitalButton()->SetValue(true);
+    emitterDialog->GetInvertBox()->SetValue(true);
+    MoveSlider(emitterDialog->GetGainRow().slider, 128);
+    EXPECT_EQ(static_cast<wxFrame*>(window->GetFrame())->GetStatusBar()->GetStatusText(1), "Gain: 0.502");
+    EXPECT_EQ(emitterDialog->GetGainRow().textBox->GetValue(), "0.502");
+    MoveSlider(emitterDialog->GetRateRow().slider, 3);
+    EXPECT_EQ(static_cast<wxFrame*>(window->GetFrame())->GetStatusBar()->GetStatusText(1),
+              "Rate: 1/3 = 0.333");
+    MoveSlider(emitterDialog->GetThresholdRow().slider, 0);
+    EXPECT_EQ(static_cast<wxFrame*>(window->GetFrame())->GetStatusBar()->GetStatusText(1),
+              "Threshold: 0.000");
+    PressOK(emitterDialog);
+    const auto* saved = static_cast<const EmitterGene*>(opened->GetGene(2));
+    EXPECT_EQ(saved->GetEmitterFlags(), 255);
+    EXPECT_EQ(saved->GetGain(), 128.0f / 255.0f);
+    EXPECT_EQ(saved->GetRate(), 3);
+}
+
+TEST_F(BiochemistryDialogs, selected_field_batches_of_receptors_and_emitters_write_only_the_ticked_fields)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(Receptor(1, 2, 1));
+    genome->AddGene(Receptor(1, 3, 0));
+    genome->AddGene(Emitter(1, 4, 5));
+    auto digitalEmitter = Emitter(1, 0, 2);
+    digitalEmitter->SetEmitterFlags(255);
+    genome->AddGene(std::move(digitalEmitter));
+    OpenGenome(*genome);
+
+    auto* receptors = dynamic_cast<ReceptorDialog*>(OpenBatchGeneDialog(
+        MakeBatchDialogContext(window, {opened->GetGene(1), opened->GetGene(2)}, {1, 2}, true)));
+    ASSERT_NE(receptors, nullptr);
+    EXPECT_EQ(FieldSelectionLabels(receptors),
+              (std::vector<std::string>{"Location (Organ, Tissue, Locus)", "Chemical", "Threshold", "Nominal",
+                                        "Gain", "Output REDUCES with increased stimulation",
+                                        "Digital (output = nominal +/- gain if sig > threshold)"}));
+    EXPECT_FALSE(receptors->GetGainRow().slider->IsEnabled());
+    EXPECT_FALSE(receptors->GetAttachment().GetOrganChoice()->IsEnabled());
+    RunEventsUntil([&] { return receptors->GetSize().GetWidth() > 0; });
+    SaveScreenshot(*receptors, "receptor-selected-fields.png");
+    Tick(FindFieldSelection(receptors), "gain");
+    EXPECT_TRUE(receptors->GetGainRow().slider->IsEnabled());
+    receptors->GetGainRow().slider->SetValue(51);
+    PressOK(receptors);
+    EXPECT_EQ(UndoLabel(), "Undo Edit 2 Receptor Genes");
+    for (const auto& [position, tissue] : {std::pair{1, 2}, std::pair{2, 3}})
+    {
+        const auto* gene =
+            static_cast<const ReceptorGene*>(opened->GetGene(static_cast<std::size_t>(position)));
+        EXPECT_EQ(gene->GetGain(), 51.0f / 255.0f);
+        EXPECT_EQ(gene->GetTissue(), tissue);
+        EXPECT_EQ(gene->GetChemical(), 12);
+    }
+
+    auto* emitters = dynamic_cast<EmitterDialog*>(OpenBatchGeneDialog(
+        MakeBatchDialogContext(window, {opened->GetGene(3), opened->GetGene(4)}, {3, 4}, true)));
+    ASSERT_NE(emitters, nullptr);
+    EXPECT_EQ(
+        FieldSelectionLabels(emitters),
+        (std::vector<std::string>{"Location (Organ, Tissue, Locus)", "Emitter Type (Analogue/Digital)",
+                                  "Chemical", "Threshold", "Sample Rate", "Gain",
+                                  "Clear source byte after reading", "Invert input signal (s = 1 - s)"}));
+    EXPECT_FALSE(emitters->FindWindow(EmitterDialog::NotesId)->IsEnabled());
+    RunEventsUntil([&] { return emitters->GetSize().GetWidth() > 0; });
+    SaveScreenshot(*emitters, "emitter-selected-fields.png");
+    Tick(FindFieldSelection(emitters), "emitter_type");
+    emitters->GetAnalogueButton()->SetValue(true);
+    PressOK(emitters);
+    EXPECT_EQ(static_cast<const EmitterGene*>(opened->GetGene(3))->GetEmitterFlags(), 0);
+    EXPECT_EQ(static_cast<const EmitterGene*>(opened->GetGene(4))->GetEmitterFlags(), 253);
+    EXPECT_EQ(static_cast<const EmitterGene*>(opened->GetGene(4))->GetLocus(), 2);
+}
+
+TEST_F(BiochemistryDialogs, new_receptors_and_emitters_follow_the_genome_they_are_made_for)
+{
+    auto genome = GenomeOf(C2());
+    genome->AddGene(Lobe("lobe", 0, 4, 4));
+    OpenGenome(*genome);
+    // A DNA2 brain locus is no neuron pair, though the new gene has no genome yet.
+    auto* receptor = dynamic_cast<ReceptorDialog*>(CreateDialogForGeneType(
+        MakeNewGeneDialogContext(window->GetFrame(), Receptor(0, 0, 5), opened, DialogContext::NoPosition)));
+    ASSERT_NE(receptor, nullptr);
+    EXPECT_FALSE(receptor->GetAttachment().InNeuronMode());
+    EXPECT_EQ(EntriesOf(receptor->GetAttachment().GetOrganChoice()).size(), 3u);
+    PressOK(receptor);
+    ASSERT_EQ(opened->GetGeneCount(), 3u);
+    EXPECT_EQ(static_cast<const ReceptorGene*>(opened->GetGene(2))->GetLocus(), 5);
+
+    auto* emitter = dynamic_cast<EmitterDialog*>(CreateDialogForGeneType(
+        MakeNewGeneDialogContext(window->GetFrame(), Emitter(0, 0, 2), opened, DialogContext::NoPosition)));
+    ASSERT_NE(emitter, nullptr);
+    RunEventsUntil([&] { return emitter->GetSize().GetWidth() > 0; });
+    PressOK(emitter);
+    ASSERT_EQ(opened->GetGeneCount(), 4u);
+    EXPECT_EQ(static_cast<const EmitterGene*>(opened->GetGene(3))->GetLocus(), 2);
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(opened->GetGeneCount(), 3u);
+}
+
+// One genome and one half of the subtypes a test, so that each stays within the time a test may
+// take: the receptors and emitters (subtypes 0 and 1), or the others.
+class SharedGenomeRoundTrip : public BiochemistryDialogs,
+                              public testing::WithParamInterface<std::tuple<const char*, bool>>
 {
 };
 
 TEST_P(SharedGenomeRoundTrip, every_biochemistry_gene_saves_back_unchanged_through_ok)
 {
-    const std::string name = GetParam();
+    const std::string name = std::get<0>(GetParam());
+    const bool attachments = std::get<1>(GetParam());
     if (!FindFixture("genomes/" + name))
         GTEST_SKIP() << "fixture " << name << " not found";
     OpenFixture(name);
     GenomeWriter writer(opened->GetGameVersion());
     const ByteVector before = writer.Serialize(*opened);
-    bool shot = false;
+    std::set<int> shot;
     for (std::size_t position = 0; position < opened->GetGeneCount(); ++position)
     {
         const Gene* gene = opened->GetGene(position);
-        if (gene->GetType() != 1 || gene->GetSubtype() < 2)
+        if (gene->GetType() != 1 || (gene->GetSubtype() < 2) != attachments)
             continue;
         BaseGeneDialog* dialog = OpenOrRaiseGeneDialog(window, opened->GetGene(position), opened, position);
         ASSERT_NE(dialog, nullptr) << name << " " << position;
-        if (!shot && gene->GetSubtype() == 2)
+        if (gene->GetSubtype() <= 2 && shot.insert(gene->GetSubtype()).second)
         {
             RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
-            SaveScreenshot(*dialog, "reaction-" + name + ".png");
-            shot = true;
+            SaveScreenshot(*dialog, gene->GetTypeName() + "-" + name + ".png");
         }
         PressOK(dialog);
+        // Destroyed one at a time, as a user closes them, rather than all at the end.
+        RunEventsUntil([] { return !AnyLiveGeneDialog(); });
     }
     ASSERT_TRUE(window->GetCommandHistory()->CanUndo());
     EXPECT_EQ(writer.Serialize(*opened), before) << name;
@@ -485,6 +912,7 @@ TEST_P(SharedGenomeRoundTrip, every_biochemistry_gene_saves_back_unchanged_throu
 }
 
 INSTANTIATE_TEST_SUITE_P(SharedGenomes, SharedGenomeRoundTrip,
-                         testing::Values("c1-mum1.gen", "c2-export.gen", "c3-lilo.gen"));
+                         testing::Combine(testing::Values("c1-mum1.gen", "c2-export.gen", "c3-lilo.gen"),
+                                          testing::Bool()));
 
 } // namespace

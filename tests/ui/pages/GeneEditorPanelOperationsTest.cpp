@@ -11,7 +11,9 @@
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
+#include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
+#include "ui/dialogs/StandardGeneDialog.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "view/geneeditor/GeneListColumns.h"
@@ -265,11 +267,24 @@ TEST_F(GeneOperationsPageTest, new_gene_here_inserts_after_the_row_as_one_step_w
     EXPECT_EQ(dialog->GetGeneTypes().size(), 19u);
     dialog->GetTypeChoice()->SetStringSelection("Receptor");
 
-    // Create twice: the second gene never gets the first one's ID.
-    for (int i = 0; i < 2; ++i)
+    // Create twice: the second gene never gets the first one's ID. Each opens in its editor,
+    // whose OK puts it in.
+    const auto createAndConfirm = [&](bool close)
+    {
         prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
-    dialog->CreateGene(false);
-    dialog->CreateGene(false);
+        dialog->CreateGene(close);
+        for (wxWindow* topLevel : wxTopLevelWindows)
+        {
+            auto* editor = dynamic_cast<StandardGeneDialog*>(topLevel);
+            if (!editor || !editor->GetContext().IsNewGene() || !IsLiveTopLevelWindow(editor))
+                continue;
+            wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+            ok.SetEventObject(editor);
+            editor->ProcessWindowEvent(ok);
+        }
+    };
+    createAndConfirm(false);
+    createAndConfirm(false);
     const Genome* genome = window->GetGenome();
     ASSERT_EQ(genome->GetGeneCount(), 6u);
     EXPECT_EQ(genome->GetGene(2)->GetId(), 5);
@@ -283,8 +298,7 @@ TEST_F(GeneOperationsPageTest, new_gene_here_inserts_after_the_row_as_one_step_w
     prompt.AnswerDialog([](wxDialog&) { return wxID_CANCEL; });
     dialog->CreateGene(true);
     EXPECT_EQ(genome->GetGeneCount(), 5u);
-    prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
-    dialog->CreateGene(true);
+    createAndConfirm(true);
     EXPECT_EQ(genome->GetGeneCount(), 6u);
     FlushPendingWork();
     for (wxWindow* topLevel : wxTopLevelWindows)

@@ -75,6 +75,7 @@ void ReactionDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
     const Gene* gene = GetGene();
     const int border = FromDIP(5);
     AddFieldSelection(parent, mainSizer, 3);
+    GeneHeaderUtils::BindOrganClickHandler(header, context);
 
     auto* details = new wxStaticBoxSizer(wxVERTICAL, parent, "Reaction Details");
     wxWindow* detailsBox = details->GetStaticBox();
