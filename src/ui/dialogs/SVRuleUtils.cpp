@@ -97,4 +97,12 @@ bool StoreRuleNotes(SVRuleNotesManager& store, const Gene* gene, unsigned ruleIn
     return false;
 }
 
+void EditSVRule(wxWindow* parent, SVRule* rule, SVNoteStruct* notes, Genome*, const std::function<void()>&)
+{
+    if (!rule || !notes)
+        return;
+    // The rule editor comes with its own dialog; until then the rule stays as it is.
+    ShowMessageBox(parent, "Edit Rule", "The rule editor is not available yet.", PromptIcon::Information);
+}
+
 } // namespace SVRuleUtils

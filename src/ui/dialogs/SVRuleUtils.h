@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/string.h>
 
 #include "model/SVRuleNotesManager.h"
 
 class Gene;
+class Genome;
 class SVRule;
 class wxButton;
 class wxNotebook;
@@ -39,5 +42,11 @@ wxString FormatRuleNotes(const SVNoteStruct& notes);
 // it. False, after telling the user, when the store is full and the notes were not kept.
 bool StoreRuleNotes(SVRuleNotesManager& store, const Gene* gene, unsigned ruleIndex, SVNoteStruct notes,
                     wxTextCtrl* notesField);
+
+// Edits a copy of the rule and its line notes in the rule editor; after OK the copy goes back into
+// the rule and the line notes into the notes, the general note left alone, and onApplied runs.
+// Nothing for a missing rule or notes.
+void EditSVRule(wxWindow* parent, SVRule* rule, SVNoteStruct* notes, Genome* genome,
+                const std::function<void()>& onApplied);
 
 } // namespace SVRuleUtils
