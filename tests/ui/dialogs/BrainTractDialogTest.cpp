@@ -16,6 +16,7 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/dialogs/BrainDialogManager.h"
+#include "ui/dialogs/BrainLobeDialog.h"
 #include "ui/dialogs/BrainOrganDialog.h"
 #include "ui/dialogs/BrainTractDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
@@ -137,7 +138,8 @@ protected:
     static bool AnyDialogLeft()
     {
         for (wxWindow* top : wxTopLevelWindows)
-            if ((dynamic_cast<BrainTractDialog*>(top) || dynamic_cast<BrainOrganDialog*>(top)) &&
+            if ((dynamic_cast<BrainTractDialog*>(top) || dynamic_cast<BrainOrganDialog*>(top) ||
+                 dynamic_cast<BrainLobeDialog*>(top)) &&
                 IsLiveTopLevelWindow(top))
                 return true;
         return false;
@@ -389,6 +391,33 @@ TEST_F(BrainGeneDialogs, a_new_tract_goes_in_with_its_placement_as_one_undo_step
     EXPECT_EQ(History(), "Undo Insert Gene");
     window->GetCommandHistory()->Undo();
     EXPECT_EQ(genome->GetGeneCount(), count);
+    EXPECT_EQ(Bytes(), before);
+}
+
+TEST_F(BrainGeneDialogs, a_new_lobe_in_front_of_the_brain_renumbers_the_lobes_and_tracts_behind_it)
+{
+    OpenBrain();
+    const ByteVector before = Bytes();
+    std::unique_ptr<Gene> created = std::make_unique<BrainLobeGene>();
+    static_cast<BrainLobeGene&>(*created).lobeId = "newl";
+    auto* dialog =
+        dynamic_cast<BrainLobeDialog*>(OpenNewGeneDialog(window, created, genome, 0, "Fresh Lobe"));
+    ASSERT_NE(dialog, nullptr);
+    Find<wxCheckBox>(*dialog, 1012)->SetValue(true);
+    Find<wxRadioButton>(*dialog, 1013)->SetValue(true);
+    ChoiceControlUtils::SetSelection(Find<wxControl>(*dialog, 1016), 0);
+    Click(*dialog, wxID_OK);
+    ASSERT_EQ(static_cast<BrainLobeGene&>(*genome->GetGene(0)).lobeId, "newl");
+    EXPECT_EQ(static_cast<BrainLobeGene&>(*genome->GetGene(0)).updateTime, 1);
+    const auto& verb = static_cast<BrainLobeGene&>(*genome->GetGene(VerbLobe + 1));
+    EXPECT_EQ(verb.lobeId, "verb");
+    EXPECT_EQ(verb.updateTime, 2);
+    EXPECT_EQ(static_cast<BrainLobeGene&>(*genome->GetGene(BigLobe + 1)).lobeId, "big ");
+    EXPECT_EQ(TractAt(FirstTract + 1).updateTime, 4);
+    EXPECT_EQ(TractAt(ThirdTract + 1).updateTime, 6);
+    EXPECT_EQ(TractAt(ThirdTract + 1).sourceLobeId, "verb");
+    EXPECT_TRUE(genome->GetGene(FirstOrgan + 1)->HasTypeOf(GetGeneTypeInfo<BrainOrganGene>()));
+    window->GetCommandHistory()->Undo();
     EXPECT_EQ(Bytes(), before);
 }
 
