@@ -266,7 +266,7 @@ void BrainTractDialog::CreateSide(wxWindow* page, wxSizer* sizer, int side)
     neuronGrid->AddGrowableCol(0);
     auto* connections = new wxBoxSizer(wxHORIZONTAL);
     connectionsTexts[side] =
-        new wxTextCtrl(inside, ConnectionsTextIds[side], "1", wxDefaultPosition, FromDIP(wxSize(50, -1)));
+        new wxTextCtrl(inside, ConnectionsTextIds[side], "1", wxDefaultPosition, FromDIP(wxSize(64, -1)));
     connections->Add(new wxStaticText(inside, wxID_ANY, Label(prefix + "no_connections")), 0,
                      wxALIGN_CENTER_VERTICAL);
     connections->AddSpacer(FromDIP(5));
