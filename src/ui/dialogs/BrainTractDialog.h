@@ -36,7 +36,6 @@ public:
 
     wxNotebook* GetNotebook() const { return notebook; }
     const BrainTractRules::TractValues& GetValues() const { return values; }
-    bool AreRulesEdited() const { return rulesEdited; }
 
 private:
     void CreateControls(wxWindow* parent, wxBoxSizer* mainSizer) override;
