@@ -97,7 +97,8 @@ bool StoreRuleNotes(SVRuleNotesManager& store, const Gene* gene, unsigned ruleIn
     return false;
 }
 
-void EditSVRule(wxWindow* parent, SVRule* rule, SVNoteStruct* notes, Genome*, const std::function<void()>&)
+void EditSVRule(wxWindow* parent, SVRule* rule, SVNoteStruct* notes, const Genome*,
+                const std::function<void()>&)
 {
     if (!rule || !notes)
         return;

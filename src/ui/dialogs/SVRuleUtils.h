@@ -44,9 +44,9 @@ bool StoreRuleNotes(SVRuleNotesManager& store, const Gene* gene, unsigned ruleIn
                     wxTextCtrl* notesField);
 
 // Edits a copy of the rule and its line notes in the rule editor; after OK the copy goes back into
-// the rule and the line notes into the notes, the general note left alone, and onApplied runs.
+// the rule and the line notes into the notes, the general note left alone, and onAccepted runs.
 // Nothing for a missing rule or notes.
-void EditSVRule(wxWindow* parent, SVRule* rule, SVNoteStruct* notes, Genome* genome,
-                const std::function<void()>& onApplied);
+void EditSVRule(wxWindow* parent, SVRule* rule, SVNoteStruct* notes, const Genome* genome,
+                const std::function<void()>& onAccepted);
 
 } // namespace SVRuleUtils
