@@ -22,6 +22,7 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
 #include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
 
 namespace
 {
@@ -320,6 +321,48 @@ TEST_F(BrainGeneDialogs, neuron_ranges_follow_the_lobes_and_connection_counts_ar
     EXPECT_EQ(History(), "Undo Edit Brain Tract Gene");
     window->GetCommandHistory()->Undo();
     EXPECT_EQ(TractAt(FirstTract).sourceLobeId, "verb");
+}
+
+TEST_F(BrainGeneDialogs, a_deleted_lobe_leaves_its_drop_down_empty_and_the_tract_its_id)
+{
+    OpenBrain();
+    auto* dialog = OpenAt<BrainTractDialog>(FirstTract);
+    ASSERT_NE(dialog, nullptr);
+    dialog->SelectTab(BrainTractRules::UpdateRuleTab);
+    EXPECT_EQ(dialog->GetNotebook()->GetSelection(), BrainTractRules::UpdateRuleTab);
+    dialog->SelectTab(5);
+    EXPECT_EQ(dialog->GetNotebook()->GetSelection(), BrainTractRules::UpdateRuleTab);
+
+    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(window, BigLobe, false));
+    EXPECT_EQ(Entries(*dialog, 2021), (std::vector<std::string>{"verb"}));
+    EXPECT_EQ(ChoiceControlUtils::GetSelection(Find<wxControl>(*dialog, 2021)), -1);
+    EXPECT_EQ(ChoiceControlUtils::GetStringSelection(Find<wxControl>(*dialog, 2020)), "verb");
+    Click(*dialog, wxID_OK);
+    EXPECT_EQ(TractAt(FirstTract - 1).destinationLobeId, "big ");
+}
+
+TEST_F(BrainGeneDialogs, a_placement_past_the_last_update_time_changes_no_time_but_saves_the_rest)
+{
+    OpenBrain();
+    // The tract shares its slot, so that leaving it frees no time.
+    static_cast<BrainLobeGene&>(*genome->GetGene(BigLobe)).updateTime = 65535;
+    TractAt(FirstTract).updateTime = 4;
+    auto* dialog = OpenAt<BrainTractDialog>(FirstTract);
+    ASSERT_NE(dialog, nullptr);
+    const unsigned anchors = ChoiceControlUtils::GetCount(Find<wxControl>(*dialog, 2034));
+    ASSERT_GT(anchors, 65000u);
+    EXPECT_EQ(ChoiceControlUtils::GetString(Find<wxControl>(*dialog, 2034), static_cast<int>(anchors - 1)),
+              "big ");
+    Find<wxRadioButton>(*dialog, 2033)->SetValue(true);
+    Choose(*dialog, 2034, static_cast<int>(anchors - 1));
+    Find<wxTextCtrl>(*dialog, 2024)->SetValue("7");
+    prompt.Answer(PromptAnswer::Ok);
+    Click(*dialog, wxID_OK);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Update Schedule");
+    EXPECT_EQ(TractAt(FirstTract).updateTime, 4);
+    EXPECT_EQ(static_cast<BrainLobeGene&>(*genome->GetGene(BigLobe)).updateTime, 65535);
+    EXPECT_EQ(TractAt(FirstTract).sourceConnectionCount, 7);
 }
 
 TEST_F(BrainGeneDialogs, a_tract_without_a_destination_leaves_the_schedule_with_a_message)
