@@ -417,6 +417,7 @@ TEST_F(BrainGeneDialogs, a_new_tract_goes_in_with_its_placement_as_one_undo_step
     auto* dialog = dynamic_cast<BrainTractDialog*>(
         OpenNewGeneDialog(window, created, genome, DialogContext::NoPosition, "Fresh Tract"));
     ASSERT_NE(dialog, nullptr);
+    Screenshots(*dialog, "new");
     Choose(*dialog, 2020, 0);
     Choose(*dialog, 2021, 1);
     Tick(*dialog, 2030, true);
