@@ -343,6 +343,18 @@ TEST_F(BrainGeneDialogs, a_deleted_lobe_leaves_its_drop_down_empty_and_the_tract
 
 TEST_F(BrainGeneDialogs, a_placement_past_the_last_update_time_changes_no_time_but_saves_the_rest)
 {
+    // Only the program's own drop-down lists 65,535 update slots without taking minutes.
+    struct ProgramDropDowns
+    {
+        explicit ProgramDropDowns(Preferences& preferences)
+            : preferences(preferences), style(preferences.comboBoxImplementation)
+        {
+            preferences.comboBoxImplementation = 1;
+        }
+        ~ProgramDropDowns() { preferences.comboBoxImplementation = style; }
+        Preferences& preferences;
+        int style;
+    } dropDowns(*app.GetPreferences());
     OpenBrain();
     // The tract shares its slot, so that leaving it frees no time.
     static_cast<BrainLobeGene&>(*genome->GetGene(BigLobe)).updateTime = 65535;
