@@ -591,17 +591,6 @@ TEST_F(MainWindowFixture, gene_commands_do_nothing_while_another_page_is_shown)
     EXPECT_EQ(window->GetGenome()->GetGeneCount(), 3u);
 }
 
-TEST_F(MainWindowFixture, edit_gene_says_a_gene_type_without_its_editor_has_none_yet)
-{
-    Open(WriteGenes(folder.File("tract.gen"), {{2, 1}, {0, 2}}));
-    window->ShowGeneAt(1);
-    prompt.Answer(PromptAnswer::Ok);
-    RunCommand(*window, 6046);
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].caption, "Edit Gene");
-    EXPECT_EQ(prompt.messages[0].text, "The Brain Tract editor is not available yet.");
-}
-
 TEST_F(MainWindowFixture, changed_chemical_names_show_on_the_gene_list_of_an_unchanged_genome)
 {
     Open(WriteGenes(folder.File("receptor.gen"), {{1, 0}}));

@@ -22,8 +22,9 @@ struct RowHandlers
 {
     wxSlider* slider;
     wxTextCtrl* textBox;
-    int minValue;
-    int maxValue;
+    // The row's own limits, which a dialog may move after building the row.
+    const int* minValue;
+    const int* maxValue;
     std::function<wxString(int)> formatter;
     std::function<int(const wxString&)> parser;
     std::function<void()> onChange;
@@ -45,7 +46,7 @@ struct RowHandlers
         if (formatter && textBox->GetValue() == formatter(current))
             return;
         const int value = parser(textBox->GetValue());
-        if (value != NoSliderValue && value >= minValue && value <= maxValue)
+        if (value != NoSliderValue && value >= *minValue && value <= *maxValue)
         {
             *updating = true;
             slider->SetValue(value);
@@ -113,8 +114,9 @@ wxBoxSizer* CreateSliderWithTextBox(wxWindow* parent, const wxString& label, int
     row.parser = [parse = converters.parser](const wxString& text) { return parse(text.utf8_string()); };
     SyncTextFromSlider(row);
 
-    auto handlers = std::make_shared<RowHandlers>(RowHandlers{
-        row.slider, row.textBox, minValue, maxValue, row.formatter, row.parser, row.onChange, &row.updating});
+    auto handlers =
+        std::make_shared<RowHandlers>(RowHandlers{row.slider, row.textBox, &row.minValue, &row.maxValue,
+                                                  row.formatter, row.parser, row.onChange, &row.updating});
     row.slider->Bind(wxEVT_SLIDER,
                      [handlers](wxCommandEvent& event)
                      {
@@ -129,8 +131,8 @@ wxBoxSizer* CreateSliderWithTextBox(wxWindow* parent, const wxString& label, int
                           if (*handlers->updating || !handlers->parser)
                               return;
                           const int value = handlers->parser(handlers->textBox->GetValue());
-                          if (value == NoSliderValue || value < handlers->minValue ||
-                              value > handlers->maxValue)
+                          if (value == NoSliderValue || value < *handlers->minValue ||
+                              value > *handlers->maxValue)
                               return;
                           *handlers->updating = true;
                           handlers->slider->SetValue(value);

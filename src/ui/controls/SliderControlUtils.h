@@ -26,8 +26,8 @@ enum class LabelPosition
     Top = 1,
 };
 
-// One row; the handlers keep a pointer to updating, so the record must not move while the row's
-// controls exist.
+// One row; the handlers keep pointers to updating and to the limits, which typed text must lie
+// within, so the record must not move while the row's controls exist.
 struct SliderWithTextBox
 {
     wxSlider* slider = nullptr;

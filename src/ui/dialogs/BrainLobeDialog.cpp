@@ -718,9 +718,13 @@ void BrainLobeDialog::SaveSingle(BrainLobeGene& gene)
         return;
     BrainLobeRules::CarryLobeIntoTracts(genome->GetGenes(), gene, loadedLobeId, loadedWidth, loadedHeight);
 
-    const std::optional<BrainUpdatePlacementDetails> schedule = GetChangedSchedule();
+    std::optional<BrainUpdatePlacementDetails> schedule = GetChangedSchedule();
     if (!schedule)
         return;
+    if (schedule->scheduled)
+        schedule->anchorIndex = BrainLobeRules::FollowAnchorLabel(
+            GetBrainUpdateOrderLabels(genome->GetGenes(), &gene), schedule->anchorIndex,
+            ChoiceControlUtils::GetStringSelection(anchorChoice).utf8_string());
     if (!ApplyBrainUpdatePlacement(&gene, genome->GetGenes(), schedule->scheduled, schedule->mode,
                                    schedule->anchorIndex))
         ShowScheduleFailure();
@@ -840,10 +844,10 @@ void BrainLobeDialog::ApplySingle()
             const Gene* original = genome->GetGene(positions[copy]);
             if (access.GetUpdateTime(*original) == access.GetUpdateTime(*copies[copy]))
                 continue;
-            const std::size_t shifted = positions[copy] >= position ? positions[copy] + 1 : positions[copy];
-            batch->AddCommand(std::make_unique<ReplaceGeneCommand>(window, shifted, std::move(copies[copy]),
-                                                                   std::string(), std::string(), true,
-                                                                   std::vector<GeneRuleNote>()));
+            // The replacement finds its gene by the position it has before the insert.
+            batch->AddCommand(std::make_unique<ReplaceGeneCommand>(
+                window, positions[copy], std::move(copies[copy]), std::string(), std::string(), true,
+                std::vector<GeneRuleNote>()));
         }
         history->Execute(std::move(batch));
         Close(false);

@@ -9,6 +9,8 @@
 #include "ui/dialogs/AppearanceDialog.h"
 #include "ui/dialogs/BaseGeneDialog.h"
 #include "ui/dialogs/BrainLobeDialog.h"
+#include "ui/dialogs/BrainOrganDialog.h"
+#include "ui/dialogs/BrainTractDialog.h"
 #include "ui/dialogs/FacialExpressionDialog.h"
 #include "ui/dialogs/GaitDialog.h"
 #include "ui/dialogs/GeneFieldBinding.h"
@@ -57,6 +59,10 @@ std::map<std::string, GeneDialogBuilder, std::less<>>& Builders()
         {"StimulusGene", [](DialogContext c) -> BaseGeneDialog* { return new StimulusDialog(std::move(c)); }},
         {"ReceptorGene", [](DialogContext c) -> BaseGeneDialog* { return new ReceptorDialog(std::move(c)); }},
         {"EmitterGene", [](DialogContext c) -> BaseGeneDialog* { return new EmitterDialog(std::move(c)); }},
+        {"BrainTractGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new BrainTractDialog(std::move(c)); }},
+        {"BrainOrganGene",
+         [](DialogContext c) -> BaseGeneDialog* { return new BrainOrganDialog(std::move(c)); }},
     };
     return builders;
 }

@@ -14,6 +14,8 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "ui/PageHost.h"
+#include "ui/dialogs/BrainTractDialog.h"
+#include "ui/dialogs/GeneDialogManager.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "view/pages/BrainTables.h"
 #include "view/pages/PanelLayout.h"
@@ -281,11 +283,25 @@ void BrainPanel::OnItemContextMenu(wxTreeListEvent& event)
     PopupMenu(&menu);
 }
 
-void BrainPanel::OnEditGene(wxCommandEvent&)
+void BrainPanel::OnEditGene(wxCommandEvent& event)
 {
-    // The rule commands open the same editor until the brain gene dialogs can show a rule tab.
     Gene* gene = TakeContextGene();
+    if (!gene)
+        return;
+    const std::uint64_t key = gene->GetUniqueID();
     OpenGeneEditor(gene);
+    // A tract's editor opens on the rule asked for; a lobe's at its first tab.
+    PageHost* window = ContainingPageHost(this);
+    GeneDialogManager* dialogs = window ? window->GetGeneDialogs() : nullptr;
+    auto* tract = dialogs ? dynamic_cast<BrainTractDialog*>(dialogs->FindDialog(key)) : nullptr;
+    if (!tract)
+        return;
+    if (event.GetId() == IdOpenInitRule)
+        tract->SelectTab(BrainTractRules::InitRuleTab);
+    else if (event.GetId() == IdOpenUpdateRule)
+        tract->SelectTab(BrainTractRules::UpdateRuleTab);
+    else
+        tract->SelectTab(BrainTractRules::GeneralTab);
 }
 
 void BrainPanel::OnFindInGeneEditor(wxCommandEvent&)

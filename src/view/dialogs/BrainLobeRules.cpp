@@ -354,4 +354,13 @@ SelectionPanel PanelForFieldKey(const std::string& key)
     return SelectionPanel::None;
 }
 
+int FollowAnchorLabel(const std::vector<std::string>& labels, int anchor, const std::string& label)
+{
+    if (label.empty() ||
+        (anchor >= 0 && static_cast<std::size_t>(anchor) < labels.size() && labels[anchor] == label))
+        return anchor;
+    const auto found = std::find(labels.begin(), labels.end(), label);
+    return found == labels.end() ? anchor : static_cast<int>(found - labels.begin());
+}
+
 } // namespace BrainLobeRules

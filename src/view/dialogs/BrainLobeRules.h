@@ -97,4 +97,9 @@ std::string NormaliseSelectionKey(const std::string& key);
 // The tab whose field-selection panel holds a (normalised) field key.
 SelectionPanel PanelForFieldKey(const std::string& key);
 
+// The anchor index whose label is the one chosen, so that the anchor follows its slot when the
+// update order shifted after it was chosen: the index as it was while it still carries the label
+// or when no slot carries it any more, else the first index that does.
+int FollowAnchorLabel(const std::vector<std::string>& labels, int anchor, const std::string& label);
+
 } // namespace BrainLobeRules

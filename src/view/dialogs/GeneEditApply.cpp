@@ -54,6 +54,7 @@ void ApplyToBatch(GeneEditTarget& target, const GeneEditPlace& place, const Gene
 void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
 {
     target.SaveToGene(nullptr);
+    std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> changed = target.TakeGenesChangedByInsert();
     std::vector<GeneInsertItem> items(1);
     items[0].caption = target.GetNewGeneCaption();
     items[0].annotation = target.GetNewGeneNotes();
@@ -61,7 +62,21 @@ void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
     const std::size_t insertPosition = target.GetInsertPosition();
     const std::size_t position =
         insertPosition == AtTheEnd ? place.newGeneGenome->GetGeneCount() : insertPosition;
-    place.history->Execute(std::make_unique<InsertGeneCommand>(place.window, items, position));
+    auto insert = std::make_unique<InsertGeneCommand>(place.window, items, position);
+    if (changed.empty())
+    {
+        place.history->Execute(std::move(insert));
+        return;
+    }
+    auto batch = MakeBatchGeneCommand(insert->GetDescription(), place.window);
+    batch->AddCommand(std::move(insert));
+    // Each replacement finds its gene now, by the position it has before the insert, and again
+    // by its identity when it runs.
+    for (auto& [at, copy] : changed)
+        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(place.window, at, std::move(copy),
+                                                               std::string(), std::string(), true,
+                                                               std::vector<GeneRuleNote>()));
+    place.history->Execute(std::move(batch));
 }
 
 void ApplyToExistingGene(GeneEditTarget& target, const GeneEditPlace& place)
@@ -71,7 +86,10 @@ void ApplyToExistingGene(GeneEditTarget& target, const GeneEditPlace& place)
     std::unique_ptr<DialogTransaction> transaction =
         BeginDialogTransaction(place.window, target.FindExistingGene());
     if (!transaction)
+    {
+        target.ReportGeneGone();
         return;
+    }
     target.SaveToGene(nullptr);
     transaction->Commit();
     place.history->Execute(std::move(transaction));

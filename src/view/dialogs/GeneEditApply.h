@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 class CommandHistory;
@@ -44,6 +45,14 @@ public:
     virtual std::string GetNewGeneNotes() const = 0;
     // static_cast<std::size_t>(-1): at the end.
     virtual std::size_t GetInsertPosition() const = 0;
+    // Edited copies of other genes, each with its position, that go into the genome with the new
+    // gene in the same undo step; called after SaveToGene, before TakeNewGene.
+    virtual std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> TakeGenesChangedByInsert()
+    {
+        return {};
+    }
+    // The existing gene left the genome before OK, so nothing was written.
+    virtual void ReportGeneGone() {}
 };
 
 // Where an edit goes: the window (null outside one) and its history, and the genome a new gene

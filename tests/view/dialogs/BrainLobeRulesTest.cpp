@@ -222,4 +222,19 @@ TEST(BrainLobeSelection, every_field_key_belongs_to_its_tab)
     EXPECT_EQ(NormaliseSelectionKey("den0_source_custom"), "den0_source_custom");
 }
 
+TEST(BrainLobeSchedule, the_anchor_follows_its_label_when_the_update_order_shifted)
+{
+    const std::vector<std::string> labels = {"driv", "verb", "driv->verb"};
+    const struct
+    {
+        int anchor;
+        const char* label;
+        int followed;
+    } cases[] = {
+        {1, "verb", 1}, {0, "verb", 1}, {0, "driv->verb", 2}, {2, "gone", 2}, {7, "driv", 0}, {1, "", 1},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FollowAnchorLabel(labels, c.anchor, c.label), c.followed) << c.anchor << " " << c.label;
+}
+
 } // namespace

@@ -53,6 +53,11 @@ public:
     std::string GetNewGeneCaption() const override { return "Fast walk"; }
     std::string GetNewGeneNotes() const override { return "notes"; }
     std::size_t GetInsertPosition() const override { return insertPosition; }
+    std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> TakeGenesChangedByInsert() override
+    {
+        return std::move(changedByInsert);
+    }
+    void ReportGeneGone() override { calls.push_back("Gone"); }
 
     Genome* genome;
     std::vector<std::string> calls;
@@ -63,6 +68,7 @@ public:
     std::uint64_t geneKey = 0;
     std::unique_ptr<Gene> newGene;
     std::size_t insertPosition = AtTheEnd;
+    std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> changedByInsert;
 };
 
 // A DNA3 genome of a genus gene (0), three gait genes (1 to 3) and a pose gene (4).
@@ -182,8 +188,31 @@ TEST_F(GeneEditApply, nothing_is_written_where_nothing_could_undo_it)
     place.history = &history;
     genome().RemoveGene(2);
     Apply();
-    EXPECT_EQ(target.calls, (Calls{"Unregister", "Close"}));
+    EXPECT_EQ(target.calls, (Calls{"Unregister", "Gone", "Close"}));
     EXPECT_FALSE(history.CanUndo());
+}
+
+TEST_F(GeneEditApply, other_genes_a_new_gene_changes_go_in_with_its_insert_as_one_undo_step)
+{
+    // Copies of the gaits before and at the insert position, which the insert moves on.
+    for (const std::size_t position : {std::size_t{2}, std::size_t{3}})
+    {
+        auto copy = Gait(position).Clone();
+        static_cast<GaitGene&>(*copy).SetGaitNumber(9);
+        target.changedByInsert.emplace_back(position, std::move(copy));
+    }
+    target.newGene = std::make_unique<GaitGene>();
+    target.insertPosition = 3;
+    Apply();
+    EXPECT_EQ(target.calls, (Calls{"Unregister", "Save", "Close"}));
+    EXPECT_EQ(history.GetUndoLabel(), "Undo Insert Gene");
+    EXPECT_EQ(Gait(2).GetGaitNumber(), 9);
+    EXPECT_EQ(Gait(3).GetGaitNumber(), 5);
+    EXPECT_EQ(Gait(4).GetGaitNumber(), 9);
+    history.Undo();
+    EXPECT_EQ(genome().GetGeneCount(), 5u);
+    EXPECT_EQ(Gait(2).GetGaitNumber(), 0);
+    EXPECT_EQ(Gait(3).GetGaitNumber(), 0);
 }
 
 TEST_F(GeneEditApply, a_new_gene_is_inserted_after_the_leading_genus_gene_or_at_the_end)
