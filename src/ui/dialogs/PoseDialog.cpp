@@ -62,7 +62,7 @@ void PoseDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
                          EnsureTrailingColon(wxString::Format("Pose string (%d)", static_cast<int>(length)))),
         0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(10));
     if (const GeneFieldDefinition* field = FindFieldDefinition("pose_string"))
-        poseString = dynamic_cast<wxTextCtrl*>(CreateControlForField(boxWindow, *field, nullptr, nullptr));
+        poseString = dynamic_cast<wxTextCtrl*>(CreateControlForField(boxWindow, *field, GetGene(), nullptr));
     if (!poseString)
         poseString = new wxTextCtrl(boxWindow, wxID_ANY);
     poseString->SetId(PoseStringId);

@@ -21,6 +21,7 @@
 #include "ui/dialogs/BrainTractDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
+#include "ui/dialogs/SVRuleDialog.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
 
@@ -603,3 +604,41 @@ TEST_F(BrainGeneDialogs, brain_organ_bytes_show_as_fractions_and_batches_write_w
 }
 
 } // namespace
+
+TEST_F(BrainGeneDialogs, a_tract_rule_edited_in_the_rule_editor_is_saved_with_its_line_note_on_ok)
+{
+    OpenBrain();
+    const ByteVector before = Bytes();
+    BrainTractDialog* dialog = OpenAt<BrainTractDialog>(FirstTract);
+    ASSERT_NE(dialog, nullptr);
+    const SVRule loaded = TractAt(FirstTract).updateRule;
+    prompt.AnswerDialog(
+        [](wxDialog& editor)
+        {
+            Find<wxTextCtrl>(editor, SVRuleDialog::NoteId + 15)->SetValue("last line");
+            auto* opcode = Find<wxControl>(editor, SVRuleDialog::OpcodeId + 15);
+            // The program's own drop-down fills its list when pressed.
+            wxMouseEvent press(wxEVT_LEFT_DOWN);
+            press.SetEventObject(opcode);
+            opcode->GetEventHandler()->ProcessEvent(press);
+            Choose(editor, SVRuleDialog::OpcodeId + 15, 30);
+            Click(editor, wxID_OK);
+            return editor.GetReturnCode();
+        });
+    // The button handles its own press.
+    wxWindow* editRule = dialog->FindWindow(2101);
+    ASSERT_NE(editRule, nullptr);
+    wxCommandEvent press(wxEVT_BUTTON, 2101);
+    press.SetEventObject(editRule);
+    editRule->GetEventHandler()->ProcessEvent(press);
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+    EXPECT_EQ(TractAt(FirstTract).updateRule.GetBytes(), loaded.GetBytes()) << "the gene waits for OK";
+    Click(*dialog, wxID_OK);
+    const BrainTractGene& tract = TractAt(FirstTract);
+    EXPECT_EQ(tract.updateRule.lines[15].opcode, 30);
+    EXPECT_EQ(
+        genome->GetRuleNotes().GetNote(tract.GetType(), tract.GetSubtype(), tract.GetId(), 1).lineNotes[15],
+        "last line");
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(Bytes(), before);
+}

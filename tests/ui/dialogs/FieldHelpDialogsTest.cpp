@@ -85,7 +85,13 @@ TEST_F(FieldHelpDialogsTest, every_key_a_dialog_asks_a_tool_tip_for_has_a_help_r
             [&](const Gene* gene, const std::string& key)
             {
                 asked.insert(key);
-                if (!GeneFieldRegistry::Instance().FindFieldDocumentationForGene(gene, key))
+                // A DNA1 attachment affects no organ, so its link has no help to show.
+                const bool undocumented = key == "affects" && gene && gene->GetGameVersion() &&
+                                          gene->GetGameVersion()->GetVersionNumber() == 1;
+                if (!gene)
+                    missing["a control built without its gene"].insert(key);
+                else if (!undocumented &&
+                         !GeneFieldRegistry::Instance().FindFieldDocumentationForGene(gene, key))
                     missing[gene->GetClassName()].insert(key);
             });
         // One gene of each class: the keys follow the class and the generation.
