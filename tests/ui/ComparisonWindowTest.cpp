@@ -112,17 +112,36 @@ TEST_F(ComparisonWindowTest, showing_a_details_column_is_stored_at_once)
 {
     ComparisonWindow* comparison = CompareTenWithTwelve();
     ComparisonDetailsView* details = comparison->GetDetailsView();
-    EXPECT_TRUE(details->GetTable()->GetColumn(9)->IsHidden());
-    details->ToggleColumn(9);
-    EXPECT_FALSE(details->GetTable()->GetColumn(9)->IsHidden());
-    EXPECT_TRUE(app.GetPreferences()->ReadCompareColumnSetting("Details", "leftcaption", false));
-    for (unsigned column = 0; column < 11; ++column)
-        if (!details->GetTable()->GetColumn(column)->IsHidden())
-            details->ToggleColumn(column);
-    unsigned shown = 0;
-    for (unsigned column = 0; column < 11; ++column)
-        shown += details->GetTable()->GetColumn(column)->IsHidden() ? 0 : 1;
-    EXPECT_EQ(shown, 1u) << "the last shown column stays";
+    {
+        // The columns are stored in the settings at once, which outlive the test: put them back.
+        struct StoredColumns
+        {
+            ComparisonDetailsView* view;
+            std::vector<bool> hidden;
+            ~StoredColumns()
+            {
+                for (const bool showing : {true, false})
+                    for (unsigned column = 0; column < hidden.size(); ++column)
+                        if (hidden[column] != showing &&
+                            view->GetTable()->GetColumn(column)->IsHidden() == showing)
+                            view->ToggleColumn(column);
+            }
+        } stored{details, {}};
+        for (unsigned column = 0; column < 11; ++column)
+            stored.hidden.push_back(details->GetTable()->GetColumn(column)->IsHidden());
+
+        EXPECT_TRUE(details->GetTable()->GetColumn(9)->IsHidden());
+        details->ToggleColumn(9);
+        EXPECT_FALSE(details->GetTable()->GetColumn(9)->IsHidden());
+        EXPECT_TRUE(app.GetPreferences()->ReadCompareColumnSetting("Details", "leftcaption", false));
+        for (unsigned column = 0; column < 11; ++column)
+            if (!details->GetTable()->GetColumn(column)->IsHidden())
+                details->ToggleColumn(column);
+        unsigned shown = 0;
+        for (unsigned column = 0; column < 11; ++column)
+            shown += details->GetTable()->GetColumn(column)->IsHidden() ? 0 : 1;
+        EXPECT_EQ(shown, 1u) << "the last shown column stays";
+    }
     comparison->Destroy();
 }
 
