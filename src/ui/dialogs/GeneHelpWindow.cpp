@@ -7,6 +7,7 @@
 #include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
+#include <wx/weakref.h>
 
 #include "model/Gene.h"
 #include "model/Genome.h"
@@ -120,9 +121,17 @@ namespace GeneValueTooltips
 namespace
 {
 
-std::map<wxWindow*, wxString>& Remembered()
+// What each window was given, with a weak reference so that a window destroyed without its
+// destroy event reaching us (or a new window at a dead one's address) is never touched.
+struct RememberedTip
 {
-    static std::map<wxWindow*, wxString> tips;
+    wxWeakRef<wxWindow> window;
+    wxString text;
+};
+
+std::map<wxWindow*, RememberedTip>& Remembered()
+{
+    static std::map<wxWindow*, RememberedTip> tips;
     return tips;
 }
 
@@ -152,9 +161,10 @@ void Set(wxWindow* window, const wxString& text)
 {
     if (!window)
         return;
-    auto [entry, added] = Remembered().insert_or_assign(window, text);
-    if (added)
+    RememberedTip& tip = Remembered()[window];
+    if (!tip.window)
     {
+        // New, or a dead window's address taken again: forget the tip once this window goes.
         window->Bind(wxEVT_DESTROY,
                      [window](wxWindowDestroyEvent& event)
                      {
@@ -163,7 +173,9 @@ void Set(wxWindow* window, const wxString& text)
                          event.Skip();
                      });
     }
-    Apply(window, entry->second);
+    tip.window = window;
+    tip.text = text;
+    Apply(window, text);
 }
 
 void SetFromField(std::initializer_list<wxWindow*> windows, const Gene* gene, const std::string& fieldKey)
@@ -181,8 +193,19 @@ void SetFromField(std::initializer_list<wxWindow*> windows, const Gene* gene, co
 
 void ApplyPreference()
 {
-    for (const auto& [window, text] : Remembered())
-        Apply(window, text);
+    std::map<wxWindow*, RememberedTip>& tips = Remembered();
+    for (auto entry = tips.begin(); entry != tips.end();)
+    {
+        if (wxWindow* window = entry->second.window.get())
+        {
+            Apply(window, entry->second.text);
+            ++entry;
+        }
+        else
+        {
+            entry = tips.erase(entry);
+        }
+    }
 }
 
 void SetKeyObserverForTesting(std::function<void(const Gene*, const std::string&)> observer)
