@@ -168,6 +168,9 @@ void Set(wxWindow* window, const wxString& text)
 
 void SetFromField(std::initializer_list<wxWindow*> windows, const Gene* gene, const std::string& fieldKey)
 {
+    // Without a gene there is no record to look up; the caller sets the tip once it has the gene.
+    if (!gene)
+        return;
     if (KeyObserver())
         KeyObserver()(gene, fieldKey);
     const GeneFieldDocumentation* record =
