@@ -77,6 +77,10 @@ TEST_F(FieldHelpDialogsTest, every_key_a_dialog_asks_a_tool_tip_for_has_a_help_r
             GTEST_SKIP() << "fixture " << fixture << " not found";
         Open(path->string());
         Genome* genome = window->GetGenome();
+        // C1 has no organs, so its help leaves out the link an attachment makes to one.
+        const std::set<std::string> leftOut = genome->GetGameVersion()->GetVersionNumber() == 1
+                                                  ? std::set<std::string>{"affects", "affects/body"}
+                                                  : std::set<std::string>{};
         // Unresolved keys by class and generation, so that a missing record is named once.
         std::map<std::string, std::set<std::string>> missing;
         std::set<std::string> asked;
@@ -85,7 +89,8 @@ TEST_F(FieldHelpDialogsTest, every_key_a_dialog_asks_a_tool_tip_for_has_a_help_r
             [&](const Gene* gene, const std::string& key)
             {
                 asked.insert(key);
-                if (!GeneFieldRegistry::Instance().FindFieldDocumentationForGene(gene, key))
+                if (!GeneFieldRegistry::Instance().FindFieldDocumentationForGene(gene, key) &&
+                    !leftOut.contains(key))
                     missing[gene->GetClassName()].insert(key);
             });
         // One gene of each class: the keys follow the class and the generation.
