@@ -12,6 +12,7 @@
 #include "model/Gene.h"
 #include "model/Genome.h"
 #include "registry/FieldValueConverters.h"
+#include "registry/GeneComparison.h"
 #include "registry/GeneFieldRegistry.h"
 
 class GeneFieldRegistryTestAccess
@@ -128,7 +129,7 @@ void FormattedFieldsOfEveryGene(benchmark::State& state)
     for (auto _ : state)
     {
         for (std::size_t n = 0; n < genome.GetGeneCount(); ++n)
-            benchmark::DoNotOptimize(genome.GetGene(n)->GetFormattedFields());
+            benchmark::DoNotOptimize(GetFormattedFields(*genome.GetGene(n)));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(genome.GetGeneCount()));
 }
@@ -141,7 +142,7 @@ void EqualsAtEveryPosition(benchmark::State& state)
     for (auto _ : state)
     {
         for (std::size_t n = 0; n < left.GetGeneCount(); ++n)
-            benchmark::DoNotOptimize(left.GetGene(n)->Equals(*right.GetGene(n)));
+            benchmark::DoNotOptimize(Equals(*left.GetGene(n), *right.GetGene(n)));
     }
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(left.GetGeneCount()));
 }

@@ -10,6 +10,7 @@
 #include "model/GameVersion.h"
 #include "model/Gene.h"
 #include "model/NeuronNamesRegistry.h"
+#include "registry/GeneComparison.h"
 #include "utils/DataDirectoryManager.h"
 
 namespace
@@ -146,7 +147,7 @@ std::int32_t CountDifferingFields(const Gene& left, const Gene& right)
     if (AreSameImage(left, right))
         return 0;
     std::int32_t count = 0;
-    for (const FieldDifference& field : left.GetFieldDifferences(right))
+    for (const FieldDifference& field : GetFieldDifferences(left, right))
         if (field.differs)
             ++count;
     return count;
@@ -449,7 +450,7 @@ ComparisonResult GenomeComparer::CompareGenePairs(const std::vector<Gene*>& left
             difference.rightPosition = rightPosition;
             difference.rightGene = rightGene;
             difference.positionChanged = moved.contains(leftPosition);
-            difference.fieldDifferences = leftGene->GetFieldDifferences(*rightGene);
+            difference.fieldDifferences = GetFieldDifferences(*leftGene, *rightGene);
             difference.kind = !difference.HasDifferingField() && difference.positionChanged
                                   ? DifferenceKind::REORDERED
                                   : DifferenceKind::CHANGED;

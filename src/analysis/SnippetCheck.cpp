@@ -11,6 +11,7 @@
 #include "model/Gene.h"
 #include "model/GeneSnippet.h"
 #include "model/Genome.h"
+#include "registry/GeneComparison.h"
 
 namespace
 {
@@ -62,7 +63,7 @@ std::int32_t CountSnippetDifferences(const Gene& snippetGene, const Gene& genome
 {
     if (!compareFields)
         return snippetGene.GetBodyBytes() == genomeGene.GetBodyBytes() ? 0 : 1;
-    std::vector<FieldDifference> differences = snippetGene.GetFieldDifferences(genomeGene);
+    std::vector<FieldDifference> differences = GetFieldDifferences(snippetGene, genomeGene);
     const auto count =
         static_cast<std::int32_t>(std::count_if(differences.begin(), differences.end(), CountsAsDifference));
     if (fields)

@@ -3,7 +3,6 @@
 #include <atomic>
 
 #include "model/GameVersion.h"
-#include "model/GeneDetailsText.h"
 #include "model/GeneKey.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
@@ -101,9 +100,4 @@ bool Gene::FromInternalBytes(const ByteVector& bytes)
 {
     std::size_t position = 0;
     return ReadInternalHeader(bytes, position) && SetBodyBytes(bytes, position);
-}
-
-std::string Gene::GetDetailsText(const GeneTextContext* context) const
-{
-    return FormatGeneDetailsText(this, context);
 }

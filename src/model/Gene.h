@@ -15,7 +15,6 @@
 
 class GameVersion;
 class Genome;
-struct GeneTextContext;
 class GenomeReader;
 class GenomeWriter;
 
@@ -61,20 +60,18 @@ public:
     // Same class, unique ID, shared source bytes, header and body; not linked to a genome.
     virtual std::unique_ptr<Gene> Clone() const = 0;
     virtual std::int32_t GetBodySize() const = 0;
-    // The plain-text description copies and reports show; context may be null.
-    virtual std::string GetDetailsText(const GeneTextContext* context) const;
     // Also the class key of the gene field registry.
     virtual std::string GetClassName() const = 0;
-    // (display name, value text) of the gene's compared fields, from the field registry.
-    virtual std::vector<std::pair<std::string, std::string>> GetFormattedFields() const;
+    // What the class changes in the (display name, value text) list the field registry makes of it.
+    virtual void AdjustFormattedFields(std::vector<std::pair<std::string, std::string>>&) const {}
     // Reads the DNA body from the reader's position, folding out-of-range values.
     virtual bool DeserializeFromGenome(GenomeReader& reader) = 0;
     virtual void SerializeToGenome(GenomeWriter& writer) const = 0;
     virtual bool HasSVRules() const { return false; }
-    // Same header bytes, same compared field values, and no differing row.
-    virtual bool Equals(const Gene& other) const;
-    // The header rows, then one row per compared field; empty for a gene of another class.
-    virtual std::vector<FieldDifference> GetFieldDifferences(const Gene& other) const;
+    // What the class changes in the rows the field registry makes of it against a gene of its class.
+    virtual void AdjustFieldDifferences(std::vector<FieldDifference>&, const Gene&) const {}
+    // What the class's plain-text description adds after the registry's fields.
+    virtual std::string GetDetailsTextAddition() const { return {}; }
     // The first DNA generation whose genomes have this gene type.
     virtual std::int32_t GetMinimumGameVersion() const = 0;
     // The gene type table's row of the gene's class; null for a class outside the table.

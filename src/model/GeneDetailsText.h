@@ -23,9 +23,9 @@ struct GeneTextContext
 std::string FormatGeneHeaderText(const GeneTextContext& context, const Gene* gene,
                                  const std::string& className);
 
-// The header (the context's block, or a short one without a context) followed by every listed
-// field of the gene's class, grouped under headings sorted by group name. Empty for a null gene.
-std::string FormatGeneDetailsText(const Gene* gene, const GeneTextContext* context = nullptr);
+// The header of a gene described without a context: category and id, the flags, the sex
+// restriction and whether the gene is ignored.
+std::string FormatGeneShortHeaderText(const Gene& gene);
 
 // What the organ that owns a gene tells about it. An organ owns the genes that follow it: the
 // owner of the gene at a position is the nearest organ gene at or before it. A carried organ

@@ -11,6 +11,7 @@
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/genes/BrainLobeGene.h"
+#include "registry/GeneComparison.h"
 #include "support/Fixtures.h"
 #include "utils/Base64.h"
 
@@ -98,18 +99,18 @@ TEST_P(GeneClipboardFixtureTest, every_gene_with_its_texts_comes_back_equal)
         const Gene& original = *genome.GetGene(p);
         // Compared as genes of their generation, so every field takes part.
         parsed.genes[p]->SetGenome(parsed.sourceGenome.get());
-        EXPECT_TRUE(parsed.genes[p]->Equals(original)) << "gene " << p << " " << original.GetClassName()
-                                                       << [&]
+        EXPECT_TRUE(Equals(*parsed.genes[p], original)) << "gene " << p << " " << original.GetClassName()
+                                                        << [&]
         {
             std::string rows;
-            for (const auto& row : original.GetFieldDifferences(*parsed.genes[p]))
+            for (const auto& row : GetFieldDifferences(original, *parsed.genes[p]))
                 if (row.differs)
                     rows += " | " + row.fieldName + ": " + row.leftValue + " / " + row.rightValue;
             return rows;
         }();
         EXPECT_EQ(parsed.genes[p]->ToInternalBytes(), original.ToInternalBytes()) << "gene " << p;
         parsed.genes[p]->SetGenome(nullptr);
-        EXPECT_TRUE(parsed.sourceGenome->GetGene(p)->Equals(original)) << "source gene " << p;
+        EXPECT_TRUE(Equals(*parsed.sourceGenome->GetGene(p), original)) << "source gene " << p;
         EXPECT_EQ(parsed.genes[p]->GetUniqueID(), parsed.sourceGenome->GetGene(p)->GetUniqueID());
     }
     EXPECT_EQ(parsed.captions, captured.captions);

@@ -8,6 +8,7 @@
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
+#include "registry/GeneComparison.h"
 #include "support/TestGene.h"
 
 TEST(GenomeWriter, value_encodings)
@@ -111,13 +112,13 @@ TEST(GenomeWriter, a_gene_of_every_class_of_a_generation_reads_back_as_written)
                 EXPECT_EQ(SerializeGeneDNA(original, version), dna);
                 const bool lossy = info->className == "ReactionGene" || info->className == "BrainTractGene" ||
                                    (info->className == "PoseGene" && version->GetVersionNumber() < 3);
-                EXPECT_EQ(original.Equals(*source.GetGene(0)), !lossy);
+                EXPECT_EQ(Equals(original, *source.GetGene(0)), !lossy);
 
                 const auto fresh = ReadGeneDNA(SerializeGeneDNA(original, version), version);
                 ASSERT_EQ(fresh->genome.GetGeneCount(), 1u);
                 EXPECT_EQ(fresh->errors, 0);
                 EXPECT_EQ(SerializeGeneDNA(*fresh->genome.GetGene(0), version), dna);
-                EXPECT_TRUE(fresh->genome.GetGene(0)->Equals(original));
+                EXPECT_TRUE(Equals(*fresh->genome.GetGene(0), original));
             }
         }
     }

@@ -16,6 +16,7 @@
 #include "model/GenomeReader.h"
 #include "model/svrules/C1C2SVRule.h"
 #include "model/svrules/SVRule.h"
+#include "registry/GeneComparison.h"
 #include "support/Fixtures.h"
 #include "support/RegisteredFields.h"
 
@@ -514,9 +515,9 @@ TEST(GeneClassFields, genes_of_two_classes_have_no_difference_rows)
         {
             if (left == right)
                 continue;
-            EXPECT_TRUE(left->GetFieldDifferences(*right).empty())
+            EXPECT_TRUE(GetFieldDifferences(*left, *right).empty())
                 << left->GetClassName() << " against " << right->GetClassName();
-            EXPECT_FALSE(left->Equals(*right))
+            EXPECT_FALSE(Equals(*left, *right))
                 << left->GetClassName() << " against " << right->GetClassName();
         }
     }

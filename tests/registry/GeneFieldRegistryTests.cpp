@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "model/GeneTypes.h"
+#include "registry/GeneComparison.h"
 #include "support/ProbeGene.h"
 #include "support/WarningRecorder.h"
 
@@ -110,9 +111,9 @@ TEST(GeneFieldRegistry, formatted_fields_list_the_compared_fields_of_the_gene_ge
     EXPECT_EQ(fields[5].second, "12");
     EXPECT_EQ(fields[10].second, "Yes");
     EXPECT_EQ(fields[11].second, "N/A");
-    EXPECT_EQ(probe.gene->GetFormattedFields(), fields);
+    EXPECT_EQ(GetFormattedFields(*probe.gene), fields);
 
-    const auto dna3 = MakePlacedProbe(3).gene->GetFormattedFields();
+    const auto dna3 = GetFormattedFields(*MakePlacedProbe(3).gene);
     EXPECT_EQ(LabelsOf(dna3)[4], "Mutability Degree");
     EXPECT_EQ(LabelsOf(dna3)[5], "Variant");
 }
@@ -121,7 +122,7 @@ TEST(GeneFieldRegistry, formatted_fields_of_a_gene_without_version_are_empty)
 {
     const PlacedProbe loose = MakePlacedProbe(0);
     WarningRecorder recorder;
-    EXPECT_TRUE(loose.gene->GetFormattedFields().empty());
+    EXPECT_TRUE(GetFormattedFields(*loose.gene).empty());
     EXPECT_EQ(
         recorder.warnings,
         std::vector<std::string>{"ERROR: GetFormattedFields() called on gene without version information\n"
@@ -132,7 +133,7 @@ TEST(GeneFieldRegistry, formatted_fields_of_a_gene_without_version_are_empty)
     Genome genome;
     genome.AddGene(std::make_unique<ProbeGene>());
     recorder.warnings.clear();
-    EXPECT_TRUE(genome.GetGene(0)->GetFormattedFields().empty());
+    EXPECT_TRUE(GetFormattedFields(*genome.GetGene(0)).empty());
     EXPECT_EQ(
         recorder.warnings,
         std::vector<std::string>{"ERROR: GetFormattedFields() called on gene without version information\n"

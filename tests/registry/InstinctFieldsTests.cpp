@@ -6,6 +6,7 @@
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/InstinctGene.h"
 #include "registry/FieldValueRefused.h"
+#include "registry/GeneComparison.h"
 #include "registry/GeneFieldRegistry.h"
 #include "registry/NamedValueConverters.h"
 #include "support/GeneBodies.h"
@@ -117,12 +118,12 @@ TEST(InstinctFields, lobe_and_neuron_captions_are_listed_but_never_compared)
 
     EXPECT_EQ(std::any_cast<std::string>(Field("lobe").getter(left->gene)), "Lobe");
     EXPECT_EQ(std::any_cast<std::string>(Field("neuron").getter(left->gene)), "Neuron");
-    const auto fields = left->gene->GetFormattedFields();
+    const auto fields = GetFormattedFields(*left->gene);
     ASSERT_GE(fields.size(), 2u);
     EXPECT_EQ(fields[fields.size() - 2], (std::pair<std::string, std::string>{"Lobe", "Lobe"}));
     EXPECT_EQ(fields.back(), (std::pair<std::string, std::string>{"Neuron", "Neuron"}));
 
-    const auto rows = left->gene->GetFieldDifferences(*right->gene);
+    const auto rows = GetFieldDifferences(*left->gene, *right->gene);
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back().fieldName, "Reinforcement Amount");
     for (const FieldDifference& row : rows)

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/genes/ReactionGene.h"
+#include "registry/GeneComparison.h"
 #include "registry/GeneFieldRegistry.h"
 #include "support/GeneBodies.h"
 
@@ -44,19 +45,19 @@ TEST(ReactionFields, formatted_fields_end_with_the_captions_which_comparisons_sk
         const auto right = PutInGenome(std::make_unique<ReactionGene>(), version);
         static_cast<ReactionGene*>(right->gene)->SetReactant1Chemical(12);
 
-        const auto fields = left->gene->GetFormattedFields();
+        const auto fields = GetFormattedFields(*left->gene);
         ASSERT_GE(fields.size(), 3u);
         EXPECT_EQ(fields[fields.size() - 3].first, "Rate");
         EXPECT_EQ(fields[fields.size() - 2], (std::pair<std::string, std::string>{"Reactants", "Reactants"}));
         EXPECT_EQ(fields.back(), (std::pair<std::string, std::string>{"Products", "Products"}));
 
-        const auto rows = left->gene->GetFieldDifferences(*right->gene);
+        const auto rows = GetFieldDifferences(*left->gene, *right->gene);
         ASSERT_FALSE(rows.empty());
         EXPECT_EQ(rows.back().fieldName, "Rate");
         const auto changed = std::ranges::find(rows, std::string("Reactant 1"), &FieldDifference::fieldName);
         ASSERT_NE(changed, rows.end());
         EXPECT_TRUE(changed->differs);
-        EXPECT_FALSE(left->gene->Equals(*right->gene));
+        EXPECT_FALSE(Equals(*left->gene, *right->gene));
     }
 }
 

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/genes/StimulusGene.h"
+#include "registry/GeneComparison.h"
 #include "registry/GeneFieldRegistry.h"
 #include "support/GeneBodies.h"
 
@@ -69,7 +70,7 @@ TEST(StimulusFields, comparisons_name_the_bit_and_never_the_feature_byte)
     static_cast<StimulusGene*>(right->gene)->SetFeatures(4);
 
     std::vector<std::string> changed;
-    for (const FieldDifference& row : left->gene->GetFieldDifferences(*right->gene))
+    for (const FieldDifference& row : GetFieldDifferences(*left->gene, *right->gene))
     {
         EXPECT_NE(row.fieldName, "Features");
         if (row.differs)
@@ -77,7 +78,7 @@ TEST(StimulusFields, comparisons_name_the_bit_and_never_the_feature_byte)
     }
     EXPECT_EQ(changed, std::vector<std::string>{"Detected even if asleep"});
 
-    for (const auto& [label, text] : left->gene->GetFormattedFields())
+    for (const auto& [label, text] : GetFormattedFields(*left->gene))
         EXPECT_NE(label, "Features");
 }
 

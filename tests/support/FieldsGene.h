@@ -24,11 +24,11 @@ public:
         SetSubtype(geneSubtype);
     }
 
-    Fields GetFormattedFields() const override
+    void AdjustFormattedFields(Fields& listed) const override
     {
         if (throws)
             throw std::runtime_error("no fields");
-        return fields;
+        listed = fields;
     }
     ByteVector GetBodyBytes() const override { return {}; }
     bool SetBodyBytes(const ByteVector&, std::size_t&) override { return true; }

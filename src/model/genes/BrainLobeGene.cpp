@@ -67,16 +67,14 @@ void BrainLobeGene::SetLobeID(const std::string& text)
     lobeId = ToFourCharacters(text);
 }
 
-std::vector<FieldDifference> BrainLobeGene::GetFieldDifferences(const Gene& other) const
+void BrainLobeGene::AdjustFieldDifferences(std::vector<FieldDifference>& rows, const Gene& other) const
 {
     const auto* lobe = dynamic_cast<const BrainLobeGene*>(&other);
     if (!lobe)
-        return {};
-    std::vector<FieldDifference> rows = Gene::GetFieldDifferences(other);
+        return;
     const GameVersion* version = GetGameVersion();
     AppendSVRuleDifferences(rows, "Init Rule ", initRule, lobe->initRule, version);
     AppendSVRuleDifferences(rows, "Update Rule ", updateRule, lobe->updateRule, version);
-    return rows;
 }
 
 void BrainLobeGene::SetGameGeneration(int generation)

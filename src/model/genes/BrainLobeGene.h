@@ -72,9 +72,8 @@ public:
     // Raises std::runtime_error when the writer has no game version.
     void SerializeToGenome(GenomeWriter& writer) const override;
     bool HasSVRules() const override { return true; }
-    // The base rows, then one row per differing line of each DNA3 rule ("Init Rule Line 3");
-    // empty for a gene of another class.
-    std::vector<FieldDifference> GetFieldDifferences(const Gene& other) const override;
+    // One row per differing line of each DNA3 rule ("Init Rule Line 3") after the base rows.
+    void AdjustFieldDifferences(std::vector<FieldDifference>& rows, const Gene& other) const override;
 
     // Cut to four characters, or padded with blanks to four.
     void SetLobeID(const std::string& text);

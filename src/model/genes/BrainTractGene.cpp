@@ -32,28 +32,24 @@ std::string BrainTractGene::AddSideToLabel(const std::string& label, std::set<st
     return (seenLabels.insert(label).second ? "Source: " : "Destination: ") + label;
 }
 
-std::vector<std::pair<std::string, std::string>> BrainTractGene::GetFormattedFields() const
+void BrainTractGene::AdjustFormattedFields(std::vector<std::pair<std::string, std::string>>& fields) const
 {
-    std::vector<std::pair<std::string, std::string>> fields = Gene::GetFormattedFields();
     std::set<std::string> seenLabels;
     for (auto& [label, text] : fields)
         label = AddSideToLabel(label, seenLabels);
-    return fields;
 }
 
-std::vector<FieldDifference> BrainTractGene::GetFieldDifferences(const Gene& other) const
+void BrainTractGene::AdjustFieldDifferences(std::vector<FieldDifference>& rows, const Gene& other) const
 {
     const auto* tract = dynamic_cast<const BrainTractGene*>(&other);
     if (!tract)
-        return {};
-    std::vector<FieldDifference> rows = Gene::GetFieldDifferences(other);
+        return;
     std::set<std::string> seenLabels;
     for (FieldDifference& row : rows)
         row.fieldName = AddSideToLabel(row.fieldName, seenLabels);
     const GameVersion* version = GetGameVersion();
     AppendSVRuleDifferences(rows, "Init Dendrite Rule ", initRule, tract->initRule, version);
     AppendSVRuleDifferences(rows, "Update Dendrite Rule ", updateRule, tract->updateRule, version);
-    return rows;
 }
 
 std::string BrainTractGene::GetSummary() const

@@ -23,11 +23,11 @@ public:
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
     bool HasSVRules() const override { return true; }
-    // The base list with the side added to the labels both sides share.
-    std::vector<std::pair<std::string, std::string>> GetFormattedFields() const override;
-    // The base rows with the side added, then one row per differing line of each rule ("Update
-    // Dendrite Rule Line 3"); empty for a gene of another class.
-    std::vector<FieldDifference> GetFieldDifferences(const Gene& other) const override;
+    // Adds the side to the labels both sides share.
+    void AdjustFormattedFields(std::vector<std::pair<std::string, std::string>>& fields) const override;
+    // Adds the side to the shared labels, then one row per differing line of each rule ("Update
+    // Dendrite Rule Line 3").
+    void AdjustFieldDifferences(std::vector<FieldDifference>& rows, const Gene& other) const override;
 
     // Both sides of a tract share five field labels ("Lobe ID", "Start Neuron", "End Neuron",
     // "Connections Per Neuron", "NGF State"). Walked over a field list in order, the first of each

@@ -1,7 +1,5 @@
 #include "model/genes/HalfLivesGene.h"
 
-#include "model/GeneDetailsText.h"
-
 #include <algorithm>
 #include <cmath>
 
@@ -92,28 +90,25 @@ std::vector<std::pair<std::string, std::string>> HalfLivesGene::GetHalfLifeEntri
     return entries;
 }
 
-std::string HalfLivesGene::GetDetailsText(const GeneTextContext* context) const
+std::string HalfLivesGene::GetDetailsTextAddition() const
 {
-    std::string text = FormatGeneDetailsText(this, context) + "\n----- Chemistry -----\n";
+    std::string text = "\n----- Chemistry -----\n";
     for (const auto& [label, value] : GetHalfLifeEntries())
         text += "  " + label + ": " + value + "\n";
     return text;
 }
 
-std::vector<std::pair<std::string, std::string>> HalfLivesGene::GetFormattedFields() const
+void HalfLivesGene::AdjustFormattedFields(std::vector<std::pair<std::string, std::string>>& fields) const
 {
-    std::vector<std::pair<std::string, std::string>> fields = Gene::GetFormattedFields();
     for (auto& entry : GetHalfLifeEntries())
         fields.push_back(std::move(entry));
-    return fields;
 }
 
-std::vector<FieldDifference> HalfLivesGene::GetFieldDifferences(const Gene& other) const
+void HalfLivesGene::AdjustFieldDifferences(std::vector<FieldDifference>& rows, const Gene& other) const
 {
     if (other.GetClassName() != GetClassName())
-        return {};
+        return;
     const auto& otherHalfLives = static_cast<const HalfLivesGene&>(other).halfLives;
-    std::vector<FieldDifference> rows = Gene::GetFieldDifferences(other);
     const std::size_t ownRows = rows.size();
     const GameVersion* version = GetGameVersion();
     for (std::size_t i = 0; i < ChemicalCount; ++i)
@@ -129,7 +124,6 @@ std::vector<FieldDifference> HalfLivesGene::GetFieldDifferences(const Gene& othe
     }
     if (rows.size() == ownRows)
         rows.push_back(FieldDifference{TableLabel, AllAtDefault, AllAtDefault});
-    return rows;
 }
 
 std::string HalfLivesGene::GetChemicalLabel(int chemical, const GameVersion* version)

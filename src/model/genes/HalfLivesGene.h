@@ -28,14 +28,13 @@ public:
     std::int32_t GetBodySize() const override { return BodySize; }
     bool DeserializeFromGenome(GenomeReader& reader) override;
     void SerializeToGenome(GenomeWriter& writer) const override;
-    // The shared details text, then a chemistry section of the half-life list.
-    std::string GetDetailsText(const GeneTextContext* context) const override;
-    // The registry's list, then the half-life list.
-    std::vector<std::pair<std::string, std::string>> GetFormattedFields() const override;
-    // The registry's rows, then one row per chemical below the default in either gene, or the
-    // single unchanged row ("Chemical Half-Lives", "All at default (255)"); empty for a gene of
-    // another class.
-    std::vector<FieldDifference> GetFieldDifferences(const Gene& other) const override;
+    // A chemistry section of the half-life list.
+    std::string GetDetailsTextAddition() const override;
+    // The half-life list after the registry's list.
+    void AdjustFormattedFields(std::vector<std::pair<std::string, std::string>>& fields) const override;
+    // After the registry's rows, one row per chemical below the default in either gene, or the
+    // single unchanged row ("Chemical Half-Lives", "All at default (255)").
+    void AdjustFieldDifferences(std::vector<FieldDifference>& rows, const Gene& other) const override;
 
     const std::array<float, ChemicalCount>& GetHalfLives() const { return halfLives; }
     float GetHalfLife(std::uint8_t chemical) const { return halfLives[chemical]; }

@@ -12,6 +12,7 @@
 #include "model/genes/EmitterGene.h"
 #include "model/genes/ReactionGene.h"
 #include "model/genes/ReceptorGene.h"
+#include "registry/GeneComparison.h"
 #include "utils/NumberText.h"
 #include "utils/TextEncoding.h"
 
@@ -454,7 +455,7 @@ std::vector<DetailsTreeNode> BuildDetailsTree(const ComparisonResult& result,
             difference.kind == DifferenceKind::ADDED ? difference.rightGene : difference.leftGene;
         if (showAllFields && gene)
         {
-            const auto fields = gene->GetFormattedFields();
+            const auto fields = GetFormattedFields(*gene);
             if (!fields.empty())
             {
                 DetailsTreeNode node = Line("Fields");

@@ -7,6 +7,7 @@
 #include "model/Gene.h"
 #include "model/GeneDetailsText.h"
 #include "model/Genome.h"
+#include "registry/GeneDetails.h"
 #include "view/geneeditor/GeneNames.h"
 
 void CopyGenes(const Genome* genome, const std::vector<std::size_t>& positions, bool asCut)
@@ -32,7 +33,7 @@ std::string FormatGenesAsText(const Genome& genome, const std::vector<std::size_
         const GeneTextContext context{&genome, static_cast<std::int32_t>(position),
                                       FormatGeneDisplayName(gene, &genome), GetGeneTypeCategoryName(gene)};
         // DNA bytes that are no UTF-8 (a lobe ID holding 0xE9) would leave the clipboard empty.
-        text += EscapeInvalidLines(gene->GetDetailsText(&context));
+        text += EscapeInvalidLines(GetDetailsText(*gene, &context));
     }
     return text;
 }

@@ -6,6 +6,7 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "registry/GeneComparison.h"
 
 std::size_t GeneDetailsProgressStep(std::size_t geneCount)
 {
@@ -49,7 +50,7 @@ std::optional<GeneDetailTable> BuildGeneDetailTable(const Genome& genome, const 
         std::vector<std::pair<std::string, std::string>> fields;
         try
         {
-            fields = gene->GetFormattedFields();
+            fields = GetFormattedFields(*gene);
         }
         catch (const std::exception&)
         {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "model/GameVersionRegistry.h"
+#include "registry/GeneComparison.h"
 #include "support/Fixtures.h"
 #include "support/GeneBodies.h"
 
@@ -749,18 +750,18 @@ TEST(BrainLobeGene, field_differences_end_with_the_differing_lines_of_the_dna3_r
         genome.AddGene(std::make_unique<BrainLobeGene>());
     auto& left = static_cast<BrainLobeGene&>(*genome.GetGene(0));
     auto& right = static_cast<BrainLobeGene&>(*genome.GetGene(1));
-    EXPECT_TRUE(left.Equals(right));
-    const std::size_t baseRows = left.GetFieldDifferences(right).size();
+    EXPECT_TRUE(Equals(left, right));
+    const std::size_t baseRows = GetFieldDifferences(left, right).size();
 
     right.updateRule.lines[1] = {16, 10, 0};
-    std::vector<FieldDifference> rows = left.GetFieldDifferences(right);
+    std::vector<FieldDifference> rows = GetFieldDifferences(left, right);
     ASSERT_EQ(rows.size(), baseRows + 1);
     EXPECT_EQ(rows.back().fieldName, "Update Rule Line 2");
     EXPECT_TRUE(rows.back().differs);
-    EXPECT_FALSE(left.Equals(right));
+    EXPECT_FALSE(Equals(left, right));
 
     left.initRule.lines[0] = {0, 0, 0};
-    rows = left.GetFieldDifferences(right);
+    rows = GetFieldDifferences(left, right);
     ASSERT_EQ(rows.size(), baseRows + 2);
     EXPECT_EQ(rows[baseRows].fieldName, "Init Rule Line 1");
     EXPECT_EQ(rows[baseRows].leftValue, "stop");

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/GameVersionRegistry.h"
+#include "registry/GeneComparison.h"
 #include "support/Fixtures.h"
 #include "support/GeneBodies.h"
 
@@ -243,7 +244,7 @@ TEST(BrainTractGene, formatted_fields_name_the_side_of_the_shared_labels)
     genome.SetGameVersion(C3());
     genome.AddGene(std::make_unique<BrainTractGene>());
     std::vector<std::string> labels;
-    for (const auto& [label, text] : genome.GetGene(0)->GetFormattedFields())
+    for (const auto& [label, text] : GetFormattedFields(*genome.GetGene(0)))
     {
         if (label.find("Source: ") == 0 || label.find("Destination: ") == 0 || label == "Lobe ID" ||
             label == "NGF State")
@@ -264,10 +265,10 @@ TEST(BrainTractGene, field_differences_name_the_side_and_list_differing_rule_lin
         genome.AddGene(std::make_unique<BrainTractGene>());
     auto& left = static_cast<BrainTractGene&>(*genome.GetGene(0));
     auto& right = static_cast<BrainTractGene&>(*genome.GetGene(1));
-    EXPECT_TRUE(left.Equals(right));
+    EXPECT_TRUE(Equals(left, right));
     right.destinationLobeId = "verb";
     right.updateRule.lines[2] = {16, 10, 0};
-    const std::vector<FieldDifference> rows = left.GetFieldDifferences(right);
+    const std::vector<FieldDifference> rows = GetFieldDifferences(left, right);
     std::vector<std::string> differing;
     for (const FieldDifference& row : rows)
     {
@@ -278,10 +279,10 @@ TEST(BrainTractGene, field_differences_name_the_side_and_list_differing_rule_lin
     ASSERT_FALSE(rows.empty());
     EXPECT_EQ(rows.back().fieldName, "Update Dendrite Rule Line 3");
     EXPECT_EQ(rows.back().leftValue, "stop");
-    EXPECT_FALSE(left.Equals(right));
+    EXPECT_FALSE(Equals(left, right));
 
     right.destinationLobeId.clear();
     right.updateRule = left.updateRule;
     left.initRule.lines[0] = {42, 0, 0};
-    EXPECT_EQ(left.GetFieldDifferences(right).back().fieldName, "Init Dendrite Rule Line 1");
+    EXPECT_EQ(GetFieldDifferences(left, right).back().fieldName, "Init Dendrite Rule Line 1");
 }

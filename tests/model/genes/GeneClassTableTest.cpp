@@ -9,6 +9,7 @@
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/genes/GeneBodyTesting.h"
+#include "registry/GeneComparison.h"
 #include "support/Fixtures.h"
 
 // What every gene class of the type table owes, tested once over the table so that a class added
@@ -91,7 +92,7 @@ TEST_P(GeneClassTable, every_real_gene_restores_from_its_image_and_clones_whole)
             EXPECT_EQ(clone->GetGenome(), nullptr);
             clone->SetGenome(&genome);
             EXPECT_EQ(clone->ToInternalBytes(), gene.ToInternalBytes()) << file << " gene " << p;
-            EXPECT_TRUE(clone->Equals(gene)) << file << " gene " << p;
+            EXPECT_TRUE(Equals(*clone, gene)) << file << " gene " << p;
         }
     }
     EXPECT_GT(found, 0);

@@ -5,6 +5,8 @@
 #include "model/GeneFactory.h"
 #include "model/genes/GeneBodyTesting.h"
 #include "model/genes/HalfLivesGene.h"
+#include "registry/GeneComparison.h"
+#include "registry/GeneFieldRegistry.h"
 
 namespace
 {
@@ -95,7 +97,7 @@ std::unique_ptr<PlacedHalfLives> PlaceHalfLives(const GameVersion* version)
 // The rows after the header rows.
 std::vector<FieldDifference> ChemicalRows(const Gene& left, const Gene& right)
 {
-    std::vector<FieldDifference> rows = left.GetFieldDifferences(right);
+    std::vector<FieldDifference> rows = GetFieldDifferences(left, right);
     const std::size_t header = left.GetHeaderDifferences(right).size();
     return {rows.begin() + static_cast<std::ptrdiff_t>(std::min(header, rows.size())), rows.end()};
 }
@@ -105,14 +107,14 @@ std::vector<FieldDifference> ChemicalRows(const Gene& left, const Gene& right)
 TEST(HalfLivesGene, formatted_fields_add_the_half_life_list_to_the_header)
 {
     const auto placed = PlaceHalfLives(Dna(2));
-    auto fields = placed->gene->GetFormattedFields();
+    auto fields = GetFormattedFields(*placed->gene);
     ASSERT_FALSE(fields.empty());
     EXPECT_EQ(fields.back(),
               (std::pair<std::string, std::string>{"Chemical Half-Lives", "All at default (255)"}));
 
     placed->gene->SetHalfLife(5, 254.0f / 255.0f);
-    const auto header = placed->gene->Gene::GetFormattedFields();
-    fields = placed->gene->GetFormattedFields();
+    const auto header = GeneFieldRegistry::Instance().GetFormattedFields(placed->gene);
+    fields = GetFormattedFields(*placed->gene);
     ASSERT_EQ(fields.size(), header.size() + 1);
     EXPECT_TRUE(std::equal(header.begin(), header.end(), fields.begin()));
     EXPECT_EQ(fields.back(),
@@ -128,7 +130,7 @@ TEST(HalfLivesGene, differences_list_each_chemical_below_the_default_in_either_g
     EXPECT_EQ(rows[0].fieldName, "Chemical Half-Lives");
     EXPECT_EQ(rows[0].leftValue, "All at default (255)");
     EXPECT_FALSE(rows[0].differs);
-    EXPECT_TRUE(left->gene->Equals(*right->gene));
+    EXPECT_TRUE(Equals(*left->gene, *right->gene));
 
     left->gene->SetHalfLife(3, 100.0f / 255.0f);
     right->gene->SetHalfLife(3, 100.0f / 255.0f);
@@ -144,7 +146,7 @@ TEST(HalfLivesGene, differences_list_each_chemical_below_the_default_in_either_g
     EXPECT_EQ(rows[1].leftValue, "255");
     EXPECT_EQ(rows[1].rightValue, "0");
     EXPECT_TRUE(rows[1].differs);
-    EXPECT_FALSE(left->gene->Equals(*right->gene));
+    EXPECT_FALSE(Equals(*left->gene, *right->gene));
 }
 
 TEST(HalfLivesGene, differences_with_a_gene_of_another_class_are_empty)
@@ -153,6 +155,6 @@ TEST(HalfLivesGene, differences_with_a_gene_of_another_class_are_empty)
     Genome genome;
     genome.SetGameVersion(Dna(3));
     genome.AddGene(CreateGene(1, 4));
-    EXPECT_TRUE(left->gene->GetFieldDifferences(*genome.GetGene(0)).empty());
-    EXPECT_FALSE(left->gene->Equals(*genome.GetGene(0)));
+    EXPECT_TRUE(GetFieldDifferences(*left->gene, *genome.GetGene(0)).empty());
+    EXPECT_FALSE(Equals(*left->gene, *genome.GetGene(0)));
 }

@@ -77,6 +77,10 @@ TEST_F(FieldHelpDialogsTest, every_key_a_dialog_asks_a_tool_tip_for_has_a_help_r
             GTEST_SKIP() << "fixture " << fixture << " not found";
         Open(path->string());
         Genome* genome = window->GetGenome();
+        // C1 has no organs, so its help leaves out the link an attachment makes to one.
+        const std::set<std::string> leftOut = genome->GetGameVersion()->GetVersionNumber() == 1
+                                                  ? std::set<std::string>{"affects", "affects/body"}
+                                                  : std::set<std::string>{};
         // Unresolved keys by class and generation, so that a missing record is named once.
         std::map<std::string, std::set<std::string>> missing;
         std::set<std::string> asked;
@@ -85,13 +89,10 @@ TEST_F(FieldHelpDialogsTest, every_key_a_dialog_asks_a_tool_tip_for_has_a_help_r
             [&](const Gene* gene, const std::string& key)
             {
                 asked.insert(key);
-                // A DNA1 attachment affects no organ, so its link has no help to show.
-                const bool undocumented = key == "affects" && gene && gene->GetGameVersion() &&
-                                          gene->GetGameVersion()->GetVersionNumber() == 1;
                 if (!gene)
                     missing["a control built without its gene"].insert(key);
-                else if (!undocumented &&
-                         !GeneFieldRegistry::Instance().FindFieldDocumentationForGene(gene, key))
+                else if (!GeneFieldRegistry::Instance().FindFieldDocumentationForGene(gene, key) &&
+                         !leftOut.contains(key))
                     missing[gene->GetClassName()].insert(key);
             });
         // One gene of each class: the keys follow the class and the generation.

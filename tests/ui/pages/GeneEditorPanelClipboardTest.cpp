@@ -11,6 +11,7 @@
 #include "io/GeneClipboard.h"
 #include "model/GeneFactory.h"
 #include "model/genes/ReceptorGene.h"
+#include "registry/GeneComparison.h"
 #include "support/MainWindowFixture.h"
 #include "support/MemoryTextClipboard.h"
 #include "support/PageTesting.h"
@@ -490,7 +491,7 @@ TEST_F(GeneEditorPanelClipboardTest, genes_copied_in_one_window_paste_into_a_new
     const Genome& pasted = *second->GetGenome();
     ASSERT_EQ(pasted.GetGeneCount(), before + 3);
     for (std::size_t k = 0; k < 3; ++k)
-        EXPECT_TRUE(pasted.GetGene(before + k)->Equals(*Shown().GetGene(pigments[k]))) << k;
+        EXPECT_TRUE(Equals(*pasted.GetGene(before + k), *Shown().GetGene(pigments[k]))) << k;
     second->GetCommandHistory()->Undo();
     EXPECT_EQ(pasted.GetGeneCount(), before);
     EXPECT_FALSE(window->GetCommandHistory()->CanUndo());

@@ -11,6 +11,7 @@
 #include "model/Gene.h"
 #include "model/Genome.h"
 #include "model/GenomeWriter.h"
+#include "registry/GeneComparison.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "ui/CrossWindowGeneDataObject.h"
@@ -377,7 +378,7 @@ TEST_F(GeneEditorPanelDragTest, genes_dropped_on_another_window_are_pasted_there
     EXPECT_EQ(result, wxDragCopy);
     ASSERT_EQ(target.GetGeneCount(), 3u);
     for (std::size_t k = 0; k < 2; ++k)
-        EXPECT_TRUE(target.GetGene(1 + k)->Equals(*source.GetGene(static_cast<std::size_t>(pigments[k]))))
+        EXPECT_TRUE(Equals(*target.GetGene(1 + k), *source.GetGene(static_cast<std::size_t>(pigments[k]))))
             << k;
     EXPECT_EQ(SerializeGenomeDNA(source), sourceBytes);
     EXPECT_FALSE(window->GetCommandHistory()->CanUndo());

@@ -1,12 +1,11 @@
-// The gene operations that work on every class through the field registry: formatted fields,
-// field differences and equality.
+#include "registry/GeneComparison.h"
+
 #include <cmath>
 #include <optional>
 #include <set>
 #include <span>
 #include <string>
 
-#include "model/GameTables.h"
 #include "model/GameVersion.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
@@ -18,12 +17,6 @@ namespace
 
 using Kind = GeneFieldValueKind;
 
-int VersionNumberOf(const Gene& gene)
-{
-    const GameVersion* version = gene.GetGameVersion();
-    return version ? version->GetVersionNumber() : 3;
-}
-
 FieldDifference UnchangedRow(std::string name, std::string text)
 {
     FieldDifference row{std::move(name), text, text};
@@ -34,42 +27,6 @@ FieldDifference ChangedRow(std::string name, std::string left, std::string right
 {
     const bool differs = left != right;
     return FieldDifference{std::move(name), std::move(left), std::move(right), differs};
-}
-
-// The row of a header value: compared as a value, shown as each gene's text.
-template <typename Value>
-void AddHeaderRow(std::vector<FieldDifference>& rows, std::string name, Value left, Value right,
-                  std::string leftText, std::string rightText)
-{
-    rows.push_back(left == right ? UnchangedRow(std::move(name), std::move(leftText))
-                                 : ChangedRow(std::move(name), std::move(leftText), std::move(rightText)));
-}
-
-std::string YesNo(bool value)
-{
-    return value ? "Yes" : "No";
-}
-
-std::string SexRestrictionText(std::uint8_t flags)
-{
-    if (flags & GeneFlags::MaleOnly)
-        return "Male only";
-    return flags & GeneFlags::FemaleOnly ? "Female only" : "Both";
-}
-
-// A header field is left out only when both genes know their generation and neither has it.
-bool EitherHas(const Gene& left, const Gene& right, bool (GameVersion::*has)() const)
-{
-    const GameVersion* leftVersion = left.GetGameVersion();
-    const GameVersion* rightVersion = right.GetGameVersion();
-    if (!leftVersion || !rightVersion)
-        return true;
-    return (leftVersion->*has)() || (rightVersion->*has)();
-}
-
-bool HasCarry(const Gene& gene)
-{
-    return (gene.GetFlags() & GeneFlags::DoNotExpress) != 0 && VersionNumberOf(gene) > 1;
 }
 
 std::string FormatValue(const GeneFieldDefinition& definition, const std::any& value, const Gene& gene)
@@ -227,72 +184,20 @@ std::string OptionGroupText(const std::vector<const GeneFieldDefinition*>& list,
     return text;
 }
 
-} // namespace
-
-std::vector<std::pair<std::string, std::string>> Gene::GetFormattedFields() const
+// The header rows, then the rows of the class's registered fields, for genes of one class.
+std::vector<FieldDifference> RegistryFieldDifferences(const Gene& self, const Gene& other)
 {
-    GeneFieldRegistry& registry = GeneFieldRegistry::Instance();
-    registry.Initialize();
-    return registry.GetFormattedFields(this);
-}
-
-std::vector<FieldDifference> Gene::GetHeaderDifferences(const Gene& other) const
-{
-    const int leftNumber = VersionNumberOf(*this);
-    const int rightNumber = VersionNumberOf(other);
-    std::vector<FieldDifference> rows;
-
-    AddHeaderRow(rows, "Switch On", switchOn, other.switchOn, GetLifeStageName(leftNumber, switchOn),
-                 GetLifeStageName(rightNumber, other.switchOn));
-    const auto addBitRow = [&](std::string name, std::uint8_t bit)
-    {
-        const bool left = (flags & bit) != 0;
-        const bool right = (other.flags & bit) != 0;
-        AddHeaderRow(rows, std::move(name), left, right, YesNo(left), YesNo(right));
-    };
-    addBitRow("Mutable", GeneFlags::Mutable);
-    addBitRow("Duplicable", GeneFlags::Duplicable);
-    addBitRow("Cut", GeneFlags::Removable);
-    const std::string leftSex = SexRestrictionText(flags);
-    const std::string rightSex = SexRestrictionText(other.flags);
-    AddHeaderRow(rows, "Sex Restriction", leftSex, rightSex, leftSex, rightSex);
-    if (EitherHas(*this, other, &GameVersion::HasMutationWeighting))
-    {
-        AddHeaderRow(rows, "Mutability Degree", mutabilityDegree, other.mutabilityDegree,
-                     std::to_string(mutabilityDegree), std::to_string(other.mutabilityDegree));
-    }
-    if (EitherHas(*this, other, &GameVersion::HasCarryFlag))
-    {
-        const bool left = HasCarry(*this);
-        const bool right = HasCarry(other);
-        AddHeaderRow(rows, "Do not express", left, right, YesNo(left), YesNo(right));
-    }
-    AddHeaderRow(rows, "Gene ID", id, other.id, std::to_string(id), std::to_string(other.id));
-    AddHeaderRow(rows, "Generation", generation, other.generation, std::to_string(generation),
-                 std::to_string(other.generation));
-    if (EitherHas(*this, other, &GameVersion::HasVariant))
-    {
-        AddHeaderRow(rows, "Expression Variant", variant, other.variant, std::to_string(variant),
-                     std::to_string(other.variant));
-    }
-    return rows;
-}
-
-std::vector<FieldDifference> Gene::GetFieldDifferences(const Gene& other) const
-{
-    const std::string className = GetClassName();
-    if (className != other.GetClassName())
-        return {};
-    std::vector<FieldDifference> rows = GetHeaderDifferences(other);
+    const std::string className = self.GetClassName();
+    std::vector<FieldDifference> rows = self.GetHeaderDifferences(other);
 
     GeneFieldRegistry& registry = GeneFieldRegistry::Instance();
     registry.Initialize();
-    const GameVersion* leftVersion = GetGameVersion();
+    const GameVersion* leftVersion = self.GetGameVersion();
     const GameVersion* rightVersion = other.GetGameVersion();
     if (!leftVersion || !rightVersion)
     {
         LogWarning("ERROR: GetFieldDifferences() called on genes without version information\n" +
-                   DescribeMissingVersion("Left", *this) + "\n" + DescribeMissingVersion("Right", other));
+                   DescribeMissingVersion("Left", self) + "\n" + DescribeMissingVersion("Right", other));
         return rows;
     }
 
@@ -322,7 +227,7 @@ std::vector<FieldDifference> Gene::GetFieldDifferences(const Gene& other) const
         {
             if (!groupsListed.insert(definition->optionGroupKey).second)
                 continue;
-            std::string left = OptionGroupText(list, definition->optionGroupKey, *this);
+            std::string left = OptionGroupText(list, definition->optionGroupKey, self);
             std::string right = OptionGroupText(list, definition->optionGroupKey, other);
             rows.push_back(left != right
                                ? ChangedRow(definition->optionGroupLabel, std::move(left), std::move(right))
@@ -347,7 +252,7 @@ std::vector<FieldDifference> Gene::GetFieldDifferences(const Gene& other) const
                                      FormatValue(*definition, definition->getter(&other), other));
                 else
                     row = ChangedRow(definition->displayName,
-                                     FormatValue(*definition, definition->getter(this), *this),
+                                     FormatValue(*definition, definition->getter(&self), self),
                                      "N/A (not in " + rightVersion->GetShortName() + ")");
                 row.onlyInOneVersion = true;
                 rows.push_back(std::move(row));
@@ -356,13 +261,13 @@ std::vector<FieldDifference> Gene::GetFieldDifferences(const Gene& other) const
             if (!rightDefinition->getter)
                 continue;
 
-            const std::any leftValue = leftDefinition->getter(this);
+            const std::any leftValue = leftDefinition->getter(&self);
             const std::any rightValue = rightDefinition->getter(&other);
-            std::string leftText = FormatValue(*leftDefinition, leftValue, *this);
+            std::string leftText = FormatValue(*leftDefinition, leftValue, self);
             std::string rightText = FormatValue(*rightDefinition, rightValue, other);
             bool changed = false;
             if (leftDefinition->customEquality)
-                changed = !leftDefinition->customEquality(this, &other);
+                changed = !leftDefinition->customEquality(&self, &other);
             else
                 changed = ValuesDiffer(leftDefinition->valueKind, leftValue, rightValue)
                               .value_or(leftText != rightText);
@@ -378,15 +283,36 @@ std::vector<FieldDifference> Gene::GetFieldDifferences(const Gene& other) const
     return rows;
 }
 
-bool Gene::Equals(const Gene& other) const
+} // namespace
+
+std::vector<std::pair<std::string, std::string>> GetFormattedFields(const Gene& gene)
 {
-    if (type != other.type || subtype != other.subtype || id != other.id || generation != other.generation ||
-        switchOn != other.switchOn || flags != other.flags || mutabilityDegree != other.mutabilityDegree ||
-        variant != other.variant)
+    GeneFieldRegistry& registry = GeneFieldRegistry::Instance();
+    registry.Initialize();
+    std::vector<std::pair<std::string, std::string>> fields = registry.GetFormattedFields(&gene);
+    gene.AdjustFormattedFields(fields);
+    return fields;
+}
+
+std::vector<FieldDifference> GetFieldDifferences(const Gene& left, const Gene& right)
+{
+    if (left.GetClassName() != right.GetClassName())
+        return {};
+    std::vector<FieldDifference> rows = RegistryFieldDifferences(left, right);
+    left.AdjustFieldDifferences(rows, right);
+    return rows;
+}
+
+bool Equals(const Gene& left, const Gene& right)
+{
+    if (left.GetType() != right.GetType() || left.GetSubtype() != right.GetSubtype() ||
+        left.GetId() != right.GetId() || left.GetGeneration() != right.GetGeneration() ||
+        left.GetSwitchOn() != right.GetSwitchOn() || left.GetFlags() != right.GetFlags() ||
+        left.GetMutabilityDegree() != right.GetMutabilityDegree() || left.GetVariant() != right.GetVariant())
         return false;
     // The accessors of one class must never run on a gene of another.
-    const std::string className = GetClassName();
-    if (className != other.GetClassName())
+    const std::string className = left.GetClassName();
+    if (className != right.GetClassName())
         return false;
 
     GeneFieldRegistry& registry = GeneFieldRegistry::Instance();
@@ -400,14 +326,14 @@ bool Gene::Equals(const Gene& other) const
         {
             if (definition.customEquality)
             {
-                if (!definition.customEquality(this, &other))
+                if (!definition.customEquality(&left, &right))
                     return false;
                 continue;
             }
             if (!definition.getter)
                 continue;
             const std::optional<bool> equal =
-                ValuesEqual(definition.valueKind, definition.getter(this), definition.getter(&other));
+                ValuesEqual(definition.valueKind, definition.getter(&left), definition.getter(&right));
             if (equal && !*equal)
                 return false;
         }
@@ -417,7 +343,7 @@ bool Gene::Equals(const Gene& other) const
         }
     }
 
-    for (const FieldDifference& row : GetFieldDifferences(other))
+    for (const FieldDifference& row : GetFieldDifferences(left, right))
     {
         if (row.differs)
             return false;

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "registry/GeneComparison.h"
 #include "support/ProbeGene.h"
 #include "support/WarningRecorder.h"
 
@@ -66,7 +67,7 @@ TEST(GeneComparison, identical_genes_give_unchanged_rows_and_are_equal)
     const PlacedProbe left = MakePlacedProbe(3);
     const PlacedProbe right = MakePlacedProbe(3);
     left.gene->level = right.gene->level = 9;
-    const std::vector<FieldDifference> rows = left.gene->GetFieldDifferences(*right.gene);
+    const std::vector<FieldDifference> rows = GetFieldDifferences(*left.gene, *right.gene);
     EXPECT_EQ(RowNames(rows),
               (std::vector<std::string>{"Switch On", "Mutable", "Duplicable", "Cut", "Sex Restriction",
                                         "Mutability Degree", "Do not express", "Gene ID", "Generation",
@@ -79,7 +80,7 @@ TEST(GeneComparison, identical_genes_give_unchanged_rows_and_are_equal)
     }
     EXPECT_EQ(FindRow(rows, "Probe Mode")->leftValue, "Unknown");
     EXPECT_EQ(FindRow(rows, "Raw")->leftValue, "N/A");
-    EXPECT_TRUE(left.gene->Equals(*right.gene));
+    EXPECT_TRUE(Equals(*left.gene, *right.gene));
 }
 
 TEST(GeneComparison, flag_bits_show_in_the_header_rows)
@@ -107,9 +108,9 @@ TEST(GeneComparison, flag_bits_show_in_the_header_rows)
         const PlacedProbe right = MakePlacedProbe(c.generation);
         left.gene->SetFlags(c.left);
         right.gene->SetFlags(c.right);
-        const std::vector<FieldDifference> rows = left.gene->GetFieldDifferences(*right.gene);
+        const std::vector<FieldDifference> rows = GetFieldDifferences(*left.gene, *right.gene);
         EXPECT_EQ(DifferingRows(rows), c.differing) << int(c.left) << " against " << int(c.right);
-        EXPECT_EQ(left.gene->Equals(*right.gene), c.equal) << int(c.left) << " against " << int(c.right);
+        EXPECT_EQ(Equals(*left.gene, *right.gene), c.equal) << int(c.left) << " against " << int(c.right);
     }
 
     const PlacedProbe both = MakePlacedProbe(3);
@@ -142,7 +143,7 @@ TEST(GeneComparison, fields_outside_a_generation_read_not_available)
     const PlacedProbe dna2 = MakePlacedProbe(2);
     const PlacedProbe dna3 = MakePlacedProbe(3);
     dna3.gene->late = 4;
-    const std::vector<FieldDifference> rows = dna2.gene->GetFieldDifferences(*dna3.gene);
+    const std::vector<FieldDifference> rows = GetFieldDifferences(*dna2.gene, *dna3.gene);
     const FieldDifference* late = FindRow(rows, "Late");
     ASSERT_NE(late, nullptr);
     EXPECT_EQ(late->leftValue, "N/A (not in C2)");
@@ -154,7 +155,7 @@ TEST(GeneComparison, fields_outside_a_generation_read_not_available)
     EXPECT_EQ(FindRow(rows, "Stage"), nullptr);
 
     const PlacedProbe dna1 = MakePlacedProbe(1);
-    const std::vector<FieldDifference> dna1Rows = dna1.gene->GetFieldDifferences(*dna3.gene);
+    const std::vector<FieldDifference> dna1Rows = GetFieldDifferences(*dna1.gene, *dna3.gene);
     const FieldDifference* early = FindRow(dna1Rows, "Early");
     ASSERT_NE(early, nullptr);
     EXPECT_EQ(early->leftValue, "0");
@@ -198,7 +199,7 @@ TEST(GeneComparison, body_values_compare_by_kind)
         left.gene->modeA = right.gene->modeA = true;
         left.gene->approx = right.gene->approx = 11;
         c.change(*right.gene);
-        const std::vector<FieldDifference> rows = left.gene->GetFieldDifferences(*right.gene);
+        const std::vector<FieldDifference> rows = GetFieldDifferences(*left.gene, *right.gene);
         if (c.row)
         {
             const FieldDifference* row = FindRow(rows, c.row);
@@ -209,7 +210,7 @@ TEST(GeneComparison, body_values_compare_by_kind)
         {
             EXPECT_TRUE(DifferingRows(rows).empty()) << c.name;
         }
-        EXPECT_EQ(left.gene->Equals(*right.gene), c.equal) << c.name;
+        EXPECT_EQ(Equals(*left.gene, *right.gene), c.equal) << c.name;
     }
 }
 
@@ -219,7 +220,7 @@ TEST(GeneComparison, option_group_reads_the_short_label_of_the_set_member)
     const PlacedProbe right = MakePlacedProbe(3);
     left.gene->modeA = true;
     right.gene->modeA = right.gene->modeB = true;
-    const std::vector<FieldDifference> rows = left.gene->GetFieldDifferences(*right.gene);
+    const std::vector<FieldDifference> rows = GetFieldDifferences(*left.gene, *right.gene);
     const FieldDifference* row = FindRow(rows, "Probe Mode");
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(row->leftValue, "A");
@@ -230,8 +231,8 @@ TEST(GeneComparison, genes_of_different_classes_give_no_rows_and_differ)
 {
     const PlacedProbe left = MakePlacedProbe(3);
     const PlacedProbe right = MakePlacedProbe(3, "OtherProbeGene");
-    EXPECT_TRUE(left.gene->GetFieldDifferences(*right.gene).empty());
-    EXPECT_FALSE(left.gene->Equals(*right.gene));
+    EXPECT_TRUE(GetFieldDifferences(*left.gene, *right.gene).empty());
+    EXPECT_FALSE(Equals(*left.gene, *right.gene));
 }
 
 TEST(GeneComparison, genes_without_version_give_the_header_rows_alone)
@@ -239,7 +240,7 @@ TEST(GeneComparison, genes_without_version_give_the_header_rows_alone)
     const PlacedProbe loose = MakePlacedProbe(0);
     const PlacedProbe dna3 = MakePlacedProbe(3);
     const WarningRecorder recorder;
-    const std::vector<FieldDifference> rows = loose.gene->GetFieldDifferences(*dna3.gene);
+    const std::vector<FieldDifference> rows = GetFieldDifferences(*loose.gene, *dna3.gene);
     EXPECT_EQ(
         recorder.warnings,
         std::vector<std::string>{"ERROR: GetFieldDifferences() called on genes without version information\n"
@@ -258,10 +259,10 @@ TEST(GeneComparison, a_field_that_cannot_be_read_drops_its_row_and_makes_genes_u
 
     const PlacedProbe left = MakePlacedProbe(3, className);
     const PlacedProbe right = MakePlacedProbe(3, className);
-    const std::vector<FieldDifference> rows = left.gene->GetFieldDifferences(*right.gene);
+    const std::vector<FieldDifference> rows = GetFieldDifferences(*left.gene, *right.gene);
     EXPECT_EQ(FindRow(rows, "Fragile"), nullptr);
     EXPECT_NE(FindRow(rows, "Rule"), nullptr);
-    EXPECT_FALSE(left.gene->Equals(*right.gene));
+    EXPECT_FALSE(Equals(*left.gene, *right.gene));
 }
 
 } // namespace
