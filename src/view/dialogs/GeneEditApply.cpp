@@ -12,8 +12,11 @@
 #include "undo/commands/ReplaceGeneCommand.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 
+const char* const BatchEditFailedCaption = "Batch Edit Failed";
 const char* const NoGenesLeftMessage =
     "None of the selected genes can still be edited. No changes were applied.";
+const char* const PartialBatchCaption = "Some Genes Invalid";
+const char* const NoGenomeMessage = "No genome available";
 
 namespace
 {
@@ -31,12 +34,12 @@ void ApplyToBatch(GeneEditTarget& target, const GeneEditPlace& place, const Gene
         genes.clear();
     if (genes.empty())
     {
-        target.ShowError("Batch Edit Failed", NoGenesLeftMessage);
+        target.ShowError(BatchEditFailedCaption, NoGenesLeftMessage);
         return;
     }
     const std::size_t selected = target.GetBatchKeyCount();
     if (genes.size() < selected &&
-        !target.AskYesNo("Some Genes Invalid", FormatGenesGoneQuestion(selected - genes.size(), selected)))
+        !target.AskYesNo(PartialBatchCaption, FormatGenesGoneQuestion(selected - genes.size(), selected)))
         return;
     auto batch = MakeBatchGeneCommand(FormatBatchDescription(batchDescription, genes.size()), place.window);
     for (const Gene* gene : genes)
@@ -58,7 +61,8 @@ void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
     std::vector<GeneInsertItem> items(1);
     items[0].caption = target.GetNewGeneCaption();
     items[0].annotation = target.GetNewGeneNotes();
-    items[0].gene = target.TakeNewGene();
+    // A copy goes in, so that a refused insert leaves the dialog its gene.
+    items[0].gene = target.GetNewGene()->Clone();
     const std::size_t insertPosition = target.GetInsertPosition();
     const std::size_t position =
         insertPosition == AtTheEnd ? place.newGeneGenome->GetGeneCount() : insertPosition;
@@ -66,6 +70,7 @@ void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
     if (changed.empty())
     {
         place.history->Execute(std::move(insert));
+        target.DropNewGene();
         return;
     }
     auto batch = MakeBatchGeneCommand(insert->GetDescription(), place.window);
@@ -77,6 +82,7 @@ void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
                                                                std::string(), std::string(), true,
                                                                std::vector<GeneRuleNote>()));
     place.history->Execute(std::move(batch));
+    target.DropNewGene();
 }
 
 void ApplyToExistingGene(GeneEditTarget& target, const GeneEditPlace& place)
@@ -118,14 +124,14 @@ void ApplyGeneEdit(GeneEditTarget& target, const GeneEditPlace& place, const Gen
     if (!target.CheckInput())
         return;
     const bool batch = target.GetBatchKeyCount() > 0;
-    if (!batch && target.HasNewGene())
+    if (!batch && target.GetNewGene())
     {
         // A new gene goes only into the genome it was made for, through the window's history.
         const bool placeable = place.newGeneGenome && place.window && place.history &&
                                place.window->GetGenome() == place.newGeneGenome;
         if (!placeable)
         {
-            target.ShowError("Error", "No genome available");
+            target.ShowError("Error", NoGenomeMessage);
             return;
         }
         target.Unregister();
