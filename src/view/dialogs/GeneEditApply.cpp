@@ -12,16 +12,33 @@
 #include "undo/commands/ReplaceGeneCommand.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 
+namespace
+{
+
 const char* const BatchEditFailedCaption = "Batch Edit Failed";
 const char* const NoGenesLeftMessage =
     "None of the selected genes can still be edited. No changes were applied.";
 const char* const PartialBatchCaption = "Some Genes Invalid";
 const char* const NoGenomeMessage = "No genome available";
 
-namespace
-{
-
 constexpr std::size_t AtTheEnd = static_cast<std::size_t>(-1);
+
+// "1 of 3 genes are no longer available. Apply changes to the rest?"
+std::string FormatGenesGoneQuestion(std::size_t goneCount, std::size_t selectedCount)
+{
+    return std::to_string(goneCount) + " of " + std::to_string(selectedCount) +
+           " genes are no longer available. Apply changes to the rest?";
+}
+
+// The batch description with the count in place of its "%zu".
+std::string FormatBatchDescription(const std::string& description, std::size_t count)
+{
+    std::string result = description;
+    const std::size_t at = result.find("%zu");
+    if (at != std::string::npos)
+        result.replace(at, 3, std::to_string(count));
+    return result;
+}
 
 void ApplyToBatch(GeneEditTarget& target, const GeneEditPlace& place, const GeneTypeInfo& geneType,
                   const std::string& batchDescription)
@@ -102,21 +119,6 @@ void ApplyToExistingGene(GeneEditTarget& target, const GeneEditPlace& place)
 }
 
 } // namespace
-
-std::string FormatGenesGoneQuestion(std::size_t goneCount, std::size_t selectedCount)
-{
-    return std::to_string(goneCount) + " of " + std::to_string(selectedCount) +
-           " genes are no longer available. Apply changes to the rest?";
-}
-
-std::string FormatBatchDescription(const std::string& description, std::size_t count)
-{
-    std::string result = description;
-    const std::size_t at = result.find("%zu");
-    if (at != std::string::npos)
-        result.replace(at, 3, std::to_string(count));
-    return result;
-}
 
 void ApplyGeneEdit(GeneEditTarget& target, const GeneEditPlace& place, const GeneTypeInfo& geneType,
                    const std::string& batchDescription)

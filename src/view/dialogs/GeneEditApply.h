@@ -73,13 +73,3 @@ struct GeneEditPlace
 // on with the dialog open and its new gene kept.
 void ApplyGeneEdit(GeneEditTarget& target, const GeneEditPlace& place, const GeneTypeInfo& geneType,
                    const std::string& batchDescription);
-
-// "1 of 3 genes are no longer available. Apply changes to the rest?"
-std::string FormatGenesGoneQuestion(std::size_t goneCount, std::size_t selectedCount);
-// The batch description with the count in place of its "%zu".
-std::string FormatBatchDescription(const std::string& description, std::size_t count);
-
-extern const char* const BatchEditFailedCaption;
-extern const char* const NoGenesLeftMessage;
-extern const char* const PartialBatchCaption;
-extern const char* const NoGenomeMessage;
