@@ -5,27 +5,22 @@
 #include <utility>
 #include <vector>
 
-#include "ui/dialogs/StandardGeneDialog.h"
+#include "ui/dialogs/ApplyingGeneDialog.h"
 
 class DialogCacheManager;
 class FieldSelectionPanel;
-class wxCommandEvent;
 
-// What the biochemistry gene dialogs add to the standard frame: OK for one gene, a new gene or a
-// batch (each one undoable command), the field selection of "Batch Edit Selected Fields", and the
-// disabled Notes button of a batch. A dialog implements SaveToGene and calls BuildDialog last.
-class BiochemistryGeneDialog : public StandardGeneDialog
+// What the biochemistry gene dialogs add to the standard frame and its OK: the field selection of
+// "Batch Edit Selected Fields" and the disabled Notes button of a batch. A dialog implements
+// SaveToGene (a batch gene's copy gets the body only; null writes the dialog's own gene together
+// with its header and name) and calls BuildDialog last.
+class BiochemistryGeneDialog : public ApplyingGeneDialog
 {
 protected:
-    using StandardGeneDialog::StandardGeneDialog;
+    // A batch is described as "Edit 3 Receptor Genes".
+    BiochemistryGeneDialog(DialogContext context, const GeneTypeInfo& geneType);
 
     void BuildDialog();
-
-    // Writes the controls into target, a batch gene's copy, body only; null writes the dialog's
-    // own gene together with its header and name.
-    virtual void SaveToGene(Gene* target) = 0;
-    // Checked before OK changes anything; false leaves the dialog open.
-    virtual bool CheckValues() { return true; }
 
     // The field boxes of "Batch Edit Selected Fields", added to the sizer; nothing in other modes.
     // extraFields come first; onlyKeys, when given, are the registry fields offered.
@@ -45,9 +40,4 @@ protected:
     void RunShowingErrors(const std::function<void()>& work);
 
     FieldSelectionPanel* fieldSelection = nullptr;
-
-private:
-    void OnOK(wxCommandEvent& event);
-    // False when the dialog must stay open.
-    bool Apply();
 };

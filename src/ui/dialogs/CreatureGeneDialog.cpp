@@ -7,12 +7,10 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
-#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/dialogs/DialogButtonUtils.h"
-#include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 
 ByteChoice::ByteChoice(wxWindow* parent, int id, ChoiceEntries movedEntries)
@@ -54,9 +52,8 @@ std::optional<std::uint8_t> ByteChoice::Saved() const
 
 CreatureGeneDialog::CreatureGeneDialog(DialogContext context, const GeneTypeInfo& geneType,
                                        std::string batchDescription)
-    : StandardGeneDialog(std::move(context), geneType), batchDescription(std::move(batchDescription))
+    : ApplyingGeneDialog(std::move(context), geneType, std::move(batchDescription))
 {
-    Bind(wxEVT_BUTTON, &CreatureGeneDialog::OnOK, this, wxID_OK);
 }
 
 void CreatureGeneDialog::BuildDialog()
@@ -164,52 +161,4 @@ void CreatureGeneDialog::SaveToGene(Gene* copy)
     GeneHeaderUtils::SaveHeader(gene, header);
     GeneHeaderUtils::SaveName(header, context);
     SaveFields(gene);
-}
-
-void CreatureGeneDialog::Unregister()
-{
-    PageHost* window = context.mainWindow;
-    GeneDialogManager* dialogs = window ? window->GetGeneDialogs() : nullptr;
-    if (!dialogs)
-        return;
-    const Gene* gene = context.IsBatch() ? nullptr : GetGene();
-    const std::vector<std::uint64_t> keys = context.IsBatch() ? context.batchGeneKeys
-                                            : gene ? std::vector<std::uint64_t>{gene->GetUniqueID()}
-                                                   : std::vector<std::uint64_t>{context.geneKey};
-    for (const std::uint64_t key : keys)
-    {
-        if (dialogs->FindDialog(key) == this)
-            dialogs->UnregisterGene(key);
-    }
-}
-
-void CreatureGeneDialog::ShowError(const std::string& caption, const std::string& text)
-{
-    ShowMessageBox(nullptr, wxString::FromUTF8(caption), wxString::FromUTF8(text), PromptIcon::Error);
-}
-
-bool CreatureGeneDialog::AskYesNo(const std::string& caption, const std::string& text)
-{
-    PromptMessage message;
-    message.caption = wxString::FromUTF8(caption);
-    message.text = wxString::FromUTF8(text);
-    message.icon = PromptIcon::Warning;
-    message.buttons = PromptButtons::YesNo;
-    return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
-}
-
-std::string CreatureGeneDialog::GetNewGeneCaption() const
-{
-    const wxString& caption = context.pendingName.empty() ? context.geneName : context.pendingName;
-    return caption.utf8_string();
-}
-
-void CreatureGeneDialog::OnOK(wxCommandEvent&)
-{
-    PageHost* window = context.mainWindow;
-    GeneEditPlace place;
-    place.window = window;
-    place.history = window ? window->GetCommandHistory() : nullptr;
-    place.newGeneGenome = context.genome;
-    ApplyGeneEdit(*this, place, GetGeneType(), batchDescription);
 }

@@ -5,10 +5,9 @@
 #include <vector>
 
 #include "registry/GeneFieldRegistry.h"
-#include "ui/dialogs/StandardGeneDialog.h"
+#include "ui/dialogs/ApplyingGeneDialog.h"
 #include "view/controls/FieldSelection.h"
 #include "view/dialogs/ChoiceRules.h"
-#include "view/dialogs/GeneEditApply.h"
 
 class FieldSelectionPanel;
 class wxControl;
@@ -30,10 +29,10 @@ struct ByteChoice
     ChoiceEntries entries;
 };
 
-// The creature gene dialogs' common OK: the dialog's values go into its gene, a new gene or
-// copies of the batch genes as one command of the window's history. A dialog adds its controls,
-// its load and SaveFields; one with an input check overrides CheckInput.
-class CreatureGeneDialog : public StandardGeneDialog, protected GeneEditTarget
+// What the creature gene dialogs share: field bindings from the registry and the field selection
+// of a selective batch. A dialog adds its controls, its load and SaveFields; one with an input
+// check overrides CheckInput.
+class CreatureGeneDialog : public ApplyingGeneDialog
 {
 public:
     // The control bound to the field; null where the dialog has none.
@@ -69,29 +68,14 @@ protected:
     void SaveBoundFields(Gene* gene);
 
     void SaveToGene(Gene* copy) override;
-    void Unregister() override;
-    void ShowError(const std::string& caption, const std::string& text) override;
-    bool AskYesNo(const std::string& caption, const std::string& text) override;
-    void Close() override { wxWindow::Close(false); }
-    std::size_t GetBatchKeyCount() const override { return context.batchGeneKeys.size(); }
-    std::vector<Gene*> GetBatchGenes() const override { return context.GetBatchGenes(); }
-    Gene* FindExistingGene() const override { return context.IsNewGene() ? nullptr : GetGene(); }
-    bool HasNewGene() const override { return context.IsNewGene(); }
-    std::unique_ptr<Gene> TakeNewGene() override { return std::move(context.newGene); }
-    std::string GetNewGeneCaption() const override;
-    std::string GetNewGeneNotes() const override { return context.pendingNotes.value_or(std::string()); }
-    std::size_t GetInsertPosition() const override { return context.insertPosition; }
 
 private:
-    void OnOK(wxCommandEvent& event);
-
     struct BoundField
     {
         GeneFieldDefinition field;
         wxWindow* control = nullptr;
     };
 
-    std::string batchDescription;
     FieldSelectionPanel* fieldPanel = nullptr;
     std::vector<GeneFieldDefinition> definitions;
     bool definitionsRead = false;

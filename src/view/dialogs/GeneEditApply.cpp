@@ -12,13 +12,33 @@
 #include "undo/commands/ReplaceGeneCommand.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 
-const char* const NoGenesLeftMessage =
-    "None of the selected genes can still be edited. No changes were applied.";
-
 namespace
 {
 
+const char* const BatchEditFailedCaption = "Batch Edit Failed";
+const char* const NoGenesLeftMessage =
+    "None of the selected genes can still be edited. No changes were applied.";
+const char* const PartialBatchCaption = "Some Genes Invalid";
+const char* const NoGenomeMessage = "No genome available";
+
 constexpr std::size_t AtTheEnd = static_cast<std::size_t>(-1);
+
+// "1 of 3 genes are no longer available. Apply changes to the rest?"
+std::string FormatGenesGoneQuestion(std::size_t goneCount, std::size_t selectedCount)
+{
+    return std::to_string(goneCount) + " of " + std::to_string(selectedCount) +
+           " genes are no longer available. Apply changes to the rest?";
+}
+
+// The batch description with the count in place of its "%zu".
+std::string FormatBatchDescription(const std::string& description, std::size_t count)
+{
+    std::string result = description;
+    const std::size_t at = result.find("%zu");
+    if (at != std::string::npos)
+        result.replace(at, 3, std::to_string(count));
+    return result;
+}
 
 void ApplyToBatch(GeneEditTarget& target, const GeneEditPlace& place, const GeneTypeInfo& geneType,
                   const std::string& batchDescription)
@@ -31,12 +51,12 @@ void ApplyToBatch(GeneEditTarget& target, const GeneEditPlace& place, const Gene
         genes.clear();
     if (genes.empty())
     {
-        target.ShowError("Batch Edit Failed", NoGenesLeftMessage);
+        target.ShowError(BatchEditFailedCaption, NoGenesLeftMessage);
         return;
     }
     const std::size_t selected = target.GetBatchKeyCount();
     if (genes.size() < selected &&
-        !target.AskYesNo("Some Genes Invalid", FormatGenesGoneQuestion(selected - genes.size(), selected)))
+        !target.AskYesNo(PartialBatchCaption, FormatGenesGoneQuestion(selected - genes.size(), selected)))
         return;
     auto batch = MakeBatchGeneCommand(FormatBatchDescription(batchDescription, genes.size()), place.window);
     for (const Gene* gene : genes)
@@ -58,7 +78,8 @@ void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
     std::vector<GeneInsertItem> items(1);
     items[0].caption = target.GetNewGeneCaption();
     items[0].annotation = target.GetNewGeneNotes();
-    items[0].gene = target.TakeNewGene();
+    // A copy goes in, so that a refused insert leaves the dialog its gene.
+    items[0].gene = target.GetNewGene()->Clone();
     const std::size_t insertPosition = target.GetInsertPosition();
     const std::size_t position =
         insertPosition == AtTheEnd ? place.newGeneGenome->GetGeneCount() : insertPosition;
@@ -66,6 +87,7 @@ void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
     if (changed.empty())
     {
         place.history->Execute(std::move(insert));
+        target.DropNewGene();
         return;
     }
     auto batch = MakeBatchGeneCommand(insert->GetDescription(), place.window);
@@ -77,6 +99,7 @@ void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
                                                                std::string(), std::string(), true,
                                                                std::vector<GeneRuleNote>()));
     place.history->Execute(std::move(batch));
+    target.DropNewGene();
 }
 
 void ApplyToExistingGene(GeneEditTarget& target, const GeneEditPlace& place)
@@ -97,35 +120,20 @@ void ApplyToExistingGene(GeneEditTarget& target, const GeneEditPlace& place)
 
 } // namespace
 
-std::string FormatGenesGoneQuestion(std::size_t goneCount, std::size_t selectedCount)
-{
-    return std::to_string(goneCount) + " of " + std::to_string(selectedCount) +
-           " genes are no longer available. Apply changes to the rest?";
-}
-
-std::string FormatBatchDescription(const std::string& description, std::size_t count)
-{
-    std::string result = description;
-    const std::size_t at = result.find("%zu");
-    if (at != std::string::npos)
-        result.replace(at, 3, std::to_string(count));
-    return result;
-}
-
 void ApplyGeneEdit(GeneEditTarget& target, const GeneEditPlace& place, const GeneTypeInfo& geneType,
                    const std::string& batchDescription)
 {
     if (!target.CheckInput())
         return;
     const bool batch = target.GetBatchKeyCount() > 0;
-    if (!batch && target.HasNewGene())
+    if (!batch && target.GetNewGene())
     {
         // A new gene goes only into the genome it was made for, through the window's history.
         const bool placeable = place.newGeneGenome && place.window && place.history &&
                                place.window->GetGenome() == place.newGeneGenome;
         if (!placeable)
         {
-            target.ShowError("Error", "No genome available");
+            target.ShowError("Error", NoGenomeMessage);
             return;
         }
         target.Unregister();

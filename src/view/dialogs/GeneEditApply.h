@@ -37,8 +37,10 @@ public:
     // The existing gene the dialog edits; null when it left the genome or the window shows
     // another genome.
     virtual Gene* FindExistingGene() const = 0;
-    virtual bool HasNewGene() const = 0;
-    virtual std::unique_ptr<Gene> TakeNewGene() = 0;
+    // The gene a new-gene dialog makes; null in other dialogs.
+    virtual const Gene* GetNewGene() const = 0;
+    // Called once a copy of the new gene is in the genome.
+    virtual void DropNewGene() = 0;
     // The new gene's caption (the typed name, else its display name) and notes, UTF-8; read
     // after SaveToGene has staged them.
     virtual std::string GetNewGeneCaption() const = 0;
@@ -46,7 +48,7 @@ public:
     // static_cast<std::size_t>(-1): at the end.
     virtual std::size_t GetInsertPosition() const = 0;
     // Edited copies of other genes, each with its position, that go into the genome with the new
-    // gene in the same undo step; called after SaveToGene, before TakeNewGene.
+    // gene in the same undo step; called after SaveToGene, before the new gene is copied.
     virtual std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> TakeGenesChangedByInsert()
     {
         return {};
@@ -67,13 +69,7 @@ struct GeneEditPlace
 // Turns what the dialog shows into at most one command of the window's history and closes the
 // dialog, unless its input check fails or a new gene has no genome to go into. Without a window
 // and its history nothing is written, since nothing could undo it. batchDescription holds one
-// "%zu" for the number of genes edited.
+// "%zu" for the number of genes edited. An exception from the genome (a gene it refuses) passes
+// on with the dialog open and its new gene kept.
 void ApplyGeneEdit(GeneEditTarget& target, const GeneEditPlace& place, const GeneTypeInfo& geneType,
                    const std::string& batchDescription);
-
-// "1 of 3 genes are no longer available. Apply changes to the rest?"
-std::string FormatGenesGoneQuestion(std::size_t goneCount, std::size_t selectedCount);
-// The batch description with the count in place of its "%zu".
-std::string FormatBatchDescription(const std::string& description, std::size_t count);
-
-extern const char* const NoGenesLeftMessage;

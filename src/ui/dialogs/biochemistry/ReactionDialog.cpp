@@ -165,7 +165,7 @@ void ReactionDialog::LoadFromGene()
     UpdateRateDescription();
 }
 
-bool ReactionDialog::CheckValues()
+bool ReactionDialog::CheckInput()
 {
     std::array<std::string, 4> texts;
     for (std::size_t slot = 0; slot < 4; ++slot)

@@ -28,7 +28,7 @@ private:
     void CreateControls(wxWindow* parent, wxBoxSizer* mainSizer) override;
     void LoadFromGene() override;
     void SaveToGene(Gene* target) override;
-    bool CheckValues() override;
+    bool CheckInput() override;
     bool ShowsOrgan() const override { return true; }
     wxBoxSizer* CreateSlotRow(wxWindow* parent, std::size_t firstSlot, bool showEquals);
     void UpdateRateDescription();
