@@ -159,4 +159,10 @@ void SyncTextFromSlider(SliderWithTextBox& row)
     row.updating = false;
 }
 
+void SetSliderPosition(SliderWithTextBox& row, int position)
+{
+    row.slider->SetValue(position);
+    SyncTextFromSlider(row);
+}
+
 } // namespace SliderControlUtils

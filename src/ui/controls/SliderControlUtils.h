@@ -52,5 +52,7 @@ wxBoxSizer* CreateSliderWithTextBox(wxWindow* parent, const wxString& label, int
                                     const wxSize& textSize = wxSize(60, -1), int labelWidth = 0,
                                     LabelPosition labelPosition = LabelPosition::Left, long sliderStyle = 0);
 void SyncTextFromSlider(SliderWithTextBox& row);
+// Moves the slider and shows its value in the text box.
+void SetSliderPosition(SliderWithTextBox& row, int position);
 
 } // namespace SliderControlUtils

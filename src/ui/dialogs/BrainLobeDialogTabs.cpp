@@ -763,24 +763,9 @@ void BrainLobeDialog::CreateRulePage(const wxString& title, bool initialise)
     SVRuleUtils::RulePageControls& page = initialise ? initRulePage : updateRulePage;
     SVRuleUtils::CreateRulePage(notebook, title, page, initialise, initialise ? 1017 : 1018);
     const std::string key = initialise ? "sv_initialize_neuron" : "sv_update_neuron";
-    const Gene* gene = GetGene();
-    GeneValueTooltips::SetFromField({page.ruleText}, gene, key);
+    SVRuleUtils::SetUpRulePage(page, GetGene(), key, context.IsBatch());
     if (page.editRuleButton)
-    {
         page.editRuleButton->Bind(wxEVT_BUTTON, &BrainLobeDialog::OnEditRule, this);
-        if (context.IsBatch())
-        {
-            page.editRuleButton->Disable();
-            page.editRuleButton->SetToolTip("SVRules cannot be batch edited");
-        }
-        else
-            GeneValueTooltips::SetFromField({page.editRuleButton}, gene, key);
-    }
-    if (context.IsBatch() && page.notesText)
-    {
-        page.notesText->SetEditable(false);
-        page.notesText->SetToolTip("Rule notes cannot be batch edited");
-    }
 }
 
 void BrainLobeDialog::RegisterFieldSelectionControls()

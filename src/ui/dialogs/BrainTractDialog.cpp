@@ -336,24 +336,9 @@ void BrainTractDialog::CreateRulePage(const wxString& title, int rule)
     SVRuleUtils::RulePageControls& page = rulePages[rule];
     SVRuleUtils::CreateRulePage(notebook, title, page, rule == 0, EditRuleIds[rule]);
     const std::string key = rule == 0 ? "sv_initialize_dendrite" : "sv_update_dendrite";
-    const Gene* gene = GetGene();
-    GeneValueTooltips::SetFromField({page.ruleText}, gene, key);
+    SVRuleUtils::SetUpRulePage(page, GetGene(), key, context.IsBatch());
     if (page.editRuleButton)
-    {
         page.editRuleButton->Bind(wxEVT_BUTTON, [this, rule](wxCommandEvent&) { OnEditRule(rule); });
-        if (context.IsBatch())
-        {
-            page.editRuleButton->Disable();
-            page.editRuleButton->SetToolTip("SVRules cannot be batch edited");
-        }
-        else
-            GeneValueTooltips::SetFromField({page.editRuleButton}, gene, key);
-    }
-    if (context.IsBatch() && page.notesText)
-    {
-        page.notesText->SetEditable(false);
-        page.notesText->SetToolTip("Rule notes cannot be batch edited");
-    }
 }
 
 void BrainTractDialog::RegisterFieldSelectionControls()

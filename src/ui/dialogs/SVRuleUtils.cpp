@@ -12,6 +12,7 @@
 #include "model/svrules/SVRuleText.h"
 #include "ui/DpiScaling.h"
 #include "ui/Prompt.h"
+#include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/SVRuleDialog.h"
 #include "view/dialogs/RuleNotes.h"
 
@@ -60,6 +61,27 @@ wxWindow* CreateRulePage(wxNotebook* outer, const wxString& title, RulePageContr
     page->SetSizer(sizer);
     outer->AddPage(page, title, false);
     return page;
+}
+
+void SetUpRulePage(const RulePageControls& controls, const Gene* gene, const std::string& fieldKey,
+                   bool batch)
+{
+    GeneValueTooltips::SetFromField({controls.ruleText}, gene, fieldKey);
+    if (controls.editRuleButton)
+    {
+        if (batch)
+        {
+            controls.editRuleButton->Disable();
+            controls.editRuleButton->SetToolTip("SVRules cannot be batch edited");
+        }
+        else
+            GeneValueTooltips::SetFromField({controls.editRuleButton}, gene, fieldKey);
+    }
+    if (batch && controls.notesText)
+    {
+        controls.notesText->SetEditable(false);
+        controls.notesText->SetToolTip("Rule notes cannot be batch edited");
+    }
 }
 
 void ShowRule(const RulePageControls& controls, const SVRule& rule, const Gene* gene,

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include <wx/string.h>
 
@@ -33,6 +34,10 @@ struct RulePageControls
 // Adds the page, not selected, to the outer notebook under the title.
 wxWindow* CreateRulePage(wxNotebook* outer, const wxString& title, RulePageControls& controls,
                          bool isInitRule, int editRuleId);
+// The field's help on the rule text and the edit button; in a batch the button is disabled and the
+// notes read-only, each saying why. The caller binds the button.
+void SetUpRulePage(const RulePageControls& controls, const Gene* gene, const std::string& fieldKey,
+                   bool batch);
 // The rule text in the game version of the gene's genome, and the comments; the caller sets the
 // general note.
 void ShowRule(const RulePageControls& controls, const SVRule& rule, const Gene* gene,

@@ -179,18 +179,13 @@ void EmitterDialog::LoadFromGene()
     const auto* gene = static_cast<const EmitterGene*>(GetGene());
     if (!gene)
         return;
-    const auto setSlider = [](SliderControlUtils::SliderWithTextBox& row, int position)
-    {
-        row.slider->SetValue(position);
-        SliderControlUtils::SyncTextFromSlider(row);
-    };
     if (context.IsBatch() && context.selectedFieldsOnly)
     {
         attachment.Reset();
         SetChemicalSelection(chemicalPicker, 0);
-        setSlider(thresholdRow, 0);
-        setSlider(rateRow, 1);
-        setSlider(gainRow, 255);
+        SliderControlUtils::SetSliderPosition(thresholdRow, 0);
+        SliderControlUtils::SetSliderPosition(rateRow, 1);
+        SliderControlUtils::SetSliderPosition(gainRow, 255);
         analogue->SetValue(true);
         clearSource->SetValue(false);
         invert->SetValue(false);
@@ -202,9 +197,9 @@ void EmitterDialog::LoadFromGene()
         LoadHeaderBox(gene);
     attachment.Load(gene->GetOrgan(), gene->GetTissue(), gene->GetLocus());
     SetChemicalSelection(chemicalPicker, gene->GetChemical());
-    setSlider(rateRow, gene->GetRate());
-    setSlider(thresholdRow, FractionToSliderPosition(gene->GetThreshold()));
-    setSlider(gainRow, FractionToSliderPosition(gene->GetGain()));
+    SliderControlUtils::SetSliderPosition(rateRow, gene->GetRate());
+    SliderControlUtils::SetSliderPosition(thresholdRow, FractionToSliderPosition(gene->GetThreshold()));
+    SliderControlUtils::SetSliderPosition(gainRow, FractionToSliderPosition(gene->GetGain()));
     const std::uint8_t flags = gene->GetEmitterFlags();
     clearSource->SetValue((flags & ClearBit) != 0);
     (flags & DigitalBit) != 0 ? digital->SetValue(true) : analogue->SetValue(true);

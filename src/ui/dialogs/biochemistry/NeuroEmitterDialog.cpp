@@ -277,11 +277,6 @@ void NeuroEmitterDialog::LoadFromGene()
     GeneFieldRegistry::Instance().Initialize();
     if (!context.IsBatch())
         LoadHeaderBox(gene);
-    const auto setSlider = [](SliderControlUtils::SliderWithTextBox& row, int value)
-    {
-        row.slider->SetValue(value);
-        SliderControlUtils::SyncTextFromSlider(row);
-    };
     if (context.IsBatch() && context.selectedFieldsOnly)
     {
         for (int s = 0; s < SourceCount; ++s)
@@ -289,11 +284,11 @@ void NeuroEmitterDialog::LoadFromGene()
             ChoiceControlUtils::SetSelection(lobePickers[static_cast<std::size_t>(s)], 0);
             UpdateNeuronChoices(s);
         }
-        setSlider(rateRow, 128);
+        SliderControlUtils::SetSliderPosition(rateRow, 128);
         for (std::size_t n = 0; n < ChemicalCount; ++n)
         {
             SetChemicalSelection(chemicals[n], 0);
-            setSlider(amountRows[n], 128);
+            SliderControlUtils::SetSliderPosition(amountRows[n], 128);
         }
         UpdateRateDescription();
         return;
@@ -306,11 +301,11 @@ void NeuroEmitterDialog::LoadFromGene()
         sources[index].storedNeuron = gene->GetNeuron(index);
         SelectStoredNeuron(s);
     }
-    setSlider(rateRow, FractionToSliderPosition(gene->GetBioTickRate()));
+    SliderControlUtils::SetSliderPosition(rateRow, FractionToSliderPosition(gene->GetBioTickRate()));
     for (std::size_t n = 0; n < ChemicalCount; ++n)
     {
         SetChemicalSelection(chemicals[n], gene->GetChemical(n));
-        setSlider(amountRows[n], FractionToSliderPosition(gene->GetAmount(n)));
+        SliderControlUtils::SetSliderPosition(amountRows[n], FractionToSliderPosition(gene->GetAmount(n)));
     }
     UpdateRateDescription();
 }

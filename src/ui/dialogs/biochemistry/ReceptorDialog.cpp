@@ -151,18 +151,13 @@ void ReceptorDialog::LoadFromGene()
     const Gene* gene = GetGene();
     if (!gene)
         return;
-    const auto setSlider = [](SliderControlUtils::SliderWithTextBox& row, int position)
-    {
-        row.slider->SetValue(position);
-        SliderControlUtils::SyncTextFromSlider(row);
-    };
     if (context.IsBatch() && context.selectedFieldsOnly)
     {
         attachment.Reset();
         SetChemicalSelection(chemicalPicker, 0);
-        setSlider(thresholdRow, 0);
-        setSlider(nominalRow, 0);
-        setSlider(gainRow, 255);
+        SliderControlUtils::SetSliderPosition(thresholdRow, 0);
+        SliderControlUtils::SetSliderPosition(nominalRow, 0);
+        SliderControlUtils::SetSliderPosition(gainRow, 255);
         outputReduces->SetValue(false);
         digital->SetValue(false);
         for (wxWindow* control : FieldControls())
@@ -179,7 +174,7 @@ void ReceptorDialog::LoadFromGene()
     for (auto [key, row] : {std::pair{"threshold", &thresholdRow}, std::pair{"nominal", &nominalRow},
                             std::pair{"gain", &gainRow}})
         if (const auto value = Read<float>(*gene, key))
-            setSlider(*row, FractionToSliderPosition(*value));
+            SliderControlUtils::SetSliderPosition(*row, FractionToSliderPosition(*value));
     if (const auto flags = Read<std::uint8_t>(*gene, "flags"))
     {
         outputReduces->SetValue((*flags & ReducesBit) != 0);
