@@ -338,12 +338,15 @@ std::unique_ptr<Gene> GenomeReader::ReadGene(std::size_t marker, std::size_t gen
         // The writer gives back exactly the bytes read, so there is nothing to write.
         gene->SetSourceBytes(GenomeSourceBlock::Share(
             source, source->AddRecord(versionNumber, marker, next, readPosition - marker)));
-        return gene;
     }
-    loadSerialization.Restart(versionFacts.version);
-    loadSerialization.WriteGene(*gene);
-    gene->SetSourceBytes(GenomeSourceBlock::Share(
-        source, source->AddRecord(versionNumber, marker, next, loadSerialization.ViewWrittenBytes())));
+    else
+    {
+        loadSerialization.Restart(versionFacts.version);
+        loadSerialization.WriteGene(*gene);
+        gene->SetSourceBytes(GenomeSourceBlock::Share(
+            source, source->AddRecord(versionNumber, marker, next, loadSerialization.ViewWrittenBytes())));
+    }
+    gene->SetUnchangedSinceLoad(true);
     return gene;
 }
 

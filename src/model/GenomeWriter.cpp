@@ -466,8 +466,16 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
     for (std::size_t k = 0; k < records.size(); ++k)
     {
         GeneRecord& record = records[k];
+        const Gene& gene = *genome.GetGene(k);
+        if (record.source && gene.IsUnchangedSinceLoad())
+        {
+            // It would write as its load serialisation: no need to write it to find that out.
+            record.currentIsLoaded = true;
+            record.currentSize = static_cast<std::uint32_t>(record.source->writtenBytes.size());
+            continue;
+        }
         record.currentBegin = writePosition;
-        WriteGene(*genome.GetGene(k));
+        WriteGene(gene);
         record.currentSize = static_cast<std::uint32_t>(writePosition - record.currentBegin);
         if (record.source)
         {
