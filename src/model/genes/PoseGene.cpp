@@ -70,7 +70,8 @@ bool IsKeptAsStored(int versionNumber, std::size_t position, std::uint8_t c)
             for (std::size_t p = 0; p < LongestPose; ++p)
             {
                 for (int b = FirstCharacter; b <= LastCharacter; ++b)
-                    kept[set][p][b] = p >= CheckedPositions || IsAllowedAt(set == 0 ? 2 : 3, p, b);
+                    kept[static_cast<std::size_t>(set)][p][static_cast<std::size_t>(b)] =
+                        p >= CheckedPositions || IsAllowedAt(set == 0 ? 2 : 3, p, b);
             }
         }
         return kept;
