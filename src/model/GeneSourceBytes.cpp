@@ -1,20 +1,11 @@
 #include "model/GeneSourceBytes.h"
 
 #include <algorithm>
-#include <limits>
 #include <stdexcept>
 
-GeneSourceBytes::GeneSourceBytes(int dnaVersion, std::span<const std::uint8_t> stored,
-                                 std::span<const std::uint8_t> written)
-    : storedData(stored.data()), writtenData(written.data()),
-      storedSize(static_cast<std::uint32_t>(stored.size())),
-      // Masked to the fields' widths; out of range throws below.
-      writtenSize(static_cast<std::uint32_t>(written.size()) & LargestWrittenSize),
-      dnaVersion(static_cast<std::uint32_t>(dnaVersion) & 3u)
+void GeneSourceBytes::ThrowTooLarge()
 {
-    if (stored.size() > std::numeric_limits<std::uint32_t>::max() || written.size() > LargestWrittenSize ||
-        dnaVersion < 0 || dnaVersion > 3)
-        throw std::length_error("A gene's source bytes or version do not fit its record");
+    throw std::length_error("A gene's source bytes or version do not fit its record");
 }
 
 std::shared_ptr<const GeneSourceBytes> GeneSourceBytes::Make(int dnaVersion,

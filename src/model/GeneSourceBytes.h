@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <span>
 
@@ -32,10 +33,21 @@ private:
 
     // Points at bytes that the caller keeps for the record's lifetime.
     GeneSourceBytes(int dnaVersion, std::span<const std::uint8_t> stored,
-                    std::span<const std::uint8_t> written);
+                    std::span<const std::uint8_t> written)
+        : storedData(stored.data()), writtenData(written.data()),
+          storedSize(static_cast<std::uint32_t>(stored.size())),
+          // Masked to the fields' widths; what does not fit throws below.
+          writtenSize(static_cast<std::uint32_t>(written.size()) & LargestWrittenSize),
+          dnaVersion(static_cast<std::uint32_t>(dnaVersion) & 3u)
+    {
+        if (stored.size() > std::numeric_limits<std::uint32_t>::max() ||
+            written.size() > LargestWrittenSize || dnaVersion < 0 || dnaVersion > 3)
+            ThrowTooLarge();
+    }
+    [[noreturn]] static void ThrowTooLarge();
 
-    // A gene's written bytes are its own serialisation, far below this; the stored bytes of a
-    // gene come from one image and so have 32 bits.
+    // A gene's written bytes are its own serialisation, far below this; its stored bytes lie in
+    // one genome image, which is far below 4 GiB.
     static constexpr std::uint32_t LargestWrittenSize = (1u << 30) - 1;
 
     const std::uint8_t* storedData = nullptr;

@@ -11,20 +11,19 @@ template <typename Element> GenomeSourceBlock::Chunks<Element>::~Chunks()
 }
 
 template <typename Element>
-Element* GenomeSourceBlock::Chunks<Element>::Take(std::size_t count, std::size_t smallest,
-                                                  std::size_t largest)
+void GenomeSourceBlock::Chunks<Element>::StartChunk(std::size_t count, std::size_t smallest,
+                                                    std::size_t largest)
 {
-    if (chunks.empty() || chunks.back().capacity - chunks.back().filled < count)
-    {
-        // A small genome takes a few small chunks, a large one many of the largest size.
-        const std::size_t grown = chunks.empty() ? smallest : std::min(chunks.back().capacity * 2, largest);
-        const std::size_t capacity = std::max(count, grown);
-        chunks.push_back({std::allocator<Element>().allocate(capacity), 0, capacity});
-    }
-    Chunk& chunk = chunks.back();
-    Element* taken = chunk.items + chunk.filled;
-    chunk.filled += count;
-    return taken;
+    // A small genome takes a few small chunks, a large one many of the largest size.
+    const std::size_t grown = chunks.empty() ? smallest : std::min(chunks.back().capacity * 2, largest);
+    const std::size_t capacity = std::max(count, grown);
+    // Room first, so that a chunk once allocated is always in the list.
+    if (chunks.size() == chunks.capacity())
+        chunks.reserve(chunks.size() * 2 + 8);
+    Element* items = std::allocator<Element>().allocate(capacity);
+    chunks.push_back({items, capacity});
+    next = items;
+    end = items + capacity;
 }
 
 GenomeSourceBlock::~GenomeSourceBlock() = default;

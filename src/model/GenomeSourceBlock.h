@@ -55,16 +55,28 @@ private:
         Chunks& operator=(const Chunks&) = delete;
         ~Chunks();
 
-        Element* Take(std::size_t count, std::size_t smallest, std::size_t largest);
+        Element* Take(std::size_t count, std::size_t smallest, std::size_t largest)
+        {
+            if (static_cast<std::size_t>(end - next) < count)
+                StartChunk(count, smallest, largest);
+            Element* taken = next;
+            next += count;
+            return taken;
+        }
 
     private:
         struct Chunk
         {
             Element* items;
-            std::size_t filled;
             std::size_t capacity;
         };
+        // Kept out of the way of Take, which nearly always finds room.
+        [[gnu::noinline]] void StartChunk(std::size_t count, std::size_t smallest, std::size_t largest);
+
         std::vector<Chunk> chunks;
+        // The room left in the last chunk.
+        Element* next = nullptr;
+        Element* end = nullptr;
     };
 
     // Chunk sizes in elements: a small genome takes a few small chunks, and the last chunk of a

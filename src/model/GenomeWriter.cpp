@@ -178,13 +178,15 @@ struct GenomeWriter::GeneRecord
     // Unchanged since it was read from its stored bytes alone, and no byte of it marked.
     bool WrittenAsLoaded(const SaveState& state) const
     {
-        if (!source || marksBegin != NoMarks)
+        if (!source || marksBegin != NoMarks || source->GetStoredBytes().size() < currentSize)
             return false;
+        // Current bytes that are the written bytes have their size.
+        if (currentIsLoaded)
+            return true;
         const std::span<const std::uint8_t> loaded = source->GetWrittenBytes();
-        return loaded.size() == currentSize && source->GetStoredBytes().size() >= loaded.size() &&
-               (currentIsLoaded ||
-                std::equal(loaded.begin(), loaded.end(),
-                           state.current.begin() + static_cast<std::ptrdiff_t>(currentBegin)));
+        return loaded.size() == currentSize &&
+               std::equal(loaded.begin(), loaded.end(),
+                          state.current.begin() + static_cast<std::ptrdiff_t>(currentBegin));
     }
     std::span<const std::uint8_t> Current(const SaveState& state) const
     {
@@ -447,19 +449,6 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
 
     std::vector<GeneRecord> records(genome.GetGeneCount());
     std::size_t storedSize = 0;
-    for (std::size_t k = 0; k < records.size(); ++k)
-    {
-        const auto& source = genome.GetGene(k)->GetSourceBytes();
-        if (source && source->GetDnaVersion() == versionNumber)
-        {
-            records[k].source = source.get();
-            storedSize += source->GetStoredBytes().size();
-        }
-        else
-        {
-            storedSize += headerSize;
-        }
-    }
     // Every gene is written into the one buffer, after the gene before it. A gene written as its
     // load serialisation is taken back out again, so the buffer holds only the genes that changed
     // and stays small however large the genome.
@@ -469,6 +458,15 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
     {
         GeneRecord& record = records[k];
         const Gene& gene = *genome.GetGene(k);
+        if (const auto& source = gene.GetSourceBytes(); source && source->GetDnaVersion() == versionNumber)
+        {
+            record.source = source.get();
+            storedSize += source->GetStoredBytes().size();
+        }
+        else
+        {
+            storedSize += headerSize;
+        }
         if (record.source && gene.IsUnchangedSinceLoad())
         {
             // It would write as its load serialisation: no need to write it to find that out.
