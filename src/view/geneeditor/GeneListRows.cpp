@@ -220,6 +220,8 @@ std::vector<std::size_t> GeneListRows::ListFilteredPositions()
     positions.reserve(genome->GetGeneCount());
     for (std::size_t position = 0; position < genome->GetGeneCount(); ++position)
     {
+        if (position + PrefetchDistance < genome->GetGeneCount())
+            Prefetch(genome->GetGene(position + PrefetchDistance));
         const Gene* gene = genome->GetGene(position);
         if (gene && RowPassesFilter(*gene, position))
             positions.push_back(position);
