@@ -203,7 +203,7 @@ std::unique_ptr<Gene> GenomeReader::CreateGeneForHeader(std::uint8_t storedType,
 void GenomeReader::ReadHeaderRest(Gene& gene)
 {
     const std::size_t rest =
-        4 + (versionFacts.hasMutationWeighting ? 1 : 0) + (versionFacts.hasVariant ? 1 : 0);
+        std::size_t{4} + (versionFacts.hasMutationWeighting ? 1u : 0u) + (versionFacts.hasVariant ? 1u : 0u);
     if (readPosition <= data.size() && data.size() - readPosition >= rest)
     {
         // The whole header is there, and nearly every variant is in range.
