@@ -76,6 +76,9 @@ public:
     virtual std::int32_t GetMinimumGameVersion() const = 0;
     // The gene type table's row of the gene's class; null for a class outside the table.
     virtual const GeneTypeInfo* GetClassTypeInfo() const { return nullptr; }
+    // False for a gene whose fields anyone may change in place, which therefore cannot tell when
+    // it changed: it never counts as unchanged since load.
+    virtual bool SeesEveryChange() const { return true; }
 
     std::string GetShortTypeName() const;
     std::string GetTypeName() const;
@@ -97,7 +100,16 @@ public:
     void AdoptUniqueID(const Gene& other) { uniqueID = other.uniqueID; }
 
     const std::shared_ptr<const GeneSourceBytes>& GetSourceBytes() const { return sourceBytes; }
-    void SetSourceBytes(std::shared_ptr<const GeneSourceBytes> bytes) { sourceBytes = std::move(bytes); }
+    void SetSourceBytes(std::shared_ptr<const GeneSourceBytes> bytes)
+    {
+        sourceBytes = std::move(bytes);
+        unchangedSinceLoad = false;
+    }
+    // True while the gene still writes as its source's load serialisation, so that a save copies
+    // its stored bytes without writing it. Set by the reader for genes that see every change; the
+    // header and body setters, the internal byte readers and every copy clear it.
+    bool IsUnchangedSinceLoad() const { return unchangedSinceLoad; }
+    void SetUnchangedSinceLoad(bool value) { unchangedSinceLoad = value; }
 
     std::int32_t GetPosition() const { return position; }
 
@@ -105,21 +117,53 @@ public:
     bool HasTypeOf(const GeneTypeInfo& info) const { return info.Matches(type, subtype); }
 
     std::uint8_t GetType() const { return type; }
-    void SetType(std::uint8_t value) { type = value; }
+    void SetType(std::uint8_t value)
+    {
+        type = value;
+        unchangedSinceLoad = false;
+    }
     std::uint8_t GetSubtype() const { return subtype; }
-    void SetSubtype(std::uint8_t value) { subtype = value; }
+    void SetSubtype(std::uint8_t value)
+    {
+        subtype = value;
+        unchangedSinceLoad = false;
+    }
     std::uint8_t GetSwitchOn() const { return switchOn; }
-    void SetSwitchOn(std::uint8_t value) { switchOn = value; }
+    void SetSwitchOn(std::uint8_t value)
+    {
+        switchOn = value;
+        unchangedSinceLoad = false;
+    }
     std::uint8_t GetFlags() const { return flags; }
-    void SetFlags(std::uint8_t value) { flags = value; }
+    void SetFlags(std::uint8_t value)
+    {
+        flags = value;
+        unchangedSinceLoad = false;
+    }
     std::uint8_t GetId() const { return id; }
-    void SetId(std::uint8_t value) { id = value; }
+    void SetId(std::uint8_t value)
+    {
+        id = value;
+        unchangedSinceLoad = false;
+    }
     std::uint8_t GetGeneration() const { return generation; }
-    void SetGeneration(std::uint8_t value) { generation = value; }
+    void SetGeneration(std::uint8_t value)
+    {
+        generation = value;
+        unchangedSinceLoad = false;
+    }
     std::uint8_t GetMutabilityDegree() const { return mutabilityDegree; }
-    void SetMutabilityDegree(std::uint8_t value) { mutabilityDegree = value; }
+    void SetMutabilityDegree(std::uint8_t value)
+    {
+        mutabilityDegree = value;
+        unchangedSinceLoad = false;
+    }
     std::uint8_t GetVariant() const { return variant; }
-    void SetVariant(std::uint8_t value) { variant = value; }
+    void SetVariant(std::uint8_t value)
+    {
+        variant = value;
+        unchangedSinceLoad = false;
+    }
 
     Genome* GetGenome() const { return genome; }
     // The game version of the gene's genome; null outside a genome or for a genome without one.
@@ -131,7 +175,8 @@ public:
 
 protected:
     Gene();
-    Gene(const Gene&) = default;
+    // A copy is made to be changed, so it never counts as unchanged since load.
+    Gene(const Gene& other);
 
     // The copy Clone returns: everything but the genome link.
     template <typename GeneClass> static std::unique_ptr<Gene> CloneOf(const GeneClass& gene)
@@ -159,5 +204,6 @@ private:
     std::uint8_t generation = 0;
     std::uint8_t mutabilityDegree = 128;
     std::uint8_t variant = 0;
+    bool unchangedSinceLoad = false;
     Genome* genome = nullptr;
 };

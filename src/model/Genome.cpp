@@ -168,6 +168,21 @@ void Genome::AddGene(std::unique_ptr<Gene> gene)
     RecordStructuralChange(ChangeType::GeneAdded, position, position, false);
 }
 
+void Genome::AppendGenesReadFromDna(std::vector<std::unique_ptr<Gene>> read)
+{
+    if (read.empty())
+        return;
+    for (const std::unique_ptr<Gene>& gene : read)
+        TakeGene(*gene);
+    const std::size_t first = genes.size();
+    if (genes.empty())
+        genes = std::move(read);
+    else
+        genes.insert(genes.end(), std::make_move_iterator(read.begin()), std::make_move_iterator(read.end()));
+    genes.shrink_to_fit();
+    RecordStructuralChange(ChangeType::GeneAdded, first, first, false);
+}
+
 void Genome::InsertGene(std::unique_ptr<Gene> gene, std::size_t position)
 {
     if (!gene)

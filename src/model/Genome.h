@@ -74,6 +74,9 @@ public:
     // The genome refuses a gene its generation lacks unless the gene was read from DNA of that
     // generation; a refused gene is deleted and a std::runtime_error says why.
     void AddGene(std::unique_ptr<Gene> gene);
+    // Appends genes that a reader made from DNA of the genome's own generation, which the
+    // generation always takes, as one change; the gene list keeps no room to spare.
+    void AppendGenesReadFromDna(std::vector<std::unique_ptr<Gene>> read);
     void InsertGene(std::unique_ptr<Gene> gene, std::size_t position);
     void RemoveGene(std::size_t position);
     // Inserts the genes where InsertGene, called for each in turn, would put them, with one pass

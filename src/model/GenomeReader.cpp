@@ -202,6 +202,27 @@ std::unique_ptr<Gene> GenomeReader::CreateGeneForHeader(std::uint8_t storedType,
 
 void GenomeReader::ReadHeaderRest(Gene& gene)
 {
+    const std::size_t rest =
+        std::size_t{4} + (versionFacts.hasMutationWeighting ? 1u : 0u) + (versionFacts.hasVariant ? 1u : 0u);
+    if (readPosition <= data.size() && data.size() - readPosition >= rest)
+    {
+        // The whole header is there, and nearly every variant is in range.
+        const std::uint8_t* bytes = data.data() + readPosition;
+        gene.SetId(bytes[0]);
+        gene.SetGeneration(bytes[1]);
+        gene.SetSwitchOn(bytes[2]);
+        gene.SetFlags(bytes[3]);
+        gene.SetMutabilityDegree(versionFacts.hasMutationWeighting ? bytes[4] : 128);
+        if (!versionFacts.hasVariant || bytes[rest - 1] <= 8)
+        {
+            gene.SetVariant(versionFacts.hasVariant ? bytes[rest - 1] : 0);
+            readPosition += rest;
+            return;
+        }
+        readPosition += rest - 1;
+        gene.SetVariant(static_cast<std::uint8_t>(ReadByteInRange(0, 8, "Variant")));
+        return;
+    }
     gene.SetId(ReadByte());
     gene.SetGeneration(ReadByte());
     gene.SetSwitchOn(ReadByte());
@@ -272,21 +293,27 @@ bool GenomeReader::Parse(Genome& genome)
     std::vector<std::size_t> earlyEnding;
     std::vector<std::size_t> earlyReadEnds;
 
+    // The genes go into the genome together; a load that fails leaves those read before it.
+    std::vector<std::unique_ptr<Gene>> read;
     while (!DnaFormat::IsEndMarkerAt(data, marker))
     {
-        const std::size_t genePosition = genome.GetGeneCount();
+        const std::size_t genePosition = read.size();
         std::size_t next = DnaFormat::NoMarker;
         std::unique_ptr<Gene> gene = ReadGene(marker, genePosition, unsupportedTypes, next);
         if (!gene)
+        {
+            genome.AppendGenesReadFromDna(std::move(read));
             return false;
+        }
         if (readPosition > next)
         {
             earlyEnding.push_back(genePosition);
             earlyReadEnds.push_back(readPosition);
         }
-        genome.AddGene(std::move(gene));
+        read.push_back(std::move(gene));
         marker = next;
     }
+    genome.AppendGenesReadFromDna(std::move(read));
 
     endPosition = marker + DnaFormat::MarkerSize;
     genome.SetUnparsedBytes(std::move(leading),
@@ -338,12 +365,15 @@ std::unique_ptr<Gene> GenomeReader::ReadGene(std::size_t marker, std::size_t gen
         // The writer gives back exactly the bytes read, so there is nothing to write.
         gene->SetSourceBytes(GenomeSourceBlock::Share(
             source, source->AddRecord(versionNumber, marker, next, readPosition - marker)));
-        return gene;
     }
-    loadSerialization.Restart(versionFacts.version);
-    loadSerialization.WriteGene(*gene);
-    gene->SetSourceBytes(GenomeSourceBlock::Share(
-        source, source->AddRecord(versionNumber, marker, next, loadSerialization.ViewWrittenBytes())));
+    else
+    {
+        loadSerialization.Restart(versionFacts.version);
+        loadSerialization.WriteGene(*gene);
+        gene->SetSourceBytes(GenomeSourceBlock::Share(
+            source, source->AddRecord(versionNumber, marker, next, loadSerialization.ViewWrittenBytes())));
+    }
+    gene->SetUnchangedSinceLoad(gene->SeesEveryChange());
     return gene;
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -53,6 +55,15 @@ public:
     void SetCurrentGene(Gene* gene, std::uint64_t genePosition);
 
     std::uint8_t ReadByte() { return readPosition < data.size() ? data[readPosition++] : 0; }
+    // Up to count bytes from the read position, for a caller that may then take them as they
+    // stand and move past them.
+    std::span<const std::uint8_t> PeekBytes(std::size_t count) const
+    {
+        return readPosition < data.size()
+                   ? data.subspan(readPosition, std::min(count, data.size() - readPosition))
+                   : std::span<const std::uint8_t>();
+    }
+    void SkipPeekedBytes(std::size_t count) { readPosition += count; }
     // A value outside the range is never clamped: it becomes minimum + value mod (maximum -
     // minimum + 1), as the games read it, and the fold is filed as a genetic error. A range may
     // follow a field read just before (a DNA2 lobe's largest value starts at its smallest), so

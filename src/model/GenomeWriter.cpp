@@ -1,6 +1,7 @@
 #include "model/GenomeWriter.h"
 
 #include <algorithm>
+#include <cassert>
 #include <memory>
 #include <vector>
 
@@ -466,8 +467,29 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
     for (std::size_t k = 0; k < records.size(); ++k)
     {
         GeneRecord& record = records[k];
+        const Gene& gene = *genome.GetGene(k);
+        if (record.source && gene.IsUnchangedSinceLoad())
+        {
+            // It would write as its load serialisation: no need to write it to find that out.
+#ifndef NDEBUG
+            // Debug builds still write it, so that a test of any edit that changes a gene in place
+            // and leaves its mark fails here instead of saving the gene as it was loaded.
+            const std::size_t begin = writePosition;
+            WriteGene(gene);
+            const std::span<const std::uint8_t> loaded = record.source->writtenBytes;
+            assert(std::equal(loaded.begin(), loaded.end(),
+                              bytes.begin() + static_cast<std::ptrdiff_t>(begin),
+                              bytes.begin() + static_cast<std::ptrdiff_t>(writePosition)) &&
+                   "a gene changed in place kept its unchanged-since-load mark");
+            writePosition = begin;
+            bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(begin), bytes.end());
+#endif
+            record.currentIsLoaded = true;
+            record.currentSize = static_cast<std::uint32_t>(record.source->writtenBytes.size());
+            continue;
+        }
         record.currentBegin = writePosition;
-        WriteGene(*genome.GetGene(k));
+        WriteGene(gene);
         record.currentSize = static_cast<std::uint32_t>(writePosition - record.currentBegin);
         if (record.source)
         {

@@ -1,5 +1,6 @@
 // The real genomes of the games load and save back byte for byte.
 #include <algorithm>
+#include <functional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -12,6 +13,10 @@
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
+#include "model/TypedGene.h"
+#include "model/genes/BrainLobeGene.h"
+#include "model/genes/GaitGene.h"
+#include "model/genes/PoseGene.h"
 #include "support/Fixtures.h"
 
 namespace
@@ -220,6 +225,136 @@ TEST_P(FixtureGenomeTest, edited_genomes_save_to_images_that_read_back_as_edited
             EXPECT_EQ(SerializeGeneDNA(*reread.GetGene(k), reread.GetGameVersion()),
                       SerializeGeneDNA(*genome.GetGene(k), genome.GetGameVersion()))
                 << context << ", gene " << k;
+        }
+    }
+}
+
+namespace
+{
+
+struct ChangeSinceLoad
+{
+    const char* name;
+    // Changes the loaded genome; returns the positions of the genes it changed, which must no
+    // longer count as unchanged since load.
+    std::function<std::vector<std::size_t>(Genome&)> apply;
+};
+
+std::size_t Middle(const Genome& genome)
+{
+    return genome.GetGeneCount() / 2;
+}
+
+std::size_t FirstOfClass(const Genome& genome, const GeneTypeInfo& info)
+{
+    for (std::size_t k = 0; k < genome.GetGeneCount(); ++k)
+        if (genome.GetGene(k)->GetClassTypeInfo() == &info)
+            return k;
+    return genome.GetGeneCount();
+}
+
+const ChangeSinceLoad ChangesSinceLoad[] = {
+    {"nothing", [](Genome&) { return std::vector<std::size_t>{}; }},
+    {"header value",
+     [](Genome& genome)
+     {
+         Gene& gene = *genome.GetGene(Middle(genome));
+         gene.SetSwitchOn(static_cast<std::uint8_t>(gene.GetSwitchOn() + 1));
+         return std::vector<std::size_t>{Middle(genome)};
+     }},
+    {"body value through its setter",
+     [](Genome& genome)
+     {
+         const std::size_t at = FirstOfClass(genome, GaitGene::TypeInfo());
+         auto& gait = static_cast<GaitGene&>(*genome.GetGene(at));
+         gait.SetPose(1, static_cast<std::uint8_t>(gait.GetPose(1) + 1));
+         return std::vector<std::size_t>{at};
+     }},
+    {"lobe field changed in place",
+     [](Genome& genome)
+     {
+         const std::size_t at = FirstOfClass(genome, BrainLobeGene::TypeInfo());
+         auto& lobe = static_cast<BrainLobeGene&>(*genome.GetGene(at));
+         lobe.threshold = static_cast<std::uint8_t>(lobe.threshold + 1);
+         return std::vector<std::size_t>{at};
+     }},
+    {"body value through the internal image",
+     [](Genome& genome)
+     {
+         const std::size_t at = FirstOfClass(genome, PoseGene::TypeInfo());
+         Gene& gene = *genome.GetGene(at);
+         ByteVector internal = gene.ToInternalBytes();
+         internal[Gene::InternalHeaderSize] ^= 1;
+         gene.FromInternalBytes(internal);
+         return std::vector<std::size_t>{at};
+     }},
+    {"gene replaced by an edited copy",
+     [](Genome& genome)
+     {
+         std::unique_ptr<Gene> copy = genome.GetGene(Middle(genome))->Clone();
+         copy->SetGeneration(static_cast<std::uint8_t>(copy->GetGeneration() + 1));
+         genome.ReplaceGene(Middle(genome), std::move(copy));
+         return std::vector<std::size_t>{Middle(genome)};
+     }},
+    {"genes moved",
+     [](Genome& genome)
+     {
+         genome.MoveGenes({1, Middle(genome), genome.GetGeneCount() - 1}, 3);
+         return std::vector<std::size_t>{};
+     }},
+    {"genes deleted",
+     [](Genome& genome)
+     {
+         genome.RemoveGenes({0, Middle(genome), genome.GetGeneCount() - 1});
+         return std::vector<std::size_t>{};
+     }},
+    {"copy of a gene inserted",
+     [](Genome& genome)
+     {
+         const std::size_t at = Middle(genome);
+         genome.InsertGene(genome.GetGene(2)->Clone(), at);
+         return std::vector<std::size_t>{at};
+     }},
+    {"new gene inserted",
+     [](Genome& genome)
+     {
+         genome.InsertGene(std::make_unique<GaitGene>(), 1);
+         return std::vector<std::size_t>{1};
+     }},
+};
+
+} // namespace
+
+// A save copies the stored bytes of the genes unchanged since load without writing them; what
+// it writes must be exactly what a write of every gene makes. A copy of the genome holds copies
+// of the genes, which never count as unchanged, so saving it writes every gene.
+TEST_P(FixtureGenomeTest, saving_what_did_not_change_since_load_writes_what_a_full_write_does)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, std::string("genomes/") + GetParam().file);
+    const ByteVector image = ReadFixtureBytes(path);
+    for (const ChangeSinceLoad& change : ChangesSinceLoad)
+    {
+        SCOPED_TRACE(change.name);
+        GenomeReader reader;
+        Genome genome;
+        ASSERT_TRUE(reader.LoadFromBytes(image, genome)) << reader.GetError();
+        for (std::size_t k = 0; k < genome.GetGeneCount(); ++k)
+            ASSERT_EQ(genome.GetGene(k)->IsUnchangedSinceLoad(), genome.GetGene(k)->SeesEveryChange())
+                << "gene " << k;
+        for (std::size_t changed : change.apply(genome))
+            EXPECT_FALSE(genome.GetGene(changed)->IsUnchangedSinceLoad()) << "gene " << changed;
+
+        const std::unique_ptr<Genome> copy = genome.Clone();
+        for (std::size_t k = 0; k < copy->GetGeneCount(); ++k)
+            ASSERT_FALSE(copy->GetGene(k)->IsUnchangedSinceLoad()) << "gene " << k;
+        GenomeWriter trusting;
+        GenomeWriter full;
+        const ByteVector saved = trusting.Serialize(genome);
+        EXPECT_EQ(saved, full.Serialize(*copy));
+        EXPECT_EQ(trusting.GetError(), full.GetError());
+        if (std::string(change.name) == "nothing")
+        {
+            EXPECT_TRUE(saved == image);
         }
     }
 }

@@ -1,8 +1,12 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
+#include "model/genes/GaitGene.h"
+#include "support/DnaImages.h"
 #include "support/TestGene.h"
 
 namespace
@@ -142,4 +146,41 @@ TEST(GenomeReader, version_comes_from_the_target_genome)
     EXPECT_EQ(reader.GetVersionNumber(2), 2);
     genome.SetGameVersion(GameVersionRegistry::Instance().GetC1());
     EXPECT_EQ(reader.GetVersionNumber(3), 1);
+}
+
+// A save copies the stored bytes of a gene that counts as unchanged since load, so everything
+// that changes what the gene writes must take that away.
+TEST(GenomeReader, a_gene_counts_as_unchanged_since_load_until_it_is_changed)
+{
+    const ByteVector image =
+        DnaImage().Text("dna3").Gene(3, 2, 4).Bytes({1, 2, 3, 4, 5, 6, 7, 8, 9}).Text("gend").Build();
+    const struct
+    {
+        const char* change;
+        std::function<void(GaitGene&)> apply;
+    } rows[] = {
+        {"type", [](GaitGene& gene) { gene.SetType(2); }},
+        {"subtype", [](GaitGene& gene) { gene.SetSubtype(4); }},
+        {"id", [](GaitGene& gene) { gene.SetId(1); }},
+        {"generation", [](GaitGene& gene) { gene.SetGeneration(1); }},
+        {"switch-on", [](GaitGene& gene) { gene.SetSwitchOn(1); }},
+        {"flags", [](GaitGene& gene) { gene.SetFlags(1); }},
+        {"mutability", [](GaitGene& gene) { gene.SetMutabilityDegree(1); }},
+        {"variant", [](GaitGene& gene) { gene.SetVariant(1); }},
+        {"body setter", [](GaitGene& gene) { gene.SetGaitNumber(7); }},
+        {"internal image", [](GaitGene& gene) { gene.FromInternalBytes(gene.ToInternalBytes()); }},
+        {"other source bytes", [](GaitGene& gene) { gene.SetSourceBytes(nullptr); }},
+    };
+    for (const auto& row : rows)
+    {
+        GenomeReader reader;
+        Genome genome;
+        ASSERT_TRUE(reader.LoadFromBytes(image, genome)) << reader.GetError();
+        auto& gene = static_cast<GaitGene&>(*genome.GetGene(0));
+        ASSERT_TRUE(gene.IsUnchangedSinceLoad());
+        EXPECT_FALSE(gene.Clone()->IsUnchangedSinceLoad()) << "a copy";
+        EXPECT_TRUE(gene.IsUnchangedSinceLoad()) << "after copying";
+        row.apply(gene);
+        EXPECT_FALSE(gene.IsUnchangedSinceLoad()) << row.change;
+    }
 }

@@ -19,24 +19,56 @@ public:
     bool IsValid() const override;
 
     std::uint8_t GetOrgan() const { return organ; }
-    void SetOrgan(std::uint8_t value) { organ = value; }
+    void SetOrgan(std::uint8_t value)
+    {
+        organ = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetTissue() const { return tissue; }
-    void SetTissue(std::uint8_t value) { tissue = value; }
+    void SetTissue(std::uint8_t value)
+    {
+        tissue = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetLocus() const { return locus; }
-    void SetLocus(std::uint8_t value) { locus = value; }
+    void SetLocus(std::uint8_t value)
+    {
+        locus = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetChemical() const { return chemical; }
-    void SetChemical(std::uint8_t value) { chemical = value; }
+    void SetChemical(std::uint8_t value)
+    {
+        chemical = value;
+        SetUnchangedSinceLoad(false);
+    }
     float GetThreshold() const { return threshold; }
-    void SetThreshold(float value) { threshold = value; }
+    void SetThreshold(float value)
+    {
+        threshold = value;
+        SetUnchangedSinceLoad(false);
+    }
     // Sample rate, 1..255 in DNA.
     std::uint8_t GetRate() const { return rate; }
-    void SetRate(std::uint8_t value) { rate = value; }
+    void SetRate(std::uint8_t value)
+    {
+        rate = value;
+        SetUnchangedSinceLoad(false);
+    }
     float GetGain() const { return gain; }
-    void SetGain(float value) { gain = value; }
+    void SetGain(float value)
+    {
+        gain = value;
+        SetUnchangedSinceLoad(false);
+    }
     // Bit 0: clear the source after reading; bit 1: digital mode; bit 2: invert the input;
     // other bits kept as read.
     std::uint8_t GetEmitterFlags() const { return emitterFlags; }
-    void SetEmitterFlags(std::uint8_t value) { emitterFlags = value; }
+    void SetEmitterFlags(std::uint8_t value)
+    {
+        emitterFlags = value;
+        SetUnchangedSinceLoad(false);
+    }
 
 private:
     std::uint8_t organ = 0;

@@ -26,18 +26,38 @@ public:
     void SerializeToGenome(GenomeWriter& writer) const override;
 
     std::uint8_t GetExpressionId() const { return expressionId; }
-    void SetExpressionId(std::uint8_t value) { expressionId = value; }
+    void SetExpressionId(std::uint8_t value)
+    {
+        expressionId = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetSpare() const { return spare; }
-    void SetSpare(std::uint8_t value) { spare = value; }
+    void SetSpare(std::uint8_t value)
+    {
+        spare = value;
+        SetUnchangedSinceLoad(false);
+    }
     // 0..1.
     float GetExpressionWeighting() const { return expressionWeighting; }
-    void SetExpressionWeighting(float value) { expressionWeighting = value; }
+    void SetExpressionWeighting(float value)
+    {
+        expressionWeighting = value;
+        SetUnchangedSinceLoad(false);
+    }
     // Slots are numbered 0 to 3.
     std::uint8_t GetDrive(std::size_t slot) const { return slots.at(slot).drive; }
-    void SetDrive(std::size_t slot, std::uint8_t value) { slots.at(slot).drive = value; }
+    void SetDrive(std::size_t slot, std::uint8_t value)
+    {
+        slots.at(slot).drive = value;
+        SetUnchangedSinceLoad(false);
+    }
     // -1..1.
     float GetDriveWeight(std::size_t slot) const { return slots.at(slot).weight; }
-    void SetDriveWeight(std::size_t slot, float value) { slots.at(slot).weight = value; }
+    void SetDriveWeight(std::size_t slot, float value)
+    {
+        slots.at(slot).weight = value;
+        SetUnchangedSinceLoad(false);
+    }
 
 private:
     struct Slot

@@ -31,6 +31,7 @@ void GaitGene::SetPose(int number, std::uint8_t value)
 {
     if (number >= 1 && number <= PoseCount)
         poses[static_cast<std::size_t>(number - 1)] = value;
+    SetUnchangedSinceLoad(false);
 }
 
 ByteVector GaitGene::GetBodyBytes() const

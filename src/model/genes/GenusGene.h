@@ -34,11 +34,23 @@ public:
                                         const ByteVector& bytesAsRead, std::size_t size);
 
     std::uint8_t GetGenus() const { return genus; }
-    void SetGenus(std::uint8_t value) { genus = value; }
+    void SetGenus(std::uint8_t value)
+    {
+        genus = value;
+        SetUnchangedSinceLoad(false);
+    }
     const std::string& GetMum() const { return mum; }
-    void SetMum(std::string value) { mum = std::move(value); }
+    void SetMum(std::string value)
+    {
+        mum = std::move(value);
+        SetUnchangedSinceLoad(false);
+    }
     const std::string& GetDad() const { return dad; }
-    void SetDad(std::string value) { dad = std::move(value); }
+    void SetDad(std::string value)
+    {
+        dad = std::move(value);
+        SetUnchangedSinceLoad(false);
+    }
 
 private:
     // What was last read of one parent's moniker.

@@ -19,9 +19,17 @@ public:
     bool IsValid() const override { return true; }
 
     std::uint8_t GetChemical() const { return chemical; }
-    void SetChemical(std::uint8_t value) { chemical = value; }
+    void SetChemical(std::uint8_t value)
+    {
+        chemical = value;
+        SetUnchangedSinceLoad(false);
+    }
     float GetAmount() const { return amount; }
-    void SetAmount(float value) { amount = value; }
+    void SetAmount(float value)
+    {
+        amount = value;
+        SetUnchangedSinceLoad(false);
+    }
 
 private:
     std::uint8_t chemical = 0;

@@ -26,16 +26,36 @@ public:
 
     // Inputs are numbered 0 to 2.
     std::uint8_t GetLobe(std::size_t input) const { return inputs.at(input).lobe; }
-    void SetLobe(std::size_t input, std::uint8_t value) { inputs.at(input).lobe = value; }
+    void SetLobe(std::size_t input, std::uint8_t value)
+    {
+        inputs.at(input).lobe = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetNeuron(std::size_t input) const { return inputs.at(input).neuron; }
-    void SetNeuron(std::size_t input, std::uint8_t value) { inputs.at(input).neuron = value; }
+    void SetNeuron(std::size_t input, std::uint8_t value)
+    {
+        inputs.at(input).neuron = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetDecisionScript() const { return decisionScript; }
-    void SetDecisionScript(std::uint8_t value) { decisionScript = value; }
+    void SetDecisionScript(std::uint8_t value)
+    {
+        decisionScript = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetReinforcementDrive() const { return reinforcementDrive; }
-    void SetReinforcementDrive(std::uint8_t value) { reinforcementDrive = value; }
+    void SetReinforcementDrive(std::uint8_t value)
+    {
+        reinforcementDrive = value;
+        SetUnchangedSinceLoad(false);
+    }
     // 0..1 in DNA1 and DNA2 genomes, -1..1 in DNA3 genomes.
     float GetReinforcementAmount() const { return reinforcementAmount; }
-    void SetReinforcementAmount(float value) { reinforcementAmount = value; }
+    void SetReinforcementAmount(float value)
+    {
+        reinforcementAmount = value;
+        SetUnchangedSinceLoad(false);
+    }
 
 private:
     struct Input

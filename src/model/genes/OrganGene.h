@@ -24,15 +24,35 @@ public:
     void SerializeToGenome(GenomeWriter& writer) const override;
 
     float GetClockRate() const { return rates[ClockRate]; }
-    void SetClockRate(float value) { rates[ClockRate] = value; }
+    void SetClockRate(float value)
+    {
+        rates[ClockRate] = value;
+        SetUnchangedSinceLoad(false);
+    }
     float GetRepairRate() const { return rates[RepairRate]; }
-    void SetRepairRate(float value) { rates[RepairRate] = value; }
+    void SetRepairRate(float value)
+    {
+        rates[RepairRate] = value;
+        SetUnchangedSinceLoad(false);
+    }
     float GetLifeForce() const { return rates[LifeForce]; }
-    void SetLifeForce(float value) { rates[LifeForce] = value; }
+    void SetLifeForce(float value)
+    {
+        rates[LifeForce] = value;
+        SetUnchangedSinceLoad(false);
+    }
     float GetInitClock() const { return rates[InitClock]; }
-    void SetInitClock(float value) { rates[InitClock] = value; }
+    void SetInitClock(float value)
+    {
+        rates[InitClock] = value;
+        SetUnchangedSinceLoad(false);
+    }
     float GetZeroEnergyDamage() const { return rates[ZeroEnergyDamage]; }
-    void SetZeroEnergyDamage(float value) { rates[ZeroEnergyDamage] = value; }
+    void SetZeroEnergyDamage(float value)
+    {
+        rates[ZeroEnergyDamage] = value;
+        SetUnchangedSinceLoad(false);
+    }
 
 private:
     // Places of the fields in DNA order.

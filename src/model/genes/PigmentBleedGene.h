@@ -14,9 +14,17 @@ public:
     bool IsValid() const override { return true; }
 
     std::uint8_t GetRotation() const { return rotation; }
-    void SetRotation(std::uint8_t value) { rotation = value; }
+    void SetRotation(std::uint8_t value)
+    {
+        rotation = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetSwap() const { return swap; }
-    void SetSwap(std::uint8_t value) { swap = value; }
+    void SetSwap(std::uint8_t value)
+    {
+        swap = value;
+        SetUnchangedSinceLoad(false);
+    }
 
 private:
     std::uint8_t rotation = 128;

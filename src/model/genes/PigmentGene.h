@@ -22,15 +22,35 @@ public:
 
     // 0 red, 1 green, 2 blue.
     std::uint8_t GetColor() const { return color; }
-    void SetColor(std::uint8_t value) { color = value; }
+    void SetColor(std::uint8_t value)
+    {
+        color = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetAmount() const { return amount; }
-    void SetAmount(std::uint8_t value) { amount = value; }
+    void SetAmount(std::uint8_t value)
+    {
+        amount = value;
+        SetUnchangedSinceLoad(false);
+    }
     bool HasBleedExtension() const { return hasBleedExtension; }
-    void SetBleedExtension(bool value) { hasBleedExtension = value; }
+    void SetBleedExtension(bool value)
+    {
+        hasBleedExtension = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetBleedRotation() const { return bleedRotation; }
-    void SetBleedRotation(std::uint8_t value) { bleedRotation = value; }
+    void SetBleedRotation(std::uint8_t value)
+    {
+        bleedRotation = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetBleedSwap() const { return bleedSwap; }
-    void SetBleedSwap(std::uint8_t value) { bleedSwap = value; }
+    void SetBleedSwap(std::uint8_t value)
+    {
+        bleedSwap = value;
+        SetUnchangedSinceLoad(false);
+    }
 
 private:
     std::uint8_t color = 0;

@@ -16,6 +16,8 @@ constexpr int FirstCharacter = 32;
 constexpr int LastCharacter = 90;
 // Positions from here on take any character of 32..90.
 constexpr std::size_t CheckedPositions = 15;
+// The length of a DNA3 pose string, the longest a generation has.
+constexpr std::size_t LongestPose = 16;
 
 int FoldCharacter(int c)
 {
@@ -53,6 +55,28 @@ bool IsAllowedAt(int versionNumber, std::size_t position, int c)
         return sets;
     }();
     return tables[AllowedSetIndex(versionNumber, position)][static_cast<std::size_t>(c & 0xFF)];
+}
+
+// Whether the engines take the stored character at the position as it stands: nearly every
+// character of a genome is, so a pose string is checked with one look per character.
+bool IsKeptAsStored(int versionNumber, std::size_t position, std::uint8_t c)
+{
+    static const auto tables = []
+    {
+        // Before DNA3 and from DNA3 on.
+        std::array<std::array<std::array<bool, 256>, LongestPose>, 2> kept{};
+        for (std::size_t set = 0; set < kept.size(); ++set)
+        {
+            for (std::size_t p = 0; p < LongestPose; ++p)
+            {
+                for (int b = FirstCharacter; b <= LastCharacter; ++b)
+                    kept[set][p][static_cast<std::size_t>(b)] =
+                        p >= CheckedPositions || IsAllowedAt(set == 0 ? 2 : 3, p, b);
+            }
+        }
+        return kept;
+    }();
+    return tables[versionNumber < 3 ? 0 : 1][position][c];
 }
 
 int MaxPoseNumber(int versionNumber)
@@ -105,6 +129,18 @@ bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
     poseNumber = static_cast<std::uint8_t>(reader.ReadByteInRange(0, MaxPoseNumber(version), "Pose Number"));
     const std::size_t length = GetPoseLength(version);
     std::array<char, PoseText::HeldLength> read;
+    if (const std::span<const std::uint8_t> stored = reader.PeekBytes(length); stored.size() == length)
+    {
+        std::size_t kept = 0;
+        while (kept < length && IsKeptAsStored(version, kept, stored[kept]))
+            ++kept;
+        if (kept == length)
+        {
+            poseText.Assign(std::string_view(reinterpret_cast<const char*>(stored.data()), length));
+            reader.SkipPeekedBytes(length);
+            return true;
+        }
+    }
     for (std::size_t p = 0; p < length; ++p)
     {
         const int raw = reader.ReadByte();

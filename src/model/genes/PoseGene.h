@@ -30,9 +30,17 @@ public:
     static std::string GetAllowedCharacters(int versionNumber, const std::string& text);
 
     std::uint8_t GetPoseNumber() const { return poseNumber; }
-    void SetPoseNumber(std::uint8_t value) { poseNumber = value; }
+    void SetPoseNumber(std::uint8_t value)
+    {
+        poseNumber = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::string GetPoseString() const { return std::string(poseText.View()); }
-    void SetPoseString(const std::string& value) { poseText.Assign(value); }
+    void SetPoseString(const std::string& value)
+    {
+        poseText.Assign(value);
+        SetUnchangedSinceLoad(false);
+    }
 
 private:
     // The pose string, held in the gene itself up to the longest length a generation has, so

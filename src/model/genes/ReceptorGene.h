@@ -19,22 +19,54 @@ public:
     bool IsValid() const override { return true; }
 
     std::uint8_t GetOrgan() const { return organ; }
-    void SetOrgan(std::uint8_t value) { organ = value; }
+    void SetOrgan(std::uint8_t value)
+    {
+        organ = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetTissue() const { return tissue; }
-    void SetTissue(std::uint8_t value) { tissue = value; }
+    void SetTissue(std::uint8_t value)
+    {
+        tissue = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetLocus() const { return locus; }
-    void SetLocus(std::uint8_t value) { locus = value; }
+    void SetLocus(std::uint8_t value)
+    {
+        locus = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetChemical() const { return chemical; }
-    void SetChemical(std::uint8_t value) { chemical = value; }
+    void SetChemical(std::uint8_t value)
+    {
+        chemical = value;
+        SetUnchangedSinceLoad(false);
+    }
     float GetThreshold() const { return threshold; }
-    void SetThreshold(float value) { threshold = value; }
+    void SetThreshold(float value)
+    {
+        threshold = value;
+        SetUnchangedSinceLoad(false);
+    }
     float GetNominal() const { return nominal; }
-    void SetNominal(float value) { nominal = value; }
+    void SetNominal(float value)
+    {
+        nominal = value;
+        SetUnchangedSinceLoad(false);
+    }
     float GetGain() const { return gain; }
-    void SetGain(float value) { gain = value; }
+    void SetGain(float value)
+    {
+        gain = value;
+        SetUnchangedSinceLoad(false);
+    }
     // Bit 0: output reduces with stimulation; bit 1: digital mode; other bits kept as read.
     std::uint8_t GetReceptorFlags() const { return receptorFlags; }
-    void SetReceptorFlags(std::uint8_t value) { receptorFlags = value; }
+    void SetReceptorFlags(std::uint8_t value)
+    {
+        receptorFlags = value;
+        SetUnchangedSinceLoad(false);
+    }
 
 private:
     std::uint8_t organ = 0;

@@ -26,22 +26,50 @@ public:
     void SerializeToGenome(GenomeWriter& writer) const override;
 
     std::uint8_t GetStimulus() const { return stimulus; }
-    void SetStimulus(std::uint8_t value) { stimulus = value; }
+    void SetStimulus(std::uint8_t value)
+    {
+        stimulus = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetSignificance() const { return significance; }
-    void SetSignificance(std::uint8_t value) { significance = value; }
+    void SetSignificance(std::uint8_t value)
+    {
+        significance = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetSensoryNeuron() const { return sensoryNeuron; }
-    void SetSensoryNeuron(std::uint8_t value) { sensoryNeuron = value; }
+    void SetSensoryNeuron(std::uint8_t value)
+    {
+        sensoryNeuron = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetIntensity() const { return intensity; }
-    void SetIntensity(std::uint8_t value) { intensity = value; }
+    void SetIntensity(std::uint8_t value)
+    {
+        intensity = value;
+        SetUnchangedSinceLoad(false);
+    }
     // Bits 0..3: modulate, offset neuron, detected asleep, OE response; bits 4..7: chemical
     // 1..4 silent.
     std::uint8_t GetFeatures() const { return features; }
-    void SetFeatures(std::uint8_t value) { features = value; }
+    void SetFeatures(std::uint8_t value)
+    {
+        features = value;
+        SetUnchangedSinceLoad(false);
+    }
     // Index 0..3 for chemical 1..4.
     std::uint8_t GetChemical(std::size_t index) const { return chemicals.at(index); }
-    void SetChemical(std::size_t index, std::uint8_t value) { chemicals.at(index) = value; }
+    void SetChemical(std::size_t index, std::uint8_t value)
+    {
+        chemicals.at(index) = value;
+        SetUnchangedSinceLoad(false);
+    }
     std::uint8_t GetAmount(std::size_t index) const { return amounts.at(index); }
-    void SetAmount(std::size_t index, std::uint8_t value) { amounts.at(index) = value; }
+    void SetAmount(std::size_t index, std::uint8_t value)
+    {
+        amounts.at(index) = value;
+        SetUnchangedSinceLoad(false);
+    }
 
 private:
     std::uint8_t stimulus = 0;
