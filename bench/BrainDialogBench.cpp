@@ -92,8 +92,10 @@ BENCHMARK(BM_GenomeChangeWithFiveLobeDialogs)->Arg(0)->Arg(1)->Unit(benchmark::k
 
 int main(int argc, char** argv)
 {
+    // The toolkit sees only the program name: the benchmark's own options are not its.
+    int toolkitArgc = 1;
     wxApp::SetInstance(new wxApp());
-    if (!wxEntryStart(argc, argv) || !wxTheApp->CallOnInit())
+    if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->CallOnInit())
         return 1;
     const int result = RunBenchmarks(argc, argv);
     wxTheApp->OnExit();

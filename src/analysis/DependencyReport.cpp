@@ -10,6 +10,7 @@
 #include "model/Genome.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/PoseGene.h"
+#include "utils/Prefetch.h"
 
 const char* const GenomeIntegrityPassedMessage = "Genome integrity check passed - all dependencies satisfied";
 
@@ -121,12 +122,19 @@ void CheckDeletion(const std::vector<Gene*>& genes, const Genome* genome, Depend
     if (!deletesLobeOrPose)
         return;
 
+    // Deleted by position, as the walk asks for every gene.
+    std::vector<bool> deletedAt(genome->GetGeneCount());
+    for (const Gene* gene : genes)
+        if (const std::int32_t position = genome->FindGeneIndex(gene); position >= 0)
+            deletedAt[static_cast<std::size_t>(position)] = true;
     GeneReferenceResolver resolver(genome);
     std::unordered_map<const Gene*, std::string> deletedSummaries;
     for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
     {
+        if (p + PrefetchDistance < genome->GetGeneCount())
+            Prefetch(genome->GetGene(p + PrefetchDistance));
         Gene* gene = genome->GetGene(p);
-        if (deleted.contains(gene))
+        if (deletedAt[p])
             continue;
         bool affected = false;
         std::string summary;

@@ -9,6 +9,7 @@
 #include "model/Genome.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/PoseGene.h"
+#include "utils/Prefetch.h"
 
 namespace
 {
@@ -67,6 +68,8 @@ void GeneReferenceResolver::BuildLookups()
     lookupsBuilt = true;
     for (std::size_t p = 0; p < genome->GetGeneCount(); ++p)
     {
+        if (p + PrefetchDistance < genome->GetGeneCount())
+            Prefetch(genome->GetGene(p + PrefetchDistance));
         Gene* gene = genome->GetGene(p);
         if (auto* lobe = GeneOfClass<BrainLobeGene>(gene))
             lobesById[lobe->lobeId].push_back(lobe);

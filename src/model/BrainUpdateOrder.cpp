@@ -80,8 +80,6 @@ public:
             lobe->updateTime = value;
         else if (auto* tract = dynamic_cast<BrainTractGene*>(&gene))
             tract->updateTime = value;
-        // Placing one component moves others of the genome in place.
-        gene.SetUnchangedSinceLoad(false);
     }
     std::string GetLabelName(const Gene& gene) const override
     {

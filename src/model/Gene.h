@@ -76,6 +76,9 @@ public:
     virtual std::int32_t GetMinimumGameVersion() const = 0;
     // The gene type table's row of the gene's class; null for a class outside the table.
     virtual const GeneTypeInfo* GetClassTypeInfo() const { return nullptr; }
+    // False for a gene whose fields anyone may change in place, which therefore cannot tell when
+    // it changed: it never counts as unchanged since load.
+    virtual bool SeesEveryChange() const { return true; }
 
     std::string GetShortTypeName() const;
     std::string GetTypeName() const;
@@ -103,9 +106,8 @@ public:
         unchangedSinceLoad = false;
     }
     // True while the gene still writes as its source's load serialisation, so that a save copies
-    // its stored bytes without writing it. Set by the reader; the header setters, the internal
-    // byte readers and every copy clear it, and whoever changes a body field of a gene in place
-    // clears it too (editors change copies and put them in the genome in place of the gene).
+    // its stored bytes without writing it. Set by the reader for genes that see every change; the
+    // header and body setters, the internal byte readers and every copy clear it.
     bool IsUnchangedSinceLoad() const { return unchangedSinceLoad; }
     void SetUnchangedSinceLoad(bool value) { unchangedSinceLoad = value; }
 

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "utils/Prefetch.h"
+
 void Genome::MarkLookupIndexesStale()
 {
     positionIndexValid = false;
@@ -14,6 +16,8 @@ void Genome::Renumber(std::size_t from)
 {
     for (std::size_t p = from; p < genes.size(); ++p)
     {
+        if (p + PrefetchDistance < genes.size())
+            Prefetch(&genes[p + PrefetchDistance]->position);
         const auto position = static_cast<std::int32_t>(p);
         if (genes[p]->position != position)
             genes[p]->position = position;

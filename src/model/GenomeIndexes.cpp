@@ -2,6 +2,7 @@
 #include "model/Genome.h"
 
 #include "model/genes/BrainLobeGene.h"
+#include "utils/Prefetch.h"
 
 void Genome::RebuildPositionIndex() const
 {
@@ -36,11 +37,14 @@ void Genome::RebuildTypeIndexes() const
     // The same pass refreshes the unique-ID index when the genome could not keep it.
     if (!uniqueIDIndexValid)
         RebuildUniqueIDIndex();
-    for (const auto& gene : genes)
+    for (std::size_t p = 0; p < genes.size(); ++p)
     {
+        if (p + PrefetchDistance < genes.size())
+            Prefetch(genes[p + PrefetchDistance].get());
+        Gene* gene = genes[p].get();
         const std::uint32_t key = static_cast<std::uint32_t>(gene->GetType()) * 256u + gene->GetSubtype();
-        typeSubtypeIndex[key].push_back(gene.get());
-        if (auto* lobe = GeneOfClass<BrainLobeGene>(gene.get()))
+        typeSubtypeIndex[key].push_back(gene);
+        if (auto* lobe = GeneOfClass<BrainLobeGene>(gene))
             lobesByTissueIndex[lobe->GetTissue()].push_back(lobe);
     }
     typeIndexesValid = true;

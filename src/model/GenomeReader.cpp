@@ -373,7 +373,7 @@ std::unique_ptr<Gene> GenomeReader::ReadGene(std::size_t marker, std::size_t gen
         gene->SetSourceBytes(GenomeSourceBlock::Share(
             source, source->AddRecord(versionNumber, marker, next, loadSerialization.ViewWrittenBytes())));
     }
-    gene->SetUnchangedSinceLoad(true);
+    gene->SetUnchangedSinceLoad(gene->SeesEveryChange());
     return gene;
 }
 

@@ -180,7 +180,7 @@ MainWindow::~MainWindow()
     dialogCacheManager.reset();
     geneDialogManager.reset();
     brainDialogManager.reset();
-    genome.reset();
+    document.ReleaseGenome();
 }
 
 void MainWindow::CreatePages()
@@ -273,9 +273,9 @@ PanelKind MainWindow::KindOfPageIndex(int index) const
 
 void MainWindow::ApplyPanelLayout()
 {
-    if (!genome || !genome->GetGameVersion())
+    if (!GetGenome() || !GetGenome()->GetGameVersion())
         return;
-    const int number = genome->GetGameVersion()->GetVersionNumber();
+    const int number = GetGenome()->GetGameVersion()->GetVersionNumber();
     if (number == layoutGameNumber && panelLayout)
         return;
     if (number != layoutGameNumber)

@@ -177,7 +177,7 @@ public:
     SettingsView* GetSettings() const override;
 
     // The edit host the commands call.
-    Genome* GetGenome() const override { return genome.get(); }
+    Genome* GetGenome() const override { return document.GetGenome(); }
     GeneEditorPageHost* GetGeneEditorPage() const override;
     GeneDialogManagerHost* GetGeneDialogManager() const override;
     BrainDialogManagerHost* GetBrainDialogManager() const override;
@@ -320,7 +320,6 @@ private:
     // The document.
     wxString ContainerPath() const { return wxString::FromUTF8(document.GetContainerPath()); }
     wxString ContainerGenomeName() const { return wxString::FromUTF8(document.GetContainerGenomeName()); }
-    std::unique_ptr<Genome> genome;
     GenomeDocument document;
     PendingLoad pendingLoad;
     std::optional<TargetGame> targetGameToKeep;

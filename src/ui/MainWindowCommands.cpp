@@ -127,22 +127,23 @@ void MainWindow::OnFileNew(wxCommandEvent&)
     document.BecomeUntitled();
     if (crossoverWindow)
         crossoverWindow->SetGenome(nullptr);
-    genome = std::make_unique<Genome>();
-    genome->SetGameVersion(GameVersionRegistry::Instance().GetByNumber(choice.versionNumber));
-    genome->SetTargetGame(choice.targetGame);
+    auto created = std::make_unique<Genome>();
+    created->SetGameVersion(GameVersionRegistry::Instance().GetByNumber(choice.versionNumber));
+    created->SetTargetGame(choice.targetGame);
+    created->AddGene(MakeNewGenomeGenusGene());
+    document.InstallGenome(std::move(created), GenomeArrival::Created);
+    Genome* genome = GetGenome();
     if (SettingsView* preferences = GetSettings())
     {
         useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
         useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
     }
-    brainDialogManager->SetGenome(genome.get());
-    geneDialogManager->SetGenome(genome.get());
-    genome->AddGene(MakeNewGenomeGenusGene());
+    brainDialogManager->SetGenome(genome);
+    geneDialogManager->SetGenome(genome);
     if (chromosomeMapDialog)
-        chromosomeMapDialog->SetGenome(genome.get());
+        chromosomeMapDialog->SetGenome(genome);
     if (crossoverWindow)
-        crossoverWindow->SetGenome(genome.get());
-    genome->SetModified(false);
+        crossoverWindow->SetGenome(genome);
     RecordDiskState();
     UpdateTitle();
     UpdateStatusBar();
@@ -156,8 +157,8 @@ void MainWindow::OnFileNew(wxCommandEvent&)
         CallAfter(
             [this]
             {
-                if (geneEditorPage && genome && genome->GetGeneCount() > 0)
-                    geneEditorPage->OpenGeneEditor(genome->GetGene(0));
+                if (geneEditorPage && GetGenome() && GetGenome()->GetGeneCount() > 0)
+                    geneEditorPage->OpenGeneEditor(GetGenome()->GetGene(0));
             });
     }
 }
@@ -218,21 +219,20 @@ void MainWindow::SaveNameList(PanelKind kind)
 
 void MainWindow::OnFileCreateEgg(wxCommandEvent&)
 {
-    if (!genome)
+    if (!GetGenome())
     {
         ShowMessageBox(this, "Create Egg", "Please open a genome before creating an egg.",
                        PromptIcon::Information);
         return;
     }
     const wxString path = GetFilePath();
-    EggExportDialog dialog(this, genome.get(), path.empty() ? wxString() : wxFileName(path).GetName());
+    EggExportDialog dialog(this, GetGenome(), path.empty() ? wxString() : wxFileName(path).GetName());
     GetPrompt().ShowModalDialog(dialog);
 }
 
 void MainWindow::OnUpdateRevert(wxUpdateUIEvent& event)
 {
-    event.Enable(genome && !document.GetFilePath().empty() && !document.IsLiveGenome() &&
-                 wxFileName::FileExists(GetFilePath()));
+    event.Enable(document.CanRevert(wxFileName::FileExists(GetFilePath())));
 }
 
 // The menu shows the gene commands disabled on every other page, but GTK fires their
@@ -319,27 +319,27 @@ void MainWindow::OnEditNewGene(wxCommandEvent&)
 
 void MainWindow::OnEditEditGene(wxCommandEvent&)
 {
-    if (!IsGeneEditorCurrent() || !genome)
+    if (!IsGeneEditorCurrent() || !GetGenome())
         return;
     const std::vector<std::size_t> selected = geneEditorPage->GetSelectedGeneIndices();
-    if (!selected.empty() && selected.front() < genome->GetGeneCount())
-        geneEditorPage->RequestGeneEditor(genome->GetGene(selected.front()));
+    if (!selected.empty() && selected.front() < GetGenome()->GetGeneCount())
+        geneEditorPage->RequestGeneEditor(GetGenome()->GetGene(selected.front()));
 }
 
 void MainWindow::OnEditBatchEdit(wxCommandEvent& event)
 {
-    if (!IsGeneEditorCurrent() || !genome)
+    if (!IsGeneEditorCurrent() || !GetGenome())
         return;
     const std::vector<std::size_t> selected = geneEditorPage->GetSelectedGeneIndices();
     if (selected.size() >= 2 &&
-        IsBatchEditAllowed(*genome, selected, event.GetId() == IdEditBatchEditSelective))
+        IsBatchEditAllowed(*GetGenome(), selected, event.GetId() == IdEditBatchEditSelective))
         geneEditorPage->BatchEditSelectedGenes(selected, event.GetId() == IdEditBatchEditSelective);
 }
 
 void MainWindow::OnUpdateBatchEdit(wxUpdateUIEvent& event)
 {
-    event.Enable(IsGeneEditorCurrent() && genome &&
-                 IsBatchEditAllowed(*genome, geneEditorPage->GetSelectedGeneIndices(),
+    event.Enable(IsGeneEditorCurrent() && GetGenome() &&
+                 IsBatchEditAllowed(*GetGenome(), geneEditorPage->GetSelectedGeneIndices(),
                                     event.GetId() == IdEditBatchEditSelective));
 }
 
@@ -366,12 +366,12 @@ void MainWindow::OnEditFind(wxCommandEvent&)
 
 void MainWindow::OnEditJumpToGene(wxCommandEvent&)
 {
-    if (!genome || genome->GetGeneCount() == 0)
+    if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "Jump to Gene", "Open a genome that contains genes.", PromptIcon::Warning);
         return;
     }
-    const long last = static_cast<long>(genome->GetGeneCount()) - 1;
+    const long last = static_cast<long>(GetGenome()->GetGeneCount()) - 1;
     wxNumberEntryDialog dialog(this, wxString::Format("Enter gene number (0-%ld):", last),
                                "Jump to Gene:", "Gene Number", 0, 0, last);
     ShowGeneEditorPage();
@@ -384,12 +384,12 @@ void MainWindow::OnEditJumpToGene(wxCommandEvent&)
 
 void MainWindow::OnToolsSaveDefaultCaptions(wxCommandEvent&)
 {
-    if (!genome || genome->GetGeneCount() == 0)
+    if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "No Genome", "Open a genome first.", PromptIcon::Information);
         return;
     }
-    const std::string species = SpeciesWord(*genome);
+    const std::string species = SpeciesWord(*GetGenome());
     PromptMessage question;
     question.caption = "Save Default Captions for Species";
     question.text = wxString::Format("Save these captions and notes as the default for %s?\n\nThis replaces "
@@ -401,7 +401,7 @@ void MainWindow::OnToolsSaveDefaultCaptions(wxCommandEvent&)
     if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
         return;
     const std::string path =
-        DefaultCaptionFilePath(*genome, DataDirectoryManager::Instance().GetUserDataFolder());
+        DefaultCaptionFilePath(*GetGenome(), DataDirectoryManager::Instance().GetUserDataFolder());
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (!CreatePrivateFolders(folder))
     {
@@ -411,8 +411,8 @@ void MainWindow::OnToolsSaveDefaultCaptions(wxCommandEvent&)
                        PromptIcon::Error);
         return;
     }
-    if (SaveCaptionFile(genome->GetCaptionFile().GetLayout(), path, genome->GetGameVersion(),
-                        genome->GetAnnotations(), &genome->GetRuleNotes()))
+    if (SaveCaptionFile(GetGenome()->GetCaptionFile().GetLayout(), path, GetGenome()->GetGameVersion(),
+                        GetGenome()->GetAnnotations(), &GetGenome()->GetRuleNotes()))
     {
         ShowMessageBox(nullptr, "Success",
                        "Default caption file saved successfully:\n" + wxString::FromUTF8(path),
@@ -426,7 +426,7 @@ void MainWindow::OnToolsSaveDefaultCaptions(wxCommandEvent&)
 
 void MainWindow::OnToolsCompare(wxCommandEvent&)
 {
-    if (!genome)
+    if (!GetGenome())
     {
         ShowMessageBox(nullptr, "No Genome Loaded", "Open a genome to start a comparison.",
                        PromptIcon::Information);
@@ -444,40 +444,40 @@ void MainWindow::OnToolsCompare(wxCommandEvent&)
 
 void MainWindow::OnToolsResetHeaders(wxCommandEvent&)
 {
-    if (!genome)
+    if (!GetGenome())
         return;
-    std::vector<std::size_t> positions(genome->GetGeneCount());
+    std::vector<std::size_t> positions(GetGenome()->GetGeneCount());
     for (std::size_t i = 0; i < positions.size(); ++i)
         positions[i] = i;
-    BulkHeaderEditDialog dialog(this, positions, genome.get(), true);
+    BulkHeaderEditDialog dialog(this, positions, GetGenome(), true);
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
     ExecutePageCommand(
         *commandHistory,
-        std::make_unique<BulkHeaderEditOperation>(genome.get(), positions, dialog.GetValues(), this), this);
+        std::make_unique<BulkHeaderEditOperation>(GetGenome(), positions, dialog.GetValues(), this), this);
 }
 
 void MainWindow::OnToolsValidateGenome(wxCommandEvent&)
 {
-    if (!genome || genome->GetGeneCount() == 0)
+    if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "No Genome", "Open a genome first.", PromptIcon::Information);
         return;
     }
-    const ValidationIssueList issues = ValidateGenome(ValidationContext{genome.get()});
+    const ValidationIssueList issues = ValidateGenome(ValidationContext{GetGenome()});
     ValidationResultsDialog dialog(this, issues);
     GetPrompt().ShowModalDialog(dialog);
 }
 
 void MainWindow::OnToolsShowAllGeneDetails(wxCommandEvent&)
 {
-    if (!genome || genome->GetGeneCount() == 0)
+    if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "All Gene Details", "Open a genome that contains genes.",
                        PromptIcon::Information);
         return;
     }
-    auto* window = new AllGeneDetailsWindow(this, genome.get(), GetFilePath());
+    auto* window = new AllGeneDetailsWindow(this, GetGenome(), GetFilePath());
     // A fill cancelled in its progress dialog has already closed the window.
     if (!wxTheApp->IsScheduledForDestruction(window))
         window->Show();
@@ -493,27 +493,27 @@ void MainWindow::OnLiveWorldMap(wxCommandEvent&)
 
 void MainWindow::OnViewAllNotes(wxCommandEvent&)
 {
-    if (!genome || genome->GetGeneCount() == 0)
+    if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "View All Notes", "Open a genome that contains genes.",
                        PromptIcon::Information);
         return;
     }
-    (new NotesViewerDialog(this, genome.get(), this))->Show();
+    (new NotesViewerDialog(this, GetGenome(), this))->Show();
 }
 
 void MainWindow::ShowCrossoverWindow(const wxString& partnerPath, bool partnerOpenFlag)
 {
     if (!crossoverWindow)
     {
-        if (!genome || genome->GetGeneCount() == 0)
+        if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
         {
             ShowMessageBox(nullptr, "No Genome Loaded", "Open a genome to run a crossover check.",
                            PromptIcon::Information);
             return;
         }
         crossoverWindow = new CrossoverWindow(this);
-        crossoverWindow->SetGenome(genome.get());
+        crossoverWindow->SetGenome(GetGenome());
     }
     if (!partnerPath.empty())
         crossoverWindow->SetPartnerFile(partnerPath, partnerOpenFlag);
@@ -542,13 +542,13 @@ void MainWindow::ShowChromosomeMap()
         chromosomeMapDialog->SetFocus();
         return;
     }
-    if (!genome || genome->GetGeneCount() == 0)
+    if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "Chromosome Map", "Open a genome that contains genes.",
                        PromptIcon::Information);
         return;
     }
-    chromosomeMapDialog = new ChromosomeMapDialog(this, genome.get());
+    chromosomeMapDialog = new ChromosomeMapDialog(this, GetGenome());
     chromosomeMapDialog->SetShowGeneHandler([this](std::size_t position) { ShowGeneAt(position); });
     chromosomeMapDialog->SetClosedHandler([this] { chromosomeMapDialog = nullptr; });
     chromosomeMapDialog->Show();
@@ -556,7 +556,7 @@ void MainWindow::ShowChromosomeMap()
 
 void MainWindow::CreateNewGene()
 {
-    if (!genome)
+    if (!GetGenome())
     {
         ShowMessageBox(this, "No Genome", "Open a genome first.", PromptIcon::Warning);
         return;
@@ -593,7 +593,7 @@ void MainWindow::CreateNewGene()
             position = *selected + 1;
     }
     auto* dialog = new NewGeneDialog(
-        this, genome.get(),
+        this, GetGenome(),
         [this, position](Gene* gene, NewGeneDialog* from)
         {
             if (gene)
@@ -611,7 +611,7 @@ void MainWindow::ShowGeneEditorPage()
 
 void MainWindow::ShowGeneAt(std::size_t position)
 {
-    if (!genome || position >= genome->GetGeneCount())
+    if (!GetGenome() || position >= GetGenome()->GetGeneCount())
         return;
     ShowGeneEditorPage();
     if (geneEditorPage)
@@ -623,9 +623,9 @@ void MainWindow::ShowGeneAt(std::size_t position)
 
 void MainWindow::ShowGene(const Gene* gene)
 {
-    if (!genome || !gene)
+    if (!GetGenome() || !gene)
         return;
-    const int position = genome->FindGeneIndex(gene);
+    const int position = GetGenome()->FindGeneIndex(gene);
     if (position >= 0)
         ShowGeneAt(static_cast<std::size_t>(position));
 }
@@ -639,6 +639,7 @@ void MainWindow::OnViewTargetGame(wxCommandEvent& event)
 
 void MainWindow::OnUpdateTargetGame(wxUpdateUIEvent& event)
 {
+    const Genome* genome = GetGenome();
     const bool enabled =
         genome && genome->GetGameVersion() && genome->GetGameVersion()->GetVersionNumber() == 3;
     event.Enable(enabled);
@@ -648,6 +649,7 @@ void MainWindow::OnUpdateTargetGame(wxUpdateUIEvent& event)
 
 void MainWindow::SetTargetGame(int target)
 {
+    Genome* genome = GetGenome();
     if (!genome || static_cast<int>(genome->GetTargetGame()) == target)
         return;
     genome->SetTargetGame(static_cast<TargetGame>(target));
@@ -674,7 +676,7 @@ void MainWindow::OpenGeneEditor(Gene* gene)
 
 void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition)
 {
-    if (!gene || !dialog || !genome)
+    if (!gene || !dialog || !GetGenome())
         return;
     if (HasGeneDialog(gene))
     {
@@ -683,7 +685,7 @@ void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t i
         const std::size_t position =
             insertPosition == NewGeneDialog::AtEnd ? DialogContext::NoPosition : insertPosition;
         BaseGeneDialog* editor =
-            OpenNewGeneDialog(this, created, genome.get(), position, dialog->GetCaption());
+            OpenNewGeneDialog(this, created, GetGenome(), position, dialog->GetCaption());
         if (!editor)
         {
             ShowMessageBox(this, "Error", "Cannot create editor for this gene type", PromptIcon::Error);
@@ -707,12 +709,12 @@ void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t i
     items.front().caption = dialog->GetCaption();
     if (!items.front().gene)
         return;
-    const std::size_t position = InsertionStart(*genome, insertPosition);
+    const std::size_t position = InsertionStart(*GetGenome(), insertPosition);
     if (!ExecutePageCommand(*commandHistory, std::make_unique<InsertGeneCommand>(this, items, position),
                             geneEditorPage))
         return;
-    if (position < genome->GetGeneCount() && geneEditorPage)
-        geneEditorPage->OpenGeneEditor(genome->GetGene(position));
+    if (position < GetGenome()->GetGeneCount() && geneEditorPage)
+        geneEditorPage->OpenGeneEditor(GetGenome()->GetGene(position));
     if (dialog->GetCloseAfterCreation())
         dialog->Destroy();
 }
@@ -737,14 +739,14 @@ void MainWindow::InvalidateNameCaches()
 
 void MainWindow::RebuildDialogCaches()
 {
-    if (dialogCacheManager && genome)
+    if (dialogCacheManager && GetGenome())
         dialogCacheManager->RebuildGenomeCaches();
 }
 
 void MainWindow::RefreshGeneListNames()
 {
     // The cached row texts hold the old names, and the columns fit them.
-    if (geneEditorPage && genome)
+    if (geneEditorPage && GetGenome())
         geneEditorPage->ForceRebuildGeneList();
 }
 
@@ -816,18 +818,17 @@ void MainWindow::OnToolsMutate(wxCommandEvent&)
 
 void MainWindow::MutateGenome(bool preferSelectedGenes)
 {
-    if (!genome)
+    if (!GetGenome())
     {
         ShowMessageBox(nullptr, "No Genome Loaded", "Please open a genome first", PromptIcon::Information);
         return;
     }
-    const bool offerSavedGenome = !document.GetFilePath().empty() && !document.IsLiveGenome() &&
-                                  wxFileName::FileExists(GetFilePath()) && genome->IsModified();
+    const bool offerSavedGenome = document.OffersSavedGenome(wxFileName::FileExists(GetFilePath()));
     const std::vector<std::size_t> selected =
         geneEditorPage ? geneEditorPage->GetSelectedGeneIndices() : std::vector<std::size_t>();
     GenomeMutator& mutator = GetGenomeMutator();
     MutationChoice choice;
-    if (!mutator.AskParameters(this, *genome, selected, preferSelectedGenes && !selected.empty(),
+    if (!mutator.AskParameters(this, *GetGenome(), selected, preferSelectedGenes && !selected.empty(),
                                offerSavedGenome, GetFilePath(), choice))
         return;
 
@@ -844,7 +845,7 @@ void MainWindow::MutateGenome(bool preferSelectedGenes)
         }
         LoadCaptionsInto(*savedGenome);
     }
-    const Genome& source = savedGenome ? *savedGenome : *genome;
+    const Genome& source = savedGenome ? *savedGenome : *GetGenome();
     const MutationContext context = PrepareMutationContext(source);
     if (!context.error.empty())
     {
@@ -906,6 +907,7 @@ void MainWindow::LoadCaptionsInto(Genome& target) const
 
 void MainWindow::ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations)
 {
+    Genome* genome = GetGenome();
     geneDialogManager->CloseAll();
     brainDialogManager->CloseAll();
     GenomeState before;
@@ -922,6 +924,6 @@ void MainWindow::ApplyMutation(const Genome& source, const Genome& mutated, int 
     after.geneticErrors = mutated.GetGeneticErrors();
     commandHistory->Execute(
         std::make_unique<MutateGenomeCommand>(this, std::move(before), std::move(after), totalMutations));
-    genome->SetModified(true);
+    document.MarkModified();
     UpdateTitle();
 }

@@ -26,7 +26,7 @@ constexpr int RefreshTickMs = 10;
 
 void MainWindow::UpdateTitle()
 {
-    SetTitle(FormatWindowTitle(windowNumber, GetFilePath(), genome && genome->IsModified()));
+    SetTitle(FormatWindowTitle(windowNumber, GetFilePath(), document.IsModified()));
     if (crossoverWindow)
         crossoverWindow->UpdateTitle();
 }
@@ -35,9 +35,10 @@ void MainWindow::UpdateStatusBar()
 {
     if (!statusBar)
         return;
-    statusBar->SetStatusText(FormatDocumentStatus(genome.get(), GetFilePath()), 0);
+    statusBar->SetStatusText(FormatDocumentStatus(GetGenome(), GetFilePath()), 0);
     statusBar->SetStatusText(
-        genome ? FormatGeneticErrorStatus(genome->GetGeneticErrors().GetTotalCount()) : wxString(), 1);
+        GetGenome() ? FormatGeneticErrorStatus(GetGenome()->GetGeneticErrors().GetTotalCount()) : wxString(),
+        1);
 }
 
 void MainWindow::OnGenomeEdited()
@@ -62,7 +63,7 @@ void MainWindow::RefreshAfterGenomeChange()
             page->MarkDirty();
     }
     if (chromosomeMapDialog)
-        chromosomeMapDialog->OnGenomeChanged(genome.get());
+        chromosomeMapDialog->OnGenomeChanged(GetGenome());
     RefreshPage(notebook->GetSelection());
 }
 
@@ -72,13 +73,14 @@ void MainWindow::RefreshGeneLabels()
     if (organViewPage)
         organViewPage->MarkDirty();
     if (chromosomeMapDialog)
-        chromosomeMapDialog->OnGenomeChanged(genome.get());
+        chromosomeMapDialog->OnGenomeChanged(GetGenome());
     if (geneEditorPage && IsGeneListStale(*geneEditorPage))
         geneEditorPage->RebuildGeneList(true);
 }
 
 void MainWindow::SetGenomeOnPanels()
 {
+    Genome* genome = GetGenome();
     if (!refreshTimer)
     {
         refreshTimer = std::make_unique<wxTimer>(this, wxNewId());
@@ -93,10 +95,10 @@ void MainWindow::SetGenomeOnPanels()
                            PanelKind::Variables, PanelKind::Export})
     {
         if (BasePanel* page = GetBasePage(kind))
-            page->SetGenomeDeferred(genome.get());
+            page->SetGenomeDeferred(genome);
     }
     if (neurologyPage)
-        neurologyPage->SetGenome(genome.get());
+        neurologyPage->SetGenome(genome);
     if (coverPage)
     {
         coverPage->PopulateRecentFiles();
@@ -121,7 +123,7 @@ void MainWindow::SetGenomeOnPanels()
 
 void MainWindow::OnRefreshTimer(wxTimerEvent&)
 {
-    if (genome && genome->GetInstanceNumber() == refreshGenomeInstance && !refreshQueue.empty())
+    if (GetGenome() && GetGenome()->GetInstanceNumber() == refreshGenomeInstance && !refreshQueue.empty())
     {
         BasePanel* page = refreshQueue.front();
         refreshQueue.pop_front();
@@ -140,13 +142,13 @@ void MainWindow::RefreshPage(int index)
     wxWindow* page = notebook->GetPage(static_cast<std::size_t>(index));
     if (page == coverPage)
     {
-        coverPage->SetGenome(genome.get());
+        coverPage->SetGenome(GetGenome());
         coverPage->PopulateRecentFiles();
         coverPage->UpdateActionButtons();
     }
     else if (auto* basePage = dynamic_cast<BasePanel*>(page))
     {
-        basePage->SetGenome(genome.get());
+        basePage->SetGenome(GetGenome());
     }
     else if (page == neurologyPage && !neurologyPopulated)
     {
@@ -176,7 +178,7 @@ void MainWindow::OnStatusBarLeftDown(wxMouseEvent& event)
         wxRect rectangle;
         if (!statusBar->GetFieldRect(field, rectangle) || !rectangle.Contains(event.GetPosition()))
             continue;
-        if (field == 1 && genome && genome->GetGeneticErrors().GetTotalCount() > 0)
+        if (field == 1 && GetGenome() && GetGenome()->GetGeneticErrors().GetTotalCount() > 0)
             ShowGeneticErrors();
         break;
     }
@@ -185,9 +187,9 @@ void MainWindow::OnStatusBarLeftDown(wxMouseEvent& event)
 
 void MainWindow::ShowGeneticErrors()
 {
-    if (!genome || genome->GetGeneticErrors().GetTotalCount() <= 0)
+    if (!GetGenome() || GetGenome()->GetGeneticErrors().GetTotalCount() <= 0)
         return;
-    GeneticErrorsDialog dialog(this, genome->GetGeneticErrors());
+    GeneticErrorsDialog dialog(this, GetGenome()->GetGeneticErrors());
     GetPrompt().ShowModalDialog(dialog);
 }
 

@@ -32,7 +32,7 @@ void MainWindow::OnToolsGeneLibrary(wxCommandEvent&)
 
 void MainWindow::OnToolsCheckAgainstSnippet(wxCommandEvent&)
 {
-    if (!genome)
+    if (!GetGenome())
     {
         ShowMessageBox(nullptr, "No Genome Loaded", "Please open a genome first to check against a snippet",
                        PromptIcon::Information);
@@ -83,6 +83,6 @@ void MainWindow::OnToolsCheckAgainstSnippet(wxCommandEvent&)
         }
         return fresh;
     };
-    SnippetCheckResult result = CheckGenomeAgainstSnippet(*genome, *snippet);
+    SnippetCheckResult result = CheckGenomeAgainstSnippet(*GetGenome(), *snippet);
     (new SnippetCheckWindow(nullptr, std::move(result), GenomeLabel(*this), std::move(refresh)))->Show(true);
 }

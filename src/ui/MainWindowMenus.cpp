@@ -491,7 +491,7 @@ void MainWindow::RebuildGenesMenu()
             }
             if (!ownDialog)
                 continue;
-            const int position = genome ? genome->FindGeneIndex(open.gene) : -1;
+            const int position = GetGenome() ? GetGenome()->FindGeneIndex(open.gene) : -1;
             const wxString name =
                 geneEditorPage ? geneEditorPage->GetGeneDisplayName(open.gene) : wxString("Gene");
             const wxString label = position < 0 ? wxString::Format("[New] %s", name)

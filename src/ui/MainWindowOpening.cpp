@@ -253,7 +253,7 @@ bool MainWindow::RaiseWindowShowing(const wxString& path, const wxString& genome
             CallAfter(
                 [this]
                 {
-                    if (genome)
+                    if (GetGenome())
                     {
                         Close(false);
                         return;
@@ -290,9 +290,9 @@ wxString MainWindow::GenomeDialogStartFolder() const
         return wxString::FromUTF8(preferences->lastOpenFolder);
     if (coverPage)
         return wxString::FromUTF8(preferences->GetGeneticsFolder(coverPage->GetSelectedGame()));
-    if (genome && genome->GetGameVersion())
+    if (GetGenome() && GetGenome()->GetGameVersion())
         return wxString::FromUTF8(
-            preferences->GetGeneticsFolder(genome->GetGameVersion()->GetVersionNumber()));
+            preferences->GetGeneticsFolder(GetGenome()->GetGameVersion()->GetVersionNumber()));
     return wxString::FromUTF8(preferences->GetFirstAvailableGeneticsFolder());
 }
 
@@ -375,8 +375,8 @@ void MainWindow::OnFileRevert(wxCommandEvent&)
     brainDialogManager->CloseAll();
     commandHistory->Clear();
     DeleteAutoSaveFiles();
-    if (genome)
-        targetGameToKeep = genome->GetTargetGame();
+    if (GetGenome())
+        targetGameToKeep = GetGenome()->GetTargetGame();
     LoadGenome(GetFilePath(), document.IsLiveGenome(), ContainerGenomeName());
 }
 
@@ -535,12 +535,14 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     dialogCacheManager.reset();
     if (crossoverWindow)
         crossoverWindow->SetGenome(nullptr);
-    genome = std::move(*result.genomeHolder);
+    document.InstallGenome(std::move(*result.genomeHolder),
+                           result.fromRecovery ? GenomeArrival::Recovered : GenomeArrival::Read);
+    Genome* genome = GetGenome();
     if (chromosomeMapDialog)
-        chromosomeMapDialog->SetGenome(genome.get());
+        chromosomeMapDialog->SetGenome(genome);
     commandHistory->Clear();
-    brainDialogManager->SetGenome(genome.get());
-    geneDialogManager->SetGenome(genome.get());
+    brainDialogManager->SetGenome(genome);
+    geneDialogManager->SetGenome(genome);
 
     SettingsView* preferences = GetSettings();
     LoadDocumentCaptions(*genome, result, pendingLoad,
@@ -578,10 +580,6 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
         ReplaceRecoveredSet();
         UpdateTitle();
     }
-    else
-    {
-        genome->SetModified(false);
-    }
 
     // An untitled recovery has no path to remember.
     if (preferences && !result.displayPath.empty())
@@ -593,7 +591,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     UpdateTitle();
     UpdateStatusBar();
     if (crossoverWindow)
-        crossoverWindow->SetGenome(genome.get());
+        crossoverWindow->SetGenome(genome);
 
     const GameVersion* version = genome->GetGameVersion();
     const int number = version ? version->GetVersionNumber() : 3;
@@ -630,7 +628,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
 void MainWindow::RebuildDialogCache()
 {
     dialogCacheManager = std::make_unique<DialogCacheManager>();
-    dialogCacheManager->Initialize(genome.get());
+    dialogCacheManager->Initialize(GetGenome());
     GeneDialogManager* dialogs = geneDialogManager.get();
     dialogCacheManager->SetDialogRefresh([dialogs] { dialogs->RefreshAllContexts(); });
 }
@@ -656,17 +654,17 @@ void MainWindow::RunPendingGeneRequests()
         return;
     }
     SettingsView* preferences = GetSettings();
-    if (genome && genome->GetGeneticErrors().GetTotalCount() > 0 && preferences &&
+    if (GetGenome() && GetGenome()->GetGeneticErrors().GetTotalCount() > 0 && preferences &&
         preferences->showMutationReportAfterLoad)
         ShowGeneticErrors();
 }
 
 void MainWindow::OpenGeneAfterLoad(int position, bool showPage)
 {
-    if (!genome || position < 0 || static_cast<std::size_t>(position) >= genome->GetGeneCount() ||
+    if (!GetGenome() || position < 0 || static_cast<std::size_t>(position) >= GetGenome()->GetGeneCount() ||
         !geneEditorPage)
         return;
-    Gene* gene = genome->GetGene(static_cast<std::size_t>(position));
+    Gene* gene = GetGenome()->GetGene(static_cast<std::size_t>(position));
     if (!gene)
         return;
     if (showPage)

@@ -54,13 +54,14 @@ void MainWindow::OnPreferencesApplied(wxCommandEvent&)
         return;
     const bool captionsChanged = preferences->useDefaultCaptionFilesOnly != useDefaultCaptionFilesOnly ||
                                  preferences->useDefaultCaptionsAsFallback != useDefaultCaptionsAsFallback;
-    if (!genome || document.GetFilePath().empty() || !captionsChanged)
+    const CaptionReload reload = document.DecideCaptionReload(captionsChanged);
+    if (reload == CaptionReload::Keep)
     {
         useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
         useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
         return;
     }
-    if (genome->IsModified())
+    if (reload == CaptionReload::AskFirst)
     {
         PromptMessage question;
         question.parent = this;
@@ -80,14 +81,14 @@ void MainWindow::OnPreferencesApplied(wxCommandEvent&)
     progress.Show();
     progress.SetMessage("Clearing annotations...");
     progress.Pulse();
-    genome->GetAnnotations().Clear();
-    genome->GetRuleNotes().Clear();
+    GetGenome()->GetAnnotations().Clear();
+    GetGenome()->GetRuleNotes().Clear();
     progress.SetMessage("Loading caption file...");
     progress.Pulse();
-    LoadCaptionsInto(*genome);
+    LoadCaptionsInto(*GetGenome());
     useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
     useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
-    genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
+    GetGenome()->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
     progress.SetMessage("Refreshing panels...");
     progress.SetProgress(50, 100);
     SetGenomeOnPanels();

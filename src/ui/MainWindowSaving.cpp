@@ -95,7 +95,7 @@ const Gene* LeadingGenusGene(const Genome& genome)
 
 bool MainWindow::ConfirmDiscardChanges(const wxString& question)
 {
-    if (document.DecideDiscard(genome && genome->IsModified()) == DiscardStep::GoOn)
+    if (document.DecideDiscard() == DiscardStep::GoOn)
         return true;
     PromptMessage message;
     message.parent = this;
@@ -110,10 +110,10 @@ bool MainWindow::ConfirmDiscardChanges(const wxString& question)
     {
     case DiscardStep::SaveFirst:
         Save();
-        return !genome->IsModified();
+        return !document.IsModified();
     case DiscardStep::SaveAsFirst:
         SaveAs();
-        return !genome->IsModified();
+        return !document.IsModified();
     case DiscardStep::GoOn:
         return true;
     default:
@@ -123,7 +123,7 @@ bool MainWindow::ConfirmDiscardChanges(const wxString& question)
 
 void MainWindow::OnUpdateSave(wxUpdateUIEvent& event)
 {
-    event.Enable(document.IsSaveAllowed(genome != nullptr));
+    event.Enable(document.IsSaveAllowed());
 }
 
 void MainWindow::OnSave(wxCommandEvent&)
@@ -133,7 +133,7 @@ void MainWindow::OnSave(wxCommandEvent&)
 
 void MainWindow::Save()
 {
-    switch (document.DecideSave(genome != nullptr))
+    switch (document.DecideSave())
     {
     case SaveAction::Nothing:
         break;
@@ -151,13 +151,13 @@ void MainWindow::Save()
 
 void MainWindow::OnSaveAs(wxCommandEvent&)
 {
-    if (genome)
+    if (GetGenome())
         SaveAs();
 }
 
 bool MainWindow::SaveAs()
 {
-    if (!genome)
+    if (!GetGenome())
         return false;
     SettingsView* preferences = GetSettings();
     FileChoice choice;
@@ -177,9 +177,10 @@ bool MainWindow::SaveAs()
     }
     else if (preferences)
     {
-        const int game = coverPage                            ? coverPage->GetSelectedGame()
-                         : genome && genome->GetGameVersion() ? genome->GetGameVersion()->GetVersionNumber()
-                                                              : 0;
+        const int game = coverPage ? coverPage->GetSelectedGame()
+                         : GetGenome() && GetGenome()->GetGameVersion()
+                             ? GetGenome()->GetGameVersion()->GetVersionNumber()
+                             : 0;
         choice.folder = wxString::FromUTF8(game ? preferences->GetGeneticsFolder(game)
                                                 : preferences->GetFirstAvailableGeneticsFolder());
     }
@@ -233,7 +234,7 @@ bool MainWindow::SaveAs()
 
 bool MainWindow::SaveToFile(const wxString& path)
 {
-    if (!genome)
+    if (!GetGenome())
     {
         ShowMessageBox(nullptr, "Error", "No genome loaded to save.", PromptIcon::Error);
         return false;
@@ -276,7 +277,7 @@ bool MainWindow::SaveToFile(const wxString& path)
                 return false;
             break;
         }
-        if (document.GetLiveGame() == 3 && GenusGeneChanged(*genome, path) &&
+        if (document.GetLiveGame() == 3 && GenusGeneChanged(*GetGenome(), path) &&
             !AskRisky(this, "Genus gene changed",
                       "The egg will hatch using the edited Genus gene. The game's history will still show "
                       "the genus "
@@ -284,8 +285,8 @@ bool MainWindow::SaveToFile(const wxString& path)
             return false;
     }
 
-    GenomeWriter writer(genome->GetGameVersion());
-    if (!SaveGenomeFile(writer, PathBytes(path), *genome))
+    GenomeWriter writer(GetGenome()->GetGameVersion());
+    if (!SaveGenomeFile(writer, PathBytes(path), *GetGenome()))
     {
         ShowMessageBox(nullptr, "Error", "Failed to save genome file: " + FromEightBitText(writer.GetError()),
                        PromptIcon::Error);
@@ -335,8 +336,8 @@ bool MainWindow::SaveIntoContainer()
 {
     if (!ConfirmOverwriteIfChangedOnDisk(ContainerPath()))
         return false;
-    GenomeWriter writer(genome->GetGameVersion());
-    const ByteVector bytes = writer.Serialize(*genome);
+    GenomeWriter writer(GetGenome()->GetGameVersion());
+    const ByteVector bytes = writer.Serialize(*GetGenome());
     if (bytes.empty())
     {
         ShowMessageBox(nullptr, "Error",
@@ -374,7 +375,7 @@ bool MainWindow::SaveIntoContainer()
         if (!(preferences && preferences->useDefaultCaptionFilesOnly))
         {
             const wxString warning =
-                CaptionWarning(StoreCaptionFileInContainer(container, genomeName, *genome), true);
+                CaptionWarning(StoreCaptionFileInContainer(container, genomeName, *GetGenome()), true);
             if (!warning.empty())
                 ShowMessageBox(nullptr, "Warning", warning, PromptIcon::Warning);
         }
@@ -405,7 +406,7 @@ bool MainWindow::SaveIntoContainer()
 
 void MainWindow::FinishSave(const wxString& recentPath)
 {
-    genome->SetModified(false);
+    document.MarkSaved();
     RecordDiskState();
     if (SettingsView* preferences = GetSettings())
     {
@@ -423,7 +424,8 @@ void MainWindow::SaveCaptions(const wxString& genomePath)
     if (preferences && preferences->useDefaultCaptionFilesOnly)
         return;
     std::string cause;
-    const CaptionSaveResult result = SaveCaptionFileForGenome(PathBytes(genomePath), *genome, false, &cause);
+    const CaptionSaveResult result =
+        SaveCaptionFileForGenome(PathBytes(genomePath), *GetGenome(), false, &cause);
     const wxString warning = CaptionWarning(result, false, cause);
     if (!warning.empty())
         ShowMessageBox(nullptr, "Warning", warning, PromptIcon::Warning);
@@ -501,10 +503,10 @@ std::string MainWindow::CurrentAutoSavePath() const
 
 void MainWindow::RunAutoSave()
 {
+    Genome* genome = GetGenome();
     autoSavePending = false;
     SettingsView* preferences = GetSettings();
-    if (IsBeingDeleted() || !genome || !preferences || !genome->IsModified() ||
-        !preferences->autoRecoveryEnabled)
+    if (IsBeingDeleted() || !preferences || !document.ShouldAutoSave(preferences->autoRecoveryEnabled))
         return;
     GenomeWriter writer(genome->GetGameVersion());
     auto job = std::make_shared<AutoSaveJob>();
@@ -603,7 +605,6 @@ bool MainWindow::AcceptRecovery(const RecoveryOffer& offer)
 
 void MainWindow::ReplaceRecoveredSet()
 {
-    genome->SetModified(true);
     if (!document.AdoptRecoveredSet(CurrentAutoSavePath()))
     {
         TriggerAutoSave();

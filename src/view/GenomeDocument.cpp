@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "model/Genome.h"
+
 namespace
 {
 
@@ -19,6 +21,44 @@ std::string LowerExtension(const std::string& path)
 }
 
 } // namespace
+
+GenomeDocument::GenomeDocument(bool liveGenome)
+{
+    binding.liveGenome = liveGenome;
+}
+
+GenomeDocument::GenomeDocument(GenomeDocument&&) noexcept = default;
+GenomeDocument& GenomeDocument::operator=(GenomeDocument&&) noexcept = default;
+GenomeDocument::~GenomeDocument() = default;
+
+void GenomeDocument::InstallGenome(std::unique_ptr<Genome> arrived, GenomeArrival arrival)
+{
+    genome = std::move(arrived);
+    if (genome)
+        genome->SetModified(arrival == GenomeArrival::Recovered);
+}
+
+void GenomeDocument::ReleaseGenome()
+{
+    genome.reset();
+}
+
+bool GenomeDocument::IsModified() const
+{
+    return genome && genome->IsModified();
+}
+
+void GenomeDocument::MarkModified()
+{
+    if (genome)
+        genome->SetModified(true);
+}
+
+void GenomeDocument::MarkSaved()
+{
+    if (genome)
+        genome->SetModified(false);
+}
 
 void GenomeDocument::SetLiveMoniker(const std::string& moniker, int game)
 {
@@ -50,17 +90,17 @@ void GenomeDocument::BecomeUntitled()
     filePath.clear();
 }
 
-bool GenomeDocument::IsSaveAllowed(bool hasGenome) const
+bool GenomeDocument::IsSaveAllowed() const
 {
-    return hasGenome && (!binding.liveGenome || HasLiveMoniker());
+    return genome && (!binding.liveGenome || HasLiveMoniker());
 }
 
-SaveAction GenomeDocument::DecideSave(bool hasGenome) const
+SaveAction GenomeDocument::DecideSave() const
 {
-    if (!hasGenome)
+    if (!genome)
         return SaveAction::Nothing;
     // The menu may show the command enabled while it is not, and accelerators fire regardless.
-    if (filePath.empty() || !IsSaveAllowed(hasGenome))
+    if (filePath.empty() || !IsSaveAllowed())
         return SaveAction::SaveAs;
     return IsInContainer() ? SaveAction::IntoContainer : SaveAction::ToFile;
 }
@@ -79,7 +119,7 @@ DiscardStep GenomeDocument::DecideDiscard(DiscardAnswer answer) const
     switch (answer)
     {
     case DiscardAnswer::Save:
-        return IsSaveAllowed(true) ? DiscardStep::SaveFirst : DiscardStep::SaveAsFirst;
+        return IsSaveAllowed() ? DiscardStep::SaveFirst : DiscardStep::SaveAsFirst;
     case DiscardAnswer::Discard:
         // The recovery set goes once another genome has taken this one's place; until then a
         // cancelled or failed open must not lose it.
@@ -88,6 +128,18 @@ DiscardStep GenomeDocument::DecideDiscard(DiscardAnswer answer) const
         break;
     }
     return DiscardStep::Stay;
+}
+
+bool GenomeDocument::CanRevert(bool fileExists) const
+{
+    return genome && !filePath.empty() && !binding.liveGenome && fileExists;
+}
+
+CaptionReload GenomeDocument::DecideCaptionReload(bool captionSettingsChanged) const
+{
+    if (!genome || filePath.empty() || !captionSettingsChanged)
+        return CaptionReload::Keep;
+    return IsModified() ? CaptionReload::AskFirst : CaptionReload::Reload;
 }
 
 void GenomeDocument::RecordDiskState(const std::function<std::string()>& digestOfShownFile)

@@ -7,6 +7,25 @@
 
 #include "view/AutoSave.h"
 
+class Genome;
+
+// How a genome came into the document: read from its file, made by New Genome, or taken from a
+// recovery set.
+enum class GenomeArrival
+{
+    Read,
+    Created,
+    Recovered,
+};
+
+// What a change of the caption settings does to the document's captions and notes.
+enum class CaptionReload
+{
+    Keep,     // nothing to reload: no genome, no file, or the settings are as they were
+    Reload,   // nothing unsaved: reload at once
+    AskFirst, // a reload would drop unsaved edits: ask first
+};
+
 // What a Save does with the document as it stands.
 enum class SaveAction
 {
@@ -60,14 +79,32 @@ struct RecoveryOffer
     std::string question; // "Recover unsaved changes to ...?"
 };
 
-// The document a genome window shows, apart from the window: its file, whether it lives in a
-// container or belongs to a creature or egg of a running game, what its file held when last read
-// or written, the recovery set it writes or recovers from, and the rules that follow for saving,
-// replacing, recovering and closing it. Paths are UTF-8.
+// The document a genome window shows, apart from the window: the genome and whether it has unsaved
+// changes, its file, whether it lives in a container or belongs to a creature or egg of a running
+// game, what its file held when last read or written, the recovery set it writes or recovers
+// from, and the rules that follow for saving, replacing, recovering and closing it. Paths are
+// UTF-8.
 class GenomeDocument
 {
 public:
-    explicit GenomeDocument(bool liveGenome) { binding.liveGenome = liveGenome; }
+    explicit GenomeDocument(bool liveGenome);
+    GenomeDocument(GenomeDocument&&) noexcept;
+    GenomeDocument& operator=(GenomeDocument&&) noexcept;
+    ~GenomeDocument();
+
+    // The genome; null until one is read, made or recovered.
+    Genome* GetGenome() const { return genome.get(); }
+    // The genome replaces the one the document had. One read from its file or made new has
+    // nothing unsaved; a recovered one is all unsaved work.
+    void InstallGenome(std::unique_ptr<Genome> arrived, GenomeArrival arrival);
+    // The window goes: its genome goes first, while the window's parts that point to it remain.
+    void ReleaseGenome();
+
+    // The mark lives on the genome, where the edit commands set it and undo puts it back.
+    bool IsModified() const;
+    void MarkModified();
+    // The genome was written to the document's file.
+    void MarkSaved();
 
     // The window's file; for a genome of a container, the container. Empty while untitled.
     const std::string& GetFilePath() const { return filePath; }
@@ -95,14 +132,25 @@ public:
     void BecomeUntitled();
 
     // A living creature's genome file is never written over; a waiting egg's may be.
-    bool IsSaveAllowed(bool hasGenome) const;
-    SaveAction DecideSave(bool hasGenome) const;
+    bool IsSaveAllowed() const;
+    SaveAction DecideSave() const;
     SaveAsAction DecideSaveAs(bool chosenIsOwnFile) const;
     // Save As writes a plain genome file, so it may not go over the document's own container.
     bool IsSaveAsOntoContainer(bool chosenIsContainer) const { return IsInContainer() && chosenIsContainer; }
 
-    DiscardStep DecideDiscard(bool modified) const { return modified ? DiscardStep::Ask : DiscardStep::GoOn; }
+    DiscardStep DecideDiscard() const { return IsModified() ? DiscardStep::Ask : DiscardStep::GoOn; }
     DiscardStep DecideDiscard(DiscardAnswer answer) const;
+
+    // Reverting, and mutating from the saved genome, read the document's own file back: there is
+    // none while untitled or once it is gone, and a creature's or egg's of a running game is the
+    // game's.
+    bool CanRevert(bool fileExists) const;
+    // The saved genome differs from the shown one only while there are unsaved changes.
+    bool OffersSavedGenome(bool fileExists) const { return CanRevert(fileExists) && IsModified(); }
+    // The captions and notes come from files chosen by the caption settings.
+    CaptionReload DecideCaptionReload(bool captionSettingsChanged) const;
+    // Only unsaved work is copied for recovery.
+    bool ShouldAutoSave(bool autoRecoveryEnabled) const { return autoRecoveryEnabled && IsModified(); }
 
     // Remembers what the shown file holds now, after a load or a save; the digest is taken only
     // when there is a file.
@@ -143,6 +191,7 @@ public:
     void DropRecoveredSet();
 
 private:
+    std::unique_ptr<Genome> genome;
     std::string filePath;
     DocumentBinding binding;
     std::string watchedPath;

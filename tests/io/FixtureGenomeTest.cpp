@@ -14,6 +14,7 @@
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
 #include "model/TypedGene.h"
+#include "model/genes/BrainLobeGene.h"
 #include "model/genes/GaitGene.h"
 #include "model/genes/PoseGene.h"
 #include "support/Fixtures.h"
@@ -269,6 +270,14 @@ const ChangeSinceLoad ChangesSinceLoad[] = {
          gait.SetPose(1, static_cast<std::uint8_t>(gait.GetPose(1) + 1));
          return std::vector<std::size_t>{at};
      }},
+    {"lobe field changed in place",
+     [](Genome& genome)
+     {
+         const std::size_t at = FirstOfClass(genome, BrainLobeGene::TypeInfo());
+         auto& lobe = static_cast<BrainLobeGene&>(*genome.GetGene(at));
+         lobe.threshold = static_cast<std::uint8_t>(lobe.threshold + 1);
+         return std::vector<std::size_t>{at};
+     }},
     {"body value through the internal image",
      [](Genome& genome)
      {
@@ -330,7 +339,8 @@ TEST_P(FixtureGenomeTest, saving_what_did_not_change_since_load_writes_what_a_fu
         Genome genome;
         ASSERT_TRUE(reader.LoadFromBytes(image, genome)) << reader.GetError();
         for (std::size_t k = 0; k < genome.GetGeneCount(); ++k)
-            ASSERT_TRUE(genome.GetGene(k)->IsUnchangedSinceLoad()) << "gene " << k;
+            ASSERT_EQ(genome.GetGene(k)->IsUnchangedSinceLoad(), genome.GetGene(k)->SeesEveryChange())
+                << "gene " << k;
         for (std::size_t changed : change.apply(genome))
             EXPECT_FALSE(genome.GetGene(changed)->IsUnchangedSinceLoad()) << "gene " << changed;
 

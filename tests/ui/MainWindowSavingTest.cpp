@@ -4,13 +4,20 @@
 #include <gtest/gtest.h>
 #include <wx/choicdlg.h>
 #include <wx/menu.h>
+#include <wx/slider.h>
 
 #include "app/Preferences.h"
+#include "io/GenomeFile.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
+#include "model/genes/StimulusGene.h"
+#include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecoveryHolder.h"
+#include "ui/dialogs/GeneDialogOpening.h"
+#include "ui/dialogs/StimulusDialog.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
 #include "utils/DataDirectoryManager.h"
@@ -60,6 +67,69 @@ TEST_F(MainWindowFixture, save_writes_the_edited_genome_and_drops_the_modified_m
     EXPECT_EQ(window->GetTitle(), TitleOf(*window, " norn"));
     EXPECT_FALSE(window->GetGenome()->IsModified());
     EXPECT_TRUE(prompt.messages.empty());
+}
+
+TEST_F(MainWindowFixture, a_gene_edited_in_its_dialog_and_saved_changes_only_that_genes_bytes)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    const std::string path = folder.File("lilo.gen");
+    fs::copy_file(lilo, path);
+    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    const ByteVector before = ReadFileBytes(path);
+    Genome original;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path, original));
+    if (!reader.GetWarnings().empty())
+        prompt.Answer(PromptAnswer::Ok);
+    Open(path);
+    Genome* genome = window->GetGenome();
+    std::size_t position = 0;
+    while (position < genome->GetGeneCount() && !dynamic_cast<StimulusGene*>(genome->GetGene(position)))
+        ++position;
+    ASSERT_LT(position, genome->GetGeneCount()) << "the genome has a stimulus gene";
+    const int intensity = static_cast<StimulusGene*>(genome->GetGene(position))->GetIntensity();
+    const int changed = intensity == 40 ? 41 : 40;
+
+    auto* dialog = dynamic_cast<StimulusDialog*>(
+        OpenOrRaiseGeneDialog(window, genome->GetGene(position), genome, position));
+    ASSERT_NE(dialog, nullptr);
+    wxSlider* slider = dialog->GetIntensity().slider;
+    slider->SetValue(changed);
+    wxCommandEvent moved(wxEVT_SLIDER, slider->GetId());
+    moved.SetEventObject(slider);
+    moved.SetInt(changed);
+    slider->GetEventHandler()->ProcessEvent(moved);
+    wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+    ok.SetEventObject(dialog);
+    dialog->ProcessWindowEvent(ok);
+    FlushPendingWork();
+    EXPECT_EQ(window->GetTitle(), TitleOf(*window, " lilo*"));
+
+    RunCommand(*window, 6004);
+    EXPECT_EQ(window->GetTitle(), TitleOf(*window, " lilo"));
+    const ByteVector after = ReadFileBytes(path);
+    ASSERT_EQ(after.size(), before.size());
+    std::size_t first = 0;
+    while (first < before.size() && before[first] == after[first])
+        ++first;
+    ASSERT_LT(first, before.size()) << "the edit reached the file";
+    std::size_t last = before.size() - 1;
+    while (before[last] == after[last])
+        --last;
+    const ByteVector geneBytes = original.GetGene(position)->ToInternalBytes();
+    EXPECT_LT(last - first, geneBytes.size());
+
+    Genome saved;
+    GenomeReader savedReader;
+    ASSERT_TRUE(LoadGenomeFile(savedReader, path, saved));
+    ASSERT_EQ(saved.GetGeneCount(), original.GetGeneCount());
+    for (std::size_t index = 0; index < saved.GetGeneCount(); ++index)
+    {
+        SCOPED_TRACE(index);
+        EXPECT_EQ(saved.GetGene(index)->ToInternalBytes() == original.GetGene(index)->ToInternalBytes(),
+                  index != position);
+    }
+    EXPECT_EQ(static_cast<const StimulusGene*>(saved.GetGene(position))->GetIntensity(), changed);
 }
 
 TEST_F(MainWindowFixture, a_genome_without_genes_is_never_written)

@@ -1,9 +1,12 @@
+#include <memory>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "model/Genome.h"
 #include "support/TempFolder.h"
 #include "view/AutoSave.h"
 #include "view/GenomeDocument.h"
@@ -25,9 +28,11 @@ enum class Place
     Container,
 };
 
-GenomeDocument MakeDocument(Binding binding, Place place = Place::GenomeFile)
+GenomeDocument MakeDocument(Binding binding, Place place = Place::GenomeFile, bool hasGenome = true)
 {
     GenomeDocument document(binding != Binding::PlainFile);
+    if (hasGenome)
+        document.InstallGenome(std::make_unique<Genome>(), GenomeArrival::Read);
     DocumentBinding loaded;
     loaded.liveGenome = binding != Binding::PlainFile;
     if (binding == Binding::WaitingEgg)
@@ -69,9 +74,9 @@ TEST(GenomeDocument, save_refuses_a_living_creatures_file_and_routes_the_rest)
     for (const SaveCase& entry : cases)
     {
         SCOPED_TRACE(entry.name);
-        const GenomeDocument document = MakeDocument(entry.binding, entry.place);
-        EXPECT_EQ(document.IsSaveAllowed(entry.hasGenome), entry.allowed);
-        EXPECT_EQ(document.DecideSave(entry.hasGenome), entry.action);
+        const GenomeDocument document = MakeDocument(entry.binding, entry.place, entry.hasGenome);
+        EXPECT_EQ(document.IsSaveAllowed(), entry.allowed);
+        EXPECT_EQ(document.DecideSave(), entry.action);
     }
 }
 
@@ -111,21 +116,22 @@ TEST(GenomeDocument, a_saved_copy_is_no_longer_the_games_and_a_failed_one_is_bou
     EXPECT_FALSE(document.IsInContainer());
     EXPECT_EQ(document.GetLiveGame(), 2) << "the game keeps its value";
     EXPECT_EQ(document.GetShownPath(), "/games/Alpha.gen");
-    EXPECT_EQ(document.DecideSave(true), SaveAction::ToFile);
+    EXPECT_EQ(document.DecideSave(), SaveAction::ToFile);
 
     document.RestoreBinding(earlier);
     EXPECT_EQ(document.GetLiveMoniker(), "egg");
     EXPECT_EQ(document.GetShownPath(), "/games/Alpha.creature");
-    EXPECT_EQ(document.DecideSave(true), SaveAction::IntoContainer);
+    EXPECT_EQ(document.DecideSave(), SaveAction::IntoContainer);
 
     document.BecomeUntitled();
     EXPECT_TRUE(document.GetShownPath().empty());
-    EXPECT_EQ(document.DecideSave(true), SaveAction::SaveAs);
+    EXPECT_EQ(document.DecideSave(), SaveAction::SaveAs);
 }
 
 TEST(GenomeDocument, a_load_binds_the_document_and_keeps_the_game_without_a_moniker)
 {
     GenomeDocument document(false);
+    document.InstallGenome(std::make_unique<Genome>(), GenomeArrival::Read);
     document.SetLiveMoniker("", 2);
     DocumentBinding creature;
     creature.liveGenome = true;
@@ -133,7 +139,7 @@ TEST(GenomeDocument, a_load_binds_the_document_and_keeps_the_game_without_a_moni
     document.BindLoaded("/games/Beta.gen", creature);
     EXPECT_TRUE(document.IsLiveGenome());
     EXPECT_EQ(document.GetLiveGame(), 2);
-    EXPECT_EQ(document.DecideSave(true), SaveAction::SaveAs);
+    EXPECT_EQ(document.DecideSave(), SaveAction::SaveAs);
 
     DocumentBinding egg;
     egg.liveGenome = true;
@@ -145,7 +151,7 @@ TEST(GenomeDocument, a_load_binds_the_document_and_keeps_the_game_without_a_moni
     EXPECT_EQ(document.GetLiveMoniker(), "egg2");
     EXPECT_EQ(document.GetLiveGame(), 3);
     EXPECT_EQ(document.GetContainerGenomeName(), "Father");
-    EXPECT_EQ(document.DecideSave(true), SaveAction::IntoContainer);
+    EXPECT_EQ(document.DecideSave(), SaveAction::IntoContainer);
 }
 
 TEST(GenomeDocument, unsaved_changes_are_asked_about_and_saved_the_way_the_file_allows)
@@ -167,10 +173,153 @@ TEST(GenomeDocument, unsaved_changes_are_asked_about_and_saved_the_way_the_file_
     for (const Case& entry : cases)
     {
         SCOPED_TRACE(entry.name);
-        const GenomeDocument document = MakeDocument(entry.binding);
-        EXPECT_EQ(document.DecideDiscard(true), DiscardStep::Ask);
-        EXPECT_EQ(document.DecideDiscard(false), DiscardStep::GoOn);
+        GenomeDocument document = MakeDocument(entry.binding);
+        document.MarkModified();
+        EXPECT_EQ(document.DecideDiscard(), DiscardStep::Ask);
+        document.MarkSaved();
+        EXPECT_EQ(document.DecideDiscard(), DiscardStep::GoOn);
         EXPECT_EQ(document.DecideDiscard(entry.answer), entry.step);
+    }
+}
+
+namespace
+{
+
+// What happens to a document, as the window does it.
+enum class Step
+{
+    Read,         // a genome read from the document's file
+    Create,       // New Genome
+    Recover,      // a genome read from a recovery set
+    Edit,         // an edit the window marks
+    CommandEdit,  // an edit command marking the genome itself
+    Save,         // a save that wrote the file
+    FailedSaveAs, // a Save As whose write failed
+};
+
+void Apply(GenomeDocument& document, Step step)
+{
+    // The reader clears the genome it fills, which marks it.
+    auto arrived = std::make_unique<Genome>();
+    arrived->SetModified(true);
+    switch (step)
+    {
+    case Step::Read:
+        document.InstallGenome(std::move(arrived), GenomeArrival::Read);
+        break;
+    case Step::Create:
+        document.BecomeUntitled();
+        document.InstallGenome(std::move(arrived), GenomeArrival::Created);
+        break;
+    case Step::Recover:
+        document.InstallGenome(std::make_unique<Genome>(), GenomeArrival::Recovered);
+        break;
+    case Step::Edit:
+        document.MarkModified();
+        break;
+    case Step::CommandEdit:
+        document.GetGenome()->SetModified(true);
+        break;
+    case Step::Save:
+        document.MarkSaved();
+        break;
+    case Step::FailedSaveAs:
+        document.RestoreBinding(document.BecomePlainFile());
+        break;
+    }
+}
+
+} // namespace
+
+TEST(GenomeDocument, the_modified_mark_follows_loads_edits_saves_and_new_genomes)
+{
+    struct Case
+    {
+        const char* name;
+        Binding binding;
+        std::vector<Step> steps;
+        bool modified;
+        SaveAction save;
+    };
+    const Case cases[] = {
+        {"nothing open", Binding::PlainFile, {}, false, SaveAction::Nothing},
+        {"fresh load", Binding::PlainFile, {Step::Read}, false, SaveAction::ToFile},
+        {"edit", Binding::PlainFile, {Step::Read, Step::Edit}, true, SaveAction::ToFile},
+        {"edit command", Binding::PlainFile, {Step::Read, Step::CommandEdit}, true, SaveAction::ToFile},
+        {"saved", Binding::PlainFile, {Step::Read, Step::Edit, Step::Save}, false, SaveAction::ToFile},
+        {"failed save",
+         Binding::PlainFile,
+         {Step::Read, Step::Edit, Step::FailedSaveAs},
+         true,
+         SaveAction::ToFile},
+        {"reverted", Binding::PlainFile, {Step::Read, Step::Edit, Step::Read}, false, SaveAction::ToFile},
+        {"new genome", Binding::PlainFile, {Step::Read, Step::Edit, Step::Create}, false, SaveAction::SaveAs},
+        {"recovered", Binding::PlainFile, {Step::Recover}, true, SaveAction::ToFile},
+        {"recovered, then saved", Binding::PlainFile, {Step::Recover, Step::Save}, false, SaveAction::ToFile},
+        {"living creature edited", Binding::LiveCreature, {Step::Read, Step::Edit}, true, SaveAction::SaveAs},
+        {"waiting egg edited", Binding::WaitingEgg, {Step::Read, Step::Edit}, true, SaveAction::ToFile},
+        {"living creature made new",
+         Binding::LiveCreature,
+         {Step::Read, Step::Edit, Step::Create},
+         false,
+         SaveAction::SaveAs},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        GenomeDocument document = MakeDocument(entry.binding, Place::GenomeFile, false);
+        for (Step step : entry.steps)
+            Apply(document, step);
+        EXPECT_EQ(document.IsModified(), entry.modified);
+        EXPECT_EQ(document.DecideDiscard(), entry.modified ? DiscardStep::Ask : DiscardStep::GoOn);
+        EXPECT_EQ(document.ShouldAutoSave(true), entry.modified);
+        EXPECT_FALSE(document.ShouldAutoSave(false));
+        EXPECT_EQ(document.DecideSave(), entry.save);
+    }
+}
+
+TEST(GenomeDocument, revert_and_the_caption_reload_go_back_only_to_a_file_of_its_own)
+{
+    struct Case
+    {
+        const char* name;
+        Binding binding;
+        Place place;
+        bool hasGenome;
+        bool modified;
+        bool fileExists;
+        bool canRevert;
+        bool offersSavedGenome;
+        CaptionReload reload; // once the caption settings changed
+    };
+    const Case cases[] = {
+        {"saved file", Binding::PlainFile, Place::GenomeFile, true, false, true, true, false,
+         CaptionReload::Reload},
+        {"edited file", Binding::PlainFile, Place::GenomeFile, true, true, true, true, true,
+         CaptionReload::AskFirst},
+        {"file gone", Binding::PlainFile, Place::GenomeFile, true, true, false, false, false,
+         CaptionReload::AskFirst},
+        {"container", Binding::PlainFile, Place::Container, true, true, true, true, true,
+         CaptionReload::AskFirst},
+        {"untitled", Binding::PlainFile, Place::Untitled, true, true, false, false, false,
+         CaptionReload::Keep},
+        {"living creature", Binding::LiveCreature, Place::GenomeFile, true, true, true, false, false,
+         CaptionReload::AskFirst},
+        {"waiting egg", Binding::WaitingEgg, Place::GenomeFile, true, false, true, false, false,
+         CaptionReload::Reload},
+        {"no genome", Binding::PlainFile, Place::GenomeFile, false, false, true, false, false,
+         CaptionReload::Keep},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        GenomeDocument document = MakeDocument(entry.binding, entry.place, entry.hasGenome);
+        if (entry.modified)
+            document.MarkModified();
+        EXPECT_EQ(document.CanRevert(entry.fileExists), entry.canRevert);
+        EXPECT_EQ(document.OffersSavedGenome(entry.fileExists), entry.offersSavedGenome);
+        EXPECT_EQ(document.DecideCaptionReload(true), entry.reload);
+        EXPECT_EQ(document.DecideCaptionReload(false), CaptionReload::Keep);
     }
 }
 

@@ -65,7 +65,6 @@ std::string BrainLobeGene::ToFourCharacters(const std::string& text)
 void BrainLobeGene::SetLobeID(const std::string& text)
 {
     lobeId = ToFourCharacters(text);
-    SetUnchangedSinceLoad(false);
 }
 
 void BrainLobeGene::AdjustFieldDifferences(std::vector<FieldDifference>& rows, const Gene& other) const
@@ -88,7 +87,6 @@ void BrainLobeGene::SetGameGeneration(int generation)
               &dendrite.reinforcementRule, &dendrite.chargeBackRule, &dendrite.chargeForwardRule})
             rule->SetGameGeneration(generation);
     }
-    SetUnchangedSinceLoad(false);
 }
 
 bool BrainLobeGene::DeserializeFromGenome(GenomeReader& reader)

@@ -58,6 +58,8 @@ struct LobeExtensionRecord
 class BrainLobeGene : public TypedGene<BrainLobeGene>
 {
 public:
+    // Its fields are public.
+    bool SeesEveryChange() const override { return false; }
     static constexpr std::size_t DendriteTypeCount = 2;
 
     BrainLobeGene();

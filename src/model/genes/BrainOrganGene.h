@@ -9,6 +9,8 @@
 class BrainOrganGene : public ListedBodyGene<BrainOrganGene>
 {
 public:
+    // Its fields are public.
+    bool SeesEveryChange() const override { return false; }
     // The body, in DNA and image order.
     static std::span<const BodyField<BrainOrganGene>> GetBodyFields();
     // Every construction, clones included, draws the biotick start value from one process-wide

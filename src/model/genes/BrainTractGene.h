@@ -14,6 +14,8 @@
 class BrainTractGene : public TypedGene<BrainTractGene>
 {
 public:
+    // Its fields are public.
+    bool SeesEveryChange() const override { return false; }
     ByteVector GetBodyBytes() const override;
     // A shortfall may leave a mix of old and new values.
     bool SetBodyBytes(const ByteVector& bytes, std::size_t& position) override;

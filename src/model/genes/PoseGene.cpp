@@ -65,12 +65,12 @@ bool IsKeptAsStored(int versionNumber, std::size_t position, std::uint8_t c)
     {
         // Before DNA3 and from DNA3 on.
         std::array<std::array<std::array<bool, 256>, LongestPose>, 2> kept{};
-        for (int set = 0; set < 2; ++set)
+        for (std::size_t set = 0; set < kept.size(); ++set)
         {
             for (std::size_t p = 0; p < LongestPose; ++p)
             {
                 for (int b = FirstCharacter; b <= LastCharacter; ++b)
-                    kept[static_cast<std::size_t>(set)][p][static_cast<std::size_t>(b)] =
+                    kept[set][p][static_cast<std::size_t>(b)] =
                         p >= CheckedPositions || IsAllowedAt(set == 0 ? 2 : 3, p, b);
             }
         }

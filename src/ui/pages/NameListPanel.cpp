@@ -310,15 +310,29 @@ void NameListPanel::NamesChanged()
     RebuildList();
 }
 
+int NameListPanel::SelectedNamedSlot(std::string NameListTexts::*emptySlotText)
+{
+    const NameSlotList slots = Slots();
+    const int number = SelectedSlot();
+    if (!slots.IsEditable(number))
+    {
+        Warn(slots.GetTexts().noneSelected, false);
+        return -1;
+    }
+    if (slots.IsEmpty(number))
+    {
+        Warn(slots.GetTexts().*emptySlotText, true, number);
+        return -1;
+    }
+    return number;
+}
+
 void NameListPanel::DeleteSelected()
 {
     const NameSlotList slots = Slots();
-    const NameListTexts& texts = slots.GetTexts();
-    const int number = SelectedSlot();
-    if (!slots.IsEditable(number))
-        return Warn(texts.noneSelected, false);
-    if (slots.IsEmpty(number))
-        return Warn(texts.alreadyDeleted, true, number);
+    const int number = SelectedNamedSlot(&NameListTexts::alreadyDeleted);
+    if (number < 0)
+        return;
     PromptMessage question;
     question.parent = this;
     question.caption = "Confirm Deletion";
@@ -338,11 +352,9 @@ void NameListPanel::RenameSelected()
 {
     const NameSlotList slots = Slots();
     const NameListTexts& texts = slots.GetTexts();
-    const int number = SelectedSlot();
-    if (!slots.IsEditable(number))
-        return Warn(texts.noneSelected, false);
-    if (slots.IsEmpty(number))
-        return Warn(texts.emptyRename, true, number);
+    const int number = SelectedNamedSlot(&NameListTexts::emptyRename);
+    if (number < 0)
+        return;
     const wxString name = wxString::FromUTF8(slots.GetName(number));
     const std::optional<wxString> typed =
         AskText(wxString::FromUTF8(FillText(texts.renameMessage, slots.GetName(number))),
@@ -355,11 +367,9 @@ void NameListPanel::DescribeSelected()
 {
     const NameSlotList slots = Slots();
     const NameListTexts& texts = slots.GetTexts();
-    const int number = SelectedSlot();
-    if (!slots.IsEditable(number))
-        return Warn(texts.noneSelected, false);
-    if (slots.IsEmpty(number))
-        return Warn(texts.emptyDescribe, true, number);
+    const int number = SelectedNamedSlot(&NameListTexts::emptyDescribe);
+    if (number < 0)
+        return;
     const std::string description = slots.GetDescription(number);
     const std::string shown = texts.describeShowsName ? slots.GetName(number) : description;
     const std::optional<wxString> typed =

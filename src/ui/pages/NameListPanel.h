@@ -60,6 +60,9 @@ protected:
 
 private:
     int SelectedSlot() const;
+    // The selected slot when it holds a name; otherwise the user is told why not, with the text
+    // for an empty slot, and -1 comes back.
+    int SelectedNamedSlot(std::string NameListTexts::*emptySlotText);
     std::optional<wxString> AskText(const wxString& message, const wxString& caption, const wxString& value);
     void Warn(const std::string& text, bool error, int number = -1);
     void NameSlot(int number);

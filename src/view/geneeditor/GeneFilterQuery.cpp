@@ -523,8 +523,9 @@ bool GeneFilterMatcher::MatchesOrganRef(const Gene& gene, const GeneFilterQuery&
     if (found < 0)
         return false;
     const auto position = static_cast<std::size_t>(found);
+    // Each organ's positions are listed in genome order.
     const auto holds = [&](const std::vector<std::size_t>& positions)
-    { return std::find(positions.begin(), positions.end(), position) != positions.end(); };
+    { return std::binary_search(positions.begin(), positions.end(), position); };
     if (query.number >= 0)
     {
         const auto entry = query.organMembership.find(static_cast<std::uint8_t>(query.number));

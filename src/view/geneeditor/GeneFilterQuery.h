@@ -59,7 +59,7 @@ struct GeneFilterQuery
     std::uint8_t requiredFlags = 0;
     std::uint8_t forbiddenFlags = 0;
     // "organ_ref:": per organ gene ID, the positions of the organ and of the receptors, emitters
-    // and reactions that follow it.
+    // and reactions that follow it, in genome order.
     std::map<std::uint8_t, std::vector<std::size_t>> organMembership;
     // "requires:" and "depends:": the genes the gene at the position needs, or that need it.
     std::unordered_set<const Gene*> dependencyGenes;

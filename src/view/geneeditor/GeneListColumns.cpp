@@ -1,10 +1,9 @@
 #include "view/geneeditor/GeneListColumns.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
-#include <cstdio>
 #include <string_view>
-#include <unordered_map>
 
 #include "model/GameVersion.h"
 #include "model/Gene.h"
@@ -20,11 +19,15 @@ const std::array<std::string_view, GeneListColumn::Count> GeneListColumnHeaders{
 
 namespace
 {
-std::string FormatNumber(const char* format, long long value)
+// The number in decimal, led by zeros up to the width; printf costs more than the rest of a row.
+std::string FormatNumber(std::size_t width, unsigned long long value)
 {
-    char buffer[32];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    return buffer;
+    char digits[24];
+    const auto length =
+        static_cast<std::size_t>(std::to_chars(digits, digits + sizeof digits, value).ptr - digits);
+    std::string text(length < width ? width - length : 0, '0');
+    text.append(digits, length);
+    return text;
 }
 
 std::uint8_t SexBits(const Gene& gene)
@@ -96,11 +99,11 @@ std::string FormatGeneCellText(const Gene* gene, std::size_t position, int colum
     switch (column)
     {
     case GeneListColumn::Position:
-        return FormatNumber("%04lld", static_cast<long long>(position));
+        return FormatNumber(4, position);
     case GeneListColumn::Generation:
         return std::to_string(gene->GetGeneration());
     case GeneListColumn::Id:
-        return FormatNumber("%04lld", gene->GetId());
+        return FormatNumber(4, gene->GetId());
     case GeneListColumn::Variant:
         return std::to_string(gene->GetVariant());
     case GeneListColumn::SwitchOn:
@@ -126,11 +129,11 @@ std::string MakeGeneSortKey(const Gene& gene, std::size_t position, int column,
     switch (column)
     {
     case GeneListColumn::Generation:
-        return FormatNumber("%03lld", gene.GetGeneration());
+        return FormatNumber(3, gene.GetGeneration());
     case GeneListColumn::Id:
-        return FormatNumber("%04lld", gene.GetId());
+        return FormatNumber(4, gene.GetId());
     case GeneListColumn::Variant:
-        return FormatNumber("%03lld", gene.GetVariant());
+        return FormatNumber(3, gene.GetVariant());
     case GeneListColumn::SwitchOn:
         return FoldToLowerCase(GetGeneSwitchOnText(gene));
     case GeneListColumn::Sex:
@@ -138,13 +141,13 @@ std::string MakeGeneSortKey(const Gene& gene, std::size_t position, int column,
     case GeneListColumn::Flags:
         return FormatGeneFlagLetters(gene);
     case GeneListColumn::Degree:
-        return IsMutable(gene) ? FormatNumber("%03lld", gene.GetMutabilityDegree()) : "-";
+        return IsMutable(gene) ? FormatNumber(3, gene.GetMutabilityDegree()) : "-";
     case GeneListColumn::Description:
         return FoldToLowerCase(displayName);
     case GeneListColumn::Type:
         return FoldToLowerCase(typeLabel);
     default:
-        return FormatNumber("%06lld", static_cast<long long>(position));
+        return FormatNumber(6, position);
     }
 }
 
@@ -160,47 +163,79 @@ std::uint64_t LeadingBytes(std::string_view key)
 }
 } // namespace
 
-std::vector<std::size_t> SortPositionsByKeys(std::vector<std::pair<std::string, std::size_t>> keyed,
+std::uint64_t GetGeneSortKeyClass(const Gene& gene, std::size_t position, int column)
+{
+    switch (column)
+    {
+    case GeneListColumn::Generation:
+        return gene.GetGeneration();
+    case GeneListColumn::Id:
+        return gene.GetId();
+    case GeneListColumn::Variant:
+        return gene.GetVariant();
+    case GeneListColumn::SwitchOn:
+        return gene.GetSwitchOn();
+    case GeneListColumn::Sex:
+        return SexBits(gene);
+    case GeneListColumn::Flags:
+        return gene.GetFlags() & (GeneFlags::Mutable | GeneFlags::Duplicable | GeneFlags::Removable);
+    case GeneListColumn::Degree:
+        return IsMutable(gene) ? 256u + gene.GetMutabilityDegree() : 0u;
+    case GeneListColumn::Description:
+        return GetGeneDisplayNameKey(gene);
+    case GeneListColumn::Type:
+        return GetGeneTypeLabelKey(gene);
+    default:
+        return position;
+    }
+}
+
+std::vector<std::size_t> SortPositionsByKeys(const std::vector<std::string>& keys,
+                                             std::vector<std::pair<std::uint32_t, std::size_t>> keyOfPosition,
                                              bool ascending)
 {
     // std::string order (unsigned bytes, a prefix first); ties fall to the position. At tens of
-    // thousands of genes the key strings no longer fit the caches, so equal keys share one rank,
-    // the distinct keys sort mostly on their leading bytes, and the rows sort on their ranks.
-    std::unordered_map<std::string_view, std::uint32_t> indexOfKey;
-    indexOfKey.reserve(keyed.size());
-    std::vector<std::string_view> distinct;
-    std::vector<std::pair<std::uint32_t, std::size_t>> ranked;
-    ranked.reserve(keyed.size());
-    for (const auto& [key, position] : keyed)
-    {
-        const auto [entry, added] = indexOfKey.try_emplace(key, static_cast<std::uint32_t>(distinct.size()));
-        if (added)
-            distinct.push_back(key);
-        ranked.emplace_back(entry->second, position);
-    }
+    // thousands of genes the key strings no longer fit the caches, so the keys sort mostly on their
+    // leading bytes, equal keys share one rank, and the rows sort on their ranks.
     std::vector<std::pair<std::uint64_t, std::uint32_t>> order;
-    order.reserve(distinct.size());
-    for (std::size_t index = 0; index < distinct.size(); ++index)
-        order.emplace_back(LeadingBytes(distinct[index]), static_cast<std::uint32_t>(index));
+    order.reserve(keys.size());
+    for (std::size_t index = 0; index < keys.size(); ++index)
+        order.emplace_back(LeadingBytes(keys[index]), static_cast<std::uint32_t>(index));
     std::sort(order.begin(), order.end(),
-              [&distinct](const auto& left, const auto& right)
+              [&keys](const auto& left, const auto& right)
               {
                   if (left.first != right.first)
                       return left.first < right.first;
-                  return distinct[left.second] < distinct[right.second];
+                  return keys[left.second] < keys[right.second];
               });
-    std::vector<std::uint32_t> rank(distinct.size());
+    std::vector<std::uint32_t> rank(keys.size());
+    std::uint32_t ranks = 0;
     for (std::size_t sortedIndex = 0; sortedIndex < order.size(); ++sortedIndex)
-        rank[order[sortedIndex].second] = static_cast<std::uint32_t>(sortedIndex);
-    for (auto& entry : ranked)
-        entry.first = rank[entry.first];
-    std::sort(ranked.begin(), ranked.end());
+    {
+        if (sortedIndex > 0 && keys[order[sortedIndex].second] != keys[order[sortedIndex - 1].second])
+            ++ranks;
+        rank[order[sortedIndex].second] = ranks;
+    }
+    // Rows go to the run of their rank in one counting pass; each run then sorts by position,
+    // which costs nothing when the rows came in position order, as a listing gives them.
+    std::vector<std::size_t> runStart(static_cast<std::size_t>(ranks) + 2, 0);
+    for (const auto& entry : keyOfPosition)
+        ++runStart[rank[entry.first] + 1];
+    for (std::size_t run = 1; run < runStart.size(); ++run)
+        runStart[run] += runStart[run - 1];
+    std::vector<std::size_t> positions(keyOfPosition.size());
+    std::vector<std::size_t> next(runStart.begin(), runStart.end() - 1);
+    for (const auto& entry : keyOfPosition)
+        positions[next[rank[entry.first]]++] = entry.second;
+    for (std::size_t run = 0; run + 1 < runStart.size(); ++run)
+    {
+        const auto first = positions.begin() + static_cast<std::ptrdiff_t>(runStart[run]);
+        const auto last = positions.begin() + static_cast<std::ptrdiff_t>(runStart[run + 1]);
+        if (!std::is_sorted(first, last))
+            std::sort(first, last);
+    }
     if (!ascending)
-        std::reverse(ranked.begin(), ranked.end());
-    std::vector<std::size_t> positions;
-    positions.reserve(ranked.size());
-    for (const auto& entry : ranked)
-        positions.push_back(entry.second);
+        std::reverse(positions.begin(), positions.end());
     return positions;
 }
 

@@ -53,9 +53,15 @@ std::string FormatGeneCellTooltip(const Gene& gene, int column);
 std::string MakeGeneSortKey(const Gene& gene, std::size_t position, int column,
                             const std::string& displayName, const std::string& typeLabel);
 
-// The rows in sorted order: the listed positions ordered by their keys, equal keys by position;
-// descending is the exact reverse of ascending.
-std::vector<std::size_t> SortPositionsByKeys(std::vector<std::pair<std::string, std::size_t>> keyed,
+// A number that decides the gene's sort key in the column: genes of one genome with equal numbers
+// have equal keys, so a sort formats one key per number.
+std::uint64_t GetGeneSortKeyClass(const Gene& gene, std::size_t position, int column);
+
+// The rows in sorted order: keys holds sort keys, keyOfPosition each listed position with the
+// index of its key; ordered by key, equal keys by position; descending is the exact reverse of
+// ascending.
+std::vector<std::size_t> SortPositionsByKeys(const std::vector<std::string>& keys,
+                                             std::vector<std::pair<std::uint32_t, std::size_t>> keyOfPosition,
                                              bool ascending);
 
 // Where moving the block of positions by offset puts its first gene: never before a leading

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <map>
 #include <set>
+#include <unordered_set>
 
 #include "analysis/GeneReferenceResolver.h"
 #include "model/GameVersion.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
+#include "utils/Prefetch.h"
 #include "view/geneeditor/GeneNames.h"
 #include "view/geneeditor/TextCase.h"
 
@@ -56,10 +58,12 @@ bool GeneListRows::NarrowFilter(const std::string& filterText)
 
 void GeneListRows::IndexRows()
 {
-    rowOfPosition.clear();
-    rowOfPosition.reserve(rows.size());
+    std::size_t end = 0;
+    for (std::size_t position : rows)
+        end = std::max(end, position + 1);
+    rowOfPosition.assign(end, NoRow);
     for (std::size_t row = 0; row < rows.size(); ++row)
-        rowOfPosition.emplace(rows[row], row);
+        rowOfPosition[rows[row]] = row;
 }
 
 void GeneListRows::ValidateCaches()
@@ -83,8 +87,8 @@ void GeneListRows::ClearCaches()
 
 void GeneListRows::ForgetGene(const Gene& gene, std::size_t position)
 {
-    displayNames.erase(&gene);
-    typeLabels.erase(&gene);
+    displayNames.erase(GetGeneDisplayNameKey(gene));
+    typeLabels.erase(GetGeneTypeLabelKey(gene));
     if (position < searchTexts.size())
         searchTexts[position].clear();
     widthTexts.reset();
@@ -101,18 +105,20 @@ bool GeneListRows::IsStale() const
 const std::string& GeneListRows::GetDisplayName(const Gene& gene)
 {
     ValidateCaches();
-    auto found = displayNames.find(&gene);
+    const std::uint32_t key = GetGeneDisplayNameKey(gene);
+    auto found = displayNames.find(key);
     if (found == displayNames.end())
-        found = displayNames.emplace(&gene, FormatGeneDisplayName(&gene, genome)).first;
+        found = displayNames.emplace(key, FormatGeneDisplayName(&gene, genome)).first;
     return found->second;
 }
 
 const std::string& GeneListRows::GetTypeLabel(const Gene& gene)
 {
     ValidateCaches();
-    auto found = typeLabels.find(&gene);
+    const std::uint32_t key = GetGeneTypeLabelKey(gene);
+    auto found = typeLabels.find(key);
     if (found == typeLabels.end())
-        found = typeLabels.emplace(&gene, FormatGeneTypeLabel(gene, true)).first;
+        found = typeLabels.emplace(key, FormatGeneTypeLabel(gene, true)).first;
     return found->second;
 }
 
@@ -139,10 +145,9 @@ std::string GeneListRows::GetCellText(std::size_t row, int column)
 
 std::optional<std::size_t> GeneListRows::FindRowOfPosition(std::size_t position) const
 {
-    const auto found = rowOfPosition.find(position);
-    if (found == rowOfPosition.end())
+    if (position >= rowOfPosition.size() || rowOfPosition[position] == NoRow)
         return std::nullopt;
-    return found->second;
+    return rowOfPosition[position];
 }
 
 void GeneListRows::BeginFilterPass()
@@ -215,6 +220,8 @@ std::vector<std::size_t> GeneListRows::ListFilteredPositions()
     positions.reserve(genome->GetGeneCount());
     for (std::size_t position = 0; position < genome->GetGeneCount(); ++position)
     {
+        if (position + PrefetchDistance < genome->GetGeneCount())
+            Prefetch(genome->GetGene(position + PrefetchDistance));
         const Gene* gene = genome->GetGene(position);
         if (gene && RowPassesFilter(*gene, position))
             positions.push_back(position);
@@ -227,26 +234,47 @@ void GeneListRows::Rebuild()
 {
     ValidateCaches();
     std::vector<std::size_t> positions = ListFilteredPositions();
-    if (sorted && genome)
-    {
-        std::vector<std::pair<std::string, std::size_t>> keyed;
-        keyed.reserve(positions.size());
-        for (std::size_t position : positions)
-        {
-            const Gene& gene = *genome->GetGene(position);
-            const bool named = sortColumn == GeneListColumn::Description;
-            const bool labelled = sortColumn == GeneListColumn::Type;
-            keyed.emplace_back(MakeGeneSortKey(gene, position, sortColumn,
-                                               named ? GetDisplayName(gene) : std::string(),
-                                               labelled ? GetTypeLabel(gene) : std::string()),
-                               position);
-        }
-        positions = SortPositionsByKeys(std::move(keyed), sortAscending);
-    }
-    rows = std::move(positions);
+    rows = sorted && genome ? SortPositions(positions) : std::move(positions);
     IndexRows();
     builtFrom = genome ? std::make_pair(genome->GetInstanceNumber(), genome->GetChangeCounter())
                        : std::make_pair(std::uint64_t{0}, std::uint64_t{0});
+}
+
+std::vector<std::size_t> GeneListRows::SortPositions(const std::vector<std::size_t>& positions)
+{
+    // The genes are read in one tight pass, so that their loads overlap, and one key is formatted
+    // per class of genes alike in the column rather than one per row.
+    std::vector<std::uint64_t> classes(positions.size());
+    for (std::size_t row = 0; row < positions.size(); ++row)
+    {
+        if (row + PrefetchDistance < positions.size())
+            Prefetch(genome->GetGene(positions[row + PrefetchDistance]));
+        classes[row] = GetGeneSortKeyClass(*genome->GetGene(positions[row]), positions[row], sortColumn);
+    }
+    // Every listed position is a class of its own.
+    const bool byPosition = sortColumn == GeneListColumn::Position;
+    std::unordered_map<std::uint64_t, std::uint32_t> keyOfClass;
+    std::vector<std::string> keys;
+    std::vector<std::pair<std::uint32_t, std::size_t>> keyOfPosition;
+    keyOfPosition.reserve(positions.size());
+    const bool named = sortColumn == GeneListColumn::Description;
+    const bool labelled = sortColumn == GeneListColumn::Type;
+    static const std::string none;
+    for (std::size_t row = 0; row < positions.size(); ++row)
+    {
+        const auto next = static_cast<std::uint32_t>(keys.size());
+        const std::uint32_t key =
+            byPosition ? next : keyOfClass.try_emplace(classes[row], next).first->second;
+        if (key == next)
+        {
+            const Gene& gene = *genome->GetGene(positions[row]);
+            keys.push_back(MakeGeneSortKey(gene, positions[row], sortColumn,
+                                           named ? GetDisplayName(gene) : none,
+                                           labelled ? GetTypeLabel(gene) : none));
+        }
+        keyOfPosition.emplace_back(key, positions[row]);
+    }
+    return SortPositionsByKeys(keys, std::move(keyOfPosition), sortAscending);
 }
 
 void GeneListRows::Sort(int column, bool ascending)
@@ -267,11 +295,15 @@ const GeneListRows::ColumnWidthTexts& GeneListRows::CollectColumnWidthTexts()
         return texts;
     const std::size_t count = genome->GetGeneCount();
     texts[GeneListColumn::Position].reserve(count);
-    // Per column 1 to 7 the distinct values that decide its text, each with its first gene.
-    std::array<std::set<int>, GeneListColumn::Degree + 1> seen;
+    // Per column 1 to 7 which values deciding its text (each below 65,536) were met: one text each.
+    std::array<std::vector<bool>, GeneListColumn::Degree + 1> seen;
+    seen.fill(std::vector<bool>(256 * 256));
+    std::unordered_set<std::uint32_t> labelKeys;
     std::set<std::string> labels;
     for (std::size_t position = 0; position < count; ++position)
     {
+        if (position + PrefetchDistance < count)
+            Prefetch(genome->GetGene(position + PrefetchDistance));
         const Gene* gene = genome->GetGene(position);
         texts[GeneListColumn::Position].push_back(gene ? FormatGeneCellText(gene, position, 0, {}, {})
                                                        : std::string());
@@ -286,10 +318,17 @@ const GeneListRows::ColumnWidthTexts& GeneListRows::CollectColumnWidthTexts()
                               gene->GetFlags(),
                               gene->GetMutabilityDegree() + 256 * gene->GetFlags()};
         for (int column = GeneListColumn::Generation; column <= GeneListColumn::Degree; ++column)
-            if (seen[static_cast<std::size_t>(column)].insert(values[column]).second)
+        {
+            auto known = seen[static_cast<std::size_t>(column)][static_cast<std::size_t>(values[column])];
+            if (!known)
+            {
+                known = true;
                 texts[static_cast<std::size_t>(column)].push_back(
                     FormatGeneCellText(gene, position, column, {}, {}));
-        if (labels.insert(GetTypeLabel(*gene)).second)
+            }
+        }
+        // Genes alike in their label share one; of the rest, only labels not seen count.
+        if (labelKeys.insert(GetGeneTypeLabelKey(*gene)).second && labels.insert(GetTypeLabel(*gene)).second)
             texts[GeneListColumn::Type].push_back(GetTypeLabel(*gene));
     }
     return texts;

@@ -17,8 +17,9 @@ class Genome;
 class GeneReferenceResolver;
 
 // The rows of the gene list without the window: which genome positions are listed under the
-// filter in force and in which order, and the texts each row shows. Every name and text is cached
-// until the genome's instance number or change counter moves, so a repaint costs map lookups.
+// filter in force and in which order, and the texts each row shows. Names and type labels are
+// cached per kind of gene (genes alike in what a text is made from share it), every text until the
+// genome's instance number or change counter moves, so a repaint costs map lookups.
 class GeneListRows
 {
 public:
@@ -77,19 +78,23 @@ private:
     void BeginFilterPass();
     void EndFilterPass();
     std::vector<std::size_t> ListFilteredPositions();
+    std::vector<std::size_t> SortPositions(const std::vector<std::size_t>& positions);
 
     const Genome* genome = nullptr;
     std::string filter;
     std::vector<std::size_t> rows;
-    std::unordered_map<std::size_t, std::size_t> rowOfPosition;
+    // Per genome position its row, NoRow for a position not listed.
+    static constexpr std::size_t NoRow = static_cast<std::size_t>(-1);
+    std::vector<std::size_t> rowOfPosition;
     int sortColumn = 0;
     bool sortAscending = true;
     bool sorted = false;
 
     std::pair<std::uint64_t, std::uint64_t> builtFrom{0, 0};
     std::pair<std::uint64_t, std::uint64_t> cachedFrom{0, 0};
-    std::unordered_map<const Gene*, std::string> displayNames;
-    std::unordered_map<const Gene*, std::string> typeLabels;
+    // By GetGeneDisplayNameKey and GetGeneTypeLabelKey.
+    std::unordered_map<std::uint32_t, std::string> displayNames;
+    std::unordered_map<std::uint32_t, std::string> typeLabels;
     // Per position the texts a plain filter searches, lower case, each ended by a zero byte that no
     // filter holds, so no match spans two of them; empty until asked.
     std::vector<std::string> searchTexts;

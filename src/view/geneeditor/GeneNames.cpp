@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 #include "model/GameTables.h"
 #include "model/GameVersion.h"
@@ -120,6 +121,42 @@ std::string GetGeneTypeCategoryName(const Gene* gene)
     }
 }
 
+namespace
+{
+enum class LabelDetail : std::uint8_t
+{
+    None,
+    Chemical,
+    Pose
+};
+
+// What the detailed label names after the kind: a receptor's, emitter's or initial
+// concentration's chemical, or a pose's number.
+std::pair<LabelDetail, int> FindLabelDetail(const Gene& gene)
+{
+    // The kind is checked before the class, which costs more to ask.
+    const int subtype = gene.GetSubtype();
+    if (gene.GetType() == 1)
+    {
+        if (subtype == 0)
+            if (const auto* receptor = dynamic_cast<const ReceptorGene*>(&gene))
+                return {LabelDetail::Chemical, receptor->GetChemical()};
+        if (subtype == 1)
+            if (const auto* emitter = dynamic_cast<const EmitterGene*>(&gene))
+                return {LabelDetail::Chemical, emitter->GetChemical()};
+        if (subtype == 4)
+            if (const auto* initial = dynamic_cast<const InitialConcentrationGene*>(&gene))
+                return {LabelDetail::Chemical, initial->GetChemical()};
+    }
+    else if (gene.GetType() == 2 && subtype == 3)
+    {
+        if (const auto* pose = dynamic_cast<const PoseGene*>(&gene))
+            return {LabelDetail::Pose, pose->GetPoseNumber()};
+    }
+    return {LabelDetail::None, 0};
+}
+} // namespace
+
 std::string FormatGeneTypeLabel(const Gene& gene, bool withDetail)
 {
     const int type = gene.GetType();
@@ -135,29 +172,33 @@ std::string FormatGeneTypeLabel(const Gene& gene, bool withDetail)
 
     const GameVersion* version = gene.GetGameVersion();
     std::string detail;
-    if (type == 1)
+    const auto [kind, number] = FindLabelDetail(gene);
+    if (kind == LabelDetail::Chemical)
+        detail = GetChemicalName(number, version);
+    else if (kind == LabelDetail::Pose)
     {
-        if (const auto* receptor = dynamic_cast<const ReceptorGene*>(&gene); receptor && subtype == 0)
-            detail = GetChemicalName(receptor->GetChemical(), version);
-        else if (const auto* emitter = dynamic_cast<const EmitterGene*>(&gene); emitter && subtype == 1)
-            detail = GetChemicalName(emitter->GetChemical(), version);
-        else if (const auto* initial = dynamic_cast<const InitialConcentrationGene*>(&gene);
-                 initial && subtype == 4)
-            detail = GetChemicalName(initial->GetChemical(), version);
-    }
-    else if (type == 2 && subtype == 3)
-    {
-        if (const auto* pose = dynamic_cast<const PoseGene*>(&gene))
-        {
-            detail = GetPoseName(pose->GetPoseNumber(), version);
-            // A pose without a name of its own is named by its number, which says nothing more.
-            if (detail == std::to_string(pose->GetPoseNumber()))
-                detail.clear();
-        }
+        detail = GetPoseName(number, version);
+        // A pose without a name of its own is named by its number, which says nothing more.
+        if (detail == std::to_string(number))
+            detail.clear();
     }
     if (!detail.empty())
         label += " (" + detail + ")";
     return label;
+}
+
+std::uint32_t GetGeneTypeLabelKey(const Gene& gene)
+{
+    const auto [kind, number] = FindLabelDetail(gene);
+    return static_cast<std::uint32_t>(gene.GetType()) << 24 |
+           static_cast<std::uint32_t>(gene.GetSubtype()) << 16 | static_cast<std::uint32_t>(kind) << 8 |
+           static_cast<std::uint32_t>(number & 0xff);
+}
+
+std::uint32_t GetGeneDisplayNameKey(const Gene& gene)
+{
+    return static_cast<std::uint32_t>(gene.GetType()) << 16 |
+           static_cast<std::uint32_t>(gene.GetSubtype()) << 8 | gene.GetId();
 }
 
 std::string GetGeneSwitchOnText(const Gene& gene)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 class Gene;
@@ -17,5 +18,11 @@ std::string FormatGeneDisplayName(const Gene* gene, const Genome* genome);
 std::string GetGeneTypeCategoryName(const Gene* gene);
 // "Biochemistry: Receptor", with detail followed by the chemical or pose the gene is about.
 std::string FormatGeneTypeLabel(const Gene& gene, bool withDetail);
+// Genes of one genome with equal keys have equal detailed type labels: the key holds the type,
+// the subtype and the chemical or pose the label names.
+std::uint32_t GetGeneTypeLabelKey(const Gene& gene);
+// Genes of one genome with equal keys have equal display names: the key is the type, subtype and
+// ID that name and caption are made from.
+std::uint32_t GetGeneDisplayNameKey(const Gene& gene);
 // The name of the gene's switch-on stage in its genome's generation (DNA3 outside a genome).
 std::string GetGeneSwitchOnText(const Gene& gene);

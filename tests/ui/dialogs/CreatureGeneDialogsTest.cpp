@@ -206,43 +206,52 @@ protected:
     int files = 0;
 };
 
-TEST_F(CreatureGeneDialogs, every_gene_of_the_shared_genomes_saves_back_unchanged_through_its_dialog)
+// One genome a test, its poses apart from its other genes, so that each stays within the time a
+// test may take.
+class SharedGenomeCreatureGenes : public CreatureGeneDialogs,
+                                  public testing::WithParamInterface<std::tuple<const char*, bool>>
 {
-    for (const char* name : {"genomes/c1-mum1.gen", "genomes/c2-export.gen", "genomes/c3-lilo.gen"})
+};
+
+TEST_P(SharedGenomeCreatureGenes, every_gene_saves_back_unchanged_through_its_dialog)
+{
+    const std::string name = std::string("genomes/") + std::get<0>(GetParam());
+    const bool poses = std::get<1>(GetParam());
+    BRANNOCK_REQUIRE_FIXTURE(path, name);
+    OpenFixture(path);
+    GenomeWriter writer(genome->GetGameVersion());
+    const ByteVector before = writer.Serialize(*genome);
+    std::map<std::string, bool> shot;
+    for (std::size_t position = 0; position < genome->GetGeneCount(); ++position)
     {
-        SCOPED_TRACE(name);
-        BRANNOCK_REQUIRE_FIXTURE(path, name);
-        OpenFixture(path);
-        GenomeWriter writer(genome->GetGameVersion());
-        const ByteVector before = writer.Serialize(*genome);
-        std::map<std::string, bool> shot;
-        for (std::size_t position = 0; position < genome->GetGeneCount(); ++position)
+        const Gene* gene = genome->GetGene(position);
+        const auto type = std::find_if(std::begin(BuiltTypes), std::end(BuiltTypes),
+                                       [&](const GeneTypeInfo* info) { return gene->HasTypeOf(*info); });
+        if (type == std::end(BuiltTypes) || gene->HasTypeOf(GetGeneTypeInfo<PoseGene>()) != poses)
+            continue;
+        auto* dialog = OpenAt<CreatureGeneDialog>(position);
+        ASSERT_NE(dialog, nullptr) << position;
+        const std::string className((*type)->className);
+        if (!shot[className])
         {
-            const Gene* gene = genome->GetGene(position);
-            const auto type = std::find_if(std::begin(BuiltTypes), std::end(BuiltTypes),
-                                           [&](const GeneTypeInfo* info) { return gene->HasTypeOf(*info); });
-            if (type == std::end(BuiltTypes))
-                continue;
-            auto* dialog = OpenAt<CreatureGeneDialog>(position);
-            ASSERT_NE(dialog, nullptr) << position;
-            const std::string className((*type)->className);
-            if (!shot[className])
-            {
-                shot[className] = true;
-                dialog->Show();
-                RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
-                wxYield();
-                SaveScreenshot(*dialog, className + "-dna" +
-                                            std::to_string(genome->GetGameVersion()->GetVersionNumber()) +
-                                            ".png");
-            }
-            Click(*dialog, wxID_OK);
+            shot[className] = true;
+            dialog->Show();
+            RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
+            wxYield();
+            SaveScreenshot(*dialog, className + "-dna" +
+                                        std::to_string(genome->GetGameVersion()->GetVersionNumber()) +
+                                        ".png");
         }
-        EXPECT_FALSE(shot.empty());
-        EXPECT_EQ(writer.Serialize(*genome), before);
-        EXPECT_TRUE(prompt.messages.empty());
+        Click(*dialog, wxID_OK);
     }
+    EXPECT_FALSE(shot.empty());
+    EXPECT_EQ(writer.Serialize(*genome), before);
+    EXPECT_TRUE(prompt.messages.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(SharedGenomes, SharedGenomeCreatureGenes,
+                         testing::Combine(testing::Values("c1-mum1.gen", "c2-export.gen", "c3-lilo.gen"),
+                                          testing::Bool()));
 
 TEST_F(CreatureGeneDialogs, a_gait_batch_with_a_gene_gone_asks_then_edits_the_rest_as_one_step)
 {

@@ -71,12 +71,15 @@ TEST(GeneListColumns, GenerationSortsByNumberAndTiesByPosition)
         genes.push_back(std::make_unique<ReceptorGene>());
         genes.back()->SetGeneration(static_cast<std::uint8_t>(generation));
     }
-    std::vector<std::pair<std::string, std::size_t>> keyed;
+    std::vector<std::string> keys;
+    std::vector<std::pair<std::uint32_t, std::size_t>> keyed;
     for (std::size_t position = 0; position < genes.size(); ++position)
-        keyed.emplace_back(MakeGeneSortKey(*genes[position], position, GeneListColumn::Generation, "", ""),
-                           position);
-    EXPECT_EQ(SortPositionsByKeys(keyed, true), (std::vector<std::size_t>{2, 0, 3, 1}));
-    EXPECT_EQ(SortPositionsByKeys(keyed, false), (std::vector<std::size_t>{1, 3, 0, 2}));
+    {
+        keys.push_back(MakeGeneSortKey(*genes[position], position, GeneListColumn::Generation, "", ""));
+        keyed.emplace_back(static_cast<std::uint32_t>(position), position);
+    }
+    EXPECT_EQ(SortPositionsByKeys(keys, keyed, true), (std::vector<std::size_t>{2, 0, 3, 1}));
+    EXPECT_EQ(SortPositionsByKeys(keys, keyed, false), (std::vector<std::size_t>{1, 3, 0, 2}));
 }
 
 TEST(GeneListColumns, TextKeysIgnoreCaseAndDegreeOfImmutableGenesSortsApart)

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <cstddef>
+
+// Passes over every gene of a large genome read objects that lie apart in memory, beyond the
+// caches at tens of thousands of genes; asking for the object this many steps ahead lets the reads
+// overlap instead of waiting for each in turn.
+constexpr std::size_t PrefetchDistance = 16;
+
+inline void Prefetch(const void* address)
+{
+    __builtin_prefetch(address);
+}
