@@ -20,13 +20,13 @@ GeneKey SavedGeneKey(const Gene& gene)
 {
     GeneKey key{gene.GetType(), gene.GetSubtype(), gene.GetId()};
     const auto& source = gene.GetSourceBytes();
-    if (!source || source->storedBytes.size() <= HeaderTypeByte + 2 ||
-        source->writtenBytes.size() <= HeaderTypeByte + 2)
+    if (!source || source->GetStoredBytes().size() <= HeaderTypeByte + 2 ||
+        source->GetWrittenBytes().size() <= HeaderTypeByte + 2)
         return key;
     for (std::size_t field = 0; field < key.size(); ++field)
     {
-        if (source->writtenBytes[HeaderTypeByte + field] == key[field])
-            key[field] = source->storedBytes[HeaderTypeByte + field];
+        if (source->GetWrittenBytes()[HeaderTypeByte + field] == key[field])
+            key[field] = source->GetStoredBytes()[HeaderTypeByte + field];
     }
     return key;
 }

@@ -22,7 +22,7 @@ bool IsSupportedBy(const Gene& gene, const GameVersion& version)
         gene.GetSubtype() < version.GetSubtypeCount(gene.GetType()))
         return true;
     const auto& source = gene.GetSourceBytes();
-    return source && source->dnaVersion == version.GetVersionNumber();
+    return source && source->GetDnaVersion() == version.GetVersionNumber();
 }
 
 std::vector<RuleNoteRecord> RuleNotesOf(const Genome& genome, const Gene& gene)

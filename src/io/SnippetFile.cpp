@@ -39,7 +39,7 @@ bool ReadUInt32(std::istream& in, std::uint32_t& value)
 
 std::string Quoted(const std::string& text)
 {
-    return "\"" + EscapeJsonString(text) + "\"";
+    return std::string(1, '"').append(EscapeJsonString(text)).append(1, '"');
 }
 
 template <typename Items, typename Write> std::string JsonArray(const Items& items, Write write)

@@ -163,7 +163,7 @@ void Genome::AddEngineReadIssues(GeneticErrorList& errors) const
     {
         if (!gene->GetSourceBytes())
             return;
-        const auto& stored = gene->GetSourceBytes()->storedBytes;
+        const auto& stored = gene->GetSourceBytes()->GetStoredBytes();
         geneBytes.emplace_back(stored.begin(), stored.end());
     }
     DescribeEngineReads(geneBytes, trailingBytes, errors);

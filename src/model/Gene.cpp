@@ -23,10 +23,10 @@ std::uint64_t TakeGeneUniqueID()
 Gene::Gene() : uniqueID(TakeGeneUniqueID()) {}
 
 Gene::Gene(const Gene& other)
-    : uniqueID(other.uniqueID), sourceBytes(other.sourceBytes), position(other.position), type(other.type),
-      subtype(other.subtype), switchOn(other.switchOn), flags(other.flags), id(other.id),
-      generation(other.generation), mutabilityDegree(other.mutabilityDegree), variant(other.variant),
-      genome(other.genome)
+    : uniqueID(other.uniqueID), sourceBytes(other.sourceBytes), genome(other.genome),
+      position(other.position), type(other.type), subtype(other.subtype), switchOn(other.switchOn),
+      flags(other.flags), id(other.id), generation(other.generation),
+      mutabilityDegree(other.mutabilityDegree), variant(other.variant)
 {
 }
 

@@ -192,8 +192,11 @@ protected:
 private:
     friend class Genome;
 
+    // The small fields come last, so that a gene class may put its first small fields in the
+    // padding after them.
     std::uint64_t uniqueID;
     std::shared_ptr<const GeneSourceBytes> sourceBytes;
+    Genome* genome = nullptr;
     // Index in the genome's gene list, kept current by the genome.
     std::int32_t position = 0;
     std::uint8_t type = 0;
@@ -205,5 +208,4 @@ private:
     std::uint8_t mutabilityDegree = 128;
     std::uint8_t variant = 0;
     bool unchangedSinceLoad = false;
-    Genome* genome = nullptr;
 };

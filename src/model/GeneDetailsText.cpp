@@ -139,7 +139,7 @@ std::string FormatGeneHeaderText(const GeneTextContext& context, const Gene* gen
     const std::uint8_t flags = gene->GetFlags();
     std::string text;
     if (context.position >= 0)
-        text += "#" + std::to_string(context.position) + ": ";
+        text.append("#").append(std::to_string(context.position)).append(": ");
     text += className;
     if (!context.displayName.empty())
         text += " - " + context.displayName;

@@ -15,14 +15,16 @@ constexpr bool UseChunks = false;
 constexpr bool UseChunks = true;
 #endif
 
-// Every block starts with the chunk it was cut from; 16 bytes keep the gene as aligned as the heap would.
-constexpr std::size_t BlockHeader = 16;
+// Every block starts with the chunk it was cut from, and blocks keep the genes at the alignment
+// gene classes have.
+constexpr std::size_t BlockHeader = sizeof(void*);
+static_assert(BlockHeader % GeneMemory::Alignment == 0);
 constexpr std::size_t FirstChunkSize = 16 * 1024;
 constexpr std::size_t LargestChunkSize = 512 * 1024;
 // Anything larger gets a heap block of its own.
 constexpr std::size_t LargestCut = 4096;
 
-struct alignas(16) Chunk
+struct alignas(GeneMemory::Alignment) Chunk
 {
     // Blocks not yet released, plus one while the chunk is still being cut from.
     std::atomic<std::size_t> live{1};
@@ -69,7 +71,7 @@ thread_local Cutter cutter;
 
 constexpr std::size_t BlockSize(std::size_t size)
 {
-    return BlockHeader + (size + 15) / 16 * 16;
+    return BlockHeader + (size + GeneMemory::Alignment - 1) / GeneMemory::Alignment * GeneMemory::Alignment;
 }
 
 } // namespace

@@ -1,20 +1,30 @@
 #include "model/GeneSourceBytes.h"
 
 #include <algorithm>
+#include <stdexcept>
 
-GeneSourceBytes::GeneSourceBytes(std::int32_t dnaVersion, std::span<const std::uint8_t> stored,
-                                 std::span<const std::uint8_t> written)
-    : dnaVersion(dnaVersion),
-      ownBytes(std::make_unique_for_overwrite<std::uint8_t[]>(stored.size() + written.size()))
+void GeneSourceBytes::ThrowTooLarge()
 {
-    std::uint8_t* const copy = ownBytes.get();
-    std::copy(stored.begin(), stored.end(), copy);
-    std::copy(written.begin(), written.end(), copy + stored.size());
-    storedBytes = std::span<const std::uint8_t>(copy, stored.size());
-    writtenBytes = std::span<const std::uint8_t>(copy + stored.size(), written.size());
+    throw std::length_error("A gene's source bytes or version do not fit its record");
 }
 
-GeneSourceBytes::GeneSourceBytes(const GeneSourceBytes& other)
-    : GeneSourceBytes(other.dnaVersion, other.storedBytes, other.writtenBytes)
+std::shared_ptr<const GeneSourceBytes> GeneSourceBytes::Make(int dnaVersion,
+                                                             std::span<const std::uint8_t> stored,
+                                                             std::span<const std::uint8_t> written)
 {
+    struct OwnBlock
+    {
+        OwnBlock(int version, std::span<const std::uint8_t> stored, std::span<const std::uint8_t> written)
+            : bytes(std::make_unique_for_overwrite<std::uint8_t[]>(stored.size() + written.size())),
+              record(version, std::span(bytes.get(), stored.size()),
+                     std::span(bytes.get() + stored.size(), written.size()))
+        {
+            std::copy(stored.begin(), stored.end(), bytes.get());
+            std::copy(written.begin(), written.end(), bytes.get() + stored.size());
+        }
+        std::unique_ptr<std::uint8_t[]> bytes;
+        GeneSourceBytes record;
+    };
+    auto block = std::make_shared<const OwnBlock>(dnaVersion, stored, written);
+    return std::shared_ptr<const GeneSourceBytes>(block, &block->record);
 }

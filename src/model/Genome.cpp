@@ -115,7 +115,7 @@ void Genome::CheckAdmission(const Gene& gene, Admission admission) const
         gene.GetSubtype() < gameVersion->GetSubtypeCount(gene.GetType()))
         return;
     const auto& source = gene.GetSourceBytes();
-    if (source && source->dnaVersion == gameVersion->GetVersionNumber())
+    if (source && source->GetDnaVersion() == gameVersion->GetVersionNumber())
         return;
     const char* prefix = admission == Admission::Add      ? "Cannot add gene: "
                          : admission == Admission::Insert ? "Cannot insert gene: "

@@ -203,7 +203,7 @@ std::unique_ptr<Gene> GenomeReader::CreateGeneForHeader(std::uint8_t storedType,
 void GenomeReader::ReadHeaderRest(Gene& gene)
 {
     const std::size_t rest =
-        std::size_t{4} + (versionFacts.hasMutationWeighting ? 1u : 0u) + (versionFacts.hasVariant ? 1u : 0u);
+        4u + (versionFacts.hasMutationWeighting ? 1u : 0u) + (versionFacts.hasVariant ? 1u : 0u);
     if (readPosition <= data.size() && data.size() - readPosition >= rest)
     {
         // The whole header is there, and nearly every variant is in range.
@@ -407,7 +407,7 @@ void GenomeReader::AddEarlyEndingWarnings(const Genome& genome, const std::vecto
     // Every gene of the genome was read here, so its stored bytes say where in the data it starts.
     const auto startOf = [this, &genome](std::size_t position)
     {
-        return static_cast<std::size_t>(genome.GetGene(position)->GetSourceBytes()->storedBytes.data() -
+        return static_cast<std::size_t>(genome.GetGene(position)->GetSourceBytes()->GetStoredBytes().data() -
                                         data.data());
     };
     std::string covered;

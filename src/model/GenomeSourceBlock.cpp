@@ -7,26 +7,23 @@ template <typename Element> GenomeSourceBlock::Chunks<Element>::~Chunks()
 {
     std::allocator<Element> allocator;
     for (const Chunk& chunk : chunks)
-    {
-        std::destroy_n(chunk.items, chunk.filled);
         allocator.deallocate(chunk.items, chunk.capacity);
-    }
 }
 
 template <typename Element>
-Element* GenomeSourceBlock::Chunks<Element>::Take(std::size_t count, std::size_t smallest)
+void GenomeSourceBlock::Chunks<Element>::StartChunk(std::size_t count, std::size_t smallest,
+                                                    std::size_t largest)
 {
-    if (chunks.empty() || chunks.back().capacity - chunks.back().filled < count)
-    {
-        // Each chunk twice the last, so a genome of n genes takes log n of them.
-        const std::size_t capacity =
-            std::max({count, smallest, chunks.empty() ? std::size_t{0} : chunks.back().capacity * 2});
-        chunks.push_back({std::allocator<Element>().allocate(capacity), 0, capacity});
-    }
-    Chunk& chunk = chunks.back();
-    Element* taken = chunk.items + chunk.filled;
-    chunk.filled += count;
-    return taken;
+    // A small genome takes a few small chunks, a large one many of the largest size.
+    const std::size_t grown = chunks.empty() ? smallest : std::min(chunks.back().capacity * 2, largest);
+    const std::size_t capacity = std::max(count, grown);
+    // Room first, so that a chunk once allocated is always in the list.
+    if (chunks.size() == chunks.capacity())
+        chunks.reserve(chunks.size() * 2 + 8);
+    Element* items = std::allocator<Element>().allocate(capacity);
+    chunks.push_back({items, capacity});
+    next = items;
+    end = items + capacity;
 }
 
 GenomeSourceBlock::~GenomeSourceBlock() = default;
@@ -34,27 +31,23 @@ GenomeSourceBlock::~GenomeSourceBlock() = default;
 const GeneSourceBytes& GenomeSourceBlock::AddRecord(std::int32_t dnaVersion, std::size_t begin,
                                                     std::size_t end, std::size_t writtenSize)
 {
-    GeneSourceBytes& record = *std::construct_at(records.Take(1, 64));
-    record.dnaVersion = dnaVersion;
-    record.storedBytes = std::span<const std::uint8_t>(image.data() + begin, end - begin);
-    record.writtenBytes = record.storedBytes.first(writtenSize);
-    return record;
+    const std::span<const std::uint8_t> stored(image.data() + begin, end - begin);
+    return *::new (records.Take(1, SmallestRecordChunk, LargestRecordChunk))
+        GeneSourceBytes(dnaVersion, stored, stored.first(writtenSize));
 }
 
 const GeneSourceBytes& GenomeSourceBlock::AddRecord(std::int32_t dnaVersion, std::size_t begin,
                                                     std::size_t end, std::span<const std::uint8_t> written)
 {
-    GeneSourceBytes& record = *std::construct_at(records.Take(1, 64));
-    record.dnaVersion = dnaVersion;
-    record.storedBytes = std::span<const std::uint8_t>(image.data() + begin, end - begin);
-    if (written.size() <= record.storedBytes.size() &&
-        std::equal(written.begin(), written.end(), record.storedBytes.begin()))
+    const std::span<const std::uint8_t> stored(image.data() + begin, end - begin);
+    if (written.size() <= stored.size() && std::equal(written.begin(), written.end(), stored.begin()))
+        written = stored.first(written.size());
+    else
     {
-        record.writtenBytes = record.storedBytes.first(written.size());
-        return record;
+        std::uint8_t* copy = writtenBytes.Take(written.size(), SmallestByteChunk, LargestByteChunk);
+        std::copy(written.begin(), written.end(), copy);
+        written = std::span<const std::uint8_t>(copy, written.size());
     }
-    std::uint8_t* copy = writtenBytes.Take(written.size(), 1024);
-    std::copy(written.begin(), written.end(), copy);
-    record.writtenBytes = std::span<const std::uint8_t>(copy, written.size());
-    return record;
+    return *::new (records.Take(1, SmallestRecordChunk, LargestRecordChunk))
+        GeneSourceBytes(dnaVersion, stored, written);
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 #include "model/GeneSourceBytes.h"
@@ -41,27 +42,49 @@ public:
     }
 
 private:
-    // Storage that never moves, in chunks each twice the size of the last; Take hands out room
-    // for elements that the caller then constructs.
+    // Storage that never moves, in chunks each twice the size of the last up to a largest size,
+    // so that the last chunk leaves little unused; Take hands out room for elements that the
+    // caller then constructs. The elements are never destroyed, so they must not need it.
     template <typename Element> class Chunks
     {
+        static_assert(std::is_trivially_destructible_v<Element>);
+
     public:
         Chunks() = default;
         Chunks(const Chunks&) = delete;
         Chunks& operator=(const Chunks&) = delete;
         ~Chunks();
 
-        Element* Take(std::size_t count, std::size_t smallest);
+        Element* Take(std::size_t count, std::size_t smallest, std::size_t largest)
+        {
+            if (static_cast<std::size_t>(end - next) < count)
+                StartChunk(count, smallest, largest);
+            Element* taken = next;
+            next += count;
+            return taken;
+        }
 
     private:
         struct Chunk
         {
             Element* items;
-            std::size_t filled;
             std::size_t capacity;
         };
+        // Kept out of the way of Take, which nearly always finds room.
+        [[gnu::noinline]] void StartChunk(std::size_t count, std::size_t smallest, std::size_t largest);
+
         std::vector<Chunk> chunks;
+        // The room left in the last chunk.
+        Element* next = nullptr;
+        Element* end = nullptr;
     };
+
+    // Chunk sizes in elements: a small genome takes a few small chunks, and the last chunk of a
+    // large one leaves at most some kilobytes unused.
+    static constexpr std::size_t SmallestRecordChunk = 64;
+    static constexpr std::size_t LargestRecordChunk = 4096;
+    static constexpr std::size_t SmallestByteChunk = 1024;
+    static constexpr std::size_t LargestByteChunk = 64 * 1024;
 
     ByteVector image;
     Chunks<GeneSourceBytes> records;

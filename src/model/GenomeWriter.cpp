@@ -178,18 +178,20 @@ struct GenomeWriter::GeneRecord
     // Unchanged since it was read from its stored bytes alone, and no byte of it marked.
     bool WrittenAsLoaded(const SaveState& state) const
     {
-        if (!source || marksBegin != NoMarks)
+        if (!source || marksBegin != NoMarks || source->GetStoredBytes().size() < currentSize)
             return false;
-        const std::span<const std::uint8_t> loaded = source->writtenBytes;
-        return loaded.size() == currentSize && source->storedBytes.size() >= loaded.size() &&
-               (currentIsLoaded ||
-                std::equal(loaded.begin(), loaded.end(),
-                           state.current.begin() + static_cast<std::ptrdiff_t>(currentBegin)));
+        // Current bytes that are the written bytes have their size.
+        if (currentIsLoaded)
+            return true;
+        const std::span<const std::uint8_t> loaded = source->GetWrittenBytes();
+        return loaded.size() == currentSize &&
+               std::equal(loaded.begin(), loaded.end(),
+                          state.current.begin() + static_cast<std::ptrdiff_t>(currentBegin));
     }
     std::span<const std::uint8_t> Current(const SaveState& state) const
     {
         if (currentIsLoaded)
-            return source->writtenBytes;
+            return source->GetWrittenBytes();
         return {state.current.data() + currentBegin, currentSize};
     }
     // Copies the current bytes into the current bytes of the save, for a record about to lose its source.
@@ -198,7 +200,7 @@ struct GenomeWriter::GeneRecord
         if (!currentIsLoaded)
             return;
         currentBegin = state.current.size();
-        AppendBytes(state.current, source->writtenBytes);
+        AppendBytes(state.current, source->GetWrittenBytes());
         currentIsLoaded = false;
     }
     std::span<const std::uint8_t> Output(const ByteVector& image) const
@@ -223,10 +225,11 @@ struct GenomeWriter::GeneRecord
     bool AgreesWith(const GeneSourceBytes& read, const SaveState& state) const
     {
         const std::span<const std::uint8_t> current = Current(state);
-        const std::size_t agreeing = std::min(read.storedBytes.size(), current.size());
-        return read.storedBytes.size() == outputSize && read.writtenBytes.size() == current.size() &&
+        const std::size_t agreeing = std::min(read.GetStoredBytes().size(), current.size());
+        return read.GetStoredBytes().size() == outputSize &&
+               read.GetWrittenBytes().size() == current.size() &&
                std::equal(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(agreeing),
-                          read.writtenBytes.begin());
+                          read.GetWrittenBytes().begin());
     }
 };
 
@@ -249,8 +252,8 @@ void GenomeWriter::ComposeOutput(GeneRecord& record, const SaveState& state, Byt
         record.outputSize = record.currentSize;
         return;
     }
-    const std::span<const std::uint8_t> stored = record.source->storedBytes;
-    const std::span<const std::uint8_t> loaded = record.source->writtenBytes;
+    const std::span<const std::uint8_t> stored = record.source->GetStoredBytes();
+    const std::span<const std::uint8_t> loaded = record.source->GetWrittenBytes();
     if (current.size() != loaded.size())
     {
         AppendBytes(image, current);
@@ -288,13 +291,13 @@ bool GenomeWriter::ResolveProblem(GeneRecord& record, SaveState& state, std::siz
 {
     const std::span<const std::uint8_t> current = record.Current(state);
     if (record.source && readSource && !current.empty() && record.outputSize != 0 &&
-        readSource->writtenBytes.size() == current.size())
+        readSource->GetWrittenBytes().size() == current.size())
     {
         bool marked = false;
         const std::size_t limit = std::min<std::size_t>(current.size(), record.outputSize);
         for (std::size_t p = 0; p < limit; ++p)
         {
-            if (!record.Edited(state, p) && readSource->writtenBytes[p] != current[p])
+            if (!record.Edited(state, p) && readSource->GetWrittenBytes()[p] != current[p])
             {
                 record.MarkEdited(state, p);
                 marked = true;
@@ -323,7 +326,7 @@ bool GenomeWriter::ResolveProblem(GeneRecord& record, SaveState& state, std::siz
     if (HoldsMarkerAfterHeader(record.Output(image), headerSize))
     {
         const auto& own = gene.GetSourceBytes();
-        if (own && own->storedBytes.size() < own->writtenBytes.size())
+        if (own && own->GetStoredBytes().size() < own->GetWrittenBytes().size())
         {
             errorText =
                 description +
@@ -446,19 +449,6 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
 
     std::vector<GeneRecord> records(genome.GetGeneCount());
     std::size_t storedSize = 0;
-    for (std::size_t k = 0; k < records.size(); ++k)
-    {
-        const auto& source = genome.GetGene(k)->GetSourceBytes();
-        if (source && source->dnaVersion == versionNumber)
-        {
-            records[k].source = source.get();
-            storedSize += source->storedBytes.size();
-        }
-        else
-        {
-            storedSize += headerSize;
-        }
-    }
     // Every gene is written into the one buffer, after the gene before it. A gene written as its
     // load serialisation is taken back out again, so the buffer holds only the genes that changed
     // and stays small however large the genome.
@@ -468,6 +458,15 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
     {
         GeneRecord& record = records[k];
         const Gene& gene = *genome.GetGene(k);
+        if (const auto& source = gene.GetSourceBytes(); source && source->GetDnaVersion() == versionNumber)
+        {
+            record.source = source.get();
+            storedSize += source->GetStoredBytes().size();
+        }
+        else
+        {
+            storedSize += headerSize;
+        }
         if (record.source && gene.IsUnchangedSinceLoad())
         {
             // It would write as its load serialisation: no need to write it to find that out.
@@ -476,7 +475,7 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
             // and leaves its mark fails here instead of saving the gene as it was loaded.
             const std::size_t begin = writePosition;
             WriteGene(gene);
-            const std::span<const std::uint8_t> loaded = record.source->writtenBytes;
+            const std::span<const std::uint8_t> loaded = record.source->GetWrittenBytes();
             assert(std::equal(loaded.begin(), loaded.end(),
                               bytes.begin() + static_cast<std::ptrdiff_t>(begin),
                               bytes.begin() + static_cast<std::ptrdiff_t>(writePosition)) &&
@@ -485,7 +484,7 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
             bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(begin), bytes.end());
 #endif
             record.currentIsLoaded = true;
-            record.currentSize = static_cast<std::uint32_t>(record.source->writtenBytes.size());
+            record.currentSize = static_cast<std::uint32_t>(record.source->GetWrittenBytes().size());
             continue;
         }
         record.currentBegin = writePosition;
@@ -493,7 +492,7 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
         record.currentSize = static_cast<std::uint32_t>(writePosition - record.currentBegin);
         if (record.source)
         {
-            const std::span<const std::uint8_t> loaded = record.source->writtenBytes;
+            const std::span<const std::uint8_t> loaded = record.source->GetWrittenBytes();
             if (std::equal(loaded.begin(), loaded.end(),
                            bytes.begin() + static_cast<std::ptrdiff_t>(record.currentBegin),
                            bytes.begin() + static_cast<std::ptrdiff_t>(writePosition)))
@@ -538,7 +537,7 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
             record.readsAsLoaded = record.WrittenAsLoaded(state);
             if (record.readsAsLoaded)
             {
-                const std::span<const std::uint8_t> stored = record.source->storedBytes;
+                const std::span<const std::uint8_t> stored = record.source->GetStoredBytes();
                 record.outputBegin = image.size() + run.size();
                 record.outputSize = static_cast<std::uint32_t>(stored.size());
                 if (!run.empty() && run.data() + run.size() == stored.data())

@@ -22,6 +22,8 @@ public:
 protected:
     TypedGene()
     {
+        static_assert(alignof(GeneClass) <= GeneMemory::Alignment,
+                      "gene memory places genes at that alignment");
         SetType(TypeInfo().type);
         SetSubtype(TypeInfo().subtype);
     }

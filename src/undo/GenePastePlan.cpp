@@ -109,7 +109,7 @@ std::optional<PasteRefusal> CheckPasteCompatibility(const ClipboardGeneData& dat
             continue;
         // A gene read from DNA of the target's generation goes back as it was read.
         const auto& read = gene->GetSourceBytes();
-        if (read && read->dnaVersion == version->GetVersionNumber())
+        if (read && read->GetDnaVersion() == version->GetVersionNumber())
             continue;
         if (const std::string reason = gene->CheckGameVersionSupport(version); !reason.empty())
             return PasteRefusal{"Gene Not Supported", "Cannot paste these genes: " + reason + "."};

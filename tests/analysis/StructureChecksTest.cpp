@@ -31,7 +31,7 @@ std::shared_ptr<const GeneSourceBytes> SourceWithHeader(std::array<std::uint8_t,
 {
     const ByteVector storedBytes{'g', 'e', 'n', 'e', stored[0], stored[1], stored[2], 0};
     const ByteVector writtenBytes{'g', 'e', 'n', 'e', written[0], written[1], written[2], 0};
-    return std::make_shared<const GeneSourceBytes>(3, storedBytes, writtenBytes);
+    return GeneSourceBytes::Make(3, storedBytes, writtenBytes);
 }
 
 } // namespace

@@ -46,7 +46,7 @@ void ExpectWrittenBytesAreTheWritersOwn(const Genome& genome, const std::string&
     {
         const Gene& gene = *genome.GetGene(k);
         ASSERT_TRUE(gene.GetSourceBytes()) << context;
-        const std::span<const std::uint8_t> written = gene.GetSourceBytes()->writtenBytes;
+        const std::span<const std::uint8_t> written = gene.GetSourceBytes()->GetWrittenBytes();
         EXPECT_EQ(ByteVector(written.begin(), written.end()), SerializeGeneDNA(gene, genome.GetGameVersion()))
             << context << ", gene " << k << " (" << gene.GetClassName() << ")";
     }
@@ -160,7 +160,7 @@ TEST_P(FixtureGenomeTest, every_byte_value_of_each_gene_class_keeps_the_load_ser
         const Gene& gene = *fixture.GetGene(k);
         if (!classesSeen.insert(gene.GetClassName()).second)
             continue;
-        const std::span<const std::uint8_t> stored = gene.GetSourceBytes()->storedBytes;
+        const std::span<const std::uint8_t> stored = gene.GetSourceBytes()->GetStoredBytes();
         ByteVector image(fileMarker.begin(), fileMarker.end());
         const std::size_t geneStart = image.size();
         image.insert(image.end(), stored.begin(), stored.end());

@@ -350,8 +350,8 @@ TEST(GenomeFile, moved_genes_save_as_their_stored_bytes_in_the_new_order)
     const ByteVector image = ImageWithUnparsedBytes({});
     Loaded loaded(image);
     ASSERT_TRUE(loaded.ok);
-    const auto first = loaded.genome.GetGene(0)->GetSourceBytes()->storedBytes;
-    const auto second = loaded.genome.GetGene(1)->GetSourceBytes()->storedBytes;
+    const auto first = loaded.genome.GetGene(0)->GetSourceBytes()->GetStoredBytes();
+    const auto second = loaded.genome.GetGene(1)->GetSourceBytes()->GetStoredBytes();
     ASSERT_TRUE(loaded.genome.MoveGenes({1}, 0));
     ByteVector expected = DnaImage().Text("dna2").Bytes({1, 2, 3}).Build();
     expected.insert(expected.end(), second.begin(), second.end());
@@ -383,8 +383,8 @@ TEST(GenomeFile, genes_keep_their_source_bytes_after_the_reader_and_genome_are_g
     const auto& source = kept->GetSourceBytes();
     ASSERT_TRUE(source);
     const ByteVector expected = DnaImage().Gene(2, 2, 2, 2).Bytes({1, 9, 3}).Build();
-    EXPECT_EQ(ByteVector(source->storedBytes.begin(), source->storedBytes.end()), expected);
-    EXPECT_EQ(ByteVector(source->writtenBytes.begin(), source->writtenBytes.end()), expected);
+    EXPECT_EQ(ByteVector(source->GetStoredBytes().begin(), source->GetStoredBytes().end()), expected);
+    EXPECT_EQ(ByteVector(source->GetWrittenBytes().begin(), source->GetWrittenBytes().end()), expected);
 }
 
 TEST(GenomeFile, a_load_that_fails_half_way_leaves_the_genes_read_with_their_bytes)
@@ -403,7 +403,7 @@ TEST(GenomeFile, a_load_that_fails_half_way_leaves_the_genes_read_with_their_byt
     ASSERT_EQ(genome.GetGeneCount(), 1u);
     const auto& source = genome.GetGene(0)->GetSourceBytes();
     ASSERT_TRUE(source);
-    EXPECT_EQ(ByteVector(source->storedBytes.begin(), source->storedBytes.end()), first);
+    EXPECT_EQ(ByteVector(source->GetStoredBytes().begin(), source->GetStoredBytes().end()), first);
 }
 
 TEST(GenomeFile, listeners_hear_of_a_load_once)

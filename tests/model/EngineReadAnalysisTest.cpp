@@ -25,7 +25,7 @@ std::unique_ptr<Gene> ReadGene(std::unique_ptr<Gene> gene, const ByteVector& bod
     ReadGeneBody(*gene, C3(), body);
     ByteVector stored{'g', 'e', 'n', 'e', gene->GetType(), gene->GetSubtype(), 0, 0, 0, 7, 128, 0};
     stored.insert(stored.end(), body.begin(), body.end());
-    gene->SetSourceBytes(std::make_shared<GeneSourceBytes>(3, stored, stored));
+    gene->SetSourceBytes(GeneSourceBytes::Make(3, stored, stored));
     return gene;
 }
 
@@ -231,7 +231,7 @@ TEST(EngineReadAnalysis, older_generations_and_mismatched_lists_are_not_analysed
     older.SetGameVersion(C2());
     auto gene = ReadExpression(200, NewGenePairs);
     const GeneSourceBytes& read = *gene->GetSourceBytes();
-    gene->SetSourceBytes(std::make_shared<GeneSourceBytes>(2, read.storedBytes, read.writtenBytes));
+    gene->SetSourceBytes(GeneSourceBytes::Make(2, read.GetStoredBytes(), read.GetWrittenBytes()));
     older.AddGene(std::move(gene));
     EXPECT_TRUE(Analyse(older, TargetGame::Creatures3DockingStation).empty());
 

@@ -21,7 +21,7 @@ TEST(GeneMemory, blocks_of_any_size_are_aligned_and_do_not_overlap)
     for (std::size_t size = 1; size < 9000; size += 37)
     {
         auto* bytes = static_cast<std::uint8_t*>(GeneMemory::Allocate(size));
-        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes) % 16, 0u) << size;
+        EXPECT_EQ(reinterpret_cast<std::uintptr_t>(bytes) % GeneMemory::Alignment, 0u) << size;
         std::fill_n(bytes, size, static_cast<std::uint8_t>(size));
         blocks.push_back({bytes, size});
     }

@@ -23,7 +23,7 @@ TEST(Gene, new_gene_has_default_header_and_fresh_increasing_ids)
 TEST(Gene, clone_keeps_identity_and_fresh_id_replaces_it)
 {
     TestGene gene(2, 4);
-    gene.SetSourceBytes(std::make_shared<GeneSourceBytes>(3, ByteVector{1, 2}, ByteVector{1, 2}));
+    gene.SetSourceBytes(GeneSourceBytes::Make(3, ByteVector{1, 2}, ByteVector{1, 2}));
     const auto clone = gene.Clone();
     EXPECT_EQ(clone->GetUniqueID(), gene.GetUniqueID());
     EXPECT_EQ(clone->GetSourceBytes(), gene.GetSourceBytes());

@@ -58,7 +58,7 @@ struct LabelledGenome
 
 std::unique_ptr<Gene> FromSource(std::unique_ptr<TestGene> gene, std::int32_t dnaVersion)
 {
-    gene->SetSourceBytes(std::make_shared<GeneSourceBytes>(dnaVersion, ByteVector{}, ByteVector{}));
+    gene->SetSourceBytes(GeneSourceBytes::Make(dnaVersion, ByteVector{}, ByteVector{}));
     return gene;
 }
 

@@ -71,12 +71,13 @@ public:
     }
 
 private:
+    // The bytes together, so that the gene takes no padding between them.
     std::uint8_t organ = 0;
     std::uint8_t tissue = 0;
     std::uint8_t locus = 0;
     std::uint8_t chemical = 0;
-    float threshold = 0.0f;
     std::uint8_t rate = 1;
-    float gain = 1.0f;
     std::uint8_t emitterFlags = 0;
+    float threshold = 0.0f;
+    float gain = 1.0f;
 };

@@ -49,7 +49,7 @@ std::string NeuroEmitterGene::GetSummary() const
             continue;
         if (!inputs.empty())
             inputs += ", ";
-        inputs += "L" + std::to_string(lobes[i]) + "N" + std::to_string(neurons[i]);
+        inputs.append("L").append(std::to_string(lobes[i])).append("N").append(std::to_string(neurons[i]));
     }
     std::string outputs;
     for (std::size_t i = 0; i < OutputCount; ++i)
@@ -58,7 +58,11 @@ std::string NeuroEmitterGene::GetSummary() const
             continue;
         if (!outputs.empty())
             outputs += ", ";
-        outputs += "C" + std::to_string(chemicals[i]) + "(" + FormatFloatDefault(amounts[i]) + ")";
+        outputs.append("C")
+            .append(std::to_string(chemicals[i]))
+            .append("(")
+            .append(FormatFloatDefault(amounts[i]))
+            .append(")");
     }
     return "NeuroEmitter: " + (inputs.empty() ? "no inputs" : inputs) + " -> " +
            (outputs.empty() ? "no outputs" : outputs);

@@ -104,16 +104,25 @@ std::string PoseGene::GetAllowedCharacters(int versionNumber, const std::string&
     return cleaned;
 }
 
+PoseGene::PoseText::PoseText(const PoseText& other)
+    : characters(other.characters), length(other.length),
+      longText(other.longText ? std::make_unique<std::string>(*other.longText) : nullptr)
+{
+}
+
 void PoseGene::PoseText::Assign(std::string_view text)
 {
     if (text.size() > HeldLength)
     {
-        longText.assign(text);
+        if (longText)
+            longText->assign(text);
+        else
+            longText = std::make_unique<std::string>(text);
         return;
     }
     std::copy(text.begin(), text.end(), characters.begin());
-    length = text.size();
-    longText.clear();
+    length = static_cast<std::uint8_t>(text.size());
+    longText.reset();
 }
 
 std::string PoseGene::FitPoseString(int versionNumber) const

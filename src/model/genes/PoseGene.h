@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -44,24 +45,28 @@ public:
 
 private:
     // The pose string, held in the gene itself up to the longest length a generation has, so
-    // that a pose gene needs no heap block; only a longer string set from outside takes one.
+    // that a pose gene needs no heap block; only a longer string set from outside takes one, and
+    // as that is rare it is held out of line.
     class PoseText
     {
     public:
         static constexpr std::size_t HeldLength = 16;
 
+        PoseText() = default;
+        PoseText(const PoseText& other);
+        PoseText& operator=(const PoseText&) = delete;
+
         std::string_view View() const
         {
-            return longText.empty() ? std::string_view(characters.data(), length)
-                                    : std::string_view(longText);
+            return longText ? std::string_view(*longText) : std::string_view(characters.data(), length);
         }
         void Assign(std::string_view text);
 
     private:
         std::array<char, HeldLength> characters{'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X',
                                                 'X', 'X', 'X', 'X', 'X', 'X', 'X', 'X'};
-        std::size_t length = HeldLength;
-        std::string longText;
+        std::uint8_t length = HeldLength;
+        std::unique_ptr<std::string> longText;
     };
 
     // The string cut, or padded with "X", to the generation's length.

@@ -36,7 +36,8 @@ std::string DescribeSide(std::uint8_t proportion1, std::uint8_t chemical1, std::
             side += " + ";
         if (proportion > 1)
             side += std::to_string(proportion);
-        side += "C" + std::to_string(chemical);
+        side += 'C';
+        side += std::to_string(chemical);
     }
     return side.empty() ? "nothing" : side;
 }

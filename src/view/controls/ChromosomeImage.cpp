@@ -22,9 +22,9 @@ ChromosomeImage SerializeChromosome(const Genome& genome)
     {
         const Gene* gene = readBack.GetGene(position);
         const auto& source = gene ? gene->GetSourceBytes() : nullptr;
-        if (!source || source->storedBytes.data() < begin || source->storedBytes.data() >= end)
+        if (!source || source->GetStoredBytes().data() < begin || source->GetStoredBytes().data() >= end)
             continue;
-        image.geneStarts.push_back(static_cast<std::size_t>(source->storedBytes.data() - begin));
+        image.geneStarts.push_back(static_cast<std::size_t>(source->GetStoredBytes().data() - begin));
     }
     return image;
 }

@@ -1,6 +1,8 @@
 #include "model/genes/PoseGene.h"
 
 #include <algorithm>
+#include <memory>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +132,26 @@ TEST(PoseGene, writer_fits_the_string_to_the_generation)
     EXPECT_EQ(WriteGeneBody(gene, C1()), PoseBody(0, "0123456789ABCDE"));
     EXPECT_EQ(WriteGeneBody(gene, C3()), PoseBody(0, "0123456789ABCDEF"));
     EXPECT_EQ(WriteGeneBody(gene, nullptr), PoseBody(0, "0123456789ABCDEF"));
+}
+
+TEST(PoseGene, a_string_longer_than_any_generation_is_kept_and_copied_whole)
+{
+    PoseGene gene;
+    const std::string longer = "0123456789ABCDEFGHIJ";
+    gene.SetPoseString(longer);
+    EXPECT_EQ(gene.GetPoseString(), longer);
+    EXPECT_EQ(WriteGeneBody(gene, C3()), PoseBody(0, "0123456789ABCDEF"));
+
+    const std::unique_ptr<Gene> copy = gene.Clone();
+    auto& copiedPose = static_cast<PoseGene&>(*copy);
+    EXPECT_EQ(copiedPose.GetPoseString(), longer);
+    copiedPose.SetPoseString(longer + "KL");
+    EXPECT_EQ(copiedPose.GetPoseString(), longer + "KL");
+    EXPECT_EQ(gene.GetPoseString(), longer);
+
+    gene.SetPoseString("0123");
+    EXPECT_EQ(gene.GetPoseString(), "0123");
+    EXPECT_EQ(copiedPose.GetPoseString(), longer + "KL");
 }
 
 TEST(PoseGene, allowed_characters_follow_the_version)
