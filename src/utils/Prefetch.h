@@ -7,7 +7,9 @@
 // overlap instead of waiting for each in turn.
 constexpr std::size_t PrefetchDistance = 16;
 
+// Asks for the two cache lines from the address on: a gene's header and the body fields after it.
 inline void Prefetch(const void* address)
 {
     __builtin_prefetch(address);
+    __builtin_prefetch(static_cast<const char*>(address) + 64);
 }
