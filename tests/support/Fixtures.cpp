@@ -1,5 +1,7 @@
 #include "support/Fixtures.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -26,4 +28,12 @@ ByteVector ReadFixtureBytes(const std::filesystem::path& path)
 {
     std::ifstream in(path, std::ios::binary);
     return ByteVector(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string FixtureTestName(const std::string& file)
+{
+    std::string name = std::filesystem::path(file).stem().string();
+    std::replace_if(
+        name.begin(), name.end(), [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); }, '_');
+    return name;
 }

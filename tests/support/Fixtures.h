@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 
 #include "utils/Bytes.h"
 
@@ -10,6 +11,9 @@
 // BRANNOCK_REQUIRE_FIXTURES is set (as in CI): then a missing fixture fails the test.
 std::optional<std::filesystem::path> FindFixture(const std::filesystem::path& relativePath);
 ByteVector ReadFixtureBytes(const std::filesystem::path& path);
+// A fixture file's name as a test name takes it, the same in every build: "c3-lilo.gen" gives
+// "c3_lilo".
+std::string FixtureTestName(const std::string& file);
 
 #define BRANNOCK_REQUIRE_FIXTURE(variable, relativePath)                                                     \
     const auto variable##Found = FindFixture(relativePath);                                                  \

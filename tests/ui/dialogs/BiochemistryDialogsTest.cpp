@@ -913,6 +913,11 @@ TEST_P(SharedGenomeRoundTrip, every_biochemistry_gene_saves_back_unchanged_throu
 
 INSTANTIATE_TEST_SUITE_P(SharedGenomes, SharedGenomeRoundTrip,
                          testing::Combine(testing::Values("c1-mum1.gen", "c2-export.gen", "c3-lilo.gen"),
-                                          testing::Bool()));
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<SharedGenomeRoundTrip::ParamType>& info)
+                         {
+                             return FixtureTestName(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "_receptors_and_emitters" : "_other_subtypes");
+                         });
 
 } // namespace

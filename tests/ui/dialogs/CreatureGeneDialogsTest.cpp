@@ -251,7 +251,11 @@ TEST_P(SharedGenomeCreatureGenes, every_gene_saves_back_unchanged_through_its_di
 
 INSTANTIATE_TEST_SUITE_P(SharedGenomes, SharedGenomeCreatureGenes,
                          testing::Combine(testing::Values("c1-mum1.gen", "c2-export.gen", "c3-lilo.gen"),
-                                          testing::Bool()));
+                                          testing::Bool()),
+                         [](const testing::TestParamInfo<SharedGenomeCreatureGenes::ParamType>& info) {
+                             return FixtureTestName(std::get<0>(info.param)) +
+                                    (std::get<1>(info.param) ? "_poses" : "_other_genes");
+                         });
 
 TEST_F(CreatureGeneDialogs, a_gait_batch_with_a_gene_gone_asks_then_edits_the_rest_as_one_step)
 {
