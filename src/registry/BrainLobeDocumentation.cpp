@@ -496,7 +496,7 @@ void GeneFieldRegistry::RegisterBrainLobeDocumentation()
     };
     for (const WiringFlag& flag : wiringFlags)
     {
-        const std::string bit = "/" + std::to_string(flag.bit);
+        const std::string bit = '/' + std::to_string(flag.bit);
         RegisterFieldDocumentation(className, {wiring,
                                                std::string(flag.label),
                                                C2,
