@@ -102,8 +102,7 @@ public:
     const std::shared_ptr<const GeneSourceBytes>& GetSourceBytes() const { return sourceBytes; }
     void SetSourceBytes(std::shared_ptr<const GeneSourceBytes> bytes)
     {
-        sourceBytes = std::move(bytes);
-        unchangedSinceLoad = false;
+        SetField(sourceBytes, std::move(bytes));
     }
     // True while the gene still writes as its source's load serialisation, so that a save copies
     // its stored bytes without writing it. Set by the reader for genes that see every change; the
@@ -117,53 +116,21 @@ public:
     bool HasTypeOf(const GeneTypeInfo& info) const { return info.Matches(type, subtype); }
 
     std::uint8_t GetType() const { return type; }
-    void SetType(std::uint8_t value)
-    {
-        type = value;
-        unchangedSinceLoad = false;
-    }
+    void SetType(std::uint8_t value) { SetField(type, value); }
     std::uint8_t GetSubtype() const { return subtype; }
-    void SetSubtype(std::uint8_t value)
-    {
-        subtype = value;
-        unchangedSinceLoad = false;
-    }
+    void SetSubtype(std::uint8_t value) { SetField(subtype, value); }
     std::uint8_t GetSwitchOn() const { return switchOn; }
-    void SetSwitchOn(std::uint8_t value)
-    {
-        switchOn = value;
-        unchangedSinceLoad = false;
-    }
+    void SetSwitchOn(std::uint8_t value) { SetField(switchOn, value); }
     std::uint8_t GetFlags() const { return flags; }
-    void SetFlags(std::uint8_t value)
-    {
-        flags = value;
-        unchangedSinceLoad = false;
-    }
+    void SetFlags(std::uint8_t value) { SetField(flags, value); }
     std::uint8_t GetId() const { return id; }
-    void SetId(std::uint8_t value)
-    {
-        id = value;
-        unchangedSinceLoad = false;
-    }
+    void SetId(std::uint8_t value) { SetField(id, value); }
     std::uint8_t GetGeneration() const { return generation; }
-    void SetGeneration(std::uint8_t value)
-    {
-        generation = value;
-        unchangedSinceLoad = false;
-    }
+    void SetGeneration(std::uint8_t value) { SetField(generation, value); }
     std::uint8_t GetMutabilityDegree() const { return mutabilityDegree; }
-    void SetMutabilityDegree(std::uint8_t value)
-    {
-        mutabilityDegree = value;
-        unchangedSinceLoad = false;
-    }
+    void SetMutabilityDegree(std::uint8_t value) { SetField(mutabilityDegree, value); }
     std::uint8_t GetVariant() const { return variant; }
-    void SetVariant(std::uint8_t value)
-    {
-        variant = value;
-        unchangedSinceLoad = false;
-    }
+    void SetVariant(std::uint8_t value) { SetField(variant, value); }
 
     Genome* GetGenome() const { return genome; }
     // The game version of the gene's genome; null outside a genome or for a genome without one.
@@ -175,6 +142,15 @@ public:
 
 protected:
     Gene();
+
+    // Every setter changes its field through this, so that the gene no longer counts as unchanged
+    // since load.
+    template <typename Field, typename Value> void SetField(Field& field, Value&& value)
+    {
+        field = std::forward<Value>(value);
+        unchangedSinceLoad = false;
+    }
+
     // A copy is made to be changed, so it never counts as unchanged since load.
     Gene(const Gene& other);
 

@@ -21,24 +21,12 @@ public:
 
     // 0 head, 1 body, 2 legs, 3 arms, 4 tail, 5 hair.
     std::uint8_t GetRegion() const { return region; }
-    void SetRegion(std::uint8_t value)
-    {
-        region = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetRegion(std::uint8_t value) { SetField(region, value); }
     std::uint8_t GetVariety() const { return variety; }
-    void SetVariety(std::uint8_t value)
-    {
-        variety = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetVariety(std::uint8_t value) { SetField(variety, value); }
     // 0 Norn, 1 Grendel, 2 Ettin, 3 Geat, 4 the generation's extra choice.
     std::uint8_t GetGenus() const { return genus; }
-    void SetGenus(std::uint8_t value)
-    {
-        genus = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetGenus(std::uint8_t value) { SetField(genus, value); }
 
 private:
     std::uint8_t region = 0;

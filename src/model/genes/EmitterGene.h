@@ -19,56 +19,24 @@ public:
     bool IsValid() const override;
 
     std::uint8_t GetOrgan() const { return organ; }
-    void SetOrgan(std::uint8_t value)
-    {
-        organ = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetOrgan(std::uint8_t value) { SetField(organ, value); }
     std::uint8_t GetTissue() const { return tissue; }
-    void SetTissue(std::uint8_t value)
-    {
-        tissue = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetTissue(std::uint8_t value) { SetField(tissue, value); }
     std::uint8_t GetLocus() const { return locus; }
-    void SetLocus(std::uint8_t value)
-    {
-        locus = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetLocus(std::uint8_t value) { SetField(locus, value); }
     std::uint8_t GetChemical() const { return chemical; }
-    void SetChemical(std::uint8_t value)
-    {
-        chemical = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetChemical(std::uint8_t value) { SetField(chemical, value); }
     float GetThreshold() const { return threshold; }
-    void SetThreshold(float value)
-    {
-        threshold = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetThreshold(float value) { SetField(threshold, value); }
     // Sample rate, 1..255 in DNA.
     std::uint8_t GetRate() const { return rate; }
-    void SetRate(std::uint8_t value)
-    {
-        rate = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetRate(std::uint8_t value) { SetField(rate, value); }
     float GetGain() const { return gain; }
-    void SetGain(float value)
-    {
-        gain = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetGain(float value) { SetField(gain, value); }
     // Bit 0: clear the source after reading; bit 1: digital mode; bit 2: invert the input;
     // other bits kept as read.
     std::uint8_t GetEmitterFlags() const { return emitterFlags; }
-    void SetEmitterFlags(std::uint8_t value)
-    {
-        emitterFlags = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetEmitterFlags(std::uint8_t value) { SetField(emitterFlags, value); }
 
 private:
     // The bytes together, so that the gene takes no padding between them.

@@ -26,38 +26,18 @@ public:
     void SerializeToGenome(GenomeWriter& writer) const override;
 
     std::uint8_t GetExpressionId() const { return expressionId; }
-    void SetExpressionId(std::uint8_t value)
-    {
-        expressionId = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetExpressionId(std::uint8_t value) { SetField(expressionId, value); }
     std::uint8_t GetSpare() const { return spare; }
-    void SetSpare(std::uint8_t value)
-    {
-        spare = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetSpare(std::uint8_t value) { SetField(spare, value); }
     // 0..1.
     float GetExpressionWeighting() const { return expressionWeighting; }
-    void SetExpressionWeighting(float value)
-    {
-        expressionWeighting = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetExpressionWeighting(float value) { SetField(expressionWeighting, value); }
     // Slots are numbered 0 to 3.
     std::uint8_t GetDrive(std::size_t slot) const { return slots.at(slot).drive; }
-    void SetDrive(std::size_t slot, std::uint8_t value)
-    {
-        slots.at(slot).drive = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetDrive(std::size_t slot, std::uint8_t value) { SetField(slots.at(slot).drive, value); }
     // -1..1.
     float GetDriveWeight(std::size_t slot) const { return slots.at(slot).weight; }
-    void SetDriveWeight(std::size_t slot, float value)
-    {
-        slots.at(slot).weight = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetDriveWeight(std::size_t slot, float value) { SetField(slots.at(slot).weight, value); }
 
 private:
     struct Slot

@@ -21,11 +21,7 @@ public:
     void SerializeToGenome(GenomeWriter& writer) const override;
 
     std::uint8_t GetGaitNumber() const { return gaitNumber; }
-    void SetGaitNumber(std::uint8_t value)
-    {
-        gaitNumber = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetGaitNumber(std::uint8_t value) { SetField(gaitNumber, value); }
     // Poses are numbered 1 to PoseCount, as their field keys are; other numbers read as 0 and
     // are not stored.
     std::uint8_t GetPose(int number) const;

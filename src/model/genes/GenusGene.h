@@ -34,23 +34,11 @@ public:
                                         const ByteVector& bytesAsRead, std::size_t size);
 
     std::uint8_t GetGenus() const { return genus; }
-    void SetGenus(std::uint8_t value)
-    {
-        genus = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetGenus(std::uint8_t value) { SetField(genus, value); }
     const std::string& GetMum() const { return mum; }
-    void SetMum(std::string value)
-    {
-        mum = std::move(value);
-        SetUnchangedSinceLoad(false);
-    }
+    void SetMum(std::string value) { SetField(mum, std::move(value)); }
     const std::string& GetDad() const { return dad; }
-    void SetDad(std::string value)
-    {
-        dad = std::move(value);
-        SetUnchangedSinceLoad(false);
-    }
+    void SetDad(std::string value) { SetField(dad, std::move(value)); }
 
 private:
     // What was last read of one parent's moniker.

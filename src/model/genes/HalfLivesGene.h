@@ -38,11 +38,7 @@ public:
 
     const std::array<float, ChemicalCount>& GetHalfLives() const { return halfLives; }
     float GetHalfLife(std::uint8_t chemical) const { return halfLives[chemical]; }
-    void SetHalfLife(std::uint8_t chemical, float value)
-    {
-        halfLives[chemical] = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetHalfLife(std::uint8_t chemical, float value) { SetField(halfLives[chemical], value); }
 
     // (chemical label, byte) for each chemical whose byte is below 255, or the single pair
     // ("Chemical Half-Lives", "All at default (255)") when there is none.

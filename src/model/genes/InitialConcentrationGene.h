@@ -19,17 +19,9 @@ public:
     bool IsValid() const override { return true; }
 
     std::uint8_t GetChemical() const { return chemical; }
-    void SetChemical(std::uint8_t value)
-    {
-        chemical = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetChemical(std::uint8_t value) { SetField(chemical, value); }
     float GetAmount() const { return amount; }
-    void SetAmount(float value)
-    {
-        amount = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetAmount(float value) { SetField(amount, value); }
 
 private:
     std::uint8_t chemical = 0;

@@ -26,36 +26,16 @@ public:
 
     // Inputs are numbered 0 to 2.
     std::uint8_t GetLobe(std::size_t input) const { return inputs.at(input).lobe; }
-    void SetLobe(std::size_t input, std::uint8_t value)
-    {
-        inputs.at(input).lobe = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetLobe(std::size_t input, std::uint8_t value) { SetField(inputs.at(input).lobe, value); }
     std::uint8_t GetNeuron(std::size_t input) const { return inputs.at(input).neuron; }
-    void SetNeuron(std::size_t input, std::uint8_t value)
-    {
-        inputs.at(input).neuron = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetNeuron(std::size_t input, std::uint8_t value) { SetField(inputs.at(input).neuron, value); }
     std::uint8_t GetDecisionScript() const { return decisionScript; }
-    void SetDecisionScript(std::uint8_t value)
-    {
-        decisionScript = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetDecisionScript(std::uint8_t value) { SetField(decisionScript, value); }
     std::uint8_t GetReinforcementDrive() const { return reinforcementDrive; }
-    void SetReinforcementDrive(std::uint8_t value)
-    {
-        reinforcementDrive = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetReinforcementDrive(std::uint8_t value) { SetField(reinforcementDrive, value); }
     // 0..1 in DNA1 and DNA2 genomes, -1..1 in DNA3 genomes.
     float GetReinforcementAmount() const { return reinforcementAmount; }
-    void SetReinforcementAmount(float value)
-    {
-        reinforcementAmount = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetReinforcementAmount(float value) { SetField(reinforcementAmount, value); }
 
 private:
     struct Input

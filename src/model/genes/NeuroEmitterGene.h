@@ -28,36 +28,16 @@ public:
 
     // Index 0..2 for input 1..3.
     std::uint8_t GetLobe(std::size_t index) const { return lobes.at(index); }
-    void SetLobe(std::size_t index, std::uint8_t value)
-    {
-        lobes.at(index) = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetLobe(std::size_t index, std::uint8_t value) { SetField(lobes.at(index), value); }
     std::uint8_t GetNeuron(std::size_t index) const { return neurons.at(index); }
-    void SetNeuron(std::size_t index, std::uint8_t value)
-    {
-        neurons.at(index) = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetNeuron(std::size_t index, std::uint8_t value) { SetField(neurons.at(index), value); }
     float GetBioTickRate() const { return bioTickRate; }
-    void SetBioTickRate(float value)
-    {
-        bioTickRate = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetBioTickRate(float value) { SetField(bioTickRate, value); }
     // Index 0..3 for output 1..4.
     std::uint8_t GetChemical(std::size_t index) const { return chemicals.at(index); }
-    void SetChemical(std::size_t index, std::uint8_t value)
-    {
-        chemicals.at(index) = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetChemical(std::size_t index, std::uint8_t value) { SetField(chemicals.at(index), value); }
     float GetAmount(std::size_t index) const { return amounts.at(index); }
-    void SetAmount(std::size_t index, float value)
-    {
-        amounts.at(index) = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetAmount(std::size_t index, float value) { SetField(amounts.at(index), value); }
 
 private:
     std::array<std::uint8_t, InputCount> lobes{NoLobe, NoLobe, NoLobe};

@@ -24,35 +24,15 @@ public:
     void SerializeToGenome(GenomeWriter& writer) const override;
 
     float GetClockRate() const { return rates[ClockRate]; }
-    void SetClockRate(float value)
-    {
-        rates[ClockRate] = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetClockRate(float value) { SetField(rates[ClockRate], value); }
     float GetRepairRate() const { return rates[RepairRate]; }
-    void SetRepairRate(float value)
-    {
-        rates[RepairRate] = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetRepairRate(float value) { SetField(rates[RepairRate], value); }
     float GetLifeForce() const { return rates[LifeForce]; }
-    void SetLifeForce(float value)
-    {
-        rates[LifeForce] = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetLifeForce(float value) { SetField(rates[LifeForce], value); }
     float GetInitClock() const { return rates[InitClock]; }
-    void SetInitClock(float value)
-    {
-        rates[InitClock] = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetInitClock(float value) { SetField(rates[InitClock], value); }
     float GetZeroEnergyDamage() const { return rates[ZeroEnergyDamage]; }
-    void SetZeroEnergyDamage(float value)
-    {
-        rates[ZeroEnergyDamage] = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetZeroEnergyDamage(float value) { SetField(rates[ZeroEnergyDamage], value); }
 
 private:
     // Places of the fields in DNA order.

@@ -14,17 +14,9 @@ public:
     bool IsValid() const override { return true; }
 
     std::uint8_t GetRotation() const { return rotation; }
-    void SetRotation(std::uint8_t value)
-    {
-        rotation = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetRotation(std::uint8_t value) { SetField(rotation, value); }
     std::uint8_t GetSwap() const { return swap; }
-    void SetSwap(std::uint8_t value)
-    {
-        swap = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetSwap(std::uint8_t value) { SetField(swap, value); }
 
 private:
     std::uint8_t rotation = 128;

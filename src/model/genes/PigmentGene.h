@@ -22,35 +22,15 @@ public:
 
     // 0 red, 1 green, 2 blue.
     std::uint8_t GetColor() const { return color; }
-    void SetColor(std::uint8_t value)
-    {
-        color = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetColor(std::uint8_t value) { SetField(color, value); }
     std::uint8_t GetAmount() const { return amount; }
-    void SetAmount(std::uint8_t value)
-    {
-        amount = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetAmount(std::uint8_t value) { SetField(amount, value); }
     bool HasBleedExtension() const { return hasBleedExtension; }
-    void SetBleedExtension(bool value)
-    {
-        hasBleedExtension = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetBleedExtension(bool value) { SetField(hasBleedExtension, value); }
     std::uint8_t GetBleedRotation() const { return bleedRotation; }
-    void SetBleedRotation(std::uint8_t value)
-    {
-        bleedRotation = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetBleedRotation(std::uint8_t value) { SetField(bleedRotation, value); }
     std::uint8_t GetBleedSwap() const { return bleedSwap; }
-    void SetBleedSwap(std::uint8_t value)
-    {
-        bleedSwap = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetBleedSwap(std::uint8_t value) { SetField(bleedSwap, value); }
 
 private:
     std::uint8_t color = 0;

@@ -31,11 +31,7 @@ public:
     static std::string GetAllowedCharacters(int versionNumber, const std::string& text);
 
     std::uint8_t GetPoseNumber() const { return poseNumber; }
-    void SetPoseNumber(std::uint8_t value)
-    {
-        poseNumber = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetPoseNumber(std::uint8_t value) { SetField(poseNumber, value); }
     std::string GetPoseString() const { return std::string(poseText.View()); }
     void SetPoseString(const std::string& value)
     {

@@ -40,11 +40,7 @@ public:
     std::uint8_t GetProduct2Chemical() const { return product2Chemical; }
     void SetProduct2Chemical(std::uint8_t value) { product2Chemical = value; }
     float GetRate() const { return rate; }
-    void SetRate(float value)
-    {
-        rate = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetRate(float value) { SetField(rate, value); }
 
 private:
     std::uint8_t reactant1Proportion = 1;

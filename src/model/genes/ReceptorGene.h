@@ -19,54 +19,22 @@ public:
     bool IsValid() const override { return true; }
 
     std::uint8_t GetOrgan() const { return organ; }
-    void SetOrgan(std::uint8_t value)
-    {
-        organ = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetOrgan(std::uint8_t value) { SetField(organ, value); }
     std::uint8_t GetTissue() const { return tissue; }
-    void SetTissue(std::uint8_t value)
-    {
-        tissue = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetTissue(std::uint8_t value) { SetField(tissue, value); }
     std::uint8_t GetLocus() const { return locus; }
-    void SetLocus(std::uint8_t value)
-    {
-        locus = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetLocus(std::uint8_t value) { SetField(locus, value); }
     std::uint8_t GetChemical() const { return chemical; }
-    void SetChemical(std::uint8_t value)
-    {
-        chemical = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetChemical(std::uint8_t value) { SetField(chemical, value); }
     float GetThreshold() const { return threshold; }
-    void SetThreshold(float value)
-    {
-        threshold = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetThreshold(float value) { SetField(threshold, value); }
     float GetNominal() const { return nominal; }
-    void SetNominal(float value)
-    {
-        nominal = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetNominal(float value) { SetField(nominal, value); }
     float GetGain() const { return gain; }
-    void SetGain(float value)
-    {
-        gain = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetGain(float value) { SetField(gain, value); }
     // Bit 0: output reduces with stimulation; bit 1: digital mode; other bits kept as read.
     std::uint8_t GetReceptorFlags() const { return receptorFlags; }
-    void SetReceptorFlags(std::uint8_t value)
-    {
-        receptorFlags = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetReceptorFlags(std::uint8_t value) { SetField(receptorFlags, value); }
 
 private:
     // The bytes together, so that the gene takes no padding between them.

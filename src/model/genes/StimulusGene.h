@@ -26,50 +26,22 @@ public:
     void SerializeToGenome(GenomeWriter& writer) const override;
 
     std::uint8_t GetStimulus() const { return stimulus; }
-    void SetStimulus(std::uint8_t value)
-    {
-        stimulus = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetStimulus(std::uint8_t value) { SetField(stimulus, value); }
     std::uint8_t GetSignificance() const { return significance; }
-    void SetSignificance(std::uint8_t value)
-    {
-        significance = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetSignificance(std::uint8_t value) { SetField(significance, value); }
     std::uint8_t GetSensoryNeuron() const { return sensoryNeuron; }
-    void SetSensoryNeuron(std::uint8_t value)
-    {
-        sensoryNeuron = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetSensoryNeuron(std::uint8_t value) { SetField(sensoryNeuron, value); }
     std::uint8_t GetIntensity() const { return intensity; }
-    void SetIntensity(std::uint8_t value)
-    {
-        intensity = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetIntensity(std::uint8_t value) { SetField(intensity, value); }
     // Bits 0..3: modulate, offset neuron, detected asleep, OE response; bits 4..7: chemical
     // 1..4 silent.
     std::uint8_t GetFeatures() const { return features; }
-    void SetFeatures(std::uint8_t value)
-    {
-        features = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetFeatures(std::uint8_t value) { SetField(features, value); }
     // Index 0..3 for chemical 1..4.
     std::uint8_t GetChemical(std::size_t index) const { return chemicals.at(index); }
-    void SetChemical(std::size_t index, std::uint8_t value)
-    {
-        chemicals.at(index) = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetChemical(std::size_t index, std::uint8_t value) { SetField(chemicals.at(index), value); }
     std::uint8_t GetAmount(std::size_t index) const { return amounts.at(index); }
-    void SetAmount(std::size_t index, std::uint8_t value)
-    {
-        amounts.at(index) = value;
-        SetUnchangedSinceLoad(false);
-    }
+    void SetAmount(std::size_t index, std::uint8_t value) { SetField(amounts.at(index), value); }
 
 private:
     std::uint8_t stimulus = 0;
