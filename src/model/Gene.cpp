@@ -22,14 +22,6 @@ std::uint64_t TakeGeneUniqueID()
 
 Gene::Gene() : uniqueID(TakeGeneUniqueID()) {}
 
-Gene::Gene(const Gene& other)
-    : uniqueID(other.uniqueID), sourceBytes(other.sourceBytes), genome(other.genome),
-      position(other.position), type(other.type), subtype(other.subtype), switchOn(other.switchOn),
-      flags(other.flags), id(other.id), generation(other.generation),
-      mutabilityDegree(other.mutabilityDegree), variant(other.variant)
-{
-}
-
 void Gene::AssignFreshUniqueID()
 {
     uniqueID = TakeGeneUniqueID();
@@ -94,7 +86,7 @@ ByteVector Gene::ToInternalBytes() const
 
 bool Gene::ReadInternalHeader(const ByteVector& bytes, std::size_t& position)
 {
-    unchangedSinceLoad = false;
+    SetUnchangedSinceLoad(false);
     for (std::uint8_t* field :
          {&type, &subtype, &id, &generation, &switchOn, &flags, &mutabilityDegree, &variant})
     {
@@ -107,7 +99,6 @@ bool Gene::ReadInternalHeader(const ByteVector& bytes, std::size_t& position)
 
 bool Gene::FromInternalBytes(const ByteVector& bytes)
 {
-    unchangedSinceLoad = false;
     std::size_t position = 0;
     return ReadInternalHeader(bytes, position) && SetBodyBytes(bytes, position);
 }

@@ -107,8 +107,8 @@ public:
     // True while the gene still writes as its source's load serialisation, so that a save copies
     // its stored bytes without writing it. Set by the reader for genes that see every change; the
     // header and body setters, the internal byte readers and every copy clear it.
-    bool IsUnchangedSinceLoad() const { return unchangedSinceLoad; }
-    void SetUnchangedSinceLoad(bool value) { unchangedSinceLoad = value; }
+    bool IsUnchangedSinceLoad() const { return unchangedSinceLoad.value; }
+    void SetUnchangedSinceLoad(bool value) { unchangedSinceLoad.value = value; }
 
     std::int32_t GetPosition() const { return position; }
 
@@ -148,11 +148,10 @@ protected:
     template <typename Field, typename Value> void SetField(Field& field, Value&& value)
     {
         field = std::forward<Value>(value);
-        unchangedSinceLoad = false;
+        unchangedSinceLoad.value = false;
     }
 
-    // A copy is made to be changed, so it never counts as unchanged since load.
-    Gene(const Gene& other);
+    Gene(const Gene&) = default;
 
     // The copy Clone returns: everything but the genome link.
     template <typename GeneClass> static std::unique_ptr<Gene> CloneOf(const GeneClass& gene)
@@ -183,5 +182,13 @@ private:
     std::uint8_t generation = 0;
     std::uint8_t mutabilityDegree = 128;
     std::uint8_t variant = 0;
-    bool unchangedSinceLoad = false;
+    // A copy is made to be changed, so it never counts as unchanged since load.
+    struct NotCopiedMark
+    {
+        NotCopiedMark() = default;
+        NotCopiedMark(const NotCopiedMark&) {}
+        NotCopiedMark& operator=(const NotCopiedMark&) = delete;
+        bool value = false;
+    };
+    NotCopiedMark unchangedSinceLoad;
 };

@@ -202,32 +202,16 @@ std::unique_ptr<Gene> GenomeReader::CreateGeneForHeader(std::uint8_t storedType,
 
 void GenomeReader::ReadHeaderRest(Gene& gene)
 {
-    const std::size_t rest =
-        4u + (versionFacts.hasMutationWeighting ? 1u : 0u) + (versionFacts.hasVariant ? 1u : 0u);
-    if (readPosition <= data.size() && data.size() - readPosition >= rest)
-    {
-        // The whole header is there, and nearly every variant is in range.
-        const std::uint8_t* bytes = data.data() + readPosition;
-        gene.SetId(bytes[0]);
-        gene.SetGeneration(bytes[1]);
-        gene.SetSwitchOn(bytes[2]);
-        gene.SetFlags(bytes[3]);
-        gene.SetMutabilityDegree(versionFacts.hasMutationWeighting ? bytes[4] : 128);
-        if (!versionFacts.hasVariant || bytes[rest - 1] <= 8)
-        {
-            gene.SetVariant(versionFacts.hasVariant ? bytes[rest - 1] : 0);
-            readPosition += rest;
-            return;
-        }
-        readPosition += rest - 1;
-        gene.SetVariant(static_cast<std::uint8_t>(ReadByteInRange(0, 8, "Variant")));
-        return;
-    }
-    gene.SetId(ReadByte());
-    gene.SetGeneration(ReadByte());
-    gene.SetSwitchOn(ReadByte());
-    gene.SetFlags(ReadByte());
-    gene.SetMutabilityDegree(versionFacts.hasMutationWeighting ? ReadByte() : 128);
+    // Taken at once where the data holds them; past its end a byte reads as 0, as ReadByte gives it.
+    const std::span<const std::uint8_t> bytes = PeekBytes(versionFacts.hasMutationWeighting ? 5u : 4u);
+    const auto byteAt = [&bytes](std::size_t index)
+    { return index < bytes.size() ? bytes[index] : std::uint8_t{0}; };
+    gene.SetId(byteAt(0));
+    gene.SetGeneration(byteAt(1));
+    gene.SetSwitchOn(byteAt(2));
+    gene.SetFlags(byteAt(3));
+    gene.SetMutabilityDegree(versionFacts.hasMutationWeighting ? byteAt(4) : 128);
+    SkipPeekedBytes(bytes.size());
     // Recorded like any other folded value, so that a refused save can name it.
     gene.SetVariant(versionFacts.hasVariant ? static_cast<std::uint8_t>(ReadByteInRange(0, 8, "Variant"))
                                             : 0);

@@ -467,26 +467,18 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
         {
             storedSize += headerSize;
         }
-        if (record.source && gene.IsUnchangedSinceLoad())
+        // A gene unchanged since load would write as its load serialisation: no need to write it to
+        // find that out. Debug builds still write it, so that a test of any edit that changes a gene
+        // in place and keeps its mark fails below instead of saving the gene as it was loaded.
+        const bool unchanged = record.source && gene.IsUnchangedSinceLoad();
+#ifdef NDEBUG
+        if (unchanged)
         {
-            // It would write as its load serialisation: no need to write it to find that out.
-#ifndef NDEBUG
-            // Debug builds still write it, so that a test of any edit that changes a gene in place
-            // and leaves its mark fails here instead of saving the gene as it was loaded.
-            const std::size_t begin = writePosition;
-            WriteGene(gene);
-            const std::span<const std::uint8_t> loaded = record.source->GetWrittenBytes();
-            assert(std::equal(loaded.begin(), loaded.end(),
-                              bytes.begin() + static_cast<std::ptrdiff_t>(begin),
-                              bytes.begin() + static_cast<std::ptrdiff_t>(writePosition)) &&
-                   "a gene changed in place kept its unchanged-since-load mark");
-            writePosition = begin;
-            bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(begin), bytes.end());
-#endif
             record.currentIsLoaded = true;
             record.currentSize = static_cast<std::uint32_t>(record.source->GetWrittenBytes().size());
             continue;
         }
+#endif
         record.currentBegin = writePosition;
         WriteGene(gene);
         record.currentSize = static_cast<std::uint32_t>(writePosition - record.currentBegin);
@@ -502,6 +494,8 @@ bool GenomeWriter::WriteGenome(const Genome& genome)
                 bytes.erase(bytes.begin() + static_cast<std::ptrdiff_t>(writePosition), bytes.end());
             }
         }
+        assert((!unchanged || record.currentIsLoaded) &&
+               "a gene changed in place kept its unchanged-since-load mark");
     }
     SaveState state;
     bytes.resize(writePosition);

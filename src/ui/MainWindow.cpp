@@ -273,9 +273,10 @@ PanelKind MainWindow::KindOfPageIndex(int index) const
 
 void MainWindow::ApplyPanelLayout()
 {
-    if (!GetGenome() || !GetGenome()->GetGameVersion())
+    Genome* genome = GetGenome();
+    if (!genome || !genome->GetGameVersion())
         return;
-    const int number = GetGenome()->GetGameVersion()->GetVersionNumber();
+    const int number = genome->GetGameVersion()->GetVersionNumber();
     if (number == layoutGameNumber && panelLayout)
         return;
     if (number != layoutGameNumber)

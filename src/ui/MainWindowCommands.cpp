@@ -319,11 +319,12 @@ void MainWindow::OnEditNewGene(wxCommandEvent&)
 
 void MainWindow::OnEditEditGene(wxCommandEvent&)
 {
-    if (!IsGeneEditorCurrent() || !GetGenome())
+    Genome* genome = GetGenome();
+    if (!IsGeneEditorCurrent() || !genome)
         return;
     const std::vector<std::size_t> selected = geneEditorPage->GetSelectedGeneIndices();
-    if (!selected.empty() && selected.front() < GetGenome()->GetGeneCount())
-        geneEditorPage->RequestGeneEditor(GetGenome()->GetGene(selected.front()));
+    if (!selected.empty() && selected.front() < genome->GetGeneCount())
+        geneEditorPage->RequestGeneEditor(genome->GetGene(selected.front()));
 }
 
 void MainWindow::OnEditBatchEdit(wxCommandEvent& event)
@@ -366,12 +367,13 @@ void MainWindow::OnEditFind(wxCommandEvent&)
 
 void MainWindow::OnEditJumpToGene(wxCommandEvent&)
 {
-    if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
+    Genome* genome = GetGenome();
+    if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "Jump to Gene", "Open a genome that contains genes.", PromptIcon::Warning);
         return;
     }
-    const long last = static_cast<long>(GetGenome()->GetGeneCount()) - 1;
+    const long last = static_cast<long>(genome->GetGeneCount()) - 1;
     wxNumberEntryDialog dialog(this, wxString::Format("Enter gene number (0-%ld):", last),
                                "Jump to Gene:", "Gene Number", 0, 0, last);
     ShowGeneEditorPage();
@@ -384,12 +386,13 @@ void MainWindow::OnEditJumpToGene(wxCommandEvent&)
 
 void MainWindow::OnToolsSaveDefaultCaptions(wxCommandEvent&)
 {
-    if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
+    Genome* genome = GetGenome();
+    if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "No Genome", "Open a genome first.", PromptIcon::Information);
         return;
     }
-    const std::string species = SpeciesWord(*GetGenome());
+    const std::string species = SpeciesWord(*genome);
     PromptMessage question;
     question.caption = "Save Default Captions for Species";
     question.text = wxString::Format("Save these captions and notes as the default for %s?\n\nThis replaces "
@@ -401,7 +404,7 @@ void MainWindow::OnToolsSaveDefaultCaptions(wxCommandEvent&)
     if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
         return;
     const std::string path =
-        DefaultCaptionFilePath(*GetGenome(), DataDirectoryManager::Instance().GetUserDataFolder());
+        DefaultCaptionFilePath(*genome, DataDirectoryManager::Instance().GetUserDataFolder());
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (!CreatePrivateFolders(folder))
     {
@@ -411,8 +414,8 @@ void MainWindow::OnToolsSaveDefaultCaptions(wxCommandEvent&)
                        PromptIcon::Error);
         return;
     }
-    if (SaveCaptionFile(GetGenome()->GetCaptionFile().GetLayout(), path, GetGenome()->GetGameVersion(),
-                        GetGenome()->GetAnnotations(), &GetGenome()->GetRuleNotes()))
+    if (SaveCaptionFile(genome->GetCaptionFile().GetLayout(), path, genome->GetGameVersion(),
+                        genome->GetAnnotations(), &genome->GetRuleNotes()))
     {
         ShowMessageBox(nullptr, "Success",
                        "Default caption file saved successfully:\n" + wxString::FromUTF8(path),
@@ -444,40 +447,43 @@ void MainWindow::OnToolsCompare(wxCommandEvent&)
 
 void MainWindow::OnToolsResetHeaders(wxCommandEvent&)
 {
-    if (!GetGenome())
+    Genome* genome = GetGenome();
+    if (!genome)
         return;
-    std::vector<std::size_t> positions(GetGenome()->GetGeneCount());
+    std::vector<std::size_t> positions(genome->GetGeneCount());
     for (std::size_t i = 0; i < positions.size(); ++i)
         positions[i] = i;
-    BulkHeaderEditDialog dialog(this, positions, GetGenome(), true);
+    BulkHeaderEditDialog dialog(this, positions, genome, true);
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
-    ExecutePageCommand(
-        *commandHistory,
-        std::make_unique<BulkHeaderEditOperation>(GetGenome(), positions, dialog.GetValues(), this), this);
+    ExecutePageCommand(*commandHistory,
+                       std::make_unique<BulkHeaderEditOperation>(genome, positions, dialog.GetValues(), this),
+                       this);
 }
 
 void MainWindow::OnToolsValidateGenome(wxCommandEvent&)
 {
-    if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
+    Genome* genome = GetGenome();
+    if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "No Genome", "Open a genome first.", PromptIcon::Information);
         return;
     }
-    const ValidationIssueList issues = ValidateGenome(ValidationContext{GetGenome()});
+    const ValidationIssueList issues = ValidateGenome(ValidationContext{genome});
     ValidationResultsDialog dialog(this, issues);
     GetPrompt().ShowModalDialog(dialog);
 }
 
 void MainWindow::OnToolsShowAllGeneDetails(wxCommandEvent&)
 {
-    if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
+    Genome* genome = GetGenome();
+    if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "All Gene Details", "Open a genome that contains genes.",
                        PromptIcon::Information);
         return;
     }
-    auto* window = new AllGeneDetailsWindow(this, GetGenome(), GetFilePath());
+    auto* window = new AllGeneDetailsWindow(this, genome, GetFilePath());
     // A fill cancelled in its progress dialog has already closed the window.
     if (!wxTheApp->IsScheduledForDestruction(window))
         window->Show();
@@ -493,27 +499,29 @@ void MainWindow::OnLiveWorldMap(wxCommandEvent&)
 
 void MainWindow::OnViewAllNotes(wxCommandEvent&)
 {
-    if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
+    Genome* genome = GetGenome();
+    if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "View All Notes", "Open a genome that contains genes.",
                        PromptIcon::Information);
         return;
     }
-    (new NotesViewerDialog(this, GetGenome(), this))->Show();
+    (new NotesViewerDialog(this, genome, this))->Show();
 }
 
 void MainWindow::ShowCrossoverWindow(const wxString& partnerPath, bool partnerOpenFlag)
 {
+    Genome* genome = GetGenome();
     if (!crossoverWindow)
     {
-        if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
+        if (!genome || genome->GetGeneCount() == 0)
         {
             ShowMessageBox(nullptr, "No Genome Loaded", "Open a genome to run a crossover check.",
                            PromptIcon::Information);
             return;
         }
         crossoverWindow = new CrossoverWindow(this);
-        crossoverWindow->SetGenome(GetGenome());
+        crossoverWindow->SetGenome(genome);
     }
     if (!partnerPath.empty())
         crossoverWindow->SetPartnerFile(partnerPath, partnerOpenFlag);
@@ -534,6 +542,7 @@ void MainWindow::OnViewChromosomeMap(wxCommandEvent&)
 
 void MainWindow::ShowChromosomeMap()
 {
+    Genome* genome = GetGenome();
     if (chromosomeMapDialog)
     {
         chromosomeMapDialog->RefreshIfStale();
@@ -542,13 +551,13 @@ void MainWindow::ShowChromosomeMap()
         chromosomeMapDialog->SetFocus();
         return;
     }
-    if (!GetGenome() || GetGenome()->GetGeneCount() == 0)
+    if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "Chromosome Map", "Open a genome that contains genes.",
                        PromptIcon::Information);
         return;
     }
-    chromosomeMapDialog = new ChromosomeMapDialog(this, GetGenome());
+    chromosomeMapDialog = new ChromosomeMapDialog(this, genome);
     chromosomeMapDialog->SetShowGeneHandler([this](std::size_t position) { ShowGeneAt(position); });
     chromosomeMapDialog->SetClosedHandler([this] { chromosomeMapDialog = nullptr; });
     chromosomeMapDialog->Show();
@@ -676,7 +685,8 @@ void MainWindow::OpenGeneEditor(Gene* gene)
 
 void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition)
 {
-    if (!gene || !dialog || !GetGenome())
+    Genome* genome = GetGenome();
+    if (!gene || !dialog || !genome)
         return;
     if (HasGeneDialog(gene))
     {
@@ -684,8 +694,7 @@ void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t i
         const Gene* newGene = created.get();
         const std::size_t position =
             insertPosition == NewGeneDialog::AtEnd ? DialogContext::NoPosition : insertPosition;
-        BaseGeneDialog* editor =
-            OpenNewGeneDialog(this, created, GetGenome(), position, dialog->GetCaption());
+        BaseGeneDialog* editor = OpenNewGeneDialog(this, created, genome, position, dialog->GetCaption());
         if (!editor)
         {
             ShowMessageBox(this, "Error", "Cannot create editor for this gene type", PromptIcon::Error);
@@ -709,12 +718,12 @@ void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t i
     items.front().caption = dialog->GetCaption();
     if (!items.front().gene)
         return;
-    const std::size_t position = InsertionStart(*GetGenome(), insertPosition);
+    const std::size_t position = InsertionStart(*genome, insertPosition);
     if (!ExecutePageCommand(*commandHistory, std::make_unique<InsertGeneCommand>(this, items, position),
                             geneEditorPage))
         return;
-    if (position < GetGenome()->GetGeneCount() && geneEditorPage)
-        geneEditorPage->OpenGeneEditor(GetGenome()->GetGene(position));
+    if (position < genome->GetGeneCount() && geneEditorPage)
+        geneEditorPage->OpenGeneEditor(genome->GetGene(position));
     if (dialog->GetCloseAfterCreation())
         dialog->Destroy();
 }

@@ -33,12 +33,12 @@ void MainWindow::UpdateTitle()
 
 void MainWindow::UpdateStatusBar()
 {
+    Genome* genome = GetGenome();
     if (!statusBar)
         return;
-    statusBar->SetStatusText(FormatDocumentStatus(GetGenome(), GetFilePath()), 0);
+    statusBar->SetStatusText(FormatDocumentStatus(genome, GetFilePath()), 0);
     statusBar->SetStatusText(
-        GetGenome() ? FormatGeneticErrorStatus(GetGenome()->GetGeneticErrors().GetTotalCount()) : wxString(),
-        1);
+        genome ? FormatGeneticErrorStatus(genome->GetGeneticErrors().GetTotalCount()) : wxString(), 1);
 }
 
 void MainWindow::OnGenomeEdited()
@@ -187,9 +187,10 @@ void MainWindow::OnStatusBarLeftDown(wxMouseEvent& event)
 
 void MainWindow::ShowGeneticErrors()
 {
-    if (!GetGenome() || GetGenome()->GetGeneticErrors().GetTotalCount() <= 0)
+    Genome* genome = GetGenome();
+    if (!genome || genome->GetGeneticErrors().GetTotalCount() <= 0)
         return;
-    GeneticErrorsDialog dialog(this, GetGenome()->GetGeneticErrors());
+    GeneticErrorsDialog dialog(this, genome->GetGeneticErrors());
     GetPrompt().ShowModalDialog(dialog);
 }
 

@@ -283,6 +283,7 @@ MainWindow* MainWindow::OtherWindowShowing(const wxString& path, const wxString&
 
 wxString MainWindow::GenomeDialogStartFolder() const
 {
+    const Genome* genome = GetGenome();
     SettingsView* preferences = GetSettings();
     if (!preferences)
         return {};
@@ -290,9 +291,9 @@ wxString MainWindow::GenomeDialogStartFolder() const
         return wxString::FromUTF8(preferences->lastOpenFolder);
     if (coverPage)
         return wxString::FromUTF8(preferences->GetGeneticsFolder(coverPage->GetSelectedGame()));
-    if (GetGenome() && GetGenome()->GetGameVersion())
+    if (genome && genome->GetGameVersion())
         return wxString::FromUTF8(
-            preferences->GetGeneticsFolder(GetGenome()->GetGameVersion()->GetVersionNumber()));
+            preferences->GetGeneticsFolder(genome->GetGameVersion()->GetVersionNumber()));
     return wxString::FromUTF8(preferences->GetFirstAvailableGeneticsFolder());
 }
 
@@ -661,10 +662,11 @@ void MainWindow::RunPendingGeneRequests()
 
 void MainWindow::OpenGeneAfterLoad(int position, bool showPage)
 {
-    if (!GetGenome() || position < 0 || static_cast<std::size_t>(position) >= GetGenome()->GetGeneCount() ||
+    Genome* genome = GetGenome();
+    if (!genome || position < 0 || static_cast<std::size_t>(position) >= genome->GetGeneCount() ||
         !geneEditorPage)
         return;
-    Gene* gene = GetGenome()->GetGene(static_cast<std::size_t>(position));
+    Gene* gene = genome->GetGene(static_cast<std::size_t>(position));
     if (!gene)
         return;
     if (showPage)

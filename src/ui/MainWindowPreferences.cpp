@@ -29,6 +29,7 @@ void MainWindow::OnToolsOptions(wxCommandEvent&)
 
 void MainWindow::OnPreferencesApplied(wxCommandEvent&)
 {
+    Genome* genome = GetGenome();
     // Colours, badges and tool tips follow the settings in every open window and dialog.
     if (ApplicationServices* app = Application())
     {
@@ -81,14 +82,14 @@ void MainWindow::OnPreferencesApplied(wxCommandEvent&)
     progress.Show();
     progress.SetMessage("Clearing annotations...");
     progress.Pulse();
-    GetGenome()->GetAnnotations().Clear();
-    GetGenome()->GetRuleNotes().Clear();
+    genome->GetAnnotations().Clear();
+    genome->GetRuleNotes().Clear();
     progress.SetMessage("Loading caption file...");
     progress.Pulse();
-    LoadCaptionsInto(*GetGenome());
+    LoadCaptionsInto(*genome);
     useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
     useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
-    GetGenome()->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
+    genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
     progress.SetMessage("Refreshing panels...");
     progress.SetProgress(50, 100);
     SetGenomeOnPanels();

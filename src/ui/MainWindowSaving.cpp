@@ -157,7 +157,8 @@ void MainWindow::OnSaveAs(wxCommandEvent&)
 
 bool MainWindow::SaveAs()
 {
-    if (!GetGenome())
+    Genome* genome = GetGenome();
+    if (!genome)
         return false;
     SettingsView* preferences = GetSettings();
     FileChoice choice;
@@ -177,10 +178,9 @@ bool MainWindow::SaveAs()
     }
     else if (preferences)
     {
-        const int game = coverPage ? coverPage->GetSelectedGame()
-                         : GetGenome() && GetGenome()->GetGameVersion()
-                             ? GetGenome()->GetGameVersion()->GetVersionNumber()
-                             : 0;
+        const int game = coverPage                            ? coverPage->GetSelectedGame()
+                         : genome && genome->GetGameVersion() ? genome->GetGameVersion()->GetVersionNumber()
+                                                              : 0;
         choice.folder = wxString::FromUTF8(game ? preferences->GetGeneticsFolder(game)
                                                 : preferences->GetFirstAvailableGeneticsFolder());
     }
@@ -234,7 +234,8 @@ bool MainWindow::SaveAs()
 
 bool MainWindow::SaveToFile(const wxString& path)
 {
-    if (!GetGenome())
+    Genome* genome = GetGenome();
+    if (!genome)
     {
         ShowMessageBox(nullptr, "Error", "No genome loaded to save.", PromptIcon::Error);
         return false;
@@ -277,7 +278,7 @@ bool MainWindow::SaveToFile(const wxString& path)
                 return false;
             break;
         }
-        if (document.GetLiveGame() == 3 && GenusGeneChanged(*GetGenome(), path) &&
+        if (document.GetLiveGame() == 3 && GenusGeneChanged(*genome, path) &&
             !AskRisky(this, "Genus gene changed",
                       "The egg will hatch using the edited Genus gene. The game's history will still show "
                       "the genus "
@@ -285,8 +286,8 @@ bool MainWindow::SaveToFile(const wxString& path)
             return false;
     }
 
-    GenomeWriter writer(GetGenome()->GetGameVersion());
-    if (!SaveGenomeFile(writer, PathBytes(path), *GetGenome()))
+    GenomeWriter writer(genome->GetGameVersion());
+    if (!SaveGenomeFile(writer, PathBytes(path), *genome))
     {
         ShowMessageBox(nullptr, "Error", "Failed to save genome file: " + FromEightBitText(writer.GetError()),
                        PromptIcon::Error);
