@@ -51,6 +51,16 @@ void DeleteGeneAndAutoSave(MainWindow& window, std::size_t position)
     MainWindowTesting::JoinAutoSave(window);
 }
 
+// The question a save over what changed on disk asks first, No being the default answer.
+void ExpectChangedOnDiskQuestion(const PromptMessage& message, const std::string& subject)
+{
+    EXPECT_EQ(message.caption, "File changed on disk");
+    EXPECT_EQ(message.text, subject +
+                                " has changed on disk since this window opened or last saved it. Saving "
+                                "now will replace those changes.\n\nSave anyway?");
+    EXPECT_TRUE(message.noIsDefault);
+}
+
 std::string RecoverySetOf(const std::string& path)
 {
     return AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), path, "");
@@ -168,11 +178,7 @@ TEST_F(MainWindowFixture, saving_over_a_file_changed_on_disk_asks_first)
     prompt.Answer(PromptAnswer::No);
     RunCommand(*window, 6004);
     ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].caption, "File changed on disk");
-    EXPECT_EQ(prompt.messages[0].text,
-              "norn.gen has changed on disk since this window opened or last saved it. "
-              "Saving now will replace those changes.\n\nSave anyway?");
-    EXPECT_TRUE(prompt.messages[0].noIsDefault);
+    ExpectChangedOnDiskQuestion(prompt.messages[0], "norn.gen");
     EXPECT_EQ(ReadFileBytes(path), changed);
 }
 
@@ -628,11 +634,7 @@ TEST_F(MainWindowFixture, a_save_of_captions_over_those_another_copy_saved_meanw
     prompt.Answer(PromptAnswer::No);
     RunCommand(*window, 6004);
     ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].caption, "File changed on disk");
-    EXPECT_EQ(prompt.messages[0].text,
-              "The captions file c3-lilo.gno has changed on disk since this window opened or last saved it. "
-              "Saving now will replace those changes.\n\nSave anyway?");
-    EXPECT_TRUE(prompt.messages[0].noIsDefault);
+    ExpectChangedOnDiskQuestion(prompt.messages[0], "The captions file c3-lilo.gno");
     EXPECT_EQ(ReadFileBytes(captions), theirCaptions);
     EXPECT_EQ(ReadFileBytes(path), genomeBytes);
     EXPECT_TRUE(window->GetGenome()->IsModified());
@@ -672,10 +674,7 @@ TEST_F(MainWindowFixture, a_recovery_over_a_file_saved_meanwhile_asks_before_sav
     prompt.Answer(PromptAnswer::No);
     RunCommand(*window, 6004);
     ASSERT_EQ(prompt.messages.size(), 2u);
-    EXPECT_EQ(prompt.messages[1].caption, "File changed on disk");
-    EXPECT_EQ(prompt.messages[1].text,
-              "c3-lilo.gen has changed on disk since this window opened or last saved it. "
-              "Saving now will replace those changes.\n\nSave anyway?");
+    ExpectChangedOnDiskQuestion(prompt.messages[1], "c3-lilo.gen");
     EXPECT_EQ(ReadFileBytes(path), saved) << "A's save is kept";
     EXPECT_TRUE(window->GetGenome()->IsModified());
 

@@ -396,29 +396,38 @@ TEST(GenomeDocument, only_a_change_to_the_watched_file_or_its_captions_asks_befo
                   entry.question);
     }
 
-    GenomeDocument agents(false);
-    DocumentBinding archive;
-    archive.containerPath = "/games/Pack.AGENTS";
-    archive.containerGenomeName = "norn.gen";
-    agents.BindLoaded(archive.containerPath, archive);
-    agents.RecordDiskState({[] { return std::string("aa"); }, [] { return std::string("c1"); }});
-    EXPECT_EQ(agents.OverwriteQuestion("/games/Pack.AGENTS", true, true,
-                                       {[] { return std::string(); }, [] { return std::string("c1"); }}),
-              "The genome norn.gen in Pack.AGENTS has" + tail);
-    EXPECT_EQ(agents.OverwriteQuestion("/games/Pack.AGENTS", true, true,
-                                       {[] { return std::string("aa"); }, [] { return std::string("c2"); }}),
-              "The captions of the genome norn.gen in Pack.AGENTS have changed on disk since this window "
-              "opened or last saved them. Saving now will replace those changes.\n\nSave anyway?");
-
-    GenomeDocument egg(false);
-    DocumentBinding clutch;
-    clutch.containerPath = "/games/Clutch.egg";
-    clutch.containerGenomeName = "Father";
-    egg.BindLoaded(clutch.containerPath, clutch);
-    egg.RecordDiskState({[] { return std::string("aa"); }, [] { return std::string("c1"); }});
-    EXPECT_EQ(egg.OverwriteQuestion("/games/Clutch.egg", true, true,
-                                    {[] { return std::string("aa"); }, [] { return std::string("c2"); }}),
-              "The captions file Clutch.egg.father.gno has" + tail);
+    // In a file of several genomes only the document's genome and its captions count.
+    struct SeveralCase
+    {
+        const char* container;
+        const char* genomeName;
+        DiskDigests current;
+        std::string question;
+    };
+    const SeveralCase several[] = {
+        {"/games/Pack.AGENTS", "norn.gen", {"", "c1"}, "The genome norn.gen in Pack.AGENTS has" + tail},
+        {"/games/Pack.AGENTS",
+         "norn.gen",
+         {"aa", "c2"},
+         "The captions of the genome norn.gen in Pack.AGENTS have changed on disk since this window opened "
+         "or last saved them. Saving now will replace those changes.\n\nSave anyway?"},
+        {"/games/Clutch.egg", "Father", {"bb", "c1"}, "The genome Father in Clutch.egg has" + tail},
+        {"/games/Clutch.egg", "Father", {"aa", "c2"}, "The captions file Clutch.egg.father.gno has" + tail},
+    };
+    for (const SeveralCase& entry : several)
+    {
+        SCOPED_TRACE(entry.question);
+        GenomeDocument document(false);
+        DocumentBinding binding;
+        binding.containerPath = entry.container;
+        binding.containerGenomeName = entry.genomeName;
+        document.BindLoaded(binding.containerPath, binding);
+        document.RecordDiskState({[] { return std::string("aa"); }, [] { return std::string("c1"); }});
+        EXPECT_EQ(document.OverwriteQuestion(
+                      entry.container, true, true,
+                      {[&] { return entry.current.genome; }, [&] { return entry.current.captions; }}),
+                  entry.question);
+    }
 
     GenomeDocument untitled(false);
     const auto noFile = []() -> std::string { throw std::logic_error("no file to read"); };
@@ -639,7 +648,7 @@ TEST(GenomeDocument, a_recovered_genome_is_compared_with_the_file_its_unsaved_wo
     EXPECT_EQ(AskedBeforeSaving(recovered), "");
     recovered.DeleteHeldAutoSaveSet();
 
-    // Nothing saved meanwhile: nothing to ask, and the same after a captions file of A's.
+    // Nothing saved meanwhile: nothing to ask. Captions A saved meanwhile are asked about.
     set = LeaveWorkOf(OpenedOn(path), recovery.Path().string(), false);
     recovered = RecoveredFrom(set, path);
     EXPECT_EQ(AskedBeforeSaving(recovered), "");
