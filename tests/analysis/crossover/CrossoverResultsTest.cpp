@@ -88,7 +88,7 @@ std::string PointsDigest(const Analysis& a)
         digest.Add(point.position);
         digest.Add(point.resumePosition);
         digest.Add(point.reachable);
-        const Effect& effect = a.points[p].effect;
+        const Effect effect = a.PointEffect(p);
         digest.Add(effect.missing.size());
         for (const std::size_t key : effect.missing)
             digest.Add(key);
@@ -98,7 +98,7 @@ std::string PointsDigest(const Analysis& a)
             digest.Add(extra.key);
             digest.Add(static_cast<std::uint64_t>(extra.count));
         }
-        const std::vector<std::int32_t>& involved = a.pointMatches[p];
+        const std::vector<std::int32_t> involved = a.PointMatches(p);
         digest.Add(involved.size());
         for (const std::int32_t m : involved)
             digest.Add(static_cast<std::uint64_t>(m));
