@@ -135,6 +135,27 @@ BENCHMARK(SimulateLilo)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The window's check of a genome of real genes against itself, as large genomes are bred.
+void SimulateRepeated(benchmark::State& state)
+{
+    const auto genes = static_cast<std::size_t>(state.range(0));
+    const Crossover::Strand strand = RepeatedLiloStrand(genes);
+    if (strand.genes.empty())
+        return state.SkipWithError("fixture genome not found");
+    const auto analysis = Crossover::AnalyzeCrossover(strand, strand);
+    const auto options = static_cast<Crossover::SimulationOptions>(state.range(1));
+    for (auto _ : state)
+    {
+        const Crossover::OffspringStatistics statistics = analysis->SimulateMany(10000, 1, options);
+        benchmark::DoNotOptimize(statistics.affected);
+    }
+    ReportChildren(state, 10000, genes);
+}
+BENCHMARK(SimulateRepeated)
+    ->ArgsProduct({{10000, 50000}, {0, Crossover::OptionRandomEvents}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 void AnalyzePair(benchmark::State& state, const Crossover::Strand& one, const Crossover::Strand& two)
 {
     for (auto _ : state)

@@ -87,17 +87,15 @@ private:
     std::vector<std::int32_t> tree;
 };
 
-// What one key adds to an affected-gene total: 1 when both parents have it and the child lacks
-// it, else its copies above the larger parent's count.
+// What one key's count in a child adds to the effect: missing when both parents have it and the
+// child lacks it, else its copies above the larger parent's count.
 struct KeyLimit
 {
     std::int32_t larger = 0;
     bool shared = false;
 
-    std::int32_t Affected(std::int32_t count) const
-    {
-        return count == 0 ? (shared ? 1 : 0) : std::max(0, count - larger);
-    }
+    std::int32_t Missing(std::int32_t count) const { return count == 0 && shared ? 1 : 0; }
+    std::int32_t Extra(std::int32_t count) const { return std::max(0, count - larger); }
 };
 
 std::vector<KeyLimit> KeyLimits(const Analysis& a)
@@ -123,8 +121,8 @@ void VisitPointsResumingAt(const Analysis& a, std::size_t s, std::size_t r, Visi
             visit(static_cast<std::size_t>(point));
 }
 
-// Every point's affected-gene total without listing its effect. A point's child holds side s's
-// genes before g and side o's from r, so its total is a sum over keys of what each key's count
+// Every point's missing keys and extra copies without listing its effect. A point's child holds
+// side s's genes before g and side o's from r, so both are sums over keys of what each key's count
 // there adds. Walking side s's genes in order gives every total with none of side o's genes;
 // side o's genes are then taken in from its end back, and each one changes the totals only
 // where the child had none of its key (it is no longer missing) or already had the larger
@@ -137,36 +135,49 @@ void CountAffectedGenes(Analysis& a, std::size_t s, const std::vector<KeyLimit>&
     const auto& ownKeys = a.geneKeys[s];
     const auto& otherKeys = a.geneKeys[o];
     std::vector<std::int32_t> counts(a.keys.size(), 0);
-    std::int32_t total = 0;
+    std::int32_t missing = 0;
+    std::int32_t extra = 0;
     for (const KeyLimit& limit : limits)
-        total += limit.Affected(0);
+        missing += limit.Missing(0);
     for (std::size_t g = 0; g < ownKeys.size(); ++g)
     {
         if (const std::int32_t point = a.pointOfGene[s][g]; point >= 0)
-            a.points[static_cast<std::size_t>(point)].effectGenes = total;
-        const std::size_t k = ownKeys[g];
-        total -= limits[k].Affected(counts[k]);
-        total += limits[k].Affected(++counts[k]);
+        {
+            a.points[static_cast<std::size_t>(point)].missingKeys = missing;
+            a.points[static_cast<std::size_t>(point)].extraCopies = extra;
+        }
+        const KeyLimit& limit = limits[ownKeys[g]];
+        std::int32_t& count = counts[ownKeys[g]];
+        missing -= limit.Missing(count);
+        extra -= limit.Extra(count);
+        ++count;
+        missing += limit.Missing(count);
+        extra += limit.Extra(count);
     }
 
     std::fill(counts.begin(), counts.end(), 0);
     const std::size_t last = ownKeys.size() - 1;
-    StepSums changes(ownKeys.size());
+    StepSums missingChanges(ownKeys.size());
+    StepSums extraChanges(ownKeys.size());
     for (std::size_t r = otherKeys.size(); r-- > 0;)
     {
         const std::size_t k = otherKeys[r];
         const std::int32_t before = counts[k]++;
         if (before == 0 && limits[k].shared)
-            changes.AddToRange(0, a.firstPositions[s][k], -1);
+            missingChanges.AddToRange(0, a.firstPositions[s][k], -1);
         // Positions whose own genes of the key reach larger - before now have one extra copy more.
         const std::int32_t reach = limits[k].larger - before;
         if (reach <= 0)
-            changes.AddToRange(0, last, 1);
+            extraChanges.AddToRange(0, last, 1);
         else if (reach <= a.keyCounts[s][k])
-            changes.AddToRange(a.keyPositions[s][k][static_cast<std::size_t>(reach - 1)] + 1, last, 1);
+            extraChanges.AddToRange(a.keyPositions[s][k][static_cast<std::size_t>(reach - 1)] + 1, last, 1);
         VisitPointsResumingAt(a, s, r,
-                              [&](std::size_t point)
-                              { a.points[point].effectGenes += changes.SumTo(a.points[point].position); });
+                              [&](std::size_t p)
+                              {
+                                  CrossoverPoint& point = a.points[p];
+                                  point.missingKeys += missingChanges.SumTo(point.position);
+                                  point.extraCopies += extraChanges.SumTo(point.position);
+                              });
     }
 }
 
@@ -184,7 +195,7 @@ void FindCrossoverPoints(Analysis& a)
             if (!startsRun || resume == npos)
                 continue;
             a.pointOfGene[s][g] = static_cast<std::int32_t>(a.points.size());
-            a.points.push_back({static_cast<std::int32_t>(s), g, resume, g >= 10, 0});
+            a.points.push_back({static_cast<std::int32_t>(s), g, resume, g >= 10, 0, 0});
         }
     }
     const std::vector<KeyLimit> limits = KeyLimits(a);

@@ -60,13 +60,16 @@ struct CrossoverPoint
     std::size_t resumePosition = 0;
     // The game never crosses over within the first 10 genes.
     bool reachable = false;
-    // The affected-gene total of the point's effect (Analysis::PointEffect), reachable or not.
-    std::int32_t effectGenes = 0;
+    // The sizes of the point's effect (Analysis::PointEffect), reachable or not: its missing keys
+    // and the sum of its extra copies.
+    std::int32_t missingKeys = 0;
+    std::int32_t extraCopies = 0;
 
-    // An effect is empty exactly when it affects no gene.
-    bool EffectEmpty() const { return effectGenes == 0; }
+    bool EffectEmpty() const { return missingKeys == 0 && extraCopies == 0; }
+    // The affected-gene total of the effect, reachable or not.
+    std::int32_t EffectGenes() const { return missingKeys + extraCopies; }
     // The affected-gene total, 0 for a point that can't be reached.
-    std::int32_t AffectedGenes() const { return reachable ? effectGenes : 0; }
+    std::int32_t AffectedGenes() const { return reachable ? EffectGenes() : 0; }
 };
 
 struct Match

@@ -138,9 +138,8 @@ std::string FormatCrossoverEffectCell(const Analysis& analysis, const Crossover:
         return "Too early";
     if (point.EffectEmpty())
         return "None";
-    const Effect effect = analysis.PointEffect(static_cast<std::size_t>(p));
-    const std::size_t skipped = Skipped(effect);
-    const std::int64_t extra = Extra(effect);
+    const std::int32_t skipped = point.missingKeys;
+    const std::int32_t extra = point.extraCopies;
     if (skipped > 0 && extra > 0)
         return "Skip " + std::to_string(skipped) + "; extra " + std::to_string(extra);
     if (skipped > 0)

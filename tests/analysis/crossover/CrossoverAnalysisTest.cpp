@@ -47,7 +47,7 @@ TEST(CrossoverAnalysis, a_swapped_pair_is_out_of_order_and_skips_or_copies_twice
     EXPECT_EQ(atB.resumePosition, 2u);
     EXPECT_FALSE(atB.reachable);
     EXPECT_EQ(a->PointEffect(static_cast<std::size_t>(a->pointOfGene[0][1])), (Effect{{2}, {}}));
-    EXPECT_EQ(atB.effectGenes, 1);
+    EXPECT_EQ(atB.missingKeys, 1);
     const auto& atC = a->points[static_cast<std::size_t>(a->pointOfGene[0][2])];
     EXPECT_EQ(atC.resumePosition, 1u);
     EXPECT_EQ(a->PointEffect(static_cast<std::size_t>(a->pointOfGene[0][2])),
@@ -150,7 +150,10 @@ TEST(CrossoverAnalysis, kept_totals_and_counts_agree_with_each_points_effect)
         for (std::size_t p = 0; p < a->points.size(); ++p)
         {
             const auto& point = a->points[p];
-            ASSERT_EQ(point.effectGenes, a->PointEffect(p).AffectedGenes()) << round << " " << p;
+            const Effect effect = a->PointEffect(p);
+            ASSERT_EQ(point.missingKeys, static_cast<std::int32_t>(effect.missing.size()))
+                << round << " " << p;
+            ASSERT_EQ(point.EffectGenes(), effect.AffectedGenes()) << round << " " << p;
             const std::vector<std::int32_t> involved = a->PointMatches(p);
             const std::int32_t own = a->matchOfPoint[p];
             for (std::size_t i = 0; i < involved.size(); ++i)

@@ -209,6 +209,12 @@ TEST_P(CrossoverResults, points_matches_and_statistics_stay_as_they_were)
     if (c.shuffledPartner)
         two = ShuffledStrand(std::move(two));
     const auto a = AnalyzeCrossover(std::move(one), std::move(two));
+    for (std::size_t p = 0; p < a->points.size(); ++p)
+    {
+        const Effect effect = a->PointEffect(p);
+        EXPECT_EQ(a->points[p].missingKeys, static_cast<std::int32_t>(effect.missing.size())) << p;
+        EXPECT_EQ(a->points[p].EffectGenes(), effect.AffectedGenes()) << p;
+    }
     const OffspringStatistics plain = a->SimulateMany(10000, 1, 0);
     const OffspringStatistics withEvents = a->SimulateMany(10000, 1, OptionRandomEvents);
     EXPECT_EQ(PointsDigest(*a), c.points);
