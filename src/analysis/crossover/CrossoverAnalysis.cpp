@@ -1,7 +1,6 @@
 #include "analysis/crossover/CrossoverAnalysis.h"
 
 #include <algorithm>
-#include <deque>
 #include <unordered_map>
 
 namespace Crossover
@@ -240,20 +239,69 @@ void PairMatches(Analysis& a)
     }
 }
 
-// The longest common subsequence of the two key orders, by the tail list with its tie-breaks.
-// There is a node for every pair of genes with one key that moves a tail, so a key repeated many
-// times on both sides makes many: they are small and kept in blocks, never moved.
-void AlignRows(Analysis& a)
+// The chains of the alignment's matched pairs, each node pointing to the one before it. A key
+// repeated many times on both sides tries many pairs, most of which no tail reaches for long:
+// whenever the nodes have doubled since the last sweep, those no tail reaches are dropped.
+class AlignmentChains
 {
+public:
     struct Node
     {
         std::uint32_t thisPosition;
         std::uint32_t partnerPosition;
         std::int32_t previous;
     };
+
+    std::int32_t Add(std::size_t thisPosition, std::size_t partnerPosition, std::int32_t previous)
+    {
+        nodes.push_back({static_cast<std::uint32_t>(thisPosition),
+                         static_cast<std::uint32_t>(partnerPosition), previous});
+        return static_cast<std::int32_t>(nodes.size() - 1);
+    }
+    const Node& At(std::int32_t node) const { return nodes[static_cast<std::size_t>(node)]; }
+
+    // Keeps the nodes the tails reach, in order, and renumbers the tails.
+    void SweepWhenFull(std::vector<std::int32_t>& tailNodes)
+    {
+        if (nodes.size() < sweepAt)
+            return;
+        constexpr std::int32_t Dropped = -1;
+        constexpr std::int32_t Kept = 0;
+        std::vector<std::int32_t> renumbered(nodes.size(), Dropped);
+        for (const std::int32_t tail : tailNodes)
+            for (std::int32_t n = tail; n >= 0 && renumbered[static_cast<std::size_t>(n)] == Dropped;
+                 n = nodes[static_cast<std::size_t>(n)].previous)
+                renumbered[static_cast<std::size_t>(n)] = Kept;
+        // A node's previous node is older, so it is renumbered first.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+        {
+            if (renumbered[i] == Dropped)
+                continue;
+            renumbered[i] = static_cast<std::int32_t>(kept);
+            Node node = nodes[i];
+            if (node.previous >= 0)
+                node.previous = renumbered[static_cast<std::size_t>(node.previous)];
+            nodes[kept++] = node;
+        }
+        nodes.resize(kept);
+        for (std::int32_t& tail : tailNodes)
+            tail = renumbered[static_cast<std::size_t>(tail)];
+        sweepAt = std::max(MinimumSweep, 2 * kept);
+    }
+
+private:
+    static constexpr std::size_t MinimumSweep = 4096;
+    std::vector<Node> nodes;
+    std::size_t sweepAt = MinimumSweep;
+};
+
+// The longest common subsequence of the two key orders, by the tail list with its tie-breaks.
+void AlignRows(Analysis& a)
+{
     std::vector<std::size_t> tails;
     std::vector<std::int32_t> tailNodes;
-    std::deque<Node> nodes;
+    AlignmentChains chains;
     const auto& keys0 = a.geneKeys[0];
     for (std::size_t j = 0; j < keys0.size(); ++j)
     {
@@ -264,9 +312,7 @@ void AlignRows(Analysis& a)
             const auto slot = static_cast<std::size_t>(found - tails.begin());
             if (found != tails.end() && *found == *q)
                 continue;
-            const std::int32_t previous = slot > 0 ? tailNodes[slot - 1] : -1;
-            nodes.push_back({static_cast<std::uint32_t>(j), static_cast<std::uint32_t>(*q), previous});
-            const auto node = static_cast<std::int32_t>(nodes.size() - 1);
+            const std::int32_t node = chains.Add(j, *q, slot > 0 ? tailNodes[slot - 1] : -1);
             if (found == tails.end())
             {
                 tails.push_back(*q);
@@ -278,14 +324,12 @@ void AlignRows(Analysis& a)
                 tailNodes[slot] = node;
             }
         }
+        chains.SweepWhenFull(tailNodes);
     }
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
     for (std::int32_t node = tailNodes.empty() ? -1 : tailNodes.back(); node >= 0;
-         node = nodes[static_cast<std::size_t>(node)].previous)
-    {
-        const Node& n = nodes[static_cast<std::size_t>(node)];
-        pairs.emplace_back(n.thisPosition, n.partnerPosition);
-    }
+         node = chains.At(node).previous)
+        pairs.emplace_back(chains.At(node).thisPosition, chains.At(node).partnerPosition);
     std::reverse(pairs.begin(), pairs.end());
 
     const std::size_t count0 = a.geneKeys[0].size();

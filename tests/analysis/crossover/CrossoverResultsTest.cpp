@@ -111,6 +111,17 @@ std::string PointsDigest(const Analysis& a)
     return digest.Hex();
 }
 
+std::string RowsDigest(const Analysis& a)
+{
+    Digest digest;
+    for (const AlignmentRow& row : a.rows)
+    {
+        digest.Add(row.thisPosition);
+        digest.Add(row.partnerPosition);
+    }
+    return digest.Hex();
+}
+
 std::string StatisticsDigest(const OffspringStatistics& s)
 {
     Digest digest;
@@ -154,6 +165,7 @@ struct PairCase
     // when asked.
     std::size_t genes;
     bool shuffledPartner;
+    const char* rows;
     const char* points;
     const char* plain;
     const char* withEvents;
@@ -165,28 +177,28 @@ void PrintTo(const PairCase& c, std::ostream* out)
 }
 
 const PairCase PairCases[] = {
-    {"c1_with_itself", "c1-mum1.gen", "c1-mum1.gen", 0, false, "a583f417e5f4fb24", "59bf713ce2ec7938",
-     "4e187ed799990092"},
-    {"c1_with_c2", "c1-mum1.gen", "c2-export.gen", 0, false, "345bb892573eef14", "1cd0c394baeb36db",
-     "1cd0c394baeb36db"},
-    {"c1_with_c3", "c1-mum1.gen", "c3-lilo.gen", 0, false, "7c6aea9a91b0f951", "81179e6344c604db",
-     "81179e6344c604db"},
-    {"c2_with_c1", "c2-export.gen", "c1-mum1.gen", 0, false, "49c270b34adb9308", "42d5e211253c7b1d",
-     "42d5e211253c7b1d"},
-    {"c2_with_itself", "c2-export.gen", "c2-export.gen", 0, false, "ab1a5f7e13768a1c", "7e8381bd557eb738",
-     "45b3b1fbbb047b76"},
-    {"c2_with_c3", "c2-export.gen", "c3-lilo.gen", 0, false, "ab4939b92d2f4f95", "ca8689402977e99a",
-     "ca8689402977e99a"},
-    {"c3_with_c1", "c3-lilo.gen", "c1-mum1.gen", 0, false, "09e6e69f180ff31f", "348c79afcc9b0bb2",
-     "348c79afcc9b0bb2"},
-    {"c3_with_c2", "c3-lilo.gen", "c2-export.gen", 0, false, "75d572e03a5b6837", "65addce841dce0ad",
-     "65addce841dce0ad"},
-    {"c3_with_itself", "c3-lilo.gen", "c3-lilo.gen", 0, false, "74901cac434da115", "71f6183b42847638",
-     "feca4af2ea6c8267"},
-    {"c3_5000_genes_with_itself", "c3-lilo.gen", "c3-lilo.gen", 5000, false, "4224d2065224824d",
-     "963b7a068b59f4e5", "fd5bf0ba03e23b32"},
-    {"c3_5000_genes_with_them_shuffled", "c3-lilo.gen", "c3-lilo.gen", 5000, true, "fdc702725b361d39",
-     "1cbee1e8a14679d5", "108ba28209463c42"},
+    {"c1_with_itself", "c1-mum1.gen", "c1-mum1.gen", 0, false, "e649d6885c02a505", "a583f417e5f4fb24",
+     "59bf713ce2ec7938", "4e187ed799990092"},
+    {"c1_with_c2", "c1-mum1.gen", "c2-export.gen", 0, false, "2cf5ec9482dedc18", "345bb892573eef14",
+     "1cd0c394baeb36db", "1cd0c394baeb36db"},
+    {"c1_with_c3", "c1-mum1.gen", "c3-lilo.gen", 0, false, "6cd367f7fbe4a723", "7c6aea9a91b0f951",
+     "81179e6344c604db", "81179e6344c604db"},
+    {"c2_with_c1", "c2-export.gen", "c1-mum1.gen", 0, false, "17a288b6478942d8", "49c270b34adb9308",
+     "42d5e211253c7b1d", "42d5e211253c7b1d"},
+    {"c2_with_itself", "c2-export.gen", "c2-export.gen", 0, false, "2cd69d2936fdecf1", "ab1a5f7e13768a1c",
+     "7e8381bd557eb738", "45b3b1fbbb047b76"},
+    {"c2_with_c3", "c2-export.gen", "c3-lilo.gen", 0, false, "0e220e991af2357e", "ab4939b92d2f4f95",
+     "ca8689402977e99a", "ca8689402977e99a"},
+    {"c3_with_c1", "c3-lilo.gen", "c1-mum1.gen", 0, false, "e3fec943d9396adf", "09e6e69f180ff31f",
+     "348c79afcc9b0bb2", "348c79afcc9b0bb2"},
+    {"c3_with_c2", "c3-lilo.gen", "c2-export.gen", 0, false, "1d1ea8a4ce2a285e", "75d572e03a5b6837",
+     "65addce841dce0ad", "65addce841dce0ad"},
+    {"c3_with_itself", "c3-lilo.gen", "c3-lilo.gen", 0, false, "aeedb69aeefe19a5", "74901cac434da115",
+     "71f6183b42847638", "feca4af2ea6c8267"},
+    {"c3_5000_genes_with_itself", "c3-lilo.gen", "c3-lilo.gen", 5000, false, "07d25187b65ab5e5",
+     "4224d2065224824d", "963b7a068b59f4e5", "fd5bf0ba03e23b32"},
+    {"c3_5000_genes_with_them_shuffled", "c3-lilo.gen", "c3-lilo.gen", 5000, true, "9f49e00bbe7c7b91",
+     "fdc702725b361d39", "1cbee1e8a14679d5", "108ba28209463c42"},
 };
 } // namespace
 
@@ -217,6 +229,7 @@ TEST_P(CrossoverResults, points_matches_and_statistics_stay_as_they_were)
     }
     const OffspringStatistics plain = a->SimulateMany(10000, 1, 0);
     const OffspringStatistics withEvents = a->SimulateMany(10000, 1, OptionRandomEvents);
+    EXPECT_EQ(RowsDigest(*a), c.rows);
     EXPECT_EQ(PointsDigest(*a), c.points);
     EXPECT_EQ(StatisticsDigest(plain), c.plain);
     EXPECT_EQ(StatisticsDigest(withEvents), c.withEvents);
