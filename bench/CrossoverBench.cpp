@@ -166,6 +166,13 @@ void AnalyzePair(benchmark::State& state, const Crossover::Strand& one, const Cr
                            benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 
+void AnalysisSizes(benchmark::internal::Benchmark* bench)
+{
+    for (const int genes : {1000, 5000, 10000, 20000, 50000})
+        bench->Arg(genes);
+    bench->Unit(benchmark::kMillisecond);
+}
+
 // The window's check of a genome against itself.
 void AnalyzeRepeated(benchmark::State& state)
 {
@@ -174,26 +181,14 @@ void AnalyzeRepeated(benchmark::State& state)
         return state.SkipWithError("fixture genome not found");
     AnalyzePair(state, strand, strand);
 }
-BENCHMARK(AnalyzeRepeated)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalyzeRepeated)->Apply(AnalysisSizes);
 
 void AnalyzeSynthetic(benchmark::State& state)
 {
     const auto genes = static_cast<std::size_t>(state.range(0));
     AnalyzePair(state, SyntheticStrand(genes, false), SyntheticStrand(genes, true));
 }
-BENCHMARK(AnalyzeSynthetic)
-    ->Arg(1000)
-    ->Arg(5000)
-    ->Arg(10000)
-    ->Arg(20000)
-    ->Arg(50000)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalyzeSynthetic)->Apply(AnalysisSizes);
 } // namespace
 
 BRANNOCK_BENCHMARK_MAIN()
