@@ -115,7 +115,7 @@ void BrainLobeGene::SerializeToGenome(GenomeWriter& writer) const
 
 void BrainLobeGene::ReadDNA3Body(GenomeReader& reader)
 {
-    lobeId = reader.ReadFixedString4();
+    lobeId = reader.ReadLobeId();
     if (lobeId == "    ")
         lobeId.clear();
     updateTime = static_cast<std::uint16_t>(reader.ReadUInt16InRange(0, 65535, "Update Time"));
