@@ -711,6 +711,8 @@ TEST_F(CreatureGeneDialogs, pose_strings_are_checked_on_ok_and_follow_the_parts_
 
 TEST_F(CreatureGeneDialogs, instinct_inputs_keep_what_their_lists_cannot_show)
 {
+    // The default drop-down style: the program's own owner-drawn list.
+    app.GetPreferences()->comboBoxImplementation = 1;
     std::vector<std::unique_ptr<Gene>> genes;
     for (int lobe = 0; lobe < 8; ++lobe)
         genes.push_back(MakeLobe(8, 5));

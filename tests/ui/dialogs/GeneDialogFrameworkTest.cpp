@@ -473,6 +473,8 @@ TEST_F(GeneDialogKeys, enter_presses_ok_in_every_gene_dialog_and_its_batch_forms
 
 TEST_F(GeneDialogKeys, enter_stays_in_a_slider_text_box_and_an_open_list_takes_escape_and_enter)
 {
+    // The default drop-down style: the program's own owner-drawn list.
+    app.GetPreferences()->comboBoxImplementation = 1;
     std::size_t lobe = 0;
     while (!genome->GetGene(lobe)->HasTypeOf(GetGeneTypeInfo<BrainLobeGene>()))
         ++lobe;
