@@ -19,6 +19,7 @@
 #include "ui/GenomeLoadProgressDialog.h"
 #include "ui/MenuCommandIds.h"
 #include "ui/SettingsView.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/BrainDialogManager.h"
 #include "ui/dialogs/GeneDialogManager.h"
@@ -66,6 +67,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &MainWindow::OnPageChanged, this);
     CreatePages();
     FillNotebook();
+    FitInsideWorkArea(this);
     UpdateNameListMenuItems(0);
 
     if (!path.empty())

@@ -8,6 +8,8 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "ui/WorkArea.h"
+
 namespace
 {
 
@@ -65,6 +67,7 @@ public:
         const long style = choice.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN;
         wxFileDialog dialog(choice.parent, choice.message, choice.folder, choice.fileName, choice.wildcard,
                             style, wxDefaultPosition, wxDefaultSize, "filedlg");
+        FitInsideWorkAreaOnceShown(&dialog);
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
 
@@ -73,6 +76,7 @@ public:
         wxFileDialog dialog(choice.parent, choice.message, choice.folder, choice.fileName, choice.wildcard,
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE, wxDefaultPosition,
                             wxDefaultSize, "filedlg");
+        FitInsideWorkAreaOnceShown(&dialog);
         if (dialog.ShowModal() != wxID_OK)
             return {};
         wxArrayString paths;
@@ -84,6 +88,7 @@ public:
     {
         wxDirDialog dialog(choice.parent, choice.message, choice.folder,
                            wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+        FitInsideWorkAreaOnceShown(&dialog);
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
 

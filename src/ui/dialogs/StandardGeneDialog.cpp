@@ -11,6 +11,7 @@
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "ui/PageHost.h"
+#include "ui/WorkArea.h"
 #include "ui/dialogs/BatchEditBanner.h"
 #include "ui/dialogs/DialogButtonUtils.h"
 #include "ui/dialogs/GeneDialogManager.h"
@@ -76,6 +77,7 @@ void StandardGeneDialog::Build()
     Fit();
     SetMinSize(GetSize());
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 int StandardGeneDialog::GetNotesButtonId() const
