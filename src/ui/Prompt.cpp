@@ -10,6 +10,10 @@
 
 #include "ui/WorkArea.h"
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 namespace
 {
 
@@ -41,6 +45,20 @@ long ButtonStyle(const PromptMessage& message)
         return wxYES_NO | wxCANCEL | (message.noIsDefault ? wxNO_DEFAULT : wxYES_DEFAULT);
     }
     return wxOK;
+}
+
+// Without an icon of the program's own the desktop's about box shows a missing-image sign.
+void ClearAboutBoxLogo()
+{
+#ifdef __WXGTK__
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* walk = windows; walk; walk = walk->next)
+    {
+        if (GTK_IS_ABOUT_DIALOG(walk->data))
+            gtk_about_dialog_set_logo_icon_name(GTK_ABOUT_DIALOG(walk->data), nullptr);
+    }
+    g_list_free(windows);
+#endif
 }
 
 class ToolkitPrompt final : public Prompt
@@ -105,7 +123,12 @@ public:
     }
 
     void OpenWebPage(const wxString& address) override { wxLaunchDefaultBrowser(address); }
-    void ShowAboutBox(const wxAboutDialogInfo& info, wxWindow* parent) override { wxAboutBox(info, parent); }
+    void ShowAboutBox(const wxAboutDialogInfo& info, wxWindow* parent) override
+    {
+        wxAboutBox(info, parent);
+        if (!info.HasIcon())
+            ClearAboutBoxLogo();
+    }
 
     void OpenFolder(const wxString& path) override { wxLaunchDefaultApplication(path); }
 };
