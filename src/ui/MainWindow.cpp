@@ -23,6 +23,7 @@
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/BrainDialogManager.h"
 #include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/UnappliedEdits.h"
 #include "ui/pages/BiochemistryPanel.h"
 #include "ui/pages/BrainPanel.h"
 #include "ui/pages/CoverPanel.h"
@@ -368,7 +369,7 @@ void MainWindow::OnClose(wxCloseEvent& event)
         if (event.CanVeto())
             event.Veto();
     };
-    if (!ConfirmDiscardChanges("Save changes before closing?"))
+    if (!ConfirmDroppingUnappliedEdits(*this) || !ConfirmDiscardChanges("Save changes before closing?"))
     {
         refuse();
         return;

@@ -213,12 +213,7 @@ void GeneDialogManager::RefreshDialog(std::uint64_t geneKey, GeneDialogRefresh k
         return;
     }
     if (GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog))
-    {
-        if (kind == GeneDialogRefresh::ReloadFromGene)
-            editor->ReloadFromGene();
-        else
-            editor->RefreshHeader();
-    }
+        editor->ShowGeneAgain(kind != GeneDialogRefresh::ReloadFromGene);
     TakeSnapshot(dialog);
 }
 
@@ -276,9 +271,6 @@ void GeneDialogManager::OnGenomeChanged(Genome::ChangeType type)
         if (change == SnapshotChange::None)
             continue;
         stored->second = std::move(fresh);
-        if (change == SnapshotChange::Content)
-            editor->ReloadFromGene();
-        else
-            editor->RefreshHeader();
+        editor->ShowGeneAgain(change != SnapshotChange::Content);
     }
 }
