@@ -17,6 +17,7 @@
 #include "ui/ModalDialogRepaintHook.h"
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
+#include "ui/WorkArea.h"
 #include "view/reports/GeneDetailsExport.h"
 
 namespace
@@ -112,6 +113,7 @@ AllGeneDetailsWindow::AllGeneDetailsWindow(wxWindow* parent, Genome* genome, con
 
     LoadGeneDetails();
     CentreOnParent(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 void AllGeneDetailsWindow::LoadGeneDetails()

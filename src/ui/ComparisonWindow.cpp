@@ -30,6 +30,7 @@
 #include "ui/Prompt.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"
+#include "ui/WorkArea.h"
 #include "view/comparison/ComparisonViews.h"
 
 namespace
@@ -129,6 +130,7 @@ void ComparisonWindow::InitializeAndCompare()
     if (closing)
         return;
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
     Bind(wxEVT_SHOW,
          [this](wxShowEvent& event)
          {

@@ -30,6 +30,7 @@
 #include "ui/Prompt.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/CrossoverDiagram.h"
 #include "ui/controls/CrossoverGeneColours.h"
@@ -96,6 +97,7 @@ CrossoverWindow::CrossoverWindow(MainWindow* owner)
     RefreshPartnerChoices();
     UpdateTitle();
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 CrossoverWindow::CrossoverWindow(wxWindow* dpiReference, const wxString& genomePath,
@@ -113,6 +115,7 @@ CrossoverWindow::CrossoverWindow(wxWindow* dpiReference, const wxString& genomeP
     if (!partnerSet)
         RunAnalysis(true);
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 CrossoverWindow::~CrossoverWindow()
