@@ -69,8 +69,7 @@ BENCHMARK(BM_ValidateAndOpenResultsDialog)->Arg(1000)->Arg(10000)->Unit(benchmar
 
 void BM_BuildGeneDetailRows(benchmark::State& state)
 {
-    const auto genome =
-        ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)), RepeatedBrains::FirstCopyOnly);
+    const auto genome = ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)));
     if (genome->GetGeneCount() == 0)
     {
         state.SkipWithError("fixture genome not found");
@@ -98,8 +97,7 @@ BENCHMARK(BM_BuildGeneDetailRows)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(bench
 
 void BM_FillAllGeneDetailsWindow(benchmark::State& state)
 {
-    const auto genome =
-        ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)), RepeatedBrains::FirstCopyOnly);
+    const auto genome = ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)));
     if (genome->GetGeneCount() == 0)
     {
         state.SkipWithError("fixture genome not found");
@@ -109,6 +107,8 @@ void BM_FillAllGeneDetailsWindow(benchmark::State& state)
     {
         auto* window = new AllGeneDetailsWindow(nullptr, genome.get(), "/bench/large.gen");
         window->Show();
+        // Until the table answers: what the toolkit does once the window shows counts too.
+        RunEvents();
         window->Update();
         state.PauseTiming();
         window->Destroy();
@@ -117,7 +117,12 @@ void BM_FillAllGeneDetailsWindow(benchmark::State& state)
     }
     ReportPerGene(state, genome->GetGeneCount());
 }
-BENCHMARK(BM_FillAllGeneDetailsWindow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FillAllGeneDetailsWindow)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 
