@@ -581,6 +581,39 @@ void BM_ComparisonWindowOfLargeGenomesUntilPainted(benchmark::State& state)
 }
 BENCHMARK(BM_ComparisonWindowOfLargeGenomesUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// A 50,000-gene genome of the lilo genome's genes repeated against the lilo genome: nearly every
+// row of the comparison is a gene only the left side has.
+void BM_ComparisonWindowOfOneSidedRowsUntilPainted(benchmark::State& state)
+{
+    const fs::path folder =
+        fs::temp_directory_path() / ("brannock-window-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string left = (folder / "scaled.gen").string();
+    const auto genome = ScaledGenome("c3-lilo.gen", 50000);
+    if (genome->GetGeneCount() == 0)
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    GenomeWriter writer(genome->GetGameVersion());
+    SaveGenomeFile(writer, left, *genome);
+    const std::string right = FixtureGenomePath("c3-lilo.gen").string();
+    for (auto _ : state)
+    {
+        auto* window =
+            new ComparisonWindow(nullptr, wxString::FromUTF8(left), wxString::FromUTF8(right), false, false);
+        window->ShowUnlessClosed();
+        RunEvents();
+        window->Update();
+        state.PauseTiming();
+        window->Destroy();
+        RunEvents();
+        state.ResumeTiming();
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_ComparisonWindowOfOneSidedRowsUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 } // namespace
 
 int main(int argc, char** argv)

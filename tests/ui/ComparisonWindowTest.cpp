@@ -17,7 +17,7 @@
 #include "ui/ComparisonDetailsView.h"
 #include "ui/ComparisonSummaryView.h"
 #include "ui/ComparisonWindow.h"
-#include "ui/controls/DarkModeListCtrl.h"
+#include "ui/controls/TextRowsListCtrl.h"
 #include "ui/dialogs/GeneDialogManager.h"
 
 namespace
@@ -97,13 +97,13 @@ TEST_F(ComparisonWindowTest, shows_counts_similarity_and_both_views)
     summary->SortByColumn(3);
     EXPECT_EQ(summary->GetList()->GetItemText(0, 3), "--");
 
-    wxDataViewListCtrl* table = comparison->GetDetailsView()->GetTable();
-    EXPECT_EQ(table->GetItemCount(), 4u);
+    const ComparisonDetailsView* table = comparison->GetDetailsView();
+    EXPECT_EQ(table->GetRowCount(), 4u);
     wxCommandEvent tick(wxEVT_CHECKBOX, IdCompareHidePositionOnly);
     tick.SetInt(1);
     comparison->GetEventHandler()->ProcessEvent(tick);
     EXPECT_EQ(summary->GetList()->GetItemCount(), 3);
-    EXPECT_EQ(table->GetItemCount(), 3u);
+    EXPECT_EQ(table->GetRowCount(), 3u);
     EXPECT_EQ(comparison->GetStatusBar()->GetStatusText(1), "74.2% similar") << "hiding changes no count";
     comparison->Destroy();
 }
