@@ -54,6 +54,10 @@ OtherTimes CompareWithOthers(const Gene* component, std::int32_t time, const std
         const std::int32_t other = access.GetUpdateTime(*gene);
         result.shares = result.shares || other == time;
         result.others = result.others || other != 0;
+        // Nothing further can change the answer; in a brain repeated many times every component
+        // meets its twin early.
+        if (result.shares && result.others)
+            break;
     }
     return result;
 }
