@@ -17,6 +17,7 @@
 #include "ui/ComparisonDetailsView.h"
 #include "ui/ComparisonSummaryView.h"
 #include "ui/ComparisonWindow.h"
+#include "ui/ThemeColors.h"
 #include "ui/controls/TextRowsListCtrl.h"
 #include "ui/dialogs/GeneDialogManager.h"
 
@@ -96,6 +97,9 @@ TEST_F(ComparisonWindowTest, shows_counts_similarity_and_both_views)
     EXPECT_EQ(summary->GetList()->GetItemText(3, 3), "--") << "added genes sort last by left position";
     summary->SortByColumn(3);
     EXPECT_EQ(summary->GetList()->GetItemText(0, 3), "--");
+    // Rows are tinted by their kind as they are drawn: an added gene green, a changed one yellow.
+    EXPECT_EQ(summary->GetList()->GetItemBackgroundColour(0), ThemedGreenTint());
+    EXPECT_EQ(summary->GetList()->GetItemBackgroundColour(3), ThemedYellowTint());
 
     const ComparisonDetailsView* table = comparison->GetDetailsView();
     EXPECT_EQ(table->GetRowCount(), 4u);
