@@ -130,24 +130,34 @@ BENCHMARK(BM_OpenLargeGenomeUntilVisiblePagePainted)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// The file of the lilo genome's genes repeated to that many; empty without the fixture.
+std::string WriteScaledGenome(std::size_t genes)
+{
+    const auto genome = ScaledGenome("c3-lilo.gen", genes);
+    if (genome->GetGeneCount() == 0)
+        return {};
+    const fs::path folder =
+        fs::temp_directory_path() / ("brannock-window-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "scaled.gen").string();
+    GenomeWriter writer(genome->GetGameVersion());
+    SaveGenomeFile(writer, path, *genome);
+    return path;
+}
+
 // The lilo genome's real genes repeated to 10,000 and 50,000 (its genetic errors with them), opened
 // with the gene list in front or behind: the time from the open request to the painted list, and
 // the longest the GUI thread is held in one go while the hidden pages refresh afterwards, which is
 // how long the Genetic Errors dialog shown on load stops answering.
 void BM_OpenScaledGenomeUntilGeneListPainted(benchmark::State& state)
 {
-    const fs::path folder =
-        fs::temp_directory_path() / ("brannock-window-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const std::string path = (folder / "scaled.gen").string();
-    const auto genome = ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)));
-    if (genome->GetGeneCount() == 0)
+    const std::string path = WriteScaledGenome(static_cast<std::size_t>(state.range(0)));
+    if (path.empty())
     {
         state.SkipWithError("fixture genome not found");
         return;
     }
-    GenomeWriter writer(genome->GetGameVersion());
-    SaveGenomeFile(writer, path, *genome);
+    const fs::path folder = fs::path(path).parent_path();
     const bool listInFront = state.range(1) != 0;
     // The dialog of the genetic errors closes at once.
     YesPrompt prompt;
@@ -585,18 +595,13 @@ BENCHMARK(BM_ComparisonWindowOfLargeGenomesUntilPainted)->Unit(benchmark::kMilli
 // row of the comparison is a gene only the left side has.
 void BM_ComparisonWindowOfOneSidedRowsUntilPainted(benchmark::State& state)
 {
-    const fs::path folder =
-        fs::temp_directory_path() / ("brannock-window-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const std::string left = (folder / "scaled.gen").string();
-    const auto genome = ScaledGenome("c3-lilo.gen", 50000);
-    if (genome->GetGeneCount() == 0)
+    const std::string left = WriteScaledGenome(50000);
+    if (left.empty())
     {
         state.SkipWithError("fixture genome not found");
         return;
     }
-    GenomeWriter writer(genome->GetGameVersion());
-    SaveGenomeFile(writer, left, *genome);
+    const fs::path folder = fs::path(left).parent_path();
     const std::string right = FixtureGenomePath("c3-lilo.gen").string();
     for (auto _ : state)
     {
