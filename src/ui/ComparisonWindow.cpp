@@ -402,10 +402,10 @@ void ComparisonWindow::LoadAndCompare()
             compared = true;
         }
     }
-    progress->Hide();
     busy = false;
     if (closeRequested)
     {
+        progress->Hide();
         Close();
         compared = false;
     }
@@ -416,6 +416,7 @@ void ComparisonWindow::LoadAndCompare()
         if (leftVersion && rightVersion &&
             leftVersion->GetVersionNumber() != rightVersion->GetVersionNumber())
         {
+            progress->Hide();
             ShowMessageBox(this, "Version Mismatch",
                            "Choose two genomes from the same game version.\n\nThe left genome is from " +
                                wxString::FromUTF8(leftVersion->GetDisplayName()) +
@@ -432,10 +433,12 @@ void ComparisonWindow::LoadAndCompare()
             ApplyCaptionOverrides();
             UpdateTitle();
             UpdateStatusLine();
+            // The progress box stays up until the views can be used.
             RebuildViews();
             Layout();
         }
     }
+    progress->Hide();
     for (wxWindow* window : wxTopLevelWindows)
         if (window->IsShown())
             window->Refresh();
@@ -513,10 +516,7 @@ void ComparisonWindow::RebuildViews()
 {
     summaryView->Freeze();
     detailsView->Freeze();
-    detailsView->GetTable()->Freeze();
-    detailsView->GetTable()->DeleteAllItems();
     detailsView->RebuildRows();
-    detailsView->GetTable()->Thaw();
     summaryView->RefreshDifferences();
     detailsView->Thaw();
     summaryView->Thaw();
