@@ -817,6 +817,8 @@ TEST_F(BiochemistryDialogs, selected_field_batches_of_receptors_and_emitters_wri
     Tick(FindFieldSelection(receptors), "gain");
     EXPECT_TRUE(receptors->GetGainRow().slider->IsEnabled());
     receptors->GetGainRow().slider->SetValue(51);
+    Tick(FindFieldSelection(receptors), "digital_mode");
+    receptors->GetDigitalBox()->SetValue(true);
     PressOK(receptors);
     EXPECT_EQ(UndoLabel(), "Undo Edit 2 Receptor Genes");
     for (const auto& [position, tissue] : {std::pair{1, 2}, std::pair{2, 3}})
@@ -824,6 +826,7 @@ TEST_F(BiochemistryDialogs, selected_field_batches_of_receptors_and_emitters_wri
         const auto* gene =
             static_cast<const ReceptorGene*>(opened->GetGene(static_cast<std::size_t>(position)));
         EXPECT_EQ(gene->GetGain(), 51.0f / 255.0f);
+        EXPECT_EQ(gene->GetReceptorFlags(), 2);
         EXPECT_EQ(gene->GetTissue(), tissue);
         EXPECT_EQ(gene->GetChemical(), 12);
     }

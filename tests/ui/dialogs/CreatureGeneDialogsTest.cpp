@@ -325,10 +325,13 @@ TEST_F(CreatureGeneDialogs, gait_lists_keep_values_past_their_end_and_a_cancelle
     EXPECT_EQ(Entries(dialog->GetPoseChoice(2)).size(), 100u);
     EXPECT_EQ(Entries(dialog->GetPoseChoice(1)).size(), 101u);
     Choose(dialog->GetPoseChoice(3), 0);
+    // The last pose of the loop.
+    Choose(dialog->GetPoseChoice(GaitGene::PoseCount), 5);
     Choose(dialog->GetGaitChoice(), 0);
     Click(*dialog, wxID_OK);
     EXPECT_EQ(History(), "Undo Edit Gait Gene");
     EXPECT_EQ(GeneAt<GaitGene>(1).GetPose(1), 150);
+    EXPECT_EQ(GeneAt<GaitGene>(1).GetPose(GaitGene::PoseCount), 5);
     EXPECT_EQ(GeneAt<GaitGene>(1).GetGaitNumber(), 0);
 
     // A gene of another kind is refused with the dialog's own words.
