@@ -24,6 +24,7 @@
 #include "model/genes/ReceptorGene.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/SelectiveBatchTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/controls/FieldSelectionPanel.h"
@@ -848,6 +849,28 @@ TEST_F(BiochemistryDialogs, selected_field_batches_of_receptors_and_emitters_wri
     EXPECT_EQ(static_cast<const EmitterGene*>(opened->GetGene(3))->GetEmitterFlags(), 0);
     EXPECT_EQ(static_cast<const EmitterGene*>(opened->GetGene(4))->GetEmitterFlags(), 253);
     EXPECT_EQ(static_cast<const EmitterGene*>(opened->GetGene(4))->GetLocus(), 2);
+}
+
+// Each box of a selective batch enables its controls; a control given a new value writes exactly
+// its field into every gene of the batch. A batch of half-lives has no field selection.
+TEST_F(BiochemistryDialogs, every_ticked_field_of_a_selective_batch_writes_that_field_alone)
+{
+    const GeneTypeInfo* const types[] = {
+        &GetGeneTypeInfo<ReceptorGene>(), &GetGeneTypeInfo<EmitterGene>(), &GetGeneTypeInfo<ReactionGene>(),
+        &GetGeneTypeInfo<InitialConcentrationGene>(), &GetGeneTypeInfo<NeuroEmitterGene>()};
+    for (const GameVersion* version : {C1(), C2(), C3()})
+        for (const GeneTypeInfo* type : types)
+        {
+            if (type->firstGeneration > version->GetVersionNumber())
+                continue;
+            auto genome = GenomeOf(version);
+            genome->AddGene(type->make());
+            genome->AddGene(type->make());
+            if (opened && opened->IsModified())
+                prompt.Answer(PromptAnswer::No);
+            OpenGenome(*genome);
+            CheckEveryTickedFieldWritesItself(*window, *opened, std::string(type->className));
+        }
 }
 
 TEST_F(BiochemistryDialogs, new_receptors_and_emitters_follow_the_genome_they_are_made_for)

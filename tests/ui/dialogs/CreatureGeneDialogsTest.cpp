@@ -28,6 +28,7 @@
 #include "model/genes/StimulusGene.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/SelectiveBatchTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/dialogs/AppearanceDialog.h"
@@ -256,6 +257,24 @@ INSTANTIATE_TEST_SUITE_P(SharedGenomes, SharedGenomeCreatureGenes,
                              return FixtureTestName(std::get<0>(info.param)) +
                                     (std::get<1>(info.param) ? "_poses" : "_other_genes");
                          });
+
+// Each box of a selective batch enables its controls; a control given a new value writes exactly
+// its field into every gene of the batch.
+TEST_F(CreatureGeneDialogs, every_ticked_field_of_a_selective_batch_writes_that_field_alone)
+{
+    for (const GameVersion* version : {C1(), C2(), C3()})
+        for (const GeneTypeInfo* type : BuiltTypes)
+        {
+            if (type->firstGeneration > version->GetVersionNumber())
+                continue;
+            std::vector<std::unique_ptr<Gene>> genes;
+            genes.push_back(std::make_unique<GenusGene>());
+            genes.push_back(type->make());
+            genes.push_back(type->make());
+            OpenGenes(version, std::move(genes));
+            CheckEveryTickedFieldWritesItself(*window, *genome, std::string(type->className));
+        }
+}
 
 TEST_F(CreatureGeneDialogs, a_gait_batch_with_a_gene_gone_asks_then_edits_the_rest_as_one_step)
 {
