@@ -64,7 +64,6 @@ public:
     std::span<const std::uint8_t> ViewWrittenBytes() const { return {bytes.data(), writePosition}; }
     // The same, moved out; the writer is empty afterwards.
     ByteVector TakeWrittenBytes();
-    std::size_t GetWritePosition() const { return writePosition; }
     const std::string& GetError() const { return errorText; }
     // After a whole genome was written: where each gene's marker lies in the image, in gene order.
     const std::vector<std::size_t>& GetGeneStarts() const { return geneStarts; }
