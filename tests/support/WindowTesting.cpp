@@ -58,6 +58,9 @@ std::string SaveScreenshot(wxWindow& window, const std::string& fileName)
     std::filesystem::create_directories(folder, error);
     const std::string path = (folder / fileName).string();
     GtkWidget* widget = window.GetHandle();
+    // A control that changed since the last frame has its new size before it is drawn.
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_check_resize(GTK_CONTAINER(widget));
     const int width = gtk_widget_get_allocated_width(widget);
     const int height = gtk_widget_get_allocated_height(widget);
     if (width <= 0 || height <= 0)
