@@ -1,3 +1,5 @@
+// What GeneTypes.h declares, answered from the table of gene types, which knows every gene class:
+// it sits above the classes, which know only the declarations.
 #include "model/GeneTypes.h"
 
 #include <array>
