@@ -260,11 +260,14 @@ private:
     void Save();
     bool SaveToFile(const wxString& path);
     bool SaveIntoContainer();
-    void FinishSave(const wxString& recentPath);
+    void FinishSave();
+    // The document's file to the front of Recent Files, or out of it for a live genome.
+    void RememberInRecentFiles();
     void SaveCaptions(const wxString& genomePath);
     bool SaveAs();
     void RecordDiskState();
     std::string ComputeDiskDigest() const;
+    DiskDigestReader DiskReader() const;
     bool ConfirmOverwriteIfChangedOnDisk(const wxString& path);
     bool GenusGeneChanged(const Genome& edited, const wxString& path) const;
     bool ReadContainerGenomeBytes(ByteVector& bytes) const;

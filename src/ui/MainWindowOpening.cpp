@@ -582,13 +582,8 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
         UpdateTitle();
     }
 
-    // An untitled recovery has no path to remember.
-    if (preferences && !result.displayPath.empty())
-    {
-        preferences->AddRecentFile(PathBytes(result.displayPath));
-        preferences->Save();
-        RefreshEveryWindowsRecentFiles();
-    }
+    // An untitled recovery has no path to remember, a live genome none to reopen.
+    RememberInRecentFiles();
     UpdateTitle();
     UpdateStatusBar();
     if (crossoverWindow)

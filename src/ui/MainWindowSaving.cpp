@@ -296,7 +296,7 @@ bool MainWindow::SaveToFile(const wxString& path)
     SaveCaptions(path);
     DeleteAutoSaveFiles();
     document.SetFilePath(PathBytes(path));
-    FinishSave(path);
+    FinishSave();
 
     if (eggWasPending)
     {
@@ -401,22 +401,30 @@ bool MainWindow::SaveIntoContainer()
         return false;
     }
     DeleteAutoSaveFiles();
-    FinishSave(ContainerPath());
+    FinishSave();
     return true;
 }
 
-void MainWindow::FinishSave(const wxString& recentPath)
+void MainWindow::FinishSave()
 {
     document.MarkSaved();
     RecordDiskState();
-    if (SettingsView* preferences = GetSettings())
-    {
-        preferences->AddRecentFile(PathBytes(recentPath));
-        preferences->Save();
-        RefreshEveryWindowsRecentFiles();
-    }
+    RememberInRecentFiles();
     UpdateTitle();
     UpdateStatusBar();
+}
+
+void MainWindow::RememberInRecentFiles()
+{
+    SettingsView* preferences = GetSettings();
+    if (!preferences)
+        return;
+    if (document.BelongsInRecentFiles())
+        preferences->AddRecentFile(document.GetShownPath());
+    else if (!document.KeepOutOfRecentFiles(preferences->recentFiles))
+        return;
+    preferences->Save();
+    RefreshEveryWindowsRecentFiles();
 }
 
 void MainWindow::SaveCaptions(const wxString& genomePath)
@@ -434,7 +442,12 @@ void MainWindow::SaveCaptions(const wxString& genomePath)
 
 void MainWindow::RecordDiskState()
 {
-    document.RecordDiskState([this] { return ComputeDiskDigest(); });
+    document.RecordDiskState(DiskReader());
+}
+
+DiskDigestReader MainWindow::DiskReader() const
+{
+    return {[this] { return ComputeDiskDigest(); }, [this] { return document.ReadCaptionsDigest(); }};
 }
 
 std::string MainWindow::ComputeDiskDigest() const
@@ -453,8 +466,10 @@ bool MainWindow::ConfirmOverwriteIfChangedOnDisk(const wxString& path)
     const bool sameAsWatched =
         wxFileName(wxString::FromUTF8(document.GetWatchedPath())).SameAs(wxFileName(path)) &&
         wxFileExists(path);
+    const SettingsView* preferences = GetSettings();
     const std::string question =
-        document.OverwriteQuestion(PathBytes(path), sameAsWatched, [this] { return ComputeDiskDigest(); });
+        document.OverwriteQuestion(PathBytes(path), sameAsWatched,
+                                   !(preferences && preferences->useDefaultCaptionFilesOnly), DiskReader());
     return question.empty() || AskRisky(this, "File changed on disk", wxString::FromUTF8(question));
 }
 
@@ -528,6 +543,9 @@ void MainWindow::RunAutoSave()
     job->documentLine = document.GetFilePath().empty() ? std::string("untitled.gen") : document.GetFilePath();
     job->timeLine = CurrentTimeText();
     job->genomeNameLine = document.GetContainerGenomeName();
+    // What the unsaved work is based on, for a save after its recovery to compare against.
+    job->baseGenomeDigestLine = document.GetWatchedDigests().genome;
+    job->baseCaptionsDigestLine = document.GetWatchedDigests().captions;
     if (autoSaveThread.joinable())
         autoSaveThread.join();
     job->autoSavePath = document.ClaimAutoSaveSet(setName);

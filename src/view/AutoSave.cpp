@@ -206,7 +206,7 @@ std::vector<std::string> ReadAutoSaveMeta(const std::string& autoSavePath)
             line.pop_back();
         lines.push_back(line);
     }
-    lines.resize(std::max<std::size_t>(lines.size(), 3));
+    lines.resize(std::max<std::size_t>(lines.size(), 5));
     return lines;
 }
 
@@ -230,8 +230,9 @@ void WriteAutoSave(const AutoSaveJob& job)
                 WriteBytes(metaPath, oldMeta.bytes);
             return;
         }
-        const std::string meta =
-            job.documentLine + "\r\n" + job.timeLine + "\r\n" + job.genomeNameLine + "\r\n";
+        const std::string meta = job.documentLine + "\r\n" + job.timeLine + "\r\n" + job.genomeNameLine +
+                                 "\r\n" + job.baseGenomeDigestLine + "\r\n" + job.baseCaptionsDigestLine +
+                                 "\r\n";
         if ((!job.captionBytes.empty() &&
              !WriteBytes(job.autoSavePath + ".captions.gno", job.captionBytes)) ||
             !WriteBytes(metaPath, ByteVector(meta.begin(), meta.end())))

@@ -11,10 +11,12 @@
 #include "utils/Bytes.h"
 
 // The recovery copy of a genome with unsaved changes: the genome's DNA ("<set>"), its captions
-// ("<set>.captions.gno", only when there are any) and a side file ("<set>.meta") of three CR LF
-// lines: the document's path (or "untitled.gen"), the time of the copy and the genome's name
-// inside its container. The side file is written last, so a set counts as present when the copy
-// and its side file both exist.
+// ("<set>.captions.gno", only when there are any) and a side file ("<set>.meta") of CR LF lines:
+// the document's path (or "untitled.gen"), the time of the copy, the genome's name inside its
+// container, and what the unsaved work was based on: the digests of the document's file and of its
+// captions as the window last read or wrote them (empty when none were taken; a set written by an
+// older build has only the first three lines). The side file is written last, so a set counts as
+// present when the copy and its side file both exist.
 
 // 64-bit FNV-1a.
 std::uint64_t Fnv1a64(std::string_view bytes);
@@ -62,7 +64,7 @@ private:
 bool AutoSaveExists(const std::string& autoSavePath);
 // The copy, its side file and its captions, each when it exists.
 void DeleteAutoSaveSet(const std::string& autoSavePath);
-// The lines of the set's side file without their line ends; missing lines are empty.
+// The lines of the set's side file without their line ends, at least five; missing lines are empty.
 std::vector<std::string> ReadAutoSaveMeta(const std::string& autoSavePath);
 
 // One autosave, built on the GUI thread and written on a worker.
@@ -74,6 +76,9 @@ struct AutoSaveJob
     std::string documentLine;
     std::string timeLine;
     std::string genomeNameLine;
+    // Left out, the set records nothing the work was based on.
+    std::string baseGenomeDigestLine = {};
+    std::string baseCaptionsDigestLine = {};
 };
 
 // Writes the copy, then the captions, then the side file, each replacing its file in one step.

@@ -1,8 +1,12 @@
 #include "view/GenomeDocument.h"
 
 #include <filesystem>
+#include <system_error>
 
+#include "io/CaptionFileStorage.h"
+#include "io/containers/PrayGenomes.h"
 #include "model/Genome.h"
+#include "utils/Sha256.h"
 
 namespace
 {
@@ -18,6 +22,29 @@ std::string LowerExtension(const std::string& path)
             letter = static_cast<char>(letter - 'A' + 'a');
     }
     return extension;
+}
+
+std::string FileNameOf(const std::string& path)
+{
+    return std::filesystem::path(path).filename().string();
+}
+
+std::string ChangedOnDisk(const std::string& subject, const char* pronoun)
+{
+    return subject + " changed on disk since this window opened or last saved " + pronoun +
+           ". Saving now will replace those changes.\n\nSave anyway?";
+}
+
+// Never equal to a digest: what a recovered genome was based on is unknown, and the file is newer.
+constexpr std::string_view UnknownBase = "unknown: written after the recovery set";
+
+std::optional<std::filesystem::file_time_type> WriteTimeOf(const std::string& path)
+{
+    std::error_code error;
+    const auto time = std::filesystem::last_write_time(path, error);
+    if (error)
+        return std::nullopt;
+    return time;
 }
 
 } // namespace
@@ -142,25 +169,104 @@ CaptionReload GenomeDocument::DecideCaptionReload(bool captionSettingsChanged) c
     return IsModified() ? CaptionReload::AskFirst : CaptionReload::Reload;
 }
 
-void GenomeDocument::RecordDiskState(const std::function<std::string()>& digestOfShownFile)
+void GenomeDocument::RecordDiskState(const DiskDigestReader& read)
 {
+    std::optional<RecoveredBase> base = std::move(recoveredBase);
+    recoveredBase.reset();
     watchedPath = GetShownPath();
-    watchedDigest = watchedPath.empty() ? std::string() : digestOfShownFile();
+    watched = {};
+    if (watchedPath.empty())
+        return;
+    watched = {read.genome(), read.captions()};
+    if (!base)
+        return;
+    // A set of an older build records no digests: the file as it is now stands in for what the
+    // work was based on, unless it was written after the set's copy.
+    const std::optional<std::filesystem::file_time_type> fileWritten = WriteTimeOf(watchedPath);
+    const bool newerThanSet = base->written && fileWritten && *fileWritten > *base->written;
+    const auto based = [&](const std::string& recorded, std::string& now)
+    {
+        if (!recorded.empty())
+            now = recorded;
+        else if (newerThanSet)
+            now = UnknownBase;
+    };
+    based(base->digests.genome, watched.genome);
+    based(base->digests.captions, watched.captions);
 }
 
 std::string GenomeDocument::OverwriteQuestion(const std::string& path, bool sameAsWatched,
-                                              const std::function<std::string()>& digestOfWatchedFile) const
+                                              bool writesCaptions, const DiskDigestReader& read) const
 {
-    if (watchedDigest.empty() || !sameAsWatched || digestOfWatchedFile() == watchedDigest)
+    if (!sameAsWatched)
         return {};
-    const std::string fileName = std::filesystem::path(path).filename().string();
+    const std::string fileName = FileNameOf(path);
     const std::string extension = LowerExtension(path);
-    // In a file of several genomes only the document's own genome counts.
-    const std::string subject = extension == "agents" || extension == "egg"
-                                    ? "The genome " + binding.containerGenomeName + " in " + fileName
-                                    : fileName;
-    return subject + " has changed on disk since this window opened or last saved it. Saving now will "
-                     "replace those changes.\n\nSave anyway?";
+    const bool agents = extension == "agents";
+    if (!watched.genome.empty() && read.genome() != watched.genome)
+    {
+        // In a file of several genomes only the document's own genome counts.
+        return ChangedOnDisk(agents || extension == "egg"
+                                 ? "The genome " + binding.containerGenomeName + " in " + fileName + " has"
+                                 : fileName + " has",
+                             "it");
+    }
+    // A save that changes only captions writes them over another copy's just the same.
+    if (writesCaptions && !watched.captions.empty() && read.captions() != watched.captions)
+    {
+        if (agents)
+            return ChangedOnDisk("The captions of the genome " + binding.containerGenomeName + " in " +
+                                     fileName + " have",
+                                 "them");
+        const std::string captionsPath =
+            extension == "egg" ? GetEggParentCaptionPath(path, binding.containerGenomeName) : path;
+        return ChangedOnDisk("The captions file " + FileNameOf(ResolveCaptionFilePath(captionsPath)) + " has",
+                             "it");
+    }
+    return {};
+}
+
+std::string GenomeDocument::ReadCaptionsDigest() const
+{
+    const std::string& shown = GetShownPath();
+    if (shown.empty())
+        return {};
+    const std::string extension = LowerExtension(shown);
+    if (extension == "agents")
+    {
+        std::string error;
+        const std::string block = FindAgentsNotesChunk(error, shown, binding.containerGenomeName);
+        if (!error.empty())
+            return {};
+        if (block.empty())
+            return std::string(NoCaptionsDigest);
+        ByteVector bytes;
+        if (!ReadAgentsFileChunk(error, shown, block, bytes))
+            return {};
+        return Sha256Hex(bytes.data(), bytes.size());
+    }
+    const std::string captions = ResolveCaptionFilePath(
+        extension == "egg" ? GetEggParentCaptionPath(shown, binding.containerGenomeName) : shown);
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(captions, error);
+    if (status.type() == std::filesystem::file_type::not_found)
+        return std::string(NoCaptionsDigest);
+    return error ? std::string() : Sha256HexOfFile(captions);
+}
+
+bool GenomeDocument::KeepOutOfRecentFiles(std::vector<std::string>& recentFiles) const
+{
+    const std::string& shown = GetShownPath();
+    if (shown.empty() || BelongsInRecentFiles())
+        return false;
+    const auto normal = [](const std::string& path)
+    {
+        std::error_code error;
+        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+        return (error ? std::filesystem::path(path) : absolute).lexically_normal();
+    };
+    const std::filesystem::path live = normal(shown);
+    return std::erase_if(recentFiles, [&](const std::string& entry) { return normal(entry) == live; }) > 0;
 }
 
 std::string GenomeDocument::AutoSaveSetName(const std::string& recoveryFolder, int windowNumber) const
@@ -204,8 +310,17 @@ std::optional<RecoveryOffer> GenomeDocument::FindRecovery(const std::string& set
 std::string GenomeDocument::HoldRecoveredSet(RecoveryOffer&& offer)
 {
     recoveryClaim = std::move(offer.claim);
-    const std::string captions = recoveryClaim->GetSetPath() + ".captions.gno";
+    const std::string& set = recoveryClaim->GetSetPath();
+    const std::vector<std::string> meta = ReadAutoSaveMeta(set);
+    recoveredBase = RecoveredBase{{meta[3], meta[4]}, WriteTimeOf(set)};
+    const std::string captions = set + ".captions.gno";
     return std::filesystem::exists(captions) ? captions : std::string();
+}
+
+void GenomeDocument::ReleaseRecoveredSet()
+{
+    recoveryClaim.reset();
+    recoveredBase.reset();
 }
 
 bool GenomeDocument::AdoptRecoveredSet(const std::string& setName)

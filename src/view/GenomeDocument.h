@@ -1,9 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "view/AutoSave.h"
 
@@ -70,6 +73,24 @@ struct DocumentBinding
     int liveGame = 3;
     std::string containerPath;       // empty for a plain genome file
     std::string containerGenomeName; // the genome chosen inside an ".agents" or ".egg" file
+};
+
+// What a document's file and its captions held when the document read or wrote them: SHA-256
+// digests in lower-case hexadecimal, NoCaptionsDigest for captions that were not there, empty
+// where none was taken (nothing is then guarded).
+struct DiskDigests
+{
+    std::string genome;   // the file; in an ".agents" or ".egg" file, the document's genome only
+    std::string captions; // its captions file, or its caption block in an ".agents" file
+};
+
+inline constexpr std::string_view NoCaptionsDigest = "none";
+
+// Takes the digests of what is on disk now.
+struct DiskDigestReader
+{
+    std::function<std::string()> genome;
+    std::function<std::string()> captions;
 };
 
 // A recovery set left behind by a copy of the program that is gone, held while the user is asked.
@@ -152,16 +173,33 @@ public:
     // Only unsaved work is copied for recovery.
     bool ShouldAutoSave(bool autoRecoveryEnabled) const { return autoRecoveryEnabled && IsModified(); }
 
-    // Remembers what the shown file holds now, after a load or a save; the digest is taken only
-    // when there is a file.
-    void RecordDiskState(const std::function<std::string()>& digestOfShownFile);
-    // The file whose digest was recorded; empty when none was.
+    // Remembers what the shown file and its captions hold now, after a load or a save; digests
+    // are taken only when there is a file. After a recovery load (while the recovered set is held)
+    // it remembers instead what the set says its unsaved work was based on, so that a save asks
+    // about what was written meanwhile. A set of an older build says nothing: the file as it is now
+    // counts, unless it was written after the set, which then always asks.
+    void RecordDiskState(const DiskDigestReader& read);
+    // The file whose digests were recorded, empty when none were; and the digests.
     const std::string& GetWatchedPath() const { return watchedPath; }
+    const DiskDigests& GetWatchedDigests() const { return watched; }
     // The question to ask before a save writes over the path, or empty when the save may go on:
-    // only the file the document read or last wrote is guarded, and only when its content
-    // changed since. sameAsWatched: the path names the watched file and exists.
-    std::string OverwriteQuestion(const std::string& path, bool sameAsWatched,
-                                  const std::function<std::string()>& digestOfWatchedFile) const;
+    // only the file the document read or last wrote is guarded, with its captions when the save
+    // writes them, and only when their content changed since. sameAsWatched: the path names the
+    // watched file and exists.
+    std::string OverwriteQuestion(const std::string& path, bool sameAsWatched, bool writesCaptions,
+                                  const DiskDigestReader& read) const;
+    // The digest of the captions a save of the document writes over, read from disk: "<name>.gno"
+    // beside a genome file (found regardless of case), "<egg>.mother.gno" or "<egg>.father.gno"
+    // beside an egg, "<file>.gno" beside another container, the caption block beside the genome
+    // in an ".agents" file. NoCaptionsDigest when there are none; empty when untitled or unreadable.
+    std::string ReadCaptionsDigest() const;
+
+    // A genome of a running game's creature or egg stays out of Recent Files: the list reopens its
+    // file as a plain one, which a save would then write over.
+    bool BelongsInRecentFiles() const { return !GetShownPath().empty() && !binding.liveGenome; }
+    // Takes the shown file out of the list when it does not belong there (an earlier plain open may
+    // have put it there); true when the list changed.
+    bool KeepOutOfRecentFiles(std::vector<std::string>& recentFiles) const;
 
     // The name of the document's recovery set in the folder; the untitled window's by its number.
     std::string AutoSaveSetName(const std::string& recoveryFolder, int windowNumber) const;
@@ -178,11 +216,11 @@ public:
     // documentName: what the question calls the document, empty for an untitled one.
     static std::optional<RecoveryOffer> FindRecovery(const std::string& setName,
                                                      const std::string& documentName);
-    // The user said yes: the document holds the set while it is loaded. Returns the set's
-    // captions, empty when it has none.
+    // The user said yes: the document holds the set while it is loaded, with what its work was
+    // based on. Returns the set's captions, empty when it has none.
     std::string HoldRecoveredSet(RecoveryOffer&& offer);
     // A failed or abandoned recovery leaves the set for the next attempt.
-    void ReleaseRecoveredSet() { recoveryClaim.reset(); }
+    void ReleaseRecoveredSet();
     // A recovery load completed: a recovered set of the document's own name becomes the one it
     // writes. True when the recovered set has another name and must stay until a fresh set is on
     // disk, so that a crash in between does not lose both.
@@ -195,7 +233,14 @@ private:
     std::string filePath;
     DocumentBinding binding;
     std::string watchedPath;
-    std::string watchedDigest;
+    DiskDigests watched;
+    // What a set being recovered says its work was based on, and when the set was written.
+    struct RecoveredBase
+    {
+        DiskDigests digests;
+        std::optional<std::filesystem::file_time_type> written;
+    };
+    std::optional<RecoveredBase> recoveredBase;
     // The set this document writes, and the one it is recovering while that load runs.
     std::unique_ptr<AutoSaveClaim> autoSaveClaim;
     std::unique_ptr<AutoSaveClaim> recoveryClaim;

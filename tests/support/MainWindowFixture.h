@@ -40,6 +40,7 @@ struct MainWindowTesting
         window.refreshTimer = std::make_unique<SilentTimer>();
     }
     static wxMenu* GenesMenu(const MainWindow& window) { return window.genesMenu; }
+    static wxMenu* RecentFilesMenu(const MainWindow& window) { return window.FindRecentFilesSubmenu(); }
     static void JoinAutoSave(MainWindow& window)
     {
         if (window.autoSaveThread.joinable())

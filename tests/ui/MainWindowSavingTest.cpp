@@ -7,6 +7,7 @@
 #include <wx/slider.h>
 
 #include "app/Preferences.h"
+#include "io/CaptionFileStorage.h"
 #include "io/GenomeFile.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
@@ -20,7 +21,9 @@
 #include "ui/dialogs/StimulusDialog.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
+#include "undo/commands/RenameGeneCommand.h"
 #include "utils/DataDirectoryManager.h"
+#include "utils/Sha256.h"
 #include "view/AutoSave.h"
 
 namespace fs = std::filesystem;
@@ -46,6 +49,16 @@ void DeleteGeneAndAutoSave(MainWindow& window, std::size_t position)
     DeleteGene(window, position);
     FlushPendingWork();
     MainWindowTesting::JoinAutoSave(window);
+}
+
+// The question a save over what changed on disk asks first, No being the default answer.
+void ExpectChangedOnDiskQuestion(const PromptMessage& message, const std::string& subject)
+{
+    EXPECT_EQ(message.caption, "File changed on disk");
+    EXPECT_EQ(message.text, subject +
+                                " has changed on disk since this window opened or last saved it. Saving "
+                                "now will replace those changes.\n\nSave anyway?");
+    EXPECT_TRUE(message.noIsDefault);
 }
 
 std::string RecoverySetOf(const std::string& path)
@@ -165,11 +178,7 @@ TEST_F(MainWindowFixture, saving_over_a_file_changed_on_disk_asks_first)
     prompt.Answer(PromptAnswer::No);
     RunCommand(*window, 6004);
     ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].caption, "File changed on disk");
-    EXPECT_EQ(prompt.messages[0].text,
-              "norn.gen has changed on disk since this window opened or last saved it. "
-              "Saving now will replace those changes.\n\nSave anyway?");
-    EXPECT_TRUE(prompt.messages[0].noIsDefault);
+    ExpectChangedOnDiskQuestion(prompt.messages[0], "norn.gen");
     EXPECT_EQ(ReadFileBytes(path), changed);
 }
 
@@ -206,8 +215,9 @@ TEST_F(MainWindowFixture, edits_leave_a_recovery_set_that_a_save_removes)
     const ByteVector meta = ReadFileBytes(set + ".meta");
     const std::string text(meta.begin(), meta.end());
     EXPECT_TRUE(text.starts_with(path + "\r\n"));
-    EXPECT_TRUE(text.ends_with("\r\n\r\n"));
-    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 3);
+    // What the unsaved work is based on: the file as the window read it, without captions.
+    EXPECT_TRUE(text.ends_with("\r\n\r\n" + Sha256HexOfFile(path) + "\r\nnone\r\n"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
 
     RunCommand(*window, 6004);
     EXPECT_FALSE(fs::exists(set));
@@ -602,4 +612,117 @@ TEST_F(MainWindowFixture, save_as_of_a_container_genome_removes_the_set_it_had_u
     ASSERT_TRUE(WaitForLoad(*again));
     EXPECT_TRUE(prompt.messages.empty());
     EXPECT_EQ(again->GetGenome()->GetGeneCount(), 3u);
+}
+
+TEST_F(MainWindowFixture, a_save_of_captions_over_those_another_copy_saved_meanwhile_asks_first)
+{
+    const std::string path = Genome3("c3-lilo.gen", 3);
+    Open(path);
+    const ByteVector genomeBytes = ReadFileBytes(path);
+
+    // Another running copy renames a gene and saves: only the captions file changes.
+    Genome theirs;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path, theirs));
+    const Gene& first = *theirs.GetGene(0);
+    theirs.GetAnnotations().SetNote(first.GetType(), first.GetSubtype(), first.GetId(), "Theirs", "");
+    ASSERT_EQ(SaveCaptionFileForGenome(path, theirs), CaptionSaveResult::Written);
+    const std::string captions = folder.File("c3-lilo.gno");
+    const ByteVector theirCaptions = ReadFileBytes(captions);
+
+    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window, 1, "Ours"));
+    prompt.Answer(PromptAnswer::No);
+    RunCommand(*window, 6004);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    ExpectChangedOnDiskQuestion(prompt.messages[0], "The captions file c3-lilo.gno");
+    EXPECT_EQ(ReadFileBytes(captions), theirCaptions);
+    EXPECT_EQ(ReadFileBytes(path), genomeBytes);
+    EXPECT_TRUE(window->GetGenome()->IsModified());
+
+    prompt.Answer(PromptAnswer::Yes);
+    RunCommand(*window, 6004);
+    EXPECT_EQ(prompt.messages.size(), 2u);
+    EXPECT_FALSE(window->GetGenome()->IsModified());
+    EXPECT_NE(ReadFileBytes(captions), theirCaptions);
+
+    // What it wrote is what counts from then on.
+    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window, 2, "Again"));
+    RunCommand(*window, 6004);
+    EXPECT_EQ(prompt.messages.size(), 2u);
+    EXPECT_FALSE(window->GetGenome()->IsModified());
+}
+
+TEST_F(MainWindowFixture, a_recovery_over_a_file_saved_meanwhile_asks_before_saving_over_it)
+{
+    const std::string path = Genome3("c3-lilo.gen", 3);
+    const std::string set = RecoverySetOf(path);
+    fs::create_directories(fs::path(set).parent_path());
+    // Copy B, killed with a deletion unsaved, left its work with what it was based on.
+    const std::string base = Sha256HexOfFile(path);
+    WriteAutoSave(
+        {ReadFileBytes(Genome3("b.gen", 2)), {}, set, path, "Thu Dec 31 03:00:00 2026", "", base, "none"});
+    // Copy A saved another deletion meanwhile.
+    WriteGenomeFile(path, C3(), 1);
+    const ByteVector saved = ReadFileBytes(path);
+
+    prompt.Answer(PromptAnswer::Yes);
+    Open(path);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Recover Unsaved Work?");
+    ASSERT_EQ(window->GetGenome()->GetGeneCount(), 2u);
+
+    prompt.Answer(PromptAnswer::No);
+    RunCommand(*window, 6004);
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    ExpectChangedOnDiskQuestion(prompt.messages[1], "c3-lilo.gen");
+    EXPECT_EQ(ReadFileBytes(path), saved) << "A's save is kept";
+    EXPECT_TRUE(window->GetGenome()->IsModified());
+
+    // The recovered work, autosaved again, is still based on what B had read.
+    FlushPendingWork();
+    MainWindowTesting::JoinAutoSave(*window);
+    ASSERT_TRUE(AutoSaveExists(set));
+    EXPECT_EQ(ReadAutoSaveMeta(set)[3], base);
+
+    prompt.Answer(PromptAnswer::Yes);
+    RunCommand(*window, 6004);
+    EXPECT_EQ(prompt.messages.size(), 3u);
+    EXPECT_FALSE(window->GetGenome()->IsModified());
+    EXPECT_EQ(ReadFileBytes(path).size(), ReadFileBytes(folder.File("b.gen")).size());
+}
+
+TEST_F(MainWindowFixture, a_live_genome_is_kept_out_of_recent_files_so_it_is_never_reopened_writable)
+{
+    const std::string path = Genome3("001-norn-abcde.gen", 3);
+    const ByteVector living = ReadFileBytes(path);
+    // An earlier plain open, or an older build, left it in the list.
+    app.GetPreferences()->recentFiles = {path, folder.File("other.gen")};
+
+    MainWindow* live = app.OpenWindow(wxString::FromUTF8(path), true);
+    ASSERT_TRUE(WaitForLoad(*live));
+    EXPECT_EQ(app.GetPreferences()->recentFiles, std::vector<std::string>{folder.File("other.gen")});
+    wxMenu* recentMenu = MainWindowTesting::RecentFilesMenu(*live);
+    ASSERT_NE(recentMenu, nullptr);
+    for (const wxMenuItem* item : recentMenu->GetMenuItems())
+        EXPECT_EQ(item->GetItemLabelText().Find("001-norn-abcde"), wxNOT_FOUND);
+
+    // Saving the live window never writes the creature's file, whatever the user picks.
+    DeleteGene(*live, 2);
+    prompt.AnswerFile(wxString::FromUTF8(path));
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*live, 6004);
+    ASSERT_EQ(prompt.fileChoices.size(), 1u);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].text.find("live creature's genome"), wxString::npos);
+    EXPECT_EQ(ReadFileBytes(path), living);
+    EXPECT_FALSE(fs::exists(folder.File("001-norn-abcde.gno")));
+    EXPECT_EQ(app.GetPreferences()->recentFiles, std::vector<std::string>{folder.File("other.gen")});
+
+    // Saved as a file of its own, the copy is no longer the game's, and is remembered.
+    const std::string copy = folder.File("copy.gen");
+    prompt.AnswerFile(wxString::FromUTF8(copy));
+    RunCommand(*live, 6005);
+    EXPECT_TRUE(fs::exists(copy));
+    EXPECT_EQ(app.GetPreferences()->recentFiles.front(), copy);
+    EXPECT_EQ(ReadFileBytes(path), living);
 }

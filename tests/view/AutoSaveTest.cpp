@@ -40,15 +40,16 @@ TEST(AutoSave, a_set_is_written_with_a_crlf_side_file_and_deleted_whole)
 {
     TempFolder folder;
     const std::string path = folder.File("Corvessa_norn_1.gen.autosave");
-    WriteAutoSave({{1, 2, 3}, {9}, path, "/g/norn.gen", "Thu Dec 31 04:00:00 2026", "norn.gen"});
+    WriteAutoSave(
+        {{1, 2, 3}, {9}, path, "/g/norn.gen", "Thu Dec 31 04:00:00 2026", "norn.gen", "ab12", "none"});
     EXPECT_TRUE(AutoSaveExists(path));
     EXPECT_EQ(ReadFileBytes(path), (ByteVector{1, 2, 3}));
     EXPECT_EQ(ReadFileBytes(path + ".captions.gno"), ByteVector{9});
     const ByteVector meta = ReadFileBytes(path + ".meta");
     EXPECT_EQ(std::string(meta.begin(), meta.end()),
-              "/g/norn.gen\r\nThu Dec 31 04:00:00 2026\r\nnorn.gen\r\n");
-    EXPECT_EQ(ReadAutoSaveMeta(path),
-              (std::vector<std::string>{"/g/norn.gen", "Thu Dec 31 04:00:00 2026", "norn.gen"}));
+              "/g/norn.gen\r\nThu Dec 31 04:00:00 2026\r\nnorn.gen\r\nab12\r\nnone\r\n");
+    EXPECT_EQ(ReadAutoSaveMeta(path), (std::vector<std::string>{"/g/norn.gen", "Thu Dec 31 04:00:00 2026",
+                                                                "norn.gen", "ab12", "none"}));
 
     // No captions: an older caption file stays.
     WriteAutoSave({{4}, {}, path, "/g/norn.gen", "later", ""});
@@ -58,8 +59,12 @@ TEST(AutoSave, a_set_is_written_with_a_crlf_side_file_and_deleted_whole)
     EXPECT_FALSE(fs::exists(path + ".meta"));
     EXPECT_FALSE(fs::exists(path + ".captions.gno"));
 
+    // A side file of an older build has three lines; one cut short, fewer.
+    const std::string older = "/g/norn.gen\r\nThen\r\n\r\n";
+    WriteFileBytes(path + ".meta", ByteVector(older.begin(), older.end()));
+    EXPECT_EQ(ReadAutoSaveMeta(path), (std::vector<std::string>{"/g/norn.gen", "Then", "", "", ""}));
     WriteFileBytes(path + ".meta", ByteVector{'x', '\n'});
-    EXPECT_EQ(ReadAutoSaveMeta(path), (std::vector<std::string>{"x", "", ""}));
+    EXPECT_EQ(ReadAutoSaveMeta(path), (std::vector<std::string>{"x", "", "", "", ""}));
     EXPECT_FALSE(AutoSaveExists(path));
 }
 

@@ -1,3 +1,5 @@
+#include <chrono>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -8,6 +10,7 @@
 
 #include "model/Genome.h"
 #include "support/TempFolder.h"
+#include "utils/Sha256.h"
 #include "view/AutoSave.h"
 #include "view/GenomeDocument.h"
 
@@ -323,50 +326,117 @@ TEST(GenomeDocument, revert_and_the_caption_reload_go_back_only_to_a_file_of_its
     }
 }
 
-TEST(GenomeDocument, only_a_change_to_the_watched_file_asks_before_it_is_written_over)
+TEST(GenomeDocument, only_a_change_to_the_watched_file_or_its_captions_asks_before_they_are_written_over)
 {
     struct Case
     {
         const char* name;
         Place place;
-        std::string recorded; // the digest when the document was read
+        DiskDigests recorded; // when the document was read
         bool sameAsWatched;
-        std::string current; // the digest now
+        bool writesCaptions;
+        DiskDigests current; // now
         std::string question;
     };
-    const std::string changed = " has changed on disk since this window opened or last saved it. Saving now "
-                                "will replace those changes.\n\nSave anyway?";
+    const std::string tail = " changed on disk since this window opened or last saved it. Saving now "
+                             "will replace those changes.\n\nSave anyway?";
+    const std::string none(NoCaptionsDigest);
     const Case cases[] = {
-        {"unchanged", Place::GenomeFile, "aa", true, "aa", ""},
-        {"changed", Place::GenomeFile, "aa", true, "bb", "Alpha.gen" + changed},
-        {"another file", Place::GenomeFile, "aa", false, "bb", ""},
-        {"nothing recorded", Place::GenomeFile, "", true, "bb", ""},
-        {"container genome", Place::Container, "aa", true, "", "Alpha.creature" + changed},
+        {"unchanged", Place::GenomeFile, {"aa", "c1"}, true, true, {"aa", "c1"}, ""},
+        {"changed", Place::GenomeFile, {"aa", "c1"}, true, true, {"bb", "c1"}, "Alpha.gen has" + tail},
+        {"genome and captions changed",
+         Place::GenomeFile,
+         {"aa", "c1"},
+         true,
+         true,
+         {"bb", "c2"},
+         "Alpha.gen has" + tail},
+        {"captions changed",
+         Place::GenomeFile,
+         {"aa", "c1"},
+         true,
+         true,
+         {"aa", "c2"},
+         "The captions file Alpha.gno has" + tail},
+        {"captions made meanwhile",
+         Place::GenomeFile,
+         {"aa", none},
+         true,
+         true,
+         {"aa", "c2"},
+         "The captions file Alpha.gno has" + tail},
+        {"captions the save leaves alone", Place::GenomeFile, {"aa", "c1"}, true, false, {"aa", "c2"}, ""},
+        {"another file", Place::GenomeFile, {"aa", "c1"}, false, true, {"bb", "c2"}, ""},
+        {"nothing recorded", Place::GenomeFile, {"", ""}, true, true, {"bb", "c2"}, ""},
+        {"container genome",
+         Place::Container,
+         {"aa", "c1"},
+         true,
+         true,
+         {"", "c1"},
+         "Alpha.creature has" + tail},
+        {"container captions",
+         Place::Container,
+         {"aa", "c1"},
+         true,
+         true,
+         {"aa", none},
+         "The captions file Alpha.creature.gno has" + tail},
     };
     for (const Case& entry : cases)
     {
         SCOPED_TRACE(entry.name);
         GenomeDocument document = MakeDocument(Binding::PlainFile, entry.place);
-        document.RecordDiskState([&] { return entry.recorded; });
+        document.RecordDiskState(
+            {[&] { return entry.recorded.genome; }, [&] { return entry.recorded.captions; }});
         EXPECT_EQ(document.GetWatchedPath(), document.GetShownPath());
-        EXPECT_EQ(document.OverwriteQuestion(document.GetShownPath(), entry.sameAsWatched,
-                                             [&] { return entry.current; }),
+        EXPECT_EQ(document.OverwriteQuestion(
+                      document.GetShownPath(), entry.sameAsWatched, entry.writesCaptions,
+                      {[&] { return entry.current.genome; }, [&] { return entry.current.captions; }}),
                   entry.question);
     }
 
-    GenomeDocument agents(false);
-    DocumentBinding archive;
-    archive.containerPath = "/games/Pack.AGENTS";
-    archive.containerGenomeName = "norn.gen";
-    agents.BindLoaded(archive.containerPath, archive);
-    agents.RecordDiskState([] { return std::string("aa"); });
-    EXPECT_EQ(agents.OverwriteQuestion("/games/Pack.AGENTS", true, [] { return std::string(); }),
-              "The genome norn.gen in Pack.AGENTS" + changed);
+    // In a file of several genomes only the document's genome and its captions count.
+    struct SeveralCase
+    {
+        const char* container;
+        const char* genomeName;
+        DiskDigests current;
+        std::string question;
+    };
+    const SeveralCase several[] = {
+        {"/games/Pack.AGENTS", "norn.gen", {"", "c1"}, "The genome norn.gen in Pack.AGENTS has" + tail},
+        {"/games/Pack.AGENTS",
+         "norn.gen",
+         {"aa", "c2"},
+         "The captions of the genome norn.gen in Pack.AGENTS have changed on disk since this window opened "
+         "or last saved them. Saving now will replace those changes.\n\nSave anyway?"},
+        {"/games/Clutch.egg", "Father", {"bb", "c1"}, "The genome Father in Clutch.egg has" + tail},
+        {"/games/Clutch.egg", "Father", {"aa", "c2"}, "The captions file Clutch.egg.father.gno has" + tail},
+    };
+    for (const SeveralCase& entry : several)
+    {
+        SCOPED_TRACE(entry.question);
+        GenomeDocument document(false);
+        DocumentBinding binding;
+        binding.containerPath = entry.container;
+        binding.containerGenomeName = entry.genomeName;
+        document.BindLoaded(binding.containerPath, binding);
+        document.RecordDiskState({[] { return std::string("aa"); }, [] { return std::string("c1"); }});
+        EXPECT_EQ(document.OverwriteQuestion(
+                      entry.container, true, true,
+                      {[&] { return entry.current.genome; }, [&] { return entry.current.captions; }}),
+                  entry.question);
+    }
 
     GenomeDocument untitled(false);
-    untitled.RecordDiskState([]() -> std::string { throw std::logic_error("no file to read"); });
+    const auto noFile = []() -> std::string { throw std::logic_error("no file to read"); };
+    untitled.RecordDiskState({noFile, noFile});
     EXPECT_TRUE(untitled.GetWatchedPath().empty());
-    EXPECT_EQ(untitled.OverwriteQuestion("/games/Alpha.gen", true, [] { return std::string("bb"); }), "");
+    EXPECT_EQ(
+        untitled.OverwriteQuestion("/games/Alpha.gen", true, true,
+                                   {[] { return std::string("bb"); }, [] { return std::string("c2"); }}),
+        "");
 }
 
 namespace
@@ -462,4 +532,183 @@ TEST(GenomeDocument, a_left_behind_set_is_offered_and_replaced_only_once_a_fresh
     EXPECT_TRUE(AutoSaveExists(fresh));
     renamed.DeleteHeldAutoSaveSet();
     document.DeleteHeldAutoSaveSet();
+}
+
+namespace
+{
+
+// What a window hands its document: the file's digest and its captions' as they are on disk now.
+DiskDigestReader ReaderOf(const GenomeDocument& document)
+{
+    return {[&document] { return Sha256HexOfFile(document.GetWatchedPath()); },
+            [&document] { return document.ReadCaptionsDigest(); }};
+}
+
+GenomeDocument OpenedOn(const std::string& path)
+{
+    GenomeDocument document(false);
+    document.InstallGenome(std::make_unique<Genome>(), GenomeArrival::Read);
+    document.BindLoaded(path, DocumentBinding());
+    document.RecordDiskState(ReaderOf(document));
+    return document;
+}
+
+std::string AskedBeforeSaving(const GenomeDocument& document)
+{
+    return document.OverwriteQuestion(document.GetFilePath(), true, true, ReaderOf(document));
+}
+
+} // namespace
+
+TEST(GenomeDocument, a_second_copy_saving_only_captions_over_the_firsts_is_asked_first)
+{
+    const TempFolder files;
+    const std::string genome = files.File("c3-lilo.gen");
+    WriteFileBytes(genome, {1, 2, 3});
+    WriteFileBytes(files.File("c3-lilo.gno"), {7});
+    GenomeDocument first = OpenedOn(genome);
+    GenomeDocument second = OpenedOn(genome);
+
+    // The first renames a gene and saves: only the captions file changes.
+    EXPECT_EQ(AskedBeforeSaving(first), "");
+    WriteFileBytes(files.File("c3-lilo.gno"), {7, 1});
+    first.RecordDiskState(ReaderOf(first));
+
+    EXPECT_EQ(AskedBeforeSaving(second),
+              "The captions file c3-lilo.gno has changed on disk since this window opened or last saved it. "
+              "Saving now will replace those changes.\n\nSave anyway?");
+    EXPECT_EQ(AskedBeforeSaving(first), "");
+
+    // Captions that were not there when the second read the file count as a change too, and the
+    // captions file is found whatever the case of its name.
+    const std::string other = files.File("norn.gen");
+    WriteFileBytes(other, {4});
+    GenomeDocument before = OpenedOn(other);
+    EXPECT_EQ(before.GetWatchedDigests().captions, NoCaptionsDigest);
+    WriteFileBytes(files.File("NORN.GNO"), {8});
+    EXPECT_EQ(AskedBeforeSaving(before),
+              "The captions file NORN.GNO has changed on disk since this window opened or last saved it. "
+              "Saving now will replace those changes.\n\nSave anyway?");
+}
+
+namespace
+{
+
+// What a copy's autosave of the document's unsaved work leaves behind when the copy is killed.
+std::string LeaveWorkOf(const GenomeDocument& document, const std::string& folder, bool olderBuild)
+{
+    const std::string set = AutoSavePathFor(folder, document.GetFilePath(), "");
+    AutoSaveJob job{{9, 9}, {}, set, document.GetFilePath(), "Fri 05:00", ""};
+    if (!olderBuild)
+    {
+        job.baseGenomeDigestLine = document.GetWatchedDigests().genome;
+        job.baseCaptionsDigestLine = document.GetWatchedDigests().captions;
+    }
+    WriteAutoSave(job);
+    return set;
+}
+
+// A new copy opens the file and says yes to the recovery.
+GenomeDocument RecoveredFrom(const std::string& set, const std::string& path)
+{
+    std::optional<RecoveryOffer> offer = GenomeDocument::FindRecovery(set, "c3-lilo");
+    EXPECT_TRUE(offer);
+    GenomeDocument document(false);
+    if (!offer)
+        return document;
+    document.HoldRecoveredSet(std::move(*offer));
+    document.InstallGenome(std::make_unique<Genome>(), GenomeArrival::Recovered);
+    document.BindLoaded(path, DocumentBinding());
+    document.RecordDiskState(ReaderOf(document));
+    document.AdoptRecoveredSet(set);
+    return document;
+}
+
+} // namespace
+
+TEST(GenomeDocument, a_recovered_genome_is_compared_with_the_file_its_unsaved_work_was_based_on)
+{
+    const TempFolder files;
+    const TempFolder recovery;
+    const std::string path = files.File("c3-lilo.gen");
+    const std::string changed =
+        "c3-lilo.gen has changed on disk since this window opened or last saved it. Saving now will replace "
+        "those changes.\n\nSave anyway?";
+    WriteFileBytes(path, {1, 2, 3});
+
+    // Copy B edits and is killed; copy A saves meanwhile; a new copy recovers B's work.
+    std::string set = LeaveWorkOf(OpenedOn(path), recovery.Path().string(), false);
+    EXPECT_EQ(ReadAutoSaveMeta(set)[3], Sha256HexOfFile(path));
+    EXPECT_EQ(ReadAutoSaveMeta(set)[4], NoCaptionsDigest);
+    WriteFileBytes(path, {1, 2});
+    GenomeDocument recovered = RecoveredFrom(set, path);
+    EXPECT_EQ(AskedBeforeSaving(recovered), changed);
+    // Saved after the question: from then on what it wrote counts.
+    recovered.RecordDiskState(ReaderOf(recovered));
+    EXPECT_EQ(AskedBeforeSaving(recovered), "");
+    recovered.DeleteHeldAutoSaveSet();
+
+    // Nothing saved meanwhile: nothing to ask. Captions A saved meanwhile are asked about.
+    set = LeaveWorkOf(OpenedOn(path), recovery.Path().string(), false);
+    recovered = RecoveredFrom(set, path);
+    EXPECT_EQ(AskedBeforeSaving(recovered), "");
+    recovered.DeleteHeldAutoSaveSet();
+    set = LeaveWorkOf(OpenedOn(path), recovery.Path().string(), false);
+    WriteFileBytes(files.File("c3-lilo.gno"), {7});
+    recovered = RecoveredFrom(set, path);
+    EXPECT_EQ(AskedBeforeSaving(recovered),
+              "The captions file c3-lilo.gno has changed on disk since this window opened or last saved it. "
+              "Saving now will replace those changes.\n\nSave anyway?");
+    recovered.DeleteHeldAutoSaveSet();
+}
+
+TEST(GenomeDocument, a_set_of_an_older_build_compares_with_the_file_unless_the_file_is_newer)
+{
+    const TempFolder files;
+    const TempFolder recovery;
+    const std::string path = files.File("c3-lilo.gen");
+    WriteFileBytes(path, {1, 2, 3});
+
+    std::string set = LeaveWorkOf(OpenedOn(path), recovery.Path().string(), true);
+    EXPECT_EQ(ReadAutoSaveMeta(set)[3], "");
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(set) - std::chrono::minutes(1));
+    GenomeDocument recovered = RecoveredFrom(set, path);
+    EXPECT_EQ(AskedBeforeSaving(recovered), "") << "the file as it is now";
+    WriteFileBytes(path, {1, 2});
+    EXPECT_NE(AskedBeforeSaving(recovered), "");
+    recovered.DeleteHeldAutoSaveSet();
+
+    // Written after the set's copy, the file may hold another copy's save: always asked.
+    set = LeaveWorkOf(OpenedOn(path), recovery.Path().string(), true);
+    std::filesystem::last_write_time(path, std::filesystem::last_write_time(set) + std::chrono::minutes(1));
+    recovered = RecoveredFrom(set, path);
+    EXPECT_EQ(AskedBeforeSaving(recovered),
+              "c3-lilo.gen has changed on disk since this window opened or last saved it. Saving now will "
+              "replace those changes.\n\nSave anyway?");
+    recovered.DeleteHeldAutoSaveSet();
+}
+
+TEST(GenomeDocument, a_live_genome_stays_out_of_recent_files_and_is_taken_out_where_it_was)
+{
+    const GenomeDocument plain = MakeDocument(Binding::PlainFile);
+    EXPECT_TRUE(plain.BelongsInRecentFiles());
+    EXPECT_FALSE(MakeDocument(Binding::PlainFile, Place::Untitled).BelongsInRecentFiles());
+    std::vector<std::string> recent{"/games/Alpha.gen", "/games/Beta.gen"};
+    EXPECT_FALSE(plain.KeepOutOfRecentFiles(recent));
+    EXPECT_EQ(recent.size(), 2u);
+
+    for (Binding live : {Binding::LiveCreature, Binding::WaitingEgg})
+    {
+        const GenomeDocument document = MakeDocument(live);
+        EXPECT_FALSE(document.BelongsInRecentFiles());
+        recent = {"/games/Beta.gen", "/games/./Alpha.gen", "/games/Alpha.gen"};
+        EXPECT_TRUE(document.KeepOutOfRecentFiles(recent));
+        EXPECT_EQ(recent, std::vector<std::string>{"/games/Beta.gen"});
+        EXPECT_FALSE(document.KeepOutOfRecentFiles(recent));
+    }
+    // Saved as a file of its own, the genome is no longer the game's.
+    GenomeDocument saved = MakeDocument(Binding::LiveCreature);
+    saved.BecomePlainFile();
+    saved.SetFilePath("/home/Copy.gen");
+    EXPECT_TRUE(saved.BelongsInRecentFiles());
 }

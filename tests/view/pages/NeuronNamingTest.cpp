@@ -1,3 +1,4 @@
+#include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include "model/genes/BrainLobeGene.h"
 #include "support/DataFolders.h"
 #include "support/GameVersions.h"
+#include "utils/DataDirectoryManager.h"
 #include "view/pages/NeuronNaming.h"
 
 namespace
@@ -163,4 +165,23 @@ TEST(NeuronNaming, the_default_file_is_the_shipped_one_of_the_generation)
     EXPECT_EQ(std::filesystem::path(FindDefaultNeuronNamesFile(&genome)), shipped);
     const auto c3 = folders.Place("program", "C3", "neuron_names.txt");
     EXPECT_EQ(std::filesystem::path(FindDefaultNeuronNamesFile(nullptr)), c3);
+}
+
+TEST(NeuronNaming, reset_to_defaults_finds_the_shipped_creatures_3_names)
+{
+    // The checkout's data folder is the program's, as beside the built executable.
+    DataDirectoryManager::Instance().SetFoldersForTesting("", BRANNOCK_SOURCE_DIR);
+    std::ifstream file(FindDefaultNeuronNamesFile(nullptr));
+    ASSERT_TRUE(file);
+    const NeuronNamesRegistry::NeuronNames drive = ReadLobeSection(file, "driv");
+    ASSERT_EQ(drive.size(), 20u);
+    EXPECT_EQ(drive.at(0), "hurt");
+    EXPECT_EQ(drive.at(19), "patient");
+    file.clear();
+    file.seekg(0);
+    EXPECT_EQ(ReadLobeSection(file, "situ").at(0), "I am this old");
+    file.clear();
+    file.seekg(0);
+    // Lobes named after agent categories have no defaults.
+    EXPECT_TRUE(ReadLobeSection(file, "attn").empty());
 }
