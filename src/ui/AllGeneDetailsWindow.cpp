@@ -13,10 +13,10 @@
 #include "model/Genome.h"
 #include "registry/GeneFieldRegistry.h"
 #include "ui/DpiScaling.h"
-#include "ui/MainWindow.h"
 #include "ui/ModalDialogRepaintHook.h"
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "view/reports/GeneDetailsExport.h"
 
 namespace

@@ -12,11 +12,11 @@
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "ui/DpiScaling.h"
-#include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "view/reports/GeneticErrorsText.h"
 
 namespace

@@ -10,10 +10,10 @@
 #include "analysis/ValidationReport.h"
 #include "model/Genome.h"
 #include "ui/DpiScaling.h"
-#include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
 #include "ui/controls/TextRowsListCtrl.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "view/reports/ValidationColours.h"
 
 namespace

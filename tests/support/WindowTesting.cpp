@@ -12,7 +12,7 @@
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "model/GenomeWriter.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
 {

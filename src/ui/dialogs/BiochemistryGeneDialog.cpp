@@ -11,9 +11,9 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
-#include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/controls/FieldSelectionPanel.h"
+#include "ui/mainwindow/MainWindow.h"
 
 BiochemistryGeneDialog::BiochemistryGeneDialog(DialogContext context, const GeneTypeInfo& geneType)
     : ApplyingGeneDialog(std::move(context), geneType,

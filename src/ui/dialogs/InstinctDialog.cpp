@@ -8,11 +8,11 @@
 #include <wx/stattext.h>
 
 #include "model/Genome.h"
-#include "ui/MainWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "view/dialogs/CreatureGeneChoices.h"
 
 namespace

@@ -15,10 +15,10 @@
 #include "ui/ApplicationServices.h"
 #include "ui/DpiScaling.h"
 #include "ui/KeybindingRegistry.h"
-#include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/controls/ChoiceControlUtils.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "utils/BuildSettings.h"
 #include "view/preferences/ThemeNotice.h"
 

@@ -24,9 +24,9 @@
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/DpiScaling.h"
-#include "ui/MainWindow.h"
 #include "ui/SettingsView.h"
 #include "ui/library/TagFilterBar.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "view/library/LibraryTexts.h"
 
 namespace

@@ -6,12 +6,12 @@
 #include "io/GeneLibrary.h"
 #include "model/GeneSnippet.h"
 #include "ui/ApplicationAccess.h"
-#include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/library/EditSnippetDialog.h"
 #include "ui/library/GeneLibraryWindow.h"
 #include "ui/library/SnippetCheckWindow.h"
 #include "ui/library/TagInputWidget.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "view/library/LibraryTexts.h"
 
 namespace

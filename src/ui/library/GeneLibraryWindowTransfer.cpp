@@ -16,11 +16,11 @@
 #include "model/GeneSnippet.h"
 #include "model/Genome.h"
 #include "ui/CrossWindowGeneDataObject.h"
-#include "ui/MainWindow.h"
 #include "ui/Prompt.h"
 #include "ui/library/EditSnippetDialog.h"
 #include "ui/library/GeneLibraryWindow.h"
 #include "ui/library/TagInputWidget.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "view/library/LibraryTexts.h"
 

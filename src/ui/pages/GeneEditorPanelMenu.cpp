@@ -11,9 +11,9 @@
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "ui/KeybindingRegistry.h"
-#include "ui/MainWindow.h"
 #include "ui/PageHost.h"
 #include "ui/library/GeneLibraryWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "view/geneeditor/GeneContextMenu.h"
 

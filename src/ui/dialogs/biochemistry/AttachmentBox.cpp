@@ -14,12 +14,12 @@
 #include "model/BrainLobeHelpers.h"
 #include "model/Genome.h"
 #include "ui/DialogCacheManager.h"
-#include "ui/MainWindow.h"
 #include "ui/ThemeColors.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/StandardGeneDialog.h"
+#include "ui/mainwindow/MainWindow.h"
 
 namespace
 {
