@@ -1,6 +1,9 @@
 // Ten thousand simulated children of a pair, as every crossover check runs them: on two genomes
 // of a thousand genes and more, and on the shared Creatures 3 genome. Reports children per second;
-// the time must grow linearly in genes and children.
+// the time must grow linearly in genes and children. Then the analysis of a pair alone, from 1,000
+// to 50,000 genes, on real genes repeated (so every key repeats) and on strands whose keys are all
+// distinct; its time and memory must grow linearly in genes (run one size under /usr/bin/time -v
+// with --benchmark_filter for the peak memory).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -32,6 +35,26 @@ Crossover::Strand FixtureStrand(const char* name)
     std::string error;
     Crossover::ReadStrand(bytes, strand, error);
     return strand;
+}
+
+// The shared Creatures 3 genome's genes repeated until the strand holds that many, as a breeder's
+// genome of copied genes.
+Crossover::Strand RepeatedLiloStrand(std::size_t genes)
+{
+    const Crossover::Strand lilo = FixtureStrand("c3-lilo.gen");
+    Crossover::Strand repeated;
+    if (lilo.genes.empty())
+        return repeated;
+    repeated.version = lilo.version;
+    repeated.byteLength = 4;
+    for (std::size_t i = 0; i < genes; ++i)
+    {
+        Crossover::StrandGene gene = lilo.genes[i % lilo.genes.size()];
+        gene.scanIndex = static_cast<std::int32_t>(i);
+        repeated.byteLength += static_cast<std::uint64_t>(gene.byteLength);
+        repeated.genes.push_back(gene);
+    }
+    return repeated;
 }
 
 // Distinct keys in order, with every hundredth pair of genes swapped on the partner's side so
@@ -112,16 +135,60 @@ BENCHMARK(SimulateLilo)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The window's check of a genome of real genes against itself, as large genomes are bred.
+void SimulateRepeated(benchmark::State& state)
+{
+    const auto genes = static_cast<std::size_t>(state.range(0));
+    const Crossover::Strand strand = RepeatedLiloStrand(genes);
+    if (strand.genes.empty())
+        return state.SkipWithError("fixture genome not found");
+    const auto analysis = Crossover::AnalyzeCrossover(strand, strand);
+    const auto options = static_cast<Crossover::SimulationOptions>(state.range(1));
+    for (auto _ : state)
+    {
+        const Crossover::OffspringStatistics statistics = analysis->SimulateMany(10000, 1, options);
+        benchmark::DoNotOptimize(statistics.affected);
+    }
+    ReportChildren(state, 10000, genes);
+}
+BENCHMARK(SimulateRepeated)
+    ->ArgsProduct({{10000, 50000}, {0, Crossover::OptionRandomEvents}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
+void AnalyzePair(benchmark::State& state, const Crossover::Strand& one, const Crossover::Strand& two)
+{
+    for (auto _ : state)
+        benchmark::DoNotOptimize(Crossover::AnalyzeCrossover(one, two)->points.size());
+    state.counters["genes"] = static_cast<double>(one.genes.size());
+    state.counters["per_gene"] =
+        benchmark::Counter(static_cast<double>(state.iterations() * one.genes.size()),
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+
+void AnalysisSizes(benchmark::internal::Benchmark* bench)
+{
+    for (const int genes : {1000, 5000, 10000, 20000, 50000})
+        bench->Arg(genes);
+    bench->Unit(benchmark::kMillisecond);
+}
+
+// The window's check of a genome against itself.
+void AnalyzeRepeated(benchmark::State& state)
+{
+    const Crossover::Strand strand = RepeatedLiloStrand(static_cast<std::size_t>(state.range(0)));
+    if (strand.genes.empty())
+        return state.SkipWithError("fixture genome not found");
+    AnalyzePair(state, strand, strand);
+}
+BENCHMARK(AnalyzeRepeated)->Apply(AnalysisSizes);
+
 void AnalyzeSynthetic(benchmark::State& state)
 {
     const auto genes = static_cast<std::size_t>(state.range(0));
-    const Crossover::Strand one = SyntheticStrand(genes, false);
-    const Crossover::Strand two = SyntheticStrand(genes, true);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(Crossover::AnalyzeCrossover(one, two)->points.size());
-    state.counters["genes"] = static_cast<double>(genes);
+    AnalyzePair(state, SyntheticStrand(genes, false), SyntheticStrand(genes, true));
 }
-BENCHMARK(AnalyzeSynthetic)->Arg(1000)->Arg(4000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnalyzeSynthetic)->Apply(AnalysisSizes);
 } // namespace
 
 BRANNOCK_BENCHMARK_MAIN()

@@ -9,6 +9,7 @@
 
 #include "io/AtomicFile.h"
 #include "io/FileSystem.h"
+#include "utils/BuildSettings.h"
 
 namespace
 {
@@ -92,10 +93,98 @@ std::string DropRepeatedKeyLines(const std::string& text)
     return kept;
 }
 
-AtomicFileConfig::AtomicFileConfig(const std::string& path)
-    : wxFileConfig(StreamOf(SettingsText(DropRepeatedKeyLines(ReadSettingsText(path)))), wxConvAuto()),
-      path(path)
+RepairedSettingsText RepairSettingsText(const std::string& text)
 {
+    RepairedSettingsText repaired;
+    repaired.text.reserve(text.size());
+    std::size_t number = 0;
+    for (std::size_t start = 0; start < text.size();)
+    {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view whole = std::string_view(text).substr(start, end - start);
+        const bool lineEnded = end < text.size();
+        start = end + 1;
+        ++number;
+        std::string_view line = whole;
+        // The toolkit's text conversion takes a byte order mark off before the lines are read.
+        if (number == 1 && line.starts_with("\xEF\xBB\xBF"))
+            line.remove_prefix(3);
+        line.remove_prefix(std::min(line.find_first_not_of(" \t\r\v\f"), line.size()));
+        std::string_view kept = whole;
+        std::string damage;
+        if (line.empty() || line.front() == ';' || line.front() == '#')
+        {
+        }
+        else if (line.front() == '[')
+        {
+            std::size_t close = 1;
+            for (; close < line.size() && line[close] != ']'; ++close)
+            {
+                if (line[close] == '\\')
+                    ++close;
+            }
+            const std::string_view after = close < line.size() ? line.substr(close + 1) : std::string_view();
+            const std::size_t next = after.find_first_not_of(" \t");
+            if (close >= line.size())
+                damage = "the group name has no closing \"]\"";
+            else if (next != std::string_view::npos && after[next] != ';' && after[next] != '#')
+            {
+                damage = "text follows the group name";
+                kept = whole.substr(0, static_cast<std::size_t>(line.data() - whole.data()) + close + 1);
+            }
+        }
+        else
+        {
+            std::size_t equals = 0;
+            for (; equals < line.size() && line[equals] != '='; ++equals)
+            {
+                if (line[equals] == '\\')
+                    ++equals;
+            }
+            if (equals >= line.size())
+                damage = "the line has no \"=\"";
+        }
+        if (!damage.empty() && repaired.damagedLine == 0)
+        {
+            repaired.damagedLine = number;
+            repaired.damage = damage;
+        }
+        if (!damage.empty() && kept == whole)
+            continue;
+        repaired.text.append(kept);
+        if (lineEnded)
+            repaired.text.push_back('\n');
+    }
+    return repaired;
+}
+
+struct AtomicFileConfig::FileText
+{
+    std::string original;
+    RepairedSettingsText repaired;
+};
+
+AtomicFileConfig::FileText AtomicFileConfig::ReadFile(const std::string& path)
+{
+    FileText file{ReadSettingsText(path), {}};
+    file.repaired = RepairSettingsText(file.original);
+    return file;
+}
+
+AtomicFileConfig::AtomicFileConfig(const std::string& path) : AtomicFileConfig(path, ReadFile(path)) {}
+
+AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
+    : wxFileConfig(StreamOf(SettingsText(DropRepeatedKeyLines(file.repaired.text))), wxConvAuto()), path(path)
+{
+    if (file.repaired.damagedLine == 0)
+        return;
+    damageNotice = "The settings file " + path + " is damaged at line " +
+                   std::to_string(file.repaired.damagedLine) + ": " + file.repaired.damage + ".\n\n" +
+                   std::string(ProductName) +
+                   " leaves that line out. The next time it saves its settings, it writes a clean file and "
+                   "keeps the damaged one as " +
+                   GetBackupPath() + ".";
+    damagedText = std::move(file.original);
 }
 
 bool AtomicFileConfig::Flush(bool /*currentOnly*/)
@@ -106,8 +195,15 @@ bool AtomicFileConfig::Flush(bool /*currentOnly*/)
         flushFailure = path + ": the settings could not be put into text";
         return false;
     }
+    flushFailure.clear();
+    if (damagedText)
+    {
+        const auto* damaged = reinterpret_cast<const std::uint8_t*>(damagedText->data());
+        if (!WriteFileAtomically(GetBackupPath(), std::span(damaged, damagedText->size()), &flushFailure))
+            return false;
+        damagedText.reset();
+    }
     const wxScopedCharBuffer utf8 = text.GetString().utf8_str();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
-    flushFailure.clear();
     return WriteFileAtomically(path, std::span(bytes, utf8.length()), &flushFailure);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include <wx/fileconf.h>
@@ -10,7 +11,8 @@
 // Lines that repeat a key of their group are dropped when the file is read, keeping the value the
 // toolkit reads, so that removing or changing that key really removes or changes it; so are lines
 // with an empty key, which the toolkit cannot hold. Changes are
-// written by Flush only, never by the destructor.
+// written by Flush only, never by the destructor. A damaged file is read without the lines the
+// toolkit cannot read; the first flush keeps the damaged file beside the clean one it writes.
 class AtomicFileConfig : public wxFileConfig
 {
 public:
@@ -21,11 +23,35 @@ public:
     bool Flush(bool currentOnly = false) override;
     // The cause of the last failed flush, naming the file; empty after a successful one.
     const std::string& GetFlushFailure() const { return flushFailure; }
+    // What the user is told about a damaged file, naming it, the line and the backup; empty when
+    // the file read as it stands.
+    const std::string& GetDamageNotice() const { return damageNotice; }
+    // Where the first flush keeps a damaged file.
+    std::string GetBackupPath() const { return path + ".damaged"; }
 
 private:
+    // The file as it was read and as it is read into the configuration.
+    struct FileText;
+    static FileText ReadFile(const std::string& path);
+    AtomicFileConfig(const std::string& path, FileText&& file);
+
     std::string path;
     std::string flushFailure;
+    std::string damageNotice;
+    // The damaged file as it was read, until the first flush has kept it.
+    std::optional<std::string> damagedText;
 };
+
+// Ini text as the toolkit reads it without complaint: a group line without its "]" and a line
+// without "=" are left out, a group line followed by more than a comment is cut to the group.
+struct RepairedSettingsText
+{
+    std::string text;
+    // The first line left out or cut, counted from 1, and why; 0 when every line reads as it is.
+    std::size_t damagedLine = 0;
+    std::string damage;
+};
+RepairedSettingsText RepairSettingsText(const std::string& text);
 
 // The ini text without the earlier lines of a key that a group repeats and without empty keys.
 std::string DropRepeatedKeyLines(const std::string& text);

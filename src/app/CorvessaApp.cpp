@@ -206,6 +206,8 @@ bool CorvessaApp::OnInit()
         window->SetFocus();
     }
 
+    if (const std::string& notice = preferences->config->GetDamageNotice(); !notice.empty())
+        CallAfter([this, notice] { ShowSettingsDamageNotice(notice); });
     CallAfter(&CorvessaApp::ShowCrashReportNotice);
     return true;
 }
@@ -243,6 +245,17 @@ bool CorvessaApp::SavePreferences()
     message.text = Wx(std::string(ProductName) + " could not save its settings:\n\n" + failure);
     GetPrompt().ShowMessage(message);
     return false;
+}
+
+void CorvessaApp::ShowSettingsDamageNotice(const std::string& notice)
+{
+    PromptMessage message;
+    message.parent = GetTopWindow();
+    message.caption = Wx(ProductName);
+    message.icon = PromptIcon::Warning;
+    message.buttons = PromptButtons::Ok;
+    message.text = Wx(notice);
+    GetPrompt().ShowMessage(message);
 }
 
 void CorvessaApp::OnEndSession(wxCloseEvent& event)

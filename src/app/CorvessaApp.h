@@ -41,6 +41,8 @@ public:
 
 private:
     void OnEndSession(wxCloseEvent& event);
+    // Tells the user at start-up that the settings file was damaged and how it is mended.
+    void ShowSettingsDamageNotice(const std::string& notice);
 
     std::vector<MainWindow*> mainWindows; // not owned; each window removes itself
     std::unique_ptr<Preferences> preferences;

@@ -526,8 +526,11 @@ void ConnectionManager::DetectionThreadMain()
         // The game is asked before the connection is handed out, so the lock is not held meanwhile.
         std::string world;
         int worldCode = 0;
-        const bool worldRead = engine->Execute(
-            ScriptBytes(engine->GetStatus().connectionType, 3, "outs wnam"), world, worldCode);
+        // An engine that refuses the script answers with its error text, which names no world.
+        const bool worldRead =
+            engine->Execute(ScriptBytes(engine->GetStatus().connectionType, 3, "outs wnam"), world,
+                            worldCode) &&
+            worldCode == 0;
         const std::string statusText = "Connected to " + CreatureConnection::GetEngineGameName("");
         const std::lock_guard lock(mutex);
         ConnectionEntry& entry = GetEntry(3);

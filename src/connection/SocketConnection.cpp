@@ -117,7 +117,9 @@ bool SocketConnection::Execute(const std::string& script, std::string& reply, in
             return false;
         }
     }
-    resultCode = 0;
+    // The wire has no result code, but openc2e answers a script that fails with its error text
+    // in this form instead of the script's output.
+    resultCode = reply.starts_with(InBandErrorPrefix) ? -1 : 0;
     RecordReply(reply);
     Disconnect();
     return true;

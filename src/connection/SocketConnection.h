@@ -1,6 +1,7 @@
 #pragma once
 
 #include <mutex>
+#include <string_view>
 
 #include "connection/ConnectionBase.h"
 #include "connection/LoopbackSocket.h"
@@ -13,9 +14,13 @@ namespace CreatureConnection
 // shuts its sending side, for the engines that read until the client stops.
 std::string BuildScriptPortRequest(const std::string& script, bool prefixExecute);
 
+// How an engine reports over the script port that a script failed: this, then its error text.
+inline constexpr std::string_view InBandErrorPrefix = "### EXCEPTION:";
+
 // Runs scripts in an engine of the later games through its TCP script port on this machine: one
 // TCP connection per script, which carries the request and brings back the reply until the
-// engine closes it. The wire has no result code, so a reply counts as result 0.
+// engine closes it. The wire has no result code: a reply in the in-band error form counts as
+// result -1 with the engine's text as the reply, any other reply as result 0.
 class SocketConnection final : public ConnectionBase
 {
 public:

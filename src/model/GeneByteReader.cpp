@@ -82,12 +82,14 @@ float GeneByteReader::ReadByteAsFraction(std::string_view fieldName)
     return ByteToSignedFraction(value);
 }
 
-std::string GeneByteReader::ReadFixedString4()
+std::string GeneByteReader::ReadLobeId()
 {
-    std::string text(4, '\0');
-    for (char& c : text)
+    std::string id(4, '\0');
+    for (char& c : id)
         c = static_cast<char>(ReadByte());
-    return text;
+    if (id == std::string_view("\0\0\0\0", 4))
+        id.clear();
+    return id;
 }
 
 ByteVector GeneByteReader::ReadSVRuleBytes()

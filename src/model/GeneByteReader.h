@@ -85,8 +85,9 @@ public:
     int ReadUInt16InRange(int minimum, int maximum, std::string_view fieldName);
     // A byte 0..248 as byte / 124 - 1.
     float ReadByteAsFraction(std::string_view fieldName);
-    // Four plain bytes, zero bytes included as they stand.
-    std::string ReadFixedString4();
+    // A lobe ID of brain lobe and tract genes: four plain bytes, zero bytes included as they
+    // stand, except that four zero bytes are no ID.
+    std::string ReadLobeId();
     // The 48 bytes of a DNA3 brain rule.
     ByteVector ReadSVRuleBytes();
     // Files an error a gene's own check found, under the gene being read, as the range reads do.

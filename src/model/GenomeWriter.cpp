@@ -162,16 +162,14 @@ struct GenomeWriter::GeneRecord
         }
         state.editedMarks[marksBegin + p] = 1;
     }
-    // The read-back gene has the stored bytes of this output and the current bytes as its
-    // load serialisation, as far as its stored bytes reach.
+    // The read-back gene has the stored bytes of this output and the current bytes as its load
+    // serialisation, all of them: the fields of an output cut short are read from the bytes after
+    // it, which are other bytes wherever the gene has been copied to.
     bool AgreesWith(const GeneSourceBytes& read, const SaveState& state) const
     {
         const std::span<const std::uint8_t> current = Current(state);
-        const std::size_t agreeing = std::min(read.GetStoredBytes().size(), current.size());
         return read.GetStoredBytes().size() == outputSize &&
-               read.GetWrittenBytes().size() == current.size() &&
-               std::equal(current.begin(), current.begin() + static_cast<std::ptrdiff_t>(agreeing),
-                          read.GetWrittenBytes().begin());
+               std::ranges::equal(current, read.GetWrittenBytes());
     }
 };
 

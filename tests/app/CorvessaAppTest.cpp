@@ -395,6 +395,34 @@ TEST(CorvessaApp, the_newest_crash_report_is_announced_once)
     EXPECT_EQ(prompt.messages.size(), 2u);
 }
 
+TEST(CorvessaApp, a_damaged_settings_file_is_named_once_at_start_and_saved_clean)
+{
+    const DataFolders folders;
+    const fs::path file = UserFolder() / "preferences.ini";
+    Put(file, "[UI]\nTheme=2\n[Advanced\nComboBoxImplementation=2\n");
+    ScriptedPrompt prompt;
+    prompt.Answer(PromptAnswer::Ok);
+    {
+        StartedApp started({});
+        started.app.ProcessPendingEvents();
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        EXPECT_EQ(prompt.messages[0].caption, "Brannock");
+        EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Warning);
+        EXPECT_TRUE(prompt.messages[0].text.StartsWith(
+            wxString::FromUTF8("The settings file " + file.string() +
+                               " is damaged at line 3: the group name has no closing \"]\".")))
+            << prompt.messages[0].text;
+        EXPECT_EQ(started.app.GetPreferences()->theme, 2);
+        EXPECT_TRUE(started.app.SavePreferences());
+    }
+    EXPECT_TRUE(fs::exists(fs::path(file.string() + ".damaged")));
+    const ByteVector saved = ReadFileBytes(file);
+    EXPECT_EQ(RepairSettingsText(std::string(saved.begin(), saved.end())).damagedLine, 0u);
+    StartedApp restarted({});
+    restarted.app.ProcessPendingEvents();
+    EXPECT_EQ(prompt.messages.size(), 1u);
+}
+
 TEST(CorvessaApp, shutdown_saves_the_preferences)
 {
     const DataFolders folders;

@@ -249,6 +249,76 @@ TEST(Preferences, a_repeated_recent_file_key_stays_removed)
     EXPECT_EQ(file.Text().find("/g/old.gen"), std::string::npos);
 }
 
+TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_first_is_named)
+{
+    const struct
+    {
+        const char* name;
+        std::string text;
+        std::string repaired;
+        std::size_t damagedLine;
+        const char* damage;
+    } rows[] = {
+        {"sound", "\xEF\xBB\xBF[UI]\nTheme=1\n; note\n# note\n\n  [A\\]B] ; note\nx\\==1\r\n", "", 0, ""},
+        {"a group without its bracket", "A=1\n[Advanced\nB=2\n", "A=1\nB=2\n", 2,
+         "the group name has no closing \"]\""},
+        {"text after the group", "[UI] x\nTheme=1", "[UI]\nTheme=1", 1, "text follows the group name"},
+        {"no equals sign", "[UI]\nTheme\nx\\=1\n[B\n", "[UI]\n", 2, "the line has no \"=\""},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const RepairedSettingsText repaired = RepairSettingsText(row.text);
+        EXPECT_EQ(repaired.text, row.damagedLine == 0 ? row.text : row.repaired);
+        EXPECT_EQ(repaired.damagedLine, row.damagedLine);
+        EXPECT_EQ(repaired.damage, row.damage);
+    }
+}
+
+TEST(Preferences, a_damaged_file_is_named_at_its_line_and_saved_clean_beside_a_backup)
+{
+    SettingsFile file;
+    // The broken group line makes its entries the root's, where the second RecentFile2 wins.
+    const std::string damaged = "RecentFile1=/g/one.gen\nRecentFile2=/g/old.gen\n[GeneticsDrawer\n"
+                                "RecentFile2=/g/two.gen\n[Advanced]\nComboBoxImplementation=2\n";
+    file.Write(damaged);
+    Preferences preferences(file.path);
+    preferences.Load();
+    EXPECT_EQ(
+        preferences.config->GetDamageNotice(),
+        "The settings file " + file.path +
+            " is damaged at line 3: the group name has no closing \"]\".\n\nBrannock leaves that line "
+            "out. The next time it saves its settings, it writes a clean file and keeps the damaged one as " +
+            file.path + ".damaged.");
+    EXPECT_EQ(preferences.recentFiles, (std::vector<std::string>{"/g/one.gen", "/g/two.gen"}));
+    EXPECT_EQ(preferences.comboBoxImplementation, 2);
+
+    preferences.recentFiles.pop_back();
+    {
+        // Without its backup the damaged file is not replaced.
+        const FailingFileSystem failing(FailingFileSystem::Call::Open, 1, EACCES);
+        std::string failure;
+        EXPECT_FALSE(preferences.Save(&failure));
+        EXPECT_NE(failure.find(file.path + ".damaged"), std::string::npos) << failure;
+        EXPECT_EQ(file.Text(), damaged);
+    }
+    ASSERT_TRUE(preferences.Save());
+    const std::string backup = file.path + ".damaged";
+    EXPECT_EQ(ReadFileBytes(backup), ByteVector(damaged.begin(), damaged.end()));
+    EXPECT_EQ(RepairSettingsText(file.Text()).damagedLine, 0u);
+    EXPECT_EQ(file.Text().find("/g/old.gen"), std::string::npos);
+    // The backup is made once: later saves leave it.
+    WriteFileBytes(backup, {'k', 'e', 'p', 't'});
+    ASSERT_TRUE(preferences.Save());
+    EXPECT_EQ(ReadFileBytes(backup), (ByteVector{'k', 'e', 'p', 't'}));
+
+    Preferences again(file.path);
+    again.Load();
+    EXPECT_EQ(again.config->GetDamageNotice(), "");
+    EXPECT_EQ(again.recentFiles, std::vector<std::string>{"/g/one.gen"});
+    EXPECT_EQ(again.comboBoxImplementation, 2);
+}
+
 TEST(Preferences, key_bindings_with_any_name_come_back_as_they_were)
 {
     SettingsFile file;

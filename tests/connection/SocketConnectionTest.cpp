@@ -106,6 +106,32 @@ TEST(SocketConnection, port_comes_from_the_port_file)
     EXPECT_EQ(SocketConnection().GetSettings().port, 20002);
 }
 
+TEST(SocketConnection, a_script_the_engine_refuses_in_band_fails_with_the_engine_text)
+{
+    // openc2e answers a failing script with its error text in place of the output, then closes.
+    const std::string refusal = "### EXCEPTION: parse error at line 1: unknown command 'bogs'";
+    LoopbackServer engine(0, EndsWithRscr,
+                          [&](const std::string& request) -> std::optional<std::string>
+                          { return request.starts_with("bogs") ? refusal : "fine"; });
+    ASSERT_TRUE(engine.Listening());
+    TempFolder home;
+    std::filesystem::create_directory(home.Path() / ".creaturesengine");
+    std::ofstream(home.Path() / ".creaturesengine" / "port") << std::to_string(engine.Port()) << "\n";
+    ScopedVariable variable("HOME", home.Path().c_str());
+    SocketConnection connection;
+
+    ScriptRun run = Execute(connection, "bogs");
+    ASSERT_TRUE(run.ran) << connection.GetStatus().lastError;
+    EXPECT_EQ(run.resultCode, -1);
+    EXPECT_EQ(run.reply, refusal);
+    EXPECT_EQ(connection.GetStatus().lastReply, refusal);
+    EXPECT_FALSE(connection.IsConnected());
+
+    run = Execute(connection, "outs \"fine\"");
+    EXPECT_EQ(run.resultCode, 0);
+    EXPECT_EQ(run.reply, "fine");
+}
+
 TEST(ConnectionSettings, time_outs_of_zero_mean_the_defaults)
 {
     const struct

@@ -11,13 +11,18 @@
 #include <unistd.h>
 
 #include "io/GenomeFile.h"
+#include "io/SnippetFile.h"
 #include "model/GameVersionRegistry.h"
+#include "model/GeneSnippet.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
 #include "model/genes/GaitGene.h"
 #include "model/genes/ReactionGene.h"
+#include "model/genes/StimulusGene.h"
 #include "support/DnaImages.h"
+#include "support/Fixtures.h"
+#include "support/GameVersions.h"
 #include "support/TempFolder.h"
 
 namespace fs = std::filesystem;
@@ -229,6 +234,97 @@ TEST(GenomeFile, an_early_ending_gene_is_reported_and_saved_with_its_stored_leng
         "\n  Gene 1, covered by gene 0");
     EXPECT_EQ(GaitAt(loaded.genome, 0).GetPose(3), 'g');
     EXPECT_EQ(loaded.Save(), image) << loaded.error;
+}
+
+namespace
+{
+
+// A DNA3 image whose first gene, the first Stimulus gene of c3-lilo, ends some bytes early, so
+// that the game reads its last fields from the marker and header of the gene after it.
+ByteVector EarlyEndingStimulusImage(const Genome& lilo, std::ptrdiff_t cut)
+{
+    ByteVector image = DnaImage().Text("dna3").Build();
+    for (std::size_t k = 0; k + 1 < lilo.GetGeneCount(); ++k)
+    {
+        if (!dynamic_cast<const StimulusGene*>(lilo.GetGene(k)))
+            continue;
+        const auto stimulus = lilo.GetGene(k)->GetSourceBytes()->GetStoredBytes();
+        const auto next = lilo.GetGene(k + 1)->GetSourceBytes()->GetStoredBytes();
+        image.insert(image.end(), stimulus.begin(), stimulus.end() - cut);
+        image.insert(image.end(), next.begin(), next.end());
+        break;
+    }
+    image.insert(image.end(), {'g', 'e', 'n', 'd'});
+    return image;
+}
+
+std::string EndsEarlyMessage(std::size_t position)
+{
+    return "Gene " + std::to_string(position) +
+           " (Stimulus) ends early in the loaded file, and the game reads its last fields from the genes "
+           "after it. Those fields have been edited, but they can't be written out in full because they "
+           "contain a gene marker.";
+}
+
+} // namespace
+
+TEST(GenomeFile, an_early_ending_gene_copied_elsewhere_keeps_every_value_or_is_refused)
+{
+    BRANNOCK_REQUIRE_FIXTURE(liloPath, "genomes/c3-lilo.gen");
+    Loaded lilo(ReadFixtureBytes(liloPath));
+    ASSERT_TRUE(lilo.ok);
+    // Six bytes short, the last fields are the next gene's marker, which no copy can hold; two
+    // bytes short, a copy is written in full.
+    for (const auto& [cut, size, refused] : {std::tuple{std::ptrdiff_t{6}, std::size_t{52}, true},
+                                             std::tuple{std::ptrdiff_t{2}, std::size_t{56}, false}})
+    {
+        SCOPED_TRACE(cut);
+        const ByteVector image = EarlyEndingStimulusImage(lilo.genome, cut);
+        ASSERT_EQ(image.size(), size);
+        Loaded loaded(image);
+        ASSERT_TRUE(loaded.ok);
+        const Gene& stimulus = *loaded.genome.GetGene(0);
+        const ByteVector values = SerializeGeneDNA(stimulus, C3());
+        // Where it stands, it saves as it was.
+        EXPECT_EQ(loaded.Save(), image) << loaded.error;
+
+        TempFolder folder;
+        GeneSnippet snippet;
+        snippet.name = "Stimulus";
+        snippet.gameVersion = "C3";
+        std::vector<std::unique_ptr<Gene>> genes;
+        genes.push_back(stimulus.Clone());
+        snippet.SetGenes(genes);
+        const std::string path = folder.File("stimulus.snippet");
+        if (refused)
+        {
+            EXPECT_FALSE(WriteSnippetFile(snippet, path));
+            EXPECT_EQ(snippet.error, "Failed to serialize genes: " + EndsEarlyMessage(0));
+        }
+        else
+        {
+            ASSERT_TRUE(WriteSnippetFile(snippet, path)) << snippet.error;
+            GeneSnippet read;
+            ASSERT_TRUE(ReadSnippetFile(read, path)) << read.error;
+            ASSERT_EQ(read.genes.size(), 1u);
+            EXPECT_EQ(SerializeGeneDNA(*read.genes[0], C3()), values);
+        }
+
+        // Pasted after the gene that follows it.
+        loaded.genome.InsertGene(stimulus.Clone(), 2);
+        const ByteVector pasted = loaded.Save();
+        if (refused)
+        {
+            EXPECT_TRUE(pasted.empty());
+            EXPECT_EQ(loaded.error, EndsEarlyMessage(2));
+            continue;
+        }
+        Loaded again(pasted);
+        ASSERT_TRUE(again.ok);
+        ASSERT_EQ(again.genome.GetGeneCount(), 3u);
+        EXPECT_EQ(SerializeGeneDNA(*again.genome.GetGene(0), C3()), values);
+        EXPECT_EQ(SerializeGeneDNA(*again.genome.GetGene(2), C3()), values);
+    }
 }
 
 TEST(GenomeFile, a_new_gene_spelling_a_marker_is_refused)

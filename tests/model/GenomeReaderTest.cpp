@@ -88,7 +88,7 @@ TEST(GenomeReader, reads_past_the_end_give_zero_without_errors)
     EXPECT_EQ(f.reader.ReadByte(), 0);
     EXPECT_EQ(f.reader.ReadByteInRange(0, 9, "x"), 0);
     EXPECT_EQ(f.reader.ReadUInt16InRange(0, 9, "x"), 0);
-    EXPECT_EQ(f.reader.ReadFixedString4(), std::string(4, '\0'));
+    EXPECT_EQ(f.reader.ReadLobeId(), "");
     EXPECT_EQ(f.reader.ReadSVRuleBytes(), ByteVector(48, 0));
     EXPECT_FLOAT_EQ(f.reader.ReadByteAsFraction("Amount"), -1.0f);
     EXPECT_EQ(f.reader.GetReadPosition(), 0u);
@@ -125,16 +125,18 @@ TEST(GenomeReader, fraction_bytes_read_as_signed_fractions)
 
 TEST(GenomeReader, tokens_and_rules_read_their_fixed_lengths)
 {
-    ByteVector bytes{'v', 'e', 0, 'b'};
+    // A zero byte inside an ID stays; four of them are no ID.
+    ByteVector bytes{'v', 'e', 0, 'b', 0, 0, 0, 0};
     for (int i = 0; i < 50; ++i)
         bytes.push_back(static_cast<std::uint8_t>(i));
     ReaderFixture f(bytes);
-    EXPECT_EQ(f.reader.ReadFixedString4(), std::string("ve\0b", 4));
+    EXPECT_EQ(f.reader.ReadLobeId(), std::string("ve\0b", 4));
+    EXPECT_EQ(f.reader.ReadLobeId(), "");
     const ByteVector rule = f.reader.ReadSVRuleBytes();
     ASSERT_EQ(rule.size(), 48u);
     EXPECT_EQ(rule.front(), 0);
     EXPECT_EQ(rule.back(), 47);
-    EXPECT_EQ(f.reader.GetReadPosition(), 52u);
+    EXPECT_EQ(f.reader.GetReadPosition(), 56u);
 }
 
 TEST(GenomeReader, version_comes_from_the_target_genome)

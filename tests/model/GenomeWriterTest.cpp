@@ -83,9 +83,8 @@ std::unique_ptr<ReadBack> ReadGeneDNA(const ByteVector& dna, const GameVersion* 
 } // namespace
 
 // The gene that goes round is the new gene as the generation's DNA carries it, since a few new
-// genes hold values their DNA cannot: a reaction's rate 0.5 falls between two bytes, a pose
-// string has 16 characters where DNA1 and DNA2 store 15, and a tract's empty lobe ids come back
-// as the four zero characters that stand for them.
+// genes hold values their DNA cannot: a reaction's rate 0.5 falls between two bytes, and a pose
+// string has 16 characters where DNA1 and DNA2 store 15.
 TEST(GenomeWriter, a_gene_of_every_class_of_a_generation_reads_back_as_written)
 {
     const auto& versions = GameVersionRegistry::Instance();
@@ -110,7 +109,7 @@ TEST(GenomeWriter, a_gene_of_every_class_of_a_generation_reads_back_as_written)
                 const Gene& original = *written->genome.GetGene(0);
                 EXPECT_EQ(original.GetClassName(), info->className);
                 EXPECT_EQ(SerializeGeneDNA(original, version), dna);
-                const bool lossy = info->className == "ReactionGene" || info->className == "BrainTractGene" ||
+                const bool lossy = info->className == "ReactionGene" ||
                                    (info->className == "PoseGene" && version->GetVersionNumber() < 3);
                 EXPECT_EQ(Equals(original, *source.GetGene(0)), !lossy);
 

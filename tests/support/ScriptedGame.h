@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -9,8 +11,12 @@
 
 #include <wx/app.h>
 
+#include "connection/ConnectionFactory.h"
 #include "connection/ConnectionManager.h"
+#include "connection/LoopbackServer.h"
 #include "connection/ScriptedConnection.h"
+#include "support/ScopedVariable.h"
+#include "support/TempFolder.h"
 
 // Hands the connection manager's notices to the toolkit's event loop, as the program does.
 class ToolkitGuiDispatcher final : public GuiDispatcher
@@ -75,4 +81,36 @@ protected:
             [] { return CreatureConnection::ConnectionType::Socket; }));
     }
     std::shared_ptr<ScriptedGame> game = std::make_shared<ScriptedGame>();
+};
+
+// The later engine's TCP script port, imitated by a server on a free port of 127.0.0.1 that the
+// engine's port file names: the game names itself and answers every other script with an empty
+// reply, or with the text a test gives it.
+class TcpEngineInstalled
+{
+protected:
+    TcpEngineInstalled()
+    {
+        std::filesystem::create_directories(home.Path() / ".creaturesengine");
+        std::ofstream(home.Path() / ".creaturesengine" / "port")
+            << std::to_string(engine.Port()) + "\n"; // no digit grouping in any locale
+        ConnectionManager::SetInstance(std::make_unique<ConnectionManager>(
+            std::make_shared<ToolkitGuiDispatcher>(),
+            [](CreatureConnection::ConnectionType type)
+            { return CreatureConnection::CreateConnection(type); },
+            [] { return CreatureConnection::ConnectionType::Socket; }));
+    }
+
+    // Every script but the game's name is answered with the reply from now on.
+    void AnswerScriptsWith(const std::string& reply)
+    {
+        engine.SetResponder([reply](const std::string& request) -> std::optional<std::string>
+                            { return request == "outs gnam\nrscr\n" ? "Docking Station" : reply; });
+    }
+
+    LoopbackServer engine{0, [](const std::string& received) { return received.ends_with("\nrscr\n"); },
+                          [](const std::string& request) -> std::optional<std::string>
+                          { return request == "outs gnam\nrscr\n" ? "Docking Station" : ""; }};
+    TempFolder home;
+    ScopedVariable homeVariable{"HOME", home.Path().c_str()};
 };

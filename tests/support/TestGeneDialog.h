@@ -1,5 +1,6 @@
 #pragma once
 
+#include <stdexcept>
 #include <string>
 
 #include "model/GeneTypes.h"
@@ -7,7 +8,8 @@
 #include "ui/dialogs/StandardGeneDialog.h"
 
 // The smallest gene dialog: the framework's header box and button row around no controls of its
-// own, counting how often the managers ask it to catch up with its gene.
+// own, counting how often the managers ask it to catch up with its gene, and failing to when a
+// test gives it a failure.
 class TestGeneDialog final : public StandardGeneDialog
 {
 public:
@@ -20,18 +22,26 @@ public:
     void ReloadFromGene() override
     {
         ++reloads;
+        FailWhenAsked();
         StandardGeneDialog::ReloadFromGene();
     }
     void RefreshHeader() override
     {
         ++headerRefreshes;
+        FailWhenAsked();
         StandardGeneDialog::RefreshHeader();
     }
 
     int reloads = 0;
     int headerRefreshes = 0;
+    std::string failure;
 
 private:
+    void FailWhenAsked() const
+    {
+        if (!failure.empty())
+            throw std::runtime_error(failure);
+    }
     void CreateControls(wxWindow*, wxBoxSizer*) override {}
     void LoadFromGene() override { LoadHeaderBox(GetGene()); }
 };

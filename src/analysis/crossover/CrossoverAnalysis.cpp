@@ -56,42 +56,151 @@ void TabulateKeys(Analysis& a)
     }
 }
 
-// The would-be child of a crossover at each point: the side's genes before the point, then the
-// other side's from the resume position. The side's part grows gene by gene as the points move
-// on, so only the other side's part is counted afresh for each point.
+// Sums of steps over positions 0 .. size - 1 (a Fenwick tree): a step at a position adds to
+// every position from there on.
+class StepSums
+{
+public:
+    explicit StepSums(std::size_t size) : tree(size + 1, 0) {}
+
+    void AddStep(std::size_t position, std::int32_t delta)
+    {
+        for (std::size_t i = position + 1; i < tree.size(); i += i & (~i + 1))
+            tree[i] += delta;
+    }
+    // Adds delta to positions first .. last.
+    void AddToRange(std::size_t first, std::size_t last, std::int32_t delta)
+    {
+        AddStep(first, delta);
+        AddStep(last + 1, -delta);
+    }
+    std::int32_t SumTo(std::size_t position) const
+    {
+        std::int32_t sum = 0;
+        for (std::size_t i = position + 1; i > 0; i -= i & (~i + 1))
+            sum += tree[i];
+        return sum;
+    }
+
+private:
+    std::vector<std::int32_t> tree;
+};
+
+// What one key's count in a child adds to the effect: missing when both parents have it and the
+// child lacks it, else its copies above the larger parent's count.
+struct KeyLimit
+{
+    std::int32_t larger = 0;
+    bool shared = false;
+
+    std::int32_t Missing(std::int32_t count) const { return count == 0 && shared ? 1 : 0; }
+    std::int32_t Extra(std::int32_t count) const { return std::max(0, count - larger); }
+};
+
+std::vector<KeyLimit> KeyLimits(const Analysis& a)
+{
+    std::vector<KeyLimit> limits(a.keys.size());
+    for (std::size_t k = 0; k < a.keys.size(); ++k)
+        limits[k] = {std::max(a.keyCounts[0][k], a.keyCounts[1][k]),
+                     a.keyCounts[0][k] > 0 && a.keyCounts[1][k] > 0};
+    return limits;
+}
+
+// The points of a side whose resume position is gene r of the other side: its key's points,
+// when r is that key's first gene there.
+template <typename Visit>
+void VisitPointsResumingAt(const Analysis& a, std::size_t s, std::size_t r, Visit visit)
+{
+    const std::size_t o = 1 - s;
+    const std::size_t k = a.geneKeys[o][r];
+    if (a.firstPositions[o][k] != r)
+        return;
+    for (const std::size_t g : a.keyPositions[s][k])
+        if (const std::int32_t point = a.pointOfGene[s][g]; point >= 0)
+            visit(static_cast<std::size_t>(point));
+}
+
+// Every point's missing keys and extra copies without listing its effect. A point's child holds
+// side s's genes before g and side o's from r, so both are sums over keys of what each key's count
+// there adds. Walking side s's genes in order gives every total with none of side o's genes;
+// side o's genes are then taken in from its end back, and each one changes the totals only
+// where the child had none of its key (it is no longer missing) or already had the larger
+// parent's count (one more extra copy): because the side s count of a key grows with g, both are
+// runs of positions, added to in one step each, and a point's total is read when the walk
+// reaches its resume position.
+void CountAffectedGenes(Analysis& a, std::size_t s, const std::vector<KeyLimit>& limits)
+{
+    const std::size_t o = 1 - s;
+    const auto& ownKeys = a.geneKeys[s];
+    const auto& otherKeys = a.geneKeys[o];
+    std::vector<std::int32_t> counts(a.keys.size(), 0);
+    std::int32_t missing = 0;
+    std::int32_t extra = 0;
+    for (const KeyLimit& limit : limits)
+        missing += limit.Missing(0);
+    for (std::size_t g = 0; g < ownKeys.size(); ++g)
+    {
+        if (const std::int32_t point = a.pointOfGene[s][g]; point >= 0)
+        {
+            a.points[static_cast<std::size_t>(point)].missingKeys = missing;
+            a.points[static_cast<std::size_t>(point)].extraCopies = extra;
+        }
+        const KeyLimit& limit = limits[ownKeys[g]];
+        std::int32_t& count = counts[ownKeys[g]];
+        missing -= limit.Missing(count);
+        extra -= limit.Extra(count);
+        ++count;
+        missing += limit.Missing(count);
+        extra += limit.Extra(count);
+    }
+
+    std::fill(counts.begin(), counts.end(), 0);
+    const std::size_t last = ownKeys.size() - 1;
+    StepSums missingChanges(ownKeys.size());
+    StepSums extraChanges(ownKeys.size());
+    for (std::size_t r = otherKeys.size(); r-- > 0;)
+    {
+        const std::size_t k = otherKeys[r];
+        const std::int32_t before = counts[k]++;
+        if (before == 0 && limits[k].shared)
+            missingChanges.AddToRange(0, a.firstPositions[s][k], -1);
+        // Positions whose own genes of the key reach larger - before now have one extra copy more.
+        const std::int32_t reach = limits[k].larger - before;
+        if (reach <= 0)
+            extraChanges.AddToRange(0, last, 1);
+        else if (reach <= a.keyCounts[s][k])
+            extraChanges.AddToRange(a.keyPositions[s][k][static_cast<std::size_t>(reach - 1)] + 1, last, 1);
+        VisitPointsResumingAt(a, s, r,
+                              [&](std::size_t p)
+                              {
+                                  CrossoverPoint& point = a.points[p];
+                                  point.missingKeys += missingChanges.SumTo(point.position);
+                                  point.extraCopies += extraChanges.SumTo(point.position);
+                              });
+    }
+}
+
 void FindCrossoverPoints(Analysis& a)
 {
-    std::vector<std::int32_t> counts(a.keys.size(), 0);
     for (std::size_t s = 0; s < 2; ++s)
     {
-        const std::size_t o = 1 - s;
         const auto& keysOfGenes = a.geneKeys[s];
-        const auto& otherKeys = a.geneKeys[o];
         a.pointOfGene[s].assign(keysOfGenes.size(), -1);
-        std::fill(counts.begin(), counts.end(), 0);
         for (std::size_t g = 0; g < keysOfGenes.size(); ++g)
         {
             const std::size_t k = keysOfGenes[g];
             const bool startsRun = g == 0 || keysOfGenes[g - 1] != k;
-            const std::size_t resume = a.firstPositions[o][k];
-            if (startsRun && resume != npos)
-            {
-                for (std::size_t q = resume; q < otherKeys.size(); ++q)
-                    ++counts[otherKeys[q]];
-                CrossoverPoint point;
-                point.side = static_cast<std::int32_t>(s);
-                point.position = g;
-                point.resumePosition = resume;
-                point.reachable = g >= 10;
-                point.effect = a.EffectOfCounts(counts);
-                for (std::size_t q = resume; q < otherKeys.size(); ++q)
-                    --counts[otherKeys[q]];
-                a.pointOfGene[s][g] = static_cast<std::int32_t>(a.points.size());
-                a.points.push_back(std::move(point));
-            }
-            ++counts[k];
+            const std::size_t resume = a.firstPositions[1 - s][k];
+            if (!startsRun || resume == npos)
+                continue;
+            a.pointOfGene[s][g] = static_cast<std::int32_t>(a.points.size());
+            a.points.push_back({static_cast<std::int32_t>(s), g, resume, g >= 10, 0, 0});
         }
     }
+    const std::vector<KeyLimit> limits = KeyLimits(a);
+    for (std::size_t s = 0; s < 2; ++s)
+        if (!a.geneKeys[0].empty() && !a.geneKeys[1].empty())
+            CountAffectedGenes(a, s, limits);
 }
 
 void PairMatches(Analysis& a)
@@ -130,18 +239,69 @@ void PairMatches(Analysis& a)
     }
 }
 
+// The chains of the alignment's matched pairs, each node pointing to the one before it. A key
+// repeated many times on both sides tries many pairs, most of which no tail reaches for long:
+// whenever the nodes have doubled since the last sweep, those no tail reaches are dropped.
+class AlignmentChains
+{
+public:
+    struct Node
+    {
+        std::uint32_t thisPosition;
+        std::uint32_t partnerPosition;
+        std::int32_t previous;
+    };
+
+    std::int32_t Add(std::size_t thisPosition, std::size_t partnerPosition, std::int32_t previous)
+    {
+        nodes.push_back({static_cast<std::uint32_t>(thisPosition),
+                         static_cast<std::uint32_t>(partnerPosition), previous});
+        return static_cast<std::int32_t>(nodes.size() - 1);
+    }
+    const Node& At(std::int32_t node) const { return nodes[static_cast<std::size_t>(node)]; }
+
+    // Keeps the nodes the tails reach, in order, and renumbers the tails.
+    void SweepWhenFull(std::vector<std::int32_t>& tailNodes)
+    {
+        if (nodes.size() < sweepAt)
+            return;
+        constexpr std::int32_t Dropped = -1;
+        constexpr std::int32_t Kept = 0;
+        std::vector<std::int32_t> renumbered(nodes.size(), Dropped);
+        for (const std::int32_t tail : tailNodes)
+            for (std::int32_t n = tail; n >= 0 && renumbered[static_cast<std::size_t>(n)] == Dropped;
+                 n = nodes[static_cast<std::size_t>(n)].previous)
+                renumbered[static_cast<std::size_t>(n)] = Kept;
+        // A node's previous node is older, so it is renumbered first.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < nodes.size(); ++i)
+        {
+            if (renumbered[i] == Dropped)
+                continue;
+            renumbered[i] = static_cast<std::int32_t>(kept);
+            Node node = nodes[i];
+            if (node.previous >= 0)
+                node.previous = renumbered[static_cast<std::size_t>(node.previous)];
+            nodes[kept++] = node;
+        }
+        nodes.resize(kept);
+        for (std::int32_t& tail : tailNodes)
+            tail = renumbered[static_cast<std::size_t>(tail)];
+        sweepAt = std::max(MinimumSweep, 2 * kept);
+    }
+
+private:
+    static constexpr std::size_t MinimumSweep = 4096;
+    std::vector<Node> nodes;
+    std::size_t sweepAt = MinimumSweep;
+};
+
 // The longest common subsequence of the two key orders, by the tail list with its tie-breaks.
 void AlignRows(Analysis& a)
 {
-    struct Node
-    {
-        std::size_t thisPosition;
-        std::size_t partnerPosition;
-        std::int64_t previous;
-    };
     std::vector<std::size_t> tails;
-    std::vector<std::int64_t> tailNodes;
-    std::vector<Node> nodes;
+    std::vector<std::int32_t> tailNodes;
+    AlignmentChains chains;
     const auto& keys0 = a.geneKeys[0];
     for (std::size_t j = 0; j < keys0.size(); ++j)
     {
@@ -152,9 +312,7 @@ void AlignRows(Analysis& a)
             const auto slot = static_cast<std::size_t>(found - tails.begin());
             if (found != tails.end() && *found == *q)
                 continue;
-            const std::int64_t previous = slot > 0 ? tailNodes[slot - 1] : -1;
-            nodes.push_back({j, *q, previous});
-            const auto node = static_cast<std::int64_t>(nodes.size() - 1);
+            const std::int32_t node = chains.Add(j, *q, slot > 0 ? tailNodes[slot - 1] : -1);
             if (found == tails.end())
             {
                 tails.push_back(*q);
@@ -166,14 +324,12 @@ void AlignRows(Analysis& a)
                 tailNodes[slot] = node;
             }
         }
+        chains.SweepWhenFull(tailNodes);
     }
     std::vector<std::pair<std::size_t, std::size_t>> pairs;
-    for (std::int64_t node = tailNodes.empty() ? -1 : tailNodes.back(); node >= 0;
-         node = nodes[static_cast<std::size_t>(node)].previous)
-    {
-        const Node& n = nodes[static_cast<std::size_t>(node)];
-        pairs.emplace_back(n.thisPosition, n.partnerPosition);
-    }
+    for (std::int32_t node = tailNodes.empty() ? -1 : tailNodes.back(); node >= 0;
+         node = chains.At(node).previous)
+        pairs.emplace_back(chains.At(node).thisPosition, chains.At(node).partnerPosition);
     std::reverse(pairs.begin(), pairs.end());
 
     const std::size_t count0 = a.geneKeys[0].size();
@@ -207,7 +363,7 @@ void AlignRows(Analysis& a)
         emit(npos, cursor1);
 }
 
-void CrossReference(Analysis& a)
+void FindOutOfOrderMatches(Analysis& a)
 {
     a.keyMatches.assign(a.keys.size(), {});
     for (std::size_t m = 0; m < a.matches.size(); ++m)
@@ -217,38 +373,105 @@ void CrossReference(Analysis& a)
         if (match.outOfOrder)
             a.keyMatches[match.key].push_back(static_cast<std::int32_t>(m));
     }
-    a.pointMatches.assign(a.points.size(), {});
+}
+
+// How many of a side's reachable points with a non-empty effect have each key among their
+// missing or extra keys, for the keys with out-of-order matches. A key is missing at the points
+// in a run of own positions whose resume lies past its last gene on the other side, and extra
+// where the own count p before the point and the other side's count from the resume pass the
+// larger parent's count: for each p a run of own positions whose resume lies at or before one
+// gene of the other side. Each such run is a count of points taken when a walk over the resume
+// positions, in order, has added every point resuming there or earlier.
+std::vector<std::int32_t> CountKeyInvolvement(const Analysis& a, std::size_t s,
+                                              const std::vector<KeyLimit>& limits)
+{
+    const std::size_t o = 1 - s;
+    const std::size_t ownGenes = a.geneKeys[s].size();
+    const std::size_t otherGenes = a.geneKeys[o].size();
+    struct Query
+    {
+        std::size_t key;
+        std::size_t first;
+        std::size_t last;
+        std::int32_t sign;
+        std::int32_t next;
+    };
+    std::vector<Query> queries;
+    std::vector<std::int32_t> queriesAt(otherGenes, -1);
+    const auto ask =
+        [&](std::size_t resume, std::size_t key, std::size_t first, std::size_t last, std::int32_t sign)
+    {
+        queries.push_back({key, first, last, sign, queriesAt[resume]});
+        queriesAt[resume] = static_cast<std::int32_t>(queries.size() - 1);
+    };
+    for (std::size_t k = 0; k < a.keys.size(); ++k)
+    {
+        if (a.keyMatches[k].empty())
+            continue;
+        const auto& own = a.keyPositions[s][k];
+        const auto& other = a.keyPositions[o][k];
+        ask(otherGenes - 1, k, 0, own.front(), 1);
+        ask(other.back(), k, 0, own.front(), -1);
+        const auto otherCount = static_cast<std::int32_t>(other.size());
+        for (std::size_t p = 1; p <= own.size(); ++p)
+        {
+            const std::int32_t needed = limits[k].larger + 1 - static_cast<std::int32_t>(p);
+            if (needed > otherCount)
+                continue;
+            const std::size_t last = p < own.size() ? own[p] : ownGenes - 1;
+            if (own[p - 1] + 1 <= last)
+                ask(other[static_cast<std::size_t>(otherCount - needed)], k, own[p - 1] + 1, last, 1);
+        }
+    }
+
+    std::vector<std::int32_t> involvement(a.keys.size(), 0);
+    StepSums counted(ownGenes);
+    for (std::size_t r = 0; r < otherGenes; ++r)
+    {
+        VisitPointsResumingAt(a, s, r,
+                              [&](std::size_t point)
+                              {
+                                  const CrossoverPoint& p = a.points[point];
+                                  if (p.reachable && !p.EffectEmpty())
+                                      counted.AddStep(p.position, 1);
+                              });
+        for (std::int32_t q = queriesAt[r]; q >= 0; q = queries[static_cast<std::size_t>(q)].next)
+        {
+            const Query& query = queries[static_cast<std::size_t>(q)];
+            const std::int32_t before = query.first > 0 ? counted.SumTo(query.first - 1) : 0;
+            involvement[query.key] += query.sign * (counted.SumTo(query.last) - before);
+        }
+    }
+    return involvement;
+}
+
+// A point involves every out-of-order match of its missing and extra keys, except its own
+// match, which it lists first and never counts.
+void CountMatchPoints(Analysis& a)
+{
+    const std::vector<KeyLimit> limits = KeyLimits(a);
     a.matchPointCounts.assign(a.matches.size(), {0, 0});
-    // The point that last listed each match, so that a match is listed once per point.
-    std::vector<std::size_t> listedFor(a.matches.size(), npos);
+    for (std::size_t s = 0; s < 2; ++s)
+    {
+        const std::vector<std::int32_t> involvement = CountKeyInvolvement(a, s, limits);
+        for (std::size_t k = 0; k < a.keys.size(); ++k)
+            for (const std::int32_t m : a.keyMatches[k])
+                a.matchPointCounts[static_cast<std::size_t>(m)][s] = involvement[k];
+    }
     for (std::size_t p = 0; p < a.points.size(); ++p)
     {
         const CrossoverPoint& point = a.points[p];
-        if (!point.reachable || point.effect.Empty())
-            continue;
-        auto& involved = a.pointMatches[p];
         const auto own = static_cast<std::size_t>(a.matchOfPoint[p]);
-        if (a.matches[own].outOfOrder)
-        {
-            involved.push_back(static_cast<std::int32_t>(own));
-            listedFor[own] = p;
-        }
-        const auto involve = [&](std::size_t key)
-        {
-            for (const std::int32_t m : a.keyMatches[key])
-            {
-                const auto match = static_cast<std::size_t>(m);
-                if (listedFor[match] == p)
-                    continue;
-                listedFor[match] = p;
-                involved.push_back(m);
-                ++a.matchPointCounts[match][static_cast<std::size_t>(point.side)];
-            }
-        };
-        for (const std::size_t key : point.effect.missing)
-            involve(key);
-        for (const ExtraCopy& extra : point.effect.extra)
-            involve(extra.key);
+        if (!point.reachable || point.EffectEmpty() || !a.matches[own].outOfOrder)
+            continue;
+        const auto s = static_cast<std::size_t>(point.side);
+        const std::size_t k = a.matches[own].key;
+        const auto& positions = a.keyPositions[s][k];
+        const auto ownBefore = static_cast<std::int32_t>(
+            std::lower_bound(positions.begin(), positions.end(), point.position) - positions.begin());
+        // The child holds all of the other side's genes of the key, so the key is never missing.
+        if (ownBefore + a.keyCounts[1 - s][k] > limits[k].larger)
+            --a.matchPointCounts[own][s];
     }
 }
 } // namespace
@@ -266,6 +489,42 @@ int RiskClass(std::int32_t affectedGenes)
     if (affectedGenes <= 0)
         return 0;
     return affectedGenes < 10 ? 1 : 2;
+}
+
+Effect Analysis::PointEffect(std::size_t p) const
+{
+    const CrossoverPoint& point = points[p];
+    const auto s = static_cast<std::size_t>(point.side);
+    std::vector<std::int32_t> counts(keys.size(), 0);
+    for (std::size_t g = 0; g < point.position; ++g)
+        ++counts[geneKeys[s][g]];
+    const auto& otherKeys = geneKeys[1 - s];
+    for (std::size_t q = point.resumePosition; q < otherKeys.size(); ++q)
+        ++counts[otherKeys[q]];
+    return EffectOfCounts(counts);
+}
+
+std::vector<std::int32_t> Analysis::PointMatches(std::size_t p) const
+{
+    std::vector<std::int32_t> involved;
+    const CrossoverPoint& point = points[p];
+    if (!point.reachable || point.EffectEmpty())
+        return involved;
+    const std::int32_t own = matchOfPoint[p];
+    if (matches[static_cast<std::size_t>(own)].outOfOrder)
+        involved.push_back(own);
+    const auto involve = [&](std::size_t key)
+    {
+        for (const std::int32_t m : keyMatches[key])
+            if (m != own)
+                involved.push_back(m);
+    };
+    const Effect effect = PointEffect(p);
+    for (const std::size_t key : effect.missing)
+        involve(key);
+    for (const ExtraCopy& extra : effect.extra)
+        involve(extra.key);
+    return involved;
 }
 
 Effect Analysis::EffectOfCounts(const std::vector<std::int32_t>& counts) const
@@ -302,7 +561,8 @@ std::shared_ptr<const Analysis> AnalyzeCrossover(Strand thisStrand, Strand partn
     FindCrossoverPoints(a);
     PairMatches(a);
     AlignRows(a);
-    CrossReference(a);
+    FindOutOfOrderMatches(a);
+    CountMatchPoints(a);
     return analysis;
 }
 

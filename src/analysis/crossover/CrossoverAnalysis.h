@@ -60,11 +60,16 @@ struct CrossoverPoint
     std::size_t resumePosition = 0;
     // The game never crosses over within the first 10 genes.
     bool reachable = false;
-    // The child made of the side's genes before position and the other side's from resumePosition.
-    Effect effect;
+    // The sizes of the point's effect (Analysis::PointEffect), reachable or not: its missing keys
+    // and the sum of its extra copies.
+    std::int32_t missingKeys = 0;
+    std::int32_t extraCopies = 0;
 
+    bool EffectEmpty() const { return missingKeys == 0 && extraCopies == 0; }
+    // The affected-gene total of the effect, reachable or not.
+    std::int32_t EffectGenes() const { return missingKeys + extraCopies; }
     // The affected-gene total, 0 for a point that can't be reached.
-    std::int32_t AffectedGenes() const { return reachable ? effect.AffectedGenes() : 0; }
+    std::int32_t AffectedGenes() const { return reachable ? EffectGenes() : 0; }
 };
 
 struct Match
@@ -90,7 +95,8 @@ int RiskClass(std::int32_t affectedGenes);
 
 // Everything the window, the diagram, the texts and the statistics read about one pair of
 // strands. Built once and never changed; simulations only read it, so any number may run on one
-// analysis at once, each with its own engine.
+// analysis at once, each with its own engine. A point's effect and the matches it involves are
+// built when asked for: kept for every point they would grow with the square of the genes.
 class Analysis
 {
 public:
@@ -104,7 +110,6 @@ public:
     std::array<std::vector<std::int32_t>, 2> pointOfGene;
     std::vector<Match> matches;
     std::vector<std::int32_t> matchOfPoint;
-    std::vector<std::vector<std::int32_t>> pointMatches;
     std::vector<std::vector<std::int32_t>> keyMatches;
     std::vector<std::array<std::int32_t, 2>> matchPointCounts;
     std::vector<AlignmentRow> rows;
@@ -114,6 +119,15 @@ public:
 
     // One count per key.
     Effect EffectOfCounts(const std::vector<std::int32_t>& counts) const;
+
+    // The child made of the point's side's genes before its position and the other side's from
+    // its resume position, against the parents.
+    Effect PointEffect(std::size_t point) const;
+
+    // The out-of-order matches a crossover at the point involves: its own match first when that
+    // is out of order, then those of its missing keys and of its extra keys; empty for a point
+    // that can't be reached or whose effect is empty.
+    std::vector<std::int32_t> PointMatches(std::size_t point) const;
 
     // One child, drawing from the caller's engine.
     Offspring SimulateOffspring(std::mt19937& engine, SimulationOptions options) const;

@@ -1,8 +1,4 @@
 #include <algorithm>
-#include <condition_variable>
-#include <deque>
-#include <mutex>
-#include <thread>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
 
@@ -230,7 +226,7 @@ private:
     std::vector<ParentCounts> parents;
 };
 
-// The figures of the children one worker measured; the figures of all workers add up.
+// The figures of the children of one run.
 class StatisticsTally
 {
 public:
@@ -261,19 +257,12 @@ public:
             Attribute(child, path);
     }
 
-    void AddTo(OffspringStatistics& total) const
+    // The figures so far, for the given number of simulations.
+    OffspringStatistics Figures(std::int32_t simulations) const
     {
-        total.affected += figures.affected;
-        total.withMissing += figures.withMissing;
-        total.severe += figures.severe;
-        total.lengthLimited += figures.lengthLimited;
-        total.memoryLimited += figures.memoryLimited;
-        total.withRandomEvents += figures.withRandomEvents;
-        total.deletions += figures.deletions;
-        total.duplications += figures.duplications;
-        total.unattributed += figures.unattributed;
-        for (std::size_t m = 0; m < figures.matchCounts.size(); ++m)
-            total.matchCounts[m] += figures.matchCounts[m];
+        OffspringStatistics total = figures;
+        total.simulations = simulations;
+        return total;
     }
 
 private:
@@ -357,104 +346,20 @@ private:
     OffspringStatistics figures;
 };
 
-// A batch of consecutive children whose paths were drawn in order on the one engine.
-struct PathBatch
-{
-    std::int32_t firstChild = 0;
-    std::vector<ChildPath> paths;
-};
-
-constexpr std::int32_t ChildrenPerBatch = 250;
-// Batches drawn ahead of the workers, enough to keep them busy without holding every child.
-constexpr std::size_t BatchesAhead = 4;
-
-// The engine's draws must come one child after another, but counting and attributing a child's
-// genes needs nothing from the next child: one thread draws the paths in order and hands them out
-// in batches, and every worker tallies the batches it takes. Sums do not depend on which worker
-// took which batch, so the figures repeat.
+// Every child drawn in turn on the one engine and tallied at once, on the calling thread.
 OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, std::uint32_t seed,
                                 SimulationOptions options, bool attribute)
 {
-    OffspringStatistics total;
-    total.simulations = count;
-    total.matchCounts.assign(analysis.matches.size(), 0);
-    if (count <= 0)
-        return total;
-
     const PathSimulator simulator(analysis, options);
     std::mt19937 engine(seed);
-    const auto batches = static_cast<std::size_t>((count + ChildrenPerBatch - 1) / ChildrenPerBatch);
-    const std::size_t workers =
-        std::min<std::size_t>(std::max(1u, std::thread::hardware_concurrency()), batches);
-
-    std::mutex mutex;
-    std::condition_variable ready;
-    std::condition_variable drained;
-    std::deque<PathBatch> queue;
-    bool finished = false;
-    std::vector<StatisticsTally> tallies;
-    tallies.reserve(workers);
-    for (std::size_t w = 0; w < workers; ++w)
-        tallies.emplace_back(analysis, attribute);
-
-    const auto work = [&](StatisticsTally& tally)
+    StatisticsTally tally(analysis, attribute);
+    ChildPath path;
+    for (std::int32_t child = 0; child < count; ++child)
     {
-        for (;;)
-        {
-            PathBatch batch;
-            {
-                std::unique_lock lock(mutex);
-                ready.wait(lock, [&] { return finished || !queue.empty(); });
-                if (queue.empty())
-                    return;
-                batch = std::move(queue.front());
-                queue.pop_front();
-            }
-            drained.notify_one();
-            for (std::size_t i = 0; i < batch.paths.size(); ++i)
-                tally.Add(batch.firstChild + static_cast<std::int32_t>(i), batch.paths[i]);
-        }
-    };
-    std::vector<std::thread> threads;
-    threads.reserve(workers - 1);
-    for (std::size_t w = 1; w < workers; ++w)
-        threads.emplace_back(work, std::ref(tallies[w]));
-
-    std::int32_t drawn = 0;
-    while (drawn < count)
-    {
-        PathBatch batch;
-        batch.firstChild = drawn;
-        batch.paths.resize(static_cast<std::size_t>(std::min(ChildrenPerBatch, count - drawn)));
-        for (ChildPath& path : batch.paths)
-            simulator.Run(engine, path);
-        drawn += static_cast<std::int32_t>(batch.paths.size());
-        if (workers == 1)
-        {
-            for (std::size_t i = 0; i < batch.paths.size(); ++i)
-                tallies[0].Add(batch.firstChild + static_cast<std::int32_t>(i), batch.paths[i]);
-            continue;
-        }
-        std::unique_lock lock(mutex);
-        drained.wait(lock, [&] { return queue.size() < BatchesAhead; });
-        queue.push_back(std::move(batch));
-        lock.unlock();
-        ready.notify_one();
+        simulator.Run(engine, path);
+        tally.Add(child, path);
     }
-    {
-        std::lock_guard lock(mutex);
-        finished = true;
-    }
-    ready.notify_all();
-    // The drawing thread helps with what is left.
-    if (workers > 1)
-        work(tallies[0]);
-    for (std::thread& thread : threads)
-        thread.join();
-
-    for (const StatisticsTally& tally : tallies)
-        tally.AddTo(total);
-    return total;
+    return tally.Figures(count);
 }
 } // namespace
 

@@ -117,6 +117,13 @@ PrayNameField MakePrayNameField(std::string_view name)
 
 bool CheckPrayBlockName(std::string_view name, std::string& errorText)
 {
+    if (name.find('\0') != std::string_view::npos)
+    {
+        errorText = "The block name holds a zero byte, which a PRAY file reads as its end: ";
+        for (const char c : name)
+            errorText += c == '\0' ? std::string_view("\\0") : std::string_view(&c, 1);
+        return false;
+    }
     if (name.size() <= PrayChunkMaximumNameSize)
         return true;
     errorText = "The block name is longer than the " + std::to_string(PrayChunkMaximumNameSize) +

@@ -51,8 +51,8 @@ PrayChunk ParsePrayChunkHeader(const std::uint8_t* header);
 // The name field of a block this system creates: the first 127 bytes of the name at most, the
 // rest NUL bytes.
 PrayNameField MakePrayNameField(std::string_view name);
-// False, with a message, for a name too long for the name field: cut short, it would name
-// another block than the one asked for.
+// False, with a message, for a name too long for the name field or holding a zero byte, which
+// ends the name there: cut short, it would name another block than the one asked for.
 bool CheckPrayBlockName(std::string_view name, std::string& errorText);
 void AppendPrayChunkHeader(ByteVector& output, std::string_view type, const PrayNameField& nameField,
                            std::uint32_t storedSize, std::uint32_t unpackedSize, std::uint32_t flags);

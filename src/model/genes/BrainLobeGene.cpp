@@ -115,7 +115,7 @@ void BrainLobeGene::SerializeToGenome(GeneByteWriter& writer) const
 
 void BrainLobeGene::ReadDNA3Body(GeneByteReader& reader)
 {
-    lobeId = reader.ReadFixedString4();
+    lobeId = reader.ReadLobeId();
     if (lobeId == "    ")
         lobeId.clear();
     updateTime = static_cast<std::uint16_t>(reader.ReadUInt16InRange(0, 65535, "Update Time"));

@@ -71,11 +71,11 @@ bool BrainTractGene::DeserializeFromGenome(GeneByteReader& reader)
     const auto read = [&reader](int maximum, const char* label)
     { return static_cast<std::uint8_t>(reader.ReadByteInRange(0, maximum, label)); };
     updateTime = read16("Update Time");
-    sourceLobeId = reader.ReadFixedString4();
+    sourceLobeId = reader.ReadLobeId();
     sourceLowerBound = read16("Source Lower Bound");
     sourceUpperBound = read16("Source Upper Bound");
     sourceConnectionCount = read16("Source Connection Count");
-    destinationLobeId = reader.ReadFixedString4();
+    destinationLobeId = reader.ReadLobeId();
     destinationLowerBound = read16("Destination Lower Bound");
     destinationUpperBound = read16("Destination Upper Bound");
     destinationConnectionCount = read16("Destination Connection Count");

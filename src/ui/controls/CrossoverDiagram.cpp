@@ -499,7 +499,7 @@ void CrossoverDiagram::Paint(wxGraphicsContext& gc, const DiagramLayout& l)
         {
             if (point < 0 || !a.points[static_cast<std::size_t>(point)].reachable)
                 continue;
-            const Crossover::Effect& effect = a.points[static_cast<std::size_t>(point)].effect;
+            const Crossover::Effect effect = a.PointEffect(static_cast<std::size_t>(point));
             for (const std::size_t key : effect.missing)
                 marked[key] = true;
             for (const Crossover::ExtraCopy& extra : effect.extra)

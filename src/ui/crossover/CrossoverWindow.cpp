@@ -778,7 +778,7 @@ void CrossoverWindow::ShowLinkDetails(std::int32_t match)
             const std::int32_t point = side == 0 ? chosen.thisPoint : chosen.partnerPoint;
             if (point < 0 || !analysis->points[static_cast<std::size_t>(point)].reachable)
                 continue;
-            const Crossover::Effect& effect = analysis->points[static_cast<std::size_t>(point)].effect;
+            const Crossover::Effect effect = analysis->PointEffect(static_cast<std::size_t>(point));
             for (std::size_t key : effect.missing)
                 AddEffectRow(side, "Skipped", key);
             for (const Crossover::ExtraCopy& extra : effect.extra)

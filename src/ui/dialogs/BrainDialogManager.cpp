@@ -1,5 +1,6 @@
 #include "ui/dialogs/BrainDialogManager.h"
 
+#include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneEditDialogInterface.h"
 
@@ -9,6 +10,13 @@ namespace
 BrainComponentDialog* ComponentOf(wxWindow* dialog)
 {
     return IsLiveTopLevelWindow(dialog) ? dynamic_cast<BrainComponentDialog*>(dialog) : nullptr;
+}
+
+// A refresh that fails closes its dialog (RunDialogRefresh); a closed dialog is not refreshed again.
+void Refresh(const wxWeakRef<wxWindow>& dialog, void (BrainComponentDialog::*refresh)())
+{
+    if (BrainComponentDialog* component = ComponentOf(dialog.get()))
+        RunDialogRefresh(dialog.get(), [component, refresh] { (component->*refresh)(); });
 }
 
 } // namespace
@@ -90,16 +98,11 @@ BrainDialogManager::LiveDialogs(const DialogMap& dialogs)
 void BrainDialogManager::RefreshAll()
 {
     for (const auto& [key, dialog] : LiveDialogs(lobeDialogs))
-    {
-        if (BrainComponentDialog* component = ComponentOf(dialog.get()))
-            component->RefreshUpdateSequence();
-    }
+        Refresh(dialog, &BrainComponentDialog::RefreshUpdateSequence);
     for (const auto& [key, dialog] : LiveDialogs(tractDialogs))
     {
-        if (BrainComponentDialog* component = ComponentOf(dialog.get()))
-            component->RefreshUpdateSequence();
-        if (BrainComponentDialog* component = ComponentOf(dialog.get()))
-            component->RefreshLobeChoices();
+        Refresh(dialog, &BrainComponentDialog::RefreshUpdateSequence);
+        Refresh(dialog, &BrainComponentDialog::RefreshLobeChoices);
     }
 }
 
@@ -109,10 +112,8 @@ void BrainDialogManager::RefreshOtherDialogs(std::uint64_t geneKey)
     {
         for (const auto& [key, dialog] : LiveDialogs(*dialogs))
         {
-            if (key == geneKey)
-                continue;
-            if (BrainComponentDialog* component = ComponentOf(dialog.get()))
-                component->RefreshUpdateSequence();
+            if (key != geneKey)
+                Refresh(dialog, &BrainComponentDialog::RefreshUpdateSequence);
         }
     }
 }
@@ -219,17 +220,14 @@ void BrainDialogManager::OnGenomeChanged(Genome::ChangeType type, std::uint64_t 
         {
             for (const auto& [key, dialog] : LiveDialogs(lobeDialogs))
             {
-                BrainComponentDialog* component = ComponentOf(dialog.get());
-                if (component && UpdateGenePointer(key))
-                    component->RefreshUpdateSequence();
+                if (ComponentOf(dialog.get()) && UpdateGenePointer(key))
+                    Refresh(dialog, &BrainComponentDialog::RefreshUpdateSequence);
             }
             for (const auto& [key, dialog] : LiveDialogs(tractDialogs))
             {
-                if (BrainComponentDialog* component = ComponentOf(dialog.get());
-                    component && UpdateGenePointer(key))
-                    component->RefreshUpdateSequence();
-                if (BrainComponentDialog* component = ComponentOf(dialog.get()))
-                    component->RefreshLobeChoices();
+                if (ComponentOf(dialog.get()) && UpdateGenePointer(key))
+                    Refresh(dialog, &BrainComponentDialog::RefreshUpdateSequence);
+                Refresh(dialog, &BrainComponentDialog::RefreshLobeChoices);
             }
         }
         else if (position < genome->GetGeneCount() && genome->GetGene(position))
@@ -243,8 +241,7 @@ void BrainDialogManager::OnGenomeChanged(Genome::ChangeType type, std::uint64_t 
                     continue;
                 const wxWeakRef<wxWindow> dialog = it->second;
                 genes[key] = gene;
-                if (BrainComponentDialog* component = ComponentOf(dialog.get()))
-                    component->RefreshUpdateSequence();
+                Refresh(dialog, &BrainComponentDialog::RefreshUpdateSequence);
             }
         }
         break;

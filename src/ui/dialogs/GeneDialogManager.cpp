@@ -6,6 +6,7 @@
 #include <wx/toplevel.h>
 
 #include "model/Genome.h"
+#include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneEditDialogInterface.h"
 
 bool IsLiveTopLevelWindow(const wxWindow* window)
@@ -24,6 +25,19 @@ bool IsLiveTopLevelWindow(const wxWindow* window)
 
 namespace
 {
+
+// Reloads the dialog's values or only its header; false when that failed and closed the dialog.
+bool CatchUp(wxWindow* dialog, GeneEditDialogInterface& editor, bool values)
+{
+    return RunDialogRefresh(dialog,
+                            [&]
+                            {
+                                if (values)
+                                    editor.ReloadFromGene();
+                                else
+                                    editor.RefreshHeader();
+                            });
+}
 
 // Closing dialogs while the application shuts down would run their handlers on a half-gone window.
 bool CanCloseDialogs()
@@ -212,13 +226,9 @@ void GeneDialogManager::RefreshDialog(std::uint64_t geneKey, GeneDialogRefresh k
         UnregisterGene(geneKey);
         return;
     }
-    if (GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog))
-    {
-        if (kind == GeneDialogRefresh::ReloadFromGene)
-            editor->ReloadFromGene();
-        else
-            editor->RefreshHeader();
-    }
+    GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog);
+    if (editor && !CatchUp(dialog, *editor, kind == GeneDialogRefresh::ReloadFromGene))
+        return;
     TakeSnapshot(dialog);
 }
 
@@ -238,13 +248,15 @@ void GeneDialogManager::UpdateAllTitles()
 
 void GeneDialogManager::RefreshAllContexts()
 {
+    // A refresh that fails closes its dialog, which unregisters it: walk a copy.
+    const auto registered = dialogs;
     std::vector<std::uint64_t> stale;
-    for (const auto& [key, dialog] : dialogs)
+    for (const auto& [key, dialog] : registered)
     {
         if (!IsLiveTopLevelWindow(dialog.get()))
             stale.push_back(key);
         else if (GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog.get()))
-            editor->RefreshContext();
+            RunDialogRefresh(dialog.get(), [editor] { editor->RefreshContext(); });
     }
     for (const std::uint64_t key : stale)
         UnregisterGene(key);
@@ -276,9 +288,6 @@ void GeneDialogManager::OnGenomeChanged(Genome::ChangeType type)
         if (change == SnapshotChange::None)
             continue;
         stored->second = std::move(fresh);
-        if (change == SnapshotChange::Content)
-            editor->ReloadFromGene();
-        else
-            editor->RefreshHeader();
+        CatchUp(dialog.get(), *editor, change == SnapshotChange::Content);
     }
 }

@@ -91,11 +91,11 @@ std::string ExplainSide(const Analysis& a, const Crossover::Match& m, int s)
     const std::string there = std::string(Owner(o)) + " " + Position(a, o, point.resumePosition);
     if (!point.reachable)
         return "A crossover can't occur at " + here + ", as it's in the first 10 genes.";
-    if (point.effect.Empty())
+    if (point.EffectEmpty())
         return "A crossover at " + here + " resumes copying at " + there +
                ". No genes are skipped or copied twice.";
     return "A crossover at " + here + " resumes copying at " + there + ", so the offspring " +
-           DescribeCrossoverEffect(point.effect) + ".";
+           DescribeCrossoverEffect(a.PointEffect(static_cast<std::size_t>(p))) + ".";
 }
 } // namespace
 
@@ -136,10 +136,10 @@ std::string FormatCrossoverEffectCell(const Analysis& analysis, const Crossover:
     const CrossoverPoint& point = analysis.points[static_cast<std::size_t>(p)];
     if (!point.reachable)
         return "Too early";
-    if (point.effect.Empty())
+    if (point.EffectEmpty())
         return "None";
-    const std::size_t skipped = Skipped(point.effect);
-    const std::int64_t extra = Extra(point.effect);
+    const std::int32_t skipped = point.missingKeys;
+    const std::int32_t extra = point.extraCopies;
     if (skipped > 0 && extra > 0)
         return "Skip " + std::to_string(skipped) + "; extra " + std::to_string(extra);
     if (skipped > 0)
@@ -175,12 +175,13 @@ std::string DescribeStrandGene(const Analysis& analysis, const SideLabels& label
     const std::string resume = Position(analysis, o, point.resumePosition);
     if (!point.reachable)
         text += "\nA crossover can't occur here: the first crossover comes after at least 10 genes.";
-    else if (point.effect.Empty())
+    else if (point.EffectEmpty())
         text += "\nAt a crossover here, copying resumes at the other parent's " + resume +
                 ". No genes are skipped or copied twice.";
     else
         text += "\nAt a crossover here, copying resumes at the other parent's " + resume +
-                ". The offspring " + DescribeCrossoverEffect(point.effect) + ".";
+                ". The offspring " +
+                DescribeCrossoverEffect(analysis.PointEffect(static_cast<std::size_t>(p))) + ".";
     const std::int32_t m = analysis.matchOfPoint[static_cast<std::size_t>(p)];
     if (m >= 0 && analysis.matches[static_cast<std::size_t>(m)].outOfOrder)
         text += "\nThis gene does not align between the two parents.";
@@ -252,7 +253,7 @@ CrossoverSummaryTexts DescribeCrossoverSummary(const Analysis& analysis,
 {
     const auto risky = static_cast<std::size_t>(
         std::count_if(analysis.points.begin(), analysis.points.end(),
-                      [](const CrossoverPoint& point) { return point.reachable && !point.effect.Empty(); }));
+                      [](const CrossoverPoint& point) { return point.reachable && !point.EffectEmpty(); }));
     const auto disordered =
         static_cast<std::size_t>(std::count_if(analysis.matches.begin(), analysis.matches.end(),
                                                [](const Crossover::Match& m) { return m.outOfOrder; }));

@@ -26,7 +26,7 @@ std::int64_t PointKey(const Crossover::Analysis& analysis, std::int32_t point)
     if (point < 0)
         return -2;
     const Crossover::CrossoverPoint& crossover = analysis.points[static_cast<std::size_t>(point)];
-    return crossover.reachable ? crossover.effect.AffectedGenes() : -1;
+    return crossover.reachable ? crossover.EffectGenes() : -1;
 }
 
 std::int64_t WorstOfPoints(const Crossover::Analysis& analysis, const Crossover::Match& match)

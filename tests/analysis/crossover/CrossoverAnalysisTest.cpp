@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <random>
 #include <vector>
 
 #include "CrossoverTestStrands.h"
@@ -19,8 +21,9 @@ TEST(CrossoverAnalysis, identical_strands_align_gene_for_gene)
     EXPECT_EQ(a->matches.size(), 30u);
     for (std::size_t p = 0; p < a->points.size(); ++p)
     {
-        EXPECT_TRUE(a->points[p].effect.Empty());
-        EXPECT_TRUE(a->pointMatches[p].empty());
+        EXPECT_TRUE(a->points[p].EffectEmpty());
+        EXPECT_TRUE(a->PointEffect(p).Empty());
+        EXPECT_TRUE(a->PointMatches(p).empty());
         EXPECT_EQ(a->points[p].reachable, a->points[p].position >= 10);
     }
     for (const auto& match : a->matches)
@@ -43,13 +46,15 @@ TEST(CrossoverAnalysis, a_swapped_pair_is_out_of_order_and_skips_or_copies_twice
     const auto& atB = a->points[static_cast<std::size_t>(a->pointOfGene[0][1])];
     EXPECT_EQ(atB.resumePosition, 2u);
     EXPECT_FALSE(atB.reachable);
-    EXPECT_EQ(atB.effect, (Effect{{2}, {}}));
+    EXPECT_EQ(a->PointEffect(static_cast<std::size_t>(a->pointOfGene[0][1])), (Effect{{2}, {}}));
+    EXPECT_EQ(atB.missingKeys, 1);
     const auto& atC = a->points[static_cast<std::size_t>(a->pointOfGene[0][2])];
     EXPECT_EQ(atC.resumePosition, 1u);
-    EXPECT_EQ(atC.effect, (Effect{{}, {ExtraCopy{1, 1}}}));
+    EXPECT_EQ(a->PointEffect(static_cast<std::size_t>(a->pointOfGene[0][2])),
+              (Effect{{}, {ExtraCopy{1, 1}}}));
     // Unreachable points involve no match.
-    for (const auto& involved : a->pointMatches)
-        EXPECT_TRUE(involved.empty());
+    for (std::size_t p = 0; p < a->points.size(); ++p)
+        EXPECT_TRUE(a->PointMatches(p).empty());
 }
 
 TEST(CrossoverAnalysis, a_repeated_key_crosses_back_to_its_first_copy)
@@ -76,8 +81,8 @@ TEST(CrossoverAnalysis, a_repeated_key_crosses_back_to_its_first_copy)
         EXPECT_EQ(point.resumePosition, 0u);
         EXPECT_TRUE(point.reachable);
         // Genes 1 .. 19 twice; key 0 three times against two.
-        EXPECT_EQ(point.effect.missing.size(), 0u);
-        EXPECT_EQ(point.effect.AffectedGenes(), 20);
+        EXPECT_EQ(a->PointEffect(static_cast<std::size_t>(p)).missing.size(), 0u);
+        EXPECT_EQ(point.AffectedGenes(), 20);
         const auto& match =
             a->matches[static_cast<std::size_t>(a->matchOfPoint[static_cast<std::size_t>(p)])];
         EXPECT_TRUE(match.outOfOrder);
@@ -106,8 +111,8 @@ TEST(CrossoverAnalysis, only_the_first_gene_of_a_run_is_a_crossover_point)
     const auto b = Analyze(KeyStrand({1, 2, 9}), KeyStrand({1, 2}));
     EXPECT_EQ(b->pointOfGene[0][2], -1);
     EXPECT_EQ(b->matches.size(), 2u);
-    for (const auto& point : b->points)
-        for (std::size_t key : point.effect.missing)
+    for (std::size_t p = 0; p < b->points.size(); ++p)
+        for (std::size_t key : b->PointEffect(p).missing)
             EXPECT_NE(key, 2u);
 }
 
@@ -117,4 +122,44 @@ TEST(CrossoverAnalysis, empty_strands_give_an_empty_analysis)
     EXPECT_TRUE(a->points.empty());
     EXPECT_TRUE(a->matches.empty());
     EXPECT_EQ(a->rows, (std::vector<AlignmentRow>{{npos, 0}, {npos, 1}}));
+}
+
+// The totals and counts kept for every point agree with the effects and match lists built for
+// one point, on strands of few keys in many repeats and orders.
+TEST(CrossoverAnalysis, kept_totals_and_counts_agree_with_each_points_effect)
+{
+    std::mt19937 engine(7);
+    for (int round = 0; round < 40; ++round)
+    {
+        const auto randomTypes = [&](std::size_t genes)
+        {
+            const int types = 2 + round % 6;
+            Crossover::Strand strand = KeyStrand({});
+            for (std::size_t g = 0; g < genes; ++g)
+            {
+                Crossover::StrandGene gene;
+                gene.type = static_cast<std::uint8_t>(engine() % static_cast<unsigned>(types + round % 3));
+                gene.byteLength = 20;
+                strand.genes.push_back(gene);
+                strand.byteLength += 20;
+            }
+            return strand;
+        };
+        const auto a = Analyze(randomTypes(20 + engine() % 40), randomTypes(20 + engine() % 40));
+        std::vector<std::array<std::int32_t, 2>> counts(a->matches.size(), {0, 0});
+        for (std::size_t p = 0; p < a->points.size(); ++p)
+        {
+            const auto& point = a->points[p];
+            const Effect effect = a->PointEffect(p);
+            ASSERT_EQ(point.missingKeys, static_cast<std::int32_t>(effect.missing.size()))
+                << round << " " << p;
+            ASSERT_EQ(point.EffectGenes(), effect.AffectedGenes()) << round << " " << p;
+            const std::vector<std::int32_t> involved = a->PointMatches(p);
+            const std::int32_t own = a->matchOfPoint[p];
+            for (std::size_t i = 0; i < involved.size(); ++i)
+                if (i > 0 || involved[i] != own)
+                    ++counts[static_cast<std::size_t>(involved[i])][static_cast<std::size_t>(point.side)];
+        }
+        ASSERT_EQ(a->matchPointCounts, counts) << round;
+    }
 }

@@ -308,6 +308,9 @@ TEST(EggAgentBuilder, a_refused_build_writes_nothing)
              o.fatherGenomeBytes = {1};
          },
          genome.get(), "The father genome must have a different file name than the mother."},
+        {"genetics name with a zero byte",
+         [](EggAgentOptions& o) { o.geneticsFileName = std::string("no\0rn", 5); }, genome.get(),
+         "The block name holds a zero byte, which a PRAY file reads as its end: no\\0rn.gen"},
         {"genetics name one byte too long",
          [](EggAgentOptions& o) { o.geneticsFileName = std::string(124, 'g'); }, genome.get(),
          "The block name is longer than the 127 bytes a PRAY file can hold: " + std::string(124, 'g') +

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <wx/checkbox.h>
@@ -394,6 +396,49 @@ TEST_F(BrainGeneDialogs, a_tract_without_a_destination_leaves_the_schedule_with_
               "destination lobe to schedule it.");
     EXPECT_EQ(TractAt(FirstTract).updateTime, 0);
     EXPECT_EQ(TractAt(SecondTract).updateTime, 3);
+}
+
+TEST_F(BrainGeneDialogs, a_lobe_id_of_four_zero_bytes_in_the_file_is_no_id)
+{
+    const std::string zeros(4, '\0');
+    Genome made;
+    made.SetGameVersion(C3());
+    made.AddGene(Lobe("verb", 4, 5, 1));
+    made.AddGene(Lobe(zeros, 10, 5, 2));
+    made.AddGene(Tract("verb", zeros, 3));
+    made.AddGene(Tract(zeros, "verb", 4));
+    const std::string path = folder.File("zero-ids.gen");
+    WriteGenomeFile(path, made);
+    const ByteVector file = ReadFileBytes(path);
+    ASSERT_NE(std::search(file.begin(), file.end(), zeros.begin(), zeros.end()), file.end());
+    OpenPath(path);
+    EXPECT_EQ(static_cast<BrainLobeGene&>(*genome->GetGene(1)).lobeId, "");
+    EXPECT_EQ(TractAt(2).destinationLobeId, "");
+    EXPECT_EQ(TractAt(3).sourceLobeId, "");
+
+    // Naming the lobe that has no ID rewires no tract that has none.
+    auto* lobe = OpenAt<BrainLobeDialog>(1);
+    ASSERT_NE(lobe, nullptr);
+    const std::vector<std::string> ids = Entries(*lobe, 999);
+    const auto custom = std::ranges::find(ids, "Custom...");
+    ASSERT_NE(custom, ids.end());
+    Choose(*lobe, 999, static_cast<int>(custom - ids.begin()));
+    auto* box = dynamic_cast<wxTextCtrl*>(wxWindow::FindWindowByName("customLobeId", lobe));
+    ASSERT_NE(box, nullptr);
+    box->ChangeValue("new");
+    Click(*lobe, wxID_OK);
+    EXPECT_EQ(static_cast<BrainLobeGene&>(*genome->GetGene(1)).lobeId, "new ");
+    EXPECT_EQ(TractAt(2).destinationLobeId, "");
+    EXPECT_EQ(TractAt(3).sourceLobeId, "");
+
+    // A scheduled tract to no lobe leaves the schedule with the message.
+    auto* tract = OpenAt<BrainTractDialog>(3);
+    ASSERT_NE(tract, nullptr);
+    prompt.Answer(PromptAnswer::Ok);
+    Click(*tract, wxID_OK);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Invalid Schedule Configuration");
+    EXPECT_EQ(TractAt(3).updateTime, 0);
 }
 
 TEST_F(BrainGeneDialogs, a_placement_that_moves_other_components_is_one_undo_step_and_other_dialogs_follow)

@@ -251,6 +251,39 @@ TEST_F(GeneDialogFramework, a_dialog_that_fails_to_build_is_destroyed_and_report
     }
 }
 
+TEST_F(GeneDialogFramework, a_dialog_that_fails_to_catch_up_is_closed_with_a_message_and_the_genome_kept)
+{
+    TestGeneDialog* renamed = OpenAt(2);
+    TestGeneDialog* changed = OpenAt(3);
+    ASSERT_NE(renamed, nullptr);
+    ASSERT_NE(changed, nullptr);
+    renamed->failure = "The header broke.";
+    const std::uint64_t renamedKey = genome->GetGene(2)->GetUniqueID();
+    const std::uint64_t changedKey = genome->GetGene(3)->GetUniqueID();
+
+    // The header's refresh after a command, and the values' reload after a change in the genome.
+    prompt.Answer(PromptAnswer::Ok);
+    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window, 2, "Renamed"));
+    changed->failure = "The values broke.";
+    prompt.Answer(PromptAnswer::Ok);
+    static_cast<GenusGene*>(genome->GetGene(3))->SetGenus(3);
+    genome->NotifyChange(Genome::ChangeType::GeneChanged, 3);
+
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[0].text,
+              "The header broke.\n\nThe dialog could not show the gene and has been closed.");
+    EXPECT_EQ(prompt.messages[1].text,
+              "The values broke.\n\nThe dialog could not show the gene and has been closed.");
+    EXPECT_EQ(Dialogs().FindDialog(renamedKey), nullptr);
+    EXPECT_EQ(Dialogs().FindDialog(changedKey), nullptr);
+    EXPECT_TRUE(RunEventsUntil([] { return LiveTestDialogs() == 0; }));
+    EXPECT_EQ(window->GetGeneDisplayName(genome->GetGene(2)), "Renamed");
+    EXPECT_EQ(static_cast<GenusGene*>(genome->GetGene(3))->GetGenus(), 3);
+    EXPECT_TRUE(window->GetCommandHistory()->GetUndoLabel().starts_with("Undo Rename Gene"));
+    genome->NotifyChange(Genome::ChangeType::GeneChanged, 3);
+    EXPECT_EQ(prompt.messages.size(), 2u);
+}
+
 TEST_F(GeneDialogFramework, escape_and_ctrl_w_cancel_but_shift_ctrl_w_does_not)
 {
     for (const auto& [key, control, shift, closes] :

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -17,14 +16,11 @@
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
-#include "connection/ConnectionFactory.h"
 #include "connection/ConnectionManager.h"
 #include "connection/ExportScripts.h"
-#include "connection/LoopbackServer.h"
 #include "io/containers/PrayGenomes.h"
 #include "model/GenomeWriter.h"
 #include "support/MainWindowFixture.h"
-#include "support/ScopedVariable.h"
 #include "support/ScriptedGame.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/EggExportDialog.h"
@@ -40,6 +36,10 @@ struct ExportPanelTesting
     static wxControl* EggGraphics(const ExportPanel& page) { return page.eggGraphicChoice; }
     static wxListView* AutoScripts(const ExportPanel& page) { return page.autoScriptList; }
     static bool Connected(const ExportPanel& page) { return page.connected; }
+    static void SetOneShotScript(const ExportPanel& page, const wxString& script)
+    {
+        page.oneShotField->SetValue(script);
+    }
     static void Choose(const ExportPanel& page, int sex, int variant)
     {
         ChoiceControlUtils::SetSelection(page.sexChoice, sex);
@@ -107,30 +107,6 @@ protected:
 };
 
 using ExportFixture = ExportFixtureOver<ScriptedGameInstalled>;
-
-// The later engine's TCP script port, imitated by a server on a free port of 127.0.0.1 that the
-// engine's port file names: the game names itself and answers every other script with an empty
-// reply.
-class TcpEngineInstalled
-{
-protected:
-    TcpEngineInstalled()
-    {
-        std::filesystem::create_directories(home.Path() / ".creaturesengine");
-        std::ofstream(home.Path() / ".creaturesengine" / "port")
-            << std::to_string(engine.Port()) + "\n"; // no digit grouping in any locale
-        ConnectionManager::SetInstance(std::make_unique<ConnectionManager>(
-            std::make_shared<ToolkitGuiDispatcher>(),
-            [](ConnectionType type) { return CreatureConnection::CreateConnection(type); },
-            [] { return ConnectionType::Socket; }));
-    }
-
-    LoopbackServer engine{0, [](const std::string& received) { return received.ends_with("\nrscr\n"); },
-                          [](const std::string& request) -> std::optional<std::string>
-                          { return request == "outs gnam\nrscr\n" ? "Docking Station" : ""; }};
-    TempFolder home;
-    ScopedVariable homeVariable{"HOME", home.Path().c_str()};
-};
 
 using ExportOverTcpFixture = ExportFixtureOver<TcpEngineInstalled>;
 
@@ -354,4 +330,27 @@ TEST_F(ExportOverTcpFixture, an_egg_laid_over_the_tcp_script_port_reaches_the_en
     EXPECT_TRUE(
         ExportPanelTesting::Status(page).EndsWith(" (TCP port " + std::to_string(engine.Port()) + ")"))
         << ExportPanelTesting::Status(page);
+}
+
+TEST_F(ExportOverTcpFixture, a_script_the_engine_refuses_in_band_is_reported_as_a_failure_with_its_text)
+{
+    ASSERT_TRUE(engine.Listening());
+    OpenAndConnect(Genome3("Alpha.gen"));
+    ExportPanel& page = Page();
+    const std::string refusal = "### EXCEPTION: unknown command 'bogs'";
+    AnswerScriptsWith(refusal);
+    const wxString shown = wxString::FromUTF8("CAOS error -1: " + refusal);
+
+    Press(7501);
+    EXPECT_EQ(ExportPanelTesting::Busy(page), shown);
+
+    ExportPanelTesting::SetOneShotScript(page, "bogs");
+    prompt.Answer(PromptAnswer::Ok);
+    Press(7505);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "One Shot Script Result");
+    EXPECT_EQ(prompt.messages[0].text, shown);
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Error);
+    // The engine is still there: a refused script is the script's failure, not the connection's.
+    EXPECT_TRUE(ExportPanelTesting::Connected(page));
 }

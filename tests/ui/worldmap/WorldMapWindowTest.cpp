@@ -95,6 +95,10 @@ protected:
     ScriptedPrompt prompt;
 };
 
+class WorldMapOverTcp : public TcpEngineInstalled, public MainWindowFixture
+{
+};
+
 class DisconnectedWorldMap : public MainWindowFixture
 {
 protected:
@@ -171,6 +175,21 @@ TEST_F(WorldMapFixture, a_failed_read_keeps_the_last_world)
               "Could not read the world: Unexpected response from the engine.");
     EXPECT_EQ(WorldMapWindowTesting::Metarooms(map).size(), 12u);
     EXPECT_EQ(WorldMapWindowTesting::Objects(map).size(), 10u);
+}
+
+TEST_F(WorldMapOverTcp, a_world_query_the_engine_refuses_in_band_shows_the_engine_text)
+{
+    ASSERT_TRUE(engine.Listening());
+    AnswerScriptsWith("### EXCEPTION: invalid agent handle");
+    // Connecting asks only for an answer; the world's name it asks for is refused too.
+    ConnectionManager::Instance()->ConnectIfIdle(3);
+    ASSERT_TRUE(RunEventsUntil([] { return ConnectionManager::Instance()->IsConnected(3); }));
+    auto* map = new WorldMapWindow(window, 3);
+    map->Show();
+    FlushPendingWork();
+    EXPECT_EQ(WorldMapWindowTesting::Status(*map),
+              "Could not read the world: CAOS error -1: ### EXCEPTION: invalid agent handle");
+    EXPECT_EQ(ConnectionManager::Instance()->GetStoredWorldName(), "");
 }
 
 TEST_F(WorldMapFixture, hatching_a_gone_egg_says_so)
