@@ -14,9 +14,9 @@
 #include "registry/GeneFieldRegistry.h"
 #include "ui/DpiScaling.h"
 #include "ui/ModalDialogRepaintHook.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
-#include "ui/mainwindow/MainWindow.h"
 #include "view/reports/GeneDetailsExport.h"
 
 namespace
@@ -122,7 +122,7 @@ void AllGeneDetailsWindow::LoadGeneDetails()
     rowGenes.clear();
     Model().Reset(0);
     const std::size_t count = genome->GetGeneCount();
-    auto* mainWindow = dynamic_cast<MainWindow*>(GetParent());
+    auto* mainWindow = dynamic_cast<PageHost*>(GetParent());
     GeneDisplayName displayName;
     if (mainWindow && mainWindow->GetGeneEditorPage())
         displayName = [mainWindow](const Gene& gene)
@@ -165,11 +165,11 @@ void AllGeneDetailsWindow::OpenGeneOfRow(long row)
         return;
     const Gene* gene = genome->FindGeneByUniqueID(rowGenes[static_cast<std::size_t>(row)]);
     const std::int32_t position = genome->FindGeneIndex(gene);
-    auto* mainWindow = dynamic_cast<MainWindow*>(GetParent());
+    auto* mainWindow = dynamic_cast<PageHost*>(GetParent());
     if (position < 0 || !mainWindow)
         return;
     mainWindow->ShowGeneAt(static_cast<std::size_t>(position));
-    mainWindow->Raise();
+    mainWindow->GetFrame()->Raise();
 }
 
 void AllGeneDetailsWindow::OnContextMenu(wxDataViewEvent& event)

@@ -8,6 +8,7 @@
 
 class BrainDialogManager;
 class CommandHistory;
+class DialogCacheManager;
 class Gene;
 class GeneDialogManager;
 class NewGeneDialog;
@@ -45,6 +46,10 @@ public:
     virtual void ShowGeneEditorPage() = 0;
     virtual void ShowGene(const Gene* gene) = 0;
     virtual void ShowChromosomeMap() = 0;
+    // The game the genome's checks and reports are for (a TargetGame number); the menus follow.
+    virtual void SetTargetGame(int target) = 0;
+    // Opens this window's crossover check, once per window, with a partner file when given.
+    virtual void ShowCrossoverWindow(const wxString& partnerPath, bool partnerOpenFlag) = 0;
     // Opens the gene's editor, or raises the one already open.
     virtual void OpenGeneEditor(Gene* gene) = 0;
     // Opens the editor on the New Gene dialog's gene, to go in at the position.
@@ -64,6 +69,8 @@ public:
     // The window's registries of open gene dialogs; null while it has none.
     virtual GeneDialogManager* GetGeneDialogs() const = 0;
     virtual BrainDialogManager* GetBrainDialogs() const = 0;
+    // The name lists the gene dialogs share; null before a genome is open.
+    virtual DialogCacheManager* GetDialogCache() const = 0;
 };
 
 // The genome window that the window belongs to, found through its parents (a dialog through the

@@ -11,9 +11,9 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/controls/FieldSelectionPanel.h"
-#include "ui/mainwindow/MainWindow.h"
 
 BiochemistryGeneDialog::BiochemistryGeneDialog(DialogContext context, const GeneTypeInfo& geneType)
     : ApplyingGeneDialog(std::move(context), geneType,
@@ -71,8 +71,7 @@ void BiochemistryGeneDialog::SaveHeaderAndName(Gene* gene)
 
 DialogCacheManager* BiochemistryGeneDialog::GetDialogCache() const
 {
-    const auto* window = dynamic_cast<const MainWindow*>(context.mainWindow);
-    return window ? window->GetDialogCache() : nullptr;
+    return context.mainWindow ? context.mainWindow->GetDialogCache() : nullptr;
 }
 
 void BiochemistryGeneDialog::RunShowingErrors(const std::function<void()>& work)

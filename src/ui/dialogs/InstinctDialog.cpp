@@ -8,11 +8,11 @@
 #include <wx/stattext.h>
 
 #include "model/Genome.h"
+#include "ui/PageHost.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
-#include "ui/mainwindow/MainWindow.h"
 #include "view/dialogs/CreatureGeneChoices.h"
 
 namespace
@@ -143,9 +143,8 @@ void InstinctDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
     }
     else
     {
-        const auto* window = dynamic_cast<const MainWindow*>(context.mainWindow);
-        chemical =
-            CreateChemicalComboBox(rewardWindow, wxID_ANY, 0, window ? window->GetDialogCache() : nullptr);
+        chemical = CreateChemicalComboBox(
+            rewardWindow, wxID_ANY, 0, context.mainWindow ? context.mainWindow->GetDialogCache() : nullptr);
         reinforcement = chemical;
     }
     GeneValueTooltips::SetFromField({reinforcement}, gene, "reinforcement_drive");

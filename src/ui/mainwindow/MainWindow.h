@@ -128,8 +128,7 @@ public:
     void ShowGene(const Gene* gene) override;
     // Shows the window's one chromosome map, opening it when the genome has genes.
     void ShowChromosomeMap() override;
-    // Opens this window's crossover check, once per window, with a partner file when given.
-    void ShowCrossoverWindow(const wxString& partnerPath = wxString(), bool partnerOpenFlag = false);
+    void ShowCrossoverWindow(const wxString& partnerPath = wxString(), bool partnerOpenFlag = false) override;
     CrossoverWindow* GetCrossoverWindow() const { return crossoverWindow; }
     void CrossoverWindowClosed(CrossoverWindow* window);
     ChromosomeMapDialog* GetChromosomeMap() const { return chromosomeMapDialog; }
@@ -139,7 +138,7 @@ public:
     // the position (NewGeneDialog::AtEnd: after the last gene) as one undo step, then opens its
     // editor; the dialog closes when its gene came from "Create and Close".
     void OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition) override;
-    void SetTargetGame(int target);
+    void SetTargetGame(int target) override;
     // The name the gene list shows for the gene; "Unknown gene" without a gene list.
     wxString GetGeneDisplayName(const Gene* gene) const override;
     // The chemical or pose names changed: the gene list shows them again.
@@ -166,8 +165,7 @@ public:
     CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }
     GeneDialogManager* GetGeneDialogs() const override { return geneDialogManager.get(); }
     BrainDialogManager* GetBrainDialogs() const override { return brainDialogManager.get(); }
-    // The name lists the gene dialogs share; null before a genome is open.
-    DialogCacheManager* GetDialogCache() const { return dialogCacheManager.get(); }
+    DialogCacheManager* GetDialogCache() const override { return dialogCacheManager.get(); }
     wxNotebook* GetNotebook() const { return notebook; }
     // The page of that kind, whether or not it is in the notebook now.
     wxWindow* GetPage(PanelKind kind) const override;

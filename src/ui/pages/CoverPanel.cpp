@@ -23,7 +23,6 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/crossover/CrossoverWindow.h"
-#include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "utils/BuildSettings.h"
 
@@ -615,7 +614,7 @@ void CoverPanel::RunPairTool(PairTool tool)
     case PairDecision::Action::RunWithWindow:
         if (tool == PairTool::Crossover)
         {
-            if (auto* owner = dynamic_cast<MainWindow*>(frame))
+            if (auto* owner = dynamic_cast<PageHost*>(frame))
                 owner->ShowCrossoverWindow(wxString::FromUTF8(decision.second.path), decision.second.live);
         }
         else
