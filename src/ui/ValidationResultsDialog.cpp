@@ -85,6 +85,7 @@ void ValidationResultsDialog::CreateControls()
     buttons->AddStretchSpacer();
     auto* close = new wxButton(this, wxID_CLOSE, "Close");
     close->SetDefault();
+    SetEscapeId(wxID_CLOSE);
     buttons->Add(close, 0, wxALL, FromDIP(5));
     sizer->Add(buttons, 0, wxALL | wxEXPAND, FromDIP(10));
     SetSizer(sizer);

@@ -85,9 +85,29 @@ void FastVirtualComboBox::InstallFilter(bool install)
 
 int FastVirtualComboBox::FilterEvent(wxEvent& event)
 {
-    if (event.GetEventType() != wxEVT_KEY_DOWN || !IsPopupShown())
+    const wxEventType type = event.GetEventType();
+    if ((type != wxEVT_KEY_DOWN && type != wxEVT_CHAR_HOOK) || !IsPopupShown())
         return Event_Skip;
-    const int key = static_cast<wxKeyEvent&>(event).GetKeyCode();
+    auto& keyEvent = static_cast<wxKeyEvent&>(event);
+    const int key = keyEvent.GetKeyCode();
+    // The open list takes its own Escape and Enter, before the dialog's key hook can read them
+    // as Cancel or OK.
+    if (type == wxEVT_CHAR_HOOK)
+    {
+        if (key == WXK_ESCAPE)
+        {
+            Dismiss();
+            return Event_Processed;
+        }
+        if (key == WXK_RETURN || key == WXK_NUMPAD_ENTER)
+        {
+            wxKeyEvent choose(keyEvent);
+            choose.SetEventType(wxEVT_KEY_DOWN);
+            GetPopupControl()->GetControl()->GetEventHandler()->ProcessEvent(choose);
+            return Event_Processed;
+        }
+        return Event_Skip;
+    }
     if (key < 32 || key > 126)
         return Event_Skip;
     TypeAhead(key);

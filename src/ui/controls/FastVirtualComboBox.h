@@ -15,7 +15,8 @@ class GameVersion;
 
 // The program's own read-only drop-down for long lists: rows of plain text of one height,
 // measured once per font, drawn only when visible. While its list is open, a letter selects the
-// next entry beginning with it (the same letter within a second goes on from the last match).
+// next entry beginning with it (the same letter within a second goes on from the last match),
+// Escape closes only the list and Enter chooses the highlighted entry.
 class FastVirtualComboBox : public wxOwnerDrawnComboBox, public wxEventFilter
 {
 public:

@@ -7,6 +7,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "ui/dialogs/DialogLayout.h"
+
 FieldSelectionPanel::FieldSelectionPanel(wxWindow* parent, const std::string& geneClassName, int columns,
                                          const std::vector<FieldChoice>& extraFields,
                                          const std::vector<std::string>& onlyKeys, int gameVersion)
@@ -116,9 +118,5 @@ void FieldSelectionPanel::ShowOnlyFields(const std::vector<std::string>& keys)
             if (std::find(keys.begin(), keys.end(), key) == keys.end())
                 box->Hide();
     }
-    pane->GetPane()->Layout();
-    pane->Layout();
-    Layout();
-    if (GetParent())
-        GetParent()->Layout();
+    LayOutAfterShowOrHide(*pane->GetPane());
 }

@@ -55,6 +55,7 @@ CrossoverFolderDialog::CrossoverFolderDialog(CrossoverWindow* owner, const wxStr
     hint->Wrap(FromDIP(640));
     bottomRow->Add(hint, 1, wxALIGN_CENTER_VERTICAL | wxRIGHT, border);
     bottomRow->Add(new wxButton(this, wxID_CLOSE, "Close"), 0, wxALIGN_CENTER_VERTICAL);
+    SetEscapeId(wxID_CLOSE);
     sizer->Add(bottomRow, 0, wxEXPAND | wxALL, border);
     SetSizer(sizer);
 

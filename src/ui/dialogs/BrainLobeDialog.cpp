@@ -31,6 +31,7 @@
 #include "ui/dialogs/BrainDialogManager.h"
 #include "ui/dialogs/C1C2SVRuleEditorDialog.h"
 #include "ui/dialogs/DialogButtonUtils.h"
+#include "ui/dialogs/DialogLayout.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHeaderUtils.h"
 #include "undo/CommandHistory.h"
@@ -331,7 +332,6 @@ void BrainLobeDialog::LoadC1C2(const BrainLobeGene& gene)
             ShowC1C2Rule(fieldControls[prefix + "charge_forward_prop_rule"], data.chargeForwardRule);
         }
         UpdateBuildWarnings(type);
-        dendrite.growthPage->Layout();
     }
 }
 
@@ -375,7 +375,7 @@ void BrainLobeDialog::LoadDna3(const BrainLobeGene& gene)
     ShowRulePages();
     RefreshUpdateSequence();
     UpdateColourSwatch();
-    lobeIdChoice->GetParent()->Layout();
+    LayOutAfterShowOrHide(*customLobeId);
 }
 
 void BrainLobeDialog::ShowRulePages()
@@ -452,7 +452,7 @@ void BrainLobeDialog::UpdateBuildWarnings(int type)
     for (int flag = 0; flag < BrainLobeRules::WiringFlagCount; ++flag)
         boxes[flag] = dendrite.wiring[flag]->GetValue();
     dendrite.wiringNotice->Show(BrainLobeRules::WiringNeedsOstrandEdition(boxes));
-    dendrite.growthPage->Layout();
+    LayOutAfterShowOrHide(*dendrite.wiringNotice);
 }
 
 void BrainLobeDialog::UpdateNeuronCountLabel()
@@ -512,8 +512,7 @@ void BrainLobeDialog::OnLobeIdChoice()
         customLobeId->Hide();
         lobeIdDescription->ChangeValue(wxString::FromUTF8(GetLobeTokenDisplayName(chosen.utf8_string())));
     }
-    lobeIdChoice->GetParent()->Layout();
-    Layout();
+    LayOutAfterShowOrHide(*customLobeId);
 }
 
 void BrainLobeDialog::OnEditRule(wxCommandEvent& event)

@@ -68,7 +68,6 @@ private:
         wxCheckBox* loseCheck = nullptr;
         SliderControlUtils::SliderWithTextBox loseStrength;
         wxButton* loseRuleButton = nullptr;
-        wxPanel* growthPage = nullptr;
         FieldSelectionPanel* growthPanel = nullptr;
         FieldSelectionPanel* dynamicsPanel = nullptr;
     };

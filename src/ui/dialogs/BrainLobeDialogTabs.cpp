@@ -291,7 +291,6 @@ void BrainLobeDialog::CreateC1C2DendriteGrowthTab(int type)
 {
     Dendrite& dendrite = dendrites[type];
     auto* page = new wxPanel(notebook);
-    dendrite.growthPage = page;
     auto* sizer = new wxBoxSizer(wxVERTICAL);
     const Gene* gene = GetGene();
     const std::string prefix = "den" + std::to_string(type);

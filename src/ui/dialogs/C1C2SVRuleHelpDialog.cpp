@@ -58,6 +58,7 @@ void C1C2SVRuleHelpDialog::CreateControls()
     sizer->Add(notebook, 1, wxEXPAND | wxALL, FromDIP(10));
     auto* close = new wxButton(this, wxID_CLOSE, "Close");
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { FinishDialog(*this, wxID_CLOSE); });
+    SetEscapeId(wxID_CLOSE);
     sizer->Add(close, 0, wxALIGN_CENTER_HORIZONTAL | wxBOTTOM, FromDIP(10));
     SetSizer(sizer);
 }

@@ -1,7 +1,9 @@
 #include "ui/dialogs/DialogButtonUtils.h"
 
 #include <wx/accel.h>
+#include <wx/anybutton.h>
 #include <wx/button.h>
+#include <wx/combo.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/sizer.h>
@@ -27,6 +29,29 @@ bool IsTextEntry(const wxWindow* window)
         window->GetClassInfo() ? wxString(window->GetClassInfo()->GetClassName()) : wxString();
     return className.Contains("wxSpinCtrl") || className.Contains("wxSearchCtrl") ||
            className.Contains("wxRichTextCtrl");
+}
+
+bool IsEnterKey(int key)
+{
+    return key == WXK_RETURN || key == WXK_NUMPAD_ENTER;
+}
+
+// The controls that Enter acts on themselves: a text that breaks lines or commits on Enter, an
+// open list, and a focused button, which Enter presses.
+bool TakesEnterItself(const wxWindow* window)
+{
+    if (!window)
+        return false;
+    if (const auto* text = dynamic_cast<const wxTextCtrl*>(window))
+        return text->IsMultiLine() || text->HasFlag(wxTE_PROCESS_ENTER);
+    if (const auto* combo = dynamic_cast<const wxComboCtrl*>(window))
+        return combo->IsPopupShown() || combo->HasFlag(wxTE_PROCESS_ENTER);
+    if (dynamic_cast<const wxAnyButton*>(window))
+        return true;
+    const wxString className =
+        window->GetClassInfo() ? wxString(window->GetClassInfo()->GetClassName()) : wxString();
+    return className.Contains("wxRichTextCtrl") ||
+           (className.Contains("wxSpinCtrl") && window->HasFlag(wxTE_PROCESS_ENTER));
 }
 
 void RunCancel(wxDialog* dialog)
@@ -78,11 +103,24 @@ wxBoxSizer* CreateStandardButtonLayout(wxWindow* parent, wxEvtHandler* handler, 
     }
     row->AddStretchSpacer(1);
     auto* buttons = new wxStdDialogButtonSizer();
-    buttons->AddButton(new wxButton(parent, wxID_OK, "OK"));
+    auto* ok = new wxButton(parent, wxID_OK, "OK");
+    buttons->AddButton(ok);
     buttons->AddButton(new wxButton(parent, wxID_CANCEL, "Cancel"));
     buttons->Realize();
+    ok->SetDefault();
     row->Add(buttons, 0, wxALIGN_CENTER_VERTICAL);
     return row;
+}
+
+bool PressDefaultButton(wxTopLevelWindow* window)
+{
+    auto* button = window ? dynamic_cast<wxButton*>(window->GetDefaultItem()) : nullptr;
+    if (!button || !button->IsEnabled() || !button->IsShown())
+        return false;
+    wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+    click.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(click);
+    return true;
 }
 
 void SetupDialogAccelerators(wxDialog* dialog)
@@ -100,7 +138,15 @@ void SetupDialogAccelerators(wxDialog* dialog)
                  [dialog](wxKeyEvent& event)
                  {
                      const int key = event.GetKeyCode();
-                     if (IsTextEntry(wxWindow::FindFocus()))
+                     wxWindow* focus = wxWindow::FindFocus();
+                     if (IsEnterKey(key))
+                     {
+                         const bool focusInside = focus && wxGetTopLevelParent(focus) == dialog;
+                         if ((focusInside && TakesEnterItself(focus)) || !PressDefaultButton(dialog))
+                             event.Skip();
+                         return;
+                     }
+                     if (IsTextEntry(focus))
                      {
                          if (key == WXK_ESCAPE)
                              RunCancel(dialog);

@@ -225,6 +225,7 @@ void InstinctDialog::LoadFromGene()
         ChoiceControlUtils::SetSelection(
             row.lobe, InstinctLobeEntry(gene->GetLobe(input), generation, lobeTexts.size()));
         row.loadedValue = gene->GetNeuron(input);
+        row.loadedLobe = gene->GetLobe(input);
         RebuildNeuronChoices(row, true);
     }
     if (const GeneFieldDefinition* field = FindFieldDefinition("decision_script"))
@@ -258,7 +259,8 @@ void InstinctDialog::SaveFields(Gene* gene)
         if (!IsFieldWritten(InputKey(input)))
             continue;
         const InputRow& row = inputs[input];
-        instinct->SetLobe(input, InstinctLobeByte(ChoiceControlUtils::GetSelection(row.lobe), generation));
+        instinct->SetLobe(
+            input, InstinctLobeByte(ChoiceControlUtils::GetSelection(row.lobe), generation, row.loadedLobe));
         if (const auto neuron = row.neuron.Saved())
             instinct->SetNeuron(input, *neuron);
     }
@@ -294,6 +296,7 @@ void InstinctDialog::OnLobeChanged(wxCommandEvent& event)
         if (row.lobe->GetId() != event.GetId())
             continue;
         row.loadedEntry = -1;
+        row.loadedLobe = 255;
         RebuildNeuronChoices(row, false);
         UpdatePerceptibilityWarning();
         UpdateEngineNote();

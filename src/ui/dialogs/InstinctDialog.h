@@ -46,6 +46,8 @@ private:
         // The neuron byte of the last load, and the entry that shows it (-1 once the lobe changed).
         int loadedValue = 0;
         int loadedEntry = -1;
+        // The lobe byte of the last load (255 once the user chose a lobe).
+        std::uint8_t loadedLobe = 255;
     };
 
     void CreateControls(wxWindow* parent, wxBoxSizer* mainSizer) override;

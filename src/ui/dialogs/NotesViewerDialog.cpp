@@ -113,6 +113,7 @@ void NotesViewerDialog::CreateControls()
     auto* row = new wxBoxSizer(wxHORIZONTAL);
     row->AddStretchSpacer();
     row->Add(new wxButton(this, wxID_CLOSE, "Close"), 0, wxALL, border);
+    SetEscapeId(wxID_CLOSE);
     sizer->Add(row, 0, wxEXPAND | wxALL, border);
     SetSizer(sizer);
 

@@ -107,6 +107,7 @@ void SVRuleHelpDialog::CreateControls()
     sizer->Add(notebook, 1, wxEXPAND | wxALL, FromDIP(10));
     auto* close = new wxButton(this, wxID_CLOSE, "Close");
     close->Bind(wxEVT_BUTTON, [this](wxCommandEvent&) { Close(false); });
+    SetEscapeId(wxID_CLOSE);
     // A hidden window of its own window group would keep the editor from input; every Help press
     // makes a new reference anyway.
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });

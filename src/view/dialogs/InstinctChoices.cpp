@@ -58,15 +58,17 @@ std::vector<std::string> BuildInstinctLobeChoices(const Genome* genome)
 
 int InstinctLobeEntry(std::uint8_t lobe, int generation, std::size_t entryCount)
 {
-    if (lobe == 255)
+    if (lobe == 255 || (generation >= 3 && lobe == UnusedDna3FileLobe))
         return 0;
     const int entry = generation < 3 ? lobe : lobe + 1;
     return static_cast<std::size_t>(entry) < entryCount ? entry : 0;
 }
 
-std::uint8_t InstinctLobeByte(int entry, int generation)
+std::uint8_t InstinctLobeByte(int entry, int generation, std::uint8_t loaded)
 {
-    return entry <= 0 ? std::uint8_t{255} : static_cast<std::uint8_t>(LobeNumber(entry, generation));
+    if (entry <= 0)
+        return generation >= 3 && loaded == UnusedDna3FileLobe ? loaded : std::uint8_t{255};
+    return static_cast<std::uint8_t>(LobeNumber(entry, generation));
 }
 
 bool IsVerbInputLobe(const Genome* genome, int generation, int lobe)

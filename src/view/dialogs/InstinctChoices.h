@@ -19,10 +19,13 @@ constexpr std::size_t InstinctInputCount = 3;
 
 // "<NOT USED>", then the lobes an input can name.
 std::vector<std::string> BuildInstinctLobeChoices(const Genome* genome);
-// 0 for 255 and for a byte past the list.
+// A DNA3 file marks an unused input with 255 as well as with 0; its reader keeps the 255 one
+// lower, as this byte.
+inline constexpr std::uint8_t UnusedDna3FileLobe = 254;
+// 0 for 255, for the DNA3 unused mark and for a byte past the list.
 int InstinctLobeEntry(std::uint8_t lobe, int generation, std::size_t entryCount);
-// 255 for entry 0.
-std::uint8_t InstinctLobeByte(int entry, int generation);
+// 255 for entry 0, unless the loaded byte is the DNA3 unused mark, which stays.
+std::uint8_t InstinctLobeByte(int entry, int generation, std::uint8_t loaded = 255);
 // The lobes whose neurons stand for actions: a DNA3 verb lobe, and the decision lobe that mirrors it.
 bool IsVerbInputLobe(const Genome* genome, int generation, int lobe);
 

@@ -706,3 +706,90 @@ TEST_F(BrainLobeDialogTest, a_dna3_edit_rule_button_opens_the_rule_editor_and_ok
     window->GetCommandHistory()->Undo();
     EXPECT_EQ(Bytes(), before);
 }
+
+namespace
+{
+
+// A control brought in by a show lies inside every window that holds it, as the screen shows
+// them, and covers none of its shown siblings.
+void ExpectLaidOut(wxWindow* control, const std::string& what)
+{
+    SCOPED_TRACE(what);
+    ASSERT_TRUE(control->IsShownOnScreen());
+    const wxRect rect = control->GetScreenRect();
+    EXPECT_GT(rect.GetWidth(), 0);
+    EXPECT_GT(rect.GetHeight(), 0);
+    for (wxWindow* holder = control->GetParent(); holder; holder = holder->GetParent())
+    {
+        const wxRect client(holder->ClientToScreen(wxPoint(0, 0)), holder->GetClientSize());
+        EXPECT_TRUE(client.Contains(rect)) << holder->GetClassInfo()->GetClassName();
+        if (holder->IsTopLevel())
+            break;
+    }
+    for (wxWindow* sibling : control->GetParent()->GetChildren())
+    {
+        if (sibling != control && sibling->IsShown() && !sibling->IsTopLevel())
+        {
+            EXPECT_FALSE(sibling->GetRect().Intersects(control->GetRect()))
+                << sibling->GetLabel() << " " << sibling->GetRect().x << "," << sibling->GetRect().y << " "
+                << control->GetRect().x << "," << control->GetRect().y;
+        }
+    }
+}
+
+void WaitUntilShown(wxWindow& dialog)
+{
+    RunEventsUntil([&] { return dialog.IsShownOnScreen() && dialog.GetSize().GetWidth() > 0; });
+    wxYield();
+}
+
+} // namespace
+
+TEST_F(BrainLobeDialogTest, a_shown_control_lies_inside_its_row_and_covers_no_neighbour)
+{
+    BRANNOCK_REQUIRE_FIXTURE(c3, "genomes/c3-lilo.gen");
+    BRANNOCK_REQUIRE_FIXTURE(c2, "genomes/c2-export.gen");
+    OpenFixture("genomes/c3-lilo.gen");
+    BrainLobeDialog* dialog = OpenLobe(LobePositions().front());
+    ASSERT_NE(dialog, nullptr);
+    WaitUntilShown(*dialog);
+    Choose(Find<wxControl>(*dialog, 999), 10);
+    wxYield();
+    ExpectLaidOut(wxWindow::FindWindowByName("customLobeId", dialog), "custom lobe ID");
+    Click(*dialog, wxID_CANCEL);
+    RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+
+    for (const char* fixture : {"genomes/c3-lilo.gen", "genomes/c2-export.gen"})
+    {
+        OpenFixture(fixture);
+        const std::vector<std::size_t> lobes = LobePositions();
+        dialog = OpenBatch({lobes[0], lobes[1]}, true);
+        ASSERT_NE(dialog, nullptr);
+        WaitUntilShown(*dialog);
+        FieldSelectionPanel* panel = nullptr;
+        for (wxWindow* child : dialog->GetNotebook()->GetPage(0)->GetChildren())
+            if (auto* found = dynamic_cast<FieldSelectionPanel*>(child))
+                panel = found;
+        ASSERT_NE(panel, nullptr) << fixture;
+        for (const char* key : {"x_position", "width", "height"})
+            ExpectLaidOut(panel->GetCheckBox(key), std::string(fixture) + " " + key);
+        Click(*dialog, wxID_CANCEL);
+        RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+    }
+
+    // A build notice on a DNA2 growth tab leaves the last migration rule in view.
+    dialog = OpenLobe(LobePositions().front());
+    ASSERT_NE(dialog, nullptr);
+    dialog->GetNotebook()->SetSelection(2);
+    WaitUntilShown(*dialog);
+    auto* flag = dynamic_cast<wxCheckBox*>(wxWindow::FindWindowByLabel("Interleave", dialog));
+    ASSERT_NE(flag, nullptr);
+    flag->SetValue(true);
+    wxCommandEvent tick(wxEVT_CHECKBOX, flag->GetId());
+    tick.SetEventObject(flag);
+    tick.SetInt(1);
+    flag->GetEventHandler()->ProcessEvent(tick);
+    wxYield();
+    ExpectLaidOut(wxWindow::FindWindowByLabel("Migrate all dendrites if ANY is loose", dialog),
+                  "third migration rule");
+}

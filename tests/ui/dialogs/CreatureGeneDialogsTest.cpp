@@ -29,6 +29,7 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/FastVirtualComboBox.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/dialogs/AppearanceDialog.h"
 #include "ui/dialogs/FacialExpressionDialog.h"
@@ -46,6 +47,7 @@
 #include "ui/dialogs/StimulusDialog.h"
 #include "undo/CommandHistory.h"
 #include "view/dialogs/CreatureGeneChoices.h"
+#include "view/dialogs/InstinctChoices.h"
 
 namespace
 {
@@ -709,6 +711,8 @@ TEST_F(CreatureGeneDialogs, pose_strings_are_checked_on_ok_and_follow_the_parts_
 
 TEST_F(CreatureGeneDialogs, instinct_inputs_keep_what_their_lists_cannot_show)
 {
+    // The default drop-down style: the program's own owner-drawn list.
+    app.GetPreferences()->comboBoxImplementation = 1;
     std::vector<std::unique_ptr<Gene>> genes;
     for (int lobe = 0; lobe < 8; ++lobe)
         genes.push_back(MakeLobe(8, 5));
@@ -759,6 +763,7 @@ TEST_F(CreatureGeneDialogs, instinct_inputs_keep_what_their_lists_cannot_show)
     dna3->SetLobe(0, 0);
     dna3->SetNeuron(0, 2);
     dna3->SetLobe(1, 4);
+    dna3->SetLobe(2, UnusedDna3FileLobe);
     dna3->SetDecisionScript(3);
     dna3->SetReinforcementAmount(0.0f);
     genes.push_back(std::move(dna3));
@@ -767,6 +772,9 @@ TEST_F(CreatureGeneDialogs, instinct_inputs_keep_what_their_lists_cannot_show)
     dialog = OpenAt<InstinctDialog>(2);
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(Selection(dialog->GetLobeChoice(1)), 5);
+    // The file's 255 of an unused input, in the default owner-drawn list.
+    ASSERT_NE(dynamic_cast<FastVirtualComboBox*>(dialog->GetLobeChoice(2)), nullptr);
+    EXPECT_EQ(dynamic_cast<FastVirtualComboBox*>(dialog->GetLobeChoice(2))->GetValue(), "<NOT USED>");
     EXPECT_EQ(Shown(dialog->GetNeuronChoice(0)), C3DecisionNames[2]);
     EXPECT_EQ(Shown(dialog->GetActionChoice()), "Unknown action (40)");
     EXPECT_EQ(Shown(dialog->GetReinforcementChoice()), "<None>");
@@ -790,6 +798,7 @@ TEST_F(CreatureGeneDialogs, instinct_inputs_keep_what_their_lists_cannot_show)
     EXPECT_EQ(GeneAt<InstinctGene>(2).GetDecisionScript(), 40);
     EXPECT_EQ(GeneAt<InstinctGene>(2).GetNeuron(0), 1);
     EXPECT_EQ(GeneAt<InstinctGene>(2).GetLobe(1), 4);
+    EXPECT_EQ(GeneAt<InstinctGene>(2).GetLobe(2), UnusedDna3FileLobe);
     EXPECT_EQ(GeneAt<InstinctGene>(2).GetReinforcementDrive(), 255);
 
     genes.clear();

@@ -3,22 +3,30 @@
 #include <stdexcept>
 
 #include <wx/checkbox.h>
+#include <wx/choice.h>
+#include <wx/combo.h>
 #include <wx/radiobut.h>
+#include <wx/slider.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include "model/GeneFactory.h"
+#include "model/GenomeWriter.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/GenusGene.h"
 #include "registry/GeneFieldRegistry.h"
+#include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestGeneDialog.h"
 #include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/FastVirtualComboBox.h"
 #include "ui/dialogs/BrainDialogManager.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHeaderUtils.h"
 #include "ui/dialogs/GeneHelpWindow.h"
+#include "ui/dialogs/GeneNotesDialog.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/RenameGeneCommand.h"
 #include "view/geneeditor/GeneNames.h"
@@ -34,7 +42,30 @@ std::size_t LiveTestDialogs()
     return count;
 }
 
-wxKeyEvent KeyPress(int key, bool control, bool shift)
+std::vector<wxWindow*> Descendants(wxWindow* window)
+{
+    std::vector<wxWindow*> found;
+    for (wxWindow* child : window->GetChildren())
+    {
+        found.push_back(child);
+        for (wxWindow* inner : Descendants(child))
+            found.push_back(inner);
+    }
+    return found;
+}
+
+bool IsOneLineText(wxWindow* window)
+{
+    const auto* text = dynamic_cast<wxTextCtrl*>(window);
+    return text && !text->IsMultiLine() && !text->HasFlag(wxTE_PROCESS_ENTER);
+}
+
+bool IsOpen(wxWindow* dialog)
+{
+    return dialog && IsLiveTopLevelWindow(dialog);
+}
+
+wxKeyEvent KeyPress(int key, bool control = false, bool shift = false)
 {
     wxKeyEvent event(wxEVT_CHAR_HOOK);
     event.m_keyCode = key;
@@ -391,6 +422,140 @@ TEST_F(GeneDialogFramework, a_batch_dialog_shows_the_banner_instead_of_the_heade
     RunEventsUntil([&] { return batch->IsShown() && batch->GetSize().GetWidth() > 0; });
     wxYield();
     SaveScreenshot(*batch, "gene-dialog-framework-batch-banner.png");
+}
+
+// The real dialogs of a real genome, none replaced by a test dialog.
+class GeneDialogKeys : public MainWindowFixture
+{
+protected:
+    void SetUp() override
+    {
+        const auto path = FindFixture("genomes/c3-lilo.gen");
+        if (!path)
+            GTEST_SKIP() << "genomes/c3-lilo.gen";
+        Open(path->string());
+        genome = window->GetGenome();
+    }
+    void TearDown() override
+    {
+        window->GetGeneDialogs()->CloseAll();
+        RunEventsUntil([] { return !wxPendingDelete.GetCount(); });
+    }
+
+    Genome* genome = nullptr;
+};
+
+TEST_F(GeneDialogKeys, enter_presses_ok_in_every_gene_dialog_and_its_batch_forms)
+{
+    GenomeWriter writer(genome->GetGameVersion());
+    // Enter from a check box, a spin, a slider, a list or a one-line text, none of which takes
+    // Enter itself.
+    const auto pressEnter = [](BaseGeneDialog* dialog)
+    {
+        RunEventsUntil([&] { return dialog->IsShownOnScreen(); }, 2000);
+        for (wxWindow* child : Descendants(dialog))
+        {
+            const bool leavesEnter = dynamic_cast<wxCheckBox*>(child) || dynamic_cast<wxSpinCtrl*>(child) ||
+                                     dynamic_cast<wxSlider*>(child) || dynamic_cast<wxComboCtrl*>(child) ||
+                                     dynamic_cast<wxChoice*>(child) || IsOneLineText(child);
+            if (leavesEnter && child->IsShownOnScreen() && child->IsEnabled())
+            {
+                child->SetFocus();
+                RunEventsUntil([&] { return wxWindow::FindFocus() == child; }, 2000);
+                break;
+            }
+        }
+        wxKeyEvent enter = KeyPress(WXK_RETURN);
+        enter.SetEventObject(dialog);
+        dialog->GetEventHandler()->ProcessEvent(enter);
+    };
+    for (const GeneTypeInfo& type : GetGeneTypeTable())
+    {
+        std::vector<Gene*> genes;
+        std::vector<std::size_t> positions;
+        for (std::size_t position = 0; position < genome->GetGeneCount() && genes.size() < 2; ++position)
+            if (genome->GetGene(position)->HasTypeOf(type))
+            {
+                genes.push_back(genome->GetGene(position));
+                positions.push_back(position);
+            }
+        ASSERT_FALSE(genes.empty()) << type.className;
+        const ByteVector before = writer.Serialize(*genome);
+        wxWeakRef<BaseGeneDialog> single = OpenOrRaiseGeneDialog(window, genes[0], genome, positions[0]);
+        ASSERT_TRUE(IsOpen(single)) << type.className;
+        EXPECT_EQ(single->GetDefaultItem(), single->FindWindow(wxID_OK)) << type.className;
+        pressEnter(single);
+        RunEventsUntil([&] { return !IsOpen(single); });
+        EXPECT_FALSE(IsOpen(single)) << type.className;
+
+        EXPECT_EQ(writer.Serialize(*genome), before) << type.className;
+        for (const bool selectedFields : {false, true})
+        {
+            if (genes.size() < 2)
+                break;
+            prompt.Answer(PromptAnswer::Yes);
+            wxWeakRef<BaseGeneDialog> batch =
+                OpenBatchGeneDialog(MakeBatchDialogContext(window, genes, positions, selectedFields));
+            ASSERT_TRUE(IsOpen(batch)) << type.className << selectedFields;
+            pressEnter(batch);
+            RunEventsUntil([&] { return !IsOpen(batch); });
+            EXPECT_FALSE(IsOpen(batch)) << type.className << selectedFields;
+        }
+    }
+}
+
+TEST_F(GeneDialogKeys, enter_stays_in_a_slider_text_box_and_an_open_list_takes_escape_and_enter)
+{
+    // The default drop-down style: the program's own owner-drawn list.
+    app.GetPreferences()->comboBoxImplementation = 1;
+    std::size_t lobe = 0;
+    while (!genome->GetGene(lobe)->HasTypeOf(GetGeneTypeInfo<BrainLobeGene>()))
+        ++lobe;
+    wxWeakRef<BaseGeneDialog> dialog = OpenOrRaiseGeneDialog(window, genome->GetGene(lobe), genome, lobe);
+    ASSERT_TRUE(IsOpen(dialog));
+    RunEventsUntil([&] { return dialog->IsShown() && dialog->GetSize().GetWidth() > 0; });
+
+    // The colour row's text box commits on Enter and keeps the dialog open.
+    auto* redText = dynamic_cast<wxTextCtrl*>(dialog->FindWindow(1005));
+    ASSERT_NE(redText, nullptr);
+    redText->SetFocus();
+    if (RunEventsUntil([&] { return wxWindow::FindFocus() == redText; }, 2000))
+    {
+        wxKeyEvent enter = KeyPress(WXK_RETURN);
+        enter.SetEventObject(redText);
+        dialog->GetEventHandler()->ProcessEvent(enter);
+        EXPECT_TRUE(IsOpen(dialog));
+    }
+
+    // An open list: Escape closes the list and leaves the dialog, Enter chooses and leaves it.
+    // The Gene Notes dialog cancels on Escape by the toolkit's own dialog keys.
+    auto* notes = new GeneNotesDialog(window, "A typed note");
+    notes->Show();
+    const std::vector<std::pair<wxDialog*, int>> lists = {{dialog.get(), 999}, {notes, wxID_ANY}};
+    for (const auto& [owner, id] : lists)
+    {
+        FastVirtualComboBox* list = nullptr;
+        for (wxWindow* child : Descendants(owner))
+            if (auto* combo = dynamic_cast<FastVirtualComboBox*>(child);
+                combo && (id == wxID_ANY || combo->GetId() == id))
+            {
+                list = combo;
+                break;
+            }
+        ASSERT_NE(list, nullptr) << owner->GetTitle();
+        for (const int key : {int(WXK_ESCAPE), int(WXK_RETURN)})
+        {
+            list->Popup();
+            ASSERT_TRUE(RunEventsUntil([&] { return list->IsPopupShown(); }, 5000)) << owner->GetTitle();
+            wxKeyEvent press = KeyPress(key);
+            press.SetEventObject(list);
+            owner->GetEventHandler()->ProcessEvent(press);
+            ASSERT_TRUE(IsLiveTopLevelWindow(owner)) << owner->GetTitle() << key;
+            EXPECT_TRUE(RunEventsUntil([&] { return !list->IsPopupShown(); }, 5000))
+                << owner->GetTitle() << key;
+        }
+    }
+    notes->Destroy();
 }
 
 } // namespace

@@ -50,7 +50,7 @@ TEST(InstinctChoices, lobe_bytes_map_to_entries_and_back)
         int entry;
         std::uint8_t saved;
     } cases[] = {{2, 255, 0, 255}, {2, 3, 3, 3}, {2, 8, 0, 255}, {2, 0, 0, 255},
-                 {3, 255, 0, 255}, {3, 4, 5, 4}, {3, 0, 1, 0}};
+                 {3, 255, 0, 255}, {3, 4, 5, 4}, {3, 0, 1, 0},   {3, 254, 0, 254}};
     Genome dna3;
     dna3.SetGameVersion(C3());
     const std::size_t lateCount = BuildInstinctLobeChoices(&dna3).size();
@@ -61,8 +61,10 @@ TEST(InstinctChoices, lobe_bytes_map_to_entries_and_back)
         const int entry =
             InstinctLobeEntry(c.lobe, c.generation, c.generation < 3 ? early.size() : lateCount);
         EXPECT_EQ(entry, c.entry);
-        EXPECT_EQ(InstinctLobeByte(entry, c.generation), c.saved);
+        EXPECT_EQ(InstinctLobeByte(entry, c.generation, c.lobe), c.saved);
     }
+    // A DNA3 input the user sets to "<NOT USED>" gets the usual 255.
+    EXPECT_EQ(InstinctLobeByte(0, 3), 255);
     EXPECT_EQ(BuildInstinctLobeChoices(nullptr), std::vector<std::string>{"<NOT USED>"});
 }
 
