@@ -96,7 +96,7 @@ wxString GetSourceDisplayName(const ComparisonSource& source, bool withExtension
 
 bool ReportClosedUntitledSource(wxWindow* parent, const ComparisonSource& source)
 {
-    if (!source.path.empty() || source.window || !source.snapshot)
+    if (!source.path.empty() || source.GetWindow() || !source.snapshot)
         return false;
     ShowMessageBox(
         parent, "Window Closed",
@@ -139,7 +139,7 @@ wxString ExtractGenomeToPrivateFile(const ByteVector& bytes, wxString& failure)
     return wxString::FromUTF8(path);
 }
 
-void OpenGeneInMainWindow(MainWindow& window, std::int32_t position)
+void OpenGeneInMainWindow(PageHost& window, std::int32_t position)
 {
     Genome* genome = window.GetGenome();
     if (!genome || position < 0 || static_cast<std::size_t>(position) >= genome->GetGeneCount())
@@ -151,7 +151,7 @@ void OpenGeneInMainWindow(MainWindow& window, std::int32_t position)
     const auto showInEditor = [&]()
     {
         window.ShowGeneAt(static_cast<std::size_t>(position));
-        window.Raise();
+        window.GetFrame()->Raise();
     };
     if (GeneDialogManager* dialogs = window.GetGeneDialogs())
     {
@@ -184,18 +184,17 @@ void OpenGeneInMainWindow(MainWindow& window, std::int32_t position)
 void OpenGenomeFileInMainWindow(const wxString& path, const wxString& genomeName, bool isLiveCreature,
                                 std::int32_t position)
 {
-    ApplicationServices* application = Application();
-    if (!application)
+    if (!Application())
         return;
-    MainWindow* target = nullptr;
-    for (MainWindow* window : application->GetMainWindows())
+    PageHost* target = nullptr;
+    for (PageHost* window : OpenGenomeWindows())
         if (!window->GetGenome() && window->GetFilePath().empty())
         {
             target = window;
             break;
         }
     if (!target)
-        target = application->OpenWindow(wxString(), false);
+        target = OpenGenomeWindow(wxString(), false);
     if (!target)
         return;
     const long mode = OpenMode();
@@ -205,5 +204,5 @@ void OpenGenomeFileInMainWindow(const wxString& path, const wxString& genomeName
         target->SetPendingGenePositions(position, mode == 2 ? position : -1);
     target->OpenFile(path, isLiveCreature, genomeName);
     if (mode != 1)
-        target->Raise();
+        target->GetFrame()->Raise();
 }

@@ -5,8 +5,10 @@
 
 #include <wx/string.h>
 #include <wx/weakref.h>
+#include <wx/window.h>
 
-#include "ui/mainwindow/MainWindow.h"
+#include "ui/PageHost.h"
+#include "utils/Bytes.h"
 
 class Genome;
 class wxWindow;
@@ -22,13 +24,16 @@ struct ComparisonSource
     ComparisonSource(const ComparisonSource&) = delete;
     ComparisonSource& operator=(const ComparisonSource&) = delete;
 
-    bool IsWindowSource() const { return window || snapshot; }
+    bool IsWindowSource() const { return frame || snapshot; }
+    // The genome window compared, while it is open; null for a file.
+    PageHost* GetWindow() const { return dynamic_cast<PageHost*>(frame.get()); }
 
     wxString path;
     wxString genomeName;
     // Passed on to every main window that opens the file, which then never saves over it.
     bool isLiveCreature = false;
-    wxWeakRef<MainWindow> window;
+    // The frame of the genome window compared.
+    wxWeakRef<wxWindow> frame;
     std::unique_ptr<Genome> snapshot;
     // The genome taken out of an ".agents" file for the last comparison, in a private folder.
     wxString tempPath;
@@ -52,6 +57,6 @@ wxString ExtractGenomeToPrivateFile(const ByteVector& bytes, wxString& failure);
 
 // Shared with the crossover window: open a gene of a window's genome, or a genome file in a
 // main window with one of its genes, as "UI/GeneCompareOpenMode" says.
-void OpenGeneInMainWindow(MainWindow& window, std::int32_t position);
+void OpenGeneInMainWindow(PageHost& window, std::int32_t position);
 void OpenGenomeFileInMainWindow(const wxString& path, const wxString& genomeName, bool isLiveCreature,
                                 std::int32_t position);

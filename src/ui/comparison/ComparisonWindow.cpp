@@ -23,13 +23,13 @@
 #include "ui/ApplicationServices.h"
 #include "ui/DpiScaling.h"
 #include "ui/GenomeLoading.h"
+#include "ui/PageHost.h"
 #include "ui/ProgressDialog.h"
 #include "ui/Prompt.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
-#include "ui/mainwindow/MainWindow.h"
 #include "view/comparison/ComparisonViews.h"
 
 namespace
@@ -68,11 +68,11 @@ ComparisonWindow::ComparisonWindow(wxWindow* parent, const wxString& leftPath, c
     InitializeAndCompare();
 }
 
-ComparisonWindow::ComparisonWindow(MainWindow& leftWindow, const wxString& rightPath, bool rightIsLive)
+ComparisonWindow::ComparisonWindow(PageHost& leftWindow, const wxString& rightPath, bool rightIsLive)
     : wxFrame(nullptr, wxID_ANY, "Gene Compare", wxDefaultPosition, ScaleSizeForDpi(wxSize(1200, 800)),
               wxDEFAULT_FRAME_STYLE, "frame")
 {
-    left.window = &leftWindow;
+    left.frame = leftWindow.GetFrame();
     right.path = rightPath;
     right.isLiveCreature = rightIsLive;
     InitializeAndCompare();
@@ -86,7 +86,7 @@ ComparisonWindow::~ComparisonWindow()
 
 void ComparisonWindow::OpenAgainstWindow(wxWindow* frame, const wxString& rightPath, bool rightIsLive)
 {
-    if (auto* window = dynamic_cast<MainWindow*>(frame))
+    if (auto* window = dynamic_cast<PageHost*>(frame))
         (new ComparisonWindow(*window, rightPath, rightIsLive))->ShowUnlessClosed();
 }
 
@@ -230,7 +230,7 @@ void ComparisonWindow::UpdateOpenButtonLabels()
 bool ComparisonWindow::PrepareSource(ComparisonSource& source, bool isLeft, std::unique_ptr<Genome>& genome)
 {
     genome.reset();
-    MainWindow* window = source.window.get();
+    PageHost* window = source.GetWindow();
     if (window && window->GetGenome())
     {
         source.path = window->GetContainerPath().empty() ? window->GetFilePath() : window->GetContainerPath();
@@ -586,15 +586,15 @@ void ComparisonWindow::OnClearCaptionOverrides(wxCommandEvent&)
 void ComparisonWindow::OpenWholeGenome(bool leftSide)
 {
     const ComparisonSource& source = leftSide ? left : right;
-    if (MainWindow* window = source.window.get())
+    if (PageHost* window = source.GetWindow())
     {
-        window->Raise();
+        window->GetFrame()->Raise();
         return;
     }
     if (ReportClosedUntitledSource(this, source))
         return;
     // A live creature's genome stays marked, so that no window saves over the creature's file.
-    if (auto* window = dynamic_cast<MainWindow*>(wxTheApp->GetTopWindow()))
+    if (auto* window = dynamic_cast<PageHost*>(wxTheApp->GetTopWindow()))
         window->OpenFile(source.path, source.isLiveCreature, source.genomeName);
 }
 
@@ -654,7 +654,7 @@ void ComparisonWindow::OnUpdateOpenInButton(wxUpdateUIEvent& event)
 
 void ComparisonWindow::OpenGeneFromSource(const ComparisonSource& source, std::int32_t position)
 {
-    if (MainWindow* window = source.window.get())
+    if (PageHost* window = source.GetWindow())
     {
         const std::string present = ComputeGenomeDigest(window->GetGenome());
         if (!present.empty() && present == source.digest)
@@ -669,22 +669,21 @@ void ComparisonWindow::OpenGeneFromSource(const ComparisonSource& source, std::i
     }
     if (ReportClosedUntitledSource(this, source))
         return;
-    if (ApplicationServices* application = Application())
-        for (MainWindow* window : application->GetMainWindows())
-        {
-            if (!window->IsShowingFile(source.path, source.genomeName))
-                continue;
-            const std::string present = ComputeGenomeDigest(window->GetGenome());
-            if (!present.empty() && !source.digest.empty() && present == source.digest)
-                OpenGeneInMainWindow(*window, position);
-            else
-                ShowMessageBox(
-                    this, "Genome Changed",
-                    "The genome open in that window no longer matches the one this comparison read.\n\n"
-                    "Save the genome, then use Refresh Comparison to update the results.",
-                    PromptIcon::Information);
-            return;
-        }
+    for (PageHost* window : OpenGenomeWindows())
+    {
+        if (!window->IsShowingFile(source.path, source.genomeName))
+            continue;
+        const std::string present = ComputeGenomeDigest(window->GetGenome());
+        if (!present.empty() && !source.digest.empty() && present == source.digest)
+            OpenGeneInMainWindow(*window, position);
+        else
+            ShowMessageBox(
+                this, "Genome Changed",
+                "The genome open in that window no longer matches the one this comparison read.\n\n"
+                "Save the genome, then use Refresh Comparison to update the results.",
+                PromptIcon::Information);
+        return;
+    }
     if (!source.digest.empty() &&
         source.digest == ComputeGenomeFileDigest(PathBytes(source.path), PathBytes(source.genomeName)))
     {

@@ -10,7 +10,7 @@
 
 class ComparisonDetailsView;
 class ComparisonSummaryView;
-class MainWindow;
+class PageHost;
 class wxButton;
 class wxCheckBox;
 class wxNotebook;
@@ -47,7 +47,7 @@ public:
     ComparisonWindow(wxWindow* parent, const wxString& leftPath, const wxString& rightPath, bool leftIsLive,
                      bool rightIsLive);
     // The window's genome (as it stands at every comparison) against a file.
-    ComparisonWindow(MainWindow& leftWindow, const wxString& rightPath, bool rightIsLive);
+    ComparisonWindow(PageHost& leftWindow, const wxString& rightPath, bool rightIsLive);
     ~ComparisonWindow() override;
 
     // The genome of the frame, when it is a main window, against a file, compared as it stands.

@@ -24,6 +24,7 @@
 #include "ui/ApplicationServices.h"
 #include "ui/ContainerGenomeSource.h"
 #include "ui/DpiScaling.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"
@@ -35,7 +36,6 @@
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/controls/WrappedTextPanel.h"
 #include "ui/crossover/MatchFrame.h"
-#include "ui/mainwindow/MainWindow.h"
 #include "view/crossover/CrossoverTexts.h"
 
 namespace
@@ -49,7 +49,7 @@ wxString Wide(const std::string& text)
     return wxString::FromUTF8(text);
 }
 
-wxString GetMainWindowGenomeName(const MainWindow& window)
+wxString GetMainWindowGenomeName(const PageHost& window)
 {
     const wxString path = window.GetFilePath();
     return path.empty() ? wxString("Untitled genome") : wxFileName(path).GetFullName();
@@ -68,12 +68,11 @@ const SettingsView* Settings()
     ApplicationServices* application = Application();
     return application ? application->GetPreferences() : nullptr;
 }
-MainWindow* FindWindowNumber(std::int32_t number)
+PageHost* FindWindowNumber(std::int32_t number)
 {
-    if (ApplicationServices* application = Application())
-        for (MainWindow* candidate : application->GetMainWindows())
-            if (candidate->GetWindowNumber() == number)
-                return candidate;
+    for (PageHost* candidate : OpenGenomeWindows())
+        if (candidate->GetWindowNumber() == number)
+            return candidate;
     return nullptr;
 }
 } // namespace
@@ -86,9 +85,10 @@ std::string InterfaceThousandsSeparator()
     return wxString(separator).utf8_string();
 }
 
-CrossoverWindow::CrossoverWindow(MainWindow* owner)
+CrossoverWindow::CrossoverWindow(PageHost* owner)
     : wxFrame(nullptr, wxID_ANY, "Crossover analysis", wxDefaultPosition,
-              ScaleSizeForDpi(wxSize(1180, 880), owner), wxDEFAULT_FRAME_STYLE, "frame"),
+              ScaleSizeForDpi(wxSize(1180, 880), owner ? owner->GetFrame() : nullptr), wxDEFAULT_FRAME_STYLE,
+              "frame"),
       ownerWindow(owner), refreshTimer(this)
 {
     CreateControls();
@@ -452,14 +452,13 @@ bool CrossoverWindow::SetPartnerSource(GenomeSource source)
     wxString error;
     if (source.kind == 2)
     {
-        MainWindow* window = nullptr;
-        if (ApplicationServices* application = Application())
-            for (MainWindow* candidate : application->GetMainWindows())
-                if (candidate->GetWindowNumber() == source.windowNumber)
-                {
-                    window = candidate;
-                    break;
-                }
+        PageHost* window = nullptr;
+        for (PageHost* candidate : OpenGenomeWindows())
+            if (candidate->GetWindowNumber() == source.windowNumber)
+            {
+                window = candidate;
+                break;
+            }
         if (!window || !window->GetGenome())
             error = Wide(FormatWindowClosedMessage(source.windowNumber));
         else if (BuildSide(*window->GetGenome(),
@@ -515,10 +514,9 @@ void CrossoverWindow::SetPartnerFile(const wxString& path, bool openFlag)
 void CrossoverWindow::RefreshPartnerChoices()
 {
     std::vector<PartnerWindowEntry> windows;
-    if (ApplicationServices* application = Application())
-        for (MainWindow* window : application->GetMainWindows())
-            windows.push_back({window->GetWindowNumber(), GetMainWindowGenomeName(*window).utf8_string(),
-                               window->GetGenome() != nullptr, window == ownerWindow});
+    for (PageHost* window : OpenGenomeWindows())
+        windows.push_back({window->GetWindowNumber(), GetMainWindowGenomeName(*window).utf8_string(),
+                           window->GetGenome() != nullptr, window == ownerWindow});
     const PartnerChoices choices = BuildPartnerChoices(partnerSource, partnerSide.title, windows);
     partnerChoices = choices.sources;
     ChoiceControlUtils::Clear(partnerChooser);
@@ -877,7 +875,7 @@ void CrossoverWindow::ShowDiagramGene(int side, std::size_t position)
     if (gene == NoPosition)
         return;
     ownerWindow->ShowGeneAt(gene);
-    ownerWindow->Raise();
+    ownerWindow->GetFrame()->Raise();
 }
 
 void CrossoverWindow::ShowNotice(const wxString& text)
@@ -902,7 +900,7 @@ void CrossoverWindow::OpenGeneAt(int side, std::size_t position)
     }
     // Any other genome opens only while it is still the one that was checked.
     const GenomeSource& source = side == 0 ? thisSource : partnerSource;
-    MainWindow* holder = source.kind == 2 ? FindWindowNumber(source.windowNumber) : nullptr;
+    PageHost* holder = source.kind == 2 ? FindWindowNumber(source.windowNumber) : nullptr;
     if (!holder)
     {
         if (shown.path.empty())
@@ -911,13 +909,12 @@ void CrossoverWindow::OpenGeneAt(int side, std::size_t position)
                 "That genome's window has closed, and the genome was never saved, so it can't be reopened.");
             return;
         }
-        if (ApplicationServices* application = Application())
-            for (MainWindow* candidate : application->GetMainWindows())
-                if (candidate->IsShowingFile(Wide(shown.path), Wide(shown.containerName)))
-                {
-                    holder = candidate;
-                    break;
-                }
+        for (PageHost* candidate : OpenGenomeWindows())
+            if (candidate->IsShowingFile(Wide(shown.path), Wide(shown.containerName)))
+            {
+                holder = candidate;
+                break;
+            }
     }
     if (holder)
     {

@@ -18,7 +18,7 @@ class CrossoverDiagram;
 class CrossoverLegend;
 class DarkModeListCtrl;
 class Genome;
-class MainWindow;
+class PageHost;
 class WrappedTextPanel;
 class wxButton;
 class wxCheckBox;
@@ -32,7 +32,7 @@ class wxScrolledWindow;
 class CrossoverWindow : public wxFrame
 {
 public:
-    explicit CrossoverWindow(MainWindow* owner);
+    explicit CrossoverWindow(PageHost* owner);
     CrossoverWindow(wxWindow* dpiReference, const wxString& genomePath, const wxString& partnerPath,
                     bool genomeOpenFlag, bool partnerOpenFlag);
     ~CrossoverWindow() override;
@@ -123,7 +123,7 @@ private:
     void OnClose(wxCloseEvent& event);
     void OnActivate(wxActivateEvent& event);
 
-    MainWindow* ownerWindow = nullptr;
+    PageHost* ownerWindow = nullptr;
     Genome* genome = nullptr;
     std::uint64_t listenerId = 0;
     bool listenerRegistered = false;

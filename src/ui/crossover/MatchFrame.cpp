@@ -13,11 +13,11 @@
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/DpiScaling.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/controls/WrappedTextPanel.h"
-#include "ui/mainwindow/MainWindow.h"
 
 namespace
 {
@@ -204,7 +204,7 @@ void MatchFrame::PaintBands()
     dc.DrawLine(x, 0, x, size.GetHeight());
 }
 
-std::array<wxString, 2> FindRecordedParentFiles(const MainWindow* window)
+std::array<wxString, 2> FindRecordedParentFiles(const PageHost* window)
 {
     std::array<wxString, 2> paths;
     if (!window || !window->GetGenome())
@@ -216,7 +216,7 @@ std::array<wxString, 2> FindRecordedParentFiles(const MainWindow* window)
     {
         if (const SettingsView* settings = application->GetPreferences(); settings && child->GetGameVersion())
             search.geneticsFolder = settings->GetGeneticsFolder(child->GetGameVersion()->GetVersionNumber());
-        for (const MainWindow* open : application->GetMainWindows())
+        for (const PageHost* open : OpenGenomeWindows())
             search.openWindowPaths.push_back(PathBytes(open->GetFilePath()));
     }
     const std::array<std::string, 2> found = FindRecordedParentFiles(child, search);
@@ -225,13 +225,13 @@ std::array<wxString, 2> FindRecordedParentFiles(const MainWindow* window)
     return paths;
 }
 
-bool HasRecordedParentFiles(const MainWindow* window)
+bool HasRecordedParentFiles(const PageHost* window)
 {
     const std::array<wxString, 2> paths = FindRecordedParentFiles(window);
     return !paths[0].empty() && !paths[1].empty();
 }
 
-void ShowParentMatches(MainWindow* child, wxWindow* parent)
+void ShowParentMatches(PageHost* child, wxWindow* parent)
 {
     const std::array<wxString, 2> paths = FindRecordedParentFiles(child);
     if (paths[0].empty() || paths[1].empty())

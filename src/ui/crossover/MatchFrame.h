@@ -9,7 +9,7 @@
 
 class DarkModeListCtrl;
 class Genome;
-class MainWindow;
+class PageHost;
 class wxPanel;
 
 // "Parent Matches": where each gene of a child genome could have come from, as bands and rows.
@@ -37,7 +37,7 @@ private:
 };
 
 // Whether both recorded parents of the window's genome can be found as files.
-bool HasRecordedParentFiles(const MainWindow* window);
-std::array<wxString, 2> FindRecordedParentFiles(const MainWindow* window);
+bool HasRecordedParentFiles(const PageHost* window);
+std::array<wxString, 2> FindRecordedParentFiles(const PageHost* window);
 // Loads both parents and opens a new "Parent Matches" window, or says why it cannot.
-void ShowParentMatches(MainWindow* child, wxWindow* parent);
+void ShowParentMatches(PageHost* child, wxWindow* parent);

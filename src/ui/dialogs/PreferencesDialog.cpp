@@ -15,10 +15,10 @@
 #include "ui/ApplicationServices.h"
 #include "ui/DpiScaling.h"
 #include "ui/KeybindingRegistry.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/controls/ChoiceControlUtils.h"
-#include "ui/mainwindow/MainWindow.h"
 #include "utils/BuildSettings.h"
 #include "view/preferences/ThemeNotice.h"
 
@@ -336,14 +336,9 @@ void PreferencesDialog::StoreControls()
         for (const auto& [id, accelerator] : shortcuts->TakePendingChanges())
             registry.SetAccelerator(id, accelerator);
         registry.SaveToPreferences(*settings);
-        if (ApplicationServices* app = Application())
-        {
-            for (MainWindow* window : app->GetMainWindows())
-            {
-                if (window)
-                    window->ApplyKeybindings();
-            }
-        }
+        for (PageHost* window : OpenGenomeWindows())
+            if (window)
+                window->ApplyKeybindings();
         RefreshShortcutButtons();
     }
     if (settings->theme != previousTheme)

@@ -461,3 +461,19 @@ void MainWindow::SetPendingGenePositions(int selectPosition, int openPosition)
     pendingSelectGenePosition = selectPosition;
     pendingOpenGenePosition = openPosition;
 }
+
+// Here, where a genome window is known to be a page host.
+std::vector<PageHost*> OpenGenomeWindows()
+{
+    ApplicationServices* application = Application();
+    if (!application)
+        return {};
+    const std::vector<MainWindow*>& windows = application->GetMainWindows();
+    return std::vector<PageHost*>(windows.begin(), windows.end());
+}
+
+PageHost* OpenGenomeWindow(const wxString& path, bool isLiveGenome)
+{
+    ApplicationServices* application = Application();
+    return application ? application->OpenWindow(path, isLiveGenome) : nullptr;
+}

@@ -95,7 +95,7 @@ public:
 
     // Opens the file here, or raises the window that already shows it. The genome name picks one
     // genome of an ".agents" or ".egg" file.
-    void OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName);
+    void OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName) override;
     void OpenPath(const wxString& path, bool isLiveGenome) override
     {
         OpenFile(path, isLiveGenome, wxString());
@@ -106,7 +106,7 @@ public:
     // The open dialog; empty when cancelled.
     wxString ChooseGenomeFileToOpen() override;
     bool RaiseWindowShowing(const wxString& path, const wxString& genomeName);
-    bool IsShowingFile(const wxString& path, const wxString& genomeName) const;
+    bool IsShowingFile(const wxString& path, const wxString& genomeName) const override;
     MainWindow* OtherWindowShowing(const wxString& path, const wxString& genomeName) const;
     bool ChooseGenomeInContainer(const std::vector<std::string>& names, const wxString& requestedName,
                                  const wxString& title, std::string& chosen);
@@ -120,7 +120,7 @@ public:
     // True when the caller may go on replacing or closing the genome.
     bool ConfirmDiscardChanges(const wxString& question);
     // The genome is a waiting egg's of the running game.
-    void SetLiveMoniker(const std::string& moniker, int game);
+    void SetLiveMoniker(const std::string& moniker, int game) override;
     void CreateNewGene() override;
     // Mutates the genome as breeding does, with a preview of every run; one undoable step.
     void MutateGenome(bool preferSelectedGenes) override;
@@ -130,7 +130,7 @@ public:
     void ShowChromosomeMap() override;
     void ShowCrossoverWindow(const wxString& partnerPath = wxString(), bool partnerOpenFlag = false) override;
     CrossoverWindow* GetCrossoverWindow() const { return crossoverWindow; }
-    void CrossoverWindowClosed(CrossoverWindow* window);
+    void CrossoverWindowClosed(CrossoverWindow* window) override;
     ChromosomeMapDialog* GetChromosomeMap() const { return chromosomeMapDialog; }
     // Opens the gene's editor from the gene editor page, or raises the one already open.
     void OpenGeneEditor(Gene* gene) override;
@@ -152,14 +152,16 @@ public:
     // rebuilds every window's submenu.
     void ClearRecentFiles() override;
     void RebuildGenesMenu();
-    void ApplyKeybindings();
+    void ApplyKeybindings() override;
     // Makes the File and Edit menus fit the notebook page at the index.
     void UpdateNameListMenuItems(int pageIndex);
 
     wxString GetFilePath() const override { return wxString::FromUTF8(document.GetFilePath()); }
-    // The container the genome was taken from and the genome's name in it; empty for a ".gen" file.
-    wxString GetContainerPath() const { return wxString::FromUTF8(document.GetContainerPath()); }
-    wxString GetContainerGenomeName() const { return wxString::FromUTF8(document.GetContainerGenomeName()); }
+    wxString GetContainerPath() const override { return wxString::FromUTF8(document.GetContainerPath()); }
+    wxString GetContainerGenomeName() const override
+    {
+        return wxString::FromUTF8(document.GetContainerGenomeName());
+    }
     int GetWindowNumber() const override { return windowNumber; }
     bool IsLiveGenome() const override { return document.IsLiveGenome(); }
     CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }
@@ -169,7 +171,7 @@ public:
     wxNotebook* GetNotebook() const { return notebook; }
     // The page of that kind, whether or not it is in the notebook now.
     wxWindow* GetPage(PanelKind kind) const override;
-    void SetPendingGenePositions(int selectPosition, int openPosition);
+    void SetPendingGenePositions(int selectPosition, int openPosition) override;
     wxWindow* GetFrame() override { return this; }
     // The settings of the application that made the window.
     SettingsView* GetSettings() const override;
