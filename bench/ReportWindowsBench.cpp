@@ -13,6 +13,7 @@
 #include <wx/init.h>
 
 #include "BenchmarkMain.h"
+#include "ScaledGenome.h"
 #include "YesPrompt.h"
 #include "analysis/GenomeValidator.h"
 #include "app/CorvessaApp.h"
@@ -27,36 +28,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-
-// The lilo genome's genes repeated until the genome holds that many, each copy a gene of its own.
-// Only the first copy keeps the brain: a large genome has more chemistry, not hundreds of brains
-// (the relative update time of a brain gene is worked out against every other brain gene).
-std::unique_ptr<Genome> ScaledGenome(std::size_t genes)
-{
-    fs::path root = BRANNOCK_FIXTURES_DEFAULT;
-    if (const char* configured = std::getenv("BRANNOCK_FIXTURES"); configured && *configured)
-        root = configured;
-    Genome original;
-    GenomeReader reader;
-    auto scaled = std::make_unique<Genome>();
-    if (!LoadGenomeFile(reader, (root / "genomes" / "c3-lilo.gen").string(), original) ||
-        original.GetGeneCount() == 0)
-        return scaled;
-    scaled->SetGameVersion(original.GetGameVersion());
-    GenomeBatchUpdateScope batch(scaled.get());
-    for (bool first = true; scaled->GetGeneCount() < genes; first = false)
-    {
-        for (std::size_t p = 0; p < original.GetGeneCount() && scaled->GetGeneCount() < genes; ++p)
-        {
-            if (!first && original.GetGene(p)->GetType() == 0)
-                continue;
-            std::unique_ptr<Gene> copy = original.GetGene(p)->Clone();
-            copy->AssignFreshUniqueID();
-            scaled->AddGene(std::move(copy));
-        }
-    }
-    return scaled;
-}
 
 void ReportPerGene(benchmark::State& state, std::size_t genes)
 {
@@ -74,7 +45,8 @@ void RunEvents()
 
 void BM_ValidateAndOpenResultsDialog(benchmark::State& state)
 {
-    const auto genome = ScaledGenome(static_cast<std::size_t>(state.range(0)));
+    const auto genome =
+        ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)), RepeatedBrains::FirstCopyOnly);
     if (genome->GetGeneCount() == 0)
     {
         state.SkipWithError("fixture genome not found");
@@ -97,7 +69,7 @@ BENCHMARK(BM_ValidateAndOpenResultsDialog)->Arg(1000)->Arg(10000)->Unit(benchmar
 
 void BM_BuildGeneDetailRows(benchmark::State& state)
 {
-    const auto genome = ScaledGenome(static_cast<std::size_t>(state.range(0)));
+    const auto genome = ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)));
     if (genome->GetGeneCount() == 0)
     {
         state.SkipWithError("fixture genome not found");
@@ -125,7 +97,7 @@ BENCHMARK(BM_BuildGeneDetailRows)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(bench
 
 void BM_FillAllGeneDetailsWindow(benchmark::State& state)
 {
-    const auto genome = ScaledGenome(static_cast<std::size_t>(state.range(0)));
+    const auto genome = ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)));
     if (genome->GetGeneCount() == 0)
     {
         state.SkipWithError("fixture genome not found");
@@ -135,6 +107,8 @@ void BM_FillAllGeneDetailsWindow(benchmark::State& state)
     {
         auto* window = new AllGeneDetailsWindow(nullptr, genome.get(), "/bench/large.gen");
         window->Show();
+        // Until the table answers: what the toolkit does once the window shows counts too.
+        RunEvents();
         window->Update();
         state.PauseTiming();
         window->Destroy();
@@ -143,7 +117,12 @@ void BM_FillAllGeneDetailsWindow(benchmark::State& state)
     }
     ReportPerGene(state, genome->GetGeneCount());
 }
-BENCHMARK(BM_FillAllGeneDetailsWindow)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FillAllGeneDetailsWindow)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkMain.h"
+#include "ScaledGenome.h"
 
 #include "analysis/DependencyReport.h"
 #include "analysis/GenomeValidator.h"
@@ -20,37 +21,6 @@
 
 namespace
 {
-
-std::filesystem::path FixturePath(const char* name)
-{
-    std::filesystem::path root = BRANNOCK_FIXTURES_DEFAULT;
-    if (const char* configured = std::getenv("BRANNOCK_FIXTURES"); configured && *configured)
-        root = configured;
-    return root / "genomes" / name;
-}
-
-// The fixture's genes repeated until the genome holds at least the given number; each copy is a
-// gene of its own.
-std::unique_ptr<Genome> ScaledGenome(const char* name, std::size_t genes)
-{
-    Genome original;
-    GenomeReader reader;
-    auto scaled = std::make_unique<Genome>();
-    if (!LoadGenomeFile(reader, FixturePath(name).string(), original) || original.GetGeneCount() == 0)
-        return scaled;
-    scaled->SetGameVersion(original.GetGameVersion());
-    GenomeBatchUpdateScope batch(scaled.get());
-    while (scaled->GetGeneCount() < genes)
-    {
-        for (std::size_t p = 0; p < original.GetGeneCount() && scaled->GetGeneCount() < genes; ++p)
-        {
-            std::unique_ptr<Gene> copy = original.GetGene(p)->Clone();
-            copy->AssignFreshUniqueID();
-            scaled->AddGene(std::move(copy));
-        }
-    }
-    return scaled;
-}
 
 void ReportPerGene(benchmark::State& state, std::size_t genes)
 {

@@ -8,6 +8,7 @@
 // rebuild over a 10,000-gene genome, and how long the comparison window takes from its opening to
 // its painted views over two 10,000-gene genome files that differ in 100 genes. Needs a display:
 // run it under xvfb-run.
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <numeric>
@@ -20,6 +21,7 @@
 #include <wx/notebook.h>
 
 #include "BenchmarkMain.h"
+#include "ScaledGenome.h"
 #include "YesPrompt.h"
 #include "app/CorvessaApp.h"
 #include "app/Preferences.h"
@@ -89,6 +91,12 @@ template <typename Condition> void RunEventsUntil(Condition condition)
     }
 }
 
+void CloseWindow(MainWindow* window)
+{
+    window->Destroy();
+    RunEvents();
+}
+
 void BM_OpenLargeGenomeUntilVisiblePagePainted(benchmark::State& state)
 {
     const std::string path = WriteLargeGenome();
@@ -118,6 +126,83 @@ void BM_OpenLargeGenomeUntilVisiblePagePainted(benchmark::State& state)
     fs::remove_all(fs::path(path).parent_path());
 }
 BENCHMARK(BM_OpenLargeGenomeUntilVisiblePagePainted)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// The file of the lilo genome's genes repeated to that many; empty without the fixture.
+std::string WriteScaledGenome(std::size_t genes)
+{
+    const auto genome = ScaledGenome("c3-lilo.gen", genes);
+    if (genome->GetGeneCount() == 0)
+        return {};
+    const fs::path folder =
+        fs::temp_directory_path() / ("brannock-window-bench-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    const std::string path = (folder / "scaled.gen").string();
+    GenomeWriter writer(genome->GetGameVersion());
+    SaveGenomeFile(writer, path, *genome);
+    return path;
+}
+
+// The lilo genome's real genes repeated to 10,000 and 50,000 (its genetic errors with them), opened
+// with the gene list in front or behind: the time from the open request to the painted list, and
+// the longest the GUI thread is held in one go while the hidden pages refresh afterwards, which is
+// how long the Genetic Errors dialog shown on load stops answering.
+void BM_OpenScaledGenomeUntilGeneListPainted(benchmark::State& state)
+{
+    const std::string path = WriteScaledGenome(static_cast<std::size_t>(state.range(0)));
+    if (path.empty())
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    const fs::path folder = fs::path(path).parent_path();
+    const bool listInFront = state.range(1) != 0;
+    // The dialog of the genetic errors closes at once.
+    YesPrompt prompt;
+    SetPrompt(&prompt);
+    double longestHeldSeconds = 0;
+    for (auto _ : state)
+    {
+        // A window of its own each time, as a genome opened from the file manager gets: nothing
+        // measured before.
+        state.PauseTiming();
+        auto* window = new MainWindow(wxString(), 1, false);
+        window->Show();
+        if (listInFront)
+            window->ShowGeneEditorPage();
+        RunEvents();
+        auto* list = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        window->LoadGenome(wxString::FromUTF8(path), false, wxString());
+        RunEventsUntil([window] { return !window->IsLoading(); });
+        if (listInFront)
+            list->Update();
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        auto* exportPage = dynamic_cast<BasePanel*>(window->GetPage(PanelKind::Export));
+        while (exportPage->IsDirty())
+        {
+            const auto before = std::chrono::steady_clock::now();
+            RunEvents();
+            longestHeldSeconds =
+                std::max(longestHeldSeconds,
+                         std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        CloseWindow(window);
+    }
+    state.counters["longest_held_ms"] = benchmark::Counter(longestHeldSeconds * 1000.0);
+    SetPrompt(nullptr);
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_OpenScaledGenomeUntilGeneListPainted)
+    ->ArgNames({"genes", "list_in_front"})
+    ->Args({10000, 1})
+    ->Args({50000, 1})
+    ->Args({50000, 0})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
@@ -171,12 +256,6 @@ std::string WriteGenomeWithSpareIds(std::size_t geneCount)
 void AtEachGeneCount(benchmark::internal::Benchmark* benchmark)
 {
     benchmark->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
-}
-
-void CloseWindow(MainWindow* window)
-{
-    window->Destroy();
-    RunEvents();
 }
 
 // A shown window over a newly written large genome with the gene list in front; the window
@@ -511,6 +590,34 @@ void BM_ComparisonWindowOfLargeGenomesUntilPainted(benchmark::State& state)
     fs::remove_all(fs::path(left).parent_path());
 }
 BENCHMARK(BM_ComparisonWindowOfLargeGenomesUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// A 50,000-gene genome of the lilo genome's genes repeated against the lilo genome: nearly every
+// row of the comparison is a gene only the left side has.
+void BM_ComparisonWindowOfOneSidedRowsUntilPainted(benchmark::State& state)
+{
+    const std::string left = WriteScaledGenome(50000);
+    if (left.empty())
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    const fs::path folder = fs::path(left).parent_path();
+    const std::string right = FixtureGenomePath("c3-lilo.gen").string();
+    for (auto _ : state)
+    {
+        auto* window =
+            new ComparisonWindow(nullptr, wxString::FromUTF8(left), wxString::FromUTF8(right), false, false);
+        window->ShowUnlessClosed();
+        RunEvents();
+        window->Update();
+        state.PauseTiming();
+        window->Destroy();
+        RunEvents();
+        state.ResumeTiming();
+    }
+    fs::remove_all(folder);
+}
+BENCHMARK(BM_ComparisonWindowOfOneSidedRowsUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 } // namespace
 

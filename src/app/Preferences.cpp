@@ -13,6 +13,7 @@
 #include "utils/DataDirectoryManager.h"
 #include "utils/Folders.h"
 #include "utils/UserRegistry.h"
+#include "view/FilePaths.h"
 
 namespace
 {
@@ -519,8 +520,11 @@ void Preferences::SetGeneColorDefaults()
 
 void Preferences::AddRecentFile(const std::string& path)
 {
-    std::erase(recentFiles, path);
-    recentFiles.insert(recentFiles.begin(), path);
+    // A path relative to where the program was started would open another file from elsewhere.
+    std::error_code error;
+    const std::string full = FullNormalPath(path, std::filesystem::current_path(error).string());
+    std::erase(recentFiles, full);
+    recentFiles.insert(recentFiles.begin(), full);
     if (recentFiles.size() > MaximumRecentFiles)
         recentFiles.resize(MaximumRecentFiles);
 }

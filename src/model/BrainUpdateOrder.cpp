@@ -5,6 +5,7 @@
 
 #include "model/Gene.h"
 #include "model/Genome.h"
+#include "model/TypedGene.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/BrainTractGene.h"
 
@@ -53,6 +54,10 @@ OtherTimes CompareWithOthers(const Gene* component, std::int32_t time, const std
         const std::int32_t other = access.GetUpdateTime(*gene);
         result.shares = result.shares || other == time;
         result.others = result.others || other != 0;
+        // Nothing further can change the answer; in a brain repeated many times every component
+        // meets its twin early.
+        if (result.shares && result.others)
+            break;
     }
     return result;
 }
@@ -63,35 +68,49 @@ class LobeAndTractAccess final : public BrainComponentAccess
 public:
     bool IsComponent(const Gene& gene) const override
     {
-        return dynamic_cast<const BrainLobeGene*>(&gene) || dynamic_cast<const BrainTractGene*>(&gene);
+        return GeneOfClass<BrainLobeGene>(&gene) || GeneOfClass<BrainTractGene>(&gene);
     }
     std::int32_t GetUpdateTime(const Gene& gene) const override
     {
-        if (const auto* lobe = dynamic_cast<const BrainLobeGene*>(&gene))
+        if (const auto* lobe = GeneOfClass<BrainLobeGene>(&gene))
             return lobe->updateTime;
-        if (const auto* tract = dynamic_cast<const BrainTractGene*>(&gene))
+        if (const auto* tract = GeneOfClass<BrainTractGene>(&gene))
             return tract->updateTime;
         return 0;
     }
     void SetUpdateTime(Gene& gene, std::int32_t time) const override
     {
         const auto value = static_cast<std::uint16_t>(time);
-        if (auto* lobe = dynamic_cast<BrainLobeGene*>(&gene))
+        if (auto* lobe = GeneOfClass<BrainLobeGene>(&gene))
             lobe->updateTime = value;
-        else if (auto* tract = dynamic_cast<BrainTractGene*>(&gene))
+        else if (auto* tract = GeneOfClass<BrainTractGene>(&gene))
             tract->updateTime = value;
     }
     std::string GetLabelName(const Gene& gene) const override
     {
-        if (const auto* lobe = dynamic_cast<const BrainLobeGene*>(&gene))
+        if (const auto* lobe = GeneOfClass<BrainLobeGene>(&gene))
             return lobe->lobeId;
-        if (const auto* tract = dynamic_cast<const BrainTractGene*>(&gene))
+        if (const auto* tract = GeneOfClass<BrainTractGene>(&gene))
             return tract->sourceLobeId + "->" + tract->destinationLobeId;
         return {};
+    }
+    // From the genome's index by gene kind: a genome of tens of thousands of genes has a few
+    // thousand brain genes, and each asks about all the others.
+    std::vector<Gene*> ListCandidates(const Genome& genome) const override
+    {
+        std::vector<Gene*> genes = genome.GetGenesOfClass<BrainLobeGene>();
+        const std::vector<Gene*> tracts = genome.GetGenesOfClass<BrainTractGene>();
+        genes.insert(genes.end(), tracts.begin(), tracts.end());
+        return genes;
     }
 };
 
 } // namespace
+
+std::vector<Gene*> BrainComponentAccess::ListCandidates(const Genome& genome) const
+{
+    return genome.GetGenes();
+}
 
 const BrainComponentAccess& DefaultBrainComponentAccess()
 {
@@ -289,10 +308,9 @@ BrainUpdatePlacement GetBrainUpdatePlacement(const Gene* component, const BrainC
     if (time == 0)
         return BrainUpdatePlacement::NotScheduled;
     const Genome* genome = component->GetGenome();
-    const std::vector<Gene*> genes = genome ? genome->GetGenes() : std::vector<Gene*>{};
-    if (genes.empty())
+    if (!genome)
         return BrainUpdatePlacement::Alone;
-    const OtherTimes others = CompareWithOthers(component, time, genes, access);
+    const OtherTimes others = CompareWithOthers(component, time, access.ListCandidates(*genome), access);
     if (others.shares)
         return BrainUpdatePlacement::With;
     if (!others.others)

@@ -5,6 +5,7 @@
 #include <vector>
 
 class Gene;
+class Genome;
 
 // The update order of a DNA3 brain. Every lobe and tract gene carries an update time: 0 means
 // not scheduled, any other number is its slot, and components of one slot update together. The
@@ -59,6 +60,9 @@ public:
     virtual void SetUpdateTime(Gene& gene, std::int32_t time) const = 0;
     // A lobe's id; a tract's source id, "->" and destination id.
     virtual std::string GetLabelName(const Gene& gene) const = 0;
+    // The genome's genes that may be components, in any order: all of them unless the access
+    // knows where its components are kept.
+    virtual std::vector<Gene*> ListCandidates(const Genome& genome) const;
 };
 
 const BrainComponentAccess& DefaultBrainComponentAccess();

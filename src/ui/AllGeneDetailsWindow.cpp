@@ -17,6 +17,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
+#include "ui/WorkArea.h"
 #include "view/reports/GeneDetailsExport.h"
 
 namespace
@@ -112,6 +113,7 @@ AllGeneDetailsWindow::AllGeneDetailsWindow(wxWindow* parent, Genome* genome, con
 
     LoadGeneDetails();
     CentreOnParent(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 void AllGeneDetailsWindow::LoadGeneDetails()
@@ -136,7 +138,16 @@ void AllGeneDetailsWindow::LoadGeneDetails()
             [&progress](std::size_t value, const std::string& message)
             { return progress.Update(static_cast<int>(value), wxString::FromUTF8(message)); });
         if (filled)
+        {
+            *rows = std::move(filled->rows);
+            rowGenes = std::move(filled->rowGenes);
+            // One layout and one redraw for the whole table; handing hundreds of thousands of rows
+            // to the toolkit takes a while, so the box says "Complete!" only after it.
+            table->Freeze();
+            Model().Reset(static_cast<unsigned int>(rows->size()));
+            table->Thaw();
             progress.Update(static_cast<int>(count), "Complete!");
+        }
     }
     RepaintShownTopLevelWindows();
     if (!filled)
@@ -144,12 +155,6 @@ void AllGeneDetailsWindow::LoadGeneDetails()
         Close();
         return;
     }
-    *rows = std::move(filled->rows);
-    rowGenes = std::move(filled->rowGenes);
-    // One layout and one redraw for the whole table.
-    table->Freeze();
-    Model().Reset(static_cast<unsigned int>(rows->size()));
-    table->Thaw();
     SetStatusText(wxString::Format("Showing %zu genes with all fields", count));
 }
 

@@ -15,6 +15,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "view/reports/GeneticErrorsText.h"
@@ -53,6 +54,7 @@ wxEND_EVENT_TABLE()
 {
     CreateControls();
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 bool GeneticErrorsDialog::IsTargetGameChecked() const

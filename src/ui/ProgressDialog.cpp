@@ -6,6 +6,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
+#include "ui/WorkArea.h"
+
 ProgressDialog::ProgressDialog(wxWindow* parent, const wxString& title)
     : wxDialog(parent, wxID_ANY, title, wxDefaultPosition, wxDefaultSize, wxCAPTION | wxSYSTEM_MENU)
 {
@@ -18,6 +20,7 @@ ProgressDialog::ProgressDialog(wxWindow* parent, const wxString& title)
     sizer->AddSpacer(FromDIP(5));
     SetSizerAndFit(sizer);
     CentreOnParent(wxBOTH);
+    FitInsideWorkArea(this);
     Bind(wxEVT_CLOSE_WINDOW, &ProgressDialog::OnClose, this);
 }
 

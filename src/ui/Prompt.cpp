@@ -8,6 +8,12 @@
 #include <wx/msgdlg.h>
 #include <wx/utils.h>
 
+#include "ui/WorkArea.h"
+
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 namespace
 {
 
@@ -41,6 +47,20 @@ long ButtonStyle(const PromptMessage& message)
     return wxOK;
 }
 
+// Without an icon of the program's own the desktop's about box shows a missing-image sign.
+void ClearAboutBoxLogo()
+{
+#ifdef __WXGTK__
+    GList* windows = gtk_window_list_toplevels();
+    for (GList* walk = windows; walk; walk = walk->next)
+    {
+        if (GTK_IS_ABOUT_DIALOG(walk->data))
+            gtk_about_dialog_set_logo_icon_name(GTK_ABOUT_DIALOG(walk->data), nullptr);
+    }
+    g_list_free(windows);
+#endif
+}
+
 class ToolkitPrompt final : public Prompt
 {
 public:
@@ -65,6 +85,7 @@ public:
         const long style = choice.save ? wxFD_SAVE | wxFD_OVERWRITE_PROMPT : wxFD_OPEN;
         wxFileDialog dialog(choice.parent, choice.message, choice.folder, choice.fileName, choice.wildcard,
                             style, wxDefaultPosition, wxDefaultSize, "filedlg");
+        FitInsideWorkAreaOnceShown(&dialog);
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
 
@@ -73,6 +94,7 @@ public:
         wxFileDialog dialog(choice.parent, choice.message, choice.folder, choice.fileName, choice.wildcard,
                             wxFD_OPEN | wxFD_FILE_MUST_EXIST | wxFD_MULTIPLE, wxDefaultPosition,
                             wxDefaultSize, "filedlg");
+        FitInsideWorkAreaOnceShown(&dialog);
         if (dialog.ShowModal() != wxID_OK)
             return {};
         wxArrayString paths;
@@ -84,6 +106,7 @@ public:
     {
         wxDirDialog dialog(choice.parent, choice.message, choice.folder,
                            wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+        FitInsideWorkAreaOnceShown(&dialog);
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }
 
@@ -100,7 +123,12 @@ public:
     }
 
     void OpenWebPage(const wxString& address) override { wxLaunchDefaultBrowser(address); }
-    void ShowAboutBox(const wxAboutDialogInfo& info, wxWindow* parent) override { wxAboutBox(info, parent); }
+    void ShowAboutBox(const wxAboutDialogInfo& info, wxWindow* parent) override
+    {
+        wxAboutBox(info, parent);
+        if (!info.HasIcon())
+            ClearAboutBoxLogo();
+    }
 
     void OpenFolder(const wxString& path) override { wxLaunchDefaultApplication(path); }
 };

@@ -6,6 +6,7 @@
 #include <wx/stattext.h>
 
 #include "ui/Prompt.h"
+#include "ui/WorkArea.h"
 
 SelectGenomeFileDialog::SelectGenomeFileDialog(wxWindow* parent, const std::vector<std::string>& names)
     : wxDialog(parent, wxID_ANY, "Select Genome File", wxDefaultPosition, wxSize(400, 300),
@@ -24,6 +25,7 @@ SelectGenomeFileDialog::SelectGenomeFileDialog(wxWindow* parent, const std::vect
     sizer->Add(CreateStdDialogButtonSizer(wxOK | wxCANCEL), 0, wxALL | wxALIGN_CENTER, 10);
     SetSizer(sizer);
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
     if (list->GetCount() > 0)
         list->SetSelection(0);
     Bind(wxEVT_BUTTON, &SelectGenomeFileDialog::OnOK, this, wxID_OK);

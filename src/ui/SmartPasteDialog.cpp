@@ -14,6 +14,7 @@
 #include "model/Genome.h"
 #include "ui/DpiScaling.h"
 #include "ui/Prompt.h"
+#include "ui/WorkArea.h"
 
 SmartPasteDialog::SmartPasteDialog(wxWindow* parent, const ClipboardGeneData& data,
                                    const DependencyReport& report, const Genome*)
@@ -76,6 +77,7 @@ SmartPasteDialog::SmartPasteDialog(wxWindow* parent, const ClipboardGeneData& da
     geneList->Bind(wxEVT_CHECKLISTBOX, &SmartPasteDialog::OnItemToggled, this);
     Layout();
     CentreOnParent(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 std::vector<Gene*> SmartPasteDialog::GetGenesToPaste() const

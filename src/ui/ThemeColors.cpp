@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <wx/settings.h>
+#include <wx/window.h>
 
 namespace
 {
@@ -79,4 +80,23 @@ wxColour ThemedLinkColor()
 wxColour ThemedAccentColor()
 {
     return Pick({{100, 160, 255}, {100, 149, 237}});
+}
+
+void UseSystemColours(wxWindow* window, wxSystemColour background, wxSystemColour foreground)
+{
+    const auto apply = [window, background, foreground]
+    {
+        if (background != wxSYS_COLOUR_MAX)
+            window->SetBackgroundColour(wxSystemSettings::GetColour(background));
+        if (foreground != wxSYS_COLOUR_MAX)
+            window->SetForegroundColour(wxSystemSettings::GetColour(foreground));
+    };
+    apply();
+    window->Bind(wxEVT_SYS_COLOUR_CHANGED,
+                 [window, apply](wxSysColourChangedEvent& event)
+                 {
+                     event.Skip();
+                     apply();
+                     window->Refresh();
+                 });
 }

@@ -13,6 +13,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/TextRowsListCtrl.h"
 #include "view/reports/ValidationColours.h"
 
@@ -89,6 +90,7 @@ void ValidationResultsDialog::CreateControls()
     buttons->Add(close, 0, wxALL, FromDIP(5));
     sizer->Add(buttons, 0, wxALL | wxEXPAND, FromDIP(10));
     SetSizer(sizer);
+    FitInsideWorkArea(this);
 
     issueList->SetRowCount(static_cast<long>(issues.size()));
 }

@@ -443,6 +443,12 @@ TEST(Preferences, recent_files_move_to_the_front_and_stop_at_64)
               (std::vector<std::string>{"/g/1.gen", "/g/4.gen", "/g/3.gen", "/g/2.gen"}));
     preferences.AddRecentFile("/G/1.gen");
     EXPECT_EQ(preferences.recentFiles.size(), 5u);
+    // Another spelling of a listed file moves it to the front; a relative one is made full.
+    preferences.AddRecentFile("/g/old/../4.gen");
+    EXPECT_EQ(preferences.recentFiles.front(), "/g/4.gen");
+    EXPECT_EQ(preferences.recentFiles.size(), 5u);
+    preferences.AddRecentFile("c3-lilo.gen");
+    EXPECT_EQ(preferences.recentFiles.front(), (std::filesystem::current_path() / "c3-lilo.gen").string());
 
     for (int i = 0; i < 70; ++i)
         preferences.AddRecentFile("/many/" + std::to_string(i) + ".gen");

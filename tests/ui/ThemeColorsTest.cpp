@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <wx/frame.h>
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+
+#include "support/WindowTesting.h"
 #include "ui/Appearance.h"
 #include "ui/ThemeColors.h"
+#include "ui/controls/DarkModeListCtrl.h"
 
 namespace
 {
@@ -70,4 +76,43 @@ TEST(ThemeColors, each_tint_follows_the_appearance_at_every_call)
     for (const ThemedCase& test : ThemedCases)
         EXPECT_EQ(test.make(), test.dark) << test.name;
     EXPECT_EQ(AdaptColorToTheme(wxColour(255, 255, 255)), wxColour(89, 89, 89));
+}
+
+TEST(ThemeColors, lists_and_system_coloured_texts_take_the_new_theme_while_the_program_runs)
+{
+    const auto isDark = [](const wxColour& colour) { return colour.GetLuminance() < 0.5; };
+    ApplyAppearance(Appearance::Light);
+    if (IsDarkTheme())
+        GTEST_SKIP() << "the desktop theme has no light variant";
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Lists");
+    auto* ownList = new DarkModeListCtrl(frame, wxID_ANY);
+    ownList->AppendColumn("Name");
+    auto* plainList = new wxListView(frame, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT);
+    FollowThemeChanges(plainList);
+    auto* status = new wxStaticText(frame, wxID_ANY, "1 chemical in use");
+    UseSystemColours(status, wxSYS_COLOUR_BTNFACE);
+    frame->Show();
+    ASSERT_FALSE(isDark(ownList->GetBackgroundColour()));
+
+    {
+        const ScopedAppearance dark(Appearance::Dark);
+        if (!IsDarkTheme())
+        {
+            frame->Destroy();
+            GTEST_SKIP() << "the desktop theme has no dark variant";
+        }
+        EXPECT_TRUE(RunEventsUntil([&] { return isDark(ownList->GetBackgroundColour()); }));
+        EXPECT_FALSE(isDark(ownList->GetForegroundColour()));
+        for (wxWindow* child : ownList->GetChildren())
+            EXPECT_FALSE(isDark(child->GetForegroundColour()));
+        EXPECT_TRUE(isDark(plainList->GetBackgroundColour()));
+        EXPECT_TRUE(isDark(status->GetBackgroundColour()));
+    }
+    // And back under the light theme, where white text would vanish.
+    ApplyAppearance(Appearance::Light);
+    EXPECT_TRUE(RunEventsUntil([&] { return !isDark(ownList->GetBackgroundColour()); }));
+    EXPECT_TRUE(isDark(ownList->GetForegroundColour()));
+    EXPECT_FALSE(isDark(status->GetBackgroundColour()));
+    ApplyAppearance(Appearance::System);
+    frame->Destroy();
 }

@@ -57,14 +57,16 @@ bool IsAllowedAt(int versionNumber, std::size_t position, int c)
     return tables[AllowedSetIndex(versionNumber, position)][static_cast<std::size_t>(c & 0xFF)];
 }
 
-// Whether the engines take the stored character at the position as it stands: nearly every
+// Per position, whether the engines take each stored character there as it stands: nearly every
 // character of a genome is, so a pose string is checked with one look per character.
-bool IsKeptAsStored(int versionNumber, std::size_t position, std::uint8_t c)
+using KeptCharacters = std::array<std::array<bool, 256>, LongestPose>;
+
+const KeptCharacters& KeptAsStored(int versionNumber)
 {
     static const auto tables = []
     {
         // Before DNA3 and from DNA3 on.
-        std::array<std::array<std::array<bool, 256>, LongestPose>, 2> kept{};
+        std::array<KeptCharacters, 2> kept{};
         for (std::size_t set = 0; set < kept.size(); ++set)
         {
             for (std::size_t p = 0; p < LongestPose; ++p)
@@ -76,7 +78,7 @@ bool IsKeptAsStored(int versionNumber, std::size_t position, std::uint8_t c)
         }
         return kept;
     }();
-    return tables[versionNumber < 3 ? 0 : 1][position][c];
+    return tables[versionNumber < 3 ? 0 : 1];
 }
 
 int MaxPoseNumber(int versionNumber)
@@ -140,8 +142,9 @@ bool PoseGene::DeserializeFromGenome(GeneByteReader& reader)
     std::array<char, PoseText::HeldLength> read;
     if (const std::span<const std::uint8_t> stored = reader.PeekBytes(length); stored.size() == length)
     {
+        const KeptCharacters& keptAt = KeptAsStored(version);
         std::size_t kept = 0;
-        while (kept < length && IsKeptAsStored(version, kept, stored[kept]))
+        while (kept < length && keptAt[kept][stored[kept]])
             ++kept;
         if (kept == length)
         {

@@ -25,6 +25,26 @@ SettingsView* Settings()
     return application ? application->GetPreferences() : nullptr;
 }
 
+// The table's rows as the control asks for them: a row store of tens of thousands of rows is
+// handed over one row at a time, each costing a walk over the rows before it.
+class DetailsRowsModel final : public wxDataViewVirtualListModel
+{
+public:
+    explicit DetailsRowsModel(std::shared_ptr<const std::vector<DetailsRow>> rows) : rows(std::move(rows)) {}
+
+    unsigned int GetColumnCount() const override { return DetailsColumnCount; }
+    wxString GetColumnType(unsigned int) const override { return "string"; }
+    void GetValueByRow(wxVariant& variant, unsigned int row, unsigned int column) const override
+    {
+        variant = row < rows->size() && column < DetailsColumnCount ? wxString::FromUTF8((*rows)[row][column])
+                                                                    : wxString();
+    }
+    bool SetValueByRow(const wxVariant&, unsigned int, unsigned int) override { return false; }
+
+private:
+    std::shared_ptr<const std::vector<DetailsRow>> rows;
+};
+
 } // namespace
 
 ComparisonDetailsView::ComparisonDetailsView(wxWindow* parent, ComparisonWindow* owner)
@@ -37,8 +57,10 @@ ComparisonDetailsView::ComparisonDetailsView(wxWindow* parent, ComparisonWindow*
 void ComparisonDetailsView::CreateDataView()
 {
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    dataView = new wxDataViewListCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                      wxDV_SINGLE | wxDV_VERT_RULES | wxDV_ROW_LINES);
+    dataView = new wxDataViewCtrl(this, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                                  wxDV_SINGLE | wxDV_VERT_RULES | wxDV_ROW_LINES);
+    model = new DetailsRowsModel(rows);
+    dataView->AssociateModel(model.get());
     const wxFont fixed(10, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
     dataView->SetFont(fixed);
 
@@ -52,10 +74,11 @@ void ComparisonDetailsView::CreateDataView()
 
     SettingsView* settings = Settings();
     std::vector<bool> shown;
-    for (const ComparisonColumn& column : DetailsColumns())
+    for (unsigned index = 0; index < DetailsColumnCount; ++index)
     {
+        const ComparisonColumn& column = DetailsColumns()[index];
         const int width = column.width == 0 ? numberWidth : FromDIP(column.width);
-        dataView->AppendTextColumn(column.title, wxDATAVIEW_CELL_INERT, width, wxALIGN_LEFT,
+        dataView->AppendTextColumn(column.title, index, wxDATAVIEW_CELL_INERT, width, wxALIGN_LEFT,
                                    wxDATAVIEW_COL_RESIZABLE);
         shown.push_back(settings
                             ? settings->ReadCompareColumnSetting("Details", column.key, column.shownByDefault)
@@ -99,24 +122,17 @@ void ComparisonDetailsView::AdjustColumnWidths()
 void ComparisonDetailsView::RebuildRows()
 {
     const std::vector<GeneDifference>& differences = owner->GetFilteredDifferences();
-    shownDifferences.clear();
-    shownDifferences.reserve(differences.size());
-    std::vector<DetailsRow> rows;
-    rows.reserve(differences.size() * 3);
+    shownDifferences = differences;
+    std::vector<DetailsRow> built;
+    built.reserve(differences.size());
     for (const GeneDifference& difference : differences)
-    {
         for (DetailsRow& row : BuildDetailsRows(difference, GetCaptionTexts(owner->GetResult(), difference)))
-            rows.push_back(std::move(row));
-        shownDifferences.push_back(difference);
-    }
-    wxVector<wxVariant> values;
-    for (const DetailsRow& row : rows)
-    {
-        values.clear();
-        for (const std::string& cell : row)
-            values.push_back(wxVariant(wxString::FromUTF8(cell)));
-        dataView->AppendItem(values);
-    }
+            built.push_back(std::move(row));
+    *rows = std::move(built);
+    // One layout and one redraw for the whole table.
+    dataView->Freeze();
+    model->Reset(static_cast<unsigned int>(rows->size()));
+    dataView->Thaw();
 }
 
 const GeneDifference* ComparisonDetailsView::DifferenceOfRow(int row) const
@@ -127,15 +143,15 @@ const GeneDifference* ComparisonDetailsView::DifferenceOfRow(int row) const
 
 const GeneDifference* ComparisonDetailsView::GetSelectedDifference() const
 {
-    const int row = dataView->GetSelectedRow();
-    return row == wxNOT_FOUND ? nullptr : DifferenceOfRow(row);
+    const wxDataViewItem item = dataView->GetSelection();
+    return item.IsOk() ? DifferenceOfRow(static_cast<int>(model->GetRow(item))) : nullptr;
 }
 
 void ComparisonDetailsView::OnContextMenu(wxDataViewEvent& event)
 {
     if (!event.GetItem().IsOk())
         return;
-    const GeneDifference* difference = DifferenceOfRow(dataView->ItemToRow(event.GetItem()));
+    const GeneDifference* difference = DifferenceOfRow(static_cast<int>(model->GetRow(event.GetItem())));
     if (!difference)
         return;
     SettingsView* settings = Settings();

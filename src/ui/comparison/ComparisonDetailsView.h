@@ -1,14 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include <wx/dataview.h>
 #include <wx/panel.h>
 
 #include "analysis/GenomeComparison.h"
+#include "view/comparison/ComparisonViews.h"
 
 class ComparisonWindow;
-class wxDataViewEvent;
-class wxDataViewListCtrl;
 
 // The "Details" page of the comparison window: one row per differing field of a changed gene,
 // per added or removed gene and per moved gene, in the order of the window's filtered list, with
@@ -18,10 +19,11 @@ class ComparisonDetailsView : public wxPanel
 public:
     ComparisonDetailsView(wxWindow* parent, ComparisonWindow* owner);
 
-    // Appends the rows of the owner's filtered list; the window empties the table first.
+    // Shows the rows of the owner's filtered list in place of those shown.
     void RebuildRows();
     const GeneDifference* GetSelectedDifference() const;
-    wxDataViewListCtrl* GetTable() const { return dataView; }
+    wxDataViewCtrl* GetTable() const { return dataView; }
+    std::size_t GetRowCount() const { return rows->size(); }
     const std::vector<GeneDifference>& GetShownDifferences() const { return shownDifferences; }
     // What the header menu's item for the column does.
     void ToggleColumn(unsigned column);
@@ -34,6 +36,9 @@ private:
     void OnColumnHeaderRightClick(wxDataViewEvent& event);
 
     ComparisonWindow* owner;
-    wxDataViewListCtrl* dataView = nullptr;
+    wxDataViewCtrl* dataView = nullptr;
+    // Shared with the table's model, which the control may ask while the window is destroyed.
+    std::shared_ptr<std::vector<DetailsRow>> rows = std::make_shared<std::vector<DetailsRow>>();
+    wxObjectDataPtr<wxDataViewVirtualListModel> model;
     std::vector<GeneDifference> shownDifferences;
 };

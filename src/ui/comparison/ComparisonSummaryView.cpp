@@ -16,7 +16,7 @@
 #include "ui/ThemeColors.h"
 #include "ui/WxTextClipboard.h"
 #include "ui/comparison/ComparisonWindow.h"
-#include "ui/controls/DarkModeListCtrl.h"
+#include "ui/controls/TextRowsListCtrl.h"
 #include "view/comparison/ComparisonViews.h"
 
 namespace
@@ -88,8 +88,16 @@ void ComparisonSummaryView::CreateControls()
     auto* listPanel = new wxPanel(splitter);
     auto* listSizer = new wxBoxSizer(wxVERTICAL);
     listSizer->Add(BoldTitle(listPanel, "Changed Genes"), 0, wxALIGN_CENTER | wxALL, border);
-    list = new DarkModeListCtrl(listPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                wxLC_REPORT | wxLC_SINGLE_SEL);
+    // Virtual: tens of thousands of changed genes are listed without a row item each.
+    list = new TextRowsListCtrl(
+        listPanel, [this](long row, long column) { return CellText(row, column); }, {},
+        [this](long row) -> std::optional<wxColour>
+        {
+            const DifferenceKind kind = rows[static_cast<std::size_t>(row)].kind;
+            return kind == DifferenceKind::ADDED     ? ThemedGreenTint()
+                   : kind == DifferenceKind::REMOVED ? ThemedRedTint()
+                                                     : ThemedYellowTint();
+        });
     listSizer->Add(list, 1, wxEXPAND | wxALL, border);
     listPanel->SetSizer(listSizer);
 
@@ -154,28 +162,18 @@ void ComparisonSummaryView::SetupColumns()
 
 void ComparisonSummaryView::RefreshDifferences()
 {
-    list->Freeze();
     tree->Freeze();
-    list->DeleteAllItems();
     tree->DeleteAllItems();
-    rows.clear();
     selected = nullptr;
     rows = owner->GetFilteredDifferences();
-    for (const GeneDifference& difference : rows)
-        AddDifferenceRow(difference);
     tree->Thaw();
-    list->Thaw();
-    if (!rows.empty())
-        SelectRow(0);
+    RebuildList();
 }
 
 void ComparisonSummaryView::RebuildList()
 {
-    list->Freeze();
     list->DeleteAllItems();
-    for (const GeneDifference& difference : rows)
-        AddDifferenceRow(difference);
-    list->Thaw();
+    list->SetRowCount(static_cast<long>(rows.size()));
     if (!rows.empty())
         SelectRow(0);
 }
@@ -187,17 +185,15 @@ void ComparisonSummaryView::SelectRow(long row)
         ShowGeneDetails(&rows[static_cast<std::size_t>(row)]);
 }
 
-void ComparisonSummaryView::AddDifferenceRow(const GeneDifference& difference)
+wxString ComparisonSummaryView::CellText(long row, long listColumn) const
 {
-    const long item = list->InsertItem(list->GetItemCount(), wxString());
-    const ComparisonCaptions captions = GetCaptionTexts(owner->GetResult(), difference);
-    for (std::size_t column = 0; column < SummaryColumnCount; ++column)
-        if (columnIndex[column] >= 0)
-            list->SetItem(item, columnIndex[column],
-                          wxString::FromUTF8(SummaryCellText(difference, column, captions)));
-    list->SetItemBackgroundColour(item, difference.kind == DifferenceKind::ADDED     ? ThemedGreenTint()
-                                        : difference.kind == DifferenceKind::REMOVED ? ThemedRedTint()
-                                                                                     : ThemedYellowTint());
+    const auto column = std::find(columnIndex.begin(), columnIndex.end(), static_cast<int>(listColumn));
+    if (column == columnIndex.end() || row < 0 || static_cast<std::size_t>(row) >= rows.size())
+        return {};
+    const GeneDifference& difference = rows[static_cast<std::size_t>(row)];
+    return wxString::FromUTF8(SummaryCellText(difference,
+                                              static_cast<std::size_t>(column - columnIndex.begin()),
+                                              GetCaptionTexts(owner->GetResult(), difference)));
 }
 
 void ComparisonSummaryView::ShowGeneDetails(const GeneDifference* difference)

@@ -8,7 +8,7 @@
 #include "analysis/GenomeComparison.h"
 
 class ComparisonWindow;
-class DarkModeListCtrl;
+class TextRowsListCtrl;
 class wxCheckBox;
 class wxListEvent;
 class wxSplitterWindow;
@@ -27,7 +27,7 @@ public:
     const GeneDifference* GetSelectedDifference() const { return selected; }
     void ShowGeneDetails(const GeneDifference* difference);
 
-    DarkModeListCtrl* GetList() const { return list; }
+    TextRowsListCtrl* GetList() const { return list; }
     wxTreeCtrl* GetTree() const { return tree; }
     wxCheckBox* GetShowAllFieldsBox() const { return showAllFieldsBox; }
     const std::vector<GeneDifference>& GetRows() const { return rows; }
@@ -42,7 +42,8 @@ private:
     void CreateControls();
     void SetupColumns();
     void RebuildList();
-    void AddDifferenceRow(const GeneDifference& difference);
+    // The text of a list column (as shown, hidden columns left out) of a row, asked as it is drawn.
+    wxString CellText(long row, long listColumn) const;
     void CopyText(const std::string& text);
 
     void OnGeneSelected(wxListEvent& event);
@@ -55,7 +56,7 @@ private:
 
     ComparisonWindow* owner;
     wxSplitterWindow* splitter = nullptr;
-    DarkModeListCtrl* list = nullptr;
+    TextRowsListCtrl* list = nullptr;
     wxTreeCtrl* tree = nullptr;
     wxCheckBox* showAllFieldsBox = nullptr;
     const GeneDifference* selected = nullptr;

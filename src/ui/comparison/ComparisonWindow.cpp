@@ -28,6 +28,7 @@
 #include "ui/Prompt.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"
+#include "ui/WorkArea.h"
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
 #include "view/comparison/ComparisonViews.h"
@@ -129,6 +130,7 @@ void ComparisonWindow::InitializeAndCompare()
     if (closing)
         return;
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
     Bind(wxEVT_SHOW,
          [this](wxShowEvent& event)
          {
@@ -400,10 +402,10 @@ void ComparisonWindow::LoadAndCompare()
             compared = true;
         }
     }
-    progress->Hide();
     busy = false;
     if (closeRequested)
     {
+        progress->Hide();
         Close();
         compared = false;
     }
@@ -414,6 +416,7 @@ void ComparisonWindow::LoadAndCompare()
         if (leftVersion && rightVersion &&
             leftVersion->GetVersionNumber() != rightVersion->GetVersionNumber())
         {
+            progress->Hide();
             ShowMessageBox(this, "Version Mismatch",
                            "Choose two genomes from the same game version.\n\nThe left genome is from " +
                                wxString::FromUTF8(leftVersion->GetDisplayName()) +
@@ -430,10 +433,12 @@ void ComparisonWindow::LoadAndCompare()
             ApplyCaptionOverrides();
             UpdateTitle();
             UpdateStatusLine();
+            // The progress box stays up until the views can be used.
             RebuildViews();
             Layout();
         }
     }
+    progress->Hide();
     for (wxWindow* window : wxTopLevelWindows)
         if (window->IsShown())
             window->Refresh();
@@ -511,10 +516,7 @@ void ComparisonWindow::RebuildViews()
 {
     summaryView->Freeze();
     detailsView->Freeze();
-    detailsView->GetTable()->Freeze();
-    detailsView->GetTable()->DeleteAllItems();
     detailsView->RebuildRows();
-    detailsView->GetTable()->Thaw();
     summaryView->RefreshDifferences();
     detailsView->Thaw();
     summaryView->Thaw();

@@ -7,6 +7,7 @@
 #include <wx/statbox.h>
 
 #include "model/Genome.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChromosomePainting.h"
 #include "view/controls/ChromosomeImage.h"
 
@@ -95,6 +96,7 @@ ChromosomeMapDialog::ChromosomeMapDialog(wxWindow* parent, const Genome* shown)
     mapBitmap.Create(MapSize(this), wxBITMAP_SCREEN_DEPTH);
     SetSize(FromDIP(wxSize(547, 475)));
     CentreOnParent(wxBOTH);
+    FitInsideWorkArea(this);
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Close(); }, wxID_CLOSE);
     Bind(wxEVT_CLOSE_WINDOW, &ChromosomeMapDialog::OnClose, this);

@@ -13,6 +13,22 @@ wxColour GetEffectiveBackgroundColour(const wxWindow* window)
     return window->GetBackgroundColour();
 }
 
+void FollowThemeChanges(wxListCtrl* list)
+{
+    list->Bind(wxEVT_SYS_COLOUR_CHANGED,
+               [list](wxSysColourChangedEvent& event)
+               {
+                   event.Skip();
+                   const wxVisualAttributes colours = wxListCtrl::GetClassDefaultAttributes();
+                   list->SetBackgroundColour(colours.colBg);
+                   list->SetForegroundColour(colours.colFg);
+                   // The column header is a child of its own with a text colour of its own.
+                   for (wxWindow* child : list->GetChildren())
+                       child->SetForegroundColour(colours.colFg);
+                   list->Refresh();
+               });
+}
+
 DarkModeListCtrl::DarkModeListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position,
                                    const wxSize& size, long style)
     : wxListCtrl(parent, id, position, size, style)
@@ -25,6 +41,7 @@ DarkModeListCtrl::DarkModeListCtrl(wxWindow* parent, wxWindowID id, const wxPoin
         rowsWindow = this;
     rowsWindow->Bind(wxEVT_MOTION, &DarkModeListCtrl::OnMotion, this);
     rowsWindow->Bind(wxEVT_LEAVE_WINDOW, &DarkModeListCtrl::OnLeave, this);
+    FollowThemeChanges(this);
 }
 
 bool DarkModeListCtrl::PaintsRowsItself() const

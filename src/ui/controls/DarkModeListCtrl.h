@@ -41,6 +41,10 @@ private:
     mutable wxItemAttr shownAttr;
 };
 
+// The toolkit's generic list keeps the colours of the theme it was made under: this gives the
+// list the new theme's colours whenever the theme changes while the program runs.
+void FollowThemeChanges(wxListCtrl* list);
+
 // The window's background, or the button face colour when it or a parent below the top-level
 // window is disabled.
 wxColour GetEffectiveBackgroundColour(const wxWindow* window);

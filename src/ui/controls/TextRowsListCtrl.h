@@ -14,10 +14,10 @@ class TextRowsListCtrl final : public DarkModeListCtrl
 {
 public:
     using CellText = std::function<wxString(long row, long column)>;
-    // The row's text colour; none for the list's own.
+    // The row's text or background colour; none for the list's own.
     using RowColour = std::function<std::optional<wxColour>(long row)>;
 
-    TextRowsListCtrl(wxWindow* parent, CellText cellText, RowColour rowColour);
+    TextRowsListCtrl(wxWindow* parent, CellText cellText, RowColour rowColour, RowColour rowBackground = {});
 
     // Shows that many rows, asking for their cells again.
     void SetRowCount(long rows);
@@ -29,5 +29,6 @@ protected:
 private:
     CellText cellText;
     RowColour rowColour;
+    RowColour rowBackground;
     mutable wxItemAttr attr;
 };

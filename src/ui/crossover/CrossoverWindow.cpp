@@ -28,6 +28,7 @@
 #include "ui/Prompt.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"
+#include "ui/WorkArea.h"
 #include "ui/comparison/ComparisonSource.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/CrossoverDiagram.h"
@@ -96,6 +97,7 @@ CrossoverWindow::CrossoverWindow(PageHost* owner)
     RefreshPartnerChoices();
     UpdateTitle();
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 CrossoverWindow::CrossoverWindow(wxWindow* dpiReference, const wxString& genomePath,
@@ -113,6 +115,7 @@ CrossoverWindow::CrossoverWindow(wxWindow* dpiReference, const wxString& genomeP
     if (!partnerSet)
         RunAnalysis(true);
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 CrossoverWindow::~CrossoverWindow()

@@ -16,6 +16,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/controls/WrappedTextPanel.h"
 
@@ -169,6 +170,7 @@ MatchFrame::MatchFrame(wxWindow* parent, const Genome& child, const Genome& moth
     matchList->Bind(wxEVT_LIST_ITEM_DESELECTED, repaint);
     bandsPanel->Bind(wxEVT_SIZE, repaint);
     CentreOnParent(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 MatchFrame::~MatchFrame() = default;

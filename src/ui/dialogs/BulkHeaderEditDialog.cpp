@@ -13,6 +13,7 @@
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "ui/Prompt.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "view/preferences/HeaderNumbers.h"
@@ -48,6 +49,7 @@ BulkHeaderEditDialog::BulkHeaderEditDialog(wxWindow* parent, const std::vector<s
                        : wxString::Format("Edit Headers (%zu %s selected)", count, Genes(count)));
     Fit();
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 
     for (wxCheckBox* box : fieldBoxes)
         if (box)

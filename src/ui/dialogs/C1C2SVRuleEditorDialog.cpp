@@ -7,6 +7,7 @@
 #include "model/svrules/C1C2SVRule.h"
 #include "ui/DpiScaling.h"
 #include "ui/Prompt.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/C1C2SVRuleHelpDialog.h"
 #include "view/dialogs/C1C2RuleTokens.h"
@@ -45,6 +46,7 @@ void C1C2SVRuleEditorDialog::CreateControls()
     SetSizer(mainSizer);
     Fit();
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 void C1C2SVRuleEditorDialog::AddTokenChoice(wxBoxSizer* line, int width)

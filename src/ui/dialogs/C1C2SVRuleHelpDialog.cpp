@@ -8,6 +8,7 @@
 
 #include "ui/DpiScaling.h"
 #include "ui/Prompt.h"
+#include "ui/WorkArea.h"
 #include "ui/dialogs/RuleReferenceTable.h"
 
 C1C2SVRuleHelpDialog::C1C2SVRuleHelpDialog(wxWindow* parent, int referenceGame)
@@ -17,6 +18,7 @@ C1C2SVRuleHelpDialog::C1C2SVRuleHelpDialog(wxWindow* parent, int referenceGame)
 {
     CreateControls();
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 C1C2SVRuleHelpDialog::~C1C2SVRuleHelpDialog() = default;

@@ -11,6 +11,7 @@
 
 #include "model/GameTables.h"
 #include "ui/Prompt.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "view/preferences/HeaderNumbers.h"
@@ -36,6 +37,7 @@ EditDefaultHeaderDialog::EditDefaultHeaderDialog(wxWindow* parent, const wxStrin
     Fit();
     SetMinSize(GetSize());
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 void EditDefaultHeaderDialog::CreateControls()

@@ -27,6 +27,7 @@
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
 #include "ui/Prompt.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "utils/SteamFolders.h"
 
@@ -100,6 +101,7 @@ EggExportDialog::EggExportDialog(wxWindow* parent, Genome* genome, const wxStrin
     }
     Fit();
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 EggExportDialog::~EggExportDialog() = default;

@@ -8,6 +8,7 @@
 
 #include "ui/DpiScaling.h"
 #include "ui/Prompt.h"
+#include "ui/WorkArea.h"
 #include "ui/WxTextClipboard.h"
 #include "ui/controls/DarkModeListCtrl.h"
 
@@ -68,6 +69,7 @@ EngineConnectionDebugDialog::EngineConnectionDebugDialog(
         wxID_CLOSE);
     RunTests();
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 EngineConnectionDebugDialog::~EngineConnectionDebugDialog()

@@ -29,14 +29,7 @@ namespace
 // Reloads the dialog's values or only its header; false when that failed and closed the dialog.
 bool CatchUp(wxWindow* dialog, GeneEditDialogInterface& editor, bool values)
 {
-    return RunDialogRefresh(dialog,
-                            [&]
-                            {
-                                if (values)
-                                    editor.ReloadFromGene();
-                                else
-                                    editor.RefreshHeader();
-                            });
+    return RunDialogRefresh(dialog, [&] { editor.ShowGeneAgain(!values); });
 }
 
 // Closing dialogs while the application shuts down would run their handlers on a half-gone window.

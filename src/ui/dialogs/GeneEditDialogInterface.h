@@ -21,6 +21,12 @@ public:
     virtual void UpdateTitle() = 0;
     // Lists whose entries come from other genes or the name lists are refilled.
     virtual void RefreshContext() {}
+    // Whether the user changed a value since the dialog last showed its gene, so that closing the
+    // window would drop it.
+    virtual bool HasUnappliedEdits() const = 0;
+    // ReloadFromGene, or RefreshHeader only, as the program's own change, which is no edit of the
+    // user's; a reload replaces what the user typed.
+    virtual void ShowGeneAgain(bool headerOnly) = 0;
 };
 
 // Null for a window that is no gene dialog.

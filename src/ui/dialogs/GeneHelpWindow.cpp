@@ -4,7 +4,6 @@
 #include <utility>
 
 #include <wx/app.h>
-#include <wx/display.h>
 #include <wx/sizer.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
@@ -14,6 +13,7 @@
 #include "registry/GeneFieldRegistry.h"
 #include "ui/PageHost.h"
 #include "ui/SettingsView.h"
+#include "ui/WorkArea.h"
 #include "ui/dialogs/DialogButtonUtils.h"
 #include "view/dialogs/DialogPlacement.h"
 
@@ -25,11 +25,6 @@ void Append(wxTextCtrl* text, const std::string& piece, const wxFont& font)
     const long start = text->GetLastPosition();
     text->AppendText(wxString::FromUTF8(piece));
     text->SetStyle(start, text->GetLastPosition(), wxTextAttr(wxNullColour, wxNullColour, font));
-}
-
-ScreenRect RectOf(const wxRect& rect)
-{
-    return {rect.x, rect.y, rect.width, rect.height};
 }
 
 } // namespace
@@ -77,11 +72,9 @@ GeneHelpWindow::GeneHelpWindow(wxWindow* parent, const std::string& geneClassNam
     SetSizer(sizer);
     SetMinSize(FromDIP(wxSize(300, 240)));
 
-    const int displayIndex = wxDisplay::GetFromWindow(parent);
-    const wxRect area =
-        wxDisplay(displayIndex == wxNOT_FOUND ? 0u : static_cast<unsigned>(displayIndex)).GetClientArea();
-    const ScreenRect placed = PlaceHelpWindow(RectOf(parent->GetScreenRect()), RectOf(area), FromDIP(8),
-                                              FromDIP(460), FromDIP(360));
+    const ScreenRect placed =
+        PlaceHelpWindow(ScreenRectOf(parent->GetScreenRect()), ScreenRectOf(WorkAreaFor(this)), FromDIP(8),
+                        FromDIP(460), FromDIP(360));
     SetSize(placed.x, placed.y, placed.width, placed.height);
 
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });

@@ -17,6 +17,7 @@
 #include "ui/DpiScaling.h"
 #include "ui/Prompt.h"
 #include "ui/RichTextNotes.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "view/notes/NoteEditorRules.h"
 
@@ -141,6 +142,7 @@ GeneNotesDialog::GeneNotesDialog(wxWindow* parent, const std::string& notes)
     loadedRtf = GetNotesRtf();
     modified = false;
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 void GeneNotesDialog::CreateToolbar()

@@ -18,6 +18,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/RichTextNotes.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/dialogs/GeneNotesDialog.h"
 #include "undo/CommandHistory.h"
@@ -93,6 +94,7 @@ NotesViewerDialog::NotesViewerDialog(wxWindow* parent, Genome* genome, PageHost*
     PopulateGeneNotes();
     PopulateRuleNotes();
     CentreOnParent();
+    FitInsideWorkArea(this);
     CallAfter(&NotesViewerDialog::StretchLastColumns);
 }
 

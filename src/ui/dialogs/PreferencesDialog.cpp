@@ -18,6 +18,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "utils/BuildSettings.h"
 #include "view/preferences/ThemeNotice.h"
@@ -52,6 +53,7 @@ PreferencesDialog::PreferencesDialog(wxWindow* parent, SettingsView* settings)
     else
         EnableApply(false);
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
     BindChangeEvents();
     Bind(
         wxEVT_CHECKBOX, [this](wxCommandEvent&) { UpdateGeneColoringState(), MarkModified(); },

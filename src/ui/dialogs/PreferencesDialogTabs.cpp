@@ -17,6 +17,7 @@
 
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
+#include "ui/ThemeColors.h"
 #include "ui/controls/BoldText.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/EngineConnectionDebugDialog.h"
@@ -49,8 +50,7 @@ wxStaticText* FolderDisplay(wxWindow* parent, const wxString& text)
     auto* display = new wxStaticText(parent, wxID_ANY, text, wxDefaultPosition, wxDefaultSize,
                                      wxST_ELLIPSIZE_MIDDLE | wxST_NO_AUTORESIZE);
     display->SetMinSize(wxSize(parent->FromDIP(100), -1));
-    display->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW));
-    display->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    UseSystemColours(display, wxSYS_COLOUR_WINDOW, wxSYS_COLOUR_WINDOWTEXT);
     return display;
 }
 

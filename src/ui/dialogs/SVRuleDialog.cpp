@@ -14,6 +14,7 @@
 
 #include "model/Genome.h"
 #include "ui/Prompt.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/dialogs/SVRuleHelpDialog.h"
@@ -153,6 +154,7 @@ SVRuleDialog::SVRuleDialog(wxWindow* parent, const SVRule& editedRule, const SVN
     Fit();
     KeepOnScreen();
     CentreOnParent(wxBOTH);
+    FitInsideWorkArea(this);
 
     Bind(wxEVT_BUTTON, &SVRuleDialog::OnOK, this, wxID_OK);
     Bind(wxEVT_BUTTON, &SVRuleDialog::OnCancel, this, wxID_CANCEL);

@@ -11,6 +11,7 @@
 #include <wx/stattext.h>
 
 #include "ui/DpiScaling.h"
+#include "ui/WorkArea.h"
 #include "ui/dialogs/RuleReferenceTable.h"
 
 namespace
@@ -37,6 +38,7 @@ SVRuleHelpDialog::SVRuleHelpDialog(wxWindow* parent)
 {
     CreateControls();
     CentreOnParent(wxBOTH);
+    FitInsideWorkArea(this);
     // The rule editor that opens it runs modally; a window group of its own keeps the editor's
     // input grab off the reference, so that both can be used side by side.
     GtkWindowGroup* group = gtk_window_group_new();

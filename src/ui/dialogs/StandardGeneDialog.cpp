@@ -4,6 +4,7 @@
 
 #include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/spinctrl.h>
 #include <wx/toplevel.h>
 
 #include "model/GameVersion.h"
@@ -11,6 +12,7 @@
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "ui/PageHost.h"
+#include "ui/WorkArea.h"
 #include "ui/dialogs/BatchEditBanner.h"
 #include "ui/dialogs/DialogButtonUtils.h"
 #include "ui/dialogs/GeneDialogManager.h"
@@ -76,6 +78,52 @@ void StandardGeneDialog::Build()
     Fit();
     SetMinSize(GetSize());
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
+    WatchForEdits(this);
+    // Showing the dialog fills its controls once more (TransferDataToWindow), which is no edit.
+    Bind(wxEVT_INIT_DIALOG,
+         [this](wxInitDialogEvent&)
+         {
+             showingGene = true;
+             TransferDataToWindow();
+             showingGene = false;
+             UpdateWindowUI(wxUPDATE_UI_RECURSE);
+         });
+}
+
+void StandardGeneDialog::WatchForEdits(wxWindow* window)
+{
+    // Bound last, so called first: the controls' own handlers need not pass the change on.
+    const auto markEdited = [this](wxEvent& event)
+    {
+        event.Skip();
+        if (!showingGene)
+            edited = true;
+    };
+    for (wxWindow* child : window->GetChildren())
+    {
+        child->Bind(wxEVT_TEXT, markEdited);
+        child->Bind(wxEVT_SPINCTRL, markEdited);
+        child->Bind(wxEVT_SPINCTRLDOUBLE, markEdited);
+        child->Bind(wxEVT_CHECKBOX, markEdited);
+        child->Bind(wxEVT_CHOICE, markEdited);
+        child->Bind(wxEVT_COMBOBOX, markEdited);
+        child->Bind(wxEVT_SLIDER, markEdited);
+        child->Bind(wxEVT_RADIOBUTTON, markEdited);
+        WatchForEdits(child);
+    }
+}
+
+void StandardGeneDialog::ShowGeneAgain(bool headerOnly)
+{
+    showingGene = true;
+    if (headerOnly)
+        RefreshHeader();
+    else
+        ReloadFromGene();
+    showingGene = false;
+    if (!headerOnly)
+        edited = false;
 }
 
 int StandardGeneDialog::GetNotesButtonId() const

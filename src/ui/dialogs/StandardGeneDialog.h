@@ -29,6 +29,8 @@ public:
     void UpdateTitle() override;
 
     const DialogContext& GetContext() const { return context; }
+    bool HasUnappliedEdits() const override { return edited; }
+    void ShowGeneAgain(bool headerOnly) override;
     const GeneHeaderUtils::GeneHeaderControls& GetHeaderControls() const { return header; }
 
 protected:
@@ -66,8 +68,11 @@ private:
     void OnNotes(wxCommandEvent& event);
     void OnClose(wxCloseEvent& event);
     void UnregisterOnce(bool rebuildGenesMenu);
+    void WatchForEdits(wxWindow* window);
 
     const GeneTypeInfo& geneType;
     std::uint64_t dialogGeneKey = 0;
     bool unregistered = false;
+    bool edited = false;
+    bool showingGene = false;
 };

@@ -7,6 +7,7 @@
 
 #include "ui/DpiScaling.h"
 #include "ui/Prompt.h"
+#include "ui/WorkArea.h"
 #include "ui/library/TagInputWidget.h"
 #include "view/library/TagRules.h"
 
@@ -25,6 +26,7 @@ EditSnippetDialog::EditSnippetDialog(wxWindow* parent, const wxString& title)
 {
     CreateControls();
     CentreOnParent();
+    FitInsideWorkArea(this);
     nameField->SetFocus();
 }
 

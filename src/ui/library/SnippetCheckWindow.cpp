@@ -8,6 +8,7 @@
 
 #include "ui/DpiScaling.h"
 #include "ui/ThemeColors.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "view/library/SnippetCheckTexts.h"
 
@@ -83,6 +84,7 @@ SnippetCheckWindow::SnippetCheckWindow(wxWindow* parent, SnippetCheckResult chec
     UpdateSummary();
     PopulateGeneList();
     Centre(wxBOTH);
+    FitInsideWorkArea(this);
     SelectFirstGene();
 }
 

@@ -16,10 +16,12 @@
 #include "ui/DialogCacheManager.h"
 #include "ui/DpiScaling.h"
 #include "ui/SettingsView.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/dialogs/BrainDialogManager.h"
 #include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/UnappliedEdits.h"
 #include "ui/mainwindow/GenomeLoadProgressDialog.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/BiochemistryPanel.h"
@@ -66,6 +68,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &MainWindow::OnPageChanged, this);
     CreatePages();
     FillNotebook();
+    FitInsideWorkArea(this);
     UpdateNameListMenuItems(0);
 
     if (!path.empty())
@@ -366,7 +369,7 @@ void MainWindow::OnClose(wxCloseEvent& event)
         if (event.CanVeto())
             event.Veto();
     };
-    if (!ConfirmDiscardChanges("Save changes before closing?"))
+    if (!ConfirmDroppingUnappliedEdits(*this) || !ConfirmDiscardChanges("Save changes before closing?"))
     {
         refuse();
         return;

@@ -28,6 +28,7 @@
 #include "utils/Folders.h"
 #include "utils/Sha256.h"
 #include "view/AutoSave.h"
+#include "view/FilePaths.h"
 
 namespace
 {
@@ -184,8 +185,16 @@ bool MainWindow::SaveAs()
         choice.folder = wxString::FromUTF8(game ? preferences->GetGeneticsFolder(game)
                                                 : preferences->GetFirstAvailableGeneticsFolder());
     }
-    const wxString chosen = GetPrompt().ChooseFile(choice);
-    if (chosen.empty())
+    const wxString typed = GetPrompt().ChooseFile(choice);
+    if (typed.empty())
+        return false;
+    // A name without an extension would be hidden by the Open dialog's filter and refused on the
+    // command line; the toolkit asked about overwriting the typed name only.
+    const wxString chosen = wxString::FromUTF8(WithDefaultExtension(PathBytes(typed), ".gen"));
+    if (chosen != typed && wxFileName::FileExists(chosen) &&
+        !AskRisky(this, "Save As",
+                  wxString::Format("%s already exists.\nDo you want to replace it?",
+                                   wxFileName(chosen).GetFullName())))
         return false;
     if (document.IsSaveAsOntoContainer(wxFileName(chosen).SameAs(wxFileName(ContainerPath()))))
     {

@@ -14,6 +14,7 @@
 #include "model/GenomeReader.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/Prompt.h"
+#include "ui/WorkArea.h"
 #include "view/dialogs/MutationDialogTexts.h"
 
 namespace
@@ -46,6 +47,7 @@ MutateGenomeDialog::MutateGenomeDialog(wxWindow* parent, const Genome* genome)
     Fit();
     SetMinSize(GetSize());
     CentreOnParent(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 MutateGenomeDialog::~MutateGenomeDialog() = default;

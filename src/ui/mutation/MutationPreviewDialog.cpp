@@ -8,6 +8,7 @@
 
 #include "model/MutationRun.h"
 #include "ui/Prompt.h"
+#include "ui/WorkArea.h"
 #include "view/dialogs/MutationDialogTexts.h"
 
 namespace
@@ -72,6 +73,7 @@ MutationPreviewDialog::MutationPreviewDialog(wxWindow* parent, const MutationRes
     Layout();
     SetMinSize(GetSize());
     CentreOnParent(wxBOTH);
+    FitInsideWorkArea(this);
 }
 
 void MutationPreviewDialog::Answer(int answer, int code)

@@ -19,6 +19,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
+#include "ui/ThemeColors.h"
 #include "ui/comparison/ComparisonWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
@@ -149,7 +150,7 @@ void CoverPanel::CreateControls()
         this, wxID_ANY,
         wxString::Format("v%s", wxString::FromUTF8(ProgramVersion.data(), ProgramVersion.size())));
     versionLine->SetFont(ScaledFont(versionLine, 0.8));
-    versionLine->SetForegroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_GRAYTEXT));
+    UseSystemColours(versionLine, wxSYS_COLOUR_MAX, wxSYS_COLOUR_GRAYTEXT);
 
     auto* left = new wxBoxSizer(wxVERTICAL);
     left->Add(recentFilesLabel, 0, wxBOTTOM, FromDIP(5));

@@ -18,6 +18,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/DarkModeListCtrl.h"
 #include "view/pages/ExportPageText.h"
 
 namespace
@@ -190,6 +191,7 @@ void ExportPanel::CreateUI()
     scriptBox->Add(new wxStaticLine(scripts), 0, wxEXPAND | wxLEFT | wxRIGHT, dip(5));
     scriptBox->Add(new wxStaticText(scripts, wxID_ANY, "AutoScripts:"), 0, wxLEFT | wxTOP, dip(5));
     autoScriptList = new wxListView(scripts, wxID_ANY, wxDefaultPosition, wxSize(-1, dip(150)), wxLC_REPORT);
+    FollowThemeChanges(autoScriptList);
     autoScriptList->AppendColumn("Name", wxLIST_FORMAT_LEFT, dip(150));
     autoScriptList->AppendColumn("Script", wxLIST_FORMAT_LEFT, dip(300));
     autoScriptList->AppendColumn("Result", wxLIST_FORMAT_LEFT, dip(200));

@@ -588,29 +588,85 @@ void GeneEditorPanel::RebuildRows(bool keepTopRow)
     UpdateChromosomeBadge();
 }
 
-GeneColumnWidths GeneEditorPanel::MeasureColumnContentWidths() const
+const GeneColumnWidths& GeneEditorPanel::MeasureColumnContentWidths() const
 {
-    GeneColumnWidths content{};
+    MeasuredColumnWidths& measured = measuredWidths;
     if (!rows.GetGenome())
-        return content;
+    {
+        measured.valid = false;
+        static const GeneColumnWidths none{};
+        return none;
+    }
     const GeneListRows::ColumnWidthTexts& texts = rows.CollectColumnWidthTexts();
+    const std::size_t geneCount = rows.GetGenome()->GetGeneCount();
+    const wxFont font = list->GetFont();
+    const double scale = list->GetContentScaleFactor();
+    if (!font.IsSameAs(measured.font) || scale != measured.scale)
+    {
+        if (font != measured.font || scale != measured.scale)
+        {
+            measured.valid = false;
+            measured.positionCount = -1;
+        }
+        measured.font = font;
+        measured.scale = scale;
+    }
+    if (measured.valid && measured.textsCollection == rows.GetWidthTextsCollections() &&
+        measured.positionCount == static_cast<std::int64_t>(geneCount))
+        return measured.widths;
+
+    GeneColumnWidths& content = measured.widths;
     wxClientDC dc(list);
     // Selected rows are drawn bold, so each text takes the room it needs in either font. The
     // headers are drawn in the normal font only.
-    dc.SetFont(list->GetFont());
+    dc.SetFont(font);
     for (int column = 0; column < GeneListColumn::Count; ++column)
         content[column] = columnTextWidths.GetWidth(dc, std::string(GeneListColumnHeaders[column]));
-    for (const auto& [font, cache] : {std::pair{list->GetFont(), &columnTextWidths},
-                                      std::pair{list->GetFont().Bold(), &boldColumnTextWidths}})
+    const wxFont bold = font.Bold();
+    if (measured.positionCount != static_cast<std::int64_t>(geneCount))
     {
-        dc.SetFont(font);
+        measured.widestPositionWidth = MeasureWidestPositionText(dc, columnTextWidths, geneCount);
+        dc.SetFont(bold);
+        measured.widestPositionWidth = std::max(
+            measured.widestPositionWidth, MeasureWidestPositionText(dc, boldColumnTextWidths, geneCount));
+        measured.positionCount = static_cast<std::int64_t>(geneCount);
+    }
+    content[GeneListColumn::Position] =
+        std::max(content[GeneListColumn::Position], measured.widestPositionWidth);
+    for (const auto& [columnFont, cache] :
+         {std::pair{&font, &columnTextWidths}, std::pair{&bold, &boldColumnTextWidths}})
+    {
+        dc.SetFont(*columnFont);
         for (int column = 0; column < GeneListColumn::Count; ++column)
             for (const std::string& text : texts[column])
                 content[column] = std::max(content[column], cache->GetWidth(dc, text));
     }
     for (int column = 0; column < GeneListColumn::Count; ++column)
         content[column] += ScaleForDpi(column == GeneListColumn::Type ? 30 : 12, this);
+    measured.textsCollection = rows.GetWidthTextsCollections();
+    measured.valid = true;
     return content;
+}
+
+int GeneEditorPanel::MeasureWidestPositionText(wxDC& dc, TextWidthCache& cache, std::size_t geneCount)
+{
+    // The texts differ only in their digits, so the widest digit repeated is as wide as any of
+    // them; measuring each of tens of thousands of positions would cost a layout each.
+    char widestDigit = '0';
+    int widestDigitWidth = -1;
+    for (char digit = '0'; digit <= '9'; ++digit)
+    {
+        const int width = cache.GetWidth(dc, std::string(1, digit));
+        if (width > widestDigitWidth)
+        {
+            widestDigit = digit;
+            widestDigitWidth = width;
+        }
+    }
+    int widest = 0;
+    for (const std::string& text : FormatWidestPositionTexts(geneCount, widestDigit))
+        widest = std::max(widest, cache.GetWidth(dc, text));
+    return widest;
 }
 
 void GeneEditorPanel::DistributeColumnWidths()

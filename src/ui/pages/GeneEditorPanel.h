@@ -197,6 +197,8 @@ public:
     void FitColumns();
     // Spreads the list's width over the columns by their minimum and preferred widths, then fits them.
     void DistributeColumnWidths();
+    // The width the column's header and texts need with its margin; 0 without a genome.
+    int GetColumnContentWidth(int column) const { return MeasureColumnContentWidths()[column]; }
 
     const Genome* GetShownGenome() const override { return GetGenome(); }
     bool IsRebuildNeeded() const override { return rebuildNeeded; }
@@ -260,8 +262,11 @@ private:
     void UpdateSidebarButtons(const std::vector<std::size_t>& selected);
     // Sets the item count to the rows with none selected or focused.
     void ShowRowsUnselected();
-    // What each column's header and texts need, measured in the list's font.
-    GeneColumnWidths MeasureColumnContentWidths() const;
+    // What each column's header and texts need, measured in the list's font: again only when the
+    // texts, the font or the scale changed, the "#" column only when the gene count did.
+    const GeneColumnWidths& MeasureColumnContentWidths() const;
+    // The widest "#" text at that gene count in the device context's font.
+    static int MeasureWidestPositionText(wxDC& dc, TextWidthCache& cache, std::size_t geneCount);
     // Fits the columns to content widths already measured.
     void FitColumns(const GeneColumnWidths& content);
     // The width the columns share: the rows' area without the scrollbar.
@@ -273,6 +278,18 @@ private:
     // rebuilds.
     mutable TextWidthCache columnTextWidths;
     mutable TextWidthCache boldColumnTextWidths;
+    // The content widths last measured and what they were measured from.
+    struct MeasuredColumnWidths
+    {
+        GeneColumnWidths widths{};
+        bool valid = false;
+        std::uint64_t textsCollection = 0;
+        wxFont font;
+        double scale = 0;
+        std::int64_t positionCount = -1;
+        int widestPositionWidth = 0;
+    };
+    mutable MeasuredColumnWidths measuredWidths;
     VirtualGeneListCtrl* list = nullptr;
     wxPanel* filterBar = nullptr;
     wxControl* filterKey = nullptr;

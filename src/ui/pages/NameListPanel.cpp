@@ -14,6 +14,7 @@
 #include "ui/KeybindingRegistry.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
+#include "ui/ThemeColors.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "view/geneeditor/TextCase.h"
 
@@ -96,7 +97,7 @@ NameListPanel::NameListPanel(wxWindow* parent, PageHost* window, NameListKind ki
     status =
         new wxStaticText(boxWindow, wxID_ANY, wxString::FromUTF8(NameSlotList(kind, nullptr).GetStatusText()),
                          wxDefaultPosition, wxDefaultSize, wxST_NO_AUTORESIZE);
-    status->SetBackgroundColour(wxSystemSettings::GetColour(wxSYS_COLOUR_BTNFACE));
+    UseSystemColours(status, wxSYS_COLOUR_BTNFACE);
     box->Add(status, 0, wxEXPAND | wxALL, FromDIP(5));
     sizer->Add(box, 1, wxEXPAND | wxALL, FromDIP(5));
     SetSizer(sizer);

@@ -22,6 +22,16 @@ ScreenRect PlaceHelpWindow(const ScreenRect& parent, const ScreenRect& area, int
     return placed;
 }
 
+ScreenRect FitInsideArea(const ScreenRect& window, const ScreenRect& area)
+{
+    ScreenRect fitted;
+    fitted.width = std::min(window.width, area.width);
+    fitted.height = std::min(window.height, area.height);
+    fitted.x = std::clamp(window.x, area.x, area.x + area.width - fitted.width);
+    fitted.y = std::clamp(window.y, area.y, area.y + area.height - fitted.height);
+    return fitted;
+}
+
 DialogAcceleratorIds& ProcessAcceleratorIds()
 {
     static DialogAcceleratorIds ids;

@@ -1,6 +1,6 @@
 #pragma once
 
-// Where the help window of a gene dialog goes, in screen pixels.
+// A window's or a display's rectangle, in screen pixels.
 struct ScreenRect
 {
     int x = 0;
@@ -15,6 +15,10 @@ struct ScreenRect
 // edge; as high as the parent but at least minimumHeight, never beyond the area.
 ScreenRect PlaceHelpWindow(const ScreenRect& parent, const ScreenRect& area, int gap = 8, int width = 460,
                            int minimumHeight = 360);
+
+// The window as it is where it lies inside the area; otherwise as large as it is but no larger
+// than the area, moved by as little as keeps it inside.
+ScreenRect FitInsideArea(const ScreenRect& window, const ScreenRect& area);
 
 // The command ids of the gene dialogs' Escape and Ctrl+W accelerators: each dialog gets one of its
 // own, from 9000 on, never twice in a process.

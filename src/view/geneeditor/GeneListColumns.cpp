@@ -78,6 +78,17 @@ std::string FormatGeneDegreeText(const Gene& gene)
     return text;
 }
 
+std::vector<std::string> FormatWidestPositionTexts(std::size_t geneCount, char digit)
+{
+    std::vector<std::string> texts;
+    if (geneCount == 0)
+        return texts;
+    const std::size_t longest = FormatNumber(4, geneCount - 1).size();
+    for (std::size_t length = 4; length <= longest; ++length)
+        texts.emplace_back(length, digit);
+    return texts;
+}
+
 std::string FormatGeneCellTooltip(const Gene& gene, int column)
 {
     auto yesNo = [&](std::uint8_t flag) { return (gene.GetFlags() & flag) ? "Yes" : "No"; };

@@ -45,6 +45,10 @@ std::string FormatGeneDegreeText(const Gene& gene);
 std::string FormatGeneCellText(const Gene* gene, std::size_t position, int column,
                                const std::string& displayName, const std::string& typeLabel);
 
+// One "#" text of each length the positions below the gene count take ("%04d"), every digit the
+// one given: made of the font's widest digit, it is as wide as any position text of its length.
+std::vector<std::string> FormatWidestPositionTexts(std::size_t geneCount, char digit);
+
 // The hover text of a cell: the flags spelt out on "M/D/C", why the degree of a gene that cannot
 // mutate does nothing on "Deg"; empty elsewhere.
 std::string FormatGeneCellTooltip(const Gene& gene, int column);

@@ -293,8 +293,8 @@ const GeneListRows::ColumnWidthTexts& GeneListRows::CollectColumnWidthTexts()
     ColumnWidthTexts& texts = widthTexts.emplace();
     if (!genome)
         return texts;
+    ++widthTextsCollections;
     const std::size_t count = genome->GetGeneCount();
-    texts[GeneListColumn::Position].reserve(count);
     // Per column 1 to 7 which values deciding its text (each below 65,536) were met: one text each.
     std::array<std::vector<bool>, GeneListColumn::Degree + 1> seen;
     seen.fill(std::vector<bool>(256 * 256));
@@ -305,8 +305,6 @@ const GeneListRows::ColumnWidthTexts& GeneListRows::CollectColumnWidthTexts()
         if (position + PrefetchDistance < count)
             Prefetch(genome->GetGene(position + PrefetchDistance));
         const Gene* gene = genome->GetGene(position);
-        texts[GeneListColumn::Position].push_back(gene ? FormatGeneCellText(gene, position, 0, {}, {})
-                                                       : std::string());
         if (!gene)
             continue;
         const int values[] = {0,

@@ -61,11 +61,14 @@ public:
     std::string GetCellTextOfPosition(const Gene* gene, std::size_t position, int column);
     bool RowPassesFilter(const Gene& gene, std::size_t position);
 
-    // The texts that decide each column's width: every position's "#" text, one text per
-    // distinct value of columns 1 to 7, every distinct type label; the descriptions are not
-    // measured. Cached like the names, and dropped with any gene's texts.
+    // The texts that decide each column's width: one text per distinct value of columns 1 to 7,
+    // every distinct type label; the "#" texts follow from the gene count alone
+    // (FormatWidestPositionTexts) and the descriptions are not measured. Cached like the names,
+    // and dropped with any gene's texts.
     using ColumnWidthTexts = std::array<std::vector<std::string>, GeneListColumn::Count>;
     const ColumnWidthTexts& CollectColumnWidthTexts();
+    // How many times the width texts were collected: texts measured at another count may differ.
+    std::uint64_t GetWidthTextsCollections() const { return widthTextsCollections; }
 
     // Drops every cached name and text, as after a change of names or preferences.
     void ClearCaches();
@@ -99,6 +102,7 @@ private:
     // filter holds, so no match spans two of them; empty until asked.
     std::vector<std::string> searchTexts;
     std::optional<ColumnWidthTexts> widthTexts;
+    std::uint64_t widthTextsCollections = 0;
 
     // Alive for one filter pass: the parsed query and the one resolver of its references.
     bool queryParsed = false;

@@ -14,10 +14,11 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestGeneDialog.h"
+#include "ui/ThemeColors.h"
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
 #include "ui/comparison/ComparisonWindow.h"
-#include "ui/controls/DarkModeListCtrl.h"
+#include "ui/controls/TextRowsListCtrl.h"
 #include "ui/dialogs/GeneDialogManager.h"
 
 namespace
@@ -96,14 +97,17 @@ TEST_F(ComparisonWindowTest, shows_counts_similarity_and_both_views)
     EXPECT_EQ(summary->GetList()->GetItemText(3, 3), "--") << "added genes sort last by left position";
     summary->SortByColumn(3);
     EXPECT_EQ(summary->GetList()->GetItemText(0, 3), "--");
+    // Rows are tinted by their kind as they are drawn: an added gene green, a changed one yellow.
+    EXPECT_EQ(summary->GetList()->GetItemBackgroundColour(0), ThemedGreenTint());
+    EXPECT_EQ(summary->GetList()->GetItemBackgroundColour(3), ThemedYellowTint());
 
-    wxDataViewListCtrl* table = comparison->GetDetailsView()->GetTable();
-    EXPECT_EQ(table->GetItemCount(), 4u);
+    const ComparisonDetailsView* table = comparison->GetDetailsView();
+    EXPECT_EQ(table->GetRowCount(), 4u);
     wxCommandEvent tick(wxEVT_CHECKBOX, IdCompareHidePositionOnly);
     tick.SetInt(1);
     comparison->GetEventHandler()->ProcessEvent(tick);
     EXPECT_EQ(summary->GetList()->GetItemCount(), 3);
-    EXPECT_EQ(table->GetItemCount(), 3u);
+    EXPECT_EQ(table->GetRowCount(), 3u);
     EXPECT_EQ(comparison->GetStatusBar()->GetStatusText(1), "74.2% similar") << "hiding changes no count";
     comparison->Destroy();
 }

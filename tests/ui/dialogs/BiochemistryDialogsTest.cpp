@@ -30,6 +30,7 @@
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
+#include "ui/dialogs/GeneEditDialogInterface.h"
 #include "ui/dialogs/biochemistry/EmitterDialog.h"
 #include "ui/dialogs/biochemistry/HalfLivesDialog.h"
 #include "ui/dialogs/biochemistry/InitialConcentrationDialog.h"
@@ -902,6 +903,7 @@ TEST_P(SharedGenomeRoundTrip, every_biochemistry_gene_saves_back_unchanged_throu
             RunEventsUntil([&] { return dialog->GetSize().GetWidth() > 0; });
             SaveScreenshot(*dialog, gene->GetTypeName() + "-" + name + ".png");
         }
+        EXPECT_FALSE(GeneDialogInterfaceOf(dialog)->HasUnappliedEdits()) << name << " " << position;
         PressOK(dialog);
         // Destroyed one at a time, as a user closes them, rather than all at the end.
         RunEventsUntil([] { return !AnyLiveGeneDialog(); });

@@ -197,6 +197,7 @@ TEST_F(BrainLobeDialogTest, every_lobe_of_the_shared_genomes_keeps_its_bytes_thr
                                    std::string("brain-lobe-") + c.name + "-" + std::to_string(page) + ".png");
                 }
             }
+            EXPECT_FALSE(dialog->HasUnappliedEdits()) << c.name << " " << position;
             ClickOK(dialog);
         }
         EXPECT_EQ(Bytes(), before) << c.name;

@@ -244,6 +244,7 @@ TEST_P(SharedGenomeCreatureGenes, every_gene_saves_back_unchanged_through_its_di
                                         std::to_string(genome->GetGameVersion()->GetVersionNumber()) +
                                         ".png");
         }
+        EXPECT_FALSE(dialog->HasUnappliedEdits()) << position;
         Click(*dialog, wxID_OK);
     }
     EXPECT_FALSE(shot.empty());

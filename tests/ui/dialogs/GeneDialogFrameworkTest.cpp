@@ -27,6 +27,7 @@
 #include "ui/dialogs/GeneHeaderUtils.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/GeneNotesDialog.h"
+#include "ui/dialogs/UnappliedEdits.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/RenameGeneCommand.h"
 #include "view/geneeditor/GeneNames.h"
@@ -209,6 +210,42 @@ TEST_F(GeneDialogFramework, a_dialog_catches_up_only_with_what_changed_under_it)
     genome->NotifyChange(Genome::ChangeType::GeneChanged, genome->GetGeneCount() - 1);
     EXPECT_EQ(lobe->reloads + lobe->headerRefreshes, 0);
     EXPECT_EQ(dialog->GetGene(), gene);
+}
+
+TEST_F(GeneDialogFramework, values_typed_but_not_applied_are_asked_about_before_the_window_closes)
+{
+    TestGeneDialog* dialog = OpenAt(2);
+    FlushPendingWork();
+    EXPECT_FALSE(dialog->HasUnappliedEdits());
+    // What the program shows again is no edit of the user's.
+    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window, 2, "Renamed"));
+    EXPECT_FALSE(dialog->HasUnappliedEdits());
+    EXPECT_TRUE(ConfirmDroppingUnappliedEdits(*window));
+    EXPECT_TRUE(prompt.messages.empty());
+
+    dialog->GetHeaderControls().nameText->SetValue("Typed");
+    ASSERT_TRUE(dialog->HasUnappliedEdits());
+    prompt.Answer(PromptAnswer::No);
+    EXPECT_FALSE(window->Close(false));
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Unapplied Changes");
+    EXPECT_EQ(prompt.messages[0].text, "\"" + dialog->GetTitle() +
+                                           "\" has values you haven't applied with OK. Closing the window "
+                                           "will discard them.\n\nClose anyway?");
+    EXPECT_TRUE(prompt.messages[0].noIsDefault);
+    FlushPendingWork();
+    EXPECT_FALSE(window->IsBeingDeleted());
+    EXPECT_TRUE(IsLiveTopLevelWindow(dialog));
+    EXPECT_EQ(dialog->GetHeaderControls().nameText->GetValue(), "Typed");
+
+    prompt.Answer(PromptAnswer::Yes);
+    EXPECT_TRUE(ConfirmDroppingUnappliedEdits(*window));
+
+    // A reload replaces what was typed, so nothing is left to lose.
+    static_cast<GenusGene*>(genome->GetGene(2))->SetGenus(3);
+    genome->NotifyChange(Genome::ChangeType::GeneChanged, 2);
+    EXPECT_EQ(dialog->reloads, 1);
+    EXPECT_FALSE(dialog->HasUnappliedEdits());
 }
 
 TEST_F(GeneDialogFramework, contexts_resolve_their_genes_by_key_in_the_window_genome)

@@ -203,6 +203,35 @@ TEST_F(MainWindowFixture, save_in_an_untitled_window_asks_for_a_file)
     EXPECT_EQ(window->GetTitle(), TitleOf(*window, " fresh"));
 }
 
+TEST_F(MainWindowFixture, save_as_adds_the_filters_extension_and_asks_before_replacing_that_file)
+{
+    Open(Genome3("norn.gen", 2));
+    const std::string bare = folder.File("mynorn");
+    prompt.AnswerFile(wxString::FromUTF8(bare));
+    RunCommand(*window, 6005);
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_FALSE(fs::exists(bare));
+    ASSERT_TRUE(fs::exists(bare + ".gen"));
+    EXPECT_EQ(window->GetFilePath(), wxString::FromUTF8(bare + ".gen"));
+
+    // The toolkit asked only about the typed name, so the added one is asked about here.
+    const ByteVector before = ReadFileBytes(bare + ".gen");
+    DeleteGene(*window, 0);
+    prompt.AnswerFile(wxString::FromUTF8(bare));
+    prompt.Answer(PromptAnswer::No);
+    RunCommand(*window, 6005);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "mynorn.gen already exists.\nDo you want to replace it?");
+    EXPECT_TRUE(prompt.messages[0].noIsDefault);
+    EXPECT_EQ(ReadFileBytes(bare + ".gen"), before);
+
+    prompt.AnswerFile(wxString::FromUTF8(bare));
+    prompt.Answer(PromptAnswer::Yes);
+    RunCommand(*window, 6005);
+    EXPECT_NE(ReadFileBytes(bare + ".gen"), before);
+    EXPECT_FALSE(fs::exists(bare));
+}
+
 TEST_F(MainWindowFixture, edits_leave_a_recovery_set_that_a_save_removes)
 {
     const std::string path = Genome3("norn.gen", 3);

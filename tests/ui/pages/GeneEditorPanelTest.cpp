@@ -824,6 +824,39 @@ TEST_F(GeneEditorPanelTest, jumping_to_a_gene_and_selecting_pasted_rows_centre_t
     EXPECT_EQ(list->GetTopItem(), top);
 }
 
+// The "#" column is measured from the widest digit and the others once per distinct text; on a
+// real genome that must give the widths that measuring every row's text gives.
+TEST_F(GeneEditorPanelTest, content_widths_on_a_real_genome_are_those_of_every_rows_texts)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    wxListCtrl* list = page->GetList();
+    ASSERT_EQ(list->GetItemCount(), static_cast<long>(window->GetGenome()->GetGeneCount()));
+    wxClientDC dc(list);
+    const wxFont normal = list->GetFont();
+    const wxFont bold = normal.Bold();
+    for (int column = 0; column < GeneListColumn::Count; ++column)
+    {
+        dc.SetFont(normal);
+        int widest =
+            dc.GetTextExtent(wxString::FromUTF8(std::string(GeneListColumnHeaders[column]))).GetWidth();
+        if (column != GeneListColumn::Description)
+        {
+            for (const std::string& text : ColumnTexts(*page, column))
+            {
+                for (const wxFont* font : {&normal, &bold})
+                {
+                    dc.SetFont(*font);
+                    widest = std::max(widest, dc.GetTextExtent(wxString::FromUTF8(text)).GetWidth());
+                }
+            }
+        }
+        const int margin = ScaleForDpi(column == GeneListColumn::Type ? 30 : 12, page);
+        EXPECT_EQ(page->GetColumnContentWidth(column), widest + margin) << "column " << column;
+    }
+}
+
 TEST_F(GeneEditorPanelTest, columns_fit_their_texts_in_either_font_inside_the_scrollbar)
 {
     GeneEditorPanel* page = OpenLilo();

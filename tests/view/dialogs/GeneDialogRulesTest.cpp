@@ -218,6 +218,28 @@ TEST(DialogPlacement, help_window_beside_its_dialog)
     EXPECT_EQ(PlaceHelpWindow({100, 900, 600, 500}, area).y, 540);
 }
 
+TEST(DialogPlacement, a_window_is_kept_where_it_fits_and_shrunk_and_moved_where_it_does_not)
+{
+    const ScreenRect laptop{0, 0, 1024, 768};
+    struct Case
+    {
+        ScreenRect window;
+        ScreenRect fitted;
+    };
+    const Case cases[] = {
+        {{100, 50, 800, 600}, {100, 50, 800, 600}},   // fits: left alone
+        {{0, 0, 1200, 800}, {0, 0, 1024, 768}},       // the main window
+        {{-156, -112, 1180, 880}, {0, 0, 1024, 768}}, // centred over a smaller screen
+        {{400, 300, 700, 500}, {324, 268, 700, 500}}, // fits in size, moved back inside
+        {{-20, 100, 1556, 600}, {0, 100, 1024, 600}}, // too wide only
+        {{100, 100, 500, 787}, {100, 0, 500, 768}},   // too tall only
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FitInsideArea(c.window, laptop), c.fitted) << c.window.x << "," << c.window.y;
+    EXPECT_EQ(FitInsideArea({1700, 40, 300, 200}, {1600, 30, 1920, 1050}), (ScreenRect{1700, 40, 300, 200}));
+    EXPECT_EQ(FitInsideArea({0, 0, 300, 200}, {1600, 30, 1920, 1050}), (ScreenRect{1600, 30, 300, 200}));
+}
+
 TEST(DialogPlacement, accelerator_ids_count_from_9000)
 {
     DialogAcceleratorIds ids;

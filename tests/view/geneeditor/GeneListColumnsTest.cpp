@@ -63,6 +63,24 @@ TEST(GeneListColumns, NumberCellsArePaddedAsShown)
     EXPECT_EQ(FormatGeneCellText(nullptr, 12, GeneListColumn::Position, "name", "label"), "");
 }
 
+TEST(GeneListColumns, WidestPositionTextsTakeEveryLengthOfTheLastPosition)
+{
+    const struct
+    {
+        std::size_t geneCount;
+        std::vector<std::string> texts;
+    } cases[] = {
+        {0, {}},
+        {1, {"8888"}},
+        {10000, {"8888"}},
+        {10001, {"8888", "88888"}},
+        {50000, {"8888", "88888"}},
+        {100001, {"8888", "88888", "888888"}},
+    };
+    for (const auto& [geneCount, texts] : cases)
+        EXPECT_EQ(FormatWidestPositionTexts(geneCount, '8'), texts) << geneCount << " genes";
+}
+
 TEST(GeneListColumns, GenerationSortsByNumberAndTiesByPosition)
 {
     std::vector<std::unique_ptr<ReceptorGene>> genes;

@@ -106,7 +106,7 @@ TEST(GeneListRows, WidthTextsHoldOneTextPerDistinctValue)
     GeneListRows rows;
     rows.SetGenome(genome.get());
     const auto texts = rows.CollectColumnWidthTexts();
-    EXPECT_EQ(texts[GeneListColumn::Position], (std::vector<std::string>{"0000", "0001", "0002"}));
+    EXPECT_TRUE(texts[GeneListColumn::Position].empty()) << "the gene count decides the \"#\" column";
     EXPECT_EQ(texts[GeneListColumn::Degree], (std::vector<std::string>{"40", "41"}));
     EXPECT_EQ(texts[GeneListColumn::Type].size(), 1u);
     EXPECT_TRUE(texts[GeneListColumn::Description].empty());
@@ -130,8 +130,14 @@ TEST(GeneListRows, WidthTextsFollowAChangedOrForgottenGene)
     genome->GetGene(1)->SetMutabilityDegree(200);
     rows.ForgetGene(*genome->GetGene(1), 1);
     EXPECT_EQ(rows.CollectColumnWidthTexts()[GeneListColumn::Degree], (std::vector<std::string>{"7", "200"}));
-    genome->AddGene(CreateGene(1, 0));
-    EXPECT_EQ(rows.CollectColumnWidthTexts()[GeneListColumn::Position].size(), 3u);
+    const std::uint64_t collections = rows.GetWidthTextsCollections();
+    rows.Sort(GeneListColumn::Id, false);
+    rows.SetFilter("receptor");
+    rows.Rebuild();
+    EXPECT_EQ(rows.GetWidthTextsCollections(), collections) << "sorting and filtering keep the texts";
+    genome->AddGene(CreateGene(2, 1));
+    EXPECT_EQ(rows.CollectColumnWidthTexts()[GeneListColumn::Type].size(), 2u);
+    EXPECT_EQ(rows.GetWidthTextsCollections(), collections + 1);
 }
 
 TEST(GeneListRows, ForgettingOneGeneShowsItsNewCaptionAndLeavesTheOthersCached)

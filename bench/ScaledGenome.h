@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "io/GenomeFile.h"
+#include "model/Gene.h"
+#include "model/Genome.h"
+#include "model/GenomeReader.h"
+
+// A genome of the shared fixtures, found where BRANNOCK_FIXTURES points or beside the project.
+inline std::filesystem::path FixtureGenomePath(const char* name)
+{
+    std::filesystem::path root = BRANNOCK_FIXTURES_DEFAULT;
+    if (const char* configured = std::getenv("BRANNOCK_FIXTURES"); configured && *configured)
+        root = configured;
+    return root / "genomes" / name;
+}
+
+enum class RepeatedBrains
+{
+    Kept,
+    // Only the first copy keeps the brain: a large genome has more chemistry, not hundreds of
+    // brains (the relative update time of a brain gene is worked out against every other one).
+    FirstCopyOnly,
+};
+
+// The fixture's genes repeated until the genome holds that many, each copy a gene of its own;
+// empty when the fixture cannot be read.
+inline std::unique_ptr<Genome> ScaledGenome(const char* name, std::size_t genes,
+                                            RepeatedBrains brains = RepeatedBrains::Kept)
+{
+    Genome original;
+    GenomeReader reader;
+    auto scaled = std::make_unique<Genome>();
+    if (!LoadGenomeFile(reader, FixtureGenomePath(name).string(), original) || original.GetGeneCount() == 0)
+        return scaled;
+    scaled->SetGameVersion(original.GetGameVersion());
+    GenomeBatchUpdateScope batch(scaled.get());
+    for (bool first = true; scaled->GetGeneCount() < genes; first = false)
+    {
+        for (std::size_t p = 0; p < original.GetGeneCount() && scaled->GetGeneCount() < genes; ++p)
+        {
+            if (!first && brains == RepeatedBrains::FirstCopyOnly && original.GetGene(p)->GetType() == 0)
+                continue;
+            std::unique_ptr<Gene> copy = original.GetGene(p)->Clone();
+            copy->AssignFreshUniqueID();
+            scaled->AddGene(std::move(copy));
+        }
+    }
+    return scaled;
+}

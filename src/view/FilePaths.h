@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The path made absolute against the folder and without "." or ".." steps or doubled or trailing
+// separators, so that one file has one spelling in the recent-file list; empty stays empty.
+std::string FullNormalPath(const std::string& path, const std::string& currentFolder);
+
+// The path with the extension (".gen") added when its file name has none; a name that already
+// has an extension, of any kind, is kept as the user typed it.
+std::string WithDefaultExtension(const std::string& path, std::string_view extension);

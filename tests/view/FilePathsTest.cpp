@@ -1,0 +1,44 @@
+#include "view/FilePaths.h"
+
+#include <gtest/gtest.h>
+
+TEST(FilePaths, a_recent_path_is_full_and_has_one_spelling)
+{
+    struct Case
+    {
+        const char* path;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"c3-lilo.gen", "/home/me/genomes/c3-lilo.gen"},
+        {"./c3-lilo.gen", "/home/me/genomes/c3-lilo.gen"},
+        {"../other/c1-mum1.gen", "/home/me/other/c1-mum1.gen"},
+        {"/data//genomes/./c3-lilo.gen", "/data/genomes/c3-lilo.gen"},
+        {"/data/genomes/old/../c3-lilo.gen", "/data/genomes/c3-lilo.gen"},
+        {"/data/genomes/", "/data/genomes"},
+        {"/", "/"},
+        {"", ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FullNormalPath(c.path, "/home/me/genomes"), c.expected) << c.path;
+}
+
+TEST(FilePaths, a_saved_name_without_an_extension_gets_the_filter_one)
+{
+    struct Case
+    {
+        const char* typed;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/home/me/mynorn", "/home/me/mynorn.gen"},
+        {"/home/me/mynorn.", "/home/me/mynorn.gen"},
+        {"/home/me/mynorn.gen", "/home/me/mynorn.gen"},
+        {"/home/me/mynorn.GEN", "/home/me/mynorn.GEN"},
+        {"/home/me/mynorn.backup", "/home/me/mynorn.backup"},
+        {"/home/my.folder/mynorn", "/home/my.folder/mynorn.gen"},
+        {"/home/me/.mynorn", "/home/me/.mynorn.gen"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(WithDefaultExtension(c.typed, ".gen"), c.expected) << c.typed;
+}
