@@ -1,8 +1,9 @@
 // The report windows on genomes of real genes scaled to 1,000, 10,000 and 50,000: validating and
-// opening the results dialog, and filling the all gene details table (the rows alone, and the
-// window with its progress dialog and table). The fill must grow linearly with the genes; the
-// "progress_updates" counter shows that it reports between 100 and 200 steps. Needs a display: run
-// it under xvfb-run.
+// opening the results dialog, filling the all gene details table (the rows alone, and the window
+// with its progress dialog and table), and opening the crossover window on a genome file with
+// itself as the partner until it is painted, then sorting its gene order list by a header click.
+// The fill must grow linearly with the genes; the "progress_updates" counter shows that it reports
+// between 100 and 200 steps. Needs a display: run it under xvfb-run.
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -20,8 +21,11 @@
 #include "io/GenomeFile.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "ui/AllGeneDetailsWindow.h"
 #include "ui/ValidationResultsDialog.h"
+#include "ui/controls/DarkModeListCtrl.h"
+#include "ui/crossover/CrossoverWindow.h"
 #include "view/reports/GeneDetailsTable.h"
 
 namespace fs = std::filesystem;
@@ -123,6 +127,89 @@ BENCHMARK(BM_FillAllGeneDetailsWindow)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The scaled genome as a file in a private folder, removed with the object.
+class ScaledGenomeFile
+{
+public:
+    explicit ScaledGenomeFile(std::size_t genes)
+        : folder(fs::temp_directory_path() / ("brannock-report-bench-" + std::to_string(::getpid())))
+    {
+        const auto genome = ScaledGenome(genes);
+        if (genome->GetGeneCount() == 0)
+            return;
+        fs::create_directories(folder);
+        path = (folder / "scaled.gen").string();
+        GenomeWriter writer(genome->GetGameVersion());
+        SaveGenomeFile(writer, path, *genome);
+    }
+    ~ScaledGenomeFile() { fs::remove_all(folder); }
+    ScaledGenomeFile(const ScaledGenomeFile&) = delete;
+    ScaledGenomeFile& operator=(const ScaledGenomeFile&) = delete;
+
+    fs::path folder;
+    std::string path;
+};
+
+CrossoverWindow* OpenCrossoverWindow(const std::string& path)
+{
+    auto* window =
+        new CrossoverWindow(nullptr, wxString::FromUTF8(path), wxString::FromUTF8(path), false, false);
+    window->Show();
+    RunEvents();
+    window->Update();
+    return window;
+}
+
+void BM_OpenCrossoverWindowUntilPainted(benchmark::State& state)
+{
+    const ScaledGenomeFile file(static_cast<std::size_t>(state.range(0)));
+    if (file.path.empty())
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    for (auto _ : state)
+    {
+        CrossoverWindow* window = OpenCrossoverWindow(file.path);
+        state.PauseTiming();
+        window->Destroy();
+        RunEvents();
+        state.ResumeTiming();
+    }
+    ReportPerGene(state, static_cast<std::size_t>(state.range(0)));
+}
+BENCHMARK(BM_OpenCrossoverWindowUntilPainted)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
+
+void BM_SortCrossoverGeneOrderList(benchmark::State& state)
+{
+    const ScaledGenomeFile file(static_cast<std::size_t>(state.range(0)));
+    if (file.path.empty())
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    CrossoverWindow* window = OpenCrossoverWindow(file.path);
+    wxListCtrl* list = window->GetGeneOrderList();
+    int column = 0;
+    for (auto _ : state)
+    {
+        wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
+        click.SetEventObject(list);
+        click.m_col = column;
+        column = (column + 1) % list->GetColumnCount();
+        list->GetEventHandler()->ProcessEvent(click);
+        window->Update();
+    }
+    window->Destroy();
+    RunEvents();
+}
+BENCHMARK(BM_SortCrossoverGeneOrderList)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(7);
 
 } // namespace
 

@@ -288,6 +288,9 @@ MainWindow* CorvessaApp::OpenWindow(const wxString& path, bool liveGenome)
         {
             if (window && !window->IsBeingDeleted() && window->IsShowingFile(path, wxString()))
             {
+                // A window that opened the creature's file plainly would save over it.
+                if (liveGenome)
+                    window->MarkLiveGenome();
                 window->Raise();
                 return window;
             }

@@ -58,6 +58,12 @@ bool IsGeneticsFolderOfInstallation(const std::string& machineCfgPath, const std
 
 std::string FindMachineCfgForGenomeFile(const std::string& path)
 {
+    return FindMachineCfgForGenomeFile(path, GetKnownGameNames(), ProcessTable());
+}
+
+std::string FindMachineCfgForGenomeFile(const std::string& path, const std::vector<std::string>& gameNames,
+                                        const ProcessTable& processes)
+{
     if (path.empty())
         return {};
     std::error_code error;
@@ -80,7 +86,7 @@ std::string FindMachineCfgForGenomeFile(const std::string& path)
 
     // Installations tested above are not tested again.
     std::vector<std::string> further = nearby;
-    for (const RunningEngineInfo& engine : ListRunningEngines())
+    for (const RunningEngineInfo& engine : ListRunningEngines(gameNames, processes))
         AppendExistingFileUnique(further, engine.machineCfgPath);
     if (const std::string documents = GetDocumentsDirectory(); !documents.empty())
     {
@@ -111,7 +117,7 @@ int ClassifyGameInstallation(const std::string& genomePath, bool useRunningEngin
             machineCfg = GetMachineCfgPath(engine);
     }
     else if (!genomePath.empty())
-        machineCfg = FindMachineCfgForGenomeFile(genomePath);
+        machineCfg = FindMachineCfgForGenomeFile(genomePath, gameNames, processes);
     if (machineCfg.empty())
         return 0;
     detail::DirectoryEnvironment environment;

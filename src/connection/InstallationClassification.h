@@ -20,6 +20,9 @@ int ClassifyGameInstallation(const std::string& genomePath, bool useRunningEngin
 // The machine.cfg of the installation whose Genetics folders hold the file: one in a folder above
 // it, a running engine's, or the one the user's registry names for its folder under Documents.
 std::string FindMachineCfgForGenomeFile(const std::string& path);
+// The same, with the running engines looked for among these games' blocks and these processes.
+std::string FindMachineCfgForGenomeFile(const std::string& path, const std::vector<std::string>& gameNames,
+                                        const ProcessTable& processes);
 bool IsGeneticsFolderOfInstallation(const std::string& machineCfgPath, const std::string& folder);
 // Appends the candidate when it names an existing regular file not yet in the list.
 void AppendExistingFileUnique(std::vector<std::string>& files, const std::string& candidate);

@@ -93,6 +93,14 @@ void GenomeDocument::SetLiveMoniker(const std::string& moniker, int game)
     binding.liveGame = game;
 }
 
+bool GenomeDocument::BecomeLive()
+{
+    if (binding.liveGenome)
+        return false;
+    binding.liveGenome = true;
+    return true;
+}
+
 void GenomeDocument::BindLoaded(const std::string& path, const DocumentBinding& loaded)
 {
     filePath = path;

@@ -143,6 +143,9 @@ public:
     int GetLiveGame() const { return binding.liveGame; }
 
     void SetLiveMoniker(const std::string& moniker, int game);
+    // The game's creature was opened where the document shows its file plainly: from now on it is
+    // the creature's, so that no save writes over the file. True when it was plain before.
+    bool BecomeLive();
     // The file and binding of a genome just loaded; the game stays as it was without a moniker.
     void BindLoaded(const std::string& path, const DocumentBinding& loaded);
     // A genome saved to a file of its own: it is no longer the game's nor its container's. The

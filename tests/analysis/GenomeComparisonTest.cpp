@@ -151,15 +151,26 @@ TEST_F(GenomeComparisonTest, one_gene_a_key_is_paired_however_different)
 
 TEST_F(GenomeComparisonTest, a_lobe_differing_only_in_update_time_is_dropped_when_update_times_are_hidden)
 {
-    auto left = MakeGenome(C3());
-    AddLobe(*left, "driv")->updateTime = 5;
-    auto right = left->Clone();
-    static_cast<BrainLobeGene*>(right->GetGene(0))->updateTime = 9;
-    const ComparisonResult result = Compare(std::move(left), std::move(right));
+    // A lobe and a tract name their update time differently.
+    for (const bool tract : {false, true})
+    {
+        SCOPED_TRACE(tract ? "tract" : "lobe");
+        auto left = MakeGenome(C3());
+        if (tract)
+            AddTract(*left, "driv", "decn")->updateTime = 5;
+        else
+            AddLobe(*left, "driv")->updateTime = 5;
+        auto right = left->Clone();
+        if (tract)
+            static_cast<BrainTractGene*>(right->GetGene(0))->updateTime = 9;
+        else
+            static_cast<BrainLobeGene*>(right->GetGene(0))->updateTime = 9;
+        const ComparisonResult result = Compare(std::move(left), std::move(right));
 
-    ASSERT_EQ(result.FilterDifferences(false, false).size(), 1u);
-    EXPECT_TRUE(result.FilterDifferences(false, true).empty());
-    EXPECT_EQ(result.CountDifferences().modified, 1) << "the similarity counts it whatever is hidden";
+        ASSERT_EQ(result.FilterDifferences(false, false).size(), 1u);
+        EXPECT_TRUE(result.FilterDifferences(false, true).empty());
+        EXPECT_EQ(result.CountDifferences().modified, 1) << "the similarity counts it whatever is hidden";
+    }
 }
 
 TEST_F(GenomeComparisonTest, a_moved_lobe_with_only_an_update_time_change_stays_as_reordered)

@@ -32,6 +32,16 @@ window_titles() {
   sed -n 's/^ *0x[0-9a-f]* "\(.*\)": .*/\1/p' <<<"$tree"
 }
 
+# The server drops the windows of a client that has ended when it comes to read the closed
+# connection, which on a busy machine is after the client's exit: the next start would see them.
+wait_until_no_windows() {
+  for _ in $(seq 1 300); do
+    [ -z "$(window_titles)" ] && return
+    sleep 0.1
+  done
+  echo "windows left on the display: $(window_titles | tr '\n' ' ')"
+}
+
 # Starts the program, waits for a window with the title, reports the titles seen then, and stops it.
 titles_after_start() {
   local wanted="$1" titles=""
@@ -48,6 +58,7 @@ titles_after_start() {
   printf '%s\n' "$titles"
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  wait_until_no_windows >&2
 }
 
 # Runs the program to its end (at most 30 s) and keeps its output; the exit code is printed.

@@ -112,6 +112,13 @@ TEST(ExportScripts, creatures_1_egg_scripts)
     EXPECT_EQ(BuildC1EggScript(inputs),
               "inst,sys: wtop,sys: cmra 2223 724,new: simp eggs 8 0 90 0,setv clas 33882624,setv attr 67,"
               "anim [0123],new: gene tokn 4OGP tokn ALIC obv0,setv obv1 2,tick 2400,mvto 2600 870,endm");
+    // Six egg pictures: graphic 5 is the last with frames of its own.
+    for (const auto& [graphic, line] :
+         {std::pair{5, "new: simp eggs 8 40 90 0,"}, {6, "new: simp eggs 8 0 90 0,"}})
+    {
+        inputs.graphic = graphic;
+        EXPECT_NE(BuildC1EggScript(inputs).find(line), std::string::npos) << graphic;
+    }
     EXPECT_EQ(ShortParentMoniker("alice"), "ALIC");
     EXPECT_TRUE(IsShortMoniker("AL1C"));
     for (const char* bad : {"", "ALI", "AL C", "AL\"C", "ALICE"})
@@ -143,6 +150,8 @@ TEST(ExportScripts, later_engine_egg_scripts)
         inputs.genus = c.genus;
         EXPECT_NE(BuildLaterEngineEggScript(inputs).find(c.line), std::string::npos) << c.line;
     }
+    inputs.variant = 1;
+    EXPECT_NE(BuildLaterEngineEggScript(inputs).find("setv name \"bk_variant\" 1\n"), std::string::npos);
     inputs.variant = 3;
     inputs.virgin = false;
     inputs.parent = "dad\" kill norn \"";

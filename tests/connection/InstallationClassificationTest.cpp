@@ -27,6 +27,20 @@ struct PrivateHome
     ScopedVariable config;
 };
 
+// No engine runs: the live process table would find the machine.cfg of whatever game or fake
+// engine runs on the machine first.
+const ProcessTable NoProcesses("/nonexistent/proc");
+
+std::string FindMachineCfg(const std::string& genome)
+{
+    return FindMachineCfgForGenomeFile(genome, {UniqueGameName()}, NoProcesses);
+}
+
+int Classify(const std::string& genome)
+{
+    return ClassifyGameInstallation(genome, false, {UniqueGameName()}, NoProcesses);
+}
+
 void WriteInstall(const std::filesystem::path& folder, const std::string& extra,
                   const std::string& userCfg = "")
 {
@@ -56,14 +70,13 @@ TEST(InstallationClassification, the_installation_above_the_genome_decides)
     {
         WriteInstall(install, row.machineCfg, "SplitDirectory 0\n");
         const std::string genome = (install / "Genetics" / "norn.gen").string();
-        EXPECT_EQ(ClassifyGameInstallation(genome, false), row.target) << row.machineCfg;
-        EXPECT_EQ(FindMachineCfgForGenomeFile(genome), (install / "machine.cfg").string());
+        EXPECT_EQ(Classify(genome), row.target) << row.machineCfg;
+        EXPECT_EQ(FindMachineCfg(genome), (install / "machine.cfg").string());
         // A folder below Genetics is not one of the installation's Genetics folders.
-        EXPECT_EQ(ClassifyGameInstallation((install / "Genetics" / "Old" / "norn.gen").string(), false), 0);
+        EXPECT_EQ(Classify((install / "Genetics" / "Old" / "norn.gen").string()), 0);
     }
-    EXPECT_EQ(ClassifyGameInstallation("", false), 0);
-    EXPECT_EQ(ClassifyGameInstallation("", true, {UniqueGameName()}, ProcessTable("/nonexistent/proc")), 0)
-        << "no engine runs";
+    EXPECT_EQ(Classify(""), 0);
+    EXPECT_EQ(ClassifyGameInstallation("", true, {UniqueGameName()}, NoProcesses), 0) << "no engine runs";
 }
 
 TEST(InstallationClassification, a_world_under_documents_is_traced_through_the_registry)
@@ -76,13 +89,13 @@ TEST(InstallationClassification, a_world_under_documents_is_traced_through_the_r
                                         "My Worlds" / "Albia" / "Genetics";
     std::filesystem::create_directories(world);
     const std::string genome = (world / "norn.gen").string();
-    EXPECT_EQ(FindMachineCfgForGenomeFile(genome), "");
+    EXPECT_EQ(FindMachineCfg(genome), "");
 
     InMemoryUserRegistry registry;
     registry.SetText("Software\\Gameware Development\\Docking Station", "Main Directory", install.string());
     const ScopedTestingHook installed(SetUserRegistryForTesting, &registry);
-    EXPECT_EQ(FindMachineCfgForGenomeFile(genome), (install / "machine.cfg").string());
-    EXPECT_EQ(ClassifyGameInstallation(genome, false), 2);
+    EXPECT_EQ(FindMachineCfg(genome), (install / "machine.cfg").string());
+    EXPECT_EQ(Classify(genome), 2);
 }
 
 TEST(InstallationClassification, only_existing_regular_files_are_candidates)
@@ -112,6 +125,6 @@ TEST(InstallationClassification, a_creatures_village_under_wine_is_found_by_its_
            "\"Genetics Directory\" \"C:\\\\Program Files\\\\Creatures Village\\\\genetics\"\n";
     std::ofstream(install / "user.cfg") << "SplitDirectory 0\n";
     const std::string genome = (install / "Genetics" / "norn.gen").string();
-    EXPECT_EQ(FindMachineCfgForGenomeFile(genome), (install / "machine.cfg").string());
-    EXPECT_EQ(ClassifyGameInstallation(genome, false), 1);
+    EXPECT_EQ(FindMachineCfg(genome), (install / "machine.cfg").string());
+    EXPECT_EQ(Classify(genome), 1);
 }

@@ -218,19 +218,30 @@ TEST(CaptionFile, the_short_form_count_keeps_its_type_code)
 
 TEST(CaptionFile, more_notes_than_the_variant_holds_make_a_new_file)
 {
-    CaptionFile file;
-    ASSERT_TRUE(file.Parse(SlottedImage(1801, false, 0, 0).bytes, C3(), nullptr, nullptr));
-    GeneAnnotationManager annotations;
-    for (int i = 0; i < 1802; ++i)
-        annotations.SetNote(2, i / 256, i % 256, "c", "");
-    const SVRuleNotesManager ruleNotes;
-    const ByteVector bytes = SerializeCaptionFile(file.GetLayout(), C3(), annotations, &ruleNotes);
-    CaptionFile reread;
-    ASSERT_TRUE(reread.Parse(bytes, C3(), nullptr, nullptr));
-    EXPECT_EQ(reread.GetLayout().slotCount, 3001);
-    EXPECT_TRUE(reread.GetLayout().geneNotesPadded);
-    EXPECT_EQ(reread.GetGeneNotes().size(), 1802u);
-    EXPECT_EQ(reread.GetLayout().trailingBytes, TrailerBytes);
+    // A file exactly full keeps its layout.
+    const struct
+    {
+        int notes;
+        std::uint16_t slots;
+        ByteVector trailer;
+    } cases[] = {{1801, 1801, ByteVector{}}, {1802, 3001, TrailerBytes}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.notes);
+        CaptionFile file;
+        ASSERT_TRUE(file.Parse(SlottedImage(1801, false, 0, 0).bytes, C3(), nullptr, nullptr));
+        GeneAnnotationManager annotations;
+        for (int i = 0; i < c.notes; ++i)
+            annotations.SetNote(2, i / 256, i % 256, "c", "");
+        const SVRuleNotesManager ruleNotes;
+        const ByteVector bytes = SerializeCaptionFile(file.GetLayout(), C3(), annotations, &ruleNotes);
+        CaptionFile reread;
+        ASSERT_TRUE(reread.Parse(bytes, C3(), nullptr, nullptr));
+        EXPECT_EQ(reread.GetLayout().slotCount, c.slots);
+        EXPECT_TRUE(reread.GetLayout().geneNotesPadded);
+        EXPECT_EQ(reread.GetGeneNotes().size(), static_cast<std::size_t>(c.notes));
+        EXPECT_EQ(reread.GetLayout().trailingBytes, c.trailer);
+    }
 }
 
 TEST(CaptionFile, a_text_too_long_for_its_length_field_is_refused_not_wrapped)

@@ -91,12 +91,23 @@ TEST(MutationRun, the_count_is_the_number_of_bytes_that_differ_under_every_rule)
         float chance;
         float degree;
         int runs;
+        // The bytes the first run changes and their new values, where pinned: the masks follow
+        // the degree, which the count alone does not show.
+        std::vector<std::pair<std::size_t, int>> firstRun;
     };
     const std::vector<Case> cases = {
-        {"genomes/c1-mum1.gen", false, 0.5f, 0.5f, 400},
-        {"genomes/c2-export.gen", false, 0.9f, 0.3f, 20},
-        {"genomes/c3-lilo.gen", true, 0.9f, 0.3f, 20},
-        {"genomes/c3-lilo.gen", false, 0.9f, 0.0f, 20},
+        {"genomes/c1-mum1.gen", false, 0.5f, 0.5f, 400, {}},
+        {"genomes/c2-export.gen",
+         false,
+         0.9f,
+         0.3f,
+         20,
+         {{512, 10},    {529, 4},     {1006, 1},  {1790, 4},    {1942, 19},   {2683, 1},    {6402, 25},
+          {7113, 0},    {7452, 4},    {9600, 2},  {10858, 129}, {11072, 129}, {11392, 1},   {11411, 129},
+          {11538, 129}, {11618, 129}, {11889, 0}, {11951, 254}, {12284, 1},   {12483, 129}, {13864, 16},
+          {14131, 1},   {14227, 129}, {14699, 1}, {15089, 1},   {18888, 3}}},
+        {"genomes/c3-lilo.gen", true, 0.9f, 0.3f, 20, {}},
+        {"genomes/c3-lilo.gen", false, 0.9f, 0.0f, 20, {}},
     };
     for (const Case& entry : cases)
     {
@@ -115,6 +126,14 @@ TEST(MutationRun, the_count_is_the_number_of_bytes_that_differ_under_every_rule)
             const MutationResult result =
                 MutateSavedBytes(context, parameters, Seed(std::uint32_t(run)), bytes);
             ASSERT_EQ(result.totalMutations, DifferingBytes(context.savedBytes, bytes)) << run;
+            if (run == 0 && !entry.firstRun.empty())
+            {
+                std::vector<std::pair<std::size_t, int>> changed;
+                for (std::size_t k = 0; k < bytes.size(); ++k)
+                    if (bytes[k] != context.savedBytes[k])
+                        changed.emplace_back(k, bytes[k]);
+                EXPECT_EQ(changed, entry.firstRun);
+            }
             total += result.totalMutations;
             for (std::size_t k = 1; k < result.changedGenes.size(); ++k)
                 EXPECT_LT(result.changedGenes[k - 1], result.changedGenes[k]);
@@ -303,24 +322,28 @@ TEST(MutationRun, the_mutated_genome_reads_back_with_the_target_game_and_changed
 // lies within a few standard errors of it.
 TEST(MutationRun, the_mean_count_of_many_runs_matches_the_estimate)
 {
-    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
-    const MutationContext context = PrepareMutationContext(*FixtureGenome(path));
-    ASSERT_EQ(context.error, "");
-    MutationParameters parameters;
-    parameters.chance = 0.8f;
-    parameters.degree = 0.4f;
-    constexpr int Runs = 10000;
-    double sum = 0;
-    double squares = 0;
-    ByteVector bytes;
-    for (int run = 0; run < Runs; ++run)
+    for (const char* fixture : {"genomes/c1-mum1.gen", "genomes/c2-export.gen", "genomes/c3-lilo.gen"})
     {
-        const double count =
-            MutateSavedBytes(context, parameters, Seed(std::uint32_t(run)), bytes).totalMutations;
-        sum += count;
-        squares += count * count;
+        SCOPED_TRACE(fixture);
+        BRANNOCK_REQUIRE_FIXTURE(path, fixture);
+        const MutationContext context = PrepareMutationContext(*FixtureGenome(path));
+        ASSERT_EQ(context.error, "");
+        MutationParameters parameters;
+        parameters.chance = 0.8f;
+        parameters.degree = 0.4f;
+        constexpr int Runs = 10000;
+        double sum = 0;
+        double squares = 0;
+        ByteVector bytes;
+        for (int run = 0; run < Runs; ++run)
+        {
+            const double count =
+                MutateSavedBytes(context, parameters, Seed(std::uint32_t(run)), bytes).totalMutations;
+            sum += count;
+            squares += count * count;
+        }
+        const double mean = sum / Runs;
+        const double standardError = std::sqrt((squares / Runs - mean * mean) / (Runs - 1));
+        EXPECT_NEAR(mean, context.EstimateCodonChanges(parameters), 3 * standardError);
     }
-    const double mean = sum / Runs;
-    const double standardError = std::sqrt((squares / Runs - mean * mean) / (Runs - 1));
-    EXPECT_NEAR(mean, context.EstimateCodonChanges(parameters), 3 * standardError);
 }

@@ -712,3 +712,22 @@ TEST(GenomeDocument, a_live_genome_stays_out_of_recent_files_and_is_taken_out_wh
     saved.SetFilePath("/home/Copy.gen");
     EXPECT_TRUE(saved.BelongsInRecentFiles());
 }
+
+TEST(GenomeDocument, a_plain_file_opened_again_as_a_creatures_becomes_live_and_is_never_saved_over)
+{
+    GenomeDocument document = MakeDocument(Binding::PlainFile);
+    ASSERT_TRUE(document.BecomeLive());
+    EXPECT_TRUE(document.IsLiveGenome());
+    EXPECT_FALSE(document.IsSaveAllowed());
+    EXPECT_EQ(document.DecideSave(), MakeDocument(Binding::LiveCreature).DecideSave());
+    EXPECT_FALSE(document.BelongsInRecentFiles());
+    std::vector<std::string> recent{"/games/Alpha.gen", "/games/Beta.gen"};
+    EXPECT_TRUE(document.KeepOutOfRecentFiles(recent));
+    EXPECT_EQ(recent, std::vector<std::string>{"/games/Beta.gen"});
+
+    // Already the game's: a waiting egg keeps its moniker and may still be saved.
+    GenomeDocument egg = MakeDocument(Binding::WaitingEgg);
+    EXPECT_FALSE(egg.BecomeLive());
+    EXPECT_TRUE(egg.HasLiveMoniker());
+    EXPECT_TRUE(egg.IsSaveAllowed());
+}

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <set>
+#include <tuple>
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -526,12 +528,19 @@ void CrossoverDiagram::Paint(wxGraphicsContext& gc, const DiagramLayout& l)
 
     const double w = FromDIP(2);
     gc.SetBrush(*wxTRANSPARENT_BRUSH);
+    // Below a quarter pixel per column a big genome's links crowd onto the same pixels: a curve
+    // between the same two pixels in the same pen is stroked once, so that the paint stays short.
+    // Wider columns are drawn curve by curve.
+    std::set<std::tuple<long, long, std::uint32_t, double>> stroked;
     const auto drawLink = [&](std::size_t m, const wxColour& colour, double width)
     {
         const Crossover::Match& match = a.matches[m];
         const double xa = model.ColumnCentre(a.rowOfGene[0][match.thisPosition], l);
         const double xb = model.ColumnCentre(a.rowOfGene[1][match.partnerPosition], l);
         if ((xa < l.left - 1 && xb < l.left - 1) || (xa > l.right + 1 && xb > l.right + 1))
+            return;
+        if (model.zoom < 0.25 &&
+            !stroked.emplace(std::lround(xa), std::lround(xb), colour.GetRGBA(), width).second)
             return;
         wxGraphicsPath path = gc.CreatePath();
         AddCurve(path, xa, xb, l);

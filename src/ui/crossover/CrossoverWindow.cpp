@@ -1,5 +1,7 @@
 #include "ui/crossover/CrossoverWindow.h"
 
+#include <array>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/filename.h>
@@ -35,6 +37,7 @@
 #include "ui/controls/CrossoverGeneColours.h"
 #include "ui/controls/CrossoverLegend.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/controls/TextRowsListCtrl.h"
 #include "ui/controls/WrappedTextPanel.h"
 #include "ui/crossover/MatchFrame.h"
 #include "view/crossover/CrossoverTexts.h"
@@ -195,8 +198,9 @@ void CrossoverWindow::CreateControls()
     leftSizer->Add(
         new wxStaticText(left, wxID_ANY, "Gene order effects (percentages exclude random gene events)"), 0,
         wxEXPAND | wxALL, border);
-    geneOrderList =
-        new DarkModeListCtrl(left, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxLC_REPORT | wxLC_SINGLE_SEL);
+    // A match can have a row in a genome of many thousand genes: cells are made as rows show.
+    geneOrderList = new TextRowsListCtrl(
+        left, [this](long row, long column) { return GeneOrderCellText(row, column); }, nullptr);
     geneOrderList->SetName("listCtrl");
     leftSizer->Add(geneOrderList, 1, wxEXPAND);
     left->SetSizer(leftSizer);
@@ -272,7 +276,7 @@ void CrossoverWindow::CreateControls()
     geneOrderList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CrossoverWindow::OnLinkRightClick, this);
     effectsList->Bind(wxEVT_LIST_ITEM_ACTIVATED, &CrossoverWindow::OnEffectActivated, this);
     effectsList->Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &CrossoverWindow::OnEffectRightClick, this);
-    for (DarkModeListCtrl* list : {geneOrderList, effectsList})
+    for (DarkModeListCtrl* list : std::array<DarkModeListCtrl*, 2>{geneOrderList, effectsList})
         list->Bind(wxEVT_SIZE,
                    [this](wxSizeEvent& event)
                    {
@@ -606,6 +610,11 @@ void CrossoverWindow::ForgetOwner()
     genome = nullptr;
 }
 
+DarkModeListCtrl* CrossoverWindow::GetGeneOrderList() const
+{
+    return geneOrderList;
+}
+
 wxString CrossoverWindow::GetSummaryText() const
 {
     return summaryText;
@@ -617,9 +626,9 @@ void CrossoverWindow::ShowMessage(const wxString& message)
     statistics = Crossover::OffspringStatistics();
     offspring = Crossover::Offspring();
     diagram->ShowMessage(wxString());
-    geneOrderList->DeleteAllItems();
-    effectsList->DeleteAllItems();
     linkRows.clear();
+    geneOrderList->SetRowCount(0);
+    effectsList->DeleteAllItems();
     effectRowThisPositions.clear();
     effectRowPartnerPositions.clear();
     summaryText = message;
@@ -701,32 +710,45 @@ void CrossoverWindow::RunAnalysis(bool resetView)
 
 void CrossoverWindow::FillGeneOrderList()
 {
-    const SideLabels labels{thisSide.labels, partnerSide.labels};
-    linkRows = OrderGeneOrderRows(*analysis, statistics, labels, linkSortColumn, linkSortAscending);
+    linkRows = OrderGeneOrderRows(*analysis, statistics, SideLabels{thisSide.labels, partnerSide.labels},
+                                  linkSortColumn, linkSortAscending);
     suppressListEvents = true;
-    geneOrderList->Freeze();
-    geneOrderList->DeleteAllItems();
-    for (std::size_t row = 0; row < linkRows.size(); ++row)
-    {
-        const Crossover::Match& match = analysis->matches[static_cast<std::size_t>(linkRows[row])];
-        const auto label = [&](int side, std::size_t position)
-        {
-            const auto& list = labels[static_cast<std::size_t>(side)];
-            return position < list.size() ? Wide(list[position].label) : wxString();
-        };
-        const long index = geneOrderList->InsertItem(static_cast<long>(row), label(0, match.thisPosition));
-        geneOrderList->SetItem(index, 1, label(1, match.partnerPosition));
-        geneOrderList->SetItem(index, 2, Wide(FormatGenePosition(analysis->strands[0], match.thisPosition)));
-        geneOrderList->SetItem(index, 3,
-                               Wide(FormatGenePosition(analysis->strands[1], match.partnerPosition)));
-        geneOrderList->SetItem(index, 4, Wide(FormatCrossoverEffectCell(*analysis, match, 0)));
-        geneOrderList->SetItem(index, 5, Wide(FormatCrossoverEffectCell(*analysis, match, 1)));
-        const auto at = static_cast<std::size_t>(linkRows[row]);
-        const std::int32_t count = at < statistics.matchCounts.size() ? statistics.matchCounts[at] : 0;
-        geneOrderList->SetItem(index, 6, Wide(FormatShareTwoDecimals(count, statistics.simulations)));
-    }
-    geneOrderList->Thaw();
+    // A virtual list keeps its selection by row number: the rows now show other matches.
+    geneOrderList->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    geneOrderList->SetRowCount(static_cast<long>(linkRows.size()));
     suppressListEvents = false;
+}
+
+wxString CrossoverWindow::GeneOrderCellText(long row, long column) const
+{
+    if (!analysis || row < 0 || static_cast<std::size_t>(row) >= linkRows.size())
+        return wxString();
+    const auto at = static_cast<std::size_t>(linkRows[static_cast<std::size_t>(row)]);
+    const Crossover::Match& match = analysis->matches[at];
+    const auto label = [](const std::vector<GeneLabel>& labels, std::size_t position)
+    { return position < labels.size() ? Wide(labels[position].label) : wxString(); };
+    switch (column)
+    {
+    case 0:
+        return label(thisSide.labels, match.thisPosition);
+    case 1:
+        return label(partnerSide.labels, match.partnerPosition);
+    case 2:
+        return Wide(FormatGenePosition(analysis->strands[0], match.thisPosition));
+    case 3:
+        return Wide(FormatGenePosition(analysis->strands[1], match.partnerPosition));
+    case 4:
+        return Wide(FormatCrossoverEffectCell(*analysis, match, 0));
+    case 5:
+        return Wide(FormatCrossoverEffectCell(*analysis, match, 1));
+    case 6:
+    {
+        const std::int32_t count = at < statistics.matchCounts.size() ? statistics.matchCounts[at] : 0;
+        return Wide(FormatShareTwoDecimals(count, statistics.simulations));
+    }
+    default:
+        return wxString();
+    }
 }
 
 void CrossoverWindow::SelectLink(std::int32_t match)

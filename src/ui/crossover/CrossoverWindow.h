@@ -17,6 +17,7 @@
 class CrossoverDiagram;
 class CrossoverLegend;
 class DarkModeListCtrl;
+class TextRowsListCtrl;
 class Genome;
 class PageHost;
 class WrappedTextPanel;
@@ -70,7 +71,7 @@ public:
     wxCheckBox* GetRandomEventsCheck() const { return randomEventsCheck; }
     wxCheckBox* GetOstrandEditionCheck() const { return ostrandEditionCheck; }
     CrossoverDiagram* GetDiagram() const { return diagram; }
-    DarkModeListCtrl* GetGeneOrderList() const { return geneOrderList; }
+    DarkModeListCtrl* GetGeneOrderList() const;
     DarkModeListCtrl* GetEffectsList() const { return effectsList; }
     wxTimer& GetRefreshTimer() { return refreshTimer; }
     bool IsAnalysisStale() const { return rerun.IsStale(); }
@@ -99,6 +100,7 @@ private:
     bool SetGenomeSource(GenomeSource source);
     void ShowError(const wxString& message);
     void FillGeneOrderList();
+    wxString GeneOrderCellText(long row, long column) const;
     void SelectLink(std::int32_t match);
     void ShowLinkDetails(std::int32_t match);
     void AddEffectRow(int side, const wxString& effect, std::size_t key);
@@ -158,7 +160,7 @@ private:
     CrossoverDiagram* diagram = nullptr;
     WrappedTextPanel* detailPanel = nullptr;
     CrossoverLegend* legend = nullptr;
-    DarkModeListCtrl* geneOrderList = nullptr;
+    TextRowsListCtrl* geneOrderList = nullptr;
     WrappedTextPanel* explanationPanel = nullptr;
     wxScrolledWindow* detailsScroller = nullptr;
     DarkModeListCtrl* effectsList = nullptr;

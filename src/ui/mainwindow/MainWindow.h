@@ -121,6 +121,8 @@ public:
     bool ConfirmDiscardChanges(const wxString& question);
     // The genome is a waiting egg's of the running game.
     void SetLiveMoniker(const std::string& moniker, int game) override;
+    // The genome shown is a running game's creature's, opened once more from the game.
+    void MarkLiveGenome();
     void CreateNewGene() override;
     // Mutates the genome as breeding does, with a preview of every run; one undoable step.
     void MutateGenome(bool preferSelectedGenes) override;

@@ -508,6 +508,18 @@ void MainWindow::SetLiveMoniker(const std::string& moniker, int game)
     document.SetLiveMoniker(moniker, game);
 }
 
+void MainWindow::MarkLiveGenome()
+{
+    if (loadInProgress.load())
+    {
+        pendingLoad.isLiveGenome = true;
+        return;
+    }
+    // A plain open may have put the file in Recent Files, which would reopen it writable.
+    if (document.BecomeLive())
+        RememberInRecentFiles();
+}
+
 bool MainWindow::ReadContainerGenomeBytes(ByteVector& bytes) const
 {
     const ContainerGenomeSource& source = GetContainerGenomeSource();

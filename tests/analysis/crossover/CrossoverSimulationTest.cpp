@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <iterator>
 #include <random>
 #include <vector>
 
@@ -56,6 +58,50 @@ TEST(CrossoverSimulation, plays_the_game_draw_for_draw)
     const Offspring y = a->SimulateOffspring(second, OptionRandomEvents);
     EXPECT_EQ(x.segments, y.segments);
     EXPECT_EQ(x.events, y.events);
+
+    // A run of one key is no crossover point: the gap that ends inside it copies on.
+    Strand run = DistinctStrand(200);
+    for (std::size_t p = 60; p < 150; ++p)
+    {
+        run.genes[p].type = 9;
+        run.genes[p].id = 9;
+    }
+    const auto runs = Analyze(run, run);
+    std::mt19937 again(1);
+    const Offspring copiedOn = runs->SimulateOffspring(again, 0);
+    EXPECT_EQ(copiedOn.segments, (std::vector<Segment>{{0, 0, 188}, {1, 188, 200}}));
+    EXPECT_EQ(copiedOn.events, (std::vector<CrossoverEvent>{{0, 188, 188, 188, EventNone}}));
+
+    // Random events on parents whose flags differ: the first's genes may only be duplicated, the
+    // second's only cut. A deletion asks the gene it would skip, a duplication the gene it would
+    // copy twice; each child ends with an attempt that its gene forbids, which leaves no event.
+    const auto mixed =
+        Analyze(DistinctStrand(2000, 3, FlagCanDuplicate), DistinctStrand(2000, 3, FlagCanBeCut));
+    const struct
+    {
+        std::uint32_t seed;
+        std::size_t crossovers;
+        std::vector<CrossoverEvent> events;
+        Segment last;
+    } children[] = {
+        {28, 36, {{0, 430, 430, 430, EventDeletion}, {0, 975, 975, 974, EventDuplication}}, {0, 1921, 2000}},
+        {8854,
+         40,
+         {{0, 327, 327, 327, EventDuplication}, {0, 1871, 1871, 1872, EventDeletion}},
+         {1, 1982, 2000}},
+    };
+    for (const auto& expected : children)
+    {
+        SCOPED_TRACE(expected.seed);
+        std::mt19937 seeded(expected.seed);
+        const Offspring child = mixed->SimulateOffspring(seeded, OptionRandomEvents);
+        std::vector<CrossoverEvent> events;
+        std::ranges::copy_if(child.events, std::back_inserter(events),
+                             [](const CrossoverEvent& event) { return event.kind != EventNone; });
+        EXPECT_EQ(events, expected.events);
+        EXPECT_EQ(child.events.size(), expected.crossovers);
+        EXPECT_EQ(child.segments.back(), expected.last);
+    }
 }
 
 TEST(CrossoverSimulation, random_events_need_both_parents_of_one_generation)

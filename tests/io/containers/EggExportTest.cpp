@@ -53,4 +53,15 @@ TEST(EggExport, monikers_in_use_come_from_both_egg_folders_and_the_genetics_fold
 
     WriteFileBytes(genetics.Path() / (first + ".gen"), Dna);
     EXPECT_NE(ChooseEggMoniker(Dna, destination.File("new.egg"), "", genetics.Path().string()), first);
+
+    // A two-parent egg reserves its father's moniker as well.
+    TempFolder parents;
+    EggFileContents twoParents;
+    twoParents.motherMoniker = "othr";
+    twoParents.motherGenome = Dna;
+    twoParents.fatherMoniker = first;
+    twoParents.fatherGenome = Dna;
+    std::string error;
+    ASSERT_TRUE(WriteEggFile(error, parents.File("pair.egg"), twoParents)) << error;
+    EXPECT_NE(ChooseEggMoniker(Dna, destination.File("new.egg"), parents.Path().string(), ""), first);
 }

@@ -21,6 +21,7 @@
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/crossover/MatchFrame.h"
+#include "utils/Sha256.h"
 
 namespace
 {
@@ -568,4 +569,42 @@ TEST_F(CrossoverWindowTest, genomes_inside_eggs_and_agents_files_take_their_own_
     ASSERT_GT(crossover->GetGeneOrderList()->GetItemCount(), 0);
     EXPECT_EQ(crossover->GetGeneOrderList()->GetItemText(0, 1), "Mother's receptor");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), before);
+}
+
+TEST_F(CrossoverWindowTest, the_gene_order_rows_of_a_real_genome_read_as_they_always_have)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    // Against itself twice over, so that keys repeat and many pairs are out of order.
+    const ByteVector bytes = ReadFixtureBytes(lilo);
+    ByteVector doubled(bytes.begin(), bytes.end() - 4);
+    doubled.insert(doubled.end(), bytes.begin() + 4, bytes.end());
+    const std::string partner = folder.File("lilo-twice.gen");
+    WriteFileBytes(partner, doubled);
+    auto* crossover = new CrossoverWindow(window, wxString::FromUTF8(lilo.string()),
+                                          wxString::FromUTF8(partner), false, false);
+    const auto rowsDigest = [crossover]
+    {
+        DarkModeListCtrl* list = crossover->GetGeneOrderList();
+        std::string texts;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            for (int column = 0; column < list->GetColumnCount(); ++column)
+                texts += list->GetItemText(row, column).utf8_string() + (column == 6 ? "\n" : "\t");
+        return Sha256Hex(reinterpret_cast<const std::uint8_t*>(texts.data()), texts.size());
+    };
+    ASSERT_EQ(crossover->GetGeneOrderList()->GetItemCount(),
+              static_cast<int>(crossover->GetLinkRows().size()));
+    EXPECT_EQ(crossover->GetGeneOrderList()->GetItemCount(), 812);
+    EXPECT_EQ(rowsDigest(), "d832cbbe054cfeb8151085deedcb94f20ce1bb67d5e7cd994af88b36031124b9");
+    // Sorted by the partner's gene name, selection kept.
+    const std::int32_t selected = crossover->GetDiagram()->GetModel().selectedLink;
+    DarkModeListCtrl* list = crossover->GetGeneOrderList();
+    wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
+    click.SetEventObject(list);
+    click.m_col = 1;
+    list->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(rowsDigest(), "55f0e690283c8fad5258ca0259640dc577ae37f7d98962ad4fce385bd4e699e5");
+    EXPECT_EQ(crossover->GetDiagram()->GetModel().selectedLink, selected);
+    const long shown = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(crossover->GetLinkRows()[static_cast<std::size_t>(shown)], selected);
 }

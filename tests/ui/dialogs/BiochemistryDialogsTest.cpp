@@ -24,6 +24,7 @@
 #include "model/genes/ReceptorGene.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/SelectiveBatchTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/controls/FieldSelectionPanel.h"
@@ -818,6 +819,8 @@ TEST_F(BiochemistryDialogs, selected_field_batches_of_receptors_and_emitters_wri
     Tick(FindFieldSelection(receptors), "gain");
     EXPECT_TRUE(receptors->GetGainRow().slider->IsEnabled());
     receptors->GetGainRow().slider->SetValue(51);
+    Tick(FindFieldSelection(receptors), "digital_mode");
+    receptors->GetDigitalBox()->SetValue(true);
     PressOK(receptors);
     EXPECT_EQ(UndoLabel(), "Undo Edit 2 Receptor Genes");
     for (const auto& [position, tissue] : {std::pair{1, 2}, std::pair{2, 3}})
@@ -825,6 +828,7 @@ TEST_F(BiochemistryDialogs, selected_field_batches_of_receptors_and_emitters_wri
         const auto* gene =
             static_cast<const ReceptorGene*>(opened->GetGene(static_cast<std::size_t>(position)));
         EXPECT_EQ(gene->GetGain(), 51.0f / 255.0f);
+        EXPECT_EQ(gene->GetReceptorFlags(), 2);
         EXPECT_EQ(gene->GetTissue(), tissue);
         EXPECT_EQ(gene->GetChemical(), 12);
     }
@@ -846,6 +850,28 @@ TEST_F(BiochemistryDialogs, selected_field_batches_of_receptors_and_emitters_wri
     EXPECT_EQ(static_cast<const EmitterGene*>(opened->GetGene(3))->GetEmitterFlags(), 0);
     EXPECT_EQ(static_cast<const EmitterGene*>(opened->GetGene(4))->GetEmitterFlags(), 253);
     EXPECT_EQ(static_cast<const EmitterGene*>(opened->GetGene(4))->GetLocus(), 2);
+}
+
+// Each box of a selective batch enables its controls; a control given a new value writes exactly
+// its field into every gene of the batch. A batch of half-lives has no field selection.
+TEST_F(BiochemistryDialogs, every_ticked_field_of_a_selective_batch_writes_that_field_alone)
+{
+    const GeneTypeInfo* const types[] = {
+        &GetGeneTypeInfo<ReceptorGene>(), &GetGeneTypeInfo<EmitterGene>(), &GetGeneTypeInfo<ReactionGene>(),
+        &GetGeneTypeInfo<InitialConcentrationGene>(), &GetGeneTypeInfo<NeuroEmitterGene>()};
+    for (const GameVersion* version : {C1(), C2(), C3()})
+        for (const GeneTypeInfo* type : types)
+        {
+            if (type->firstGeneration > version->GetVersionNumber())
+                continue;
+            auto genome = GenomeOf(version);
+            genome->AddGene(type->make());
+            genome->AddGene(type->make());
+            if (opened && opened->IsModified())
+                prompt.Answer(PromptAnswer::No);
+            OpenGenome(*genome);
+            CheckEveryTickedFieldWritesItself(*window, *opened, std::string(type->className));
+        }
 }
 
 TEST_F(BiochemistryDialogs, new_receptors_and_emitters_follow_the_genome_they_are_made_for)

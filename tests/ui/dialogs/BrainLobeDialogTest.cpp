@@ -13,9 +13,11 @@
 
 #include "model/GenomeWriter.h"
 #include "model/genes/BrainLobeGene.h"
+#include "model/genes/BrainOrganGene.h"
 #include "model/genes/BrainTractGene.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/SelectiveBatchTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/dialogs/BrainLobeDialog.h"
@@ -156,6 +158,37 @@ protected:
 
     Genome* genome = nullptr;
 };
+
+// Each box of a selective batch enables its controls; a control given a new value writes exactly
+// its field into every gene of the batch.
+TEST_F(BrainLobeDialogTest, every_ticked_field_of_a_selective_batch_writes_that_field_alone)
+{
+    const GeneTypeInfo* const types[] = {&GetGeneTypeInfo<BrainLobeGene>(),
+                                         &GetGeneTypeInfo<BrainOrganGene>(),
+                                         &GetGeneTypeInfo<BrainTractGene>()};
+    int files = 0;
+    for (const GameVersion* version : {C1(), C2(), C3()})
+        for (const GeneTypeInfo* type : types)
+        {
+            if (type->firstGeneration > version->GetVersionNumber())
+                continue;
+            Genome made;
+            made.SetGameVersion(version);
+            auto lobe = std::make_unique<BrainLobeGene>();
+            lobe->width = 4;
+            lobe->height = 4;
+            made.AddGene(std::move(lobe));
+            made.AddGene(type->make());
+            made.AddGene(type->make());
+            const std::string path = folder.File("brain" + std::to_string(++files) + ".gen");
+            WriteGenomeFile(path, made);
+            if (genome && genome->IsModified())
+                prompt.Answer(PromptAnswer::No);
+            Open(path);
+            genome = window->GetGenome();
+            CheckEveryTickedFieldWritesItself(*window, *genome, std::string(type->className));
+        }
+}
 
 TEST_F(BrainLobeDialogTest, every_lobe_of_the_shared_genomes_keeps_its_bytes_through_an_untouched_ok)
 {

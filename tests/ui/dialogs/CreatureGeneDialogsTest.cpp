@@ -28,6 +28,7 @@
 #include "model/genes/StimulusGene.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/SelectiveBatchTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/controls/FieldSelectionPanel.h"
@@ -260,6 +261,24 @@ INSTANTIATE_TEST_SUITE_P(SharedGenomes, SharedGenomeCreatureGenes,
                                     (std::get<1>(info.param) ? "_poses" : "_other_genes");
                          });
 
+// Each box of a selective batch enables its controls; a control given a new value writes exactly
+// its field into every gene of the batch.
+TEST_F(CreatureGeneDialogs, every_ticked_field_of_a_selective_batch_writes_that_field_alone)
+{
+    for (const GameVersion* version : {C1(), C2(), C3()})
+        for (const GeneTypeInfo* type : BuiltTypes)
+        {
+            if (type->firstGeneration > version->GetVersionNumber())
+                continue;
+            std::vector<std::unique_ptr<Gene>> genes;
+            genes.push_back(std::make_unique<GenusGene>());
+            genes.push_back(type->make());
+            genes.push_back(type->make());
+            OpenGenes(version, std::move(genes));
+            CheckEveryTickedFieldWritesItself(*window, *genome, std::string(type->className));
+        }
+}
+
 TEST_F(CreatureGeneDialogs, a_gait_batch_with_a_gene_gone_asks_then_edits_the_rest_as_one_step)
 {
     std::vector<std::unique_ptr<Gene>> genes;
@@ -328,10 +347,13 @@ TEST_F(CreatureGeneDialogs, gait_lists_keep_values_past_their_end_and_a_cancelle
     EXPECT_EQ(Entries(dialog->GetPoseChoice(2)).size(), 100u);
     EXPECT_EQ(Entries(dialog->GetPoseChoice(1)).size(), 101u);
     Choose(dialog->GetPoseChoice(3), 0);
+    // The last pose of the loop.
+    Choose(dialog->GetPoseChoice(GaitGene::PoseCount), 5);
     Choose(dialog->GetGaitChoice(), 0);
     Click(*dialog, wxID_OK);
     EXPECT_EQ(History(), "Undo Edit Gait Gene");
     EXPECT_EQ(GeneAt<GaitGene>(1).GetPose(1), 150);
+    EXPECT_EQ(GeneAt<GaitGene>(1).GetPose(GaitGene::PoseCount), 5);
     EXPECT_EQ(GeneAt<GaitGene>(1).GetGaitNumber(), 0);
 
     // A gene of another kind is refused with the dialog's own words.

@@ -526,6 +526,9 @@ TEST_F(GeneDialogKeys, enter_presses_ok_in_every_gene_dialog_and_its_batch_forms
         EXPECT_FALSE(IsOpen(single)) << type.className;
 
         EXPECT_EQ(writer.Serialize(*genome), before) << type.className;
+        // An OK may write a brain gene back as a new object, even untouched.
+        for (std::size_t i = 0; i < genes.size(); ++i)
+            genes[i] = genome->GetGene(positions[i]);
         for (const bool selectedFields : {false, true})
         {
             if (genes.size() < 2)

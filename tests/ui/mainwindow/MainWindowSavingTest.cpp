@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -718,6 +719,30 @@ TEST_F(MainWindowFixture, a_recovery_over_a_file_saved_meanwhile_asks_before_sav
     EXPECT_EQ(prompt.messages.size(), 3u);
     EXPECT_FALSE(window->GetGenome()->IsModified());
     EXPECT_EQ(ReadFileBytes(path).size(), ReadFileBytes(folder.File("b.gen")).size());
+}
+
+TEST_F(MainWindowFixture, a_creature_opened_live_over_its_plain_window_is_never_saved_over)
+{
+    const std::string path = Genome3("001-norn-abcde.gen", 3);
+    const ByteVector living = ReadFileBytes(path);
+    MainWindow* plain = app.OpenWindow(wxString::FromUTF8(path), false);
+    ASSERT_TRUE(WaitForLoad(*plain));
+    ASSERT_FALSE(plain->IsLiveGenome());
+    DeleteGene(*plain, 2);
+    ASSERT_EQ(app.GetPreferences()->recentFiles.front(), path);
+
+    // The world map opens the same creature: the window that shows it is now the creature's.
+    EXPECT_EQ(app.OpenWindow(wxString::FromUTF8(path), true), plain);
+    EXPECT_TRUE(plain->IsLiveGenome());
+    EXPECT_TRUE(std::find(app.GetPreferences()->recentFiles.begin(), app.GetPreferences()->recentFiles.end(),
+                          path) == app.GetPreferences()->recentFiles.end());
+    prompt.AnswerFile(wxString::FromUTF8(path));
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*plain, 6004);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_NE(prompt.messages[0].text.find("live creature's genome"), wxString::npos);
+    EXPECT_EQ(ReadFileBytes(path), living);
+    EXPECT_FALSE(fs::exists(folder.File("001-norn-abcde.gno")));
 }
 
 TEST_F(MainWindowFixture, a_live_genome_is_kept_out_of_recent_files_so_it_is_never_reopened_writable)

@@ -181,6 +181,10 @@ TEST(AttachmentFlags, the_boxes_change_their_bits_only)
     EXPECT_EQ(ComposeReceptorFlags(0, true, false), 1);
     EXPECT_EQ(ComposeEmitterFlags(249, true, true, true), 255);
     EXPECT_EQ(ComposeEmitterFlags(255, false, false, false), 248);
+    // One box at a time, so that two swapped bits cannot pass.
+    EXPECT_EQ(ComposeEmitterFlags(0, true, false, false), 1);
+    EXPECT_EQ(ComposeEmitterFlags(0, false, true, false), 2);
+    EXPECT_EQ(ComposeEmitterFlags(0, false, false, true), 4);
     EXPECT_EQ(WithFlagBit(255, 2, false), 253);
 }
 

@@ -136,16 +136,23 @@ TEST(GeneFilterQuery, ChemicalReferencesFollowTheGeneration)
         AddGene<HalfLivesGene>(*genome);
         AddGene<ReceptorGene>(*genome, [](ReceptorGene& gene) { gene.SetChemical(0); });
         AddGene<ReactionGene>(*genome, [](ReactionGene& gene) { gene.SetProduct2Chemical(5); });
+        // The last drive of the first range and the first of the next.
+        AddGene<InstinctGene>(*genome, [](InstinctGene& gene) { gene.SetReinforcementDrive(14); });
+        AddGene<InstinctGene>(*genome, [](InstinctGene& gene) { gene.SetReinforcementDrive(15); });
         if (version == C3())
         {
             EXPECT_EQ(Listed(*genome, "chemical_ref:151"), (Positions{0, 3}));
             EXPECT_EQ(Listed(*genome, "chemical_ref:150"), (Positions{1, 3}));
             EXPECT_EQ(Listed(*genome, "chemical_ref:3"), (Positions{2, 3}));
+            EXPECT_EQ(Listed(*genome, "chemical_ref:162"), (Positions{3, 6}));
+            EXPECT_EQ(Listed(*genome, "chemical_ref:199"), (Positions{3, 7}));
         }
         else
         {
             EXPECT_EQ(Listed(*genome, "chemical_ref:3"), (Positions{0, 3}));
             EXPECT_EQ(Listed(*genome, "chemical_ref:2"), (Positions{1, 3}));
+            EXPECT_EQ(Listed(*genome, "chemical_ref:14"), (Positions{3, 6}));
+            EXPECT_EQ(Listed(*genome, "chemical_ref:15"), (Positions{3, 7}));
         }
         EXPECT_EQ(Listed(*genome, "chemical_ref:5"), (Positions{3, 5}));
         EXPECT_EQ(Listed(*genome, "chemical_ref:0"), (Positions{3}));
