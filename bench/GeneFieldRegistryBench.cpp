@@ -54,8 +54,8 @@ public:
     std::unique_ptr<Gene> Clone() const override { return std::make_unique<BenchGene>(*this); }
     std::int32_t GetBodySize() const override { return 8; }
     std::string GetClassName() const override { return "BenchGene"; }
-    bool DeserializeFromGenome(GenomeReader&) override { return true; }
-    void SerializeToGenome(GenomeWriter&) const override {}
+    bool DeserializeFromGenome(GeneByteReader&) override { return true; }
+    void SerializeToGenome(GeneByteWriter&) const override {}
     std::int32_t GetMinimumGameVersion() const override { return 1; }
 };
 

@@ -23,9 +23,9 @@
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
 #include "ui/AllGeneDetailsWindow.h"
-#include "ui/CrossoverWindow.h"
 #include "ui/ValidationResultsDialog.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/crossover/CrossoverWindow.h"
 #include "view/reports/GeneDetailsTable.h"
 
 namespace fs = std::filesystem;

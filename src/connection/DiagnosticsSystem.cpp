@@ -89,7 +89,7 @@ SharedBlockProbe LocalDiagnosticsSystem::ProbeSharedBlock(const std::string& gam
 
 int LocalDiagnosticsSystem::OpenNamedObject(const std::string& objectName)
 {
-    sem_t* handle = sem_open(("/" + objectName).c_str(), 0);
+    sem_t* handle = sem_open(SharedBlock::ObjectName(objectName).c_str(), 0);
     if (handle == SEM_FAILED)
         return errno;
     sem_close(handle);

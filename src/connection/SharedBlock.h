@@ -38,22 +38,35 @@ inline bool HasMagic(const std::uint8_t* block)
     return block[0] == Magic[0] && block[1] == Magic[1] && block[2] == Magic[2] && block[3] == Magic[3];
 }
 
-// The names of a game's objects; POSIX names begin with a slash.
+// Put in front of every object's name. The program leaves it empty and uses the engine's own
+// names; a test run sets a prefix of its own process, so that its fake engines meet neither a game
+// nor another test run in the system-wide namespace.
+inline std::string& ObjectNamePrefix()
+{
+    static std::string prefix;
+    return prefix;
+}
+
+// The POSIX name of a game's object ("Docking Station_mutex"): a slash, then the name.
+inline std::string ObjectName(const std::string& objectName)
+{
+    return "/" + ObjectNamePrefix() + objectName;
+}
 inline std::string MutexName(const std::string& game)
 {
-    return "/" + game + "_mutex";
+    return ObjectName(game + "_mutex");
 }
 inline std::string RequestEventName(const std::string& game)
 {
-    return "/" + game + "_request";
+    return ObjectName(game + "_request");
 }
 inline std::string ResultEventName(const std::string& game)
 {
-    return "/" + game + "_result";
+    return ObjectName(game + "_result");
 }
 inline std::string MappingName(const std::string& game)
 {
-    return "/" + game + "_mem";
+    return ObjectName(game + "_mem");
 }
 
 } // namespace CreatureConnection::SharedBlock

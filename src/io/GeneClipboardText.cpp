@@ -334,7 +334,6 @@ public:
     bool AtEnd() const { return next >= lines.size(); }
     std::string_view Take() { return lines[next++]; }
     void PutBack() { --next; }
-    std::size_t LineNumber() const { return next; }
     std::size_t LineCount() const { return lines.size(); }
 
 private:

@@ -5,7 +5,6 @@
 #include "model/GameVersion.h"
 #include "model/GeneKey.h"
 #include "model/GeneTypes.h"
-#include "model/Genome.h"
 
 namespace
 {
@@ -25,11 +24,6 @@ Gene::Gene() : uniqueID(TakeGeneUniqueID()) {}
 void Gene::AssignFreshUniqueID()
 {
     uniqueID = TakeGeneUniqueID();
-}
-
-const GameVersion* Gene::GetGameVersion() const
-{
-    return genome ? genome->GetGameVersion() : nullptr;
 }
 
 int Gene::GetGenomeVersionNumber(int fallback) const

@@ -15,8 +15,8 @@
 
 class GameVersion;
 class Genome;
-class GenomeReader;
-class GenomeWriter;
+class GeneByteReader;
+class GeneByteWriter;
 
 // Header flag bits of a gene.
 namespace GeneFlags
@@ -65,8 +65,8 @@ public:
     // What the class changes in the (display name, value text) list the field registry makes of it.
     virtual void AdjustFormattedFields(std::vector<std::pair<std::string, std::string>>&) const {}
     // Reads the DNA body from the reader's position, folding out-of-range values.
-    virtual bool DeserializeFromGenome(GenomeReader& reader) = 0;
-    virtual void SerializeToGenome(GenomeWriter& writer) const = 0;
+    virtual bool DeserializeFromGenome(GeneByteReader& reader) = 0;
+    virtual void SerializeToGenome(GeneByteWriter& writer) const = 0;
     virtual bool HasSVRules() const { return false; }
     // What the class changes in the rows the field registry makes of it against a gene of its class.
     virtual void AdjustFieldDifferences(std::vector<FieldDifference>&, const Gene&) const {}

@@ -413,3 +413,9 @@ std::unique_ptr<Genome> Genome::Clone() const
         clone->AddGene(gene->Clone());
     return clone;
 }
+
+// Beside the genome rather than the gene, since the genome holds the genes.
+const GameVersion* Gene::GetGameVersion() const
+{
+    return genome ? genome->GetGameVersion() : nullptr;
+}

@@ -117,6 +117,7 @@ public:
     // while they are called.
     std::uint64_t AddChangeListener(ChangeListener listener);
     void RemoveChangeListener(std::uint64_t listenerId);
+    std::size_t GetChangeListenerCount() const { return changeListeners.size(); }
     // Calls the listeners at once, also inside a batch.
     void NotifyChange(ChangeType type, std::uint64_t position);
     void BeginBatchUpdate();

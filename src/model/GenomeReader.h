@@ -10,8 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/GeneticErrorList.h"
-#include "model/GenomeSourceBlock.h"
+#include "model/GeneByteReader.h"
 #include "model/GenomeWriter.h"
 #include "utils/Bytes.h"
 
@@ -19,12 +18,9 @@ class GameVersion;
 class Gene;
 class Genome;
 
-// Reads a DNA image into a genome the way the games read it. Gene classes read their bodies
-// through it: every value outside the range the game accepts is folded into that range and
-// filed as a genetic error under the gene being read. A read past the end of the data gives 0
-// and leaves the position; a range read folds that 0 like any other byte, so a range that lacks
-// 0 gives its minimum and files the error.
-class GenomeReader
+// Reads a DNA image into a genome the way the games read it: each gene's header, and its body
+// through the gene class, which reads it through the byte reader this is.
+class GenomeReader : public GeneByteReader
 {
 public:
     bool LoadFromBytes(ByteVector bytes, Genome& genome);
@@ -35,86 +31,11 @@ public:
     // emptied, no current gene). The genomes parsed from them keep the bytes in one block.
     void AssignData(ByteVector bytes);
 
-    const ByteVector& GetData() const { return source ? source->GetImage() : NoData(); }
-    std::size_t GetReadPosition() const { return readPosition; }
-    // A gene that moves the position is written anew after loading.
-    void SetReadPosition(std::size_t position)
-    {
-        readPosition = position;
-        readAsStored = false;
-    }
-
-    Genome* GetTargetGenome() const { return targetGenome; }
-    void SetTargetGenome(Genome* genome) { targetGenome = genome; }
-    // The target genome's game version; null without a genome or version.
-    const GameVersion* GetGameVersion() const;
-    // The target genome's version number, or fallback when there is none.
-    int GetVersionNumber(int fallback) const;
-
-    // Labels the genetic errors of the gene whose body is read next; null ends the gene.
-    void SetCurrentGene(Gene* gene, std::uint64_t genePosition);
-
-    std::uint8_t ReadByte() { return readPosition < data.size() ? data[readPosition++] : 0; }
-    // Up to count bytes from the read position, for a caller that may then take them as they
-    // stand and move past them.
-    std::span<const std::uint8_t> PeekBytes(std::size_t count) const
-    {
-        return readPosition < data.size()
-                   ? data.subspan(readPosition, std::min(count, data.size() - readPosition))
-                   : std::span<const std::uint8_t>();
-    }
-    void SkipPeekedBytes(std::size_t count) { readPosition += count; }
-    // A value outside the range is never clamped: it becomes minimum + value mod (maximum -
-    // minimum + 1), as the games read it, and the fold is filed as a genetic error. A range may
-    // follow a field read just before (a DNA2 lobe's largest value starts at its smallest), so
-    // callers give the range that holds at the moment of the read. Field names are only copied
-    // when a value is out of range.
-    int ReadByteInRange(int minimum, int maximum, std::string_view fieldName)
-    {
-        if (readPosition >= data.size())
-            return FoldAndRecord(0, minimum, maximum, 0xFF, fieldName);
-        const int value = data[readPosition++];
-        if (value >= minimum && value <= maximum)
-            return value;
-        return FoldAndRecord(value, minimum, maximum, 0xFF, fieldName);
-    }
-    // The same with the field label made only when the byte is out of range: many labels are
-    // built from a number, and nearly every byte is in range.
-    template <typename MakeLabel>
-    int ReadByteInRangeLabelledOnError(int minimum, int maximum, MakeLabel makeLabel)
-    {
-        // Past the end the byte is 0, folded like a stored one.
-        const int value = readPosition < data.size() ? data[readPosition] : 0;
-        if (value < minimum || value > maximum)
-            return ReadByteInRange(minimum, maximum, makeLabel());
-        if (readPosition < data.size())
-            ++readPosition;
-        return value;
-    }
-    // High byte first; with one byte left that is the high byte and the low byte is 0.
-    int ReadUInt16InRange(int minimum, int maximum, std::string_view fieldName);
-    // A byte 0..248 as byte / 124 - 1.
-    float ReadByteAsFraction(std::string_view fieldName);
-    // A lobe ID of brain lobe and tract genes: four plain bytes, zero bytes included as they
-    // stand, except that four zero bytes are no ID.
-    std::string ReadLobeId();
-    // The 48 bytes of a DNA3 brain rule.
-    ByteVector ReadSVRuleBytes();
-    // Files an error a gene's own check found, under the gene being read, as the range reads do.
-    void AddGeneticError(const GeneticError& error);
-    // Says that the gene being read keeps a value that its writer does not give back as the
-    // stored byte, although nothing was out of range: the gene is written anew after loading.
-    // A gene that files no error, keeps every value as stored and reads within its own bytes
-    // is written back as its stored bytes without writing it.
-    void NoteValueNotKeptAsStored() { readAsStored = false; }
-
     // Reads the one gene whose marker is at the position, as Parse reads each gene, for the
     // genome's game version; its errors are filed under the given position. The gene is given its
     // source bytes but not added to the genome. Null, with the error text, when it cannot be read.
     std::unique_ptr<Gene> ReadGeneAt(Genome& genome, std::size_t marker, std::size_t genePosition);
 
-    std::int32_t GetGeneticErrorCount() const { return geneticErrorCount; }
-    const GeneticErrorList& GetGeneticErrors() const { return geneticErrors; }
     const std::string& GetError() const { return errorText; }
     // The failure of whatever fetched the bytes (a file that cannot be read), so that callers
     // find every failure in the reader's error text.
@@ -122,7 +43,6 @@ public:
     const std::vector<std::string>& GetWarnings() const { return warnings; }
 
 private:
-    static const ByteVector& NoData();
     // Keeps what the version answers for every gene, so that reading a gene asks it nothing.
     void TakeVersionFacts(const GameVersion& version);
     // Reads the gene at the marker and gives it its source bytes; next becomes the position of the
@@ -135,24 +55,10 @@ private:
     // readEnds holds where the read of each early-ending gene ended.
     void AddEarlyEndingWarnings(const Genome& genome, const std::vector<std::size_t>& earlyEnding,
                                 const std::vector<std::size_t>& readEnds);
-    int FoldAndRecord(int value, int minimum, int maximum, int valueMask, std::string_view fieldName);
 
-    // Holds the bytes being read, and the records of the genes read from them.
-    std::shared_ptr<GenomeSourceBlock> source;
-    std::span<const std::uint8_t> data;
-    std::size_t readPosition = 0;
     std::size_t endPosition = 0;
-    std::int32_t geneticErrorCount = 0;
     std::string errorText;
     std::vector<std::string> warnings;
-    GeneticErrorList geneticErrors;
-    Gene* currentGene = nullptr;
-    std::uint64_t currentGenePosition = 0;
-    // Nothing read for the current gene so far stops it from being written back as stored.
-    bool readAsStored = true;
-    std::uint8_t currentType = 0;
-    std::uint8_t currentSubtype = 0;
-    Genome* targetGenome = nullptr;
     struct VersionFacts
     {
         const GameVersion* version = nullptr;

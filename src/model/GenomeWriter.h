@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "model/GeneByteWriter.h"
 #include "utils/Bytes.h"
 
 class GameVersion;
@@ -15,56 +16,29 @@ class GenomeReader;
 class GeneSourceBytes;
 class GeneticErrorList;
 
-// Writes DNA images. Gene classes write their bodies through its emitters at the write
-// position; writing at or past the end grows the bytes with zeros first, writing inside them
-// overwrites.
+// Writes DNA images: the genes' headers, with the bodies the gene classes write through the
+// byte writer it is.
 //
 // A genome is written back from the bytes its genes were read from wherever they are unchanged,
 // so an unedited genome saves byte for byte. Every image is read back before it is handed out;
 // where the games would read a gene differently, the writer reuses less of the stored bytes and
 // tries again, and refuses with a message naming the gene when no image can express it.
-class GenomeWriter
+class GenomeWriter : public GeneByteWriter
 {
 public:
-    explicit GenomeWriter(const GameVersion* version = nullptr) : gameVersion(version) {}
+    explicit GenomeWriter(const GameVersion* version = nullptr) : GeneByteWriter(version) {}
 
     // The genome's DNA image; empty with the reason in the error text on failure.
     ByteVector Serialize(const Genome& genome);
     bool WriteGenome(const Genome& genome);
-
-    const GameVersion* GetGameVersion() const { return gameVersion; }
-    // The writer's version number, or fallback when it has no game version.
-    int GetVersionNumber(int fallback) const;
-
-    // Every body byte goes through here, so the usual case (appending) stays inline.
-    [[gnu::always_inline]] void WriteByte(std::uint8_t value)
-    {
-        if (writePosition == bytes.size()) [[likely]]
-            bytes.push_back(value);
-        else
-            WriteByteElsewhere(value);
-        ++writePosition;
-    }
-    void WriteUInt16(std::uint16_t value);
-    void WriteBool(int value);
-    // Exactly four bytes: the text's first four characters, zero for each one missing.
-    void WriteFixedString4(const std::string& text);
-    // The bytes one after the other, as WriteByte writes each.
-    void WriteBytes(std::span<const std::uint8_t> values);
-    // Exactly 48 bytes: the rule's first 48, zero for each one missing.
-    void WriteSVRuleBytes(const ByteVector& rule);
 
     // "gene", the header bytes the writer's version has, then the body.
     void WriteGene(const Gene& gene);
     // Empties the writer for another version, keeping its memory for the next bytes.
     void Restart(const GameVersion* version);
 
-    // The bytes before the write position.
-    ByteVector GetWrittenBytes() const;
-    std::span<const std::uint8_t> ViewWrittenBytes() const { return {bytes.data(), writePosition}; }
-    // The same, moved out; the writer is empty afterwards.
+    // The bytes before the write position, moved out; the writer is empty afterwards.
     ByteVector TakeWrittenBytes();
-    std::size_t GetWritePosition() const { return writePosition; }
     const std::string& GetError() const { return errorText; }
     // After a whole genome was written: where each gene's marker lies in the image, in gene order.
     const std::vector<std::size_t>& GetGeneStarts() const { return geneStarts; }
@@ -79,8 +53,6 @@ private:
     struct SaveState;
 
     void Reset();
-    // Overwrites inside the bytes, or pads with zeros up to a position past the end.
-    void WriteByteElsewhere(std::uint8_t value);
     // A gene's output is one of three: its current bytes, when it has no stored bytes of this
     // generation or its length changed (the stored bytes the load found past the loaded length
     // follow them); its stored bytes as they stand, when it is unchanged since it was read; or
@@ -102,11 +74,8 @@ private:
                         const ByteVector& image, const GeneticErrorList* readErrors,
                         const GeneSourceBytes* readSource);
 
-    ByteVector bytes;
-    std::size_t writePosition = 0;
     std::string errorText;
     std::vector<std::size_t> geneStarts;
-    const GameVersion* gameVersion = nullptr;
     // What the version's gene headers hold, asked once per version.
     const GameVersion* headerFactsVersion = nullptr;
     bool headerFactsTaken = false;

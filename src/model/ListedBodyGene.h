@@ -8,27 +8,27 @@
 #include <string_view>
 
 #include "model/FractionBytes.h"
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 #include "model/InternalBodyBytes.h"
 #include "model/TypedGene.h"
 
 // A unit fraction byte of a DNA body. DNA1 and DNA2 read it over 0..255 under a label and the
 // later engine takes it plainly; no byte lies outside 0..255, so every generation, and a genome
 // without one, reads it as the plain byte / 255 and records nothing.
-inline float ReadUnitFraction(GenomeReader& reader)
+inline float ReadUnitFraction(GeneByteReader& reader)
 {
     return ByteToUnitFraction(reader.ReadByte());
 }
 
 // A run of unit fractions, read and written one byte each.
-inline void ReadUnitFractions(GenomeReader& reader, std::span<float> fractions)
+inline void ReadUnitFractions(GeneByteReader& reader, std::span<float> fractions)
 {
     for (float& fraction : fractions)
         fraction = ReadUnitFraction(reader);
 }
 
-inline void WriteUnitFractions(GenomeWriter& writer, std::span<const float> fractions)
+inline void WriteUnitFractions(GeneByteWriter& writer, std::span<const float> fractions)
 {
     for (float fraction : fractions)
         writer.WriteByte(UnitFractionToByte(fraction));
@@ -102,7 +102,7 @@ public:
         return true;
     }
 
-    bool DeserializeFromGenome(GenomeReader& reader) final
+    bool DeserializeFromGenome(GeneByteReader& reader) final
     {
         const std::size_t generation =
             static_cast<std::size_t>(std::clamp(reader.GetVersionNumber(3), 1, 3)) - 1;
@@ -123,7 +123,7 @@ public:
         return true;
     }
 
-    void SerializeToGenome(GenomeWriter& writer) const final
+    void SerializeToGenome(GeneByteWriter& writer) const final
     {
         for (const BodyField<GeneClass>& field : GeneClass::GetBodyFields())
         {

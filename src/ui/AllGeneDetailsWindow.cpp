@@ -13,8 +13,8 @@
 #include "model/Genome.h"
 #include "registry/GeneFieldRegistry.h"
 #include "ui/DpiScaling.h"
-#include "ui/MainWindow.h"
 #include "ui/ModalDialogRepaintHook.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
 #include "ui/WorkArea.h"
@@ -124,7 +124,7 @@ void AllGeneDetailsWindow::LoadGeneDetails()
     rowGenes.clear();
     Model().Reset(0);
     const std::size_t count = genome->GetGeneCount();
-    auto* mainWindow = dynamic_cast<MainWindow*>(GetParent());
+    auto* mainWindow = dynamic_cast<PageHost*>(GetParent());
     GeneDisplayName displayName;
     if (mainWindow && mainWindow->GetGeneEditorPage())
         displayName = [mainWindow](const Gene& gene)
@@ -170,11 +170,11 @@ void AllGeneDetailsWindow::OpenGeneOfRow(long row)
         return;
     const Gene* gene = genome->FindGeneByUniqueID(rowGenes[static_cast<std::size_t>(row)]);
     const std::int32_t position = genome->FindGeneIndex(gene);
-    auto* mainWindow = dynamic_cast<MainWindow*>(GetParent());
+    auto* mainWindow = dynamic_cast<PageHost*>(GetParent());
     if (position < 0 || !mainWindow)
         return;
     mainWindow->ShowGeneAt(static_cast<std::size_t>(position));
-    mainWindow->Raise();
+    mainWindow->GetFrame()->Raise();
 }
 
 void AllGeneDetailsWindow::OnContextMenu(wxDataViewEvent& event)

@@ -12,7 +12,7 @@
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "ui/DpiScaling.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
 #include "ui/WorkArea.h"
@@ -50,7 +50,7 @@ wxEND_EVENT_TABLE()
     GeneticErrorsDialog::GeneticErrorsDialog(wxWindow* parent, const GeneticErrorList& errors)
     : wxDialog(parent, wxID_ANY, "Genetic Errors Report", wxDefaultPosition,
                ScaleSizeForDpi(wxSize(900, 600), parent), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      errors(errors), mainWindow(dynamic_cast<MainWindow*>(parent))
+      errors(errors), mainWindow(dynamic_cast<PageHost*>(parent))
 {
     CreateControls();
     Centre(wxBOTH);
@@ -162,7 +162,7 @@ void GeneticErrorsDialog::OpenGeneOfRow(long row)
     if (row < 0 || static_cast<std::size_t>(row) >= rowPositions.size() || !mainWindow)
         return;
     mainWindow->ShowGeneAt(static_cast<std::size_t>(rowPositions[static_cast<std::size_t>(row)]));
-    mainWindow->Raise();
+    mainWindow->GetFrame()->Raise();
 }
 
 void GeneticErrorsDialog::ChooseTargetGame(int index)

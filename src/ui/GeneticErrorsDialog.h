@@ -8,7 +8,7 @@
 #include "model/GeneticErrorList.h"
 
 class DarkModeListCtrl;
-class MainWindow;
+class PageHost;
 class wxControl;
 class wxListEvent;
 class wxStaticText;
@@ -39,7 +39,7 @@ private:
     bool IsTargetGameChecked() const;
 
     const GeneticErrorList& errors;
-    MainWindow* mainWindow;
+    PageHost* mainWindow;
     wxStaticText* heading = nullptr;
     wxControl* targetChoice = nullptr;
     DarkModeListCtrl* errorList = nullptr;

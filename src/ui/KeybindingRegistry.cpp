@@ -5,8 +5,8 @@
 #include <wx/event.h>
 
 #include "ui/AcceleratorText.h"
-#include "ui/MenuCommandIds.h"
 #include "ui/SettingsView.h"
+#include "ui/mainwindow/MenuCommandIds.h"
 
 KeybindingRegistry& KeybindingRegistry::Instance()
 {

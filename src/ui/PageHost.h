@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
+#include <vector>
 
 #include <wx/string.h>
 
@@ -8,6 +10,8 @@
 
 class BrainDialogManager;
 class CommandHistory;
+class CrossoverWindow;
+class DialogCacheManager;
 class Gene;
 class GeneDialogManager;
 class NewGeneDialog;
@@ -27,7 +31,13 @@ public:
     virtual SettingsView* GetSettings() const = 0;
     virtual CommandHistory* GetCommandHistory() const = 0;
     virtual wxString GetFilePath() const = 0;
+    // The container the genome was taken from and the genome's name in it; empty for a ".gen" file.
+    virtual wxString GetContainerPath() const = 0;
+    virtual wxString GetContainerGenomeName() const = 0;
+    virtual bool IsShowingFile(const wxString& path, const wxString& genomeName) const = 0;
     virtual bool IsLiveGenome() const = 0;
+    // The genome is a waiting egg's of the running game.
+    virtual void SetLiveMoniker(const std::string& moniker, int game) = 0;
     // The page of that kind, whether or not it is in the notebook now.
     virtual wxWindow* GetPage(PanelKind kind) const = 0;
 
@@ -35,6 +45,8 @@ public:
     virtual wxString ChooseGenomeFileToOpen() = 0;
     // Opens the file here, or raises the window that already shows it.
     virtual void OpenPath(const wxString& path, bool isLiveGenome) = 0;
+    // The same; the genome name picks one genome of an ".agents" or ".egg" file.
+    virtual void OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName) = 0;
     // Opens the file in a window of its own, or raises the window that already shows it.
     virtual void OpenInNewWindow(const wxString& path, bool isLiveGenome) = 0;
     // Empties the recent-file list of every window and saves the settings.
@@ -45,6 +57,11 @@ public:
     virtual void ShowGeneEditorPage() = 0;
     virtual void ShowGene(const Gene* gene) = 0;
     virtual void ShowChromosomeMap() = 0;
+    // The game the genome's checks and reports are for (a TargetGame number); the menus follow.
+    virtual void SetTargetGame(int target) = 0;
+    // Opens this window's crossover check, once per window, with a partner file when given.
+    virtual void ShowCrossoverWindow(const wxString& partnerPath, bool partnerOpenFlag) = 0;
+    virtual void CrossoverWindowClosed(CrossoverWindow* window) = 0;
     // Opens the gene's editor, or raises the one already open.
     virtual void OpenGeneEditor(Gene* gene) = 0;
     // Opens the editor on the New Gene dialog's gene, to go in at the position.
@@ -56,6 +73,8 @@ public:
     virtual void RefreshGeneListNames() = 0;
     virtual void InvalidateNameCaches() = 0;
     virtual void RebuildDialogCaches() = 0;
+    // After the shortcuts changed: the menus' accelerators.
+    virtual void ApplyKeybindings() = 0;
     // The name the gene list shows for the gene; "Unknown gene" without a gene list.
     virtual wxString GetGeneDisplayName(const Gene* gene) const = 0;
 
@@ -64,7 +83,17 @@ public:
     // The window's registries of open gene dialogs; null while it has none.
     virtual GeneDialogManager* GetGeneDialogs() const = 0;
     virtual BrainDialogManager* GetBrainDialogs() const = 0;
+    // Once the genome has loaded: the gene list selects the gene at the first position and its
+    // editor opens on the second; -1 for neither.
+    virtual void SetPendingGenePositions(int selectPosition, int openPosition) = 0;
+    // The name lists the gene dialogs share; null before a genome is open.
+    virtual DialogCacheManager* GetDialogCache() const = 0;
 };
+
+// The open genome windows of the application; empty without one.
+std::vector<PageHost*> OpenGenomeWindows();
+// The genome window showing the file, raised, or a new shown one; null without an application.
+PageHost* OpenGenomeWindow(const wxString& path, bool isLiveGenome);
 
 // The genome window that the window belongs to, found through its parents (a dialog through the
 // window that owns it); null when it belongs to none.

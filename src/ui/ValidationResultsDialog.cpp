@@ -10,7 +10,7 @@
 #include "analysis/ValidationReport.h"
 #include "model/Genome.h"
 #include "ui/DpiScaling.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
 #include "ui/WorkArea.h"
@@ -44,7 +44,7 @@ wxEND_EVENT_TABLE()
     ValidationResultsDialog::ValidationResultsDialog(wxWindow* parent, const ValidationIssueList& issues)
     : wxDialog(parent, wxID_ANY, "Genome Validation Results", wxDefaultPosition,
                ScaleSizeForDpi(wxSize(800, 600), parent), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
-      issues(issues), mainWindow(dynamic_cast<MainWindow*>(parent))
+      issues(issues), mainWindow(dynamic_cast<PageHost*>(parent))
 {
     CreateControls();
 }
@@ -137,7 +137,7 @@ void ValidationResultsDialog::OpenGeneOfRow(long row)
         return;
     }
     mainWindow->ShowGeneAt(static_cast<std::size_t>(position));
-    mainWindow->Raise();
+    mainWindow->GetFrame()->Raise();
 }
 
 void ValidationResultsDialog::ExportReport()

@@ -7,7 +7,7 @@
 #include "analysis/ValidationIssue.h"
 
 class TextRowsListCtrl;
-class MainWindow;
+class PageHost;
 class wxListEvent;
 
 // The result of one validation run, shown modally: the summary, one row per issue in the
@@ -36,7 +36,7 @@ private:
     wxString CellText(std::size_t row, long column) const;
 
     const ValidationIssueList& issues;
-    MainWindow* mainWindow;
+    PageHost* mainWindow;
     TextRowsListCtrl* issueList = nullptr;
 
     wxDECLARE_EVENT_TABLE();

@@ -17,8 +17,8 @@
 #include "support/StartedApp.h"
 #include "support/TempFolder.h"
 #include "support/WindowTesting.h"
-#include "ui/ComparisonWindow.h"
-#include "ui/MainWindow.h"
+#include "ui/comparison/ComparisonWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "utils/DataDirectoryManager.h"
 
 namespace fs = std::filesystem;

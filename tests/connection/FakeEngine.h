@@ -34,7 +34,8 @@ class FakeEngine
 public:
     explicit FakeEngine(std::string game, std::vector<std::string> options = {}) : game(std::move(game))
     {
-        std::vector<std::string> arguments{BRANNOCK_FAKE_ENGINE, "--game", this->game};
+        std::vector<std::string> arguments{BRANNOCK_FAKE_ENGINE, "--game", this->game, "--prefix",
+                                           CreatureConnection::SharedBlock::ObjectNamePrefix()};
         arguments.insert(arguments.end(), options.begin(), options.end());
         std::vector<char*> argv;
         for (std::string& argument : arguments)

@@ -9,6 +9,10 @@ set(layers utils model io registry analysis undo connection view ui app)
 # The toolkit's headers (and GTK's, for what the toolkit offers no call for) are for these alone.
 set(toolkit_folders wx gtk gdk glib)
 set(toolkit_layers ui app)
+# The genome window is the application's: its own files and the application include it; pages,
+# dialogs and tool windows reach it through PageHost.
+set(main_window_header ui/mainwindow/MainWindow.h)
+set(main_window_includers "^(ui/mainwindow|app)/")
 
 # The includes against the layers that the sources still hold, one file each, so that the list can
 # only shrink: a listed file that no longer needs its entry fails the check as well.
@@ -18,8 +22,10 @@ endif()
 set(known_exceptions "")
 include("${EXCEPTIONS_FILE}")
 
-# The layer or the toolkit an include names; empty for a header of the system or a library.
-function(included_folder source quote path result)
+# The layer or the toolkit an include names; empty for a header of the system or a library. The
+# header's path inside the sources goes to header.
+function(included_folder source quote path result header)
+  set(${header} "" PARENT_SCOPE)
   string(REGEX MATCH "^[^/]+" first "${path}")
   if(first IN_LIST toolkit_folders)
     set(${result} toolkit PARENT_SCOPE)
@@ -33,6 +39,7 @@ function(included_folder source quote path result)
     cmake_path(SET target NORMALIZE "${SOURCE_DIR}/${path}")
   endif()
   file(RELATIVE_PATH relative "${SOURCE_DIR}" "${target}")
+  set(${header} "${relative}" PARENT_SCOPE)
   string(REGEX MATCH "^[^/]+/" top "${relative}")
   string(REGEX REPLACE "/$" "" top "${top}")
   if(top IN_LIST layers)
@@ -57,7 +64,12 @@ foreach(shown ${sources})
     if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*([\"<])([^\">]+)[\">]")
       continue()
     endif()
-    included_folder("${SOURCE_DIR}/${shown}" "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" target)
+    included_folder("${SOURCE_DIR}/${shown}" "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" target header)
+    if(header STREQUAL main_window_header AND NOT shown MATCHES "${main_window_includers}")
+      string(STRIP "${line}" line)
+      string(APPEND faults "  ${shown}: ${line} (only ui/mainwindow and app include the main window)\n")
+      continue()
+    endif()
     if(target STREQUAL "")
       continue()
     elseif(target STREQUAL "toolkit")

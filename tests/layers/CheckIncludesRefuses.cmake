@@ -8,7 +8,8 @@ set(tree "${WORK_DIR}/src")
 set(exceptions "${WORK_DIR}/exceptions.cmake")
 
 # Every allowed kind once: within a layer, down the layers, beside the file, relative, in angle
-# brackets, the toolkit in ui and app, system headers, and one listed exception.
+# brackets, the toolkit in ui and app, system headers, one listed exception, and the main window
+# from its own folder and from app.
 set(allowed
   [=[utils/Text.h|#include <string>]=]
   [=[model/Local.h|#include "utils/Text.h"]=]
@@ -22,7 +23,10 @@ set(allowed
   [=[ui/Rows.cpp|#include "view/Rows.h"]=]
   [=[ui/Listed.cpp|#include "app/App.h"]=]
   [=[app/App.h|#include "wx/app.h"]=]
-  [=[app/App.cpp|#include "../ui/Window.h"]=])
+  [=[app/App.cpp|#include "../ui/Window.h"]=]
+  [=[ui/mainwindow/MainWindow.h|#include <wx/frame.h>]=]
+  [=[ui/mainwindow/MainWindowMenus.cpp|#include "MainWindow.h"]=]
+  [=[app/Windows.cpp|#include "ui/mainwindow/MainWindow.h"]=])
 set(listed [=[set(known_exceptions "ui/Listed.cpp -> app")]=])
 
 set(forbidden
@@ -39,7 +43,9 @@ set(forbidden
   [=[core upwards|model/Planted.cpp|#include "io/File.h"]=]
   [=[utils to another layer|utils/Planted.cpp|#include <model/Gene.h>]=]
   [=[ui up to app, unlisted|ui/Planted.cpp|#include "app/App.h"]=]
-  [=[a folder outside the layers|extras/Planted.cpp|#include "utils/Text.h"]=])
+  [=[a folder outside the layers|extras/Planted.cpp|#include "utils/Text.h"]=]
+  [=[the main window from a tool window|ui/tools/Planted.cpp|#include "ui/mainwindow/MainWindow.h"]=]
+  [=[the main window, relative|ui/pages/Planted.cpp|#include "../mainwindow/MainWindow.h"]=])
 
 function(write_tree extra)
   file(REMOVE_RECURSE "${tree}")

@@ -8,7 +8,8 @@
 //   "unterminated"  stores the reply without its zero byte;
 //   "overlong"      claims a reply longer than the buffer;
 //   anything else   replies "ran: " and the script with result code 0.
-// Options: --game NAME, --buffer SIZE, --pid ID (the process ID put in the block), --magic TEXT,
+// Options: --game NAME, --prefix TEXT (put in front of the objects' names, as the test run does), --buffer
+// SIZE, --pid ID (the process ID put in the block), --magic TEXT,
 // --world FILE (a script that asks for the world's name, as the world map's query does, is
 // answered with the file's text: a recorded world to show).
 
@@ -95,6 +96,8 @@ int main(int argc, char** argv)
         const std::string option = argv[i];
         if (option == "--game")
             game = argv[i + 1];
+        else if (option == "--prefix")
+            SharedBlock::ObjectNamePrefix() = argv[i + 1];
         else if (option == "--buffer")
             bufferSize = static_cast<std::uint32_t>(std::strtoul(argv[i + 1], nullptr, 10));
         else if (option == "--pid")

@@ -37,8 +37,8 @@ public:
     std::unique_ptr<Gene> Clone() const override { return std::make_unique<FieldsGene>(*this); }
     std::int32_t GetBodySize() const override { return 0; }
     std::string GetClassName() const override { return "FieldsGene"; }
-    bool DeserializeFromGenome(GenomeReader&) override { return true; }
-    void SerializeToGenome(GenomeWriter&) const override {}
+    bool DeserializeFromGenome(GeneByteReader&) override { return true; }
+    void SerializeToGenome(GeneByteWriter&) const override {}
     std::int32_t GetMinimumGameVersion() const override { return 1; }
 
     FieldsGene(const FieldsGene&) = default;

@@ -13,7 +13,7 @@
 #include "support/TempFolder.h"
 #include "support/WindowTesting.h"
 #include "ui/ContainerGenomeSource.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 // What the window tests look at inside a window.
 struct MainWindowTesting

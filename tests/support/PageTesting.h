@@ -7,6 +7,7 @@
 
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "ui/pages/BasePanel.h"
 #include "view/pages/PanelLayout.h"
 
 // A window with the real lilo genome open, for the tests of its pages.
@@ -25,13 +26,15 @@ protected:
         for (std::size_t i = 0; i < notebook->GetPageCount(); ++i)
             if (notebook->GetPage(i) == window->GetPage(kind))
                 notebook->SetSelection(i);
-        Settle();
+        // The pages behind the shown one refresh one per timer tick after a load.
+        EXPECT_TRUE(RunEventsUntil([&] { return MainWindowTesting::QueuedPageCount(*window) == 0; }));
         return true;
     }
 
-    static void Settle(int milliseconds = 200)
+    // Until the page has rebuilt itself more often than `before`.
+    static bool WaitForRebuild(const BasePanel& page, int before)
     {
-        RunEventsUntil([] { return false; }, milliseconds);
+        return RunEventsUntil([&] { return page.GetRefreshCount() > before; });
     }
 
     static std::vector<wxTreeListItem> Children(wxTreeListCtrl* tree, wxTreeListItem parent)

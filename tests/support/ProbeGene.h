@@ -59,8 +59,8 @@ public:
     std::unique_ptr<Gene> Clone() const override { return std::make_unique<ProbeGene>(*this); }
     std::int32_t GetBodySize() const override { return 4; }
     std::string GetClassName() const override { return className; }
-    bool DeserializeFromGenome(GenomeReader&) override { return true; }
-    void SerializeToGenome(GenomeWriter&) const override {}
+    bool DeserializeFromGenome(GeneByteReader&) override { return true; }
+    void SerializeToGenome(GeneByteWriter&) const override {}
     std::int32_t GetMinimumGameVersion() const override { return 1; }
 
 private:

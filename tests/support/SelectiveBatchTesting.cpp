@@ -15,13 +15,13 @@
 #include "model/Genome.h"
 #include "registry/GeneFieldRegistry.h"
 #include "support/WindowTesting.h"
-#include "ui/MainWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/dialogs/BaseGeneDialog.h"
 #include "ui/dialogs/DialogContext.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
+#include "ui/mainwindow/MainWindow.h"
 #include "undo/CommandHistory.h"
 
 namespace

@@ -33,12 +33,12 @@ public:
     std::unique_ptr<Gene> Clone() const override { return std::unique_ptr<Gene>(new TestGene(*this)); }
     std::int32_t GetBodySize() const override { return 1; }
     std::string GetClassName() const override { return "TestGene"; }
-    bool DeserializeFromGenome(GenomeReader& reader) override
+    bool DeserializeFromGenome(GeneByteReader& reader) override
     {
         value = reader.ReadByte();
         return true;
     }
-    void SerializeToGenome(GenomeWriter& writer) const override { writer.WriteByte(value); }
+    void SerializeToGenome(GeneByteWriter& writer) const override { writer.WriteByte(value); }
     std::int32_t GetMinimumGameVersion() const override { return minimumVersion; }
 
     const std::string& GetLabel() const { return label; }

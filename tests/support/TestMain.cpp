@@ -3,8 +3,12 @@
 #include <cstdlib>
 #include <locale>
 #include <stdexcept>
+#include <string>
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include "connection/SharedBlock.h"
 
 #include "io/NameFiles.h"
 #include "model/VersionNameData.h"
@@ -27,6 +31,8 @@ int main(int argc, char** argv)
         }
         std::setlocale(LC_ALL, name);
     }
+    // The fake engines' objects carry the run's own prefix, out of the way of a game or another run.
+    CreatureConnection::SharedBlock::ObjectNamePrefix() = "brannock-test-" + std::to_string(::getpid()) + "-";
     // No test may read the developer's own Wine registry.
     ::setenv("WINEPREFIX", "/nonexistent/brannock-test-wine-prefix", 1);
     VersionNameDataStore::Instance().SetNameFileReader(ReadVersionNameFiles);

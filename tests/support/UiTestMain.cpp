@@ -15,6 +15,7 @@
 #include <wx/log.h>
 
 #include "app/CorvessaApp.h"
+#include "connection/SharedBlock.h"
 #include "support/CrashChild.h"
 #include "support/ProcessState.h"
 #include "support/RecoveryHolder.h"
@@ -94,6 +95,8 @@ int main(int argc, char** argv)
     // The restart under a virtual display must see the test flags that gtest strips from argv.
     std::vector<char*> original(argv, argv + argc);
     testing::InitGoogleTest(&argc, argv);
+    // No game a test looks for is one a real game or another test run made.
+    CreatureConnection::SharedBlock::ObjectNamePrefix() = "brannock-test-" + std::to_string(::getpid()) + "-";
     if (GTEST_FLAG_GET(list_tests))
         return RUN_ALL_TESTS();
     // Windows go to an X display only, never onto a Wayland desktop the tests run from.

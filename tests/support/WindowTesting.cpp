@@ -12,7 +12,7 @@
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "model/GenomeWriter.h"
-#include "ui/MainWindow.h"
+#include "ui/mainwindow/MainWindow.h"
 
 bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
 {
@@ -58,6 +58,9 @@ std::string SaveScreenshot(wxWindow& window, const std::string& fileName)
     std::filesystem::create_directories(folder, error);
     const std::string path = (folder / fileName).string();
     GtkWidget* widget = window.GetHandle();
+    // A control that changed since the last frame has its new size before it is drawn.
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_check_resize(GTK_CONTAINER(widget));
     const int width = gtk_widget_get_allocated_width(widget);
     const int height = gtk_widget_get_allocated_height(widget);
     if (width <= 0 || height <= 0)

@@ -7,7 +7,7 @@
 #include "model/genes/BrainLobeGene.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
-#include "ui/CrossoverWindow.h"
+#include "ui/crossover/CrossoverWindow.h"
 #include "ui/dialogs/BaseGeneDialog.h"
 #include "ui/dialogs/DialogContext.h"
 #include "ui/dialogs/GeneDialogManager.h"

@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 
 namespace
 {
@@ -69,7 +69,7 @@ std::int32_t AppearanceGene::GetBodySize() const
     return static_cast<std::int32_t>(BodyBytes);
 }
 
-bool AppearanceGene::DeserializeFromGenome(GenomeReader& reader)
+bool AppearanceGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     const AppearanceBounds bounds = BoundsFor(reader.GetVersionNumber(3));
     region = static_cast<std::uint8_t>(reader.ReadByteInRange(0, bounds.maxRegion, "Body Region"));
@@ -79,7 +79,7 @@ bool AppearanceGene::DeserializeFromGenome(GenomeReader& reader)
     return true;
 }
 
-void AppearanceGene::SerializeToGenome(GenomeWriter& writer) const
+void AppearanceGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     const AppearanceBounds bounds = BoundsFor(writer.GetVersionNumber(3));
     writer.WriteByte(static_cast<std::uint8_t>(std::min<int>(region, bounds.maxRegion)));

@@ -16,8 +16,8 @@ public:
     bool IsValid() const override;
     // The DNA body size of the gene's genome's generation.
     std::int32_t GetBodySize() const override;
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
 
     // 0 head, 1 body, 2 legs, 3 arms, 4 tail, 5 hair.
     std::uint8_t GetRegion() const { return region; }

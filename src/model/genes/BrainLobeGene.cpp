@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 #include "model/Genome.h"
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
 
 namespace
 {
@@ -89,7 +89,7 @@ void BrainLobeGene::SetGameGeneration(int generation)
     }
 }
 
-bool BrainLobeGene::DeserializeFromGenome(GenomeReader& reader)
+bool BrainLobeGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     // A lobe's body layout is its generation's; without one there is nothing to read it by.
     if (!reader.GetTargetGenome() || !reader.GetGameVersion())
@@ -102,7 +102,7 @@ bool BrainLobeGene::DeserializeFromGenome(GenomeReader& reader)
     return true;
 }
 
-void BrainLobeGene::SerializeToGenome(GenomeWriter& writer) const
+void BrainLobeGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     if (!writer.GetGameVersion())
         throw std::runtime_error("BrainLobeGene::SerializeToGenome - No DNA version available");
@@ -113,7 +113,7 @@ void BrainLobeGene::SerializeToGenome(GenomeWriter& writer) const
         WriteDNA3Body(writer);
 }
 
-void BrainLobeGene::ReadDNA3Body(GenomeReader& reader)
+void BrainLobeGene::ReadDNA3Body(GeneByteReader& reader)
 {
     lobeId = reader.ReadLobeId();
     if (lobeId == "    ")
@@ -136,7 +136,7 @@ void BrainLobeGene::ReadDNA3Body(GenomeReader& reader)
     updateRule.ReadFromGenome(reader, "Update Rule");
 }
 
-void BrainLobeGene::WriteDNA3Body(GenomeWriter& writer) const
+void BrainLobeGene::WriteDNA3Body(GeneByteWriter& writer) const
 {
     writer.WriteFixedString4(ToFourCharacters(lobeId));
     writer.WriteUInt16(updateTime);

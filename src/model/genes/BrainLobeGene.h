@@ -70,9 +70,9 @@ public:
     bool IsValid() const override;
     std::int32_t GetBodySize() const override;
     // Raises std::runtime_error when the reader fills no genome or the genome has no game version.
-    bool DeserializeFromGenome(GenomeReader& reader) override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
     // Raises std::runtime_error when the writer has no game version.
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
     bool HasSVRules() const override { return true; }
     // One row per differing line of each DNA3 rule ("Init Rule Line 3") after the base rows.
     void AdjustFieldDifferences(std::vector<FieldDifference>& rows, const Gene& other) const override;
@@ -125,13 +125,13 @@ private:
     // A lobe ID as DNA and the image hold it: its first four characters, padded with blanks.
     static std::string ToFourCharacters(const std::string& text);
 
-    void ReadDNA3Body(GenomeReader& reader);
-    void WriteDNA3Body(GenomeWriter& writer) const;
-    void ReadDNA12Body(GenomeReader& reader, int generation);
-    void ReadExtensionBlocks(GenomeReader& reader);
-    void WriteDNA12Body(GenomeWriter& writer, int generation) const;
+    void ReadDNA3Body(GeneByteReader& reader);
+    void WriteDNA3Body(GeneByteWriter& writer) const;
+    void ReadDNA12Body(GeneByteReader& reader, int generation);
+    void ReadExtensionBlocks(GeneByteReader& reader);
+    void WriteDNA12Body(GeneByteWriter& writer, int generation) const;
     // The fixed part shared by the DNA1/DNA2 body and image; only DNA limits the fan widths to 8.
-    void WriteDNA12Fields(GenomeWriter& writer, int generation, bool limitFanWidth) const;
+    void WriteDNA12Fields(GeneByteWriter& writer, int generation, bool limitFanWidth) const;
 
     void AppendDNA3Image(ByteVector& bytes) const;
     bool ReadDNA3Image(const ByteVector& bytes, std::size_t& position);

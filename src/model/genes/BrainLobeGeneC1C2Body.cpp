@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <string_view>
 
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 #include "model/genes/BrainLobeGene.h"
 
 namespace
@@ -21,7 +21,7 @@ bool HasMarkerAt(const ByteVector& data, std::size_t position, std::string_view 
            std::equal(marker.begin(), marker.end(), data.begin() + static_cast<std::ptrdiff_t>(position));
 }
 
-void WriteMarker(GenomeWriter& writer)
+void WriteMarker(GeneByteWriter& writer)
 {
     writer.WriteFixedString4("gext");
 }
@@ -42,7 +42,7 @@ std::uint8_t BrainLobeGene::GetExtendedFanWidth(std::size_t dendriteType) const
     return fanWidth > MaximumBodyFanWidth ? fanWidth : 0;
 }
 
-void BrainLobeGene::ReadDNA12Body(GenomeReader& reader, int generation)
+void BrainLobeGene::ReadDNA12Body(GeneByteReader& reader, int generation)
 {
     const auto read = [&reader](int minimum, int maximum, const char* label)
     { return static_cast<std::uint8_t>(reader.ReadByteInRange(minimum, maximum, label)); };
@@ -90,7 +90,7 @@ void BrainLobeGene::ReadDNA12Body(GenomeReader& reader, int generation)
         ReadExtensionBlocks(reader);
 }
 
-void BrainLobeGene::ReadExtensionBlocks(GenomeReader& reader)
+void BrainLobeGene::ReadExtensionBlocks(GeneByteReader& reader)
 {
     const ByteVector& data = reader.GetData();
     while (HasMarkerAt(data, reader.GetReadPosition(), "gext"))
@@ -143,7 +143,7 @@ void BrainLobeGene::ReadExtensionBlocks(GenomeReader& reader)
     }
 }
 
-void BrainLobeGene::WriteDNA12Fields(GenomeWriter& writer, int generation, bool limitFanWidth) const
+void BrainLobeGene::WriteDNA12Fields(GeneByteWriter& writer, int generation, bool limitFanWidth) const
 {
     const std::size_t ruleLength = C1C2SVRule::GetTokenCount(generation);
     const auto writeRule = [&](const C1C2SVRule& rule)
@@ -177,7 +177,7 @@ void BrainLobeGene::WriteDNA12Fields(GenomeWriter& writer, int generation, bool 
     }
 }
 
-void BrainLobeGene::WriteDNA12Body(GenomeWriter& writer, int generation) const
+void BrainLobeGene::WriteDNA12Body(GeneByteWriter& writer, int generation) const
 {
     WriteDNA12Fields(writer, generation, true);
     if (generation == 1)

@@ -2,7 +2,7 @@
 // DNA it checks no range and limits nothing, and a DNA3 image also keeps the reserved fields.
 #include <algorithm>
 
-#include "model/GenomeWriter.h"
+#include "model/GeneByteWriter.h"
 #include "model/genes/BrainLobeGene.h"
 
 namespace
@@ -151,7 +151,7 @@ bool BrainLobeGene::ReadDNA3Image(const ByteVector& bytes, std::size_t& position
 void BrainLobeGene::AppendDNA12Image(ByteVector& bytes, int generation) const
 {
     // The fixed part is laid out as in DNA, so the DNA writer's steps build it.
-    GenomeWriter fields;
+    GeneByteWriter fields;
     WriteDNA12Fields(fields, generation, false);
     const ByteVector fixedPart = fields.GetWrittenBytes();
     bytes.insert(bytes.end(), fixedPart.begin(), fixedPart.end());

@@ -1,8 +1,8 @@
 #include "model/genes/BrainTractGene.h"
 
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 #include "model/Genome.h"
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
 
 namespace
 {
@@ -64,7 +64,7 @@ bool BrainTractGene::IsValid() const
            destinationLobeId.size() <= LobeIdLength;
 }
 
-bool BrainTractGene::DeserializeFromGenome(GenomeReader& reader)
+bool BrainTractGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     const auto read16 = [&reader](const char* label)
     { return static_cast<std::uint16_t>(reader.ReadUInt16InRange(0, 65535, label)); };
@@ -92,7 +92,7 @@ bool BrainTractGene::DeserializeFromGenome(GenomeReader& reader)
     return true;
 }
 
-void BrainTractGene::SerializeToGenome(GenomeWriter& writer) const
+void BrainTractGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     writer.WriteUInt16(updateTime);
     writer.WriteFixedString4(sourceLobeId);

@@ -22,8 +22,8 @@ public:
     std::string GetSummary() const override;
     bool IsValid() const override;
     std::int32_t GetBodySize() const override { return 128; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
     bool HasSVRules() const override { return true; }
     // Adds the side to the labels both sides share.
     void AdjustFormattedFields(std::vector<std::pair<std::string, std::string>>& fields) const override;

@@ -4,9 +4,9 @@
 
 #include "model/FractionBytes.h"
 #include "model/GameTables.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 #include "model/Genome.h"
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
 #include "model/InternalBodyBytes.h"
 #include "model/TargetGame.h"
 #include "utils/NumberText.h"
@@ -28,7 +28,7 @@ std::int32_t FacialExpressionGene::GetTargetGameNumber() const
     return GetGenome() ? static_cast<std::int32_t>(GetGenome()->GetTargetGame()) : 0;
 }
 
-bool FacialExpressionGene::DeserializeFromGenome(GenomeReader& reader)
+bool FacialExpressionGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     expressionId = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Expression"));
     spare = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Spare"));
@@ -43,7 +43,7 @@ bool FacialExpressionGene::DeserializeFromGenome(GenomeReader& reader)
     return true;
 }
 
-void FacialExpressionGene::SerializeToGenome(GenomeWriter& writer) const
+void FacialExpressionGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     writer.WriteByte(expressionId);
     writer.WriteByte(spare);

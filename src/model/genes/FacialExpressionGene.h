@@ -22,8 +22,8 @@ public:
     // The expression is one the target game of the gene's genome names.
     bool IsValid() const override;
     std::int32_t GetBodySize() const override { return InternalBodySize; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
 
     std::uint8_t GetExpressionId() const { return expressionId; }
     void SetExpressionId(std::uint8_t value) { SetField(expressionId, value); }

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 
 namespace
 {
@@ -70,7 +70,7 @@ bool GaitGene::IsValid() const
     return gaitNumber < 16;
 }
 
-bool GaitGene::DeserializeFromGenome(GenomeReader& reader)
+bool GaitGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     const GaitBounds bounds = BoundsFor(reader.GetVersionNumber(3));
     gaitNumber = static_cast<std::uint8_t>(reader.ReadByteInRange(0, bounds.maxGaitNumber, "Gait Number"));
@@ -83,7 +83,7 @@ bool GaitGene::DeserializeFromGenome(GenomeReader& reader)
     return true;
 }
 
-void GaitGene::SerializeToGenome(GenomeWriter& writer) const
+void GaitGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     const GaitBounds bounds = BoundsFor(writer.GetVersionNumber(3));
     writer.WriteByte(static_cast<std::uint8_t>(std::min<int>(gaitNumber, bounds.maxGaitNumber)));

@@ -17,8 +17,8 @@ public:
     std::string GetSummary() const override;
     bool IsValid() const override;
     std::int32_t GetBodySize() const override { return 1 + PoseCount; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
 
     std::uint8_t GetGaitNumber() const { return gaitNumber; }
     void SetGaitNumber(std::uint8_t value) { SetField(gaitNumber, value); }

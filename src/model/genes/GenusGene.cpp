@@ -4,8 +4,8 @@
 #include <array>
 #include <string_view>
 
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 
 namespace
 {
@@ -47,7 +47,7 @@ void GenusGene::TakeMonikerBytes(Moniker& moniker, std::string& text, ByteVector
     text = moniker.textAsRead;
 }
 
-bool GenusGene::DeserializeFromGenome(GenomeReader& reader)
+bool GenusGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     const std::size_t length = MonikerSizeFor(reader.GetVersionNumber(3));
     genus = static_cast<std::uint8_t>(reader.ReadByteInRange(0, MaxGenus, "Genus"));
@@ -67,7 +67,7 @@ bool GenusGene::DeserializeFromGenome(GenomeReader& reader)
     return true;
 }
 
-void GenusGene::SerializeToGenome(GenomeWriter& writer) const
+void GenusGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     const std::size_t length = MonikerSizeFor(writer.GetVersionNumber(3));
     writer.WriteByte(std::min<std::uint8_t>(genus, MaxGenus));

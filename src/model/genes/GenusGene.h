@@ -21,8 +21,8 @@ public:
     bool IsValid() const override;
     // The internal body is the same in every generation.
     std::int32_t GetBodySize() const override { return InternalBodySize; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
 
     // The DNA body of the gene's genome's generation: 9 bytes before DNA3, else 65 (also without
     // a genome or game version).

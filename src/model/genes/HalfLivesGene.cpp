@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "model/FractionBytes.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 #include "model/Genome.h"
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
 #include "model/InternalBodyBytes.h"
 #include "model/ListedBodyGene.h"
 #include "model/VersionNameData.h"
@@ -61,13 +61,13 @@ std::string HalfLivesGene::GetSummary() const
     return "Half-lives: decay rates for all 256 chemicals";
 }
 
-bool HalfLivesGene::DeserializeFromGenome(GenomeReader& reader)
+bool HalfLivesGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     ReadUnitFractions(reader, halfLives);
     return true;
 }
 
-void HalfLivesGene::SerializeToGenome(GenomeWriter& writer) const
+void HalfLivesGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     WriteUnitFractions(writer, halfLives);
 }

@@ -26,8 +26,8 @@ public:
     std::string GetSummary() const override;
     bool IsValid() const override { return true; }
     std::int32_t GetBodySize() const override { return BodySize; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
     // A chemistry section of the half-life list.
     std::string GetDetailsTextAddition() const override;
     // The half-life list after the registry's list.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/FractionBytes.h"
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 #include "utils/NumberText.h"
 
 namespace
@@ -27,7 +27,7 @@ float ByteToAmount(std::uint8_t value, int versionNumber)
 
 } // namespace
 
-bool InstinctGene::DeserializeFromGenome(GenomeReader& reader)
+bool InstinctGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     const int version = reader.GetVersionNumber(3);
     for (std::size_t i = 0; i < InputCount; ++i)
@@ -58,7 +58,7 @@ bool InstinctGene::DeserializeFromGenome(GenomeReader& reader)
     return true;
 }
 
-void InstinctGene::SerializeToGenome(GenomeWriter& writer) const
+void InstinctGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     const int version = writer.GetVersionNumber(3);
     for (const Input& input : inputs)

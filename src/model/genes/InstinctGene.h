@@ -21,8 +21,8 @@ public:
     std::string GetSummary() const override;
     bool IsValid() const override { return true; }
     std::int32_t GetBodySize() const override { return 9; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
 
     // Inputs are numbered 0 to 2.
     std::uint8_t GetLobe(std::size_t input) const { return inputs.at(input).lobe; }

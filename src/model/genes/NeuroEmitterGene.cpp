@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/FractionBytes.h"
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 #include "model/InternalBodyBytes.h"
 #include "utils/NumberText.h"
 
@@ -74,7 +74,7 @@ bool NeuroEmitterGene::IsValid() const
            std::none_of(amounts.begin(), amounts.end(), [](float amount) { return amount < 0.0f; });
 }
 
-bool NeuroEmitterGene::DeserializeFromGenome(GenomeReader& reader)
+bool NeuroEmitterGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     for (std::size_t i = 0; i < InputCount; ++i)
     {
@@ -98,7 +98,7 @@ bool NeuroEmitterGene::DeserializeFromGenome(GenomeReader& reader)
     return true;
 }
 
-void NeuroEmitterGene::SerializeToGenome(GenomeWriter& writer) const
+void NeuroEmitterGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     for (std::size_t i = 0; i < InputCount; ++i)
     {

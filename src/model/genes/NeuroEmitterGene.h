@@ -23,8 +23,8 @@ public:
     std::string GetSummary() const override;
     bool IsValid() const override;
     std::int32_t GetBodySize() const override { return BodySize; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
 
     // Index 0..2 for input 1..3.
     std::uint8_t GetLobe(std::size_t index) const { return lobes.at(index); }

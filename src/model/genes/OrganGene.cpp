@@ -6,8 +6,8 @@
 #include <string_view>
 
 #include "model/FractionBytes.h"
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 #include "model/InternalBodyBytes.h"
 #include "model/ListedBodyGene.h"
 #include "utils/NumberText.h"
@@ -36,13 +36,13 @@ OrganGene::OrganGene()
 {
 }
 
-bool OrganGene::DeserializeFromGenome(GenomeReader& reader)
+bool OrganGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     ReadUnitFractions(reader, rates);
     return true;
 }
 
-void OrganGene::SerializeToGenome(GenomeWriter& writer) const
+void OrganGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     WriteUnitFractions(writer, rates);
 }

@@ -20,8 +20,8 @@ public:
     std::string GetSummary() const override;
     bool IsValid() const override { return true; }
     std::int32_t GetBodySize() const override { return InternalBodySize; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
 
     float GetClockRate() const { return rates[ClockRate]; }
     void SetClockRate(float value) { SetField(rates[ClockRate], value); }

@@ -5,8 +5,8 @@
 #include <span>
 #include <string_view>
 
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 
 namespace
 {
@@ -30,7 +30,7 @@ std::string_view StrengthWord(std::uint8_t amount)
 
 } // namespace
 
-bool PigmentGene::DeserializeFromGenome(GenomeReader& reader)
+bool PigmentGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     color = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 2, "Pigment Channel"));
     amount = static_cast<std::uint8_t>(reader.ReadByteInRange(0, 255, "Intensity"));
@@ -44,7 +44,7 @@ bool PigmentGene::DeserializeFromGenome(GenomeReader& reader)
     return true;
 }
 
-void PigmentGene::SerializeToGenome(GenomeWriter& writer) const
+void PigmentGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     writer.WriteByte(std::min<std::uint8_t>(color, 2));
     writer.WriteByte(amount);

@@ -16,9 +16,9 @@ public:
     std::string GetSummary() const override;
     bool IsValid() const override { return color < 3; }
     std::int32_t GetBodySize() const override { return hasBleedExtension ? 8 : 2; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
     // Only a DNA1 writer emits the extension; the fields stay in the gene for the others.
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
 
     // 0 red, 1 green, 2 blue.
     std::uint8_t GetColor() const { return color; }

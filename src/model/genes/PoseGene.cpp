@@ -5,9 +5,9 @@
 #include <iterator>
 #include <string_view>
 
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 #include "model/GeneticErrorList.h"
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
 
 namespace
 {
@@ -134,7 +134,7 @@ std::string PoseGene::FitPoseString(int versionNumber) const
     return fitted;
 }
 
-bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
+bool PoseGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     const int version = reader.GetVersionNumber(3);
     poseNumber = static_cast<std::uint8_t>(reader.ReadByteInRange(0, MaxPoseNumber(version), "Pose Number"));
@@ -190,7 +190,7 @@ bool PoseGene::DeserializeFromGenome(GenomeReader& reader)
     return true;
 }
 
-void PoseGene::SerializeToGenome(GenomeWriter& writer) const
+void PoseGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     const int version = writer.GetVersionNumber(3);
     const std::size_t length = GetPoseLength(version);

@@ -21,8 +21,8 @@ public:
     // The string has the length of the genome's generation and only characters 32 to 90.
     bool IsValid() const override;
     std::int32_t GetBodySize() const override;
-    bool DeserializeFromGenome(GenomeReader& reader) override;
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
 
     // 15 characters before DNA3, 16 from then on.
     static std::size_t GetPoseLength(int versionNumber);

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/FractionBytes.h"
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 #include "model/InternalBodyBytes.h"
 
 namespace
@@ -78,7 +78,7 @@ bool ReactionGene::IsValid() const
            rate <= 1.0f;
 }
 
-bool ReactionGene::DeserializeFromGenome(GenomeReader& reader)
+bool ReactionGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     const auto readProportion = [&reader](const char* label)
     { return static_cast<std::uint8_t>(reader.ReadByteInRange(1, MaximumProportion, label)); };
@@ -99,7 +99,7 @@ bool ReactionGene::DeserializeFromGenome(GenomeReader& reader)
     return true;
 }
 
-void ReactionGene::SerializeToGenome(GenomeWriter& writer) const
+void ReactionGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     for (std::uint8_t value :
          {LimitProportion(reactant1Proportion), reactant1Chemical, LimitProportion(reactant2Proportion),

@@ -19,9 +19,9 @@ public:
     std::string GetSummary() const override;
     bool IsValid() const override;
     std::int32_t GetBodySize() const override { return BodySize; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
     // Proportions are held to 1..16 on writing.
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
 
     std::uint8_t GetReactant1Proportion() const { return reactant1Proportion; }
     void SetReactant1Proportion(std::uint8_t value) { reactant1Proportion = value; }

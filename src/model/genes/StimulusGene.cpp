@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 #include "model/InternalBodyBytes.h"
 
 namespace
@@ -54,7 +54,7 @@ bool StimulusGene::IsValid() const
                        [](std::uint8_t amount) { return amount <= MaximumDna3Amount; });
 }
 
-bool StimulusGene::DeserializeFromGenome(GenomeReader& reader)
+bool StimulusGene::DeserializeFromGenome(GeneByteReader& reader)
 {
     // Without a version the stimulus gets the widest range but the amounts are not limited.
     const int version = reader.GetVersionNumber(0);
@@ -76,7 +76,7 @@ bool StimulusGene::DeserializeFromGenome(GenomeReader& reader)
     return true;
 }
 
-void StimulusGene::SerializeToGenome(GenomeWriter& writer) const
+void StimulusGene::SerializeToGenome(GeneByteWriter& writer) const
 {
     writer.WriteByte(
         static_cast<std::uint8_t>(std::min<int>(stimulus, GetMaximumStimulus(writer.GetVersionNumber(3)))));

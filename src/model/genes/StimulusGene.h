@@ -21,9 +21,9 @@ public:
     std::string GetSummary() const override;
     bool IsValid() const override;
     std::int32_t GetBodySize() const override { return BodySize; }
-    bool DeserializeFromGenome(GenomeReader& reader) override;
+    bool DeserializeFromGenome(GeneByteReader& reader) override;
     // Only the stimulus number is held to the writer's generation.
-    void SerializeToGenome(GenomeWriter& writer) const override;
+    void SerializeToGenome(GeneByteWriter& writer) const override;
 
     std::uint8_t GetStimulus() const { return stimulus; }
     void SetStimulus(std::uint8_t value) { SetField(stimulus, value); }

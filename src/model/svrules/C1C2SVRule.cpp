@@ -4,7 +4,7 @@
 #include <array>
 #include <string_view>
 
-#include "model/GenomeReader.h"
+#include "model/GeneByteReader.h"
 
 namespace
 {
@@ -99,7 +99,7 @@ void C1C2SVRule::SetToken(std::size_t index, std::uint8_t value)
         tokens[index] = value;
 }
 
-void C1C2SVRule::ReadFromGenome(GenomeReader& reader, int readGeneration, const std::string& label)
+void C1C2SVRule::ReadFromGenome(GeneByteReader& reader, int readGeneration, const std::string& label)
 {
     generation = readGeneration;
     tokens.fill(0);

@@ -7,7 +7,7 @@
 
 #include "utils/Bytes.h"
 
-class GenomeReader;
+class GeneByteReader;
 
 // A DNA1 or DNA2 brain lobe rule: a row of token bytes, each naming an operand or an operation,
 // sized for the generation it belongs to (8 tokens for generation 1, 12 for any other).
@@ -30,7 +30,7 @@ public:
 
     // Sizes the rule for the generation and reads its tokens with range folding, labelled
     // label + " " + the token's number from 1 ("State Rule 3").
-    void ReadFromGenome(GenomeReader& reader, int readGeneration, const std::string& label);
+    void ReadFromGenome(GeneByteReader& reader, int readGeneration, const std::string& label);
 
     static std::string DescribeToken(std::uint8_t token, int generation);
     // The tokens joined by ":" up to the first 0 where an operation is expected; the second half

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneByteReader.h"
+#include "model/GeneByteWriter.h"
 
 const std::array<std::string_view, 69> SVRuleOpcodeNames{
     "stop",
@@ -177,7 +177,7 @@ bool SVRule::IsReadAsStored(const std::uint8_t* bytes)
     return true;
 }
 
-void SVRule::WriteToGenome(GenomeWriter& writer) const
+void SVRule::WriteToGenome(GeneByteWriter& writer) const
 {
     std::array<std::uint8_t, ByteCount> bytes;
     for (std::size_t n = 0; n < LineCount; ++n)
@@ -189,7 +189,7 @@ void SVRule::WriteToGenome(GenomeWriter& writer) const
     writer.WriteBytes(bytes);
 }
 
-void SVRule::ReadFromGenome(GenomeReader& reader, const std::string& labelPrefix)
+void SVRule::ReadFromGenome(GeneByteReader& reader, const std::string& labelPrefix)
 {
     const ByteVector& data = reader.GetData();
     const std::size_t start = reader.GetReadPosition();

@@ -11,8 +11,8 @@
 #include "utils/Bytes.h"
 
 class GameVersion;
-class GenomeReader;
-class GenomeWriter;
+class GeneByteReader;
+class GeneByteWriter;
 
 // One line of a DNA3 state-variable rule.
 struct SVRuleInstruction
@@ -79,9 +79,9 @@ public:
     bool ReadBytes(const ByteVector& bytes, std::size_t& position);
     // Reads the 16 lines from DNA with range folding; labelPrefix starts every field label
     // ("Init Rule" gives "Init Rule line 3 opcode").
-    void ReadFromGenome(GenomeReader& reader, const std::string& labelPrefix);
+    void ReadFromGenome(GeneByteReader& reader, const std::string& labelPrefix);
     // The 48 bytes, line by line, as GetBytes gives them.
-    void WriteToGenome(GenomeWriter& writer) const;
+    void WriteToGenome(GeneByteWriter& writer) const;
 
     // Checks the lines up to the first stop; index bytes are never checked.
     bool IsValid() const;

@@ -11,7 +11,7 @@
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/controls/FieldSelectionPanel.h"
 
@@ -71,8 +71,7 @@ void BiochemistryGeneDialog::SaveHeaderAndName(Gene* gene)
 
 DialogCacheManager* BiochemistryGeneDialog::GetDialogCache() const
 {
-    const auto* window = dynamic_cast<const MainWindow*>(context.mainWindow);
-    return window ? window->GetDialogCache() : nullptr;
+    return context.mainWindow ? context.mainWindow->GetDialogCache() : nullptr;
 }
 
 void BiochemistryGeneDialog::RunShowingErrors(const std::function<void()>& work)

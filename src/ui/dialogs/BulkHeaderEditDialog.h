@@ -44,9 +44,6 @@ public:
     // Null for a field the genome's generation does not have.
     wxCheckBox* GetFieldCheckBox(Field field) const { return fieldBoxes[field]; }
     wxControl* GetStageChoice() const { return stageChoice; }
-    wxCheckBox* GetDuplicableBox() const { return duplicableBox; }
-    wxCheckBox* GetMutableBox() const { return mutableBox; }
-    wxCheckBox* GetRemovableBox() const { return removableBox; }
     wxTextCtrl* GetDegreeText() const { return degreeText; }
     wxRadioButton* GetSexButton(int sex) const { return sexButtons[static_cast<std::size_t>(sex)]; }
     wxCheckBox* GetCarryBox() const { return carryBox; }

@@ -8,7 +8,7 @@
 #include <wx/stattext.h>
 
 #include "model/Genome.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/dialogs/GeneFieldBinding.h"
@@ -143,9 +143,8 @@ void InstinctDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
     }
     else
     {
-        const auto* window = dynamic_cast<const MainWindow*>(context.mainWindow);
-        chemical =
-            CreateChemicalComboBox(rewardWindow, wxID_ANY, 0, window ? window->GetDialogCache() : nullptr);
+        chemical = CreateChemicalComboBox(
+            rewardWindow, wxID_ANY, 0, context.mainWindow ? context.mainWindow->GetDialogCache() : nullptr);
         reinforcement = chemical;
     }
     GeneValueTooltips::SetFromField({reinforcement}, gene, "reinforcement_drive");

@@ -15,7 +15,7 @@
 #include "ui/ApplicationServices.h"
 #include "ui/DpiScaling.h"
 #include "ui/KeybindingRegistry.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/WorkArea.h"
@@ -338,14 +338,9 @@ void PreferencesDialog::StoreControls()
         for (const auto& [id, accelerator] : shortcuts->TakePendingChanges())
             registry.SetAccelerator(id, accelerator);
         registry.SaveToPreferences(*settings);
-        if (ApplicationServices* app = Application())
-        {
-            for (MainWindow* window : app->GetMainWindows())
-            {
-                if (window)
-                    window->ApplyKeybindings();
-            }
-        }
+        for (PageHost* window : OpenGenomeWindows())
+            if (window)
+                window->ApplyKeybindings();
         RefreshShortcutButtons();
     }
     if (settings->theme != previousTheme)

@@ -24,7 +24,7 @@
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/DpiScaling.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/SettingsView.h"
 #include "ui/library/TagFilterBar.h"
 #include "view/library/LibraryTexts.h"
@@ -53,7 +53,7 @@ SettingsView* ApplicationSettings()
 
 } // namespace
 
-GeneLibraryWindow* ShowGeneLibraryWindow(MainWindow* window)
+GeneLibraryWindow* ShowGeneLibraryWindow(PageHost* window)
 {
     wxWeakRef<wxWindow>& reference = LibraryWindowReference();
     if (reference && wxTopLevelWindows.Find(reference.get()) == nullptr)
@@ -70,9 +70,10 @@ GeneLibraryWindow* ShowGeneLibraryWindow(MainWindow* window)
     return library;
 }
 
-GeneLibraryWindow::GeneLibraryWindow(MainWindow* parent)
-    : wxFrame(parent, wxID_ANY, "Gene Library", wxDefaultPosition, ScaleSizeForDpi(wxSize(900, 600), parent),
-              wxDEFAULT_FRAME_STYLE, "frame"),
+GeneLibraryWindow::GeneLibraryWindow(PageHost* owner)
+    : wxFrame(owner ? owner->GetFrame() : nullptr, wxID_ANY, "Gene Library", wxDefaultPosition,
+              ScaleSizeForDpi(wxSize(900, 600), owner ? owner->GetFrame() : nullptr), wxDEFAULT_FRAME_STYLE,
+              "frame"),
       searchTimer(this)
 {
     CreateControls();
@@ -280,14 +281,14 @@ void GeneLibraryWindow::RestoreSettings()
     }
 }
 
-void GeneLibraryWindow::SetMainWindow(MainWindow* window)
+void GeneLibraryWindow::SetMainWindow(PageHost* window)
 {
-    mainWindow = window;
+    mainWindow = window ? window->GetFrame() : nullptr;
 }
 
-MainWindow* GeneLibraryWindow::GetMainWindow() const
+PageHost* GeneLibraryWindow::GetMainWindow() const
 {
-    return dynamic_cast<MainWindow*>(mainWindow.get());
+    return dynamic_cast<PageHost*>(mainWindow.get());
 }
 
 void GeneLibraryWindow::OnClose(wxCloseEvent& event)

@@ -14,7 +14,7 @@ struct ClipboardGeneData;
 struct GeneSnippet;
 struct LibraryEntry;
 class Genome;
-class MainWindow;
+class PageHost;
 class TagFilterBar;
 class wxButton;
 class wxCheckBox;
@@ -41,11 +41,11 @@ class wxTreeEvent;
 class GeneLibraryWindow final : public wxFrame
 {
 public:
-    explicit GeneLibraryWindow(MainWindow* parent);
+    explicit GeneLibraryWindow(PageHost* owner);
     ~GeneLibraryWindow() override;
 
-    void SetMainWindow(MainWindow* window);
-    MainWindow* GetMainWindow() const;
+    void SetMainWindow(PageHost* window);
+    PageHost* GetMainWindow() const;
 
     // The list (GeneLibraryWindow.cpp).
     void ReloadLibrary();
@@ -79,7 +79,7 @@ public:
     void OnInsert(wxCommandEvent& event);
     void OnCopyToClipboard(wxCommandEvent& event);
     bool CopySnippetsToClipboard(const std::vector<const LibraryEntry*>& entries);
-    void SaveGenesAsSnippet(MainWindow& source, const std::vector<std::size_t>& positions);
+    void SaveGenesAsSnippet(PageHost& source, const std::vector<std::size_t>& positions);
     // What a drop of genes on the window does once the drop has completed.
     void SaveDroppedGenes(const std::shared_ptr<ClipboardGeneData>& dropped);
     bool IsOwnDragActive() const { return ownDragActive; }
@@ -179,4 +179,4 @@ private:
 
 // Opens the one library window for the main window: creates it when there is none, points it at
 // the window, shows and raises it.
-GeneLibraryWindow* ShowGeneLibraryWindow(MainWindow* window);
+GeneLibraryWindow* ShowGeneLibraryWindow(PageHost* window);

@@ -6,7 +6,7 @@
 #include "io/GeneLibrary.h"
 #include "model/GeneSnippet.h"
 #include "ui/ApplicationAccess.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/library/EditSnippetDialog.h"
 #include "ui/library/GeneLibraryWindow.h"
@@ -237,7 +237,7 @@ void GeneLibraryWindow::ShowContextMenuAt(const wxPoint& point)
 
 void GeneLibraryWindow::OnCheckGenome(wxCommandEvent&)
 {
-    MainWindow* window = GetMainWindow();
+    PageHost* window = GetMainWindow();
     if (!window || !window->GetGenome())
     {
         ShowMessageBox(nullptr, "No Genome Open",
@@ -258,7 +258,7 @@ void GeneLibraryWindow::OnCheckGenome(wxCommandEvent&)
     auto refresh = [library, snippet]
     {
         SnippetCheckRefresh fresh{SnippetCheckResult(), "(open genome)"};
-        MainWindow* main = library ? library->GetMainWindow() : nullptr;
+        PageHost* main = library ? library->GetMainWindow() : nullptr;
         if (main && main->GetGenome())
             fresh.result = CheckGenomeAgainstSnippet(*main->GetGenome(), *snippet);
         return fresh;

@@ -16,7 +16,7 @@
 #include "model/GeneSnippet.h"
 #include "model/Genome.h"
 #include "ui/CrossWindowGeneDataObject.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/library/EditSnippetDialog.h"
 #include "ui/library/GeneLibraryWindow.h"
@@ -48,7 +48,7 @@ wxString JoinLines(const std::vector<std::string>& lines)
     return text;
 }
 
-GeneEditorPanel* GeneEditorOf(MainWindow* window)
+GeneEditorPanel* GeneEditorOf(PageHost* window)
 {
     return window ? dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage()) : nullptr;
 }
@@ -180,10 +180,10 @@ void GeneLibraryWindow::OnInsert(wxCommandEvent&)
     const std::vector<const LibraryEntry*> selected = GetSelectedEntries();
     if (selected.empty() || !CopySnippetsToClipboard(selected))
         return;
-    std::vector<MainWindow*> candidates;
+    std::vector<PageHost*> candidates;
     for (wxWindow* window : wxTopLevelWindows)
     {
-        auto* main = dynamic_cast<MainWindow*>(window);
+        auto* main = dynamic_cast<PageHost*>(window);
         if (main && main->GetGenome() && GeneEditorOf(main))
             candidates.push_back(main);
     }
@@ -193,12 +193,12 @@ void GeneLibraryWindow::OnInsert(wxCommandEvent&)
                        PromptIcon::Warning);
         return;
     }
-    MainWindow* target = candidates.front();
+    PageHost* target = candidates.front();
     if (candidates.size() > 1)
     {
         wxArrayString titles;
-        for (MainWindow* candidate : candidates)
-            titles.Add(candidate->GetTitle());
+        for (PageHost* candidate : candidates)
+            titles.Add(candidate->GetFrame()->GetLabel());
         wxSingleChoiceDialog dialog(this, "Choose the genome to insert these genes into.", "Insert Genes",
                                     titles);
         dialog.SetSelection(0);
@@ -209,12 +209,12 @@ void GeneLibraryWindow::OnInsert(wxCommandEvent&)
             return;
         target = candidates[static_cast<std::size_t>(chosen)];
     }
-    target->Raise();
+    target->GetFrame()->Raise();
     // The genes just collected, not whatever text the system clipboard may hold.
     GeneEditorOf(target)->PasteGenesFrom(GetProcessGeneClipboard());
 }
 
-void GeneLibraryWindow::SaveGenesAsSnippet(MainWindow& source, const std::vector<std::size_t>& positions)
+void GeneLibraryWindow::SaveGenesAsSnippet(PageHost& source, const std::vector<std::size_t>& positions)
 {
     const Genome* genome = source.GetGenome();
     if (!genome)

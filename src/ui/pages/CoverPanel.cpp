@@ -15,17 +15,16 @@
 #include "connection/LiveWorldFiles.h"
 #include "model/GameVersion.h"
 #include "ui/ApplicationAccess.h"
-#include "ui/ComparisonWindow.h"
-#include "ui/CrossoverWindow.h"
 #include "ui/GenomeLoading.h"
-#include "ui/MainWindow.h"
-#include "ui/MenuCommandIds.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/ThemeColors.h"
+#include "ui/comparison/ComparisonWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/crossover/CrossoverWindow.h"
+#include "ui/mainwindow/MenuCommandIds.h"
 #include "utils/BuildSettings.h"
 
 namespace
@@ -616,7 +615,7 @@ void CoverPanel::RunPairTool(PairTool tool)
     case PairDecision::Action::RunWithWindow:
         if (tool == PairTool::Crossover)
         {
-            if (auto* owner = dynamic_cast<MainWindow*>(frame))
+            if (auto* owner = dynamic_cast<PageHost*>(frame))
                 owner->ShowCrossoverWindow(wxString::FromUTF8(decision.second.path), decision.second.live);
         }
         else

@@ -62,7 +62,6 @@ public:
     int GetSelectedGame() const { return gameType; }
     bool IsConnected() const { return connected; }
     bool IsReadingCreatures() const { return readerRunning; }
-    const std::vector<LiveCreatureRecord>& GetLiveCreatures() const { return liveCreatures; }
 
     DarkModeListCtrl* GetRecentList() const { return recentList; }
     wxTreeCtrl* GetCreatureTree() const { return creatureTree; }

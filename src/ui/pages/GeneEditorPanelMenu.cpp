@@ -11,7 +11,6 @@
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "ui/KeybindingRegistry.h"
-#include "ui/MainWindow.h"
 #include "ui/PageHost.h"
 #include "ui/library/GeneLibraryWindow.h"
 #include "ui/pages/GeneEditorPanel.h"
@@ -239,7 +238,7 @@ void GeneEditorPanel::ShowReferencedGenes(const char* queryKey)
 
 void GeneEditorPanel::OnAddGenesToLibrary()
 {
-    auto* window = dynamic_cast<MainWindow*>(wxGetTopLevelParent(this));
+    auto* window = dynamic_cast<PageHost*>(wxGetTopLevelParent(this));
     const std::vector<std::size_t> selected = GetSelectedGeneIndices();
     if (!window || !GetGenome() || selected.empty())
         return;

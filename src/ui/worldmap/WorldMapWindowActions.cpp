@@ -19,9 +19,9 @@
 #include "model/GenomeReader.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
-#include "ui/ComparisonWindow.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
+#include "ui/comparison/ComparisonWindow.h"
 #include "ui/dialogs/EggExportDialog.h"
 #include "ui/worldmap/WorldMapCanvas.h"
 #include "ui/worldmap/WorldMapWindow.h"
@@ -113,8 +113,7 @@ void WorldMapWindow::OpenObjectGenome(const WorldObject& object)
         ShowMessageBox(this, "World Map", NotFoundText(object, locations), PromptIcon::Warning);
         return;
     }
-    ApplicationServices* application = Application();
-    MainWindow* window = application ? application->OpenWindow(FromUtf8(path), true) : nullptr;
+    PageHost* window = OpenGenomeWindow(FromUtf8(path), true);
     if (!window || object.kind == WorldObjectKind::Creature)
         return;
     if (ownFile)

@@ -64,7 +64,7 @@ std::uint8_t SaveCellFlags(std::uint8_t stored, const std::array<bool, 4>& boxes
 WiringBoxes LoadWiringFlags(std::uint8_t flags)
 {
     WiringBoxes boxes{};
-    for (int bit = 0; bit < WiringFlagCount; ++bit)
+    for (std::size_t bit = 0; bit < WiringFlagCount; ++bit)
         boxes[bit] = (flags & (1u << bit)) != 0;
     return boxes;
 }
@@ -72,7 +72,7 @@ WiringBoxes LoadWiringFlags(std::uint8_t flags)
 std::uint8_t SaveWiringFlags(std::uint8_t stored, const WiringBoxes& boxes)
 {
     std::uint8_t flags = stored & 0x80;
-    for (int bit = 0; bit < WiringFlagCount; ++bit)
+    for (std::size_t bit = 0; bit < WiringFlagCount; ++bit)
     {
         if (boxes[bit])
             flags |= static_cast<std::uint8_t>(1u << bit);
@@ -356,8 +356,8 @@ SelectionPanel PanelForFieldKey(const std::string& key)
 
 int FollowAnchorLabel(const std::vector<std::string>& labels, int anchor, const std::string& label)
 {
-    if (label.empty() ||
-        (anchor >= 0 && static_cast<std::size_t>(anchor) < labels.size() && labels[anchor] == label))
+    if (label.empty() || (anchor >= 0 && static_cast<std::size_t>(anchor) < labels.size() &&
+                          labels[static_cast<std::size_t>(anchor)] == label))
         return anchor;
     const auto found = std::find(labels.begin(), labels.end(), label);
     return found == labels.end() ? anchor : static_cast<int>(found - labels.begin());

@@ -5,35 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "undo/Command.h"
+#include "undo/CompositeCommand.h"
 
 class DeleteGeneCommand;
 class EditHost;
-
-// Runs its children as one command: first to last, undone last to first.
-class CompositeCommand : public Command
-{
-public:
-    explicit CompositeCommand(std::string description);
-    ~CompositeCommand() override;
-
-    // Children are added before the composite is handed to the history, never afterwards.
-    void AddCommand(std::unique_ptr<Command> command);
-    bool IsEmpty() const { return children.empty(); }
-
-    // A child that throws has the children that already ran undone, last to first, before the
-    // exception passes on, so that nothing stays applied without an undo entry.
-    void Execute() override;
-    void Undo() override;
-    std::string GetDescription() const override { return description; }
-
-protected:
-    std::size_t GetChildCount() const { return children.size(); }
-
-private:
-    std::vector<std::unique_ptr<Command>> children;
-    std::string description;
-};
 
 // Every multi-gene edit of one window as one undo step: the gene list, the window's refresh and
 // the genome's notifications are held back around the children and released once. After a

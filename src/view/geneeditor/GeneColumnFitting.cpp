@@ -1,6 +1,7 @@
 #include "view/geneeditor/GeneColumnFitting.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <numeric>
 
 #include "model/GameVersion.h"
@@ -21,7 +22,7 @@ GeneColumnWidths DistributeGeneColumnWidths(int clientWidth, const GeneColumnWid
     minimum[GeneListColumn::Type] = contentWidths[GeneListColumn::Type];
     preferred[GeneListColumn::Type] =
         std::max(preferred[GeneListColumn::Type], contentWidths[GeneListColumn::Type]);
-    for (int column = 0; column < GeneListColumn::Description; ++column)
+    for (std::size_t column = 0; column < GeneListColumn::Description; ++column)
     {
         if (preferred[column] <= 0)
             continue;
@@ -29,11 +30,11 @@ GeneColumnWidths DistributeGeneColumnWidths(int clientWidth, const GeneColumnWid
         preferred[column] = std::max(preferred[column], contentWidths[column]);
     }
 
-    const auto isStretch = [](int column) { return column >= GeneListColumn::Description; };
+    const auto isStretch = [](std::size_t column) { return column >= GeneListColumn::Description; };
     int total = 0;
     int fixed = 0;
     int stretchMinimum = 0;
-    for (int column = 0; column < GeneListColumn::Count; ++column)
+    for (std::size_t column = 0; column < GeneListColumn::Count; ++column)
     {
         total += preferred[column];
         (isStretch(column) ? stretchMinimum : fixed) +=
@@ -42,7 +43,7 @@ GeneColumnWidths DistributeGeneColumnWidths(int clientWidth, const GeneColumnWid
     constexpr int StretchCount = 2;
 
     GeneColumnWidths widths{};
-    for (int column = 0; column < GeneListColumn::Count; ++column)
+    for (std::size_t column = 0; column < GeneListColumn::Count; ++column)
     {
         if (clientWidth >= total)
             widths[column] =
@@ -60,7 +61,7 @@ GeneColumnWidths DistributeGeneColumnWidths(int clientWidth, const GeneColumnWid
 GeneColumnWidths FitGeneColumns(GeneColumnWidths widths, const GeneColumnWidths& contentWidths,
                                 int clientWidth)
 {
-    for (int column = 0; column <= GeneListColumn::Degree; ++column)
+    for (std::size_t column = 0; column <= GeneListColumn::Degree; ++column)
         if (widths[column] > 0 && widths[column] < contentWidths[column])
             widths[column] = contentWidths[column];
     const int others = std::accumulate(widths.begin(), widths.begin() + GeneListColumn::Type, 0);

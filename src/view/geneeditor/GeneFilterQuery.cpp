@@ -583,7 +583,7 @@ bool GeneFilterMatcher::LobeNumberNameContains(int lobe, const std::string& uppe
     const std::vector<BrainLobeGene*> named =
         IsDna3() ? genome->GetLobeGenesByTissue(static_cast<std::uint8_t>(lobe))
                  : (static_cast<std::size_t>(lobe) < lobeOrder.size()
-                        ? std::vector<BrainLobeGene*>{lobeOrder[lobe]}
+                        ? std::vector<BrainLobeGene*>{lobeOrder[static_cast<std::size_t>(lobe)]}
                         : std::vector<BrainLobeGene*>{});
     entry->second = std::any_of(named.begin(), named.end(),
                                 [&upperText](const BrainLobeGene* candidate)

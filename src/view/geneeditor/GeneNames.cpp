@@ -164,7 +164,7 @@ std::string FormatGeneTypeLabel(const Gene& gene, bool withDetail)
     if (type >= static_cast<int>(GeneTypeNames.size()))
         return Format("<unknown type %d>: <ignored %d>", type, subtype);
 
-    std::string label = std::string(GeneTypeNames[type]) + ": ";
+    std::string label = std::string(GeneTypeNames[static_cast<std::size_t>(type)]) + ": ";
     const GeneTypeInfo* info = FindGeneTypeInfo(gene.GetType(), gene.GetSubtype());
     label += info ? std::string(info->subtypeName) : Format("<unknown id%d>", subtype);
     if (!withDetail)

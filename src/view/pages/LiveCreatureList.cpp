@@ -261,9 +261,12 @@ bool IsPathSafeMoniker(const std::string& moniker)
 {
     if (moniker.empty() || moniker.size() > 64)
         return false;
-    for (unsigned char c : moniker)
+    for (const char character : moniker)
+    {
+        const auto c = static_cast<unsigned char>(character);
         if (!(std::isalnum(c) && c < 128) && c != '_' && c != '-')
             return false;
+    }
     return true;
 }
 

@@ -9,9 +9,9 @@
 #include "model/Genome.h"
 #include "support/MainWindowFixture.h"
 #include "support/MemoryTextClipboard.h"
-#include "ui/MenuCommandIds.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/dialogs/GeneNotesDialog.h"
+#include "ui/mainwindow/MenuCommandIds.h"
 #include "undo/CommandHistory.h"
 
 // The rows the menu acts on, as right clicks leave them.

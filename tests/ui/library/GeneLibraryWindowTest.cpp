@@ -24,13 +24,13 @@
 #include "model/genes/ReceptorGene.h"
 #include "support/MainWindowFixture.h"
 #include "support/MemoryTextClipboard.h"
-#include "ui/MenuCommandIds.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/library/EditSnippetDialog.h"
 #include "ui/library/GeneLibraryWindow.h"
 #include "ui/library/SnippetCheckWindow.h"
 #include "ui/library/TagFilterBar.h"
 #include "ui/library/TagInputWidget.h"
+#include "ui/mainwindow/MenuCommandIds.h"
 #include "undo/CommandHistory.h"
 
 namespace

@@ -125,8 +125,9 @@ TEST(BasePanel, a_destroyed_page_leaves_no_listener_behind)
     {
         Notebook pages;
         pages.first->SetGenome(&genome);
+        EXPECT_GT(genome.GetChangeListenerCount(), 0u);
     }
+    EXPECT_EQ(genome.GetChangeListenerCount(), 0u);
     // A listener of the destroyed page would touch freed memory here.
     Notify(genome);
-    SUCCEED();
 }

@@ -33,9 +33,10 @@ TEST_F(LiloWindowFixture, brain_page_shows_every_lobe_and_tract_and_follows_brai
     EXPECT_GT(page->GetLobeList()->GetColumnWidth(0), 0);
 
     // A tract removed leaves the tract table one row shorter at once.
+    const int rebuilds = page->GetRefreshCount();
     genome.RemoveGene(static_cast<std::size_t>(genome.FindGeneIndex(tracts.front())));
     genome.NotifyChange(Genome::ChangeType::GeneRemoved, Genome::AnyPosition);
-    Settle(100);
+    ASSERT_TRUE(WaitForRebuild(*page, rebuilds));
     EXPECT_EQ(Children(page->GetTractList(), page->GetTractList()->GetRootItem()).size(), tracts.size() - 1);
 
     // Edits, removals, insertions and moves change the rows in place: every item shows the texts
@@ -55,8 +56,9 @@ TEST_F(LiloWindowFixture, brain_page_shows_every_lobe_and_tract_and_follows_brai
     };
     const auto changed = [&](Genome::ChangeType type)
     {
+        const int before = page->GetRefreshCount();
         genome.NotifyChange(type, Genome::AnyPosition);
-        Settle(50);
+        ASSERT_TRUE(WaitForRebuild(*page, before));
         const BrainTables now = BuildBrainTables(&genome);
         expectListShows(page->GetLobeList(), now.lobes);
         expectListShows(page->GetTractList(), now.tracts);

@@ -16,10 +16,10 @@
 #include "connection/FakeAutomation.h"
 #include "connection/ScriptedConnection.h"
 #include "support/MainWindowFixture.h"
-#include "ui/ComparisonWindow.h"
-#include "ui/CrossoverWindow.h"
+#include "ui/comparison/ComparisonWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/crossover/CrossoverWindow.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/worldmap/WorldMapWindow.h"
 

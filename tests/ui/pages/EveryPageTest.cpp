@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/notebook.h>
@@ -27,15 +28,23 @@ TEST_F(LiloWindowFixture, the_real_lilo_genome_shows_on_every_page)
 {
     BRANNOCK_OPEN_LILO_AT(PanelKind::Cover);
     window->SetSize(window->FromDIP(wxSize(1100, 760)));
-    window->Show();
-    Settle();
     wxNotebook* notebook = window->GetNotebook();
     ASSERT_GE(notebook->GetPageCount(), 5u);
+    // A page is laid out and can be drawn once it has been painted.
+    std::vector<int> paints(notebook->GetPageCount(), 0);
+    for (std::size_t index = 0; index < notebook->GetPageCount(); ++index)
+        notebook->GetPage(index)->Bind(wxEVT_PAINT,
+                                       [&paints, index](wxPaintEvent& event)
+                                       {
+                                           ++paints[index];
+                                           event.Skip();
+                                       });
+    window->Show();
     for (std::size_t index = 0; index < notebook->GetPageCount(); ++index)
     {
         notebook->SetSelection(index);
-        Settle(300);
         const wxString title = notebook->GetPageText(index);
+        EXPECT_TRUE(RunEventsUntil([&] { return paints[index] > 0; })) << title;
         EXPECT_TRUE(notebook->GetPage(index)->IsShownOnScreen()) << title;
         const std::string file = SaveScreenshot(*window, FileNameFor(title));
         ASSERT_FALSE(file.empty()) << title;

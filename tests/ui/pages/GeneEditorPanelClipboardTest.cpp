@@ -16,7 +16,7 @@
 #include "support/MemoryTextClipboard.h"
 #include "support/PageTesting.h"
 #include "ui/CrossWindowGeneDataObject.h"
-#include "ui/MenuCommandIds.h"
+#include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 

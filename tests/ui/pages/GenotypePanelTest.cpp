@@ -45,7 +45,9 @@ TEST_F(LiloWindowFixture, genotype_page_an_opened_category_lists_its_genes_and_s
     EXPECT_EQ(tree->GetItemText(Children(tree, organs)[0], 0), "Loading...");
 
     tree->Expand(organs);
-    Settle(100);
+    // The category fills in when it opens, in place of its placeholder.
+    ASSERT_TRUE(
+        RunEventsUntil([&] { return tree->GetItemText(tree->GetFirstChild(organs), 0) != "Loading..."; }));
     auto genes = Children(tree, organs);
     ASSERT_EQ(genes.size(), organGenes.size());
     for (const wxTreeListItem& item : genes)
@@ -54,8 +56,9 @@ TEST_F(LiloWindowFixture, genotype_page_an_opened_category_lists_its_genes_and_s
     // Removing an organ rebuilds the page: the category comes back open with one row fewer,
     // and a closed one comes back with only its placeholder.
     genome.RemoveGene(static_cast<std::size_t>(genome.FindGeneIndex(organGenes.front())));
+    const int rebuilds = page->GetRefreshCount();
     genome.NotifyChange(Genome::ChangeType::GeneRemoved, 0);
-    Settle(100);
+    ASSERT_TRUE(WaitForRebuild(*page, rebuilds));
     const auto rows = Children(tree, tree->GetRootItem());
     organs = rows[12];
     EXPECT_TRUE(tree->IsExpanded(organs));

@@ -46,8 +46,9 @@ TEST_F(LiloWindowFixture, organ_view_groups_the_genes_by_organ_and_keeps_open_gr
     const wxTreeItemId summaryLine = TreeChildren(tree, groups[1]).back();
     tree->SelectItem(summaryLine);
     const wxString selected = tree->GetItemText(summaryLine);
+    const int rebuilds = page->GetRefreshCount();
     genome.NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
-    Settle(100);
+    ASSERT_TRUE(WaitForRebuild(*page, rebuilds));
     groups = TreeChildren(tree, tree->GetRootItem());
     ASSERT_GE(groups.size(), 2u);
     EXPECT_EQ(tree->GetItemText(groups[1]), openGroup);

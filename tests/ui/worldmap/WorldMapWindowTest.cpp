@@ -8,7 +8,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedGame.h"
 #include "support/ScriptedPrompt.h"
-#include "ui/ComparisonWindow.h"
+#include "ui/comparison/ComparisonWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/worldmap/WorldMapCanvas.h"
 #include "ui/worldmap/WorldMapWindow.h"

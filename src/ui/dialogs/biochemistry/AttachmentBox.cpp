@@ -14,7 +14,7 @@
 #include "model/BrainLobeHelpers.h"
 #include "model/Genome.h"
 #include "ui/DialogCacheManager.h"
-#include "ui/MainWindow.h"
+#include "ui/PageHost.h"
 #include "ui/ThemeColors.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/GeneFieldBinding.h"
@@ -76,7 +76,7 @@ int AttachmentBox::Generation() const
 
 DialogCacheManager* AttachmentBox::GetCache() const
 {
-    const auto* window = dynamic_cast<const MainWindow*>(dialog.GetContext().mainWindow);
+    const PageHost* window = dialog.GetContext().mainWindow;
     return window ? window->GetDialogCache() : nullptr;
 }
 

@@ -1,0 +1,208 @@
+#include "ui/comparison/ComparisonSource.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+
+#include <wx/filename.h>
+#include <wx/toplevel.h>
+
+#include "connection/InstallationClassification.h"
+#include "io/CaptionFileStorage.h"
+#include "io/GenomeFile.h"
+#include "io/GenomeNotesFiles.h"
+#include "model/GameVersion.h"
+#include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "ui/ApplicationAccess.h"
+#include "ui/ApplicationServices.h"
+#include "ui/ContainerGenomeSource.h"
+#include "ui/Prompt.h"
+#include "ui/SettingsView.h"
+#include "ui/dialogs/GeneDialogManager.h"
+
+namespace
+{
+
+long OpenMode()
+{
+    ApplicationServices* application = Application();
+    const SettingsView* settings = application ? application->GetPreferences() : nullptr;
+    return settings ? settings->geneCompareOpenMode : 2;
+}
+
+bool IsTopLevelWindow(const wxWindow* window)
+{
+    return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), window) != wxTopLevelWindows.end();
+}
+
+bool WriteAll(int descriptor, const ByteVector& bytes)
+{
+    std::size_t written = 0;
+    while (written < bytes.size())
+    {
+        const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+        if (count <= 0)
+            return false;
+        written += static_cast<std::size_t>(count);
+    }
+    return true;
+}
+
+} // namespace
+
+bool LoadSourceGenome(const wxString& pathToLoad, const ComparisonSource& source,
+                      std::unique_ptr<Genome>& genome)
+{
+    genome = std::make_unique<Genome>();
+    GenomeReader reader;
+    if (!LoadGenomeFile(reader, PathBytes(pathToLoad), *genome))
+    {
+        genome.reset();
+        return false;
+    }
+    const GameVersion* version = genome->GetGameVersion();
+    if (version && version->GetVersionNumber() == 3)
+    {
+        const int installation = CreatureConnection::ClassifyGameInstallation(PathBytes(source.path), false);
+        genome->SetTargetGame(installation == 1   ? TargetGame::CreaturesVillagePlayground
+                              : installation == 2 ? TargetGame::CreaturesAdventures
+                                                  : TargetGame::Creatures3DockingStation);
+    }
+    if (!source.tempPath.empty() && pathToLoad == source.tempPath)
+    {
+        // Nothing beside an extracted file is ours to read: the species' default captions apply.
+        LoadCaptionFile(genome->GetCaptionFile(), FindDefaultNotesFile(*genome), version,
+                        &genome->GetAnnotations(), &genome->GetRuleNotes());
+        return true;
+    }
+    LoadGenomeNotesFile(*genome, PathBytes(pathToLoad));
+    return true;
+}
+
+wxString GetSourceDisplayName(const ComparisonSource& source, bool withExtension)
+{
+    wxString name = "Untitled";
+    if (!source.path.empty())
+    {
+        const wxFileName file(source.path);
+        name = withExtension ? file.GetFullName() : file.GetName();
+    }
+    if (source.IsWindowSource() && source.hasUnsavedChanges)
+        name += " (unsaved changes)";
+    return name;
+}
+
+bool ReportClosedUntitledSource(wxWindow* parent, const ComparisonSource& source)
+{
+    if (!source.path.empty() || source.GetWindow() || !source.snapshot)
+        return false;
+    ShowMessageBox(
+        parent, "Window Closed",
+        "That genome's window has closed, and the genome was never saved, so it can't be reopened.",
+        PromptIcon::Information);
+    return true;
+}
+
+void DeleteSourceTemporary(ComparisonSource& source)
+{
+    if (source.tempPath.empty())
+        return;
+    RemoveLoadTemporaries(PathBytes(source.tempPath), std::string());
+    source.tempPath.clear();
+}
+
+wxString ExtractGenomeToPrivateFile(const ByteVector& bytes, wxString& failure)
+{
+    // A folder of our own (0700), so that no other user can put a file or a link where the genome goes.
+    const std::string folder = MakePrivateExtractionFolder("Brannock_compare_");
+    const std::string path = folder + "/Brannock_compare_genome.gen";
+    const int descriptor =
+        folder.empty() ? -1
+                       : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor < 0)
+    {
+        if (!folder.empty())
+            RemoveLoadTemporaries(path, std::string());
+        failure = "Failed to create temporary file for genome extraction.";
+        return wxString();
+    }
+    const bool written = WriteAll(descriptor, bytes);
+    const bool closed = ::close(descriptor) == 0;
+    if (!written || !closed)
+    {
+        RemoveLoadTemporaries(path, std::string());
+        failure = "Failed to write the extracted genome to a temporary file.";
+        return wxString();
+    }
+    return wxString::FromUTF8(path);
+}
+
+void OpenGeneInMainWindow(PageHost& window, std::int32_t position)
+{
+    Genome* genome = window.GetGenome();
+    if (!genome || position < 0 || static_cast<std::size_t>(position) >= genome->GetGeneCount())
+        return;
+    Gene* gene = genome->GetGene(static_cast<std::size_t>(position));
+    if (!gene)
+        return;
+    const long mode = OpenMode();
+    const auto showInEditor = [&]()
+    {
+        window.ShowGeneAt(static_cast<std::size_t>(position));
+        window.GetFrame()->Raise();
+    };
+    if (GeneDialogManager* dialogs = window.GetGeneDialogs())
+    {
+        if (wxWindow* dialog = dialogs->FindDialog(gene->GetUniqueID()))
+        {
+            if (IsTopLevelWindow(dialog))
+            {
+                dialog->Raise();
+                if (mode == 0 || mode == 2)
+                    showInEditor();
+                return;
+            }
+            dialogs->UnregisterGene(gene->GetUniqueID());
+        }
+    }
+    if (mode == 1)
+    {
+        if (window.GetGeneEditorPage())
+            window.OpenGeneEditor(gene);
+        return;
+    }
+    showInEditor();
+    if (mode != 0 && window.GetGeneEditorPage())
+    {
+        window.ShowGeneEditorPage();
+        window.OpenGeneEditor(gene);
+    }
+}
+
+void OpenGenomeFileInMainWindow(const wxString& path, const wxString& genomeName, bool isLiveCreature,
+                                std::int32_t position)
+{
+    if (!Application())
+        return;
+    PageHost* target = nullptr;
+    for (PageHost* window : OpenGenomeWindows())
+        if (!window->GetGenome() && window->GetFilePath().empty())
+        {
+            target = window;
+            break;
+        }
+    if (!target)
+        target = OpenGenomeWindow(wxString(), false);
+    if (!target)
+        return;
+    const long mode = OpenMode();
+    if (mode == 1)
+        target->SetPendingGenePositions(-1, position);
+    else
+        target->SetPendingGenePositions(position, mode == 2 ? position : -1);
+    target->OpenFile(path, isLiveCreature, genomeName);
+    if (mode != 1)
+        target->GetFrame()->Raise();
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include <wx/string.h>
+#include <wx/weakref.h>
+#include <wx/window.h>
+
+#include "ui/PageHost.h"
+#include "utils/Bytes.h"
+
+class Genome;
+class wxWindow;
+
+// One side of a genome comparison: a genome file (a genome inside a container named by
+// genomeName) or the genome of an open main window, held weakly, with the copy of it that the
+// last comparison read, so that a refresh after the window closed still has it.
+struct ComparisonSource
+{
+    ComparisonSource() = default;
+    ComparisonSource(ComparisonSource&&) = default;
+    ComparisonSource& operator=(ComparisonSource&&) = default;
+    ComparisonSource(const ComparisonSource&) = delete;
+    ComparisonSource& operator=(const ComparisonSource&) = delete;
+
+    bool IsWindowSource() const { return frame || snapshot; }
+    // The genome window compared, while it is open; null for a file.
+    PageHost* GetWindow() const { return dynamic_cast<PageHost*>(frame.get()); }
+
+    wxString path;
+    wxString genomeName;
+    // Passed on to every main window that opens the file, which then never saves over it.
+    bool isLiveCreature = false;
+    // The frame of the genome window compared.
+    wxWeakRef<wxWindow> frame;
+    std::unique_ptr<Genome> snapshot;
+    // The genome taken out of an ".agents" file for the last comparison, in a private folder.
+    wxString tempPath;
+    wxString captionOverridePath;
+    std::string digest;
+    bool hasUnsavedChanges = false;
+};
+
+// Reads the file into a new genome with its captions; false (and no genome) when it does not load.
+bool LoadSourceGenome(const wxString& pathToLoad, const ComparisonSource& source,
+                      std::unique_ptr<Genome>& genome);
+// The file name, or "Untitled", with " (unsaved changes)" for a changed window's genome.
+wxString GetSourceDisplayName(const ComparisonSource& source, bool withExtension);
+// A closed window whose genome was never saved: says so, and true.
+bool ReportClosedUntitledSource(wxWindow* parent, const ComparisonSource& source);
+// Removes the extracted genome file and its private folder.
+void DeleteSourceTemporary(ComparisonSource& source);
+// Takes a genome block of an ".agents" file out into a new private folder; the file's path, or
+// empty with the failure message.
+wxString ExtractGenomeToPrivateFile(const ByteVector& bytes, wxString& failure);
+
+// Shared with the crossover window: open a gene of a window's genome, or a genome file in a
+// main window with one of its genes, as "UI/GeneCompareOpenMode" says.
+void OpenGeneInMainWindow(PageHost& window, std::int32_t position);
+void OpenGenomeFileInMainWindow(const wxString& path, const wxString& genomeName, bool isLiveCreature,
+                                std::int32_t position);

@@ -1,0 +1,407 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <cstdint>
+#include <deque>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <wx/accel.h>
+#include <wx/frame.h>
+
+#include "model/TargetGame.h"
+#include "ui/GenomeLoading.h"
+#include "ui/PageHost.h"
+#include "ui/Prompt.h"
+#include "undo/EditHost.h"
+#include "view/GenomeDocument.h"
+#include "view/pages/PanelLayout.h"
+
+class BasePanel;
+class Gene;
+class BiochemistryPanel;
+class BrainDialogManager;
+class BrainPanel;
+class ChromosomeMapDialog;
+class CrossoverWindow;
+class CommandHistory;
+class CoverPanel;
+class DialogCacheManager;
+class ExportPanel;
+class GeneDialogManager;
+class KeybindingRegistry;
+class GeneEditorPanel;
+class GenomeLoadProgressDialog;
+class NewGeneDialog;
+class GenotypePanel;
+class NeurologyPanel;
+class OrganViewPanel;
+class PosesPanel;
+class VariablesPanel;
+class wxMenu;
+class wxNotebook;
+class wxBookCtrlEvent;
+class wxStatusBar;
+class wxTimer;
+class wxTimerEvent;
+
+// What the window keeps about the genome being loaded until the load completes.
+struct PendingLoad
+{
+    bool isLiveGenome = false;
+    wxString containerPath;       // the container the genome comes from; empty for ".gen"
+    wxString containerGenomeName; // the genome chosen inside an ".agents" or ".egg" file
+    std::string liveMoniker;
+    int liveGame = 0;
+    wxString recoveryCaptionsPath;
+    std::optional<TargetGame> keepTargetGame;
+};
+
+// One entry of the Genes menu as last shown.
+struct GenesMenuEntry
+{
+    wxString label;
+    std::uint64_t geneKey;
+
+    bool operator==(const GenesMenuEntry&) const = default;
+};
+
+// The genome document window: one genome (or none), shown through a notebook of pages, with
+// everything that edits it. Genomes are read on a worker thread and arrive only through the load
+// completion; every edit reaches the window through OnGenomeEdited. The pages are created once
+// and live as long as the window; the genome's game only decides which are in the notebook.
+class MainWindow final : public wxFrame, public PageHost
+{
+public:
+    // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
+    // egg living in a running game. The caller shows the window.
+    MainWindow(const wxString& path, int windowNumber, bool liveGenome);
+    ~MainWindow() override;
+
+    // The page set of the genome's game, keeping the selected page when it stays.
+    void ApplyPanelLayout();
+    // Hands the genome to every page: the visible one refreshes now, the hidden ones one per
+    // timer tick.
+    void SetGenomeOnPanels();
+    void RefreshPage(int index);
+    void ShowGeneticErrors();
+    // What every edit ends with: modified mark, autosave, title, pages.
+    void OnGenomeEdited();
+
+    // Opens the file here, or raises the window that already shows it. The genome name picks one
+    // genome of an ".agents" or ".egg" file.
+    void OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName) override;
+    void OpenPath(const wxString& path, bool isLiveGenome) override
+    {
+        OpenFile(path, isLiveGenome, wxString());
+    }
+    void OpenInNewWindow(const wxString& path, bool isLiveGenome) override;
+    // Replaces the genome by the one in the file without asking about unsaved changes.
+    void LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName);
+    // The open dialog; empty when cancelled.
+    wxString ChooseGenomeFileToOpen() override;
+    bool RaiseWindowShowing(const wxString& path, const wxString& genomeName);
+    bool IsShowingFile(const wxString& path, const wxString& genomeName) const override;
+    MainWindow* OtherWindowShowing(const wxString& path, const wxString& genomeName) const;
+    bool ChooseGenomeInContainer(const std::vector<std::string>& names, const wxString& requestedName,
+                                 const wxString& title, std::string& chosen);
+    // Starts the worker and returns at once; the result arrives as a queued call.
+    void LoadGenomeInternal(const wxString& loadPath, const wxString& displayPath, bool fromRecovery,
+                            const wxString& temporaryGenomeFile, const wxString& temporaryCaptionFile);
+    void OnGenomeLoaded(GenomeLoadResult result);
+    void OnGenomeLoadException(GenomeLoadFailure failure);
+    bool IsLoading() const { return loadInProgress.load(); }
+
+    // True when the caller may go on replacing or closing the genome.
+    bool ConfirmDiscardChanges(const wxString& question);
+    // The genome is a waiting egg's of the running game.
+    void SetLiveMoniker(const std::string& moniker, int game) override;
+    // The genome shown is a running game's creature's, opened once more from the game.
+    void MarkLiveGenome();
+    void CreateNewGene() override;
+    // Mutates the genome as breeding does, with a preview of every run; one undoable step.
+    void MutateGenome(bool preferSelectedGenes) override;
+    void ShowGeneEditorPage() override;
+    void ShowGene(const Gene* gene) override;
+    // Shows the window's one chromosome map, opening it when the genome has genes.
+    void ShowChromosomeMap() override;
+    void ShowCrossoverWindow(const wxString& partnerPath = wxString(), bool partnerOpenFlag = false) override;
+    CrossoverWindow* GetCrossoverWindow() const { return crossoverWindow; }
+    void CrossoverWindowClosed(CrossoverWindow* window) override;
+    ChromosomeMapDialog* GetChromosomeMap() const { return chromosomeMapDialog; }
+    // Opens the gene's editor from the gene editor page, or raises the one already open.
+    void OpenGeneEditor(Gene* gene) override;
+    // Takes the New Gene dialog's gene and puts it, with the dialog's caption, into the genome at
+    // the position (NewGeneDialog::AtEnd: after the last gene) as one undo step, then opens its
+    // editor; the dialog closes when its gene came from "Create and Close".
+    void OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition) override;
+    void SetTargetGame(int target) override;
+    // The name the gene list shows for the gene; "Unknown gene" without a gene list.
+    wxString GetGeneDisplayName(const Gene* gene) const override;
+    // The chemical or pose names changed: the gene list shows them again.
+    void RefreshGeneListNames() override;
+    void FilterGeneList(const wxString& query) override;
+    void InvalidateNameCaches() override;
+    void RebuildDialogCaches() override;
+
+    void RefreshRecentFilesMenu();
+    // Empties the recent-file list, saves the settings (saying so when they cannot be written) and
+    // rebuilds every window's submenu.
+    void ClearRecentFiles() override;
+    void RebuildGenesMenu();
+    void ApplyKeybindings() override;
+    // Makes the File and Edit menus fit the notebook page at the index.
+    void UpdateNameListMenuItems(int pageIndex);
+
+    wxString GetFilePath() const override { return wxString::FromUTF8(document.GetFilePath()); }
+    wxString GetContainerPath() const override { return wxString::FromUTF8(document.GetContainerPath()); }
+    wxString GetContainerGenomeName() const override
+    {
+        return wxString::FromUTF8(document.GetContainerGenomeName());
+    }
+    int GetWindowNumber() const override { return windowNumber; }
+    bool IsLiveGenome() const override { return document.IsLiveGenome(); }
+    CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }
+    GeneDialogManager* GetGeneDialogs() const override { return geneDialogManager.get(); }
+    BrainDialogManager* GetBrainDialogs() const override { return brainDialogManager.get(); }
+    DialogCacheManager* GetDialogCache() const override { return dialogCacheManager.get(); }
+    wxNotebook* GetNotebook() const { return notebook; }
+    // The page of that kind, whether or not it is in the notebook now.
+    wxWindow* GetPage(PanelKind kind) const override;
+    void SetPendingGenePositions(int selectPosition, int openPosition) override;
+    wxWindow* GetFrame() override { return this; }
+    // The settings of the application that made the window.
+    SettingsView* GetSettings() const override;
+
+    // The edit host the commands call.
+    Genome* GetGenome() const override { return document.GetGenome(); }
+    GeneEditorPageHost* GetGeneEditorPage() const override;
+    GeneDialogManagerHost* GetGeneDialogManager() const override;
+    BrainDialogManagerHost* GetBrainDialogManager() const override;
+    void TriggerAutoSave() override;
+    void UpdateTitle() override;
+    void UpdateStatusBar() override;
+    void RefreshAfterGenomeChange() override;
+    void RefreshGeneLabels() override;
+    void ShowGeneAt(std::size_t position) override;
+    int GetRefreshSuspensionCount() const override { return refreshSuspendDepth; }
+    void SetRefreshSuspensionCount(int count) override { refreshSuspendDepth = count; }
+    bool IsRefreshRequested() const override { return refreshPending; }
+    void SetRefreshRequested(bool requested) override { refreshPending = requested; }
+    void LogWarning(const std::string& text) override;
+    void ShowWarning(const std::string& text) override;
+
+private:
+    friend struct MainWindowTesting;
+
+    // Construction and layout.
+    void CreatePages();
+    std::unique_ptr<PanelLayout> MakeLayout(int versionNumber) const;
+    void FillNotebook();
+    BasePanel* GetBasePage(PanelKind kind) const;
+    PanelKind KindOfPageIndex(int index) const;
+    void OnClose(wxCloseEvent& event);
+    bool AskAboutUnsavedNames();
+
+    // Menus.
+    void CreateMenuBar();
+    void RefreshRecentFilesSubmenu(wxMenu* menu);
+    wxMenu* FindRecentFilesSubmenu() const;
+    void OnUpdateUndo(wxUpdateUIEvent& event);
+    void OnUpdateRedo(wxUpdateUIEvent& event);
+    void OnGenesMenuItem(wxCommandEvent& event);
+    void OnGenesCloseAll(wxCommandEvent& event);
+    void OnActivate(wxActivateEvent& event);
+    void OnFileOpenRecent(wxCommandEvent& event);
+    void OnFileClearRecent(wxCommandEvent& event);
+    void OnFileNewWindow(wxCommandEvent& event);
+    void OnFileOpen(wxCommandEvent& event);
+    void OnFileRevert(wxCommandEvent& event);
+    void OnFileExit(wxCommandEvent& event);
+    void OnFileCloseWindow(wxCommandEvent& event);
+    void OnSave(wxCommandEvent& event);
+    void OnUpdateSave(wxUpdateUIEvent& event);
+    void OnSaveAs(wxCommandEvent& event);
+    void OnEditUndo(wxCommandEvent& event);
+    void OnEditRedo(wxCommandEvent& event);
+    void OnHelpContents(wxCommandEvent& event);
+    void OnHelpAbout(wxCommandEvent& event);
+
+    // Document.
+    void OnStatusBarLeftDown(wxMouseEvent& event);
+    void OnMenuHighlight(wxMenuEvent& event);
+    void OnMenuClose(wxMenuEvent& event);
+    void OnPageChanged(wxBookCtrlEvent& event);
+    void OnRefreshTimer(wxTimerEvent& event);
+    void OfferUntitledRecovery();
+    // Asks about a left-behind set; a set the user turns down is deleted.
+    bool AcceptRecovery(const RecoveryOffer& offer);
+
+    // Opening and installing.
+    void AbandonLoad();
+    // True when it took the load over: it started a recovery load or reported why it could not.
+    bool OfferRecovery(const wxString& path, const wxString& genomeName);
+    // An ".agents" file, or with egg set an ".egg" file.
+    void LoadFromMultiGenomeContainer(const wxString& path, const wxString& requestedName, bool egg);
+    bool ExtractToTemporaryFile(const ByteVector& bytes, const wxString& prefix, wxString& base);
+    void InstallLoadedGenome(GenomeLoadResult& result);
+    void CloseToolWindows();
+    void ResetDeferredRefresh();
+    // A fresh name cache for the gene dialogs of the new genome.
+    void RebuildDialogCache();
+    void RunPendingGeneRequests();
+    void OpenGeneAfterLoad(int position, bool showPage);
+    void FinishLoad();
+
+    // Saving.
+    void Save();
+    bool SaveToFile(const wxString& path);
+    bool SaveIntoContainer();
+    void FinishSave();
+    // The document's file to the front of Recent Files, or out of it for a live genome.
+    void RememberInRecentFiles();
+    void SaveCaptions(const wxString& genomePath);
+    bool SaveAs();
+    void RecordDiskState();
+    std::string ComputeDiskDigest() const;
+    DiskDigestReader DiskReader() const;
+    bool ConfirmOverwriteIfChangedOnDisk(const wxString& path);
+    bool GenusGeneChanged(const Genome& edited, const wxString& path) const;
+    bool ReadContainerGenomeBytes(ByteVector& bytes) const;
+    // The name of the document's set; the window writes the first place of it nobody else holds.
+    std::string CurrentAutoSavePath() const;
+    void RunAutoSave();
+    void DeleteAutoSaveFiles();
+    void ReplaceRecoveredSet();
+
+    // File, edit, view and tool commands.
+    void OnFileNew(wxCommandEvent& event);
+    void SaveNameList(PanelKind kind);
+    void OnFileCreateEgg(wxCommandEvent& event);
+    void OnUpdateRevert(wxUpdateUIEvent& event);
+    bool IsGeneEditorCurrent() const;
+    void OnEditCut(wxCommandEvent& event);
+    void OnEditCopy(wxCommandEvent& event);
+    void OnEditPaste(wxCommandEvent& event);
+    void OnEditPasteVariant(wxCommandEvent& event);
+    void OnEditSelectAll(wxCommandEvent& event);
+    void OnEditDelete(wxCommandEvent& event);
+    void OnUpdateDelete(wxUpdateUIEvent& event);
+    void OnEditNewGene(wxCommandEvent& event);
+    void OnEditEditGene(wxCommandEvent& event);
+    void OnEditBatchEdit(wxCommandEvent& event);
+    void OnUpdateBatchEdit(wxUpdateUIEvent& event);
+    void OnEditFind(wxCommandEvent& event);
+    void OnEditJumpToGene(wxCommandEvent& event);
+    void OnViewTargetGame(wxCommandEvent& event);
+    void OnUpdateTargetGame(wxUpdateUIEvent& event);
+    void OnToolsSaveDefaultCaptions(wxCommandEvent& event);
+    void OnToolsCompare(wxCommandEvent& event);
+    void OnToolsOptions(wxCommandEvent& event);
+    void OnToolsResetHeaders(wxCommandEvent& event);
+    void OnPreferencesApplied(wxCommandEvent& event);
+    void OnLiveWorldMap(wxCommandEvent& event);
+    // The gene library (MainWindowLibrary.cpp).
+    void OnToolsGeneLibrary(wxCommandEvent& event);
+    void OnToolsCheckAgainstSnippet(wxCommandEvent& event);
+    void OnToolsValidateGenome(wxCommandEvent& event);
+    void OnToolsShowAllGeneDetails(wxCommandEvent& event);
+    void OnViewChromosomeMap(wxCommandEvent& event);
+    // A new notes viewer on the genome each time.
+    void OnViewAllNotes(wxCommandEvent& event);
+    void OnToolsMutate(wxCommandEvent& event);
+    // The document as its file holds it now, read from the container where it lives in one.
+    bool ReadSavedGenome(Genome& saved, wxString& error) const;
+    // The captions and notes that belong to the document's file.
+    void LoadCaptionsInto(Genome& target) const;
+    void ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations);
+    wxString GenomeDialogStartFolder() const;
+
+    // The document.
+    wxString ContainerPath() const { return wxString::FromUTF8(document.GetContainerPath()); }
+    wxString ContainerGenomeName() const { return wxString::FromUTF8(document.GetContainerGenomeName()); }
+    GenomeDocument document;
+    PendingLoad pendingLoad;
+    std::optional<TargetGame> targetGameToKeep;
+    bool useDefaultCaptionFilesOnly = false;
+    bool useDefaultCaptionsAsFallback = true;
+
+    // Editing companions.
+    std::unique_ptr<CommandHistory> commandHistory;
+    std::unique_ptr<BrainDialogManager> brainDialogManager;
+    std::unique_ptr<GeneDialogManager> geneDialogManager;
+    std::unique_ptr<DialogCacheManager> dialogCacheManager;
+
+    // User interface.
+    wxNotebook* notebook = nullptr;
+    wxStatusBar* statusBar = nullptr;
+    wxString savedStatusText;
+    std::unique_ptr<PanelLayout> panelLayout;
+    std::map<int, int> pageMap; // page kind -> notebook index
+    int layoutGameNumber = 0;
+    CoverPanel* coverPage = nullptr;
+    GenotypePanel* genotypePage = nullptr;
+    BrainPanel* brainPage = nullptr;
+    GeneEditorPanel* geneEditorPage = nullptr;
+    OrganViewPanel* organViewPage = nullptr;
+    BiochemistryPanel* biochemistryPage = nullptr;
+    NeurologyPanel* neurologyPage = nullptr;
+    PosesPanel* posesPage = nullptr;
+    VariablesPanel* variablesPage = nullptr;
+    ExportPanel* exportPage = nullptr;
+    // Not owned: the dialog forgets itself here as it closes.
+    ChromosomeMapDialog* chromosomeMapDialog = nullptr;
+    CrossoverWindow* crossoverWindow = nullptr;
+    bool neurologyPopulated = false;
+    wxMenu* genesMenu = nullptr;
+    std::map<int, std::uint64_t> genesMenuIds;
+    std::vector<GenesMenuEntry> genesMenuEntries;
+
+    // Background work and deferred refresh.
+    std::atomic<bool> loadInProgress{false};
+    std::thread loadThread;
+    std::unique_ptr<GenomeLoadProgressDialog> loadProgressDialog;
+    int pendingSelectGenePosition = -1;
+    int pendingOpenGenePosition = -1;
+    std::thread autoSaveThread;
+    bool autoSavePending = false;
+    std::unique_ptr<wxTimer> refreshTimer;
+    std::deque<BasePanel*> refreshQueue;
+    std::uint64_t refreshGenomeInstance = 0;
+    int refreshSuspendDepth = 0;
+    bool refreshPending = false;
+    int windowNumber;
+};
+
+// Rebuilds the Recent Files submenu of every open genome window after the list changed.
+void RefreshEveryWindowsRecentFiles();
+
+// The window's accelerator table: every bound registry command, and Ctrl+',' for the options.
+std::vector<wxAcceleratorEntry> BuildWindowAccelerators(const KeybindingRegistry& registry);
+
+// The games New Genome offers, in the order of its list.
+struct NewGenomeChoice
+{
+    const char* text;
+    int versionNumber;
+    TargetGame targetGame;
+};
+const std::vector<NewGenomeChoice>& NewGenomeChoices();
+// The one gene of a new genome.
+std::unique_ptr<Gene> MakeNewGenomeGenusGene();
+
+// "&Delete Gene", or "&Delete <n> Genes" for two or more.
+wxString DeleteGeneLabel(std::size_t selectedGenes);
+// Two or more genes, all of the first one's type and subtype; a choice of fields also needs
+// another type than Genus and Half-Lives.
+bool IsBatchEditAllowed(const Genome& genome, const std::vector<std::size_t>& positions,
+                        bool selectedFieldsOnly);
+// "Norn", "Grendel", "Ettin", "Geat" or "Species<n>" from the first Genus gene; "Unknown" without one.
+std::string SpeciesWord(const Genome& genome);
+// The user's default caption file of the genome's species and game.
+std::string DefaultCaptionFilePath(const Genome& genome, const std::string& userDataFolder);

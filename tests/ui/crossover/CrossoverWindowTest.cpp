@@ -1,0 +1,610 @@
+// The crossover window on genomes of open windows and files, with every question answered by the script.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/gauge.h>
+#include <wx/menu.h>
+
+#include "io/CaptionFileStorage.h"
+#include "model/Genome.h"
+#include "model/genes/GenusGene.h"
+#include "model/genes/ReceptorGene.h"
+#include "support/Fixtures.h"
+#include "support/MainWindowFixture.h"
+#include "support/PrayImages.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/CrossoverDiagram.h"
+#include "ui/controls/DarkModeListCtrl.h"
+#include "ui/crossover/CrossoverWindow.h"
+#include "ui/crossover/MatchFrame.h"
+#include "utils/Sha256.h"
+
+namespace
+{
+class CrossoverWindowTest : public MainWindowFixture
+{
+protected:
+    ~CrossoverWindowTest() override
+    {
+        for (wxWindow* topLevel : wxTopLevelWindows)
+            if (auto* crossover = dynamic_cast<CrossoverWindow*>(topLevel))
+                crossover->Close(true);
+        wxTheApp->ProcessPendingEvents();
+    }
+
+    // Receptors with the ids in order.
+    std::string WriteReceptors(const std::string& name, const GameVersion* version,
+                               const std::vector<int>& ids)
+    {
+        Genome genome;
+        genome.SetGameVersion(version);
+        for (int id : ids)
+        {
+            auto gene = std::make_unique<ReceptorGene>();
+            gene->SetId(static_cast<std::uint8_t>(id));
+            genome.AddGene(std::move(gene));
+        }
+        const std::string path = folder.File(name);
+        WriteGenomeFile(path, genome);
+        return path;
+    }
+
+    static std::vector<int> Ids(std::initializer_list<int> tail)
+    {
+        std::vector<int> ids;
+        for (int id = 20; id < 32; ++id)
+            ids.push_back(id);
+        ids.insert(ids.end(), tail);
+        return ids;
+    }
+
+    static std::vector<wxString> Entries(const CrossoverWindow& crossover)
+    {
+        std::vector<wxString> entries;
+        for (int i = 0; !ChoiceControlUtils::GetString(crossover.GetPartnerChooser(), i).empty(); ++i)
+            entries.push_back(ChoiceControlUtils::GetString(crossover.GetPartnerChooser(), i));
+        return entries;
+    }
+
+    static void Choose(CrossoverWindow& crossover, int entry)
+    {
+        ChoiceControlUtils::SetSelection(crossover.GetPartnerChooser(), entry);
+        wxCommandEvent chosen(wxEVT_CHOICE, crossover.GetPartnerChooser()->GetId());
+        chosen.SetEventObject(crossover.GetPartnerChooser());
+        crossover.GetPartnerChooser()->GetEventHandler()->ProcessEvent(chosen);
+        wxCommandEvent combo(wxEVT_COMBOBOX, crossover.GetPartnerChooser()->GetId());
+        combo.SetEventObject(crossover.GetPartnerChooser());
+        crossover.GetPartnerChooser()->GetEventHandler()->ProcessEvent(combo);
+    }
+
+    static void Click(wxWindow* button)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(click);
+    }
+
+    static std::vector<wxString> MenuLabels(const wxMenu* menu)
+    {
+        std::vector<wxString> labels;
+        if (menu)
+            for (const wxMenuItem* item : menu->GetMenuItems())
+                labels.push_back(item->GetItemLabelText());
+        return labels;
+    }
+
+    static void Tick(CrossoverWindow& crossover)
+    {
+        wxTimerEvent tick(crossover.GetRefreshTimer());
+        crossover.GetEventHandler()->ProcessEvent(tick);
+    }
+
+    // This window's genome against a second window's, which has two genes swapped.
+    CrossoverWindow* CheckAgainstSecondWindow(MainWindow*& second)
+    {
+        Open(WriteReceptors("mum.gen", C3(), Ids({1, 2, 3, 4})));
+        second =
+            app.OpenWindow(wxString::FromUTF8(WriteReceptors("dad.gen", C3(), Ids({1, 3, 2, 4}))), false);
+        EXPECT_TRUE(WaitForLoad(*second));
+        window->ShowCrossoverWindow();
+        CrossoverWindow* crossover = window->GetCrossoverWindow();
+        crossover->RefreshPartnerChoices();
+        Choose(*crossover, 1);
+        return crossover;
+    }
+};
+} // namespace
+
+TEST_F(CrossoverWindowTest, a_fresh_window_waits_for_a_genome_and_a_partner)
+{
+    auto* fresh = new CrossoverWindow(window);
+    EXPECT_FALSE(fresh->GetBreedButton()->IsEnabled());
+    EXPECT_FALSE(fresh->GetReloadButton()->IsEnabled());
+    EXPECT_FALSE(fresh->GetRandomEventsCheck()->IsEnabled());
+    EXPECT_FALSE(fresh->GetRandomEventsCheck()->GetValue());
+    EXPECT_FALSE(fresh->GetOstrandEditionCheck()->IsShown());
+    EXPECT_EQ(fresh->GetTitle(), "Crossover analysis - Untitled genome");
+    fresh->SetGenome(nullptr);
+    EXPECT_EQ(fresh->GetSummaryText(), "This window has no genome to check.");
+    fresh->Close(true);
+
+    Open(WriteReceptors("c2.gen", C2(), {1, 2, 3}));
+    window->ShowCrossoverWindow();
+    CrossoverWindow* crossover = window->GetCrossoverWindow();
+    ASSERT_NE(crossover, nullptr);
+    EXPECT_EQ(crossover->GetTitle(), "Crossover analysis - c2.gen");
+    EXPECT_EQ(crossover->GetSummaryText(), "Choose a second genome to run the crossover check.");
+    EXPECT_EQ(Entries(*crossover), std::vector<wxString>{"(No partner chosen)"});
+    EXPECT_TRUE(crossover->GetOstrandEditionCheck()->IsShown());
+    EXPECT_TRUE(crossover->GetRandomEventsCheck()->IsEnabled());
+    EXPECT_TRUE(crossover->GetRandomEventsCheck()->GetValue());
+    EXPECT_FALSE(crossover->GetBreedButton()->IsEnabled());
+    // A second request shows the same window.
+    window->ShowCrossoverWindow();
+    EXPECT_EQ(window->GetCrossoverWindow(), crossover);
+
+    crossover->SetPartnerFile(wxString::FromUTF8(WriteReceptors("c3.gen", C3(), {1, 2, 3})), false);
+    EXPECT_EQ(crossover->GetSummaryText(),
+              "This genome is from Creatures 2; the partner is from Creatures 3. "
+              "Choose two genomes from the same game.");
+    EXPECT_EQ(crossover->GetAnalysis(), nullptr);
+    EXPECT_TRUE(crossover->GetReloadButton()->IsEnabled());
+}
+
+TEST_F(CrossoverWindowTest, a_partner_window_is_checked_bred_with_and_remembered_when_closed)
+{
+    MainWindow* second = nullptr;
+    CrossoverWindow* crossover = CheckAgainstSecondWindow(second);
+    const int number = second->GetWindowNumber();
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    EXPECT_EQ(Entries(*crossover), std::vector<wxString>{wxString::Format("Window %d: dad.gen", number)});
+    EXPECT_EQ(crossover->GetStatistics().simulations, 10000);
+    EXPECT_TRUE(crossover->GetBreedButton()->IsEnabled());
+    EXPECT_FALSE(crossover->GetLinkRows().empty());
+    EXPECT_EQ(crossover->GetGeneOrderList()->GetItemCount(),
+              static_cast<int>(crossover->GetLinkRows().size()));
+
+    crossover->Breed();
+    EXPECT_FALSE(crossover->GetOffspring().segments.empty());
+    const Crossover::OffspringStatistics before = crossover->GetStatistics();
+    // Statistics repeat for the same pair.
+    crossover->RunAnalysis(false);
+    EXPECT_EQ(crossover->GetStatistics(), before);
+    EXPECT_TRUE(crossover->GetOffspring().segments.empty());
+
+    second->Close(true);
+    wxTheApp->ProcessPendingEvents();
+    crossover->RefreshPartnerChoices();
+    EXPECT_EQ(Entries(*crossover),
+              std::vector<wxString>{wxString::Format("Window %d: dad.gen (no longer open)", number)});
+    EXPECT_NE(crossover->GetAnalysis(), nullptr);
+    prompt.PressReturn();
+    wxCommandEvent reload(wxEVT_BUTTON, crossover->GetReloadButton()->GetId());
+    crossover->GetReloadButton()->GetEventHandler()->ProcessEvent(reload);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, wxString::Format("Window %d is no longer open.", number));
+    EXPECT_NE(crossover->GetAnalysis(), nullptr);
+}
+
+TEST_F(CrossoverWindowTest, edits_rerun_the_check_once_on_the_timer_and_breed_reruns_a_pending_one)
+{
+    MainWindow* second = nullptr;
+    CrossoverWindow* crossover = CheckAgainstSecondWindow(second);
+    const int runs = crossover->GetRunCount();
+    for (int edit = 0; edit < 10; ++edit)
+        window->GetGenome()->AddGene(std::make_unique<ReceptorGene>());
+    EXPECT_EQ(crossover->GetRunCount(), runs);
+    EXPECT_TRUE(crossover->IsAnalysisStale());
+    EXPECT_TRUE(crossover->GetRefreshTimer().IsRunning());
+    Tick(*crossover);
+    EXPECT_EQ(crossover->GetRunCount(), runs + 1);
+    EXPECT_FALSE(crossover->GetRefreshTimer().IsRunning());
+    EXPECT_FALSE(crossover->IsAnalysisStale());
+
+    window->GetGenome()->AddGene(std::make_unique<ReceptorGene>());
+    crossover->Breed();
+    EXPECT_EQ(crossover->GetRunCount(), runs + 2);
+    EXPECT_FALSE(crossover->GetOffspring().segments.empty());
+
+    // Closing the window tells its main window, whose next command opens a new one.
+    crossover->Close(true);
+    EXPECT_EQ(window->GetCrossoverWindow(), nullptr);
+}
+
+TEST_F(CrossoverWindowTest, genomes_inside_containers)
+{
+    Open(WriteReceptors("mum.gen", C3(), Ids({1, 2})));
+    window->ShowCrossoverWindow();
+    CrossoverWindow* crossover = window->GetCrossoverWindow();
+
+    ContainerGenomeSource source;
+    source.listAgentsGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
+    {
+        names = {};
+        return true;
+    };
+    SetContainerGenomeSourceForTesting(source);
+    const std::string empty = folder.File("toys.AGENTS");
+    std::filesystem::copy_file(WriteReceptors("x.gen", C3(), {1}), empty);
+    prompt.PressReturn();
+    crossover->SetPartnerFile(wxString::FromUTF8(empty), false);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "toys.AGENTS does not contain a genome.");
+    EXPECT_EQ(prompt.messages[0].caption, "Crossover analysis");
+
+    const ByteVector bytes = ReadFixtureBytes(WriteReceptors("dad.gen", C3(), Ids({2, 1})));
+    source.listAgentsGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
+    {
+        names = {"a.gen", "b.gen"};
+        return true;
+    };
+    source.readAgentsGenome = [bytes](std::string&, const std::string&, const std::string&, ByteVector& out)
+    {
+        out = bytes;
+        return true;
+    };
+    SetContainerGenomeSourceForTesting(source);
+    const std::string two = folder.File("pair.agents");
+    std::filesystem::copy_file(empty, two);
+    wxString title;
+    prompt.AnswerDialog(
+        [&title](wxDialog& dialog)
+        {
+            title = dialog.GetTitle();
+            return wxID_CANCEL;
+        });
+    crossover->SetPartnerFile(wxString::FromUTF8(two), false);
+    EXPECT_EQ(title, "Select Genome from pair.agents");
+    EXPECT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(crossover->GetAnalysis(), nullptr);
+
+    // No extracted file is left behind: the genome is read from memory.
+    const auto before = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+    source.listAgentsGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
+    {
+        names = {"b.gen"};
+        return true;
+    };
+    SetContainerGenomeSourceForTesting(source);
+    crossover->SetPartnerFile(wxString::FromUTF8(two), false);
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    EXPECT_EQ(Entries(*crossover).front(), "pair.agents (b.gen)");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), before);
+}
+
+TEST_F(CrossoverWindowTest, the_cover_page_window_checks_two_files)
+{
+    auto* crossover =
+        new CrossoverWindow(nullptr, wxString::FromUTF8(WriteReceptors("a.gen", C3(), Ids({1, 2}))),
+                            wxString::FromUTF8(WriteReceptors("b.gen", C3(), Ids({2, 1}))), false, false);
+    EXPECT_EQ(crossover->GetTitle(), "Crossover analysis - a.gen");
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    EXPECT_EQ(Entries(*crossover).front(), "b.gen");
+    EXPECT_TRUE(crossover->GetReloadButton()->IsEnabled());
+
+    prompt.PressReturn();
+    auto* broken = new CrossoverWindow(nullptr, wxString::FromUTF8(folder.File("missing.gen")),
+                                       wxString::FromUTF8(WriteReceptors("c.gen", C3(), {1})), false, false);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_TRUE(prompt.messages[0].text.StartsWith("missing.gen can't be read: "));
+    EXPECT_EQ(broken->GetTitle(), "Crossover analysis - This genome");
+    EXPECT_EQ(broken->GetSummaryText(), "This window has no genome to check.");
+}
+
+TEST_F(CrossoverWindowTest, a_folder_check_lists_every_genome_file_and_takes_a_double_clicked_one_as_partner)
+{
+    Open(WriteReceptors("mum.gen", C3(), Ids({1, 2, 3, 4})));
+    window->ShowCrossoverWindow();
+    CrossoverWindow* crossover = window->GetCrossoverWindow();
+    TempFolder genomes;
+    const auto write = [&](const std::string& name, const GameVersion* version, const std::vector<int>& ids)
+    { std::filesystem::copy_file(WriteReceptors(name, version, ids), genomes.Path() / name); };
+    write("GENOME.GEN", C3(), Ids({1, 3, 2, 4}));
+    write("b.gen", C3(), Ids({4, 3, 2, 1}));
+    write("c2.gen", C2(), {1, 2});
+    write("a.gen.bak", C3(), {1});
+    write(".hidden.gen", C3(), {1});
+    std::filesystem::create_directory(genomes.Path() / "sub");
+    write("x.gen", C3(), {1});
+    std::filesystem::rename(genomes.Path() / "x.gen", genomes.Path() / "sub" / "x.gen");
+    WriteFileBytes(genomes.Path() / "broken.gen", {'d', 'n', 'a'});
+
+    wxButton* compare = nullptr;
+    for (wxWindow* child : crossover->GetChildren().front()->GetChildren())
+        if (auto* button = dynamic_cast<wxButton*>(child);
+            button && button->GetLabel() == "Compare Folder...")
+            compare = button;
+    ASSERT_NE(compare, nullptr);
+    prompt.AnswerFolder(wxString::FromUTF8(genomes.Path().string()));
+    Click(compare);
+    CrossoverFolderDialog* dialog = crossover->GetFolderDialog();
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetTitle(), "Crossover analysis: folder");
+    EXPECT_EQ(dialog->GetHeaderText(),
+              "Comparing mum.gen with .gen files in " + genomes.Path().string() + ".");
+    ASSERT_EQ(dialog->GetPaths().size(), 4u);
+    ASSERT_TRUE(RunEventsUntil([&] { return dialog->GetFinishedCount() == 4; }));
+    EXPECT_FALSE(dialog->AreWorkersRunning());
+    EXPECT_FALSE(dialog->GetStopButton()->IsEnabled());
+    EXPECT_EQ(dialog->GetProgressGauge()->GetValue(), 4);
+    EXPECT_EQ(
+        dialog->GetSummaryText().utf8_string(),
+        "Finished checking 4 files. 1 file was from another game and was skipped. 1 file could not be read "
+        "and was skipped. Each file was tested in 10" +
+            InterfaceThousandsSeparator() +
+            "000 simulations. Includes random gene deletions and "
+            "duplications. Byte mutations are excluded.");
+    DarkModeListCtrl* list = dialog->GetResultsList();
+    ASSERT_EQ(list->GetItemCount(), 4);
+    // Checked files first, the more often affected first; then the others in file order.
+    EXPECT_EQ(list->GetItemText(2, 0), "broken.gen");
+    EXPECT_TRUE(list->GetItemText(2, 2).StartsWith("Can't read: "));
+    EXPECT_EQ(list->GetItemText(3, 0), "c2.gen");
+    EXPECT_EQ(list->GetItemText(3, 2), "From Creatures 2");
+    const std::vector<FolderCheckResult> first = dialog->GetResults();
+
+    // A row of another game is never taken; a checked one becomes the partner.
+    wxListEvent activate(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+    activate.m_itemIndex = 3;
+    list->GetEventHandler()->ProcessEvent(activate);
+    EXPECT_EQ(crossover->GetAnalysis(), nullptr);
+    activate.m_itemIndex = 0;
+    const wxString chosen = list->GetItemText(0, 0);
+    list->GetEventHandler()->ProcessEvent(activate);
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    EXPECT_EQ(Entries(*crossover).front(), chosen);
+
+    // Check Again gives the same figures; a second Compare Folder closes the first dialog and
+    // starts in the folder chosen before.
+    dialog->Start();
+    ASSERT_TRUE(RunEventsUntil([&] { return dialog->GetFinishedCount() == 4; }));
+    for (std::size_t i = 0; i < first.size(); ++i)
+        EXPECT_EQ(dialog->GetResults()[i].statistics, first[i].statistics);
+    prompt.AnswerFolder(wxString());
+    Click(compare);
+    ASSERT_EQ(prompt.folderChoices.size(), 2u);
+    EXPECT_EQ(prompt.folderChoices[1].folder, wxString::FromUTF8(genomes.Path().string()));
+    EXPECT_EQ(crossover->GetFolderDialog(), dialog);
+    prompt.AnswerFolder(wxString::FromUTF8(genomes.Path().string()));
+    dialog->Start();
+    Click(compare);
+    EXPECT_NE(crossover->GetFolderDialog(), nullptr);
+    // Closing while workers run joins them; their late results go nowhere.
+    crossover->Close(true);
+    wxTheApp->ProcessPendingEvents();
+}
+
+TEST_F(CrossoverWindowTest, an_empty_folder_has_nothing_to_check)
+{
+    Open(WriteReceptors("mum.gen", C3(), Ids({1})));
+    window->ShowCrossoverWindow();
+    CrossoverWindow* crossover = window->GetCrossoverWindow();
+    TempFolder empty;
+    auto* dialog = new CrossoverFolderDialog(crossover, wxString::FromUTF8(empty.Path().string()));
+    dialog->Start();
+    EXPECT_EQ(dialog->GetSummaryText(), "This folder has no .gen files.");
+    EXPECT_FALSE(dialog->AreWorkersRunning());
+    EXPECT_FALSE(dialog->GetStopButton()->IsEnabled());
+    EXPECT_EQ(dialog->GetProgressGauge()->GetRange(), 1);
+    auto* missing = new CrossoverFolderDialog(crossover, wxString::FromUTF8(empty.File("gone")));
+    missing->Start();
+    EXPECT_EQ(missing->GetSummaryText(), "This folder can't be opened.");
+}
+
+TEST_F(CrossoverWindowTest, parent_matches_of_a_child_whose_parents_are_beside_it)
+{
+    const auto write = [&](const std::string& name, const GameVersion* version, const std::string& mum,
+                           const std::string& dad, const std::vector<int>& ids)
+    {
+        Genome genome;
+        genome.SetGameVersion(version);
+        auto genus = std::make_unique<GenusGene>();
+        genus->SetMum(mum);
+        genus->SetDad(dad);
+        genome.AddGene(std::move(genus));
+        for (int id : ids)
+        {
+            auto gene = std::make_unique<ReceptorGene>();
+            gene->SetId(static_cast<std::uint8_t>(id));
+            genome.AddGene(std::move(gene));
+        }
+        WriteGenomeFile(folder.File(name), genome);
+        return folder.File(name);
+    };
+    write("mum1.gen", C3(), "a", "b", {1, 2, 5});
+    write("dad1.gen", C3(), "c", "d", {1, 3});
+    Open(write("child.gen", C3(), "mum1", "dad1", {1, 2, 3, 9}));
+    window->ShowCrossoverWindow();
+    CrossoverWindow* crossover = window->GetCrossoverWindow();
+    EXPECT_TRUE(crossover->GetParentMatchesButton()->IsShown());
+    Click(crossover->GetParentMatchesButton());
+    MatchFrame* matches = nullptr;
+    for (wxWindow* child : crossover->GetChildren())
+        if (auto* frame = dynamic_cast<MatchFrame*>(child))
+            matches = frame;
+    ASSERT_NE(matches, nullptr);
+    EXPECT_EQ(matches->GetTitle(), "Parent Matches");
+    EXPECT_EQ(matches->GetSummaryText(), "Mother: 1   Father: 1   Both: 1   No exact match: 1");
+    DarkModeListCtrl* list = matches->GetMatchList();
+    ASSERT_EQ(list->GetItemCount(), 5);
+    EXPECT_EQ(list->GetItemText(0, 0), "#0");
+    EXPECT_EQ(list->GetItemText(0, 2), "Parentage header");
+    EXPECT_EQ(list->GetItemText(0, 3), "--");
+    EXPECT_EQ(list->GetItemText(1, 2), "Both");
+    EXPECT_EQ(list->GetItemText(1, 3), "#1");
+    EXPECT_EQ(list->GetItemText(3, 2), "Father");
+    EXPECT_EQ(list->GetItemText(3, 4), "#2");
+    // A click on the far right band selects the last row.
+    wxPanel* bands = matches->GetBandsPanel();
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.m_x = bands->GetClientSize().GetWidth() - 1;
+    bands->GetEventHandler()->ProcessEvent(press);
+    EXPECT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 4);
+
+    // A parent of another game is named with both games; no window opens.
+    write("dad1.gen", C2(), "c", "d", {1, 3});
+    prompt.PressReturn();
+    ShowParentMatches(window, crossover);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Parent Matches Unavailable");
+    EXPECT_EQ(prompt.messages[0].text,
+              "The parent file could not be loaded as the child's genome version:\n" +
+                  wxString::FromUTF8(folder.File("dad1.gen")) +
+                  "\nThe file is from Creatures 2; the child is from Creatures 3.");
+    std::filesystem::remove(folder.File("dad1.gen"));
+    crossover->RefreshPartnerChoices();
+    EXPECT_FALSE(crossover->GetParentMatchesButton()->IsShown());
+}
+
+TEST_F(CrossoverWindowTest, the_gene_menu_opens_genes_only_of_the_genomes_that_were_checked)
+{
+    Open(WriteReceptors("mum.gen", C3(), Ids({1, 2, 3, 4})));
+    window->ShowCrossoverWindow();
+    CrossoverWindow* crossover = window->GetCrossoverWindow();
+    const std::string partner = WriteReceptors("dad.gen", C3(), Ids({1, 3, 2, 4}));
+    crossover->SetPartnerFile(wxString::FromUTF8(partner), false);
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    ASSERT_FALSE(crossover->GetLinkRows().empty());
+    const Crossover::Match& match =
+        crossover->GetAnalysis()->matches[static_cast<std::size_t>(crossover->GetLinkRows().front())];
+    const std::unique_ptr<wxMenu> menu =
+        crossover->BuildOpenGeneMenu(match.thisPosition, match.partnerPosition);
+    EXPECT_EQ(MenuLabels(menu.get()), (std::vector<wxString>{"Open This Gene", "Open Partner Gene"}));
+    EXPECT_EQ(
+        MenuLabels(crossover->BuildOpenGeneMenu(static_cast<std::size_t>(-1), match.partnerPosition).get()),
+        std::vector<wxString>{"Open Partner Gene"});
+    EXPECT_EQ(crossover->BuildOpenGeneMenu(static_cast<std::size_t>(-1), static_cast<std::size_t>(-1)),
+              nullptr);
+
+    // The partner's file changed on disk: nothing opens, the user is told.
+    WriteReceptors("dad.gen", C3(), Ids({1, 2}));
+    prompt.PressReturn();
+    crossover->OpenGeneAt(1, match.partnerPosition);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "dad.gen has changed.\n\nClick Reload to check the current version.");
+    const std::size_t windows = app.GetMainWindows().size();
+
+    // As it was checked, it opens in a main window of its own.
+    WriteReceptors("dad.gen", C3(), Ids({1, 3, 2, 4}));
+    crossover->OpenGeneAt(1, match.partnerPosition);
+    ASSERT_TRUE(RunEventsUntil([&] { return app.GetMainWindows().size() == windows + 1; }));
+    ASSERT_TRUE(WaitForLoad(*app.GetMainWindows().back()));
+    EXPECT_EQ(prompt.messages.size(), 1u);
+}
+
+TEST_F(CrossoverWindowTest, deselecting_the_only_row_clears_the_selection_once_events_are_in)
+{
+    MainWindow* second = nullptr;
+    CrossoverWindow* crossover = CheckAgainstSecondWindow(second);
+    ASSERT_FALSE(crossover->GetLinkRows().empty());
+    DarkModeListCtrl* list = crossover->GetGeneOrderList();
+    ASSERT_EQ(list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED), 0);
+    list->SetItemState(0, 0, wxLIST_STATE_SELECTED);
+    wxListEvent deselected(wxEVT_LIST_ITEM_DESELECTED, list->GetId());
+    deselected.m_itemIndex = 0;
+    list->GetEventHandler()->ProcessEvent(deselected);
+    // Still selected until the queued check runs.
+    EXPECT_GE(crossover->GetDiagram()->GetModel().selectedLink, 0);
+    ASSERT_TRUE(RunEventsUntil([&] { return crossover->GetDiagram()->GetModel().selectedLink < 0; }));
+}
+
+TEST_F(CrossoverWindowTest, genomes_inside_eggs_and_agents_files_take_their_own_captions)
+{
+    Open(WriteReceptors("mum.gen", C3(), Ids({1, 2})));
+    window->ShowCrossoverWindow();
+    CrossoverWindow* crossover = window->GetCrossoverWindow();
+    Genome captioned;
+    captioned.SetGameVersion(C3());
+    for (int id : Ids({2, 1}))
+    {
+        auto gene = std::make_unique<ReceptorGene>();
+        gene->SetId(static_cast<std::uint8_t>(id));
+        captioned.AddGene(std::move(gene));
+    }
+    const Gene* first = captioned.GetGene(12);
+    captioned.GetAnnotations().SetNote(first->GetType(), first->GetSubtype(), 1, "Mother's receptor", "");
+    const std::string egg = folder.File("clutch.egg");
+    WriteFileBytes(egg, {0});
+    ASSERT_EQ(SaveCaptionFileForGenome(egg + ".mother", captioned), CaptionSaveResult::Written);
+    ASSERT_EQ(SaveCaptionFileForGenome(egg + ".father", Genome()), CaptionSaveResult::NothingToWrite);
+
+    const ByteVector bytes = ReadFixtureBytes(WriteReceptors("dad.gen", C3(), Ids({2, 1})));
+    ContainerGenomeSource source;
+    source.listEggGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
+    {
+        names = {"Mother (MUM1)"};
+        return true;
+    };
+    source.readEggGenome = [bytes](std::string&, const std::string&, const std::string&, ByteVector& out)
+    {
+        out = bytes;
+        return true;
+    };
+    SetContainerGenomeSourceForTesting(source);
+    crossover->SetPartnerFile(wxString::FromUTF8(egg), false);
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    EXPECT_EQ(Entries(*crossover).front(), "clutch.egg (Mother (MUM1))");
+    std::vector<wxString> partnerGenes;
+    for (int row = 0; row < crossover->GetGeneOrderList()->GetItemCount(); ++row)
+        partnerGenes.push_back(crossover->GetGeneOrderList()->GetItemText(row, 1));
+    EXPECT_NE(std::find(partnerGenes.begin(), partnerGenes.end(), "Mother's receptor"), partnerGenes.end());
+
+    // An agents file keeps the captions of its genome in a block of its own, read from memory.
+    SetContainerGenomeSourceForTesting({});
+    ASSERT_EQ(SaveCaptionFileForGenome(folder.File("kid.gen"), captioned), CaptionSaveResult::Written);
+    const std::string agents = folder.File("kid.agents");
+    WriteFileBytes(agents, PrayImage()
+                               .Plain("FILE", "kid.gen", bytes)
+                               .Plain("FILE", "kid.gno", ReadFileBytes(folder.File("kid.gno")))
+                               .Build());
+    std::filesystem::remove(folder.File("kid.gno"));
+    const auto before = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
+    crossover->SetPartnerFile(wxString::FromUTF8(agents), false);
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    EXPECT_EQ(Entries(*crossover).front(), "kid.agents (kid.gen)");
+    ASSERT_GT(crossover->GetGeneOrderList()->GetItemCount(), 0);
+    EXPECT_EQ(crossover->GetGeneOrderList()->GetItemText(0, 1), "Mother's receptor");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), before);
+}
+
+TEST_F(CrossoverWindowTest, the_gene_order_rows_of_a_real_genome_read_as_they_always_have)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    // Against itself twice over, so that keys repeat and many pairs are out of order.
+    const ByteVector bytes = ReadFixtureBytes(lilo);
+    ByteVector doubled(bytes.begin(), bytes.end() - 4);
+    doubled.insert(doubled.end(), bytes.begin() + 4, bytes.end());
+    const std::string partner = folder.File("lilo-twice.gen");
+    WriteFileBytes(partner, doubled);
+    auto* crossover = new CrossoverWindow(window, wxString::FromUTF8(lilo.string()),
+                                          wxString::FromUTF8(partner), false, false);
+    const auto rowsDigest = [crossover]
+    {
+        DarkModeListCtrl* list = crossover->GetGeneOrderList();
+        std::string texts;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            for (int column = 0; column < list->GetColumnCount(); ++column)
+                texts += list->GetItemText(row, column).utf8_string() + (column == 6 ? "\n" : "\t");
+        return Sha256Hex(reinterpret_cast<const std::uint8_t*>(texts.data()), texts.size());
+    };
+    ASSERT_EQ(crossover->GetGeneOrderList()->GetItemCount(),
+              static_cast<int>(crossover->GetLinkRows().size()));
+    EXPECT_EQ(crossover->GetGeneOrderList()->GetItemCount(), 812);
+    EXPECT_EQ(rowsDigest(), "d832cbbe054cfeb8151085deedcb94f20ce1bb67d5e7cd994af88b36031124b9");
+    // Sorted by the partner's gene name, selection kept.
+    const std::int32_t selected = crossover->GetDiagram()->GetModel().selectedLink;
+    DarkModeListCtrl* list = crossover->GetGeneOrderList();
+    wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
+    click.SetEventObject(list);
+    click.m_col = 1;
+    list->GetEventHandler()->ProcessEvent(click);
+    EXPECT_EQ(rowsDigest(), "55f0e690283c8fad5258ca0259640dc577ae37f7d98962ad4fce385bd4e699e5");
+    EXPECT_EQ(crossover->GetDiagram()->GetModel().selectedLink, selected);
+    const long shown = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    ASSERT_GE(shown, 0);
+    EXPECT_EQ(crossover->GetLinkRows()[static_cast<std::size_t>(shown)], selected);
+}

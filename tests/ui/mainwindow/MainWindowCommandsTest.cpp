@@ -1,0 +1,638 @@
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/listctrl.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
+#include <wx/radiobut.h>
+#include <wx/textctrl.h>
+#include <wx/toplevel.h>
+
+#include "app/Preferences.h"
+#include "model/GeneFactory.h"
+#include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
+#include "model/MutationRun.h"
+#include "model/VersionNameData.h"
+#include "model/genes/GenusGene.h"
+#include "model/genes/ReceptorGene.h"
+#include "support/DataFolders.h"
+#include "support/Fixtures.h"
+#include "support/GameVersions.h"
+#include "support/MainWindowFixture.h"
+#include "ui/KeybindingRegistry.h"
+#include "ui/dialogs/BulkHeaderEditDialog.h"
+#include "ui/dialogs/GeneHelpWindow.h"
+#include "ui/dialogs/NewGeneDialog.h"
+#include "ui/dialogs/PreferencesDialog.h"
+#include "ui/mutation/GenomeMutator.h"
+#include "ui/pages/GeneEditorPanel.h"
+#include "undo/CommandHistory.h"
+#include "undo/commands/RenameGeneCommand.h"
+#include "utils/DataDirectoryManager.h"
+#include "view/geneeditor/GeneListColumns.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+std::pair<bool, wxString> UpdateOf(MainWindow& window, int id)
+{
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(&window);
+    window.ProcessWindowEvent(update);
+    return {update.GetEnabled(), update.GetText()};
+}
+
+void RunCommand(MainWindow& window, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(&window);
+    window.ProcessWindowEvent(command);
+}
+
+GeneEditorPanel& GeneList(MainWindow& window)
+{
+    return *dynamic_cast<GeneEditorPanel*>(window.GetPage(PanelKind::GeneEditor));
+}
+
+// A genome file of these (type, subtype) genes, each made by the gene factory.
+std::string WriteGenes(const std::string& path, const std::vector<std::pair<int, int>>& genes)
+{
+    Genome genome;
+    genome.SetGameVersion(C3());
+    for (const auto& [type, subtype] : genes)
+        genome.AddGene(CreateGene(type, subtype));
+    WriteGenomeFile(path, genome);
+    return path;
+}
+
+} // namespace
+
+TEST_F(MainWindowFixture, delete_and_batch_edit_follow_the_selection_on_the_gene_list)
+{
+    Open(WriteGenes(folder.File("mixed.gen"), {{2, 1}, {1, 3}, {1, 3}, {2, 1}, {1, 2}}));
+    EXPECT_EQ(UpdateOf(*window, 6044), std::make_pair(false, wxString("&Delete Gene")));
+    window->ShowGeneAt(1);
+    EXPECT_EQ(UpdateOf(*window, 6044), std::make_pair(true, wxString("&Delete Gene")));
+    GeneList(*window).SelectGenes({1, 2}, false);
+    EXPECT_EQ(UpdateOf(*window, 6044), std::make_pair(true, wxString("&Delete 2 Genes")));
+    // Two Half-Lives genes: all fields together, but no selection of fields.
+    EXPECT_TRUE(UpdateOf(*window, 6047).first);
+    EXPECT_FALSE(UpdateOf(*window, 6048).first);
+    GeneList(*window).SelectGenes({0, 3}, false);
+    EXPECT_TRUE(UpdateOf(*window, 6047).first);
+    EXPECT_FALSE(UpdateOf(*window, 6048).first);
+    GeneList(*window).SelectGenes({3, 4}, false);
+    EXPECT_FALSE(UpdateOf(*window, 6047).first);
+
+    window->GetNotebook()->SetSelection(0);
+    EXPECT_EQ(UpdateOf(*window, 6044), std::make_pair(false, wxString("&Delete Gene")));
+    EXPECT_FALSE(UpdateOf(*window, 6047).first);
+}
+
+TEST_F(MainWindowFixture, revert_is_offered_only_for_a_file_on_disk_that_is_no_live_genome)
+{
+    EXPECT_FALSE(UpdateOf(*window, 6012).first);
+    const std::string path = Genome3();
+    Open(path);
+    EXPECT_TRUE(UpdateOf(*window, 6012).first);
+    fs::remove(path);
+    EXPECT_FALSE(UpdateOf(*window, 6012).first);
+
+    MainWindow* live = app.OpenWindow(wxString::FromUTF8(Genome3("live.gen")), true);
+    ASSERT_TRUE(WaitForLoad(*live));
+    EXPECT_FALSE(UpdateOf(*live, 6012).first);
+    // Nor is a living creature's genome written over by Save.
+    EXPECT_FALSE(UpdateOf(*live, 6004).first);
+}
+
+TEST_F(MainWindowFixture, a_new_gene_goes_after_the_first_selected_row_when_the_user_says_so)
+{
+    Open(Genome3("norn.gen", 12));
+    app.GetPreferences()->newGeneInsertionMode = 0;
+    window->ShowGeneEditorPage();
+    GeneList(*window).SelectGenes({7}, false);
+    prompt.Answer(PromptAnswer::Yes);
+    RunCommand(*window, 6045);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].text, "Insert new gene after gene #7, or at the end of the genome?");
+    EXPECT_EQ(prompt.messages[0].yesLabel, "After Selection");
+    EXPECT_EQ(prompt.messages[0].noLabel, "At End");
+    std::vector<NewGeneDialog*> dialogs;
+    for (wxWindow* topLevel : wxTopLevelWindows)
+    {
+        if (auto* dialog = dynamic_cast<NewGeneDialog*>(topLevel))
+            dialogs.push_back(dialog);
+    }
+    ASSERT_EQ(dialogs.size(), 1u);
+    EXPECT_EQ(dialogs[0]->GetInsertPosition(), 8u);
+
+    prompt.Answer(PromptAnswer::Cancel);
+    RunCommand(*window, 6045);
+    app.GetPreferences()->newGeneInsertionMode = 2;
+    RunCommand(*window, 6045);
+    EXPECT_EQ(prompt.messages.size(), 2u);
+
+    // Another genome closes the new-gene dialogs of the old one.
+    Open(Genome3("other.gen"));
+    FlushPendingWork();
+    for (wxWindow* topLevel : wxTopLevelWindows)
+        EXPECT_EQ(dynamic_cast<NewGeneDialog*>(topLevel), nullptr);
+}
+
+TEST_F(MainWindowFixture, default_captions_are_saved_for_the_species_of_the_genus_gene)
+{
+    Open(Genome3("odd.gen"));
+    // Genus bytes past Geat only come from edited genomes; the reader folds them when it loads.
+    dynamic_cast<GenusGene&>(*window->GetGenome()->GetGene(0)).SetGenus(7);
+    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window, 0, "Odd one"));
+
+    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6065);
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[0].text,
+              "Save these captions and notes as the default for Species7?\n\nThis replaces any "
+              "existing default for that species.");
+    const fs::path saved = fs::path(DataDirectoryManager::Instance().GetUserDataFolder()) / "data" / "C3" /
+                           "default_species7.gno";
+    EXPECT_TRUE(fs::exists(saved));
+    EXPECT_EQ(prompt.messages[1].caption, "Success");
+
+    Genome dna1;
+    dna1.SetGameVersion(C1());
+    EXPECT_EQ(DefaultCaptionFilePath(dna1, "/u"), "/u/data/C1/default_unknown.gno");
+    Genome none;
+    EXPECT_EQ(DefaultCaptionFilePath(none, "/u"), "/u/data/C3/default_unknown.gno");
+}
+
+TEST_F(MainWindowFixture, applied_caption_settings_reload_the_notes_only_when_the_user_agrees)
+{
+    Open(Genome3("captions.gen"));
+    Genome& genome = *window->GetGenome();
+    const Gene& gene = *genome.GetGene(0);
+    const auto captionOf = [&]
+    { return genome.GetAnnotations().GetNote(gene.GetType(), gene.GetSubtype(), gene.GetId()).caption; };
+    const auto apply = [&]
+    {
+        wxCommandEvent applied(wxEVT_MENU, wxID_APPLY);
+        window->GetEventHandler()->ProcessEvent(applied);
+    };
+
+    // Unchanged caption settings never touch the notes, edited or not.
+    genome.GetAnnotations().SetNote(gene.GetType(), gene.GetSubtype(), gene.GetId(), "Unsaved", "");
+    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window, 0, "Unsaved"));
+    apply();
+    EXPECT_TRUE(prompt.messages.empty());
+
+    SettingsView& settings = *app.GetPreferences();
+    settings.useDefaultCaptionFilesOnly = !settings.useDefaultCaptionFilesOnly;
+    prompt.Answer(PromptAnswer::No);
+    apply();
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Caption Files");
+    EXPECT_TRUE(prompt.messages[0].noIsDefault) << "the question can lose edits";
+    EXPECT_EQ(captionOf(), "Unsaved");
+
+    // No left the settings the notes were loaded with, so the next apply asks again.
+    prompt.Answer(PromptAnswer::Yes);
+    apply();
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(captionOf(), "") << "the file has no caption for the gene";
+    apply();
+    EXPECT_EQ(prompt.messages.size(), 2u);
+    settings.useDefaultCaptionFilesOnly = !settings.useDefaultCaptionFilesOnly;
+}
+
+TEST_F(MainWindowFixture, applied_settings_take_value_tool_tips_away_and_bring_them_back)
+{
+    auto* control = new wxButton(window, wxID_ANY, "value");
+    GeneValueTooltips::Set(control, "What the value does");
+    EXPECT_EQ(control->GetToolTipText(), "What the value does");
+    SettingsView& settings = *app.GetPreferences();
+    for (const bool shown : {false, true})
+    {
+        settings.showGeneValueTooltips = shown;
+        wxCommandEvent applied(wxEVT_MENU, wxID_APPLY);
+        window->GetEventHandler()->ProcessEvent(applied);
+        EXPECT_EQ(control->GetToolTipText(), shown ? "What the value does" : "") << shown;
+    }
+    control->Destroy();
+}
+
+TEST_F(MainWindowFixture, undo_in_a_focused_text_field_never_undoes_the_genome)
+{
+    Open(Genome3());
+    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window, 0, "Mother"));
+    auto* field = new wxTextCtrl(window, wxID_ANY);
+    field->SetFocus();
+    if (wxWindow::FindFocus() != field)
+        GTEST_SKIP() << "the display gives no keyboard focus";
+    RunCommand(*window, wxID_UNDO);
+    EXPECT_TRUE(window->GetCommandHistory()->CanUndo());
+    field->Destroy();
+    RunCommand(*window, wxID_UNDO);
+    EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+}
+
+TEST_F(MainWindowFixture, the_target_game_items_follow_a_dna3_genome)
+{
+    Open(Genome3());
+    EXPECT_TRUE(UpdateOf(*window, 6056).first);
+    RunCommand(*window, 6057);
+    EXPECT_EQ(window->GetGenome()->GetTargetGame(), TargetGame::CreaturesAdventures);
+    EXPECT_EQ(window->GetStatusBar()->GetStatusText(0), "DNA3 (Creatures Adventures) | Genome: norn");
+    Open(Genome1());
+    EXPECT_FALSE(UpdateOf(*window, 6056).first);
+}
+
+TEST_F(MainWindowFixture, tools_options_opens_the_preferences_with_its_seven_tabs)
+{
+    wxString pages;
+    prompt.AnswerDialog(
+        [&pages](wxDialog& dialog)
+        {
+            for (wxWindow* child : dialog.GetChildren())
+            {
+                if (auto* notebook = dynamic_cast<wxNotebook*>(child))
+                {
+                    for (std::size_t page = 0; page < notebook->GetPageCount(); ++page)
+                        pages += notebook->GetPageText(page) + ";";
+                }
+            }
+            return wxID_CANCEL;
+        });
+    RunCommand(*window, 6058);
+    EXPECT_EQ(prompt.dialogTitles, (std::vector<wxString>{"Preferences"}));
+    EXPECT_EQ(pages, "General;User Interface;Default Headers;Gene Colors;Keyboard Shortcuts;Advanced;Paths;");
+}
+
+TEST_F(MainWindowFixture, a_shortcut_changed_in_the_preferences_works_in_the_menu_at_once)
+{
+    prompt.AnswerDialog(
+        [](wxDialog& dialog)
+        {
+            auto& preferences = dynamic_cast<PreferencesDialog&>(dialog);
+            wxButton* button = preferences.GetShortcutButton("file.open");
+            wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+            click.SetEventObject(button);
+            button->ProcessWindowEvent(click);
+            wxKeyEvent key(wxEVT_CHAR_HOOK);
+            key.m_keyCode = WXK_F6;
+            preferences.OnCharHook(key);
+            wxCommandEvent ok;
+            preferences.OnOK(ok);
+            return wxID_OK;
+        });
+    RunCommand(*window, 6058);
+    EXPECT_EQ(window->GetMenuBar()->FindItem(6003)->GetItemLabel().AfterFirst('\t'), "F6");
+    EXPECT_EQ(app.GetPreferences()->keybindings["file.open"], "F6");
+    KeybindingRegistry::Instance().SetAccelerator("file.open", "Ctrl+O");
+    KeybindingRegistry::Instance().SaveToPreferences(*app.GetPreferences());
+}
+
+TEST_F(MainWindowFixture, reset_headers_changes_the_ticked_field_of_every_gene_in_one_step)
+{
+    Open(Genome3("three.gen", 3));
+    prompt.AnswerDialog(
+        [](wxDialog& dialog)
+        {
+            auto& headers = dynamic_cast<BulkHeaderEditDialog&>(dialog);
+            EXPECT_EQ(headers.GetTitle(), "Reset All Headers (3 genes)");
+            wxCheckBox* sex = headers.GetFieldCheckBox(BulkHeaderEditDialog::SexField);
+            sex->SetValue(true);
+            headers.GetSexButton(1)->SetValue(true);
+            EXPECT_TRUE(headers.Apply());
+            return wxID_OK;
+        });
+    RunCommand(*window, 6059);
+    for (std::size_t i = 0; i < 3; ++i)
+        EXPECT_EQ(window->GetGenome()->GetGene(i)->GetFlags() & 24, 8);
+    EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), "Undo Edit 3 gene headers");
+}
+
+namespace
+{
+
+// Mutates by dropping the last gene; the previews answer from a script.
+class ScriptedMutator final : public GenomeMutator
+{
+public:
+    ScriptedMutator() { SetGenomeMutatorForTesting(this); }
+    ~ScriptedMutator() override { SetGenomeMutatorForTesting(nullptr); }
+
+    bool AskParameters(wxWindow*, const Genome&, const std::vector<std::size_t>& selectedGenes,
+                       bool preferSelectedGenes, bool offerSavedGenome, const wxString&,
+                       MutationChoice& choice) override
+    {
+        selection = selectedGenes;
+        preferred = preferSelectedGenes;
+        offered = offerSavedGenome;
+        choice.startFromSavedGenome = startFromSavedGenome;
+        return true;
+    }
+    MutationResult Run(const MutationContext& context, const MutationParameters&, Genome& mutated) override
+    {
+        ++runs;
+        if (!runError.empty())
+        {
+            MutationResult failed;
+            failed.error = runError;
+            return failed;
+        }
+        GenomeReader reader;
+        EXPECT_TRUE(reader.LoadFromBytes(context.savedBytes, mutated));
+        mutated.RemoveGene(mutated.GetGeneCount() - 1);
+        GeneticErrorList errors;
+        errors.Add(0, "Creature", "Genus", GeneticError{});
+        mutated.SetGeneticErrors(errors);
+        MutationResult result;
+        result.totalMutations = 3;
+        return result;
+    }
+    PreviewChoice Preview(wxWindow*, const MutationResult&, std::size_t) override
+    {
+        const PreviewChoice answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+
+    int runs = 0;
+    std::vector<PreviewChoice> answers;
+    bool startFromSavedGenome = false;
+    std::string runError;
+    std::vector<std::size_t> selection;
+    bool preferred = false;
+    bool offered = false;
+};
+
+// The engine's own dialogs and runs, seeded so that every test run sees the same mutations, each
+// run's count kept.
+class CountingMutator final : public GenomeMutator
+{
+public:
+    CountingMutator() { SetGenomeMutatorForTesting(this); }
+    ~CountingMutator() override { SetGenomeMutatorForTesting(nullptr); }
+
+    MutationResult Run(const MutationContext& context, const MutationParameters& parameters,
+                       Genome& mutated) override
+    {
+        const MutationSeed seed{static_cast<std::uint32_t>(counts.size()), 51};
+        MutationResult result = MutateGenomeBytes(context, parameters, mutated, seed);
+        counts.push_back(result.totalMutations);
+        return result;
+    }
+
+    std::vector<int> counts;
+};
+
+ScriptedPrompt::DialogAnswer PressButton(int id)
+{
+    return [id](wxDialog& dialog) -> int
+    {
+        wxWindow* button = dialog.FindWindow(id);
+        EXPECT_NE(button, nullptr) << id;
+        if (!button)
+            return wxID_CANCEL;
+        wxCommandEvent press(wxEVT_BUTTON, id);
+        press.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(press);
+        return dialog.GetReturnCode();
+    };
+}
+
+} // namespace
+
+TEST_F(MainWindowFixture, a_mutation_is_previewed_until_accepted_and_undone_in_one_step)
+{
+    Open(Genome3("norn.gen", 4));
+    ScriptedMutator mutator;
+    using Choice = GenomeMutator::PreviewChoice;
+    mutator.answers = {Choice::TryAgain, Choice::TryAgain, Choice::TryAgain, Choice::Cancel};
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.runs, 4);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
+    EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+    EXPECT_FALSE(window->GetGenome()->IsModified());
+
+    mutator.answers = {Choice::Accept};
+    RunCommand(*window, 6064);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 3u);
+    EXPECT_EQ(window->GetGenome()->GetGeneticErrors().GetTotalCount(), 1);
+    EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), "Undo Mutate Genome (3 mutations)");
+    EXPECT_EQ(window->GetTitle(), TitleOf(*window, " norn*"));
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
+    EXPECT_EQ(window->GetGenome()->GetGeneticErrors().GetTotalCount(), 0);
+}
+
+TEST_F(MainWindowFixture, a_mutation_starts_from_the_saved_genome_only_when_it_has_unsaved_edits)
+{
+    const std::string path = Genome3("norn.gen", 4);
+    Open(path);
+    ScriptedMutator mutator;
+    using Choice = GenomeMutator::PreviewChoice;
+    mutator.startFromSavedGenome = true;
+    mutator.answers = {Choice::Cancel};
+    RunCommand(*window, 6064);
+    EXPECT_FALSE(mutator.offered);
+
+    // With unsaved edits the run starts from the six genes on disk, not the four open ones.
+    WriteGenomeFile(path, C3(), 6);
+    window->GetGenome()->SetModified(true);
+    mutator.answers = {Choice::Accept};
+    RunCommand(*window, 6064);
+    EXPECT_TRUE(mutator.offered);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 5u);
+    window->GetCommandHistory()->Undo();
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
+
+    // A saved file that no longer reads is reported, and nothing runs.
+    {
+        std::ofstream broken(path, std::ios::binary | std::ios::trunc);
+        broken << "not a genome";
+    }
+    prompt.Answer(PromptAnswer::Ok);
+    const int runs = mutator.runs;
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.runs, runs);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Error");
+    EXPECT_TRUE(prompt.messages[0].text.StartsWith("Failed to reload genome from disk:\n"));
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Error);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
+}
+
+TEST_F(MainWindowFixture, a_mutation_that_cannot_start_or_run_says_why_and_changes_nothing)
+{
+    Open(Genome3("norn.gen", 3));
+    ScriptedMutator mutator;
+    mutator.runError = "The mutated genome didn't load: broken";
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.runs, 1);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Mutate Genome");
+    EXPECT_EQ(prompt.messages[0].text, "The mutated genome didn't load: broken");
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Error);
+
+    // A genome with no genes gives no image to mutate.
+    const std::string empty = folder.File("empty.gen");
+    {
+        std::ofstream file(empty, std::ios::binary);
+        file << "dna3gend";
+    }
+    Open(empty);
+    ASSERT_EQ(window->GetGenome()->GetGeneCount(), 0u);
+    std::string writerError;
+    SerializeGenomeDNA(*window->GetGenome(), &writerError);
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.runs, 1);
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].caption, "Mutate Genome");
+    EXPECT_EQ(prompt.messages[1].text,
+              "Brannock could not prepare the genome for mutation.\n\n" + wxString::FromUTF8(writerError));
+    EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+}
+
+TEST_F(MainWindowFixture, mutating_from_the_gene_list_prefers_its_selection)
+{
+    Open(Genome3("norn.gen", 4));
+    ScriptedMutator mutator;
+    using Choice = GenomeMutator::PreviewChoice;
+    window->ShowGeneAt(1);
+    GeneList(*window).SelectGenes({1, 3}, false);
+    mutator.answers = {Choice::Cancel, Choice::Cancel};
+    window->MutateGenome(true);
+    EXPECT_EQ(mutator.selection, (std::vector<std::size_t>{1, 3}));
+    EXPECT_TRUE(mutator.preferred);
+    RunCommand(*window, 6064);
+    EXPECT_EQ(mutator.selection, (std::vector<std::size_t>{1, 3}));
+    EXPECT_FALSE(mutator.preferred);
+}
+
+TEST_F(MainWindowFixture, a_fixture_genome_of_each_generation_mutates_through_the_dialogs_and_undoes)
+{
+    for (const char* name : {"genomes/c1-mum1.gen", "genomes/c2-export.gen", "genomes/c3-lilo.gen"})
+    {
+        SCOPED_TRACE(name);
+        BRANNOCK_REQUIRE_FIXTURE(path, name);
+        Open(path.string());
+        const ByteVector before = SerializeGenomeDNA(*window->GetGenome());
+        CountingMutator mutator;
+
+        // Cancel in the parameter dialog runs nothing; Cancel in the preview changes nothing.
+        prompt.AnswerDialog(PressButton(wxID_CANCEL));
+        RunCommand(*window, 6064);
+        prompt.AnswerDialog(PressButton(wxID_OK));
+        prompt.AnswerDialog(PressButton(6002));
+        prompt.AnswerDialog(PressButton(wxID_CANCEL));
+        RunCommand(*window, 6064);
+        EXPECT_EQ(mutator.counts.size(), 2u);
+        EXPECT_EQ(SerializeGenomeDNA(*window->GetGenome()), before);
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+        EXPECT_FALSE(window->GetGenome()->IsModified());
+
+        prompt.AnswerDialog(PressButton(wxID_OK));
+        prompt.AnswerDialog(PressButton(6002));
+        prompt.AnswerDialog(PressButton(6002));
+        prompt.AnswerDialog(PressButton(6001));
+        RunCommand(*window, 6064);
+        ASSERT_EQ(mutator.counts.size(), 5u);
+        EXPECT_TRUE(prompt.AllAnswersUsed());
+        EXPECT_EQ(prompt.dialogTitles.back(), "Mutation Preview");
+        const int accepted = mutator.counts.back();
+        EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(),
+                  wxString::Format("Undo Mutate Genome (%d mutations)", accepted));
+        EXPECT_TRUE(window->GetGenome()->IsModified());
+        const ByteVector after = SerializeGenomeDNA(*window->GetGenome());
+        int differing = 0;
+        for (std::size_t k = 0; k < std::min(before.size(), after.size()); ++k)
+            differing += before[k] != after[k] ? 1 : 0;
+        EXPECT_EQ(differing, accepted);
+
+        window->GetCommandHistory()->Undo();
+        EXPECT_EQ(SerializeGenomeDNA(*window->GetGenome()), before);
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+        prompt.dialogTitles.clear();
+        // The next file opens without asking about the modified one.
+        window->GetGenome()->SetModified(false);
+    }
+}
+
+// GTK fires the accelerators of menu items it shows disabled: on another page none may touch the
+// genes selected on the hidden gene list.
+TEST_F(MainWindowFixture, gene_commands_do_nothing_while_another_page_is_shown)
+{
+    Open(Genome3("norn.gen", 4));
+    window->ShowGeneAt(1);
+    RunCommand(*window, 6037);
+    window->GetNotebook()->SetSelection(0);
+    for (int id : {6036, 6038, 6039, 6040, 6041, 6042, 6044, 6045, 6046, 6047, 6048})
+    {
+        SCOPED_TRACE(id);
+        RunCommand(*window, id);
+        FlushPendingWork();
+        EXPECT_EQ(window->GetGenome()->GetGeneCount(), 4u);
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+        EXPECT_TRUE(prompt.messages.empty());
+    }
+
+    // On the gene list itself Cut still cuts.
+    window->ShowGeneEditorPage();
+    RunCommand(*window, 6036);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 3u);
+}
+
+TEST_F(MainWindowFixture, changed_chemical_names_show_on_the_gene_list_of_an_unchanged_genome)
+{
+    Open(WriteGenes(folder.File("receptor.gen"), {{1, 0}}));
+    window->ShowGeneEditorPage();
+    const Genome& genome = *window->GetGenome();
+    const int chemical = dynamic_cast<const ReceptorGene&>(*genome.GetGene(0)).GetChemical();
+    std::string& name = VersionNameDataStore::Instance()
+                            .GetChemicalNames(genome.GetGameVersion())
+                            .at(static_cast<std::size_t>(chemical));
+    const std::string kept = name;
+    const wxString before = GeneList(*window).GetList()->GetItemText(0, GeneListColumn::Type);
+    name = "Zorbium";
+    window->RefreshGeneListNames();
+    const wxString after = GeneList(*window).GetList()->GetItemText(0, GeneListColumn::Type);
+    name = kept;
+    EXPECT_NE(before.find(wxString::FromUTF8(kept)), wxString::npos) << before;
+    EXPECT_NE(after.find("(Zorbium)"), wxString::npos) << after;
+}
+
+TEST_F(MainWindowFixture, the_file_menu_saves_the_chemical_list_of_the_genome_generation)
+{
+    DataFolders folders;
+    VersionNameDataStore::Instance().Reset();
+    Open(Genome3());
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6006);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Save Chemical List");
+    EXPECT_EQ(prompt.messages[0].text, "Chemical list saved successfully.");
+    EXPECT_TRUE(fs::exists(folders.User("C3", "chemicals.txt")));
+    VersionNameDataStore::Instance().Reset();
+}
+
+TEST_F(MainWindowFixture, about_shows_the_toolkit_about_box_with_name_version_and_description)
+{
+    RunCommand(*window, wxID_ABOUT);
+    ASSERT_EQ(prompt.aboutBoxes.size(), 1u);
+    const wxAboutDialogInfo& info = prompt.aboutBoxes[0];
+    EXPECT_EQ(info.GetName(), "Brannock");
+    EXPECT_EQ(info.GetVersion(), "1.9.19");
+    EXPECT_FALSE(info.GetDescription().empty());
+    EXPECT_FALSE(info.HasWebSite());
+    EXPECT_FALSE(info.HasLicence());
+    EXPECT_TRUE(prompt.messages.empty());
+}
