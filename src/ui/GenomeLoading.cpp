@@ -10,7 +10,7 @@
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
-#include "ui/ContainerGenomeSource.h"
+#include "view/ContainerGenomeSource.h"
 #include "utils/TextEncoding.h"
 
 namespace

@@ -12,7 +12,7 @@
 #include "support/StartedApp.h"
 #include "support/TempFolder.h"
 #include "support/WindowTesting.h"
-#include "ui/ContainerGenomeSource.h"
+#include "view/ContainerGenomeSource.h"
 #include "ui/mainwindow/MainWindow.h"
 
 // What the window tests look at inside a window.
@@ -41,11 +41,7 @@ struct MainWindowTesting
     }
     static wxMenu* GenesMenu(const MainWindow& window) { return window.genesMenu; }
     static wxMenu* RecentFilesMenu(const MainWindow& window) { return window.FindRecentFilesSubmenu(); }
-    static void JoinAutoSave(MainWindow& window)
-    {
-        if (window.autoSaveThread.joinable())
-            window.autoSaveThread.join();
-    }
+    static void JoinAutoSave(MainWindow& window) { window.session.JoinAutoSave(); }
 };
 
 // A started application with one empty window, and genome files to open in it.

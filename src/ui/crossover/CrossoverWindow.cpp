@@ -24,7 +24,7 @@
 #include "model/GenomeReader.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
-#include "ui/ContainerGenomeSource.h"
+#include "view/ContainerGenomeSource.h"
 #include "ui/DpiScaling.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"

@@ -41,9 +41,8 @@
 MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(ProductName.data(), ProductName.size()),
               wxDefaultPosition, ScaleSizeForDpi(wxSize(1200, 800)), wxDEFAULT_FRAME_STYLE, "frame"),
-      document(liveGenome), windowNumber(std::max(windowNumber, 1))
+      session(liveGenome, std::max(windowNumber, 1), this)
 {
-    commandHistory = std::make_unique<CommandHistory>(this);
     brainDialogManager = std::make_unique<BrainDialogManager>();
     geneDialogManager = std::make_unique<GeneDialogManager>();
 
@@ -147,7 +146,7 @@ MainWindow::~MainWindow()
     if (loadThread.joinable())
         loadThread.join();
     loadProgressDialog.reset();
-    DeleteAutoSaveFiles();
+    session.DeleteAutoSaveFiles();
 
     geneDialogManager->SetGenome(nullptr);
     geneDialogManager->CloseAll();
@@ -177,13 +176,13 @@ MainWindow::~MainWindow()
     if (auto* app = Application())
         app->RemoveMainWindow(this);
 
-    commandHistory.reset();
+    session.ReleaseHistory();
     refreshQueue.clear();
     refreshTimer.reset();
     dialogCacheManager.reset();
     geneDialogManager.reset();
     brainDialogManager.reset();
-    document.ReleaseGenome();
+    session.Document().ReleaseGenome();
 }
 
 void MainWindow::CreatePages()

@@ -19,7 +19,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "undo/EditHost.h"
-#include "view/GenomeDocument.h"
+#include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
 class BasePanel;
@@ -158,15 +158,18 @@ public:
     // Makes the File and Edit menus fit the notebook page at the index.
     void UpdateNameListMenuItems(int pageIndex);
 
-    wxString GetFilePath() const override { return wxString::FromUTF8(document.GetFilePath()); }
-    wxString GetContainerPath() const override { return wxString::FromUTF8(document.GetContainerPath()); }
+    wxString GetFilePath() const override { return wxString::FromUTF8(session.Document().GetFilePath()); }
+    wxString GetContainerPath() const override
+    {
+        return wxString::FromUTF8(session.Document().GetContainerPath());
+    }
     wxString GetContainerGenomeName() const override
     {
-        return wxString::FromUTF8(document.GetContainerGenomeName());
+        return wxString::FromUTF8(session.Document().GetContainerGenomeName());
     }
-    int GetWindowNumber() const override { return windowNumber; }
-    bool IsLiveGenome() const override { return document.IsLiveGenome(); }
-    CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }
+    int GetWindowNumber() const override { return session.GetWindowNumber(); }
+    bool IsLiveGenome() const override { return session.Document().IsLiveGenome(); }
+    CommandHistory* GetCommandHistory() const override { return session.History(); }
     GeneDialogManager* GetGeneDialogs() const override { return geneDialogManager.get(); }
     BrainDialogManager* GetBrainDialogs() const override { return brainDialogManager.get(); }
     DialogCacheManager* GetDialogCache() const override { return dialogCacheManager.get(); }
@@ -179,7 +182,7 @@ public:
     SettingsView* GetSettings() const override;
 
     // The edit host the commands call.
-    Genome* GetGenome() const override { return document.GetGenome(); }
+    Genome* GetGenome() const override { return session.Document().GetGenome(); }
     GeneEditorPageHost* GetGeneEditorPage() const override;
     GeneDialogManagerHost* GetGeneDialogManager() const override;
     BrainDialogManagerHost* GetBrainDialogManager() const override;
@@ -265,18 +268,15 @@ private:
     void FinishSave();
     // The document's file to the front of Recent Files, or out of it for a live genome.
     void RememberInRecentFiles();
-    void SaveCaptions(const wxString& genomePath);
     bool SaveAs();
-    void RecordDiskState();
-    std::string ComputeDiskDigest() const;
-    DiskDigestReader DiskReader() const;
+    // False after telling the user why nothing was written; a captions' warning is told too.
+    bool ShowSaveOutcome(const SaveOutcome& outcome);
+    // Captions are saved with the genome unless the settings keep to the default caption files.
+    bool WritesCaptions() const;
     bool ConfirmOverwriteIfChangedOnDisk(const wxString& path);
-    bool GenusGeneChanged(const Genome& edited, const wxString& path) const;
-    bool ReadContainerGenomeBytes(ByteVector& bytes) const;
-    // The name of the document's set; the window writes the first place of it nobody else holds.
-    std::string CurrentAutoSavePath() const;
+    // Autorecovery is on and the window stays.
+    bool IsAutoSaveAllowed() const;
     void RunAutoSave();
-    void DeleteAutoSaveFiles();
     void ReplaceRecoveredSet();
 
     // File, edit, view and tool commands.
@@ -322,17 +322,19 @@ private:
     void ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations);
     wxString GenomeDialogStartFolder() const;
 
-    // The document.
-    wxString ContainerPath() const { return wxString::FromUTF8(document.GetContainerPath()); }
-    wxString ContainerGenomeName() const { return wxString::FromUTF8(document.GetContainerGenomeName()); }
-    GenomeDocument document;
+    // The session.Document().
+    wxString ContainerPath() const { return wxString::FromUTF8(session.Document().GetContainerPath()); }
+    wxString ContainerGenomeName() const
+    {
+        return wxString::FromUTF8(session.Document().GetContainerGenomeName());
+    }
+    GenomeSession session;
     PendingLoad pendingLoad;
     std::optional<TargetGame> targetGameToKeep;
     bool useDefaultCaptionFilesOnly = false;
     bool useDefaultCaptionsAsFallback = true;
 
     // Editing companions.
-    std::unique_ptr<CommandHistory> commandHistory;
     std::unique_ptr<BrainDialogManager> brainDialogManager;
     std::unique_ptr<GeneDialogManager> geneDialogManager;
     std::unique_ptr<DialogCacheManager> dialogCacheManager;
@@ -368,14 +370,12 @@ private:
     std::unique_ptr<GenomeLoadProgressDialog> loadProgressDialog;
     int pendingSelectGenePosition = -1;
     int pendingOpenGenePosition = -1;
-    std::thread autoSaveThread;
     bool autoSavePending = false;
     std::unique_ptr<wxTimer> refreshTimer;
     std::deque<BasePanel*> refreshQueue;
     std::uint64_t refreshGenomeInstance = 0;
     int refreshSuspendDepth = 0;
     bool refreshPending = false;
-    int windowNumber;
 };
 
 // Rebuilds the Recent Files submenu of every open genome window after the list changed.

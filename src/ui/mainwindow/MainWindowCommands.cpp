@@ -120,18 +120,18 @@ void MainWindow::OnFileNew(wxCommandEvent&)
     const NewGenomeChoice& choice =
         NewGenomeChoices()[index >= 0 && index < static_cast<int>(NewGenomeChoices().size()) ? index : 2];
 
-    DeleteAutoSaveFiles();
+    session.DeleteAutoSaveFiles();
     CloseToolWindows();
     ResetDeferredRefresh();
-    commandHistory->Clear();
-    document.BecomeUntitled();
+    session.History()->Clear();
+    session.Document().BecomeUntitled();
     if (crossoverWindow)
         crossoverWindow->SetGenome(nullptr);
     auto created = std::make_unique<Genome>();
     created->SetGameVersion(GameVersionRegistry::Instance().GetByNumber(choice.versionNumber));
     created->SetTargetGame(choice.targetGame);
     created->AddGene(MakeNewGenomeGenusGene());
-    document.InstallGenome(std::move(created), GenomeArrival::Created);
+    session.Document().InstallGenome(std::move(created), GenomeArrival::Created);
     Genome* genome = GetGenome();
     if (SettingsView* preferences = GetSettings())
     {
@@ -144,7 +144,7 @@ void MainWindow::OnFileNew(wxCommandEvent&)
         chromosomeMapDialog->SetGenome(genome);
     if (crossoverWindow)
         crossoverWindow->SetGenome(genome);
-    RecordDiskState();
+    session.RecordDiskState();
     UpdateTitle();
     UpdateStatusBar();
     RebuildDialogCache();
@@ -232,7 +232,7 @@ void MainWindow::OnFileCreateEgg(wxCommandEvent&)
 
 void MainWindow::OnUpdateRevert(wxUpdateUIEvent& event)
 {
-    event.Enable(document.CanRevert(wxFileName::FileExists(GetFilePath())));
+    event.Enable(session.Document().CanRevert(wxFileName::FileExists(GetFilePath())));
 }
 
 // The menu shows the gene commands disabled on every other page, but GTK fires their
@@ -456,7 +456,7 @@ void MainWindow::OnToolsResetHeaders(wxCommandEvent&)
     BulkHeaderEditDialog dialog(this, positions, genome, true);
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
-    ExecutePageCommand(*commandHistory,
+    ExecutePageCommand(*session.History(),
                        std::make_unique<BulkHeaderEditOperation>(genome, positions, dialog.GetValues(), this),
                        this);
 }
@@ -719,7 +719,7 @@ void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t i
     if (!items.front().gene)
         return;
     const std::size_t position = InsertionStart(*genome, insertPosition);
-    if (!ExecutePageCommand(*commandHistory, std::make_unique<InsertGeneCommand>(this, items, position),
+    if (!ExecutePageCommand(*session.History(), std::make_unique<InsertGeneCommand>(this, items, position),
                             geneEditorPage))
         return;
     if (position < genome->GetGeneCount() && geneEditorPage)
@@ -832,7 +832,7 @@ void MainWindow::MutateGenome(bool preferSelectedGenes)
         ShowMessageBox(nullptr, "No Genome Loaded", "Please open a genome first", PromptIcon::Information);
         return;
     }
-    const bool offerSavedGenome = document.OffersSavedGenome(wxFileName::FileExists(GetFilePath()));
+    const bool offerSavedGenome = session.Document().OffersSavedGenome(wxFileName::FileExists(GetFilePath()));
     const std::vector<std::size_t> selected =
         geneEditorPage ? geneEditorPage->GetSelectedGeneIndices() : std::vector<std::size_t>();
     GenomeMutator& mutator = GetGenomeMutator();
@@ -889,7 +889,7 @@ bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
     if (IsMultiGenomeContainer(ContainerPath()))
     {
         ByteVector bytes;
-        if (!ReadContainerGenomeBytes(bytes))
+        if (!session.ReadContainerGenomeBytes(bytes))
         {
             error = "Could not read the genome from " + wxFileName(ContainerPath()).GetFullName() + ".";
             return false;
@@ -897,7 +897,7 @@ bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
         if (reader.LoadFromBytes(std::move(bytes), saved))
             return true;
     }
-    else if (LoadGenomeFile(reader, document.GetFilePath(), saved))
+    else if (LoadGenomeFile(reader, session.Document().GetFilePath(), saved))
     {
         return true;
     }
@@ -908,10 +908,11 @@ bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
 void MainWindow::LoadCaptionsInto(Genome& target) const
 {
     if (HasEndingIgnoringCase(ContainerPath(), ".agents") &&
-        LoadCaptionDataFromContainer(document.GetContainerPath(), document.GetContainerGenomeName(), target))
+        LoadCaptionDataFromContainer(session.Document().GetContainerPath(),
+                                     session.Document().GetContainerGenomeName(), target))
         return;
-    LoadGenomeNotesFile(target,
-                        GetEggParentCaptionPath(document.GetFilePath(), document.GetContainerGenomeName()));
+    LoadGenomeNotesFile(target, GetEggParentCaptionPath(session.Document().GetFilePath(),
+                                                        session.Document().GetContainerGenomeName()));
 }
 
 void MainWindow::ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations)
@@ -931,8 +932,8 @@ void MainWindow::ApplyMutation(const Genome& source, const Genome& mutated, int 
     after.ruleNotes = source.GetRuleNotes();
     before.geneticErrors = genome->GetGeneticErrors();
     after.geneticErrors = mutated.GetGeneticErrors();
-    commandHistory->Execute(
+    session.History()->Execute(
         std::make_unique<MutateGenomeCommand>(this, std::move(before), std::move(after), totalMutations));
-    document.MarkModified();
+    session.Document().MarkModified();
     UpdateTitle();
 }

@@ -26,7 +26,7 @@ constexpr int RefreshTickMs = 10;
 
 void MainWindow::UpdateTitle()
 {
-    SetTitle(FormatWindowTitle(windowNumber, GetFilePath(), document.IsModified()));
+    SetTitle(FormatWindowTitle(GetWindowNumber(), GetFilePath(), session.Document().IsModified()));
     if (crossoverWindow)
         crossoverWindow->UpdateTitle();
 }

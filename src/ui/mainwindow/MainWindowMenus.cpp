@@ -330,19 +330,19 @@ void MainWindow::UpdateNameListMenuItems(int pageIndex)
 void MainWindow::OnUpdateUndo(wxUpdateUIEvent& event)
 {
     const KeybindingRegistry& registry = KeybindingRegistry::Instance();
-    const bool canUndo = commandHistory && commandHistory->CanUndo();
+    const bool canUndo = session.History() && session.History()->CanUndo();
     event.Enable(canUndo);
-    event.SetText(wxString::FromUTF8(
-        registry.GetMenuLabel("edit.undo", canUndo ? commandHistory->GetUndoLabel() : std::string("&Undo"))));
+    event.SetText(wxString::FromUTF8(registry.GetMenuLabel(
+        "edit.undo", canUndo ? session.History()->GetUndoLabel() : std::string("&Undo"))));
 }
 
 void MainWindow::OnUpdateRedo(wxUpdateUIEvent& event)
 {
     const KeybindingRegistry& registry = KeybindingRegistry::Instance();
-    const bool canRedo = commandHistory && commandHistory->CanRedo();
+    const bool canRedo = session.History() && session.History()->CanRedo();
     event.Enable(canRedo);
-    event.SetText(wxString::FromUTF8(
-        registry.GetMenuLabel("edit.redo", canRedo ? commandHistory->GetRedoLabel() : std::string("&Redo"))));
+    event.SetText(wxString::FromUTF8(registry.GetMenuLabel(
+        "edit.redo", canRedo ? session.History()->GetRedoLabel() : std::string("&Redo"))));
 }
 
 void MainWindow::OnEditUndo(wxCommandEvent&)
@@ -356,8 +356,8 @@ void MainWindow::OnEditUndo(wxCommandEvent&)
         return;
     }
     // Accelerators fire for items the menu would show disabled.
-    if (commandHistory && commandHistory->CanUndo())
-        commandHistory->Undo();
+    if (session.History() && session.History()->CanUndo())
+        session.History()->Undo();
 }
 
 void MainWindow::OnEditRedo(wxCommandEvent&)
@@ -368,8 +368,8 @@ void MainWindow::OnEditRedo(wxCommandEvent&)
             entry->Redo();
         return;
     }
-    if (commandHistory && commandHistory->CanRedo())
-        commandHistory->Redo();
+    if (session.History() && session.History()->CanRedo())
+        session.History()->Redo();
 }
 
 void MainWindow::RefreshRecentFilesSubmenu(wxMenu* menu)

@@ -16,7 +16,6 @@
 #include "ui/AllGeneDetailsWindow.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
-#include "ui/ContainerGenomeSource.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"
@@ -37,6 +36,7 @@
 #include "undo/CommandHistory.h"
 #include "utils/DataDirectoryManager.h"
 #include "view/AutoSave.h"
+#include "view/ContainerGenomeSource.h"
 
 namespace
 {
@@ -68,7 +68,7 @@ void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const 
 
 void MainWindow::AbandonLoad()
 {
-    document.ReleaseRecoveredSet();
+    session.Document().ReleaseRecoveredSet();
     loadInProgress.store(false);
 }
 
@@ -118,8 +118,7 @@ void MainWindow::LoadGenome(const wxString& path, bool isLiveGenome, const wxStr
         SetPendingGenePositions(-1, -1);
         return;
     }
-    if (autoSaveThread.joinable())
-        autoSaveThread.join();
+    session.JoinAutoSave();
     if (!IsMultiGenomeContainer(path) && OfferRecovery(path, wxString()))
         return;
 
@@ -231,7 +230,7 @@ bool MainWindow::ChooseGenomeInContainer(const std::vector<std::string>& names, 
 
 bool MainWindow::IsShowingFile(const wxString& path, const wxString& genomeName) const
 {
-    const wxString shown = wxString::FromUTF8(document.GetShownPath());
+    const wxString shown = wxString::FromUTF8(session.Document().GetShownPath());
     if (shown.empty() || path.empty())
         return false;
     if (!wxFileName(shown).SameAs(wxFileName(path)))
@@ -351,7 +350,7 @@ void MainWindow::OnFileCloseWindow(wxCommandEvent&)
 
 void MainWindow::OnFileRevert(wxCommandEvent&)
 {
-    if (document.GetFilePath().empty())
+    if (session.Document().GetFilePath().empty())
     {
         ShowMessageBox(this, "Cannot Revert", "This genome has not been saved to a file yet.",
                        PromptIcon::Information);
@@ -374,11 +373,11 @@ void MainWindow::OnFileRevert(wxCommandEvent&)
         return;
     geneDialogManager->CloseAll();
     brainDialogManager->CloseAll();
-    commandHistory->Clear();
-    DeleteAutoSaveFiles();
+    session.History()->Clear();
+    session.DeleteAutoSaveFiles();
     if (GetGenome())
         targetGameToKeep = GetGenome()->GetTargetGame();
-    LoadGenome(GetFilePath(), document.IsLiveGenome(), ContainerGenomeName());
+    LoadGenome(GetFilePath(), session.Document().IsLiveGenome(), ContainerGenomeName());
 }
 
 void MainWindow::LoadGenomeInternal(const wxString& loadPath, const wxString& displayPath, bool fromRecovery,
@@ -442,7 +441,7 @@ void MainWindow::OnGenomeLoadException(GenomeLoadFailure failure)
 void MainWindow::FinishLoad()
 {
     // A failed recovery leaves its set for the next attempt.
-    document.ReleaseRecoveredSet();
+    session.Document().ReleaseRecoveredSet();
     loadInProgress.store(false);
     SetPendingGenePositions(-1, -1);
 }
@@ -530,18 +529,18 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
 {
     // The outgoing document's recovery set goes once the new genome is here; a recovered set
     // stays until its replacement is written.
-    DeleteAutoSaveFiles();
+    session.DeleteAutoSaveFiles();
     CloseToolWindows();
     ResetDeferredRefresh();
     dialogCacheManager.reset();
     if (crossoverWindow)
         crossoverWindow->SetGenome(nullptr);
-    document.InstallGenome(std::move(*result.genomeHolder),
-                           result.fromRecovery ? GenomeArrival::Recovered : GenomeArrival::Read);
+    session.Document().InstallGenome(std::move(*result.genomeHolder),
+                                     result.fromRecovery ? GenomeArrival::Recovered : GenomeArrival::Read);
     Genome* genome = GetGenome();
     if (chromosomeMapDialog)
         chromosomeMapDialog->SetGenome(genome);
-    commandHistory->Clear();
+    session.History()->Clear();
     brainDialogManager->SetGenome(genome);
     geneDialogManager->SetGenome(genome);
 
@@ -573,8 +572,8 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     binding.liveGame = pendingLoad.liveGame;
     binding.containerPath = PathBytes(pendingLoad.containerPath);
     binding.containerGenomeName = PathBytes(pendingLoad.containerGenomeName);
-    document.BindLoaded(PathBytes(result.displayPath), binding);
-    RecordDiskState();
+    session.Document().BindLoaded(PathBytes(result.displayPath), binding);
+    session.RecordDiskState();
 
     if (result.fromRecovery)
     {

@@ -55,7 +55,7 @@ void MainWindow::OnPreferencesApplied(wxCommandEvent&)
         return;
     const bool captionsChanged = preferences->useDefaultCaptionFilesOnly != useDefaultCaptionFilesOnly ||
                                  preferences->useDefaultCaptionsAsFallback != useDefaultCaptionsAsFallback;
-    const CaptionReload reload = document.DecideCaptionReload(captionsChanged);
+    const CaptionReload reload = session.Document().DecideCaptionReload(captionsChanged);
     if (reload == CaptionReload::Keep)
     {
         useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;

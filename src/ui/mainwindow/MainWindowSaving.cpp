@@ -1,21 +1,13 @@
-#include <cstdio>
-#include <ctime>
 #include <filesystem>
 
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
 
-#include "io/CaptionFileStorage.h"
-#include "io/GenomeFile.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
-#include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
-#include "model/genes/GenusGene.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
-#include "ui/ContainerGenomeSource.h"
 #include "ui/SettingsView.h"
 #include "ui/mainwindow/LiveEggStatus.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -25,8 +17,6 @@
 #include "ui/pages/VariablesPanel.h"
 #include "utils/BuildSettings.h"
 #include "utils/DataDirectoryManager.h"
-#include "utils/Folders.h"
-#include "utils/Sha256.h"
 #include "view/AutoSave.h"
 #include "view/FilePaths.h"
 
@@ -50,53 +40,11 @@ bool AskRisky(wxWindow* parent, const wxString& caption, const wxString& text)
     return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
 }
 
-// What a caption save that wrote nothing tells the user; empty when there is nothing to tell.
-wxString CaptionWarning(CaptionSaveResult result, bool insideArchive, const std::string& cause = {})
-{
-    const wxString place = insideArchive ? " in the .agents archive" : "";
-    switch (result)
-    {
-    case CaptionSaveResult::WriteFailed:
-        return "The genome was saved. Changes to gene captions and notes, including SVRule notes, could not "
-               "be "
-               "saved to the .gno file" +
-               place + "." + (cause.empty() ? wxString() : "\n" + wxString::FromUTF8(cause));
-    case CaptionSaveResult::ExistingUnreadable:
-        return "Genome saved successfully, but the existing caption file (.gno)" + place +
-               " could not be read.\nIt was left unchanged. Use Save As to save the current captions to a "
-               "new file.";
-    case CaptionSaveResult::NotesBeyondCapacity:
-        return "Genome saved successfully, but the existing caption file (.gno)" + place +
-               " holds more notes than Brannock can keep, so it was left unchanged.";
-    case CaptionSaveResult::TextTooLong:
-        return "Genome saved successfully, but a caption or note is too long for the caption file (.gno)" +
-               place + ", so it was left unchanged.";
-    default:
-        return {};
-    }
-}
-
-std::string CurrentTimeText()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[128];
-    return std::strftime(text, sizeof text, "%c", &local) > 0 ? std::string(text) : std::string();
-}
-
-const Gene* LeadingGenusGene(const Genome& genome)
-{
-    if (genome.GetGeneCount() == 0)
-        return nullptr;
-    return dynamic_cast<const GenusGene*>(genome.GetGene(0));
-}
-
 } // namespace
 
 bool MainWindow::ConfirmDiscardChanges(const wxString& question)
 {
-    if (document.DecideDiscard() == DiscardStep::GoOn)
+    if (session.Document().DecideDiscard() == DiscardStep::GoOn)
         return true;
     PromptMessage message;
     message.parent = this;
@@ -105,16 +53,16 @@ bool MainWindow::ConfirmDiscardChanges(const wxString& question)
     message.icon = PromptIcon::Question;
     message.buttons = PromptButtons::YesNoCancel;
     const PromptAnswer answer = GetPrompt().ShowMessage(message);
-    switch (document.DecideDiscard(answer == PromptAnswer::Yes  ? DiscardAnswer::Save
-                                   : answer == PromptAnswer::No ? DiscardAnswer::Discard
-                                                                : DiscardAnswer::Cancel))
+    switch (session.Document().DecideDiscard(answer == PromptAnswer::Yes  ? DiscardAnswer::Save
+                                             : answer == PromptAnswer::No ? DiscardAnswer::Discard
+                                                                          : DiscardAnswer::Cancel))
     {
     case DiscardStep::SaveFirst:
         Save();
-        return !document.IsModified();
+        return !session.Document().IsModified();
     case DiscardStep::SaveAsFirst:
         SaveAs();
-        return !document.IsModified();
+        return !session.Document().IsModified();
     case DiscardStep::GoOn:
         return true;
     default:
@@ -124,7 +72,7 @@ bool MainWindow::ConfirmDiscardChanges(const wxString& question)
 
 void MainWindow::OnUpdateSave(wxUpdateUIEvent& event)
 {
-    event.Enable(document.IsSaveAllowed());
+    event.Enable(session.Document().IsSaveAllowed());
 }
 
 void MainWindow::OnSave(wxCommandEvent&)
@@ -134,7 +82,7 @@ void MainWindow::OnSave(wxCommandEvent&)
 
 void MainWindow::Save()
 {
-    switch (document.DecideSave())
+    switch (session.Document().DecideSave())
     {
     case SaveAction::Nothing:
         break;
@@ -167,11 +115,11 @@ bool MainWindow::SaveAs()
     choice.message = "Save Genome File";
     choice.save = true;
     choice.wildcard = "Genome files (*.gen)|*.gen";
-    if (!document.GetFilePath().empty())
+    if (!session.Document().GetFilePath().empty())
     {
         const wxFileName file(GetFilePath());
         choice.folder = file.GetPath(wxPATH_GET_VOLUME);
-        choice.fileName = !document.IsInContainer() ? file.GetFullName() : file.GetName() + ".gen";
+        choice.fileName = !session.Document().IsInContainer() ? file.GetFullName() : file.GetName() + ".gen";
     }
     else if (preferences && !preferences->lastSaveFolder.empty())
     {
@@ -196,7 +144,7 @@ bool MainWindow::SaveAs()
                   wxString::Format("%s already exists.\nDo you want to replace it?",
                                    wxFileName(chosen).GetFullName())))
         return false;
-    if (document.IsSaveAsOntoContainer(wxFileName(chosen).SameAs(wxFileName(ContainerPath()))))
+    if (session.Document().IsSaveAsOntoContainer(wxFileName(chosen).SameAs(wxFileName(ContainerPath()))))
     {
         ShowMessageBox(
             this, "Save As",
@@ -217,8 +165,8 @@ bool MainWindow::SaveAs()
         return false;
     }
     const bool ownFile =
-        !document.GetFilePath().empty() && wxFileName(chosen).SameAs(wxFileName(GetFilePath()));
-    const SaveAsAction action = document.DecideSaveAs(ownFile);
+        !session.Document().GetFilePath().empty() && wxFileName(chosen).SameAs(wxFileName(GetFilePath()));
+    const SaveAsAction action = session.Document().DecideSaveAs(ownFile);
     if (action == SaveAsAction::RefuseLiveCreature)
     {
         ShowMessageBox(
@@ -234,10 +182,10 @@ bool MainWindow::SaveAs()
         return SaveToFile(chosen);
 
     // The document becomes a plain genome file; a failed write leaves it tied to its source.
-    const DocumentBinding earlier = document.BecomePlainFile();
+    const DocumentBinding earlier = session.Document().BecomePlainFile();
     if (SaveToFile(chosen))
         return true;
-    document.RestoreBinding(earlier);
+    session.Document().RestoreBinding(earlier);
     return false;
 }
 
@@ -249,16 +197,17 @@ bool MainWindow::SaveToFile(const wxString& path)
         ShowMessageBox(nullptr, "Error", "No genome loaded to save.", PromptIcon::Error);
         return false;
     }
-    if (document.IsInContainer())
+    if (session.Document().IsInContainer())
         return SaveIntoContainer();
 
     if (!ConfirmOverwriteIfChangedOnDisk(path))
         return false;
     bool eggWasPending = false;
-    if (document.HasLiveMoniker())
+    if (session.Document().HasLiveMoniker())
     {
         wxString error;
-        switch (QueryLiveEggStatus(document.GetLiveGame(), document.GetLiveMoniker(), error))
+        switch (
+            QueryLiveEggStatus(session.Document().GetLiveGame(), session.Document().GetLiveMoniker(), error))
         {
         case LiveEggStatus::Pending:
             eggWasPending = true;
@@ -287,7 +236,7 @@ bool MainWindow::SaveToFile(const wxString& path)
                 return false;
             break;
         }
-        if (document.GetLiveGame() == 3 && GenusGeneChanged(*genome, path) &&
+        if (session.Document().GetLiveGame() == 3 && session.GenusGeneChanged(PathBytes(path)) &&
             !AskRisky(this, "Genus gene changed",
                       "The egg will hatch using the edited Genus gene. The game's history will still show "
                       "the genus "
@@ -295,22 +244,16 @@ bool MainWindow::SaveToFile(const wxString& path)
             return false;
     }
 
-    GenomeWriter writer(genome->GetGameVersion());
-    if (!SaveGenomeFile(writer, PathBytes(path), *genome))
-    {
-        ShowMessageBox(nullptr, "Error", "Failed to save genome file: " + FromEightBitText(writer.GetError()),
-                       PromptIcon::Error);
+    if (!ShowSaveOutcome(session.WriteToFile(PathBytes(path), WritesCaptions())))
         return false;
-    }
-    SaveCaptions(path);
-    DeleteAutoSaveFiles();
-    document.SetFilePath(PathBytes(path));
+    session.CompleteSave(PathBytes(path));
     FinishSave();
 
     if (eggWasPending)
     {
         wxString error;
-        switch (QueryLiveEggStatus(document.GetLiveGame(), document.GetLiveMoniker(), error))
+        switch (
+            QueryLiveEggStatus(session.Document().GetLiveGame(), session.Document().GetLiveMoniker(), error))
         {
         case LiveEggStatus::Unknown:
             ShowMessageBox(
@@ -346,78 +289,36 @@ bool MainWindow::SaveIntoContainer()
 {
     if (!ConfirmOverwriteIfChangedOnDisk(ContainerPath()))
         return false;
-    GenomeWriter writer(GetGenome()->GetGameVersion());
-    const ByteVector bytes = writer.Serialize(*GetGenome());
-    if (bytes.empty())
+    if (!ShowSaveOutcome(session.WriteIntoContainer(WritesCaptions())))
+        return false;
+    session.CompleteSave(std::string());
+    FinishSave();
+    return true;
+}
+
+bool MainWindow::WritesCaptions() const
+{
+    const SettingsView* preferences = GetSettings();
+    return !(preferences && preferences->useDefaultCaptionFilesOnly);
+}
+
+bool MainWindow::ShowSaveOutcome(const SaveOutcome& outcome)
+{
+    if (outcome.failure)
     {
         ShowMessageBox(nullptr, "Error",
-                       "Failed to serialize genome data: " + FromEightBitText(writer.GetError()),
+                       wxString::FromUTF8(outcome.failure->text) +
+                           FromEightBitText(outcome.failure->writerDetail),
                        PromptIcon::Error);
         return false;
     }
-    const ContainerGenomeSource& source = GetContainerGenomeSource();
-    const std::string container = document.GetContainerPath();
-    const std::string genomeName = document.GetContainerGenomeName();
-    std::string error;
-    const auto failed = [&error](const wxString& what)
-    {
-        ShowMessageBox(nullptr, "Error", what + FromEightBitText(error), PromptIcon::Error);
-        return false;
-    };
-    if (HasEndingIgnoringCase(ContainerPath(), ".creature"))
-    {
-        if (!source.replaceCreatureGenome(error, container, bytes))
-            return failed("Failed to save to .creature file: ");
-        SaveCaptions(ContainerPath());
-    }
-    else if (HasEndingIgnoringCase(ContainerPath(), ".agents"))
-    {
-        if (genomeName.empty())
-        {
-            ShowMessageBox(nullptr, "Error",
-                           "Brannock could not identify which genome to replace in the .agents file.",
-                           PromptIcon::Error);
-            return false;
-        }
-        if (!source.replaceAgentsGenome(error, container, genomeName, bytes))
-            return failed("Failed to save genome to .agents file: ");
-        SettingsView* preferences = GetSettings();
-        if (!(preferences && preferences->useDefaultCaptionFilesOnly))
-        {
-            const wxString warning =
-                CaptionWarning(StoreCaptionFileInContainer(container, genomeName, *GetGenome()), true);
-            if (!warning.empty())
-                ShowMessageBox(nullptr, "Warning", warning, PromptIcon::Warning);
-        }
-    }
-    else if (HasEndingIgnoringCase(ContainerPath(), ".exp") ||
-             HasEndingIgnoringCase(ContainerPath(), ".exp2"))
-    {
-        if (!source.replaceExportGenome(error, container, bytes))
-            return failed("Failed to save to export file: ");
-        SaveCaptions(ContainerPath());
-    }
-    else if (HasEndingIgnoringCase(ContainerPath(), ".egg"))
-    {
-        if (!source.replaceEggGenome(error, container, genomeName, bytes))
-            return failed("Failed to save to egg file: ");
-        SaveCaptions(wxString::FromUTF8(GetEggParentCaptionPath(container, genomeName)));
-    }
-    else
-    {
-        ShowMessageBox(nullptr, "Error", "Unknown container file type: " + ContainerPath(),
-                       PromptIcon::Error);
-        return false;
-    }
-    DeleteAutoSaveFiles();
-    FinishSave();
+    if (!outcome.captionWarning.empty())
+        ShowMessageBox(nullptr, "Warning", wxString::FromUTF8(outcome.captionWarning), PromptIcon::Warning);
     return true;
 }
 
 void MainWindow::FinishSave()
 {
-    document.MarkSaved();
-    RecordDiskState();
     RememberInRecentFiles();
     UpdateTitle();
     UpdateStatusBar();
@@ -428,73 +329,21 @@ void MainWindow::RememberInRecentFiles()
     SettingsView* preferences = GetSettings();
     if (!preferences)
         return;
-    if (document.BelongsInRecentFiles())
-        preferences->AddRecentFile(document.GetShownPath());
-    else if (!document.KeepOutOfRecentFiles(preferences->recentFiles))
+    if (session.Document().BelongsInRecentFiles())
+        preferences->AddRecentFile(session.Document().GetShownPath());
+    else if (!session.Document().KeepOutOfRecentFiles(preferences->recentFiles))
         return;
     preferences->Save();
     RefreshEveryWindowsRecentFiles();
 }
 
-void MainWindow::SaveCaptions(const wxString& genomePath)
-{
-    SettingsView* preferences = GetSettings();
-    if (preferences && preferences->useDefaultCaptionFilesOnly)
-        return;
-    std::string cause;
-    const CaptionSaveResult result =
-        SaveCaptionFileForGenome(PathBytes(genomePath), *GetGenome(), false, &cause);
-    const wxString warning = CaptionWarning(result, false, cause);
-    if (!warning.empty())
-        ShowMessageBox(nullptr, "Warning", warning, PromptIcon::Warning);
-}
-
-void MainWindow::RecordDiskState()
-{
-    document.RecordDiskState(DiskReader());
-}
-
-DiskDigestReader MainWindow::DiskReader() const
-{
-    return {[this] { return ComputeDiskDigest(); }, [this] { return document.ReadCaptionsDigest(); }};
-}
-
-std::string MainWindow::ComputeDiskDigest() const
-{
-    const wxString watchedPath = wxString::FromUTF8(document.GetWatchedPath());
-    if (IsMultiGenomeContainer(watchedPath))
-    {
-        ByteVector bytes;
-        return ReadContainerGenomeBytes(bytes) ? Sha256Hex(bytes.data(), bytes.size()) : std::string();
-    }
-    return Sha256HexOfFile(document.GetWatchedPath());
-}
-
 bool MainWindow::ConfirmOverwriteIfChangedOnDisk(const wxString& path)
 {
     const bool sameAsWatched =
-        wxFileName(wxString::FromUTF8(document.GetWatchedPath())).SameAs(wxFileName(path)) &&
+        wxFileName(wxString::FromUTF8(session.Document().GetWatchedPath())).SameAs(wxFileName(path)) &&
         wxFileExists(path);
-    const SettingsView* preferences = GetSettings();
-    const std::string question =
-        document.OverwriteQuestion(PathBytes(path), sameAsWatched,
-                                   !(preferences && preferences->useDefaultCaptionFilesOnly), DiskReader());
+    const std::string question = session.OverwriteQuestion(PathBytes(path), sameAsWatched, WritesCaptions());
     return question.empty() || AskRisky(this, "File changed on disk", wxString::FromUTF8(question));
-}
-
-bool MainWindow::GenusGeneChanged(const Genome& edited, const wxString& path) const
-{
-    Genome onDisk;
-    GenomeReader reader;
-    if (!LoadGenomeFile(reader, PathBytes(path), onDisk))
-        return false;
-    const Gene* before = LeadingGenusGene(onDisk);
-    const Gene* after = LeadingGenusGene(edited);
-    if (!before && !after)
-        return false;
-    if (!before || !after)
-        return true;
-    return before->ToInternalBytes() != after->ToInternalBytes();
 }
 
 void MainWindow::SetLiveMoniker(const std::string& moniker, int game)
@@ -505,7 +354,7 @@ void MainWindow::SetLiveMoniker(const std::string& moniker, int game)
         pendingLoad.liveGame = game;
         return;
     }
-    document.SetLiveMoniker(moniker, game);
+    session.Document().SetLiveMoniker(moniker, game);
 }
 
 void MainWindow::MarkLiveGenome()
@@ -516,78 +365,20 @@ void MainWindow::MarkLiveGenome()
         return;
     }
     // A plain open may have put the file in Recent Files, which would reopen it writable.
-    if (document.BecomeLive())
+    if (session.Document().BecomeLive())
         RememberInRecentFiles();
 }
 
-bool MainWindow::ReadContainerGenomeBytes(ByteVector& bytes) const
+bool MainWindow::IsAutoSaveAllowed() const
 {
-    const ContainerGenomeSource& source = GetContainerGenomeSource();
-    std::string error;
-    if (HasEndingIgnoringCase(ContainerPath(), ".agents"))
-        return source.readAgentsGenome(error, document.GetContainerPath(), document.GetContainerGenomeName(),
-                                       bytes);
-    if (HasEndingIgnoringCase(ContainerPath(), ".egg"))
-        return source.readEggGenome(error, document.GetContainerPath(), document.GetContainerGenomeName(),
-                                    bytes);
-    return false;
-}
-
-std::string MainWindow::CurrentAutoSavePath() const
-{
-    return document.AutoSaveSetName(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber);
+    const SettingsView* preferences = GetSettings();
+    return !IsBeingDeleted() && preferences && preferences->autoRecoveryEnabled;
 }
 
 void MainWindow::RunAutoSave()
 {
-    Genome* genome = GetGenome();
     autoSavePending = false;
-    SettingsView* preferences = GetSettings();
-    if (IsBeingDeleted() || !preferences || !document.ShouldAutoSave(preferences->autoRecoveryEnabled))
-        return;
-    GenomeWriter writer(genome->GetGameVersion());
-    auto job = std::make_shared<AutoSaveJob>();
-    job->genomeBytes = writer.Serialize(*genome);
-    if (job->genomeBytes.empty())
-    {
-        // An emptied genome leaves no copy to recover.
-        if (genome->GetGeneCount() == 0)
-            DeleteAutoSaveFiles();
-        return;
-    }
-    job->captionBytes = SerializeCaptionFile(genome->GetCaptionFile().GetLayout(), genome->GetGameVersion(),
-                                             genome->GetAnnotations(), &genome->GetRuleNotes());
-    const std::string setName = CurrentAutoSavePath();
-    // The user's unsaved work: only the user may read it.
-    if (!CreatePrivateFolders(std::filesystem::path(setName).parent_path().string()))
-        return;
-    job->documentLine = document.GetFilePath().empty() ? std::string("untitled.gen") : document.GetFilePath();
-    job->timeLine = CurrentTimeText();
-    job->genomeNameLine = document.GetContainerGenomeName();
-    // What the unsaved work is based on, for a save after its recovery to compare against.
-    job->baseGenomeDigestLine = document.GetWatchedDigests().genome;
-    job->baseCaptionsDigestLine = document.GetWatchedDigests().captions;
-    if (autoSaveThread.joinable())
-        autoSaveThread.join();
-    job->autoSavePath = document.ClaimAutoSaveSet(setName);
-    if (job->autoSavePath.empty())
-        return;
-    try
-    {
-        autoSaveThread = GetAutoSaveThreadStarter()([job] { WriteAutoSave(*job); });
-    }
-    catch (const std::exception& error)
-    {
-        // Like any other failed autosave: the next edit tries again.
-        std::printf("Auto-save exception: %s\n", error.what());
-    }
-}
-
-void MainWindow::DeleteAutoSaveFiles()
-{
-    if (autoSaveThread.joinable())
-        autoSaveThread.join();
-    document.DeleteHeldAutoSaveSet();
+    session.RunAutoSave(IsAutoSaveAllowed());
 }
 
 bool MainWindow::OfferRecovery(const wxString& path, const wxString& genomeName)
@@ -605,7 +396,8 @@ bool MainWindow::OfferRecovery(const wxString& path, const wxString& genomeName)
         AbandonLoad();
         return true;
     }
-    pendingLoad.recoveryCaptionsPath = wxString::FromUTF8(document.HoldRecoveredSet(std::move(*offer)));
+    pendingLoad.recoveryCaptionsPath =
+        wxString::FromUTF8(session.Document().HoldRecoveredSet(std::move(*offer)));
     if (IsMultiGenomeContainer(path))
     {
         pendingLoad.containerPath = path;
@@ -618,13 +410,14 @@ bool MainWindow::OfferRecovery(const wxString& path, const wxString& genomeName)
 void MainWindow::OfferUntitledRecovery()
 {
     std::optional<RecoveryOffer> offer = GenomeDocument::FindRecovery(
-        UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber),
+        UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), GetWindowNumber()),
         std::string());
     if (!offer || !AcceptRecovery(*offer))
         return;
     const std::string candidate = offer->claim->GetSetPath();
     pendingLoad = PendingLoad();
-    pendingLoad.recoveryCaptionsPath = wxString::FromUTF8(document.HoldRecoveredSet(std::move(*offer)));
+    pendingLoad.recoveryCaptionsPath =
+        wxString::FromUTF8(session.Document().HoldRecoveredSet(std::move(*offer)));
     // Like every other load, so that no second load can start underneath it.
     loadInProgress.store(true);
     LoadGenomeInternal(wxString::FromUTF8(candidate), wxString(), true, wxString(), wxString());
@@ -645,13 +438,8 @@ bool MainWindow::AcceptRecovery(const RecoveryOffer& offer)
 
 void MainWindow::ReplaceRecoveredSet()
 {
-    if (!document.AdoptRecoveredSet(CurrentAutoSavePath()))
-    {
+    const bool allowed = IsAutoSaveAllowed();
+    autoSavePending = false;
+    if (!session.ReplaceRecoveredSet(allowed))
         TriggerAutoSave();
-        return;
-    }
-    RunAutoSave();
-    if (autoSaveThread.joinable())
-        autoSaveThread.join();
-    document.DropRecoveredSet();
 }

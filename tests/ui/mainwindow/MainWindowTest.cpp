@@ -25,7 +25,7 @@
 #include "support/StartedApp.h"
 #include "support/TempFolder.h"
 #include "support/WindowTesting.h"
-#include "ui/ContainerGenomeSource.h"
+#include "view/ContainerGenomeSource.h"
 #include "ui/GenomeLoading.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/SelectGenomeFileDialog.h"

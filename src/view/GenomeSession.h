@@ -1,0 +1,99 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "utils/Bytes.h"
+#include "view/GenomeDocument.h"
+
+class CommandHistory;
+class EditHost;
+
+// What an autosave request came to.
+enum class AutoSaveOutcome
+{
+    NotNeeded, // autorecovery is off, or nothing is unsaved
+    Removed,   // the genome was emptied: no copy is left to recover
+    Skipped,   // nothing could be written this time; the next edit tries again
+    Started,   // the copy is being written on a worker
+};
+
+// A save that was not written: the text for the user, ending in the words of the writer or the
+// container (eight-bit text, kept apart so the window can convert it).
+struct SaveFailure
+{
+    std::string text;
+    std::string writerDetail;
+};
+
+// What writing the genome came to; the window shows the failure or the captions' warning.
+struct SaveOutcome
+{
+    std::optional<SaveFailure> failure; // none once the genome is written
+    std::string captionWarning;         // what the caption save has to tell; empty for nothing
+};
+
+// The genome window's document apart from the window: the GenomeDocument, its command history
+// and the recovery set its unsaved work is copied to. Side effects come in as narrow interfaces:
+// the clock the set records, and the thread that writes it (AutoSave.h). Paths are UTF-8.
+class GenomeSession
+{
+public:
+    using Clock = std::function<std::string()>; // the time a set records, as the user reads it
+
+    // The edit host is the history's owner; the clock defaults to the local time.
+    GenomeSession(bool liveGenome, int windowNumber, EditHost* editHost, Clock clock = {});
+    ~GenomeSession();
+    GenomeSession(const GenomeSession&) = delete;
+    GenomeSession& operator=(const GenomeSession&) = delete;
+
+    GenomeDocument& Document() { return document; }
+    const GenomeDocument& Document() const { return document; }
+    // Null once released.
+    CommandHistory* History() const { return history.get(); }
+    // The window going: its history goes before the parts its commands reach.
+    void ReleaseHistory();
+    int GetWindowNumber() const { return windowNumber; }
+
+    // The document's genome as its ".agents" or ".egg" file holds it now.
+    bool ReadContainerGenomeBytes(ByteVector& bytes) const;
+    // What the document's file and captions hold now, after a load or a save.
+    void RecordDiskState();
+    // The question to ask before a save writes over the path, or empty when it may go on.
+    // sameAsWatched: the path names the file the document watches and exists.
+    std::string OverwriteQuestion(const std::string& path, bool sameAsWatched, bool writesCaptions) const;
+    // The genome's leading Genus gene differs from the one in the genome file at the path.
+    bool GenusGeneChanged(const std::string& path) const;
+    // Writes the genome to the file at the path, and its captions beside it when writeCaptions.
+    SaveOutcome WriteToFile(const std::string& path, bool writeCaptions);
+    // Writes the genome back into the container it came from, with its captions.
+    SaveOutcome WriteIntoContainer(bool writeCaptions);
+    // After a written save: the recovery set goes and the document is saved, at the path when
+    // one is given.
+    void CompleteSave(const std::string& newFilePath);
+
+    // The name of the document's set; the session writes the first place of it nobody else holds.
+    std::string CurrentAutoSavePath() const;
+    // Copies the unsaved work on a worker; the set records what it is based on.
+    AutoSaveOutcome RunAutoSave(bool autoRecoveryEnabled);
+    // Waits for the worker writing a copy, if one is.
+    void JoinAutoSave();
+    // The set the document holds goes, once its worker is done.
+    void DeleteAutoSaveFiles();
+    // After a recovery load: the recovered set gives way to the document's own, written at once.
+    // False when it could not be taken over; the caller then asks for an autosave.
+    bool ReplaceRecoveredSet(bool autoRecoveryEnabled);
+
+private:
+    DiskDigestReader DiskReader() const;
+    std::string ComputeDiskDigest() const;
+
+    GenomeDocument document;
+    std::unique_ptr<CommandHistory> history;
+    Clock clock;
+    int windowNumber;
+    std::thread autoSaveThread;
+};
