@@ -135,7 +135,7 @@ public:
     explicit ScaledGenomeFile(std::size_t genes)
         : folder(fs::temp_directory_path() / ("brannock-report-bench-" + std::to_string(::getpid())))
     {
-        const auto genome = ScaledGenome(genes);
+        const auto genome = ScaledGenome("c3-lilo.gen", genes);
         if (genome->GetGeneCount() == 0)
             return;
         fs::create_directories(folder);
