@@ -11,8 +11,12 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include "model/FractionBytes.h"
 #include "model/GameVersion.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "model/genes/BrainOrganGene.h"
+#include "model/genes/OrganGene.h"
 #include "registry/GeneFieldRegistry.h"
 #include "support/WindowTesting.h"
 #include "ui/MainWindow.h"
@@ -297,6 +301,16 @@ private:
 };
 
 } // namespace
+
+std::unique_ptr<Gene> MakeGeneWithoutDrawnValues(const GeneTypeInfo& type)
+{
+    std::unique_ptr<Gene> gene = type.make();
+    if (auto* organ = dynamic_cast<OrganGene*>(gene.get()))
+        organ->SetInitClock(ByteToUnitFraction(128));
+    if (auto* brainOrgan = dynamic_cast<BrainOrganGene*>(gene.get()))
+        brainOrgan->biotickStart = 128;
+    return gene;
+}
 
 void CheckEveryTickedFieldWritesItself(MainWindow& window, Genome& genome, const std::string& className)
 {

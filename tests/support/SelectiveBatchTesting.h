@@ -1,9 +1,16 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
+class Gene;
 class Genome;
 class MainWindow;
+struct GeneTypeInfo;
+
+// A new gene of the type whose values that new genes draw at random (an organ's first biotick) are
+// pinned, so that the value a check writes is never one a gene of the batch happens to hold.
+std::unique_ptr<Gene> MakeGeneWithoutDrawnValues(const GeneTypeInfo& type);
 
 // Opens a selective batch dialog on genes 1 and 2 of the window's genome once for each field of
 // the class that the batch shows a box for, ticks the box, gives the first control that the box

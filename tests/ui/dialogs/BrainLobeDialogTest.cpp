@@ -174,8 +174,8 @@ protected:
                 lobe->width = 4;
                 lobe->height = 4;
                 made.AddGene(std::move(lobe));
-                made.AddGene(type->make());
-                made.AddGene(type->make());
+                made.AddGene(MakeGeneWithoutDrawnValues(*type));
+                made.AddGene(MakeGeneWithoutDrawnValues(*type));
                 const std::string path = folder.File("brain" + std::to_string(++files) + ".gen");
                 WriteGenomeFile(path, made);
                 if (genome && genome->IsModified())

@@ -207,8 +207,8 @@ protected:
                     continue;
                 std::vector<std::unique_ptr<Gene>> genes;
                 genes.push_back(std::make_unique<GenusGene>());
-                genes.push_back(type->make());
-                genes.push_back(type->make());
+                genes.push_back(MakeGeneWithoutDrawnValues(*type));
+                genes.push_back(MakeGeneWithoutDrawnValues(*type));
                 OpenGenes(version, std::move(genes));
                 check(*window, *genome, std::string(type->className));
             }
