@@ -3,11 +3,12 @@
 // refreshed one per timer tick, and how long one autosave holds the GUI thread (the file writes
 // run on a worker), how long the gene list's commands take until the window is painted again (a
 // paste of 1,000 and 2,000 matching genes into 10,000; at 1,000, 10,000 and 50,000 genes a delete
-// and a move of a tenth of the genes selected, a filter, a sort by a header click, a refresh), and
-// how long the Genotype page takes to refresh over a 20,000-gene genome and the Organ View page to
-// rebuild over a 10,000-gene genome, and how long the comparison window takes from its opening to
-// its painted views over two 10,000-gene genome files that differ in 100 genes. Needs a display:
-// run it under xvfb-run.
+// and a move of a tenth of the genes selected, a filter, a sort by a header click, a refresh; on
+// the lilo genome repeated to 50,000 genes each list action from select all to a sort, with the
+// longest the GUI thread is held afterwards), and how long the Genotype page takes to refresh over
+// a 20,000-gene genome and the Organ View page to rebuild over a 10,000-gene genome, and how long
+// the comparison window takes from its opening to its painted views over two 10,000-gene genome
+// files that differ in 100 genes. Needs a display: run it under xvfb-run.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -17,7 +18,9 @@
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <wx/app.h>
+#include <wx/event.h>
 #include <wx/init.h>
+#include <wx/listctrl.h>
 #include <wx/notebook.h>
 
 #include "BenchmarkMain.h"
@@ -466,6 +469,260 @@ void BM_RefreshOfGeneList(benchmark::State& state)
     }
 }
 BENCHMARK(BM_RefreshOfGeneList)->Apply(AtEachGeneCount)->Iterations(10);
+
+// The lilo genome's genes repeated to 50,000 in a shown window with the gene list in front and
+// every hidden page refreshed once, as a user finds it after the open.
+class ScaledGeneListWindow
+{
+public:
+    static constexpr std::size_t Genes = 50000;
+
+    ScaledGeneListWindow() : path(WriteScaledGenome(Genes))
+    {
+        if (path.empty())
+            return;
+        SetPrompt(&prompt);
+        window = new MainWindow(wxString(), 1, false);
+        window->Show();
+        window->ShowGeneEditorPage();
+        RunEvents();
+        window->LoadGenome(wxString::FromUTF8(path), false, wxString());
+        RunEventsUntil([this] { return !window->IsLoading(); });
+        auto* exportPage = dynamic_cast<BasePanel*>(window->GetPage(PanelKind::Export));
+        RunEventsUntil([exportPage] { return !exportPage->IsDirty(); });
+        page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+    }
+    ~ScaledGeneListWindow()
+    {
+        if (path.empty())
+            return;
+        CloseWindow(window);
+        SetPrompt(nullptr);
+        fs::remove_all(fs::path(path).parent_path());
+    }
+    ScaledGeneListWindow(const ScaledGeneListWindow&) = delete;
+    ScaledGeneListWindow& operator=(const ScaledGeneListWindow&) = delete;
+
+    // Every gene but the first, the Genus gene.
+    static std::vector<std::size_t> AllButFirst()
+    {
+        std::vector<std::size_t> positions(Genes - 1);
+        std::iota(positions.begin(), positions.end(), 1);
+        return positions;
+    }
+
+    void DeleteAllButFirst()
+    {
+        page->SelectGenes(AllButFirst(), false);
+        page->DeleteSelectedGenes();
+    }
+
+    // The longest the GUI thread is held in one go while the window finishes what the action
+    // queued (an autosave, a page refreshing behind the list), over a quarter of a second.
+    double LongestHeldAfterwards() const
+    {
+        double longest = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(250);
+        while (std::chrono::steady_clock::now() < end)
+        {
+            const auto before = std::chrono::steady_clock::now();
+            RunEvents();
+            longest = std::max(
+                longest, std::chrono::duration<double>(std::chrono::steady_clock::now() - before).count());
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return longest;
+    }
+
+    const std::string path;
+    YesPrompt prompt;
+    MainWindow* window = nullptr;
+    GeneEditorPanel* page = nullptr;
+};
+
+enum class ListAction
+{
+    SelectAll,
+    SelectAllButFirst,
+    DeleteAllButFirst,
+    Undo,
+    Redo,
+    Filter,
+    ClearFilter,
+    Sort,
+};
+
+// What the window must be in before the action: an undo needs the delete done, and so on. The
+// list actions start from the selection the user has after an undo: every gene but the first.
+void PrepareListAction(ScaledGeneListWindow& open, ListAction action)
+{
+    CommandHistory* history = open.window->GetCommandHistory();
+    switch (action)
+    {
+    case ListAction::SelectAll:
+    case ListAction::SelectAllButFirst:
+        open.page->SelectGenes({}, false);
+        break;
+    case ListAction::Undo:
+        open.DeleteAllButFirst();
+        break;
+    case ListAction::Redo:
+        open.DeleteAllButFirst();
+        PaintWindow(open.window);
+        history->Undo();
+        break;
+    case ListAction::ClearFilter:
+        open.page->SelectGenes(ScaledGeneListWindow::AllButFirst(), false);
+        open.page->SetFilterQuery("receptor");
+        break;
+    case ListAction::DeleteAllButFirst:
+    case ListAction::Filter:
+    case ListAction::Sort:
+        open.page->SelectGenes(ScaledGeneListWindow::AllButFirst(), false);
+        break;
+    }
+}
+
+// The key press or click that starts an action: the list may change its own selection for one
+// without telling the page, so the page checks the selection it noted when it next reads it.
+void PressKeyInList(GeneEditorPanel* page)
+{
+    wxKeyEvent key(wxEVT_KEY_DOWN);
+    key.m_keyCode = WXK_CONTROL;
+    key.SetEventObject(page->GetList());
+    page->GetList()->GetEventHandler()->ProcessEvent(key);
+}
+
+void RunListAction(ScaledGeneListWindow& open, ListAction action)
+{
+    switch (action)
+    {
+    case ListAction::SelectAll:
+        open.page->SelectAllGenes();
+        break;
+    case ListAction::SelectAllButFirst:
+        open.page->SelectGenes(ScaledGeneListWindow::AllButFirst(), false);
+        break;
+    case ListAction::DeleteAllButFirst:
+        open.DeleteAllButFirst();
+        break;
+    case ListAction::Undo:
+        open.window->GetCommandHistory()->Undo();
+        break;
+    case ListAction::Redo:
+        open.window->GetCommandHistory()->Redo();
+        break;
+    case ListAction::Filter:
+        open.page->SetFilterQuery("receptor");
+        break;
+    case ListAction::ClearFilter:
+        open.page->ClearFilter();
+        break;
+    case ListAction::Sort:
+        open.page->SortByColumnClick(GeneListColumn::Description);
+        break;
+    }
+}
+
+// Whether the action did what it is for, so that a row never times a command that did nothing.
+bool ListActionDone(const ScaledGeneListWindow& open, ListAction action)
+{
+    constexpr std::size_t Genes = ScaledGeneListWindow::Genes;
+    const std::size_t genes = open.window->GetGenome()->GetGeneCount();
+    const auto rows = static_cast<std::size_t>(open.page->GetRowCount());
+    switch (action)
+    {
+    case ListAction::SelectAll:
+        return open.page->GetSelectedGeneIndices().size() == Genes;
+    case ListAction::SelectAllButFirst:
+        return open.page->GetSelectedGeneIndices().size() == Genes - 1;
+    case ListAction::DeleteAllButFirst:
+    case ListAction::Redo:
+        return genes == 1;
+    case ListAction::Undo:
+        return genes == Genes;
+    case ListAction::Filter:
+        return rows > 0 && rows < Genes;
+    case ListAction::ClearFilter:
+    case ListAction::Sort:
+        return rows == Genes;
+    }
+    return false;
+}
+
+// Puts the genome and the list back as they were before the action.
+void UndoListAction(ScaledGeneListWindow& open, ListAction action)
+{
+    switch (action)
+    {
+    case ListAction::DeleteAllButFirst:
+    case ListAction::Redo:
+        open.window->GetCommandHistory()->Undo();
+        break;
+    case ListAction::Filter:
+        open.page->ClearFilter();
+        break;
+    case ListAction::SelectAll:
+    case ListAction::SelectAllButFirst:
+    case ListAction::Undo:
+    case ListAction::ClearFilter:
+    case ListAction::Sort:
+        break;
+    }
+}
+
+// One list action on the 50,000-gene genome until the window is painted (the time), and the
+// longest the GUI thread is held in one go afterwards (longest_held_ms).
+void BM_ListActionAt50000Genes(benchmark::State& state, ListAction action)
+{
+    ScaledGeneListWindow open;
+    if (!open.window)
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    double longestHeld = 0;
+    for (auto _ : state)
+    {
+        state.PauseTiming();
+        PrepareListAction(open, action);
+        PaintWindow(open.window);
+        open.LongestHeldAfterwards();
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        PressKeyInList(open.page);
+        RunListAction(open, action);
+        PaintWindow(open.window);
+        state.SetIterationTime(
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        state.PauseTiming();
+        if (!ListActionDone(open, action))
+            state.SkipWithError("the action did not take effect");
+        longestHeld = std::max(longestHeld, open.LongestHeldAfterwards());
+        UndoListAction(open, action);
+        PaintWindow(open.window);
+        open.LongestHeldAfterwards();
+        state.ResumeTiming();
+    }
+    if (open.window->GetGenome()->GetGeneCount() != ScaledGeneListWindow::Genes)
+        state.SkipWithError("the genome did not come back to its genes");
+    state.counters["longest_held_ms"] = benchmark::Counter(longestHeld * 1000.0);
+}
+void TimedListAction(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+}
+
+BENCHMARK_CAPTURE(BM_ListActionAt50000Genes, select_all, ListAction::SelectAll)->Apply(TimedListAction);
+BENCHMARK_CAPTURE(BM_ListActionAt50000Genes, select_all_but_first, ListAction::SelectAllButFirst)
+    ->Apply(TimedListAction);
+BENCHMARK_CAPTURE(BM_ListActionAt50000Genes, delete_all_but_first, ListAction::DeleteAllButFirst)
+    ->Apply(TimedListAction);
+BENCHMARK_CAPTURE(BM_ListActionAt50000Genes, undo, ListAction::Undo)->Apply(TimedListAction);
+BENCHMARK_CAPTURE(BM_ListActionAt50000Genes, redo, ListAction::Redo)->Apply(TimedListAction);
+BENCHMARK_CAPTURE(BM_ListActionAt50000Genes, filter, ListAction::Filter)->Apply(TimedListAction);
+BENCHMARK_CAPTURE(BM_ListActionAt50000Genes, clear_filter, ListAction::ClearFilter)->Apply(TimedListAction);
+BENCHMARK_CAPTURE(BM_ListActionAt50000Genes, sort, ListAction::Sort)->Apply(TimedListAction);
 
 // The Brain page in front while one lobe is edited, at 1,000, 10,000 and 50,000 genes (an eighth
 // of them lobes and tracts): the page rebuilds its rows after each edit.

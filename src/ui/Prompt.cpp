@@ -165,3 +165,15 @@ void ShowMessageBox(wxWindow* parent, const wxString& caption, const wxString& t
     message.icon = icon;
     GetPrompt().ShowMessage(message);
 }
+
+bool AskYesNo(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon)
+{
+    PromptMessage message;
+    message.parent = parent;
+    message.caption = caption;
+    message.text = text;
+    message.icon = icon;
+    message.buttons = PromptButtons::YesNo;
+    message.noIsDefault = true;
+    return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
+}

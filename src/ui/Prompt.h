@@ -95,6 +95,9 @@ void FinishDialog(wxDialog& dialog, int code);
 // A message with an OK button.
 void ShowMessageBox(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon);
 
+// A Yes/No question whose default is No, since each of them replaces, discards or removes something.
+bool AskYesNo(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon);
+
 // The toolkit's dialogs unless a test has installed its own.
 Prompt& GetPrompt();
 // Not owned; null brings the toolkit's dialogs back.

@@ -7,6 +7,7 @@
 #include "io/containers/PrayGenomes.h"
 #include "model/Genome.h"
 #include "utils/Sha256.h"
+#include "view/FilePaths.h"
 
 namespace
 {
@@ -267,14 +268,11 @@ bool GenomeDocument::KeepOutOfRecentFiles(std::vector<std::string>& recentFiles)
     const std::string& shown = GetShownPath();
     if (shown.empty() || BelongsInRecentFiles())
         return false;
-    const auto normal = [](const std::string& path)
-    {
-        std::error_code error;
-        const std::filesystem::path absolute = std::filesystem::absolute(path, error);
-        return (error ? std::filesystem::path(path) : absolute).lexically_normal();
-    };
-    const std::filesystem::path live = normal(shown);
-    return std::erase_if(recentFiles, [&](const std::string& entry) { return normal(entry) == live; }) > 0;
+    std::error_code error;
+    const std::string here = std::filesystem::current_path(error).string();
+    const std::string live = FullNormalPath(shown, here);
+    return std::erase_if(recentFiles,
+                         [&](const std::string& entry) { return FullNormalPath(entry, here) == live; }) > 0;
 }
 
 std::string GenomeDocument::AutoSaveSetName(const std::string& recoveryFolder, int windowNumber) const
@@ -308,7 +306,9 @@ std::optional<RecoveryOffer> GenomeDocument::FindRecovery(const std::string& set
     if (!offer.claim)
         return std::nullopt;
     const std::string candidate = offer.claim->GetSetPath();
-    const std::string time = ReadAutoSaveMeta(candidate)[1];
+    const std::vector<std::string> meta = ReadAutoSaveMeta(candidate);
+    const std::string& time = meta[1];
+    offer.basedOn = {meta[3], meta[4]};
     offer.question = documentName.empty()
                          ? "Recover unsaved changes to an untitled genome?\nLast autosave at " + time + "."
                          : "Recover unsaved changes to " + documentName + "?\nLast autosave at " + time + ".";
@@ -319,8 +319,7 @@ std::string GenomeDocument::HoldRecoveredSet(RecoveryOffer&& offer)
 {
     recoveryClaim = std::move(offer.claim);
     const std::string& set = recoveryClaim->GetSetPath();
-    const std::vector<std::string> meta = ReadAutoSaveMeta(set);
-    recoveredBase = RecoveredBase{{meta[3], meta[4]}, WriteTimeOf(set)};
+    recoveredBase = RecoveredBase{std::move(offer.basedOn), WriteTimeOf(set)};
     const std::string captions = set + ".captions.gno";
     return std::filesystem::exists(captions) ? captions : std::string();
 }

@@ -98,6 +98,7 @@ struct RecoveryOffer
 {
     std::unique_ptr<AutoSaveClaim> claim;
     std::string question; // "Recover unsaved changes to ...?"
+    DiskDigests basedOn;  // what the set's work was based on; empty in a set of an older build
 };
 
 // The document a genome window shows, apart from the window: the genome and whether it has unsaved

@@ -11,8 +11,12 @@
 #include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
+#include "model/FractionBytes.h"
 #include "model/GameVersion.h"
+#include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "model/genes/BrainOrganGene.h"
+#include "model/genes/OrganGene.h"
 #include "registry/GeneFieldRegistry.h"
 #include "support/WindowTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
@@ -146,9 +150,18 @@ FieldSelectionPanel* FindPanel(wxWindow* window)
     return nullptr;
 }
 
-void Tick(FieldSelectionPanel& panel, const std::string& key)
+// The box of the field in the first field selection of the window (a dialog with tabs has one per
+// tab); null where it shows none.
+wxCheckBox* FindFieldBox(wxWindow* window, const std::string& key)
 {
-    wxCheckBox* box = panel.GetCheckBox(key);
+    FieldSelectionPanel* panel = FindPanel(window);
+    wxCheckBox* box = panel ? panel->GetCheckBox(key) : nullptr;
+    return box && box->IsShown() ? box : nullptr;
+}
+
+void Tick(wxWindow* dialog, const std::string& key)
+{
+    wxCheckBox* box = FindFieldBox(dialog, key);
     box->SetValue(true);
     Notify(box, wxEVT_CHECKBOX, 1);
 }
@@ -168,77 +181,183 @@ bool AnyGeneDialogLeft()
     return false;
 }
 
-} // namespace
-
-void CheckEveryTickedFieldWritesItself(MainWindow& window, Genome& genome, const std::string& className)
+// What a selective batch shows of a class: the fields it shows a box for, and for each the
+// positions, among the dialog's controls, of those its box enables.
+struct BatchFieldControls
 {
-    const int generation = genome.GetGameVersion()->GetVersionNumber();
-    SCOPED_TRACE(className + " dna" + std::to_string(generation));
-    const std::vector<GeneFieldDefinition> fields =
-        GeneFieldRegistry::Instance().GetFieldsForVersion(className, generation);
-    const auto open = [&]
+    std::set<std::string> writable;
+    std::set<std::string> shownOnly;
+    std::map<std::string, std::vector<std::size_t>> controlsOf;
+    std::vector<std::string> controlClasses;
+};
+
+std::string ClassOf(const wxWindow* control)
+{
+    return wxString(control->GetClassInfo()->GetClassName()).utf8_string();
+}
+
+std::vector<std::string> ClassesOf(const std::vector<wxWindow*>& controls)
+{
+    std::vector<std::string> classes;
+    for (const wxWindow* control : controls)
+        classes.push_back(ClassOf(control));
+    return classes;
+}
+
+class GeneDialogDriver
+{
+public:
+    GeneDialogDriver(MainWindow& window, Genome& genome, const std::string& className)
+        : window(window), genome(genome), fields(GeneFieldRegistry::Instance().GetFieldsForVersion(
+                                              className, genome.GetGameVersion()->GetVersionNumber()))
+    {
+    }
+
+    const std::vector<GeneFieldDefinition>& Fields() const { return fields; }
+
+    BaseGeneDialog* OpenBatch()
     {
         return OpenBatchGeneDialog(
             MakeBatchDialogContext(&window, {genome.GetGene(1), genome.GetGene(2)}, {1, 2}, true));
-    };
-    const auto close = [](BaseGeneDialog& dialog, int button)
+    }
+
+    BaseGeneDialog* OpenSingle() { return OpenOrRaiseGeneDialog(&window, genome.GetGene(1), &genome, 1); }
+
+    static void Close(BaseGeneDialog& dialog, int button)
     {
         Press(dialog, button);
         RunEventsUntil([] { return !AnyGeneDialogLeft(); });
-    };
-    // The fields a batch writes are those it shows a box for; the others (a whole flags byte, a
-    // summary of other fields) may follow the field written.
-    std::set<std::string> writable;
-    {
-        BaseGeneDialog* dialog = open();
-        ASSERT_NE(dialog, nullptr);
-        FieldSelectionPanel* panel = FindPanel(dialog);
-        ASSERT_NE(panel, nullptr);
-        for (const GeneFieldDefinition& field : fields)
-            if (wxCheckBox* box = panel->GetCheckBox(field.key); box && box->IsShown() && !field.readOnly)
-                writable.insert(field.key);
-        close(*dialog, wxID_CANCEL);
     }
-    std::set<std::string> shownOnly;
-    for (const GeneFieldDefinition& field : fields)
-        if (!writable.contains(field.key))
-            shownOnly.insert(field.key);
-    for (const GeneFieldDefinition& field : fields)
+
+    std::map<std::string, std::string> Texts(std::size_t position) const
     {
-        if (!writable.contains(field.key))
-            continue;
-        SCOPED_TRACE(field.key);
-        BaseGeneDialog* dialog = open();
-        ASSERT_NE(dialog, nullptr);
-        FieldSelectionPanel* panel = FindPanel(dialog);
-        ASSERT_NE(panel, nullptr);
-        std::vector<wxWindow*> controls;
-        CollectControls(dialog, controls);
-        std::vector<bool> enabled;
-        for (wxWindow* control : controls)
-            enabled.push_back(control->IsEnabled());
-        Tick(*panel, field.key);
-        std::vector<wxWindow*> enabledByBox;
-        for (std::size_t c = 0; c < controls.size(); ++c)
-            if (!enabled[c] && controls[c]->IsEnabled())
-                enabledByBox.push_back(controls[c]);
-        if (!ChangeOne(enabledByBox))
+        return FieldTexts(*genome.GetGene(position), fields);
+    }
+
+    // Learnt from one batch dialog per field, each cancelled.
+    BatchFieldControls LearnBatchFieldControls()
+    {
+        BatchFieldControls learnt;
+        BaseGeneDialog* dialog = OpenBatch();
+        if (!dialog)
+            return learnt;
+        for (const GeneFieldDefinition& field : fields)
+            if (!field.readOnly && FindFieldBox(dialog, field.key))
+                learnt.writable.insert(field.key);
+            else
+                learnt.shownOnly.insert(field.key);
+        Close(*dialog, wxID_CANCEL);
+        for (const std::string& key : learnt.writable)
+        {
+            dialog = OpenBatch();
+            std::vector<wxWindow*> controls;
+            CollectControls(dialog, controls);
+            learnt.controlClasses = ClassesOf(controls);
+            std::vector<bool> enabled;
+            for (wxWindow* control : controls)
+                enabled.push_back(control->IsEnabled());
+            Tick(dialog, key);
+            learnt.controlsOf[key];
+            for (std::size_t c = 0; c < controls.size(); ++c)
+                if (!enabled[c] && controls[c]->IsEnabled())
+                    learnt.controlsOf[key].push_back(c);
+            Close(*dialog, wxID_CANCEL);
+        }
+        return learnt;
+    }
+
+    // Gives one of the controls a new value, presses OK and expects exactly the field to have
+    // changed in the written genes and nothing in the others of genes 1 and 2; then undoes the edit.
+    void ExpectChangeWritesOnly(BaseGeneDialog& dialog, const std::vector<wxWindow*>& controls,
+                                const std::string& key, const std::set<std::string>& shownOnly,
+                                const std::set<std::size_t>& written)
+    {
+        const std::size_t positions[] = {1, 2};
+        if (!ChangeOne(controls))
         {
             ADD_FAILURE() << "no control of the field takes a new value";
-            close(*dialog, wxID_CANCEL);
-            continue;
+            Close(dialog, wxID_CANCEL);
+            return;
         }
-        const std::map<std::string, std::string> before[] = {FieldTexts(*genome.GetGene(1), fields),
-                                                             FieldTexts(*genome.GetGene(2), fields)};
-        close(*dialog, wxID_OK);
-        for (std::size_t position : {1u, 2u})
+        std::map<std::size_t, std::map<std::string, std::string>> before;
+        for (std::size_t position : positions)
+            before[position] = Texts(position);
+        Close(dialog, wxID_OK);
+        for (std::size_t position : positions)
         {
-            const std::map<std::string, std::string> after = FieldTexts(*genome.GetGene(position), fields);
-            EXPECT_EQ(ChangedFields(before[position - 1], after, shownOnly), std::set<std::string>{field.key})
-                << "gene " << position << ": " << before[position - 1].at(field.key) << " became "
-                << after.at(field.key);
+            const std::map<std::string, std::string> after = Texts(position);
+            const std::set<std::string> expected =
+                written.contains(position) ? std::set<std::string>{key} : std::set<std::string>{};
+            EXPECT_EQ(ChangedFields(before[position], after, shownOnly), expected)
+                << "gene " << position << ": " << before[position].at(key) << " became " << after.at(key);
         }
         window.GetCommandHistory()->Undo();
     }
-    EXPECT_FALSE(writable.empty());
+
+private:
+    MainWindow& window;
+    Genome& genome;
+    const std::vector<GeneFieldDefinition> fields;
+};
+
+} // namespace
+
+std::unique_ptr<Gene> MakeGeneWithoutDrawnValues(const GeneTypeInfo& type)
+{
+    std::unique_ptr<Gene> gene = type.make();
+    if (auto* organ = dynamic_cast<OrganGene*>(gene.get()))
+        organ->SetInitClock(ByteToUnitFraction(128));
+    if (auto* brainOrgan = dynamic_cast<BrainOrganGene*>(gene.get()))
+        brainOrgan->biotickStart = 128;
+    return gene;
+}
+
+void CheckEveryTickedFieldWritesItself(MainWindow& window, Genome& genome, const std::string& className)
+{
+    SCOPED_TRACE(className + " dna" + std::to_string(genome.GetGameVersion()->GetVersionNumber()));
+    GeneDialogDriver driver(window, genome, className);
+    const BatchFieldControls learnt = driver.LearnBatchFieldControls();
+    for (const auto& [key, positions] : learnt.controlsOf)
+    {
+        SCOPED_TRACE(key);
+        BaseGeneDialog* dialog = driver.OpenBatch();
+        ASSERT_NE(dialog, nullptr);
+        std::vector<wxWindow*> controls;
+        CollectControls(dialog, controls);
+        Tick(dialog, key);
+        std::vector<wxWindow*> enabledByBox;
+        for (std::size_t c : positions)
+            enabledByBox.push_back(controls[c]);
+        driver.ExpectChangeWritesOnly(*dialog, enabledByBox, key, learnt.shownOnly, {1, 2});
+    }
+    EXPECT_FALSE(learnt.writable.empty());
+}
+
+void CheckEveryFieldControlOfASingleGeneWritesItself(MainWindow& window, Genome& genome,
+                                                     const std::string& className)
+{
+    SCOPED_TRACE(className + " dna" + std::to_string(genome.GetGameVersion()->GetVersionNumber()));
+    GeneDialogDriver driver(window, genome, className);
+    const BatchFieldControls learnt = driver.LearnBatchFieldControls();
+    for (const auto& [key, positions] : learnt.controlsOf)
+    {
+        SCOPED_TRACE(key);
+        BaseGeneDialog* dialog = driver.OpenSingle();
+        ASSERT_NE(dialog, nullptr);
+        std::vector<wxWindow*> controls;
+        CollectControls(dialog, controls);
+        // The single gene's dialog lays out the controls of the batch's, in their order, after
+        // those of the gene's header.
+        const std::vector<std::string> classes = ClassesOf(controls);
+        ASSERT_GE(classes.size(), learnt.controlClasses.size());
+        const std::size_t header = classes.size() - learnt.controlClasses.size();
+        ASSERT_EQ(
+            std::vector<std::string>(classes.begin() + static_cast<std::ptrdiff_t>(header), classes.end()),
+            learnt.controlClasses);
+        std::vector<wxWindow*> fieldControls;
+        for (std::size_t c : positions)
+            fieldControls.push_back(controls[header + c]);
+        driver.ExpectChangeWritesOnly(*dialog, fieldControls, key, learnt.shownOnly, {1});
+    }
+    EXPECT_FALSE(learnt.writable.empty());
 }

@@ -44,3 +44,14 @@ void WriteFileBytes(const std::filesystem::path& path, const ByteVector& bytes)
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
 }
+
+void UsePrivateHome(const TempFolder& home)
+{
+    const std::string base = home.Path().string();
+    ::setenv("HOME", base.c_str(), 1);
+    ::setenv("XDG_DATA_HOME", (base + "/share").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (base + "/config").c_str(), 1);
+    ::unsetenv("XDG_RUNTIME_DIR");
+    ::unsetenv("ProgramFiles(x86)");
+    ::unsetenv("WINEPREFIX");
+}

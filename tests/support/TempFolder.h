@@ -26,3 +26,8 @@ ByteVector ReadFileBytes(const std::filesystem::path& path);
 // The names of what a folder holds, sorted.
 std::vector<std::string> FolderEntryNames(const std::filesystem::path& folder);
 void WriteFileBytes(const std::filesystem::path& path, const ByteVector& bytes);
+
+// Makes the folder the home of the whole process (and its data and configuration folders), with no
+// runtime folder, Windows program folder or Wine prefix, so that no test reads or touches the
+// user's files.
+void UsePrivateHome(const TempFolder& home);

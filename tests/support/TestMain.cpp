@@ -13,6 +13,7 @@
 #include "io/NameFiles.h"
 #include "model/VersionNameData.h"
 #include "support/ProcessState.h"
+#include "support/TempFolder.h"
 
 // BRANNOCK_TEST_LOCALE runs the suite under another locale (a comma-decimal one in CI), so that
 // no number the model prints or parses may depend on it.
@@ -33,6 +34,8 @@ int main(int argc, char** argv)
     }
     // The fake engines' objects carry the run's own prefix, out of the way of a game or another run.
     CreatureConnection::SharedBlock::ObjectNamePrefix() = "brannock-test-" + std::to_string(::getpid()) + "-";
+    const TempFolder home;
+    UsePrivateHome(home);
     // No test may read the developer's own Wine registry.
     ::setenv("WINEPREFIX", "/nonexistent/brannock-test-wine-prefix", 1);
     VersionNameDataStore::Instance().SetNameFileReader(ReadVersionNameFiles);

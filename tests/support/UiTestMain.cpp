@@ -47,18 +47,6 @@ void FailOnAssertion(const wxString& file, int line, const wxString& function, c
         << message.utf8_str().data();
 }
 
-// Every process gets its own home, so that no test touches the user's files.
-void UsePrivateHome(const TempFolder& home)
-{
-    const std::string base = home.Path().string();
-    ::setenv("HOME", base.c_str(), 1);
-    ::setenv("XDG_DATA_HOME", (base + "/share").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (base + "/config").c_str(), 1);
-    ::unsetenv("XDG_RUNTIME_DIR");
-    ::unsetenv("ProgramFiles(x86)");
-    ::unsetenv("WINEPREFIX");
-}
-
 // A display that is busy with many test processes at once sometimes refuses a connection: the suite
 // starts afresh a few times before it gives up.
 void RestartAfterToolkitFailure(std::vector<char*> original, const TempFolder& home)

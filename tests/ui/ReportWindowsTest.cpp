@@ -238,3 +238,28 @@ TEST_F(MainWindowFixture, all_gene_details_fill_export_and_close_with_the_genome
     FlushPendingWork();
     EXPECT_EQ(DetailsWindow(), nullptr);
 }
+
+TEST_F(MainWindowFixture, escape_closes_the_report_dialogs_that_only_have_close)
+{
+    BRANNOCK_REQUIRE_FIXTURE(export2, "genomes/c2-export.gen");
+    Open(export2.string());
+    const ValidationIssueList none;
+    ValidationResultsDialog validation(window, none);
+    GeneticErrorsDialog errors(window, window->GetGenome()->GetGeneticErrors());
+    for (wxDialog* dialog : std::initializer_list<wxDialog*>{&validation, &errors})
+    {
+        SCOPED_TRACE(dialog->GetTitle().utf8_string());
+        dialog->CallAfter(
+            [dialog]
+            {
+                wxKeyEvent escape(wxEVT_CHAR_HOOK);
+                escape.m_keyCode = WXK_ESCAPE;
+                escape.SetEventObject(dialog);
+                dialog->ProcessWindowEvent(escape);
+                // A key that did nothing must not leave the test waiting.
+                if (dialog->IsModal())
+                    dialog->EndModal(wxID_NONE);
+            });
+        EXPECT_EQ(dialog->ShowModal(), wxID_CLOSE);
+    }
+}

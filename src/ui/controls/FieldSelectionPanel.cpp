@@ -42,6 +42,14 @@ FieldSelectionPanel::FieldSelectionPanel(wxWindow* parent, const std::string& ge
     inside->SetSizer(paneSizer);
     SetSizer(sizer);
     pane->Expand();
+    // The native expander may leave a pane opened before its window was on screen undrawn.
+    CallAfter(
+        [this]
+        {
+            pane->Collapse();
+            pane->Expand();
+            LayOutAfterShowOrHide(*pane->GetPane());
+        });
 }
 
 wxFlexGridSizer* FieldSelectionPanel::NewGrid(int columns) const

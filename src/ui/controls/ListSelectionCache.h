@@ -1,5 +1,6 @@
 #pragma once
 
+#include <utility>
 #include <vector>
 
 class wxListCtrl;
@@ -23,6 +24,12 @@ public:
     void NoteCleared()
     {
         rows.clear();
+        checked = true;
+    }
+    // After the owner made these rows, ascending, the list's whole selection.
+    void NoteSelection(std::vector<long> ascendingRows)
+    {
+        rows = std::move(ascendingRows);
         checked = true;
     }
     // After the owner selected every one of the list's rows.

@@ -28,18 +28,6 @@ namespace
 constexpr int GeneColoringId = 1006;
 constexpr int ResetGeneColorsId = 1007;
 constexpr int ResetToDefaultsId = 1009;
-
-bool AskYesNo(wxWindow* parent, const wxString& caption, const wxString& text)
-{
-    PromptMessage message;
-    message.parent = parent;
-    message.caption = caption;
-    message.text = text;
-    message.icon = PromptIcon::Question;
-    message.buttons = PromptButtons::YesNo;
-    message.noIsDefault = true;
-    return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
-}
 } // namespace
 
 PreferencesDialog::PreferencesDialog(wxWindow* parent, SettingsView* settings)
@@ -218,14 +206,15 @@ void PreferencesDialog::SendApplied()
 
 bool PreferencesDialog::AskDiscard()
 {
-    return AskYesNo(this, "Unsaved Changes", "You have unsaved changes. Discard them?");
+    return AskYesNo(this, "Unsaved Changes", "You have unsaved changes. Discard them?", PromptIcon::Question);
 }
 
 bool PreferencesDialog::AskReset()
 {
     return AskYesNo(this, "Reset to Defaults",
                     "This will reset all preferences to their default values.\n\nAre you sure you want to "
-                    "continue?");
+                    "continue?",
+                    PromptIcon::Question);
 }
 
 void PreferencesDialog::Finish(bool ok)

@@ -28,16 +28,10 @@ wxString ProductText()
     return wxString::FromUTF8(ProductName.data(), ProductName.size());
 }
 
+// The questions of a save that could overwrite or lose work.
 bool AskRisky(wxWindow* parent, const wxString& caption, const wxString& text)
 {
-    PromptMessage message;
-    message.parent = parent;
-    message.caption = caption;
-    message.text = text;
-    message.icon = PromptIcon::Warning;
-    message.buttons = PromptButtons::YesNo;
-    message.noIsDefault = true;
-    return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
+    return AskYesNo(parent, caption, text, PromptIcon::Warning);
 }
 
 } // namespace

@@ -32,18 +32,6 @@ std::string FileStemOfWindowGenome(const wxWindow* page)
     return wxFileName(host->GetFilePath()).GetName().utf8_string();
 }
 
-bool AskYesNo(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon)
-{
-    PromptMessage message;
-    message.parent = parent;
-    message.caption = caption;
-    message.text = text;
-    message.icon = icon;
-    message.buttons = PromptButtons::YesNo;
-    message.noIsDefault = true;
-    return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
-}
-
 } // namespace
 
 int ExportPanel::ConnectedGame() const

@@ -776,28 +776,52 @@ void GeneEditorPanel::ShowRowsUnselected()
 
 void GeneEditorPanel::SelectGenes(const std::vector<std::size_t>& positions, bool scrollIntoView)
 {
-    const bool wasRebuilding = std::exchange(rebuilding, true);
-    list->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
-    listSelection.NoteCleared();
+    const long rowCount = list->GetItemCount();
     std::optional<std::size_t> firstRow;
     // (row, position) of each row selected here: the selection as reading it back would list it.
     std::vector<std::pair<std::size_t, std::size_t>> selectedRows;
     for (std::size_t position : positions)
     {
         const std::optional<std::size_t> row = rows.FindRowOfPosition(position);
-        if (!row || static_cast<long>(*row) >= list->GetItemCount())
+        if (!row || static_cast<long>(*row) >= rowCount)
             continue;
-        list->SetItemState(static_cast<long>(*row), wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
-        listSelection.NoteSelected(static_cast<long>(*row));
         selectedRows.emplace_back(*row, position);
         if (!firstRow)
             firstRow = row;
     }
+    std::sort(selectedRows.begin(), selectedRows.end());
+    selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
+    std::vector<long> listRows;
+    listRows.reserve(selectedRows.size());
+    for (const auto& [row, position] : selectedRows)
+        listRows.push_back(static_cast<long>(row));
+
+    const bool wasRebuilding = std::exchange(rebuilding, true);
+    // The list keeps the rows whose state differs from its default and searches them for every
+    // row it is asked about (drawn, read): most rows selected are kept as all rows selected but
+    // the few that are not, so that keeping a large selection through a rebuild stays cheap.
+    if (listRows.size() * 2 > static_cast<std::size_t>(rowCount))
+    {
+        list->SetItemState(-1, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+        auto next = listRows.begin();
+        for (long row = 0; row < rowCount; ++row)
+        {
+            if (next != listRows.end() && *next == row)
+                ++next;
+            else
+                list->SetItemState(row, 0, wxLIST_STATE_SELECTED);
+        }
+    }
+    else
+    {
+        list->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+        for (long row : listRows)
+            list->SetItemState(row, wxLIST_STATE_SELECTED, wxLIST_STATE_SELECTED);
+    }
+    listSelection.NoteSelection(std::move(listRows));
     if (firstRow)
         list->SetItemState(static_cast<long>(*firstRow), wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
     rebuilding = wasRebuilding;
-    std::sort(selectedRows.begin(), selectedRows.end());
-    selectedRows.erase(std::unique(selectedRows.begin(), selectedRows.end()), selectedRows.end());
     if (scrollIntoView && !selectedRows.empty())
     {
         // A block already in view stays where it is, so that moving it a row does not jump.

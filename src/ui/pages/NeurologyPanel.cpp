@@ -37,18 +37,6 @@ enum NeurologyCommand
     IdMenuFind,
 };
 
-PromptAnswer Ask(wxWindow* parent, const wxString& caption, const wxString& text)
-{
-    PromptMessage question;
-    question.parent = parent;
-    question.caption = caption;
-    question.text = text;
-    question.icon = PromptIcon::Question;
-    question.buttons = PromptButtons::YesNo;
-    question.noIsDefault = true;
-    return GetPrompt().ShowMessage(question);
-}
-
 wxItemContainer* Items(wxControl* chooser)
 {
     return dynamic_cast<wxItemContainer*>(chooser);
@@ -325,8 +313,8 @@ void NeurologyPanel::DeleteLobe()
     if (currentLobe.empty())
         return Inform("No Lobe Selected", "Please select a lobe first.");
     const bool inGenome = GenomeHasLobe(genome, currentLobe);
-    if (Ask(this, "Confirm Delete", wxString::FromUTF8(DeleteLobeQuestion(currentLobe, inGenome))) !=
-        PromptAnswer::Yes)
+    if (!AskYesNo(this, "Confirm Delete", wxString::FromUTF8(DeleteLobeQuestion(currentLobe, inGenome)),
+                  PromptIcon::Question))
         return;
     const std::string kept = currentLobe;
     neuronList->DeleteAllItems();
@@ -393,10 +381,10 @@ void NeurologyPanel::ResetLobeToDefaults()
 {
     if (currentLobe.empty())
         return Inform("No Lobe Selected", "Please select a lobe first.");
-    if (Ask(this, "Confirm Reset",
-            "Reset neuron names for lobe '" + wxString::FromUTF8(currentLobe) +
-                "' to defaults?\n\nThis will discard any custom names you've added for this lobe.") !=
-        PromptAnswer::Yes)
+    if (!AskYesNo(this, "Confirm Reset",
+                  "Reset neuron names for lobe '" + wxString::FromUTF8(currentLobe) +
+                      "' to defaults?\n\nThis will discard any custom names you've added for this lobe.",
+                  PromptIcon::Question))
         return;
     // The defaults are read before anything is removed, so a missing file changes nothing.
     const std::string path = FindDefaultNeuronNamesFile(genome);

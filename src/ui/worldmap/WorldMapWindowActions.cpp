@@ -57,17 +57,6 @@ wxString NotFoundText(const WorldObject& object, const std::string& locations)
                     ".\nMoniker: " + object.moniker + "\n\nLocations checked:\n" + locations);
 }
 
-bool AskYesNo(wxWindow* parent, const wxString& caption, const wxString& text)
-{
-    PromptMessage message;
-    message.parent = parent;
-    message.caption = caption;
-    message.text = text;
-    message.icon = PromptIcon::Warning;
-    message.buttons = PromptButtons::YesNo;
-    return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
-}
-
 } // namespace
 
 void WorldMapWindow::SetGenomeFileFinderForTesting(GenomeFileFinder finder)
@@ -243,7 +232,8 @@ void WorldMapWindow::ExportCreature(const WorldObject& object)
             this, "Export Creature",
             "Export " + name +
                 " as a .creature file?\n\nExporting removes the creature from this world and saves it to "
-                "Docking Station's creature export folder."))
+                "Docking Station's creature export folder.",
+            PromptIcon::Warning))
         return;
     bool ok = false;
     const std::string reply = RunObjectScript(object, WorldMapText::ExportActionLines, ok);
@@ -289,7 +279,8 @@ void WorldMapWindow::RemoveObject(const WorldObject& object)
     const std::string kind = WorldMapText::KindWord(object);
     if (!AskYesNo(this, FromUtf8("Remove " + kind),
                   FromUtf8("Permanently remove this " + kind + " from the world?\n\n" +
-                           WorldMapText::DisplayName(object))))
+                           WorldMapText::DisplayName(object)),
+                  PromptIcon::Warning))
         return;
     bool ok = false;
     const std::string reply = RunObjectScript(object, WorldMapText::KillActionLines, ok);

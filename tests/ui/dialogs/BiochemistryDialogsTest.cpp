@@ -97,6 +97,10 @@ protected:
         RunEventsUntil([] { return !AnyLiveGeneDialog(); });
     }
 
+    // The check on a genus gene and two new genes of each type with a field selection, per
+    // generation.
+    void CheckEachTypeOfEachGeneration(void (*check)(MainWindow&, ::Genome&, const std::string&));
+
     ::Genome* opened = nullptr;
     int files = 0;
 };
@@ -107,6 +111,27 @@ std::unique_ptr<::Genome> GenomeOf(const GameVersion* version)
     genome->SetGameVersion(version);
     genome->AddGene(std::make_unique<GenusGene>());
     return genome;
+}
+
+void BiochemistryDialogs::CheckEachTypeOfEachGeneration(void (*check)(MainWindow&, ::Genome&,
+                                                                      const std::string&))
+{
+    const GeneTypeInfo* const types[] = {
+        &GetGeneTypeInfo<ReceptorGene>(), &GetGeneTypeInfo<EmitterGene>(), &GetGeneTypeInfo<ReactionGene>(),
+        &GetGeneTypeInfo<InitialConcentrationGene>(), &GetGeneTypeInfo<NeuroEmitterGene>()};
+    for (const GameVersion* version : {C1(), C2(), C3()})
+        for (const GeneTypeInfo* type : types)
+        {
+            if (type->firstGeneration > version->GetVersionNumber())
+                continue;
+            auto genome = GenomeOf(version);
+            genome->AddGene(type->make());
+            genome->AddGene(type->make());
+            if (opened && opened->IsModified())
+                prompt.Answer(PromptAnswer::No);
+            OpenGenome(*genome);
+            check(*window, *opened, std::string(type->className));
+        }
 }
 
 std::unique_ptr<InitialConcentrationGene> Concentration(std::uint8_t chemical, float amount)
@@ -856,22 +881,13 @@ TEST_F(BiochemistryDialogs, selected_field_batches_of_receptors_and_emitters_wri
 // its field into every gene of the batch. A batch of half-lives has no field selection.
 TEST_F(BiochemistryDialogs, every_ticked_field_of_a_selective_batch_writes_that_field_alone)
 {
-    const GeneTypeInfo* const types[] = {
-        &GetGeneTypeInfo<ReceptorGene>(), &GetGeneTypeInfo<EmitterGene>(), &GetGeneTypeInfo<ReactionGene>(),
-        &GetGeneTypeInfo<InitialConcentrationGene>(), &GetGeneTypeInfo<NeuroEmitterGene>()};
-    for (const GameVersion* version : {C1(), C2(), C3()})
-        for (const GeneTypeInfo* type : types)
-        {
-            if (type->firstGeneration > version->GetVersionNumber())
-                continue;
-            auto genome = GenomeOf(version);
-            genome->AddGene(type->make());
-            genome->AddGene(type->make());
-            if (opened && opened->IsModified())
-                prompt.Answer(PromptAnswer::No);
-            OpenGenome(*genome);
-            CheckEveryTickedFieldWritesItself(*window, *opened, std::string(type->className));
-        }
+    CheckEachTypeOfEachGeneration(CheckEveryTickedFieldWritesItself);
+}
+
+// A control of a single gene given a new value writes exactly its field into that gene.
+TEST_F(BiochemistryDialogs, every_control_of_a_single_gene_writes_its_field_alone)
+{
+    CheckEachTypeOfEachGeneration(CheckEveryFieldControlOfASingleGeneWritesItself);
 }
 
 TEST_F(BiochemistryDialogs, new_receptors_and_emitters_follow_the_genome_they_are_made_for)

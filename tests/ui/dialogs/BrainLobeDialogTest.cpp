@@ -156,6 +156,36 @@ protected:
         RunEventsUntil([] { return LiveLobeDialogs() == 0; });
     }
 
+    // The check on a 4 by 4 lobe and two new genes of each brain type, per generation.
+    void CheckEachTypeOfEachGeneration(void (*check)(MainWindow&, Genome&, const std::string&))
+    {
+        const GeneTypeInfo* const types[] = {&GetGeneTypeInfo<BrainLobeGene>(),
+                                             &GetGeneTypeInfo<BrainOrganGene>(),
+                                             &GetGeneTypeInfo<BrainTractGene>()};
+        int files = 0;
+        for (const GameVersion* version : {C1(), C2(), C3()})
+            for (const GeneTypeInfo* type : types)
+            {
+                if (type->firstGeneration > version->GetVersionNumber())
+                    continue;
+                Genome made;
+                made.SetGameVersion(version);
+                auto lobe = std::make_unique<BrainLobeGene>();
+                lobe->width = 4;
+                lobe->height = 4;
+                made.AddGene(std::move(lobe));
+                made.AddGene(MakeGeneWithoutDrawnValues(*type));
+                made.AddGene(MakeGeneWithoutDrawnValues(*type));
+                const std::string path = folder.File("brain" + std::to_string(++files) + ".gen");
+                WriteGenomeFile(path, made);
+                if (genome && genome->IsModified())
+                    prompt.Answer(PromptAnswer::No);
+                Open(path);
+                genome = window->GetGenome();
+                check(*window, *genome, std::string(type->className));
+            }
+    }
+
     Genome* genome = nullptr;
 };
 
@@ -163,31 +193,13 @@ protected:
 // its field into every gene of the batch.
 TEST_F(BrainLobeDialogTest, every_ticked_field_of_a_selective_batch_writes_that_field_alone)
 {
-    const GeneTypeInfo* const types[] = {&GetGeneTypeInfo<BrainLobeGene>(),
-                                         &GetGeneTypeInfo<BrainOrganGene>(),
-                                         &GetGeneTypeInfo<BrainTractGene>()};
-    int files = 0;
-    for (const GameVersion* version : {C1(), C2(), C3()})
-        for (const GeneTypeInfo* type : types)
-        {
-            if (type->firstGeneration > version->GetVersionNumber())
-                continue;
-            Genome made;
-            made.SetGameVersion(version);
-            auto lobe = std::make_unique<BrainLobeGene>();
-            lobe->width = 4;
-            lobe->height = 4;
-            made.AddGene(std::move(lobe));
-            made.AddGene(type->make());
-            made.AddGene(type->make());
-            const std::string path = folder.File("brain" + std::to_string(++files) + ".gen");
-            WriteGenomeFile(path, made);
-            if (genome && genome->IsModified())
-                prompt.Answer(PromptAnswer::No);
-            Open(path);
-            genome = window->GetGenome();
-            CheckEveryTickedFieldWritesItself(*window, *genome, std::string(type->className));
-        }
+    CheckEachTypeOfEachGeneration(CheckEveryTickedFieldWritesItself);
+}
+
+// A control of a single gene given a new value writes exactly its field into that gene.
+TEST_F(BrainLobeDialogTest, every_control_of_a_single_gene_writes_its_field_alone)
+{
+    CheckEachTypeOfEachGeneration(CheckEveryFieldControlOfASingleGeneWritesItself);
 }
 
 TEST_F(BrainLobeDialogTest, every_lobe_of_the_shared_genomes_keeps_its_bytes_through_an_untouched_ok)

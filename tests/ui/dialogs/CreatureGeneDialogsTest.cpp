@@ -197,6 +197,23 @@ protected:
 
     std::string History() { return window->GetCommandHistory()->GetUndoLabel(); }
 
+    // The check on a genus gene and two new genes of each built type, per generation.
+    void CheckEachTypeOfEachGeneration(void (*check)(MainWindow&, Genome&, const std::string&))
+    {
+        for (const GameVersion* version : {C1(), C2(), C3()})
+            for (const GeneTypeInfo* type : BuiltTypes)
+            {
+                if (type->firstGeneration > version->GetVersionNumber())
+                    continue;
+                std::vector<std::unique_ptr<Gene>> genes;
+                genes.push_back(std::make_unique<GenusGene>());
+                genes.push_back(MakeGeneWithoutDrawnValues(*type));
+                genes.push_back(MakeGeneWithoutDrawnValues(*type));
+                OpenGenes(version, std::move(genes));
+                check(*window, *genome, std::string(type->className));
+            }
+    }
+
     void ShowAndShoot(wxWindow& dialog, const std::string& name)
     {
         dialog.Show();
@@ -265,18 +282,13 @@ INSTANTIATE_TEST_SUITE_P(SharedGenomes, SharedGenomeCreatureGenes,
 // its field into every gene of the batch.
 TEST_F(CreatureGeneDialogs, every_ticked_field_of_a_selective_batch_writes_that_field_alone)
 {
-    for (const GameVersion* version : {C1(), C2(), C3()})
-        for (const GeneTypeInfo* type : BuiltTypes)
-        {
-            if (type->firstGeneration > version->GetVersionNumber())
-                continue;
-            std::vector<std::unique_ptr<Gene>> genes;
-            genes.push_back(std::make_unique<GenusGene>());
-            genes.push_back(type->make());
-            genes.push_back(type->make());
-            OpenGenes(version, std::move(genes));
-            CheckEveryTickedFieldWritesItself(*window, *genome, std::string(type->className));
-        }
+    CheckEachTypeOfEachGeneration(CheckEveryTickedFieldWritesItself);
+}
+
+// A control of a single gene given a new value writes exactly its field into that gene.
+TEST_F(CreatureGeneDialogs, every_control_of_a_single_gene_writes_its_field_alone)
+{
+    CheckEachTypeOfEachGeneration(CheckEveryFieldControlOfASingleGeneWritesItself);
 }
 
 TEST_F(CreatureGeneDialogs, a_gait_batch_with_a_gene_gone_asks_then_edits_the_rest_as_one_step)

@@ -217,6 +217,44 @@ TEST_F(GeneEditorPanelTest, a_suspended_list_waits_for_the_batch_and_keeps_the_s
     EXPECT_EQ(list->GetTopItem(), top);
 }
 
+TEST_F(GeneEditorPanelTest, most_rows_selected_read_back_row_for_row_through_a_sort_and_a_key)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    const Genome* genome = window->GetGenome();
+    wxListCtrl* list = page->GetList();
+    const std::set<std::size_t> left = {0, 5, genome->GetGeneCount() - 1};
+    std::vector<std::size_t> chosen;
+    for (std::size_t position = 0; position < genome->GetGeneCount(); ++position)
+        if (!left.count(position))
+            chosen.push_back(position);
+    const auto expectSelected = [&](const std::vector<std::size_t>& positions)
+    {
+        // A key in the list makes the page check what it noted against the list.
+        Press(list, WXK_SHIFT);
+        // In the order of the rows.
+        std::vector<std::size_t> read = page->GetSelectedGeneIndices();
+        std::sort(read.begin(), read.end());
+        EXPECT_EQ(read, positions);
+        const std::set<std::size_t> wanted(positions.begin(), positions.end());
+        for (long row = 0; row < list->GetItemCount(); ++row)
+        {
+            const std::size_t position = page->GetRows().GetPositionOfRow(static_cast<std::size_t>(row));
+            EXPECT_EQ(list->GetItemState(row, wxLIST_STATE_SELECTED) != 0, wanted.count(position) == 1)
+                << "row " << row;
+        }
+    };
+
+    page->SelectGenes(chosen, false);
+    expectSelected(chosen);
+    page->SortByColumnClick(GeneListColumn::Description);
+    expectSelected(chosen);
+    // A few rows afterwards: none of the others stays selected.
+    page->SelectGenes({3, 40}, false);
+    expectSelected({3, 40});
+}
+
 TEST_F(GeneEditorPanelTest, header_clicks_sort_and_reverse_keeping_the_selected_gene)
 {
     GeneEditorPanel* page = OpenLilo();
