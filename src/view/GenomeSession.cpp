@@ -7,9 +7,13 @@
 
 #include "io/CaptionFileStorage.h"
 #include "io/GenomeFile.h"
+#include "io/GenomeNotesFiles.h"
+#include "io/NeuronNamesFile.h"
+#include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
+#include "model/NeuronNamesRegistry.h"
 #include "model/genes/GenusGene.h"
 #include "undo/CommandHistory.h"
 #include "utils/DataDirectoryManager.h"
@@ -79,17 +83,158 @@ SaveOutcome Failed(std::string text, std::string writerDetail = {})
     return {SaveFailure{std::move(text), std::move(writerDetail)}, {}};
 }
 
+// The captions of a freshly loaded genome: from the caption file extracted beside it, from the
+// caption block of its ".agents" container (read in memory), or beside its file or egg; the
+// species' defaults where the settings ask for them.
+void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const PendingLoad& pending,
+                          bool defaultCaptionsOnly)
+{
+    if (!result.temporaryCaptionFile.empty())
+    {
+        LoadGenomeNotesFile(genome, result.loadPath);
+        return;
+    }
+    if (EndsWithIgnoringCase(pending.containerPath, ".agents"))
+    {
+        if (defaultCaptionsOnly ||
+            !LoadCaptionDataFromContainer(pending.containerPath, pending.containerGenomeName, genome))
+            LoadGenomeNotesFile(genome, result.loadPath);
+        return;
+    }
+    LoadGenomeNotesFile(genome, GetEggParentCaptionPath(result.displayPath, pending.containerGenomeName));
+}
+
+// The captions and notes a recovery set kept beside its genome.
+void LoadRecoveredCaptions(Genome& genome, const std::string& captionsPath)
+{
+    CaptionFile captions;
+    GeneAnnotationManager annotations;
+    SVRuleNotesManager ruleNotes;
+    if (LoadCaptionFile(captions, captionsPath, genome.GetGameVersion(), &annotations, &ruleNotes))
+    {
+        genome.GetAnnotations() = std::move(annotations);
+        genome.GetRuleNotes() = std::move(ruleNotes);
+    }
+}
+
 } // namespace
 
-GenomeSession::GenomeSession(bool liveGenome, int windowNumber, EditHost* editHost, Clock clock)
-    : document(liveGenome), history(std::make_unique<CommandHistory>(editHost)),
+GenomeSession::GenomeSession(bool liveGenome, int windowNumber, EditHost* editHost,
+                             GenomeLoader::GuiThreadPost post, Clock clock)
+    : document(liveGenome), history(std::make_unique<CommandHistory>(editHost)), loader(std::move(post)),
       clock(clock ? std::move(clock) : Clock(CurrentTimeText)), windowNumber(windowNumber)
 {
 }
 
 GenomeSession::~GenomeSession()
 {
+    loader.Join();
     JoinAutoSave();
+}
+
+void GenomeSession::EndLoad()
+{
+    document.ReleaseRecoveredSet();
+    loader.End();
+}
+
+Genome& GenomeSession::InstallLoadedGenome(GenomeLoadResult& result)
+{
+    document.InstallGenome(std::move(*result.genomeHolder),
+                           result.fromRecovery ? GenomeArrival::Recovered : GenomeArrival::Read);
+    history->Clear();
+    return *document.GetGenome();
+}
+
+void GenomeSession::BindLoadedGenome(const GenomeLoadResult& result, bool defaultCaptionsOnly)
+{
+    Genome& genome = *document.GetGenome();
+    const PendingLoad& pending = loader.Pending();
+    LoadDocumentCaptions(genome, result, pending, defaultCaptionsOnly);
+    if (result.fromRecovery && !pending.recoveryCaptionsPath.empty())
+        LoadRecoveredCaptions(genome, pending.recoveryCaptionsPath);
+    RemoveLoadTemporaries(result.temporaryGenomeFile, result.temporaryCaptionFile);
+
+    DocumentBinding binding;
+    binding.liveGenome = pending.isLiveGenome;
+    binding.liveMoniker = pending.liveMoniker;
+    binding.liveGame = pending.liveGame;
+    binding.containerPath = pending.containerPath;
+    binding.containerGenomeName = pending.containerGenomeName;
+    document.BindLoaded(result.displayPath, binding);
+    RecordDiskState();
+}
+
+void GenomeSession::LoadNeuronNames() const
+{
+    const GameVersion* version = document.GetGenome()->GetGameVersion();
+    const int number = version ? version->GetVersionNumber() : 3;
+    const std::string folder = number == 2 ? "C2" : number == 1 ? "C1" : "C3";
+    LoadNeuronNamesFile(NeuronNamesRegistry::Instance(),
+                        DataDirectoryManager::Instance().FindDataFile(folder + "/neuron_names.txt"), version);
+}
+
+void GenomeSession::SetLiveMoniker(const std::string& moniker, int game)
+{
+    if (loader.IsLoading())
+    {
+        loader.Pending().liveMoniker = moniker;
+        loader.Pending().liveGame = game;
+        return;
+    }
+    document.SetLiveMoniker(moniker, game);
+}
+
+bool GenomeSession::MarkLiveGenome()
+{
+    if (loader.IsLoading())
+    {
+        loader.Pending().isLiveGenome = true;
+        return false;
+    }
+    return document.BecomeLive();
+}
+
+std::optional<RecoveryOffer> GenomeSession::FindRecovery(const std::string& path,
+                                                         const std::string& genomeName) const
+{
+    return GenomeDocument::FindRecovery(
+        AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), path, genomeName),
+        std::filesystem::path(path).stem().string());
+}
+
+std::optional<RecoveryOffer> GenomeSession::FindUntitledRecovery() const
+{
+    return GenomeDocument::FindRecovery(
+        UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber),
+        std::string());
+}
+
+bool GenomeSession::StartRecoveryLoad(RecoveryOffer offer, const std::string& path,
+                                      const std::string& genomeName)
+{
+    const std::string candidate = offer.claim->GetSetPath();
+    if (!std::filesystem::exists(candidate))
+        return false;
+    loader.Pending().recoveryCaptionsPath = document.HoldRecoveredSet(std::move(offer));
+    if (IsMultiGenomeContainerPath(path))
+        loader.ChooseContainerGenome(path, genomeName);
+    loader.Start(candidate, path, true, std::string(), std::string());
+    return true;
+}
+
+void GenomeSession::StartUntitledRecoveryLoad(RecoveryOffer offer)
+{
+    const std::string candidate = offer.claim->GetSetPath();
+    // Like every other load, so that no second load can start underneath it.
+    loader.Begin(std::string(), false);
+    loader.Pending().recoveryCaptionsPath = document.HoldRecoveredSet(std::move(offer));
+    loader.Start(candidate, std::string(), true, std::string(), std::string());
+}
+
+void GenomeSession::DeclineRecovery(const RecoveryOffer& offer)
+{
+    DeleteAutoSaveSet(offer.claim->GetSetPath());
 }
 
 void GenomeSession::ReleaseHistory()

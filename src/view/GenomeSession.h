@@ -8,9 +8,11 @@
 
 #include "utils/Bytes.h"
 #include "view/GenomeDocument.h"
+#include "view/GenomeLoader.h"
 
 class CommandHistory;
 class EditHost;
+class GameVersion;
 
 // What an autosave request came to.
 enum class AutoSaveOutcome
@@ -36,16 +38,18 @@ struct SaveOutcome
     std::string captionWarning;         // what the caption save has to tell; empty for nothing
 };
 
-// The genome window's document apart from the window: the GenomeDocument, its command history
-// and the recovery set its unsaved work is copied to. Side effects come in as narrow interfaces:
-// the clock the set records, and the thread that writes it (AutoSave.h). Paths are UTF-8.
+// The genome window's document apart from the window: the GenomeDocument, its command history,
+// the loads that replace its genome and the recovery set its unsaved work is copied to. Side
+// effects come in as narrow interfaces: the post of a load's outcome to the GUI thread, the clock
+// the set records, and the thread that writes it (AutoSave.h). Paths are UTF-8.
 class GenomeSession
 {
 public:
     using Clock = std::function<std::string()>; // the time a set records, as the user reads it
 
     // The edit host is the history's owner; the clock defaults to the local time.
-    GenomeSession(bool liveGenome, int windowNumber, EditHost* editHost, Clock clock = {});
+    GenomeSession(bool liveGenome, int windowNumber, EditHost* editHost, GenomeLoader::GuiThreadPost post,
+                  Clock clock = {});
     ~GenomeSession();
     GenomeSession(const GenomeSession&) = delete;
     GenomeSession& operator=(const GenomeSession&) = delete;
@@ -57,6 +61,36 @@ public:
     // The window going: its history goes before the parts its commands reach.
     void ReleaseHistory();
     int GetWindowNumber() const { return windowNumber; }
+
+    GenomeLoader& Loader() { return loader; }
+    const GenomeLoader& Loader() const { return loader; }
+    // The load is over, whatever came of it; a recovery that did not complete leaves its set for
+    // the next attempt.
+    void EndLoad();
+    // A loaded genome replaces the document's, with a history of its own.
+    Genome& InstallLoadedGenome(GenomeLoadResult& result);
+    // The installed genome's captions and its file, container and game, as the load found them.
+    // defaultCaptionsOnly: the settings keep to the species' default caption files.
+    void BindLoadedGenome(const GenomeLoadResult& result, bool defaultCaptionsOnly);
+    // The neuron names of the genome's game, from the program's data.
+    void LoadNeuronNames() const;
+    // The genome is a waiting egg's of the running game; a load under way takes it over.
+    void SetLiveMoniker(const std::string& moniker, int game);
+    // The genome shown (or being loaded) is a running game's creature's. True when a shown plain
+    // file became the creature's, so that it goes out of Recent Files.
+    bool MarkLiveGenome();
+
+    // A set left behind for the file (or the genome of that name in it), with its question.
+    std::optional<RecoveryOffer> FindRecovery(const std::string& path, const std::string& genomeName) const;
+    // A set left behind by an untitled window of this number.
+    std::optional<RecoveryOffer> FindUntitledRecovery() const;
+    // The user took the offer: the set is held and read as the file's unsaved work. False when
+    // the set is gone meanwhile.
+    bool StartRecoveryLoad(RecoveryOffer offer, const std::string& path, const std::string& genomeName);
+    // The untitled window's set is read as its unsaved work.
+    void StartUntitledRecoveryLoad(RecoveryOffer offer);
+    // The user turned the offer down: the set goes.
+    static void DeclineRecovery(const RecoveryOffer& offer);
 
     // The document's genome as its ".agents" or ".egg" file holds it now.
     bool ReadContainerGenomeBytes(ByteVector& bytes) const;
@@ -93,6 +127,7 @@ private:
 
     GenomeDocument document;
     std::unique_ptr<CommandHistory> history;
+    GenomeLoader loader;
     Clock clock;
     int windowNumber;
     std::thread autoSaveThread;

@@ -1,4 +1,9 @@
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,11 +22,45 @@ namespace
 
 constexpr int WindowNumber = 4;
 
+// Work the load worker posts to the GUI thread waits here until the test runs it.
+class PostedWork
+{
+public:
+    GenomeLoader::GuiThreadPost Post()
+    {
+        return [this](std::function<void()> work)
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            queue.push_back(std::move(work));
+            posted.notify_all();
+        };
+    }
+
+    // Waits for the next post and runs it; false when none comes.
+    bool RunNext()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!posted.wait_for(lock, std::chrono::seconds(30), [this] { return !queue.empty(); }))
+            return false;
+        std::function<void()> work = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        work();
+        return true;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable posted;
+    std::deque<std::function<void()>> queue;
+};
+
 // A session on an untitled genome of three genes, recorded at a fixed time.
 struct GenomeSessionTest : testing::Test
 {
     GenomeSessionTest()
-        : session(false, WindowNumber, nullptr, [] { return std::string("Fri Jan  1 09:00:00 2027"); })
+        : session(false, WindowNumber, nullptr, work.Post(),
+                  [] { return std::string("Fri Jan  1 09:00:00 2027"); })
     {
         session.Document().InstallGenome(GenomeOfFactoryGenes(C3(), {{2, 1}, {1, 0}, {0, 0}}),
                                          GenomeArrival::Read);
@@ -40,6 +79,7 @@ struct GenomeSessionTest : testing::Test
     }
 
     DataFolders folders;
+    PostedWork work;
     GenomeSession session;
 };
 

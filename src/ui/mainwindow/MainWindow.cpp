@@ -41,8 +41,10 @@
 MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(ProductName.data(), ProductName.size()),
               wxDefaultPosition, ScaleSizeForDpi(wxSize(1200, 800)), wxDEFAULT_FRAME_STYLE, "frame"),
-      session(liveGenome, std::max(windowNumber, 1), this)
+      session(liveGenome, std::max(windowNumber, 1), this,
+              [this](std::function<void()> work) { CallAfter(std::move(work)); })
 {
+    session.Loader().SetListener(this);
     brainDialogManager = std::make_unique<BrainDialogManager>();
     geneDialogManager = std::make_unique<GeneDialogManager>();
 
@@ -143,8 +145,7 @@ MainWindow::~MainWindow()
 {
     if (refreshTimer)
         refreshTimer->Stop();
-    if (loadThread.joinable())
-        loadThread.join();
+    session.Loader().Join();
     loadProgressDialog.reset();
     session.DeleteAutoSaveFiles();
 

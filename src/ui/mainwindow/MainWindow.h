@@ -1,14 +1,12 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <deque>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <wx/accel.h>
@@ -50,18 +48,6 @@ class wxStatusBar;
 class wxTimer;
 class wxTimerEvent;
 
-// What the window keeps about the genome being loaded until the load completes.
-struct PendingLoad
-{
-    bool isLiveGenome = false;
-    wxString containerPath;       // the container the genome comes from; empty for ".gen"
-    wxString containerGenomeName; // the genome chosen inside an ".agents" or ".egg" file
-    std::string liveMoniker;
-    int liveGame = 0;
-    wxString recoveryCaptionsPath;
-    std::optional<TargetGame> keepTargetGame;
-};
-
 // One entry of the Genes menu as last shown.
 struct GenesMenuEntry
 {
@@ -75,7 +61,7 @@ struct GenesMenuEntry
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
 // completion; every edit reaches the window through OnGenomeEdited. The pages are created once
 // and live as long as the window; the genome's game only decides which are in the notebook.
-class MainWindow final : public wxFrame, public PageHost
+class MainWindow final : public wxFrame, public PageHost, public GenomeLoadListener
 {
 public:
     // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
@@ -110,12 +96,10 @@ public:
     MainWindow* OtherWindowShowing(const wxString& path, const wxString& genomeName) const;
     bool ChooseGenomeInContainer(const std::vector<std::string>& names, const wxString& requestedName,
                                  const wxString& title, std::string& chosen);
-    // Starts the worker and returns at once; the result arrives as a queued call.
-    void LoadGenomeInternal(const wxString& loadPath, const wxString& displayPath, bool fromRecovery,
-                            const wxString& temporaryGenomeFile, const wxString& temporaryCaptionFile);
-    void OnGenomeLoaded(GenomeLoadResult result);
-    void OnGenomeLoadException(GenomeLoadFailure failure);
-    bool IsLoading() const { return loadInProgress.load(); }
+    void OnGenomeLoadStarting() override;
+    void OnGenomeLoaded(GenomeLoadResult result) override;
+    void OnGenomeLoadException(GenomeLoadFailure failure) override;
+    bool IsLoading() const { return session.Loader().IsLoading(); }
 
     // True when the caller may go on replacing or closing the genome.
     bool ConfirmDiscardChanges(const wxString& question);
@@ -249,9 +233,10 @@ private:
     void AbandonLoad();
     // True when it took the load over: it started a recovery load or reported why it could not.
     bool OfferRecovery(const wxString& path, const wxString& genomeName);
-    // An ".agents" file, or with egg set an ".egg" file.
-    void LoadFromMultiGenomeContainer(const wxString& path, const wxString& requestedName, bool egg);
-    bool ExtractToTemporaryFile(const ByteVector& bytes, const wxString& prefix, wxString& base);
+    // An ".agents" or ".egg" file.
+    void LoadFromMultiGenomeContainer(const wxString& path, const wxString& requestedName);
+    // False for none; else it tells the user and abandons the load.
+    bool ShowLoadProblem(const std::optional<LoadProblem>& problem);
     void InstallLoadedGenome(GenomeLoadResult& result);
     void CloseToolWindows();
     void ResetDeferredRefresh();
@@ -329,8 +314,6 @@ private:
         return wxString::FromUTF8(session.Document().GetContainerGenomeName());
     }
     GenomeSession session;
-    PendingLoad pendingLoad;
-    std::optional<TargetGame> targetGameToKeep;
     bool useDefaultCaptionFilesOnly = false;
     bool useDefaultCaptionsAsFallback = true;
 
@@ -365,8 +348,6 @@ private:
     std::vector<GenesMenuEntry> genesMenuEntries;
 
     // Background work and deferred refresh.
-    std::atomic<bool> loadInProgress{false};
-    std::thread loadThread;
     std::unique_ptr<GenomeLoadProgressDialog> loadProgressDialog;
     int pendingSelectGenePosition = -1;
     int pendingOpenGenePosition = -1;

@@ -1,18 +1,10 @@
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/notebook.h>
 #include <wx/toplevel.h>
 
-#include "io/CaptionFileStorage.h"
-#include "io/GenomeNotesFiles.h"
-#include "io/NeuronNamesFile.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
-#include "model/NeuronNamesRegistry.h"
 #include "ui/AllGeneDetailsWindow.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
@@ -34,42 +26,11 @@
 #include "ui/pages/NeurologyPanel.h"
 #include "ui/pages/VariablesPanel.h"
 #include "undo/CommandHistory.h"
-#include "utils/DataDirectoryManager.h"
-#include "view/AutoSave.h"
 #include "view/ContainerGenomeSource.h"
-
-namespace
-{
-
-// The captions of a freshly loaded genome: from the caption file extracted beside it, from the
-// caption block of its ".agents" container (read in memory), or beside its file or egg; the
-// species' defaults where the settings ask for them.
-void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const PendingLoad& pending,
-                          bool defaultCaptionsOnly)
-{
-    if (!result.temporaryCaptionFile.empty())
-    {
-        LoadGenomeNotesFile(genome, PathBytes(result.loadPath));
-        return;
-    }
-    if (HasEndingIgnoringCase(pending.containerPath, ".agents"))
-    {
-        if (defaultCaptionsOnly ||
-            !LoadCaptionDataFromContainer(PathBytes(pending.containerPath),
-                                          PathBytes(pending.containerGenomeName), genome))
-            LoadGenomeNotesFile(genome, PathBytes(result.loadPath));
-        return;
-    }
-    LoadGenomeNotesFile(genome, GetEggParentCaptionPath(PathBytes(result.displayPath),
-                                                        PathBytes(pending.containerGenomeName)));
-}
-
-} // namespace
 
 void MainWindow::AbandonLoad()
 {
-    session.Document().ReleaseRecoveredSet();
-    loadInProgress.store(false);
+    session.EndLoad();
 }
 
 void MainWindow::OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName)
@@ -95,22 +56,13 @@ void MainWindow::OpenFile(const wxString& path, bool isLiveGenome, const wxStrin
 
 void MainWindow::LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName)
 {
-    const std::optional<TargetGame> keepTargetGame = targetGameToKeep;
-    targetGameToKeep.reset();
-    if (loadInProgress.exchange(true))
+    if (!session.Loader().Begin(PathBytes(path), isLiveGenome))
         return;
     if (!IsMultiGenomeContainer(path) && RaiseWindowShowing(path, wxString()))
     {
         AbandonLoad();
         return;
     }
-    pendingLoad = PendingLoad();
-    pendingLoad.isLiveGenome = isLiveGenome;
-    pendingLoad.keepTargetGame = keepTargetGame;
-    if (HasEndingIgnoringCase(path, ".creature") || HasEndingIgnoringCase(path, ".exp") ||
-        HasEndingIgnoringCase(path, ".exp2"))
-        pendingLoad.containerPath = path;
-
     if (!wxFileExists(path))
     {
         ShowMessageBox(nullptr, "File Not Found", "File does not exist: " + path, PromptIcon::Error);
@@ -122,83 +74,39 @@ void MainWindow::LoadGenome(const wxString& path, bool isLiveGenome, const wxStr
     if (!IsMultiGenomeContainer(path) && OfferRecovery(path, wxString()))
         return;
 
-    if (HasEndingIgnoringCase(path, ".agents") || HasEndingIgnoringCase(path, ".egg"))
-        LoadFromMultiGenomeContainer(path, requestedGenomeName, HasEndingIgnoringCase(path, ".egg"));
+    if (IsMultiGenomeContainer(path))
+        LoadFromMultiGenomeContainer(path, requestedGenomeName);
     else
-        LoadGenomeInternal(path, path, false, wxString(), wxString());
+        session.Loader().Start(PathBytes(path), PathBytes(path), false, std::string(), std::string());
 }
 
-void MainWindow::LoadFromMultiGenomeContainer(const wxString& path, const wxString& requestedName, bool egg)
+void MainWindow::LoadFromMultiGenomeContainer(const wxString& path, const wxString& requestedName)
 {
-    const ContainerGenomeSource& source = GetContainerGenomeSource();
-    const wxString kind = egg ? ".egg" : ".agents";
-    std::string error;
-    std::vector<std::string> names;
-    if (!(egg ? source.listEggGenomes : source.listAgentsGenomes)(error, PathBytes(path), names))
-    {
-        ShowMessageBox(nullptr, "Error", "Failed to read " + kind + " file: " + FromEightBitText(error),
-                       PromptIcon::Error);
-        AbandonLoad();
+    const ContainerListing listing = session.Loader().ListContainerGenomes(PathBytes(path));
+    if (ShowLoadProblem(listing.problem))
         return;
-    }
-    if (names.empty())
-    {
-        ShowMessageBox(nullptr, "No Genomes Found",
-                       egg ? "No genomes found in this .egg file."
-                           : "No genome files (.gen) found in this .agents file.",
-                       PromptIcon::Warning);
-        AbandonLoad();
-        return;
-    }
     std::string chosen;
-    if (!ChooseGenomeInContainer(names, requestedName, egg ? "Select Genome from Egg" : "", chosen) ||
+    if (!ChooseGenomeInContainer(listing.names, requestedName,
+                                 HasEndingIgnoringCase(path, ".egg") ? "Select Genome from Egg" : "",
+                                 chosen) ||
         RaiseWindowShowing(path, wxString::FromUTF8(chosen)))
     {
         AbandonLoad();
         return;
     }
-    pendingLoad.containerPath = path;
-    pendingLoad.containerGenomeName = wxString::FromUTF8(chosen);
-    if (OfferRecovery(path, pendingLoad.containerGenomeName))
+    session.Loader().ChooseContainerGenome(PathBytes(path), chosen);
+    if (OfferRecovery(path, wxString::FromUTF8(chosen)))
         return;
-    ByteVector bytes;
-    if (!(egg ? source.readEggGenome : source.readAgentsGenome)(error, PathBytes(path), chosen, bytes))
-    {
-        ShowMessageBox(nullptr, "Error",
-                       "Failed to extract genome from " + kind + " file: " + FromEightBitText(error),
-                       PromptIcon::Error);
-        AbandonLoad();
-        return;
-    }
-    wxString genomeFile;
-    if (ExtractToTemporaryFile(bytes, egg ? "Brannock_egg_" : "Brannock_agent_", genomeFile))
-        LoadGenomeInternal(genomeFile, path, false, genomeFile, wxString());
+    ShowLoadProblem(session.Loader().StartContainerLoad());
 }
 
-bool MainWindow::ExtractToTemporaryFile(const ByteVector& bytes, const wxString& prefix, wxString& genomeFile)
+bool MainWindow::ShowLoadProblem(const std::optional<LoadProblem>& problem)
 {
-    // A private folder of our own, so nobody else can put a file or a link where the genome goes.
-    const std::string folder = MakePrivateExtractionFolder(PathBytes(prefix));
-    bool written = false;
-    std::string path;
-    if (!folder.empty())
-    {
-        path = folder + "/genome.gen";
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        written = !out.fail();
-    }
-    if (!written)
-    {
-        if (!folder.empty())
-            RemoveLoadTemporaries(path, std::string());
-        ShowMessageBox(nullptr, "Error", "Failed to create temporary file for genome extraction.",
-                       PromptIcon::Error);
-        AbandonLoad();
+    if (!problem)
         return false;
-    }
-    genomeFile = wxString::FromUTF8(path);
+    ShowMessageBox(nullptr, wxString::FromUTF8(problem->caption), wxString::FromUTF8(problem->text),
+                   problem->warning ? PromptIcon::Warning : PromptIcon::Error);
+    AbandonLoad();
     return true;
 }
 
@@ -376,80 +284,37 @@ void MainWindow::OnFileRevert(wxCommandEvent&)
     session.History()->Clear();
     session.DeleteAutoSaveFiles();
     if (GetGenome())
-        targetGameToKeep = GetGenome()->GetTargetGame();
+        session.Loader().KeepTargetGame(GetGenome()->GetTargetGame());
     LoadGenome(GetFilePath(), session.Document().IsLiveGenome(), ContainerGenomeName());
 }
 
-void MainWindow::LoadGenomeInternal(const wxString& loadPath, const wxString& displayPath, bool fromRecovery,
-                                    const wxString& temporaryGenomeFile, const wxString& temporaryCaptionFile)
+void MainWindow::OnGenomeLoadStarting()
 {
     loadProgressDialog = std::make_unique<GenomeLoadProgressDialog>(this);
-    if (loadThread.joinable())
-        loadThread.join();
-    GenomeLoadRequest request;
-    request.window = this;
-    request.loadPath = loadPath;
-    request.displayPath = displayPath;
-    request.fromRecovery = fromRecovery;
-    request.temporaryGenomeFile = temporaryGenomeFile;
-    request.temporaryCaptionFile = temporaryCaptionFile;
-    request.isLiveGenome = pendingLoad.isLiveGenome;
-    request.keepTargetGame = pendingLoad.keepTargetGame;
-    if (!temporaryGenomeFile.empty() || !temporaryCaptionFile.empty())
-        request.temporaries = std::make_shared<LoadTemporaries>(PathBytes(temporaryGenomeFile),
-                                                                PathBytes(temporaryCaptionFile));
-    try
-    {
-        loadThread = std::thread(
-            [request]
-            {
-                RunGenomeLoad(
-                    request,
-                    [](GenomeLoadResult result)
-                    {
-                        MainWindow* window = result.window;
-                        window->CallAfter([result]() mutable
-                                          { result.window->OnGenomeLoaded(std::move(result)); });
-                    },
-                    [](GenomeLoadFailure failure)
-                    {
-                        MainWindow* window = failure.window;
-                        window->CallAfter([failure]() mutable
-                                          { failure.window->OnGenomeLoadException(std::move(failure)); });
-                    });
-            });
-    }
-    catch (const std::system_error& error)
-    {
-        GenomeLoadFailure failure{this, "The genome could not be loaded: " + FromEightBitText(error.what()),
-                                  temporaryGenomeFile, temporaryCaptionFile, request.temporaries};
-        OnGenomeLoadException(std::move(failure));
-    }
 }
 
 void MainWindow::OnGenomeLoadException(GenomeLoadFailure failure)
 {
     loadProgressDialog.reset();
-    RemoveLoadTemporaries(PathBytes(failure.temporaryGenomeFile), PathBytes(failure.temporaryCaptionFile));
+    RemoveLoadTemporaries(failure.temporaryGenomeFile, failure.temporaryCaptionFile);
     if (wxTheApp && wxTheApp->IsScheduledForDestruction(this))
         return;
-    ShowMessageBox(nullptr, "Error", failure.message.value_or("Unknown error loading genome"),
+    ShowMessageBox(nullptr, "Error",
+                   wxString::FromUTF8(failure.message.value_or("Unknown error loading genome")),
                    PromptIcon::Error);
     FinishLoad();
 }
 
 void MainWindow::FinishLoad()
 {
-    // A failed recovery leaves its set for the next attempt.
-    session.Document().ReleaseRecoveredSet();
-    loadInProgress.store(false);
+    session.EndLoad();
     SetPendingGenePositions(-1, -1);
 }
 
 void MainWindow::OnGenomeLoaded(GenomeLoadResult result)
 {
     const auto removeTemporaries = [&result]
-    { RemoveLoadTemporaries(PathBytes(result.temporaryGenomeFile), PathBytes(result.temporaryCaptionFile)); };
+    { RemoveLoadTemporaries(result.temporaryGenomeFile, result.temporaryCaptionFile); };
     if (wxTheApp && wxTheApp->IsScheduledForDestruction(this))
     {
         loadProgressDialog.reset();
@@ -460,7 +325,8 @@ void MainWindow::OnGenomeLoaded(GenomeLoadResult result)
     {
         loadProgressDialog.reset();
         removeTemporaries();
-        ShowMessageBox(this, "Load Error", FormatLoadErrorText(result), PromptIcon::Error);
+        ShowMessageBox(this, "Load Error", wxString::FromUTF8(FormatLoadErrorText(result)),
+                       PromptIcon::Error);
         FinishLoad();
         return;
     }
@@ -535,45 +401,19 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     dialogCacheManager.reset();
     if (crossoverWindow)
         crossoverWindow->SetGenome(nullptr);
-    session.Document().InstallGenome(std::move(*result.genomeHolder),
-                                     result.fromRecovery ? GenomeArrival::Recovered : GenomeArrival::Read);
-    Genome* genome = GetGenome();
+    Genome* genome = &session.InstallLoadedGenome(result);
     if (chromosomeMapDialog)
         chromosomeMapDialog->SetGenome(genome);
-    session.History()->Clear();
     brainDialogManager->SetGenome(genome);
     geneDialogManager->SetGenome(genome);
 
     SettingsView* preferences = GetSettings();
-    LoadDocumentCaptions(*genome, result, pendingLoad,
-                         preferences && preferences->useDefaultCaptionFilesOnly);
+    session.BindLoadedGenome(result, preferences && preferences->useDefaultCaptionFilesOnly);
     if (preferences)
     {
         useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
         useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
     }
-    if (result.fromRecovery && !pendingLoad.recoveryCaptionsPath.empty())
-    {
-        CaptionFile captions;
-        GeneAnnotationManager annotations;
-        SVRuleNotesManager ruleNotes;
-        if (LoadCaptionFile(captions, PathBytes(pendingLoad.recoveryCaptionsPath), genome->GetGameVersion(),
-                            &annotations, &ruleNotes))
-        {
-            genome->GetAnnotations() = std::move(annotations);
-            genome->GetRuleNotes() = std::move(ruleNotes);
-        }
-    }
-    RemoveLoadTemporaries(PathBytes(result.temporaryGenomeFile), PathBytes(result.temporaryCaptionFile));
-
-    DocumentBinding binding;
-    binding.liveGenome = pendingLoad.isLiveGenome;
-    binding.liveMoniker = pendingLoad.liveMoniker;
-    binding.liveGame = pendingLoad.liveGame;
-    binding.containerPath = PathBytes(pendingLoad.containerPath);
-    binding.containerGenomeName = PathBytes(pendingLoad.containerGenomeName);
-    session.Document().BindLoaded(PathBytes(result.displayPath), binding);
-    session.RecordDiskState();
 
     if (result.fromRecovery)
     {
@@ -588,11 +428,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     if (crossoverWindow)
         crossoverWindow->SetGenome(genome);
 
-    const GameVersion* version = genome->GetGameVersion();
-    const int number = version ? version->GetVersionNumber() : 3;
-    const std::string folder = number == 2 ? "C2" : number == 1 ? "C1" : "C3";
-    LoadNeuronNamesFile(NeuronNamesRegistry::Instance(),
-                        DataDirectoryManager::Instance().FindDataFile(folder + "/neuron_names.txt"), version);
+    session.LoadNeuronNames();
 
     RebuildDialogCache();
 

@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include <wx/app.h>
 #include <wx/filename.h>
 #include <wx/menu.h>
@@ -16,8 +14,6 @@
 #include "ui/pages/NeurologyPanel.h"
 #include "ui/pages/VariablesPanel.h"
 #include "utils/BuildSettings.h"
-#include "utils/DataDirectoryManager.h"
-#include "view/AutoSave.h"
 #include "view/FilePaths.h"
 
 namespace
@@ -342,24 +338,13 @@ bool MainWindow::ConfirmOverwriteIfChangedOnDisk(const wxString& path)
 
 void MainWindow::SetLiveMoniker(const std::string& moniker, int game)
 {
-    if (loadInProgress.load())
-    {
-        pendingLoad.liveMoniker = moniker;
-        pendingLoad.liveGame = game;
-        return;
-    }
-    session.Document().SetLiveMoniker(moniker, game);
+    session.SetLiveMoniker(moniker, game);
 }
 
 void MainWindow::MarkLiveGenome()
 {
-    if (loadInProgress.load())
-    {
-        pendingLoad.isLiveGenome = true;
-        return;
-    }
     // A plain open may have put the file in Recent Files, which would reopen it writable.
-    if (session.Document().BecomeLive())
+    if (session.MarkLiveGenome())
         RememberInRecentFiles();
 }
 
@@ -377,44 +362,22 @@ void MainWindow::RunAutoSave()
 
 bool MainWindow::OfferRecovery(const wxString& path, const wxString& genomeName)
 {
-    std::optional<RecoveryOffer> offer =
-        GenomeDocument::FindRecovery(AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(),
-                                                     PathBytes(path), PathBytes(genomeName)),
-                                     PathBytes(wxFileName(path).GetName()));
+    std::optional<RecoveryOffer> offer = session.FindRecovery(PathBytes(path), PathBytes(genomeName));
     if (!offer || !AcceptRecovery(*offer))
         return false;
-    const std::string candidate = offer->claim->GetSetPath();
-    if (!std::filesystem::exists(candidate))
+    if (!session.StartRecoveryLoad(std::move(*offer), PathBytes(path), PathBytes(genomeName)))
     {
         ShowMessageBox(nullptr, "Error", "Auto-save file could not be found.", PromptIcon::Error);
         AbandonLoad();
-        return true;
     }
-    pendingLoad.recoveryCaptionsPath =
-        wxString::FromUTF8(session.Document().HoldRecoveredSet(std::move(*offer)));
-    if (IsMultiGenomeContainer(path))
-    {
-        pendingLoad.containerPath = path;
-        pendingLoad.containerGenomeName = genomeName;
-    }
-    LoadGenomeInternal(wxString::FromUTF8(candidate), path, true, wxString(), wxString());
     return true;
 }
 
 void MainWindow::OfferUntitledRecovery()
 {
-    std::optional<RecoveryOffer> offer = GenomeDocument::FindRecovery(
-        UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), GetWindowNumber()),
-        std::string());
-    if (!offer || !AcceptRecovery(*offer))
-        return;
-    const std::string candidate = offer->claim->GetSetPath();
-    pendingLoad = PendingLoad();
-    pendingLoad.recoveryCaptionsPath =
-        wxString::FromUTF8(session.Document().HoldRecoveredSet(std::move(*offer)));
-    // Like every other load, so that no second load can start underneath it.
-    loadInProgress.store(true);
-    LoadGenomeInternal(wxString::FromUTF8(candidate), wxString(), true, wxString(), wxString());
+    std::optional<RecoveryOffer> offer = session.FindUntitledRecovery();
+    if (offer && AcceptRecovery(*offer))
+        session.StartUntitledRecoveryLoad(std::move(*offer));
 }
 
 bool MainWindow::AcceptRecovery(const RecoveryOffer& offer)
@@ -426,7 +389,7 @@ bool MainWindow::AcceptRecovery(const RecoveryOffer& offer)
     question.buttons = PromptButtons::YesNo;
     if (GetPrompt().ShowMessage(question) == PromptAnswer::Yes)
         return true;
-    DeleteAutoSaveSet(offer.claim->GetSetPath());
+    GenomeSession::DeclineRecovery(offer);
     return false;
 }
 
