@@ -349,6 +349,16 @@ SaveOutcome GenomeSession::WriteIntoContainer(bool writeCaptions)
     return Failed("Unknown container file type: " + container);
 }
 
+std::optional<SaveAsPlace> GenomeSession::SaveAsStartPlace() const
+{
+    if (document.GetFilePath().empty())
+        return std::nullopt;
+    const std::filesystem::path file(document.GetFilePath());
+    // Save As writes a plain genome file, so a container's genome gets a name of its own.
+    return SaveAsPlace{file.parent_path().string(),
+                       document.IsInContainer() ? file.stem().string() + ".gen" : file.filename().string()};
+}
+
 void GenomeSession::CompleteSave(const std::string& newFilePath)
 {
     DeleteAutoSaveFiles();

@@ -38,6 +38,13 @@ struct SaveOutcome
     std::string captionWarning;         // what the caption save has to tell; empty for nothing
 };
 
+// Where Save As opens: the folder of the document's file, and the name of a plain genome file.
+struct SaveAsPlace
+{
+    std::string folder;
+    std::string fileName;
+};
+
 // The genome window's document apart from the window: the GenomeDocument, its command history,
 // the loads that replace its genome and the recovery set its unsaved work is copied to. Side
 // effects come in as narrow interfaces: the post of a load's outcome to the GUI thread, the clock
@@ -105,6 +112,8 @@ public:
     SaveOutcome WriteToFile(const std::string& path, bool writeCaptions);
     // Writes the genome back into the container it came from, with its captions.
     SaveOutcome WriteIntoContainer(bool writeCaptions);
+    // Where Save As opens for a document that has a file; none while untitled.
+    std::optional<SaveAsPlace> SaveAsStartPlace() const;
     // After a written save: the recovery set goes and the document is saved, at the path when
     // one is given.
     void CompleteSave(const std::string& newFilePath);

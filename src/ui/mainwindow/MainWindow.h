@@ -16,6 +16,7 @@
 #include "ui/GenomeLoading.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
+#include "ui/mainwindow/DocumentSaver.h"
 #include "undo/EditHost.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
@@ -61,7 +62,7 @@ struct GenesMenuEntry
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
 // completion; every edit reaches the window through OnGenomeEdited. The pages are created once
 // and live as long as the window; the genome's game only decides which are in the notebook.
-class MainWindow final : public wxFrame, public PageHost, public GenomeLoadListener
+class MainWindow final : public wxFrame, public PageHost, public GenomeLoadListener, public DocumentSaverHost
 {
 public:
     // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
@@ -164,6 +165,9 @@ public:
     wxWindow* GetFrame() override { return this; }
     // The settings of the application that made the window.
     SettingsView* GetSettings() const override;
+    int GetSaveAsGame() const override;
+    std::optional<OtherWindow> GetOtherWindowShowing(const wxString& path) const override;
+    void FinishSave() override;
 
     // The edit host the commands call.
     Genome* GetGenome() const override { return session.Document().GetGenome(); }
@@ -247,18 +251,8 @@ private:
     void FinishLoad();
 
     // Saving.
-    void Save();
-    bool SaveToFile(const wxString& path);
-    bool SaveIntoContainer();
-    void FinishSave();
     // The document's file to the front of Recent Files, or out of it for a live genome.
     void RememberInRecentFiles();
-    bool SaveAs();
-    // False after telling the user why nothing was written; a captions' warning is told too.
-    bool ShowSaveOutcome(const SaveOutcome& outcome);
-    // Captions are saved with the genome unless the settings keep to the default caption files.
-    bool WritesCaptions() const;
-    bool ConfirmOverwriteIfChangedOnDisk(const wxString& path);
     // Autorecovery is on and the window stays.
     bool IsAutoSaveAllowed() const;
     void RunAutoSave();
@@ -314,6 +308,7 @@ private:
         return wxString::FromUTF8(session.Document().GetContainerGenomeName());
     }
     GenomeSession session;
+    DocumentSaver saver{session, *this};
     bool useDefaultCaptionFilesOnly = false;
     bool useDefaultCaptionsAsFallback = true;
 
