@@ -100,7 +100,7 @@ bool DocumentSaver::SaveAs()
     }
     else if (preferences)
     {
-        const int game = host.GetSaveAsGame();
+        const int game = host.GetShownGame().value_or(0);
         choice.folder = PathText(game ? preferences->GetGeneticsFolder(game)
                                       : preferences->GetFirstAvailableGeneticsFolder());
     }

@@ -23,8 +23,8 @@ public:
     virtual wxWindow* GetFrame() = 0;
     virtual SettingsView* GetSettings() const = 0;
     // The game whose genetics folder Save As opens without a file or a folder of the settings:
-    // the cover's choice, else the genome's; 0 for none.
-    virtual int GetSaveAsGame() const = 0;
+    // the cover's choice, else the genome's; none without either.
+    virtual std::optional<int> GetShownGame() const = 0;
     // Another window showing the genome file at the path.
     virtual std::optional<OtherWindow> GetOtherWindowShowing(const wxString& path) const = 0;
     // A written save: Recent Files, the title and the status bar follow.

@@ -44,7 +44,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
       session(liveGenome, std::max(windowNumber, 1), this,
               [this](std::function<void()> work) { CallAfter(std::move(work)); })
 {
-    session.Loader().SetListener(this);
+    session.Loader().SetListener(&opener);
     brainDialogManager = std::make_unique<BrainDialogManager>();
     geneDialogManager = std::make_unique<GeneDialogManager>();
 
@@ -75,7 +75,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     if (!path.empty())
         OpenFile(path, liveGenome, wxString());
     else
-        OfferUntitledRecovery();
+        opener.OfferUntitledRecovery();
     UpdateTitle();
     UpdateStatusBar();
 
@@ -146,7 +146,7 @@ MainWindow::~MainWindow()
     if (refreshTimer)
         refreshTimer->Stop();
     session.Loader().Join();
-    loadProgressDialog.reset();
+    opener.CloseProgressDialog();
     session.DeleteAutoSaveFiles();
 
     geneDialogManager->SetGenome(nullptr);

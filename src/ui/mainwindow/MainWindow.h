@@ -17,6 +17,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/mainwindow/DocumentSaver.h"
+#include "ui/mainwindow/GenomeOpener.h"
 #include "undo/EditHost.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
@@ -35,7 +36,6 @@ class ExportPanel;
 class GeneDialogManager;
 class KeybindingRegistry;
 class GeneEditorPanel;
-class GenomeLoadProgressDialog;
 class NewGeneDialog;
 class GenotypePanel;
 class NeurologyPanel;
@@ -62,7 +62,7 @@ struct GenesMenuEntry
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
 // completion; every edit reaches the window through OnGenomeEdited. The pages are created once
 // and live as long as the window; the genome's game only decides which are in the notebook.
-class MainWindow final : public wxFrame, public PageHost, public GenomeLoadListener, public DocumentSaverHost
+class MainWindow final : public wxFrame, public PageHost, public DocumentSaverHost, public GenomeOpenerHost
 {
 public:
     // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
@@ -92,18 +92,14 @@ public:
     void LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName);
     // The open dialog; empty when cancelled.
     wxString ChooseGenomeFileToOpen() override;
-    bool RaiseWindowShowing(const wxString& path, const wxString& genomeName);
+    bool RaiseWindowShowing(const wxString& path, const wxString& genomeName) override;
     bool IsShowingFile(const wxString& path, const wxString& genomeName) const override;
     MainWindow* OtherWindowShowing(const wxString& path, const wxString& genomeName) const;
-    bool ChooseGenomeInContainer(const std::vector<std::string>& names, const wxString& requestedName,
-                                 const wxString& title, std::string& chosen);
-    void OnGenomeLoadStarting() override;
-    void OnGenomeLoaded(GenomeLoadResult result) override;
-    void OnGenomeLoadException(GenomeLoadFailure failure) override;
     bool IsLoading() const { return session.Loader().IsLoading(); }
+    void InstallLoadedGenome(GenomeLoadResult& result) override;
 
     // True when the caller may go on replacing or closing the genome.
-    bool ConfirmDiscardChanges(const wxString& question);
+    bool ConfirmDiscardChanges(const wxString& question) override;
     // The genome is a waiting egg's of the running game.
     void SetLiveMoniker(const std::string& moniker, int game) override;
     // The genome shown is a running game's creature's, opened once more from the game.
@@ -165,7 +161,8 @@ public:
     wxWindow* GetFrame() override { return this; }
     // The settings of the application that made the window.
     SettingsView* GetSettings() const override;
-    int GetSaveAsGame() const override;
+    std::optional<int> GetShownGame() const override;
+    void CloseGeneDialogs() override;
     std::optional<OtherWindow> GetOtherWindowShowing(const wxString& path) const override;
     void FinishSave() override;
 
@@ -229,26 +226,14 @@ private:
     void OnMenuClose(wxMenuEvent& event);
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnRefreshTimer(wxTimerEvent& event);
-    void OfferUntitledRecovery();
-    // Asks about a left-behind set; a set the user turns down is deleted.
-    bool AcceptRecovery(const RecoveryOffer& offer);
 
     // Opening and installing.
-    void AbandonLoad();
-    // True when it took the load over: it started a recovery load or reported why it could not.
-    bool OfferRecovery(const wxString& path, const wxString& genomeName);
-    // An ".agents" or ".egg" file.
-    void LoadFromMultiGenomeContainer(const wxString& path, const wxString& requestedName);
-    // False for none; else it tells the user and abandons the load.
-    bool ShowLoadProblem(const std::optional<LoadProblem>& problem);
-    void InstallLoadedGenome(GenomeLoadResult& result);
     void CloseToolWindows();
     void ResetDeferredRefresh();
     // A fresh name cache for the gene dialogs of the new genome.
     void RebuildDialogCache();
     void RunPendingGeneRequests();
     void OpenGeneAfterLoad(int position, bool showPage);
-    void FinishLoad();
 
     // Saving.
     // The document's file to the front of Recent Files, or out of it for a live genome.
@@ -299,7 +284,7 @@ private:
     // The captions and notes that belong to the document's file.
     void LoadCaptionsInto(Genome& target) const;
     void ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations);
-    wxString GenomeDialogStartFolder() const;
+    wxString GenomeDialogStartFolder() const { return opener.GenomeDialogStartFolder(); }
 
     // The session.Document().
     wxString ContainerPath() const { return wxString::FromUTF8(session.Document().GetContainerPath()); }
@@ -309,6 +294,7 @@ private:
     }
     GenomeSession session;
     DocumentSaver saver{session, *this};
+    GenomeOpener opener{session, *this};
     bool useDefaultCaptionFilesOnly = false;
     bool useDefaultCaptionsAsFallback = true;
 
@@ -343,7 +329,6 @@ private:
     std::vector<GenesMenuEntry> genesMenuEntries;
 
     // Background work and deferred refresh.
-    std::unique_ptr<GenomeLoadProgressDialog> loadProgressDialog;
     int pendingSelectGenePosition = -1;
     int pendingOpenGenePosition = -1;
     bool autoSavePending = false;

@@ -1,6 +1,4 @@
-#include <wx/app.h>
 #include <wx/filename.h>
-#include <wx/notebook.h>
 #include <wx/toplevel.h>
 
 #include "model/GameVersion.h"
@@ -9,7 +7,6 @@
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/DialogCacheManager.h"
-#include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/crossover/CrossoverWindow.h"
@@ -17,123 +14,20 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/dialogs/NotesViewerDialog.h"
-#include "ui/mainwindow/GenomeLoadProgressDialog.h"
 #include "ui/mainwindow/MainWindow.h"
-#include "ui/mainwindow/MainWindowTexts.h"
-#include "ui/pages/BiochemistryPanel.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/NeurologyPanel.h"
-#include "ui/pages/VariablesPanel.h"
 #include "undo/CommandHistory.h"
-#include "view/ContainerGenomeSource.h"
-
-void MainWindow::AbandonLoad()
-{
-    session.EndLoad();
-}
 
 void MainWindow::OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName)
 {
-    if (path.empty())
-        return;
-    if (!genomeName.empty())
-    {
-        if (RaiseWindowShowing(path, genomeName))
-            return;
-    }
-    else if (!IsMultiGenomeContainer(path) && RaiseWindowShowing(path, wxString()))
-    {
-        return;
-    }
-    if (!ConfirmDiscardChanges("Save changes to the current genome first?"))
-    {
-        SetPendingGenePositions(-1, -1);
-        return;
-    }
-    LoadGenome(path, isLiveGenome, genomeName);
+    opener.OpenFile(path, isLiveGenome, genomeName);
 }
 
 void MainWindow::LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName)
 {
-    if (!session.Loader().Begin(PathBytes(path), isLiveGenome))
-        return;
-    if (!IsMultiGenomeContainer(path) && RaiseWindowShowing(path, wxString()))
-    {
-        AbandonLoad();
-        return;
-    }
-    if (!wxFileExists(path))
-    {
-        ShowMessageBox(nullptr, "File Not Found", "File does not exist: " + path, PromptIcon::Error);
-        AbandonLoad();
-        SetPendingGenePositions(-1, -1);
-        return;
-    }
-    session.JoinAutoSave();
-    if (!IsMultiGenomeContainer(path) && OfferRecovery(path, wxString()))
-        return;
-
-    if (IsMultiGenomeContainer(path))
-        LoadFromMultiGenomeContainer(path, requestedGenomeName);
-    else
-        session.Loader().Start(PathBytes(path), PathBytes(path), false, std::string(), std::string());
-}
-
-void MainWindow::LoadFromMultiGenomeContainer(const wxString& path, const wxString& requestedName)
-{
-    const ContainerListing listing = session.Loader().ListContainerGenomes(PathBytes(path));
-    if (ShowLoadProblem(listing.problem))
-        return;
-    std::string chosen;
-    if (!ChooseGenomeInContainer(listing.names, requestedName,
-                                 HasEndingIgnoringCase(path, ".egg") ? "Select Genome from Egg" : "",
-                                 chosen) ||
-        RaiseWindowShowing(path, wxString::FromUTF8(chosen)))
-    {
-        AbandonLoad();
-        return;
-    }
-    session.Loader().ChooseContainerGenome(PathBytes(path), chosen);
-    if (OfferRecovery(path, wxString::FromUTF8(chosen)))
-        return;
-    ShowLoadProblem(session.Loader().StartContainerLoad());
-}
-
-bool MainWindow::ShowLoadProblem(const std::optional<LoadProblem>& problem)
-{
-    if (!problem)
-        return false;
-    ShowMessageBox(nullptr, wxString::FromUTF8(problem->caption), wxString::FromUTF8(problem->text),
-                   problem->warning ? PromptIcon::Warning : PromptIcon::Error);
-    AbandonLoad();
-    return true;
-}
-
-bool MainWindow::ChooseGenomeInContainer(const std::vector<std::string>& names, const wxString& requestedName,
-                                         const wxString& title, std::string& chosen)
-{
-    if (!requestedName.empty())
-    {
-        chosen = PathBytes(requestedName);
-        if (std::find(names.begin(), names.end(), chosen) != names.end())
-            return true;
-        ShowMessageBox(this, "Genome Not Found", "The file no longer holds the genome " + requestedName + ".",
-                       PromptIcon::Error);
-        return false;
-    }
-    if (names.size() == 1)
-    {
-        chosen = names.front();
-        return true;
-    }
-    SelectGenomeFileDialog dialog(this, names);
-    if (!title.empty())
-        dialog.SetTitle(title);
-    if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
-        return false;
-    chosen = dialog.GetChosenName();
-    return !chosen.empty();
+    opener.LoadGenome(path, isLiveGenome, requestedGenomeName);
 }
 
 bool MainWindow::IsShowingFile(const wxString& path, const wxString& genomeName) const
@@ -188,33 +82,19 @@ MainWindow* MainWindow::OtherWindowShowing(const wxString& path, const wxString&
     return nullptr;
 }
 
-wxString MainWindow::GenomeDialogStartFolder() const
+std::optional<int> MainWindow::GetShownGame() const
 {
     const Genome* genome = GetGenome();
-    SettingsView* preferences = GetSettings();
-    if (!preferences)
-        return {};
-    if (!preferences->lastOpenFolder.empty())
-        return wxString::FromUTF8(preferences->lastOpenFolder);
     if (coverPage)
-        return wxString::FromUTF8(preferences->GetGeneticsFolder(coverPage->GetSelectedGame()));
+        return coverPage->GetSelectedGame();
     if (genome && genome->GetGameVersion())
-        return wxString::FromUTF8(
-            preferences->GetGeneticsFolder(genome->GetGameVersion()->GetVersionNumber()));
-    return wxString::FromUTF8(preferences->GetFirstAvailableGeneticsFolder());
+        return genome->GetGameVersion()->GetVersionNumber();
+    return std::nullopt;
 }
 
 wxString MainWindow::ChooseGenomeFileToOpen()
 {
-    FileChoice choice;
-    choice.parent = this;
-    choice.message = "Open Genome File";
-    choice.folder = GenomeDialogStartFolder();
-    choice.wildcard = GenomeFileWildcard();
-    const wxString chosen = GetPrompt().ChooseFile(choice);
-    if (SettingsView* preferences = GetSettings(); preferences && !chosen.empty())
-        preferences->lastOpenFolder = PathBytes(wxFileName(chosen).GetPath(wxPATH_GET_VOLUME));
-    return chosen;
+    return opener.ChooseGenomeFileToOpen();
 }
 
 void MainWindow::OnFileNewWindow(wxCommandEvent&)
@@ -258,99 +138,13 @@ void MainWindow::OnFileCloseWindow(wxCommandEvent&)
 
 void MainWindow::OnFileRevert(wxCommandEvent&)
 {
-    if (session.Document().GetFilePath().empty())
-    {
-        ShowMessageBox(this, "Cannot Revert", "This genome has not been saved to a file yet.",
-                       PromptIcon::Information);
-        return;
-    }
-    if (!wxFileExists(GetFilePath()))
-    {
-        ShowMessageBox(this, "Cannot Revert", "The original file no longer exists:\n" + GetFilePath(),
-                       PromptIcon::Error);
-        return;
-    }
-    PromptMessage question;
-    question.parent = this;
-    question.caption = "Revert to Saved";
-    question.text = "Discard all unsaved changes and reload the genome from disk?\n\nThis cannot be undone.";
-    question.icon = PromptIcon::Warning;
-    question.buttons = PromptButtons::YesNo;
-    question.noIsDefault = true;
-    if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
-        return;
+    opener.Revert();
+}
+
+void MainWindow::CloseGeneDialogs()
+{
     geneDialogManager->CloseAll();
     brainDialogManager->CloseAll();
-    session.History()->Clear();
-    session.DeleteAutoSaveFiles();
-    if (GetGenome())
-        session.Loader().KeepTargetGame(GetGenome()->GetTargetGame());
-    LoadGenome(GetFilePath(), session.Document().IsLiveGenome(), ContainerGenomeName());
-}
-
-void MainWindow::OnGenomeLoadStarting()
-{
-    loadProgressDialog = std::make_unique<GenomeLoadProgressDialog>(this);
-}
-
-void MainWindow::OnGenomeLoadException(GenomeLoadFailure failure)
-{
-    loadProgressDialog.reset();
-    RemoveLoadTemporaries(failure.temporaryGenomeFile, failure.temporaryCaptionFile);
-    if (wxTheApp && wxTheApp->IsScheduledForDestruction(this))
-        return;
-    ShowMessageBox(nullptr, "Error",
-                   wxString::FromUTF8(failure.message.value_or("Unknown error loading genome")),
-                   PromptIcon::Error);
-    FinishLoad();
-}
-
-void MainWindow::FinishLoad()
-{
-    session.EndLoad();
-    SetPendingGenePositions(-1, -1);
-}
-
-void MainWindow::OnGenomeLoaded(GenomeLoadResult result)
-{
-    const auto removeTemporaries = [&result]
-    { RemoveLoadTemporaries(result.temporaryGenomeFile, result.temporaryCaptionFile); };
-    if (wxTheApp && wxTheApp->IsScheduledForDestruction(this))
-    {
-        loadProgressDialog.reset();
-        removeTemporaries();
-        return;
-    }
-    if (!result.succeeded)
-    {
-        loadProgressDialog.reset();
-        removeTemporaries();
-        ShowMessageBox(this, "Load Error", wxString::FromUTF8(FormatLoadErrorText(result)),
-                       PromptIcon::Error);
-        FinishLoad();
-        return;
-    }
-    wxString failure;
-    try
-    {
-        InstallLoadedGenome(result);
-    }
-    catch (const std::exception& error)
-    {
-        failure = "Failed to open the loaded genome: " + FromEightBitText(error.what());
-    }
-    catch (...)
-    {
-        failure = "Failed to open the loaded genome.";
-    }
-    if (!failure.empty())
-    {
-        // Whatever step failed, the user gets the window back.
-        loadProgressDialog.reset();
-        removeTemporaries();
-        ShowMessageBox(nullptr, "Error", failure, PromptIcon::Error);
-    }
-    FinishLoad();
 }
 
 void MainWindow::CloseToolWindows()
@@ -434,7 +228,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
 
     ApplyPanelLayout();
     SetGenomeOnPanels();
-    loadProgressDialog.reset();
+    opener.CloseProgressDialog();
 
     if (!result.readerNotes.empty())
     {
