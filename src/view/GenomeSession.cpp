@@ -140,6 +140,9 @@ void GenomeSession::EndLoad()
 
 Genome& GenomeSession::InstallLoadedGenome(GenomeLoadResult& result)
 {
+    // The outgoing document's recovery set goes once the new genome is here; a recovered set
+    // stays until its replacement is written.
+    DeleteAutoSaveFiles();
     document.InstallGenome(std::move(*result.genomeHolder),
                            result.fromRecovery ? GenomeArrival::Recovered : GenomeArrival::Read);
     history->Clear();

@@ -74,7 +74,8 @@ public:
     // The load is over, whatever came of it; a recovery that did not complete leaves its set for
     // the next attempt.
     void EndLoad();
-    // A loaded genome replaces the document's, with a history of its own.
+    // A loaded genome replaces the document's, with a history of its own; the set of the
+    // document's unsaved work goes with it.
     Genome& InstallLoadedGenome(GenomeLoadResult& result);
     // The installed genome's captions and its file, container and game, as the load found them.
     // defaultCaptionsOnly: the settings keep to the species' default caption files.

@@ -187,9 +187,6 @@ void MainWindow::ResetDeferredRefresh()
 
 void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
 {
-    // The outgoing document's recovery set goes once the new genome is here; a recovered set
-    // stays until its replacement is written.
-    session.DeleteAutoSaveFiles();
     CloseToolWindows();
     ResetDeferredRefresh();
     dialogCacheManager.reset();
