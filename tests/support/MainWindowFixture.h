@@ -12,8 +12,8 @@
 #include "support/StartedApp.h"
 #include "support/TempFolder.h"
 #include "support/WindowTesting.h"
-#include "view/ContainerGenomeSource.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "view/ContainerGenomeSource.h"
 
 // What the window tests look at inside a window.
 struct MainWindowTesting
