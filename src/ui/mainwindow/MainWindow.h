@@ -3,7 +3,6 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <deque>
 #include <map>
 #include <memory>
 #include <optional>
@@ -22,33 +21,20 @@
 #include "view/GenomeDocument.h"
 #include "view/pages/PanelLayout.h"
 
-class BasePanel;
 class Gene;
-class BiochemistryPanel;
 class BrainDialogManager;
-class BrainPanel;
 class ChromosomeMapDialog;
 class CrossoverWindow;
 class CommandHistory;
-class CoverPanel;
 class DialogCacheManager;
-class ExportPanel;
 class GeneDialogManager;
 class KeybindingRegistry;
-class GeneEditorPanel;
 class GenomeLoadProgressDialog;
+class GenomePages;
 class NewGeneDialog;
-class GenotypePanel;
-class NeurologyPanel;
-class OrganViewPanel;
-class PosesPanel;
-class VariablesPanel;
 class wxMenu;
 class wxNotebook;
-class wxBookCtrlEvent;
 class wxStatusBar;
-class wxTimer;
-class wxTimerEvent;
 
 // What the window keeps about the genome being loaded until the load completes.
 struct PendingLoad
@@ -88,7 +74,6 @@ public:
     // Hands the genome to every page: the visible one refreshes now, the hidden ones one per
     // timer tick.
     void SetGenomeOnPanels();
-    void RefreshPage(int index);
     void ShowGeneticErrors();
     // What every edit ends with: modified mark, autosave, title, pages.
     void OnGenomeEdited();
@@ -199,19 +184,13 @@ public:
 private:
     friend struct MainWindowTesting;
 
-    // Construction and layout.
-    void CreatePages();
-    std::unique_ptr<PanelLayout> MakeLayout(int versionNumber) const;
-    void FillNotebook();
-    BasePanel* GetBasePage(PanelKind kind) const;
-    PanelKind KindOfPageIndex(int index) const;
     void OnClose(wxCloseEvent& event);
-    bool AskAboutUnsavedNames();
 
     // Menus.
     void CreateMenuBar();
     void RefreshRecentFilesSubmenu(wxMenu* menu);
     wxMenu* FindRecentFilesSubmenu() const;
+    void ShowNameListItemsFor(PanelKind kind);
     void OnUpdateUndo(wxUpdateUIEvent& event);
     void OnUpdateRedo(wxUpdateUIEvent& event);
     void OnGenesMenuItem(wxCommandEvent& event);
@@ -236,8 +215,6 @@ private:
     void OnStatusBarLeftDown(wxMouseEvent& event);
     void OnMenuHighlight(wxMenuEvent& event);
     void OnMenuClose(wxMenuEvent& event);
-    void OnPageChanged(wxBookCtrlEvent& event);
-    void OnRefreshTimer(wxTimerEvent& event);
     void OfferUntitledRecovery();
     // Asks about a left-behind set; a set the user turns down is deleted.
     bool AcceptRecovery(const RecoveryOffer& offer);
@@ -341,23 +318,10 @@ private:
     wxNotebook* notebook = nullptr;
     wxStatusBar* statusBar = nullptr;
     wxString savedStatusText;
-    std::unique_ptr<PanelLayout> panelLayout;
-    std::map<int, int> pageMap; // page kind -> notebook index
-    int layoutGameNumber = 0;
-    CoverPanel* coverPage = nullptr;
-    GenotypePanel* genotypePage = nullptr;
-    BrainPanel* brainPage = nullptr;
-    GeneEditorPanel* geneEditorPage = nullptr;
-    OrganViewPanel* organViewPage = nullptr;
-    BiochemistryPanel* biochemistryPage = nullptr;
-    NeurologyPanel* neurologyPage = nullptr;
-    PosesPanel* posesPage = nullptr;
-    VariablesPanel* variablesPage = nullptr;
-    ExportPanel* exportPage = nullptr;
+    std::unique_ptr<GenomePages> pages;
     // Not owned: the dialog forgets itself here as it closes.
     ChromosomeMapDialog* chromosomeMapDialog = nullptr;
     CrossoverWindow* crossoverWindow = nullptr;
-    bool neurologyPopulated = false;
     wxMenu* genesMenu = nullptr;
     std::map<int, std::uint64_t> genesMenuIds;
     std::vector<GenesMenuEntry> genesMenuEntries;
@@ -370,9 +334,6 @@ private:
     int pendingOpenGenePosition = -1;
     std::thread autoSaveThread;
     bool autoSavePending = false;
-    std::unique_ptr<wxTimer> refreshTimer;
-    std::deque<BasePanel*> refreshQueue;
-    std::uint64_t refreshGenomeInstance = 0;
     int refreshSuspendDepth = 0;
     bool refreshPending = false;
     int windowNumber;

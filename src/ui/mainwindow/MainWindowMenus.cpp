@@ -13,6 +13,7 @@
 #include "ui/KeybindingRegistry.h"
 #include "ui/SettingsView.h"
 #include "ui/dialogs/GeneDialogManager.h"
+#include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/MainWindowTexts.h"
 #include "ui/mainwindow/MenuCommandIds.h"
@@ -294,6 +295,11 @@ std::vector<wxAcceleratorEntry> BuildWindowAccelerators(const KeybindingRegistry
 
 void MainWindow::UpdateNameListMenuItems(int pageIndex)
 {
+    ShowNameListItemsFor(pages->KindOfPageIndex(pageIndex));
+}
+
+void MainWindow::ShowNameListItemsFor(PanelKind kind)
+{
     wxMenuBar* bar = GetMenuBar();
     if (!bar || bar->GetMenuCount() == 0)
         return;
@@ -303,8 +309,6 @@ void MainWindow::UpdateNameListMenuItems(int pageIndex)
         if (fileMenu->FindChildItem(id))
             fileMenu->Destroy(id);
     }
-    const PanelKind kind = KindOfPageIndex(pageIndex);
-
     std::size_t saveAsPosition = 0;
     if (!fileMenu->FindChildItem(IdFileSaveAs, &saveAsPosition))
         return;
@@ -415,8 +419,8 @@ wxMenu* MainWindow::FindRecentFilesSubmenu() const
 
 void MainWindow::RefreshRecentFilesMenu()
 {
-    if (coverPage)
-        coverPage->PopulateRecentFiles();
+    if (pages->Cover())
+        pages->Cover()->PopulateRecentFiles();
     RefreshRecentFilesSubmenu(FindRecentFilesSubmenu());
 }
 
@@ -493,7 +497,7 @@ void MainWindow::RebuildGenesMenu()
                 continue;
             const int position = GetGenome() ? GetGenome()->FindGeneIndex(open.gene) : -1;
             const wxString name =
-                geneEditorPage ? geneEditorPage->GetGeneDisplayName(open.gene) : wxString("Gene");
+                pages->GeneEditor() ? pages->GeneEditor()->GetGeneDisplayName(open.gene) : wxString("Gene");
             const wxString label = position < 0 ? wxString::Format("[New] %s", name)
                                                 : wxString::Format("(#%d) %s", position, name);
             entries.push_back({label, open.geneKey});
