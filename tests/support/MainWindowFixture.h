@@ -14,6 +14,7 @@
 #include "support/WindowTesting.h"
 #include "ui/ContainerGenomeSource.h"
 #include "ui/mainwindow/GenomePages.h"
+#include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MainWindow.h"
 
 // What the window tests look at inside a window.
@@ -40,8 +41,8 @@ struct MainWindowTesting
         };
         window.pages->refreshTimer = std::make_unique<SilentTimer>();
     }
-    static wxMenu* GenesMenu(const MainWindow& window) { return window.genesMenu; }
-    static wxMenu* RecentFilesMenu(const MainWindow& window) { return window.FindRecentFilesSubmenu(); }
+    static wxMenu* GenesMenu(const MainWindow& window) { return window.menuBar->Genes().Menu(); }
+    static wxMenu* RecentFilesMenu(const MainWindow& window) { return window.menuBar->RecentFiles().Menu(); }
     static void JoinAutoSave(MainWindow& window)
     {
         if (window.autoSaveThread.joinable())

@@ -18,6 +18,7 @@
 #include "ui/dialogs/UnappliedEdits.h"
 #include "ui/mainwindow/GenomeLoadProgressDialog.h"
 #include "ui/mainwindow/GenomePages.h"
+#include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
@@ -34,7 +35,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     brainDialogManager = std::make_unique<BrainDialogManager>();
     geneDialogManager = std::make_unique<GeneDialogManager>();
 
-    CreateMenuBar();
+    menuBar = std::make_unique<MainMenuBar>(*this, *this);
 
     statusBar = CreateStatusBar(3, wxSTB_DEFAULT_STYLE, wxID_ANY, "status_line");
     // Wide enough for the longest game text in this platform's font, which runs wider than the
@@ -48,12 +49,10 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     // The window writes menu help into field 1 itself.
     SetStatusBarPane(-1);
     statusBar->Bind(wxEVT_LEFT_DOWN, &MainWindow::OnStatusBarLeftDown, this);
-    Bind(wxEVT_MENU_HIGHLIGHT, &MainWindow::OnMenuHighlight, this);
-    Bind(wxEVT_MENU_CLOSE, &MainWindow::OnMenuClose, this);
 
     notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_TOP, "notebook");
     pages = std::make_unique<GenomePages>(notebook, *this,
-                                          [this](PanelKind kind) { ShowNameListItemsFor(kind); });
+                                          [this](PanelKind kind) { menuBar->ShowNameListItemsFor(kind); });
     FitInsideWorkArea(this);
     UpdateNameListMenuItems(0);
 
@@ -81,14 +80,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnFileRevert, this, IdFileRevert);
     Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateRevert, this, IdFileRevert);
     Bind(wxEVT_MENU, &MainWindow::OnFileCloseWindow, this, IdFileClose);
-    Bind(wxEVT_MENU, &MainWindow::OnFileClearRecent, this, IdFileClearRecent);
-    for (int id = IdFileRecentFirst; id <= IdFileRecentLast; ++id)
-        Bind(wxEVT_MENU, &MainWindow::OnFileOpenRecent, this, id);
     Bind(wxEVT_MENU, &MainWindow::OnFileExit, this, wxID_EXIT);
-    Bind(wxEVT_MENU, &MainWindow::OnEditUndo, this, wxID_UNDO);
-    Bind(wxEVT_MENU, &MainWindow::OnEditRedo, this, wxID_REDO);
-    Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateUndo, this, wxID_UNDO);
-    Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateRedo, this, wxID_REDO);
     Bind(wxEVT_MENU, &MainWindow::OnEditCut, this, IdEditCut);
     Bind(wxEVT_MENU, &MainWindow::OnEditCopy, this, IdEditCopy);
     Bind(wxEVT_MENU, &MainWindow::OnEditPaste, this, IdEditPaste);
@@ -119,11 +111,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { ShowCrossoverWindow(); }, IdToolsCrossover);
     Bind(wxEVT_MENU, &MainWindow::OnToolsSaveDefaultCaptions, this, IdToolsSaveDefaultCaptions);
-    Bind(wxEVT_MENU, &MainWindow::OnHelpContents, this, wxID_HELP);
-    Bind(wxEVT_MENU, &MainWindow::OnHelpAbout, this, wxID_ABOUT);
-    Bind(wxEVT_MENU, &MainWindow::OnGenesCloseAll, this, IdGenesCloseAll);
     Bind(wxEVT_CLOSE_WINDOW, &MainWindow::OnClose, this);
-    Bind(wxEVT_ACTIVATE, &MainWindow::OnActivate, this);
 }
 
 MainWindow::~MainWindow()

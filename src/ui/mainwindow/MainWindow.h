@@ -3,14 +3,12 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <wx/accel.h>
 #include <wx/frame.h>
 
 #include "model/TargetGame.h"
@@ -28,9 +26,9 @@ class CrossoverWindow;
 class CommandHistory;
 class DialogCacheManager;
 class GeneDialogManager;
-class KeybindingRegistry;
 class GenomeLoadProgressDialog;
 class GenomePages;
+class MainMenuBar;
 class NewGeneDialog;
 class wxMenu;
 class wxNotebook;
@@ -46,15 +44,6 @@ struct PendingLoad
     int liveGame = 0;
     wxString recoveryCaptionsPath;
     std::optional<TargetGame> keepTargetGame;
-};
-
-// One entry of the Genes menu as last shown.
-struct GenesMenuEntry
-{
-    wxString label;
-    std::uint64_t geneKey;
-
-    bool operator==(const GenesMenuEntry&) const = default;
 };
 
 // The genome document window: one genome (or none), shown through a notebook of pages, with
@@ -187,17 +176,6 @@ private:
     void OnClose(wxCloseEvent& event);
 
     // Menus.
-    void CreateMenuBar();
-    void RefreshRecentFilesSubmenu(wxMenu* menu);
-    wxMenu* FindRecentFilesSubmenu() const;
-    void ShowNameListItemsFor(PanelKind kind);
-    void OnUpdateUndo(wxUpdateUIEvent& event);
-    void OnUpdateRedo(wxUpdateUIEvent& event);
-    void OnGenesMenuItem(wxCommandEvent& event);
-    void OnGenesCloseAll(wxCommandEvent& event);
-    void OnActivate(wxActivateEvent& event);
-    void OnFileOpenRecent(wxCommandEvent& event);
-    void OnFileClearRecent(wxCommandEvent& event);
     void OnFileNewWindow(wxCommandEvent& event);
     void OnFileOpen(wxCommandEvent& event);
     void OnFileRevert(wxCommandEvent& event);
@@ -206,15 +184,9 @@ private:
     void OnSave(wxCommandEvent& event);
     void OnUpdateSave(wxUpdateUIEvent& event);
     void OnSaveAs(wxCommandEvent& event);
-    void OnEditUndo(wxCommandEvent& event);
-    void OnEditRedo(wxCommandEvent& event);
-    void OnHelpContents(wxCommandEvent& event);
-    void OnHelpAbout(wxCommandEvent& event);
 
     // Document.
     void OnStatusBarLeftDown(wxMouseEvent& event);
-    void OnMenuHighlight(wxMenuEvent& event);
-    void OnMenuClose(wxMenuEvent& event);
     void OfferUntitledRecovery();
     // Asks about a left-behind set; a set the user turns down is deleted.
     bool AcceptRecovery(const RecoveryOffer& offer);
@@ -315,16 +287,13 @@ private:
     std::unique_ptr<DialogCacheManager> dialogCacheManager;
 
     // User interface.
+    std::unique_ptr<MainMenuBar> menuBar;
     wxNotebook* notebook = nullptr;
     wxStatusBar* statusBar = nullptr;
-    wxString savedStatusText;
     std::unique_ptr<GenomePages> pages;
     // Not owned: the dialog forgets itself here as it closes.
     ChromosomeMapDialog* chromosomeMapDialog = nullptr;
     CrossoverWindow* crossoverWindow = nullptr;
-    wxMenu* genesMenu = nullptr;
-    std::map<int, std::uint64_t> genesMenuIds;
-    std::vector<GenesMenuEntry> genesMenuEntries;
 
     // Background work and deferred refresh.
     std::atomic<bool> loadInProgress{false};
@@ -341,9 +310,6 @@ private:
 
 // Rebuilds the Recent Files submenu of every open genome window after the list changed.
 void RefreshEveryWindowsRecentFiles();
-
-// The window's accelerator table: every bound registry command, and Ctrl+',' for the options.
-std::vector<wxAcceleratorEntry> BuildWindowAccelerators(const KeybindingRegistry& registry);
 
 // The games New Genome offers, in the order of its list.
 struct NewGenomeChoice

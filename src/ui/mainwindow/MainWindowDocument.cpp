@@ -1,4 +1,3 @@
-#include <wx/menu.h>
 #include <wx/statusbr.h>
 
 #include "model/Genome.h"
@@ -81,31 +80,4 @@ void MainWindow::ShowGeneticErrors()
         return;
     GeneticErrorsDialog dialog(this, genome->GetGeneticErrors());
     GetPrompt().ShowModalDialog(dialog);
-}
-
-void MainWindow::OnMenuHighlight(wxMenuEvent& event)
-{
-    if (event.GetMenuId() == wxID_NONE)
-    {
-        if (!savedStatusText.empty())
-        {
-            statusBar->SetStatusText(savedStatusText, 1);
-            savedStatusText.clear();
-        }
-    }
-    else
-    {
-        if (savedStatusText.empty())
-            savedStatusText = statusBar->GetStatusText(1);
-        if (wxMenuBar* bar = GetMenuBar(); bar && bar->FindItem(event.GetMenuId()))
-            statusBar->SetStatusText(bar->GetHelpString(event.GetMenuId()), 1);
-    }
-    event.Skip();
-}
-
-void MainWindow::OnMenuClose(wxMenuEvent& event)
-{
-    savedStatusText.clear();
-    UpdateStatusBar();
-    event.Skip();
 }

@@ -28,6 +28,7 @@
 #include "ui/dialogs/NotesViewerDialog.h"
 #include "ui/mainwindow/GenomeLoadProgressDialog.h"
 #include "ui/mainwindow/GenomePages.h"
+#include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/MainWindowTexts.h"
 #include "ui/pages/BiochemistryPanel.h"
@@ -608,7 +609,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
         GetPrompt().ShowMessage(message);
     }
     RunPendingGeneRequests();
-    RefreshRecentFilesSubmenu(FindRecentFilesSubmenu());
+    menuBar->RecentFiles().Refresh();
 }
 
 void MainWindow::RebuildDialogCache()
