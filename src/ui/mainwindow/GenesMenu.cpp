@@ -16,6 +16,14 @@ GenesMenu::GenesMenu(wxFrame& frame, PageHost& host) : frame(frame), host(host),
     frame.Bind(wxEVT_ACTIVATE, &GenesMenu::OnActivate, this);
 }
 
+GenesMenu::~GenesMenu()
+{
+    frame.Unbind(wxEVT_MENU, &GenesMenu::OnCloseAll, this, IdGenesCloseAll);
+    frame.Unbind(wxEVT_ACTIVATE, &GenesMenu::OnActivate, this);
+    for (const auto& [id, geneKey] : entryGeneKeys)
+        frame.Unbind(wxEVT_MENU, &GenesMenu::OnEntry, this, id);
+}
+
 void GenesMenu::Rebuild()
 {
     GeneDialogManager* dialogs = host.GetGeneDialogs();

@@ -27,6 +27,8 @@ class GenesMenu final
 public:
     // The menu goes into the frame's menu bar, which owns it; its commands reach the frame.
     GenesMenu(wxFrame& frame, PageHost& host);
+    // Unbinds from the frame, which outlives the menu's owner.
+    ~GenesMenu();
     GenesMenu(const GenesMenu&) = delete;
     GenesMenu& operator=(const GenesMenu&) = delete;
 

@@ -238,14 +238,31 @@ MainMenuBar::MainMenuBar(wxFrame& frame, PageHost& host)
     frame.SetMenuBar(bar);
     ApplyKeybindings();
 
-    frame.Bind(wxEVT_MENU, &MainMenuBar::OnEditUndo, this, wxID_UNDO);
-    frame.Bind(wxEVT_MENU, &MainMenuBar::OnEditRedo, this, wxID_REDO);
-    frame.Bind(wxEVT_UPDATE_UI, &MainMenuBar::OnUpdateUndo, this, wxID_UNDO);
-    frame.Bind(wxEVT_UPDATE_UI, &MainMenuBar::OnUpdateRedo, this, wxID_REDO);
-    frame.Bind(wxEVT_MENU_HIGHLIGHT, &MainMenuBar::OnMenuHighlight, this);
-    frame.Bind(wxEVT_MENU_CLOSE, &MainMenuBar::OnMenuClose, this);
-    frame.Bind(wxEVT_MENU, &MainMenuBar::OnHelpContents, this, wxID_HELP);
-    frame.Bind(wxEVT_MENU, &MainMenuBar::OnHelpAbout, this, wxID_ABOUT);
+    RouteHandlers(true);
+}
+
+MainMenuBar::~MainMenuBar()
+{
+    RouteHandlers(false);
+}
+
+void MainMenuBar::RouteHandlers(bool bind)
+{
+    const auto route = [this, bind](const auto& type, auto method, int id)
+    {
+        if (bind)
+            frame.Bind(type, method, this, id);
+        else
+            frame.Unbind(type, method, this, id);
+    };
+    route(wxEVT_MENU, &MainMenuBar::OnEditUndo, wxID_UNDO);
+    route(wxEVT_MENU, &MainMenuBar::OnEditRedo, wxID_REDO);
+    route(wxEVT_UPDATE_UI, &MainMenuBar::OnUpdateUndo, wxID_UNDO);
+    route(wxEVT_UPDATE_UI, &MainMenuBar::OnUpdateRedo, wxID_REDO);
+    route(wxEVT_MENU_HIGHLIGHT, &MainMenuBar::OnMenuHighlight, wxID_ANY);
+    route(wxEVT_MENU_CLOSE, &MainMenuBar::OnMenuClose, wxID_ANY);
+    route(wxEVT_MENU, &MainMenuBar::OnHelpContents, wxID_HELP);
+    route(wxEVT_MENU, &MainMenuBar::OnHelpAbout, wxID_ABOUT);
 }
 
 void MainMenuBar::ApplyKeybindings()

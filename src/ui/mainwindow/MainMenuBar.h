@@ -25,6 +25,8 @@ class MainMenuBar final
 public:
     // Builds the bar and sets it on the frame; the frame owns the menus.
     MainMenuBar(wxFrame& frame, PageHost& host);
+    // Unbinds from the frame, which outlives the bar's owner.
+    ~MainMenuBar();
     MainMenuBar(const MainMenuBar&) = delete;
     MainMenuBar& operator=(const MainMenuBar&) = delete;
 
@@ -36,6 +38,8 @@ public:
     void ShowNameListItemsFor(PanelKind kind);
 
 private:
+    // Binds the bar's handlers on the frame, or unbinds them.
+    void RouteHandlers(bool bind);
     void OnUpdateUndo(wxUpdateUIEvent& event);
     void OnUpdateRedo(wxUpdateUIEvent& event);
     void OnEditUndo(wxCommandEvent& event);

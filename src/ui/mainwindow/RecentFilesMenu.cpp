@@ -11,12 +11,17 @@
 #include "ui/mainwindow/MainWindowTexts.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 
-RecentFilesMenu::RecentFilesMenu(wxFrame& frame, PageHost& host) : host(host), menu(new wxMenu)
+RecentFilesMenu::RecentFilesMenu(wxFrame& frame, PageHost& host) : frame(frame), host(host), menu(new wxMenu)
 {
     Refresh();
-    frame.Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { this->host.ClearRecentFiles(); }, IdFileClearRecent);
+    frame.Bind(wxEVT_MENU, &RecentFilesMenu::OnClearRecent, this, IdFileClearRecent);
     frame.Bind(wxEVT_MENU, &RecentFilesMenu::OnOpenRecent, this, IdFileRecentFirst, IdFileRecentLast);
+}
+
+RecentFilesMenu::~RecentFilesMenu()
+{
+    frame.Unbind(wxEVT_MENU, &RecentFilesMenu::OnClearRecent, this, IdFileClearRecent);
+    frame.Unbind(wxEVT_MENU, &RecentFilesMenu::OnOpenRecent, this, IdFileRecentFirst, IdFileRecentLast);
 }
 
 void RecentFilesMenu::Refresh()
@@ -42,6 +47,11 @@ void RecentFilesMenu::Refresh()
     if (!items.empty())
         menu->AppendSeparator();
     menu->Append(IdFileClearRecent, "&Clear Recent Files", "Clear the recent files list");
+}
+
+void RecentFilesMenu::OnClearRecent(wxCommandEvent&)
+{
+    host.ClearRecentFiles();
 }
 
 void RecentFilesMenu::OnOpenRecent(wxCommandEvent& event)

@@ -11,6 +11,8 @@ class RecentFilesMenu final
 public:
     // The submenu goes into the File menu, which owns it; its commands reach the frame.
     RecentFilesMenu(wxFrame& frame, PageHost& host);
+    // Unbinds from the frame, which outlives the menu's owner.
+    ~RecentFilesMenu();
     RecentFilesMenu(const RecentFilesMenu&) = delete;
     RecentFilesMenu& operator=(const RecentFilesMenu&) = delete;
 
@@ -20,7 +22,9 @@ public:
 
 private:
     void OnOpenRecent(wxCommandEvent& event);
+    void OnClearRecent(wxCommandEvent& event);
 
+    wxFrame& frame;
     PageHost& host;
     wxMenu* menu;
 };
