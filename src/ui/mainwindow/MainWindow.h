@@ -30,7 +30,6 @@ class GenomeLoadProgressDialog;
 class GenomePages;
 class MainMenuBar;
 class NewGeneDialog;
-class wxMenu;
 class wxNotebook;
 class wxStatusBar;
 
