@@ -3,15 +3,12 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
-#include <wx/accel.h>
 #include <wx/frame.h>
 
 #include "model/TargetGame.h"
@@ -22,33 +19,19 @@
 #include "view/GenomeDocument.h"
 #include "view/pages/PanelLayout.h"
 
-class BasePanel;
 class Gene;
-class BiochemistryPanel;
 class BrainDialogManager;
-class BrainPanel;
 class ChromosomeMapDialog;
 class CrossoverWindow;
 class CommandHistory;
-class CoverPanel;
 class DialogCacheManager;
-class ExportPanel;
 class GeneDialogManager;
-class KeybindingRegistry;
-class GeneEditorPanel;
 class GenomeLoadProgressDialog;
+class GenomePages;
+class MainMenuBar;
 class NewGeneDialog;
-class GenotypePanel;
-class NeurologyPanel;
-class OrganViewPanel;
-class PosesPanel;
-class VariablesPanel;
-class wxMenu;
 class wxNotebook;
-class wxBookCtrlEvent;
 class wxStatusBar;
-class wxTimer;
-class wxTimerEvent;
 
 // What the window keeps about the genome being loaded until the load completes.
 struct PendingLoad
@@ -60,15 +43,6 @@ struct PendingLoad
     int liveGame = 0;
     wxString recoveryCaptionsPath;
     std::optional<TargetGame> keepTargetGame;
-};
-
-// One entry of the Genes menu as last shown.
-struct GenesMenuEntry
-{
-    wxString label;
-    std::uint64_t geneKey;
-
-    bool operator==(const GenesMenuEntry&) const = default;
 };
 
 // The genome document window: one genome (or none), shown through a notebook of pages, with
@@ -88,7 +62,6 @@ public:
     // Hands the genome to every page: the visible one refreshes now, the hidden ones one per
     // timer tick.
     void SetGenomeOnPanels();
-    void RefreshPage(int index);
     void ShowGeneticErrors();
     // What every edit ends with: modified mark, autosave, title, pages.
     void OnGenomeEdited();
@@ -199,26 +172,9 @@ public:
 private:
     friend struct MainWindowTesting;
 
-    // Construction and layout.
-    void CreatePages();
-    std::unique_ptr<PanelLayout> MakeLayout(int versionNumber) const;
-    void FillNotebook();
-    BasePanel* GetBasePage(PanelKind kind) const;
-    PanelKind KindOfPageIndex(int index) const;
     void OnClose(wxCloseEvent& event);
-    bool AskAboutUnsavedNames();
 
     // Menus.
-    void CreateMenuBar();
-    void RefreshRecentFilesSubmenu(wxMenu* menu);
-    wxMenu* FindRecentFilesSubmenu() const;
-    void OnUpdateUndo(wxUpdateUIEvent& event);
-    void OnUpdateRedo(wxUpdateUIEvent& event);
-    void OnGenesMenuItem(wxCommandEvent& event);
-    void OnGenesCloseAll(wxCommandEvent& event);
-    void OnActivate(wxActivateEvent& event);
-    void OnFileOpenRecent(wxCommandEvent& event);
-    void OnFileClearRecent(wxCommandEvent& event);
     void OnFileNewWindow(wxCommandEvent& event);
     void OnFileOpen(wxCommandEvent& event);
     void OnFileRevert(wxCommandEvent& event);
@@ -227,17 +183,9 @@ private:
     void OnSave(wxCommandEvent& event);
     void OnUpdateSave(wxUpdateUIEvent& event);
     void OnSaveAs(wxCommandEvent& event);
-    void OnEditUndo(wxCommandEvent& event);
-    void OnEditRedo(wxCommandEvent& event);
-    void OnHelpContents(wxCommandEvent& event);
-    void OnHelpAbout(wxCommandEvent& event);
 
     // Document.
     void OnStatusBarLeftDown(wxMouseEvent& event);
-    void OnMenuHighlight(wxMenuEvent& event);
-    void OnMenuClose(wxMenuEvent& event);
-    void OnPageChanged(wxBookCtrlEvent& event);
-    void OnRefreshTimer(wxTimerEvent& event);
     void OfferUntitledRecovery();
     // Asks about a left-behind set; a set the user turns down is deleted.
     bool AcceptRecovery(const RecoveryOffer& offer);
@@ -338,29 +286,13 @@ private:
     std::unique_ptr<DialogCacheManager> dialogCacheManager;
 
     // User interface.
+    std::unique_ptr<MainMenuBar> menuBar;
     wxNotebook* notebook = nullptr;
     wxStatusBar* statusBar = nullptr;
-    wxString savedStatusText;
-    std::unique_ptr<PanelLayout> panelLayout;
-    std::map<int, int> pageMap; // page kind -> notebook index
-    int layoutGameNumber = 0;
-    CoverPanel* coverPage = nullptr;
-    GenotypePanel* genotypePage = nullptr;
-    BrainPanel* brainPage = nullptr;
-    GeneEditorPanel* geneEditorPage = nullptr;
-    OrganViewPanel* organViewPage = nullptr;
-    BiochemistryPanel* biochemistryPage = nullptr;
-    NeurologyPanel* neurologyPage = nullptr;
-    PosesPanel* posesPage = nullptr;
-    VariablesPanel* variablesPage = nullptr;
-    ExportPanel* exportPage = nullptr;
+    std::unique_ptr<GenomePages> pages;
     // Not owned: the dialog forgets itself here as it closes.
     ChromosomeMapDialog* chromosomeMapDialog = nullptr;
     CrossoverWindow* crossoverWindow = nullptr;
-    bool neurologyPopulated = false;
-    wxMenu* genesMenu = nullptr;
-    std::map<int, std::uint64_t> genesMenuIds;
-    std::vector<GenesMenuEntry> genesMenuEntries;
 
     // Background work and deferred refresh.
     std::atomic<bool> loadInProgress{false};
@@ -370,9 +302,6 @@ private:
     int pendingOpenGenePosition = -1;
     std::thread autoSaveThread;
     bool autoSavePending = false;
-    std::unique_ptr<wxTimer> refreshTimer;
-    std::deque<BasePanel*> refreshQueue;
-    std::uint64_t refreshGenomeInstance = 0;
     int refreshSuspendDepth = 0;
     bool refreshPending = false;
     int windowNumber;
@@ -380,9 +309,6 @@ private:
 
 // Rebuilds the Recent Files submenu of every open genome window after the list changed.
 void RefreshEveryWindowsRecentFiles();
-
-// The window's accelerator table: every bound registry command, and Ctrl+',' for the options.
-std::vector<wxAcceleratorEntry> BuildWindowAccelerators(const KeybindingRegistry& registry);
 
 // The games New Genome offers, in the order of its list.
 struct NewGenomeChoice

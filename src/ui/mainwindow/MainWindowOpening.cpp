@@ -27,6 +27,8 @@
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/dialogs/NotesViewerDialog.h"
 #include "ui/mainwindow/GenomeLoadProgressDialog.h"
+#include "ui/mainwindow/GenomePages.h"
+#include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/MainWindowTexts.h"
 #include "ui/pages/BiochemistryPanel.h"
@@ -289,8 +291,8 @@ wxString MainWindow::GenomeDialogStartFolder() const
         return {};
     if (!preferences->lastOpenFolder.empty())
         return wxString::FromUTF8(preferences->lastOpenFolder);
-    if (coverPage)
-        return wxString::FromUTF8(preferences->GetGeneticsFolder(coverPage->GetSelectedGame()));
+    if (pages->Cover())
+        return wxString::FromUTF8(preferences->GetGeneticsFolder(pages->Cover()->GetSelectedGame()));
     if (genome && genome->GetGameVersion())
         return wxString::FromUTF8(
             preferences->GetGeneticsFolder(genome->GetGameVersion()->GetVersionNumber()));
@@ -508,20 +510,9 @@ void MainWindow::CloseToolWindows()
 
 void MainWindow::ResetDeferredRefresh()
 {
-    if (refreshTimer)
-        refreshTimer->Stop();
-    refreshQueue.clear();
     if (dialogCacheManager)
         dialogCacheManager->Clear();
-    for (PanelKind kind : {PanelKind::Cover, PanelKind::Genotype, PanelKind::Brain, PanelKind::GeneEditor,
-                           PanelKind::OrganView, PanelKind::Biochemistry, PanelKind::Poses,
-                           PanelKind::Variables, PanelKind::Export})
-    {
-        if (BasePanel* page = GetBasePage(kind))
-            page->ResetGenome(nullptr);
-    }
-    if (neurologyPage)
-        neurologyPage->SetGenome(nullptr);
+    pages->ResetGenome();
     brainDialogManager->SetGenome(nullptr);
     geneDialogManager->SetGenome(nullptr);
 }
@@ -618,7 +609,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
         GetPrompt().ShowMessage(message);
     }
     RunPendingGeneRequests();
-    RefreshRecentFilesSubmenu(FindRecentFilesSubmenu());
+    menuBar->RecentFiles().Refresh();
 }
 
 void MainWindow::RebuildDialogCache()
@@ -638,8 +629,8 @@ void MainWindow::RunPendingGeneRequests()
     if (select >= 0)
     {
         ShowGeneEditorPage();
-        if (geneEditorPage)
-            geneEditorPage->GoToGeneNumber(select);
+        if (pages->GeneEditor())
+            pages->GeneEditor()->GoToGeneNumber(select);
         if (open >= 0)
             CallAfter([this, open] { OpenGeneAfterLoad(open, true); });
         return;
@@ -659,12 +650,12 @@ void MainWindow::OpenGeneAfterLoad(int position, bool showPage)
 {
     Genome* genome = GetGenome();
     if (!genome || position < 0 || static_cast<std::size_t>(position) >= genome->GetGeneCount() ||
-        !geneEditorPage)
+        !pages->GeneEditor())
         return;
     Gene* gene = genome->GetGene(static_cast<std::size_t>(position));
     if (!gene)
         return;
     if (showPage)
         ShowGeneEditorPage();
-    geneEditorPage->OpenGeneEditor(gene);
+    pages->GeneEditor()->OpenGeneEditor(gene);
 }

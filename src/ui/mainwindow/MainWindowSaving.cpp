@@ -17,6 +17,7 @@
 #include "ui/ApplicationServices.h"
 #include "ui/ContainerGenomeSource.h"
 #include "ui/SettingsView.h"
+#include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/LiveEggStatus.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/pages/BiochemistryPanel.h"
@@ -173,7 +174,7 @@ bool MainWindow::SaveAs()
     }
     else if (preferences)
     {
-        const int game = coverPage                            ? coverPage->GetSelectedGame()
+        const int game = pages->Cover()                       ? pages->Cover()->GetSelectedGame()
                          : genome && genome->GetGameVersion() ? genome->GetGameVersion()->GetVersionNumber()
                                                               : 0;
         choice.folder = wxString::FromUTF8(game ? preferences->GetGeneticsFolder(game)
