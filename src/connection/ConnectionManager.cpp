@@ -431,21 +431,9 @@ std::string ConnectionManager::GetGameName(int gameType)
     const std::lock_guard lock(mutex);
     ConnectionEntry* entry = FindEntry(gameType);
     if (!entry || entry->state != ConnectionState::Connected)
-    {
-        switch (gameType)
-        {
-        case 1:
-            return "Creatures 1";
-        case 2:
-            return "Creatures 2";
-        case 3:
-            return "Creatures 3 / Docking Station";
-        default:
-            return "Unknown";
-        }
-    }
+        return CreatureConnection::GameTypeName(gameType);
     if (gameType == 1 || gameType == 2)
-        return gameType == 1 ? "Creatures 1" : "Creatures 2";
+        return CreatureConnection::GameTypeName(gameType);
     if (entry->gameName.empty())
         entry->gameName = CreatureConnection::GetEngineGameName("");
     return entry->gameName;

@@ -29,6 +29,22 @@ enum class ConnectionState : std::int32_t
 
 inline constexpr int DefaultTimeoutMs = 5000;
 
+// The name of a game type (1, 2 or 3) where no running game has told its own.
+inline std::string GameTypeName(int gameType)
+{
+    switch (gameType)
+    {
+    case 1:
+        return "Creatures 1";
+    case 2:
+        return "Creatures 2";
+    case 3:
+        return "Creatures 3 / Docking Station";
+    default:
+        return "Unknown";
+    }
+}
+
 struct ConnectionSettings
 {
     std::int32_t port = 20001;

@@ -12,6 +12,8 @@
 #include "support/StartedApp.h"
 #include "support/TempFolder.h"
 #include "support/WindowTesting.h"
+#include "ui/mainwindow/GenomePages.h"
+#include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "view/ContainerGenomeSource.h"
 
@@ -23,12 +25,12 @@ struct MainWindowTesting
     {
         return window.m_pendingEvents ? window.m_pendingEvents->GetCount() : 0;
     }
-    static std::size_t QueuedPageCount(const MainWindow& window) { return window.refreshQueue.size(); }
+    static std::size_t QueuedPageCount(const MainWindow& window) { return window.pages->refreshQueue.size(); }
     static void TickRefreshTimer(MainWindow& window)
     {
         wxTimer timer;
         wxTimerEvent tick(timer);
-        window.OnRefreshTimer(tick);
+        window.pages->OnRefreshTimer(tick);
     }
     // The window's refresh timer no longer fires by itself; the test ticks it.
     static void SilenceRefreshTimer(MainWindow& window)
@@ -37,10 +39,10 @@ struct MainWindowTesting
         {
             void Notify() override {}
         };
-        window.refreshTimer = std::make_unique<SilentTimer>();
+        window.pages->refreshTimer = std::make_unique<SilentTimer>();
     }
-    static wxMenu* GenesMenu(const MainWindow& window) { return window.genesMenu; }
-    static wxMenu* RecentFilesMenu(const MainWindow& window) { return window.FindRecentFilesSubmenu(); }
+    static wxMenu* GenesMenu(const MainWindow& window) { return window.menuBar->Genes().Menu(); }
+    static wxMenu* RecentFilesMenu(const MainWindow& window) { return window.menuBar->RecentFiles().Menu(); }
     static void JoinAutoSave(MainWindow& window) { window.session.JoinAutoSave(); }
 };
 

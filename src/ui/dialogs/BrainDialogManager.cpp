@@ -1,7 +1,6 @@
 #include "ui/dialogs/BrainDialogManager.h"
 
-#include "ui/dialogs/GeneDialogFactory.h"
-#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/DialogLifetime.h"
 #include "ui/dialogs/GeneEditDialogInterface.h"
 
 namespace

@@ -13,7 +13,6 @@
 #include "ui/dialogs/BrainTractDialog.h"
 #include "ui/dialogs/FacialExpressionDialog.h"
 #include "ui/dialogs/GaitDialog.h"
-#include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GenusDialog.h"
 #include "ui/dialogs/InstinctDialog.h"
@@ -122,30 +121,6 @@ BaseGeneDialog* CreateDialogForGeneType(DialogContext context)
         ShowMessageBox(nullptr, "Error", wxString::FromUTF8(error.what()), PromptIcon::Error);
     }
     return nullptr;
-}
-
-bool RunDialogRefresh(wxWindow* dialog, const std::function<void()>& refresh)
-{
-    try
-    {
-        refresh();
-        return true;
-    }
-    catch (const MissingFieldDefinition&)
-    {
-        // The user has been told which field is missing.
-    }
-    catch (const std::exception& error)
-    {
-        ShowMessageBox(nullptr, "Error",
-                       wxString::FromUTF8(error.what()) +
-                           "\n\nThe dialog could not show the gene and has been closed.",
-                       PromptIcon::Error);
-    }
-    // Half reloaded, it would show values the gene does not hold, and OK would save them.
-    if (IsLiveTopLevelWindow(dialog))
-        dialog->Close(true);
-    return false;
 }
 
 BaseGeneDialog* CreateGeneDialog(wxWindow* parent, Gene* gene, std::size_t position)

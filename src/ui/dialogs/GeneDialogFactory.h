@@ -28,8 +28,5 @@ void SetGeneDialogBuilderForTesting(const std::string& className, GeneDialogBuil
 // is caught here: the half-built dialog is destroyed, the message shown once, and null returned.
 // The context is gone when it returns; a new gene it still owned goes with it.
 BaseGeneDialog* CreateDialogForGeneType(DialogContext context);
-// Runs a reload or refresh of an open dialog. An exception is caught here too: the dialog is
-// closed, the message shown once, the genome left as it is, and false returned.
-bool RunDialogRefresh(wxWindow* dialog, const std::function<void()>& refresh);
 // A new dialog for an existing gene, neither registered nor shown.
 BaseGeneDialog* CreateGeneDialog(wxWindow* parent, Gene* gene, std::size_t position);

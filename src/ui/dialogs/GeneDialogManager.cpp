@@ -3,25 +3,10 @@
 #include <set>
 
 #include <wx/app.h>
-#include <wx/toplevel.h>
 
 #include "model/Genome.h"
-#include "ui/dialogs/GeneDialogFactory.h"
+#include "ui/dialogs/DialogLifetime.h"
 #include "ui/dialogs/GeneEditDialogInterface.h"
-
-bool IsLiveTopLevelWindow(const wxWindow* window)
-{
-    // Only pointers are compared until the window is known to exist.
-    if (!window)
-        return false;
-    for (const wxWindow* topLevel : wxTopLevelWindows)
-    {
-        if (topLevel == window)
-            return !window->IsBeingDeleted() &&
-                   !(wxTheApp && wxTheApp->IsScheduledForDestruction(const_cast<wxWindow*>(window)));
-    }
-    return false;
-}
 
 namespace
 {

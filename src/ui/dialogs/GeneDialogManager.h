@@ -8,6 +8,8 @@
 #include <wx/window.h>
 
 #include "model/Genome.h"
+// What FindDialog returns may be gone: callers test it with IsLiveTopLevelWindow.
+#include "ui/dialogs/DialogLifetime.h"
 #include "undo/EditHost.h"
 #include "view/dialogs/GeneSnapshot.h"
 
@@ -76,6 +78,3 @@ private:
     Genome* genome = nullptr;
     std::uint64_t listenerId = 0;
 };
-
-// True while the window is one of the application's top-level windows and not being destroyed.
-bool IsLiveTopLevelWindow(const wxWindow* window);

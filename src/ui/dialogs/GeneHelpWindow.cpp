@@ -14,7 +14,7 @@
 #include "ui/PageHost.h"
 #include "ui/SettingsView.h"
 #include "ui/WorkArea.h"
-#include "ui/dialogs/DialogButtonUtils.h"
+#include "ui/dialogs/DialogKeys.h"
 #include "view/dialogs/DialogPlacement.h"
 
 namespace
@@ -78,7 +78,7 @@ GeneHelpWindow::GeneHelpWindow(wxWindow* parent, const std::string& geneClassNam
     SetSize(placed.x, placed.y, placed.width, placed.height);
 
     Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
-    DialogButtonUtils::SetupDialogAccelerators(this);
+    DialogKeys::SetupDialogAccelerators(this);
 }
 
 void ShowGeneHelpWindow(wxWindow* parent, const std::string& geneClassName, int generationNumber,

@@ -15,6 +15,7 @@
 #include "ui/WorkArea.h"
 #include "ui/dialogs/BatchEditBanner.h"
 #include "ui/dialogs/DialogButtonUtils.h"
+#include "ui/dialogs/DialogKeys.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneNotesEditing.h"
 #include "ui/dialogs/StaticBoxContents.h"
@@ -73,7 +74,7 @@ void StandardGeneDialog::Build()
     Bind(wxEVT_BUTTON, &StandardGeneDialog::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &StandardGeneDialog::OnNotes, this, GetNotesButtonId());
     Bind(wxEVT_CLOSE_WINDOW, &StandardGeneDialog::OnClose, this);
-    DialogButtonUtils::SetupDialogAccelerators(this);
+    DialogKeys::SetupDialogAccelerators(this);
     Thaw();
     Fit();
     SetMinSize(GetSize());

@@ -5,7 +5,7 @@
 #include <wx/window.h>
 
 #include "ui/Prompt.h"
-#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/DialogLifetime.h"
 #include "ui/dialogs/GeneEditDialogInterface.h"
 
 bool ConfirmDroppingUnappliedEdits(wxWindow& frame)

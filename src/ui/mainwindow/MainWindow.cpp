@@ -1,16 +1,10 @@
 #include "ui/mainwindow/MainWindow.h"
 
 #include <wx/app.h>
-#include <wx/eventfilter.h>
 #include <wx/notebook.h>
 #include <wx/statusbr.h>
-#include <wx/timer.h>
 
-#include "model/GameVersion.h"
-#include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
-#include "model/NeuronNamesRegistry.h"
-#include "model/VersionNameData.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/DialogCacheManager.h"
@@ -23,16 +17,10 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/UnappliedEdits.h"
 #include "ui/mainwindow/GenomeLoadProgressDialog.h"
+#include "ui/mainwindow/GenomePages.h"
+#include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MenuCommandIds.h"
-#include "ui/pages/BiochemistryPanel.h"
-#include "ui/pages/BrainPanel.h"
-#include "ui/pages/CoverPanel.h"
-#include "ui/pages/ExportPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
-#include "ui/pages/GenotypePanel.h"
-#include "ui/pages/NeurologyPanel.h"
-#include "ui/pages/OrganViewPanel.h"
-#include "ui/pages/VariablesPanel.h"
 #include "undo/CommandHistory.h"
 #include "utils/BuildSettings.h"
 #include "utils/Log.h"
@@ -48,7 +36,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     brainDialogManager = std::make_unique<BrainDialogManager>();
     geneDialogManager = std::make_unique<GeneDialogManager>();
 
-    CreateMenuBar();
+    menuBar = std::make_unique<MainMenuBar>(*this, *this);
 
     statusBar = CreateStatusBar(3, wxSTB_DEFAULT_STYLE, wxID_ANY, "status_line");
     // Wide enough for the longest game text in this platform's font, which runs wider than the
@@ -62,13 +50,10 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     // The window writes menu help into field 1 itself.
     SetStatusBarPane(-1);
     statusBar->Bind(wxEVT_LEFT_DOWN, &MainWindow::OnStatusBarLeftDown, this);
-    Bind(wxEVT_MENU_HIGHLIGHT, &MainWindow::OnMenuHighlight, this);
-    Bind(wxEVT_MENU_CLOSE, &MainWindow::OnMenuClose, this);
 
     notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_TOP, "notebook");
-    notebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &MainWindow::OnPageChanged, this);
-    CreatePages();
-    FillNotebook();
+    pages = std::make_unique<GenomePages>(notebook, *this,
+                                          [this](PanelKind kind) { menuBar->ShowNameListItemsFor(kind); });
     FitInsideWorkArea(this);
     UpdateNameListMenuItems(0);
 
@@ -96,14 +81,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnFileRevert, this, IdFileRevert);
     Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateRevert, this, IdFileRevert);
     Bind(wxEVT_MENU, &MainWindow::OnFileCloseWindow, this, IdFileClose);
-    Bind(wxEVT_MENU, &MainWindow::OnFileClearRecent, this, IdFileClearRecent);
-    for (int id = IdFileRecentFirst; id <= IdFileRecentLast; ++id)
-        Bind(wxEVT_MENU, &MainWindow::OnFileOpenRecent, this, id);
     Bind(wxEVT_MENU, &MainWindow::OnFileExit, this, wxID_EXIT);
-    Bind(wxEVT_MENU, &MainWindow::OnEditUndo, this, wxID_UNDO);
-    Bind(wxEVT_MENU, &MainWindow::OnEditRedo, this, wxID_REDO);
-    Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateUndo, this, wxID_UNDO);
-    Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateRedo, this, wxID_REDO);
     Bind(wxEVT_MENU, &MainWindow::OnEditCut, this, IdEditCut);
     Bind(wxEVT_MENU, &MainWindow::OnEditCopy, this, IdEditCopy);
     Bind(wxEVT_MENU, &MainWindow::OnEditPaste, this, IdEditPaste);
@@ -134,17 +112,12 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(
         wxEVT_MENU, [this](wxCommandEvent&) { ShowCrossoverWindow(); }, IdToolsCrossover);
     Bind(wxEVT_MENU, &MainWindow::OnToolsSaveDefaultCaptions, this, IdToolsSaveDefaultCaptions);
-    Bind(wxEVT_MENU, &MainWindow::OnHelpContents, this, wxID_HELP);
-    Bind(wxEVT_MENU, &MainWindow::OnHelpAbout, this, wxID_ABOUT);
-    Bind(wxEVT_MENU, &MainWindow::OnGenesCloseAll, this, IdGenesCloseAll);
     Bind(wxEVT_CLOSE_WINDOW, &MainWindow::OnClose, this);
-    Bind(wxEVT_ACTIVATE, &MainWindow::OnActivate, this);
 }
 
 MainWindow::~MainWindow()
 {
-    if (refreshTimer)
-        refreshTimer->Stop();
+    pages->StopDeferredRefresh();
     session.Loader().Join();
     opener.CloseProgressDialog();
     session.DeleteAutoSaveFiles();
@@ -178,188 +151,17 @@ MainWindow::~MainWindow()
         app->RemoveMainWindow(this);
 
     session.ReleaseHistory();
-    refreshQueue.clear();
-    refreshTimer.reset();
+    pages.reset();
     dialogCacheManager.reset();
     geneDialogManager.reset();
     brainDialogManager.reset();
     session.Document().ReleaseGenome();
 }
 
-void MainWindow::CreatePages()
-{
-    coverPage = new CoverPanel(notebook);
-    genotypePage = new GenotypePanel(notebook);
-    brainPage = new BrainPanel(notebook);
-    geneEditorPage = new GeneEditorPanel(notebook);
-    organViewPage = new OrganViewPanel(notebook);
-    biochemistryPage = new BiochemistryPanel(notebook, this);
-    neurologyPage = new NeurologyPanel(notebook, this);
-    posesPage = new PosesPanel(notebook, this);
-    variablesPage = new VariablesPanel(notebook, this);
-    exportPage = new ExportPanel(notebook);
-}
-
-std::unique_ptr<PanelLayout> MainWindow::MakeLayout(int versionNumber) const
-{
-    if (versionNumber == 1)
-        return std::make_unique<C1PanelLayout>();
-    if (versionNumber == 2)
-        return std::make_unique<C2PanelLayout>();
-    return std::make_unique<C3PanelLayout>();
-}
-
-void MainWindow::FillNotebook()
-{
-    const int number = GameVersionRegistry::Instance().GetC3()->GetVersionNumber();
-    panelLayout = MakeLayout(number);
-    layoutGameNumber = number;
-    pageMap.clear();
-    for (PanelKind kind : panelLayout->GetPanels())
-    {
-        wxWindow* page = GetPage(kind);
-        if (!panelLayout->SupportsPanel(kind) || static_cast<int>(kind) > 9 || !page)
-            continue;
-        pageMap[static_cast<int>(kind)] = static_cast<int>(notebook->GetPageCount());
-        notebook->AddPage(page, wxString::FromUTF8(panelLayout->GetPanelTitle(kind)), false);
-    }
-}
-
 SettingsView* MainWindow::GetSettings() const
 {
     ApplicationServices* app = Application();
     return app ? app->GetPreferences() : nullptr;
-}
-
-wxWindow* MainWindow::GetPage(PanelKind kind) const
-{
-    switch (kind)
-    {
-    case PanelKind::Cover:
-        return coverPage;
-    case PanelKind::Genotype:
-        return genotypePage;
-    case PanelKind::Brain:
-        return brainPage;
-    case PanelKind::GeneEditor:
-        return geneEditorPage;
-    case PanelKind::OrganView:
-        return organViewPage;
-    case PanelKind::Biochemistry:
-        return biochemistryPage;
-    case PanelKind::Neurology:
-        return neurologyPage;
-    case PanelKind::Poses:
-        return posesPage;
-    case PanelKind::Variables:
-        return variablesPage;
-    case PanelKind::Export:
-        return exportPage;
-    }
-    return nullptr;
-}
-
-BasePanel* MainWindow::GetBasePage(PanelKind kind) const
-{
-    return dynamic_cast<BasePanel*>(GetPage(kind));
-}
-
-PanelKind MainWindow::KindOfPageIndex(int index) const
-{
-    for (const auto& [kind, pageIndex] : pageMap)
-    {
-        if (pageIndex == index)
-            return static_cast<PanelKind>(kind);
-    }
-    return PanelKind::Cover;
-}
-
-void MainWindow::ApplyPanelLayout()
-{
-    Genome* genome = GetGenome();
-    if (!genome || !genome->GetGameVersion())
-        return;
-    const int number = genome->GetGameVersion()->GetVersionNumber();
-    if (number == layoutGameNumber && panelLayout)
-        return;
-    if (number != layoutGameNumber)
-    {
-        if (SettingsView* settings = GetSettings())
-        {
-            settings->lastOpenFolder.clear();
-            settings->lastSaveFolder.clear();
-        }
-    }
-
-    const int selection = notebook->GetSelection();
-    int rememberedKind = static_cast<int>(PanelKind::Cover);
-    for (const auto& [kind, index] : pageMap)
-    {
-        if (selection != wxNOT_FOUND && index == selection)
-        {
-            rememberedKind = kind;
-            break;
-        }
-    }
-
-    wxEventBlocker blocker(notebook, wxEVT_NOTEBOOK_PAGE_CHANGED);
-    panelLayout = MakeLayout(number);
-    std::vector<std::pair<PanelKind, wxWindow*>> wanted;
-    for (PanelKind kind : panelLayout->GetPanels())
-    {
-        wxWindow* page = GetPage(kind);
-        if (panelLayout->SupportsPanel(kind) && static_cast<int>(kind) <= 9 && page)
-            wanted.emplace_back(kind, page);
-    }
-    const auto isWanted = [&](wxWindow* page)
-    {
-        return std::any_of(wanted.begin(), wanted.end(),
-                           [&](const auto& entry) { return entry.second == page; });
-    };
-    const bool rememberedStays =
-        std::any_of(wanted.begin(), wanted.end(),
-                    [&](const auto& entry) { return static_cast<int>(entry.first) == rememberedKind; });
-    if (!rememberedStays && notebook->GetPageCount() > 0)
-        notebook->ChangeSelection(0);
-
-    for (std::size_t index = notebook->GetPageCount(); index-- > 0;)
-    {
-        wxWindow* page = notebook->GetPage(index);
-        if (!isWanted(page))
-        {
-            notebook->RemovePage(index);
-            page->Hide();
-        }
-    }
-
-    pageMap.clear();
-    for (std::size_t position = 0; position < wanted.size(); ++position)
-    {
-        const auto [kind, page] = wanted[position];
-        const wxString title = wxString::FromUTF8(panelLayout->GetPanelTitle(kind));
-        if (position < notebook->GetPageCount() && notebook->GetPage(position) == page)
-        {
-            if (notebook->GetPageText(position) != title)
-                notebook->SetPageText(position, title);
-        }
-        else
-        {
-            const int current = notebook->FindPage(page);
-            if (current != wxNOT_FOUND)
-                notebook->RemovePage(static_cast<std::size_t>(current));
-            page->Show();
-            notebook->InsertPage(position, page, title, false);
-        }
-        pageMap[static_cast<int>(kind)] = static_cast<int>(position);
-    }
-    layoutGameNumber = number;
-
-    if (const auto it = pageMap.find(rememberedKind); it != pageMap.end())
-        notebook->ChangeSelection(static_cast<std::size_t>(it->second));
-    else if (notebook->GetPageCount() > 0)
-        notebook->ChangeSelection(0);
-    UpdateNameListMenuItems(notebook->GetSelection());
-    notebook->Layout();
 }
 
 void MainWindow::OnClose(wxCloseEvent& event)
@@ -374,7 +176,7 @@ void MainWindow::OnClose(wxCloseEvent& event)
         refuse();
         return;
     }
-    if (!AskAboutUnsavedNames())
+    if (!pages->AskAboutUnsavedNames())
     {
         refuse();
         return;
@@ -384,54 +186,19 @@ void MainWindow::OnClose(wxCloseEvent& event)
     Destroy();
 }
 
-bool MainWindow::AskAboutUnsavedNames()
+wxWindow* MainWindow::GetPage(PanelKind kind) const
 {
-    const auto ask = [](const wxString& question)
-    {
-        PromptMessage message;
-        message.caption = wxString::FromUTF8(ProductName.data(), ProductName.size());
-        message.text = question;
-        message.icon = PromptIcon::Question;
-        message.buttons = PromptButtons::YesNoCancel;
-        return GetPrompt().ShowMessage(message);
-    };
-    // Yes saves and stops on a failed save, No goes on, Cancel stops.
-    const auto settle = [&ask](const wxString& question, const auto& save)
-    {
-        const PromptAnswer answer = ask(question);
-        if (answer == PromptAnswer::Yes)
-            return save();
-        return answer == PromptAnswer::No;
-    };
-    VersionNameDataStore& names = VersionNameDataStore::Instance();
-    const auto versionShown = [](const BasePanel* page) -> const GameVersion*
-    { return page && page->GetGenome() ? page->GetGenome()->GetGameVersion() : nullptr; };
+    return pages->GetPage(kind);
+}
 
-    if (const GameVersion* version = versionShown(biochemistryPage);
-        version && names.GetVersionData(version).chemicalsModified &&
-        !settle("The Chemical list has changed. Save changes?",
-                [this] { return biochemistryPage->SaveChemicalNames(); }))
-        return false;
-    if (const GameVersion* version = versionShown(posesPage);
-        version && names.GetVersionData(version).posesModified &&
-        !settle("The Pose list has changed. Save changes?", [this] { return posesPage->SavePoseNames(); }))
-        return false;
-    if (const GameVersion* version = versionShown(variablesPage);
-        version && names.GetVersionData(version).variablesModified &&
-        !settle("The Variable list has changed. Save changes?",
-                [this] { return variablesPage->SaveVariableNames(); }))
-        return false;
-    if (neurologyPage &&
-        (neurologyPage->HasUnsavedChanges() || NeuronNamesRegistry::Instance().IsAnyModified()) &&
-        !settle("The Neurology configuration has changed. Save changes?",
-                [this] { return neurologyPage->SaveNeuronNames(); }))
-        return false;
-    return true;
+void MainWindow::ApplyPanelLayout()
+{
+    pages->ApplyPanelLayout();
 }
 
 GeneEditorPageHost* MainWindow::GetGeneEditorPage() const
 {
-    return geneEditorPage;
+    return pages->GeneEditor();
 }
 
 GeneDialogManagerHost* MainWindow::GetGeneDialogManager() const

@@ -2,14 +2,11 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <wx/accel.h>
 #include <wx/frame.h>
 
 #include "model/TargetGame.h"
@@ -22,41 +19,18 @@
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
-class BasePanel;
 class Gene;
-class BiochemistryPanel;
 class BrainDialogManager;
-class BrainPanel;
 class ChromosomeMapDialog;
 class CrossoverWindow;
 class CommandHistory;
-class CoverPanel;
 class DialogCacheManager;
-class ExportPanel;
 class GeneDialogManager;
-class KeybindingRegistry;
-class GeneEditorPanel;
+class GenomePages;
+class MainMenuBar;
 class NewGeneDialog;
-class GenotypePanel;
-class NeurologyPanel;
-class OrganViewPanel;
-class PosesPanel;
-class VariablesPanel;
-class wxMenu;
 class wxNotebook;
-class wxBookCtrlEvent;
 class wxStatusBar;
-class wxTimer;
-class wxTimerEvent;
-
-// One entry of the Genes menu as last shown.
-struct GenesMenuEntry
-{
-    wxString label;
-    std::uint64_t geneKey;
-
-    bool operator==(const GenesMenuEntry&) const = default;
-};
 
 // The genome document window: one genome (or none), shown through a notebook of pages, with
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
@@ -75,7 +49,6 @@ public:
     // Hands the genome to every page: the visible one refreshes now, the hidden ones one per
     // timer tick.
     void SetGenomeOnPanels();
-    void RefreshPage(int index);
     void ShowGeneticErrors();
     // What every edit ends with: modified mark, autosave, title, pages.
     void OnGenomeEdited();
@@ -187,26 +160,9 @@ public:
 private:
     friend struct MainWindowTesting;
 
-    // Construction and layout.
-    void CreatePages();
-    std::unique_ptr<PanelLayout> MakeLayout(int versionNumber) const;
-    void FillNotebook();
-    BasePanel* GetBasePage(PanelKind kind) const;
-    PanelKind KindOfPageIndex(int index) const;
     void OnClose(wxCloseEvent& event);
-    bool AskAboutUnsavedNames();
 
     // Menus.
-    void CreateMenuBar();
-    void RefreshRecentFilesSubmenu(wxMenu* menu);
-    wxMenu* FindRecentFilesSubmenu() const;
-    void OnUpdateUndo(wxUpdateUIEvent& event);
-    void OnUpdateRedo(wxUpdateUIEvent& event);
-    void OnGenesMenuItem(wxCommandEvent& event);
-    void OnGenesCloseAll(wxCommandEvent& event);
-    void OnActivate(wxActivateEvent& event);
-    void OnFileOpenRecent(wxCommandEvent& event);
-    void OnFileClearRecent(wxCommandEvent& event);
     void OnFileNewWindow(wxCommandEvent& event);
     void OnFileOpen(wxCommandEvent& event);
     void OnFileRevert(wxCommandEvent& event);
@@ -215,17 +171,9 @@ private:
     void OnSave(wxCommandEvent& event);
     void OnUpdateSave(wxUpdateUIEvent& event);
     void OnSaveAs(wxCommandEvent& event);
-    void OnEditUndo(wxCommandEvent& event);
-    void OnEditRedo(wxCommandEvent& event);
-    void OnHelpContents(wxCommandEvent& event);
-    void OnHelpAbout(wxCommandEvent& event);
 
     // Document.
     void OnStatusBarLeftDown(wxMouseEvent& event);
-    void OnMenuHighlight(wxMenuEvent& event);
-    void OnMenuClose(wxMenuEvent& event);
-    void OnPageChanged(wxBookCtrlEvent& event);
-    void OnRefreshTimer(wxTimerEvent& event);
 
     // Opening and installing.
     void CloseToolWindows();
@@ -286,7 +234,7 @@ private:
     void ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations);
     wxString GenomeDialogStartFolder() const { return opener.GenomeDialogStartFolder(); }
 
-    // The session.Document().
+    // The document, and what saves and opens it.
     wxString ContainerPath() const { return wxString::FromUTF8(session.Document().GetContainerPath()); }
     wxString ContainerGenomeName() const
     {
@@ -304,46 +252,24 @@ private:
     std::unique_ptr<DialogCacheManager> dialogCacheManager;
 
     // User interface.
+    std::unique_ptr<MainMenuBar> menuBar;
     wxNotebook* notebook = nullptr;
     wxStatusBar* statusBar = nullptr;
-    wxString savedStatusText;
-    std::unique_ptr<PanelLayout> panelLayout;
-    std::map<int, int> pageMap; // page kind -> notebook index
-    int layoutGameNumber = 0;
-    CoverPanel* coverPage = nullptr;
-    GenotypePanel* genotypePage = nullptr;
-    BrainPanel* brainPage = nullptr;
-    GeneEditorPanel* geneEditorPage = nullptr;
-    OrganViewPanel* organViewPage = nullptr;
-    BiochemistryPanel* biochemistryPage = nullptr;
-    NeurologyPanel* neurologyPage = nullptr;
-    PosesPanel* posesPage = nullptr;
-    VariablesPanel* variablesPage = nullptr;
-    ExportPanel* exportPage = nullptr;
+    std::unique_ptr<GenomePages> pages;
     // Not owned: the dialog forgets itself here as it closes.
     ChromosomeMapDialog* chromosomeMapDialog = nullptr;
     CrossoverWindow* crossoverWindow = nullptr;
-    bool neurologyPopulated = false;
-    wxMenu* genesMenu = nullptr;
-    std::map<int, std::uint64_t> genesMenuIds;
-    std::vector<GenesMenuEntry> genesMenuEntries;
 
     // Background work and deferred refresh.
     int pendingSelectGenePosition = -1;
     int pendingOpenGenePosition = -1;
     bool autoSavePending = false;
-    std::unique_ptr<wxTimer> refreshTimer;
-    std::deque<BasePanel*> refreshQueue;
-    std::uint64_t refreshGenomeInstance = 0;
     int refreshSuspendDepth = 0;
     bool refreshPending = false;
 };
 
 // Rebuilds the Recent Files submenu of every open genome window after the list changed.
 void RefreshEveryWindowsRecentFiles();
-
-// The window's accelerator table: every bound registry command, and Ctrl+',' for the options.
-std::vector<wxAcceleratorEntry> BuildWindowAccelerators(const KeybindingRegistry& registry);
 
 // The games New Genome offers, in the order of its list.
 struct NewGenomeChoice

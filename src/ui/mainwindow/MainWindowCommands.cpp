@@ -42,6 +42,7 @@
 #include "ui/dialogs/NotesViewerDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
+#include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/mainwindow/MainWindowTexts.h"
 #include "ui/mainwindow/MenuCommandIds.h"
@@ -151,14 +152,14 @@ void MainWindow::OnFileNew(wxCommandEvent&)
     ApplyPanelLayout();
     SetGenomeOnPanels();
     ShowGeneEditorPage();
-    if (geneEditorPage)
+    if (pages->GeneEditor())
     {
-        geneEditorPage->GoToGeneNumber(0);
+        pages->GeneEditor()->GoToGeneNumber(0);
         CallAfter(
             [this]
             {
-                if (geneEditorPage && GetGenome() && GetGenome()->GetGeneCount() > 0)
-                    geneEditorPage->OpenGeneEditor(GetGenome()->GetGene(0));
+                if (pages->GeneEditor() && GetGenome() && GetGenome()->GetGeneCount() > 0)
+                    pages->GeneEditor()->OpenGeneEditor(GetGenome()->GetGene(0));
             });
     }
 }
@@ -189,24 +190,24 @@ void MainWindow::SaveNameList(PanelKind kind)
         switch (kind)
         {
         case PanelKind::Biochemistry:
-            if (!biochemistryPage)
+            if (!pages->Biochemistry())
                 break;
-            saved = biochemistryPage->SaveChemicalNames();
+            saved = pages->Biochemistry()->SaveChemicalNames();
             break;
         case PanelKind::Poses:
-            if (!posesPage)
+            if (!pages->Poses())
                 break;
-            saved = posesPage->SavePoseNames();
+            saved = pages->Poses()->SavePoseNames();
             break;
         case PanelKind::Variables:
-            if (!variablesPage)
+            if (!pages->Variables())
                 break;
-            saved = variablesPage->SaveVariableNames();
+            saved = pages->Variables()->SaveVariableNames();
             break;
         default:
-            if (!neurologyPage)
+            if (!pages->Neurology())
                 break;
-            saved = neurologyPage->SaveNeuronNames();
+            saved = pages->Neurology()->SaveNeuronNames();
             break;
         }
         if (!GetPage(kind))
@@ -240,8 +241,8 @@ void MainWindow::OnUpdateRevert(wxUpdateUIEvent& event)
 bool MainWindow::IsGeneEditorCurrent() const
 {
     const int selection = notebook->GetSelection();
-    return geneEditorPage && selection != wxNOT_FOUND &&
-           notebook->GetPage(static_cast<std::size_t>(selection)) == geneEditorPage;
+    return pages->GeneEditor() && selection != wxNOT_FOUND &&
+           notebook->GetPage(static_cast<std::size_t>(selection)) == pages->GeneEditor();
 }
 
 void MainWindow::OnEditCut(wxCommandEvent&)
@@ -249,7 +250,7 @@ void MainWindow::OnEditCut(wxCommandEvent&)
     if (wxTextEntry* entry = FocusedTextEntry())
         entry->Cut();
     else if (IsGeneEditorCurrent())
-        geneEditorPage->CutSelectedGenes();
+        pages->GeneEditor()->CutSelectedGenes();
 }
 
 void MainWindow::OnEditCopy(wxCommandEvent&)
@@ -257,7 +258,7 @@ void MainWindow::OnEditCopy(wxCommandEvent&)
     if (wxTextEntry* entry = FocusedTextEntry())
         entry->Copy();
     else if (IsGeneEditorCurrent())
-        geneEditorPage->CopySelectedGenes();
+        pages->GeneEditor()->CopySelectedGenes();
 }
 
 void MainWindow::OnEditPaste(wxCommandEvent&)
@@ -265,7 +266,7 @@ void MainWindow::OnEditPaste(wxCommandEvent&)
     if (wxTextEntry* entry = FocusedTextEntry())
         entry->Paste();
     else if (IsGeneEditorCurrent())
-        geneEditorPage->PasteGenes();
+        pages->GeneEditor()->PasteGenes();
 }
 
 void MainWindow::OnEditPasteVariant(wxCommandEvent& event)
@@ -275,16 +276,16 @@ void MainWindow::OnEditPasteVariant(wxCommandEvent& event)
     switch (event.GetId())
     {
     case IdEditPasteReplace:
-        geneEditorPage->PasteAndReplaceMatching();
+        pages->GeneEditor()->PasteAndReplaceMatching();
         break;
     case IdEditPasteReplaceSelected:
-        geneEditorPage->PasteAndReplaceSelected();
+        pages->GeneEditor()->PasteAndReplaceSelected();
         break;
     case IdEditPasteAsNew:
-        geneEditorPage->PasteAtEnd();
+        pages->GeneEditor()->PasteAtEnd();
         break;
     default:
-        geneEditorPage->PasteAfterSelection();
+        pages->GeneEditor()->PasteAfterSelection();
         break;
     }
 }
@@ -294,19 +295,19 @@ void MainWindow::OnEditSelectAll(wxCommandEvent&)
     if (wxTextEntry* entry = FocusedTextEntry())
         entry->SelectAll();
     else if (IsGeneEditorCurrent())
-        geneEditorPage->SelectAllGenes();
+        pages->GeneEditor()->SelectAllGenes();
 }
 
 void MainWindow::OnEditDelete(wxCommandEvent&)
 {
     if (IsGeneEditorCurrent())
-        geneEditorPage->DeleteSelectedGenes();
+        pages->GeneEditor()->DeleteSelectedGenes();
 }
 
 void MainWindow::OnUpdateDelete(wxUpdateUIEvent& event)
 {
     const std::size_t selected =
-        IsGeneEditorCurrent() ? geneEditorPage->GetList()->GetSelectedItemCount() : 0;
+        IsGeneEditorCurrent() ? pages->GeneEditor()->GetList()->GetSelectedItemCount() : 0;
     event.SetText(DeleteGeneLabel(selected));
     event.Enable(selected > 0);
 }
@@ -322,32 +323,32 @@ void MainWindow::OnEditEditGene(wxCommandEvent&)
     Genome* genome = GetGenome();
     if (!IsGeneEditorCurrent() || !genome)
         return;
-    const std::vector<std::size_t> selected = geneEditorPage->GetSelectedGeneIndices();
+    const std::vector<std::size_t> selected = pages->GeneEditor()->GetSelectedGeneIndices();
     if (!selected.empty() && selected.front() < genome->GetGeneCount())
-        geneEditorPage->RequestGeneEditor(genome->GetGene(selected.front()));
+        pages->GeneEditor()->RequestGeneEditor(genome->GetGene(selected.front()));
 }
 
 void MainWindow::OnEditBatchEdit(wxCommandEvent& event)
 {
     if (!IsGeneEditorCurrent() || !GetGenome())
         return;
-    const std::vector<std::size_t> selected = geneEditorPage->GetSelectedGeneIndices();
+    const std::vector<std::size_t> selected = pages->GeneEditor()->GetSelectedGeneIndices();
     if (selected.size() >= 2 &&
         IsBatchEditAllowed(*GetGenome(), selected, event.GetId() == IdEditBatchEditSelective))
-        geneEditorPage->BatchEditSelectedGenes(selected, event.GetId() == IdEditBatchEditSelective);
+        pages->GeneEditor()->BatchEditSelectedGenes(selected, event.GetId() == IdEditBatchEditSelective);
 }
 
 void MainWindow::OnUpdateBatchEdit(wxUpdateUIEvent& event)
 {
     event.Enable(IsGeneEditorCurrent() && GetGenome() &&
-                 IsBatchEditAllowed(*GetGenome(), geneEditorPage->GetSelectedGeneIndices(),
+                 IsBatchEditAllowed(*GetGenome(), pages->GeneEditor()->GetSelectedGeneIndices(),
                                     event.GetId() == IdEditBatchEditSelective));
 }
 
 void MainWindow::OnEditFind(wxCommandEvent&)
 {
     const int selection = notebook->GetSelection();
-    const PanelKind kind = KindOfPageIndex(selection);
+    const PanelKind kind = pages->KindOfPageIndex(selection);
     if (kind == PanelKind::Poses || kind == PanelKind::Biochemistry)
     {
         if (auto* page = dynamic_cast<NameListPanel*>(GetPage(kind)))
@@ -356,13 +357,13 @@ void MainWindow::OnEditFind(wxCommandEvent&)
     }
     if (kind == PanelKind::GeneEditor)
     {
-        if (geneEditorPage)
-            geneEditorPage->FocusFilterBar();
+        if (pages->GeneEditor())
+            pages->GeneEditor()->FocusFilterBar();
         return;
     }
     ShowGeneEditorPage();
-    if (geneEditorPage)
-        geneEditorPage->ToggleFilterBar();
+    if (pages->GeneEditor())
+        pages->GeneEditor()->ToggleFilterBar();
 }
 
 void MainWindow::OnEditJumpToGene(wxCommandEvent&)
@@ -377,10 +378,10 @@ void MainWindow::OnEditJumpToGene(wxCommandEvent&)
     wxNumberEntryDialog dialog(this, wxString::Format("Enter gene number (0-%ld):", last),
                                "Jump to Gene:", "Gene Number", 0, 0, last);
     ShowGeneEditorPage();
-    if (GetPrompt().ShowModalDialog(dialog) == wxID_OK && geneEditorPage)
+    if (GetPrompt().ShowModalDialog(dialog) == wxID_OK && pages->GeneEditor())
     {
-        geneEditorPage->ClearFilter();
-        geneEditorPage->GoToGeneNumber(static_cast<int>(dialog.GetValue()));
+        pages->GeneEditor()->ClearFilter();
+        pages->GeneEditor()->GoToGeneNumber(static_cast<int>(dialog.GetValue()));
     }
 }
 
@@ -492,7 +493,7 @@ void MainWindow::OnToolsShowAllGeneDetails(wxCommandEvent&)
 void MainWindow::OnLiveWorldMap(wxCommandEvent&)
 {
     // Every use opens a window of its own, for the game the cover page follows.
-    auto* map = new WorldMapWindow(this, coverPage ? coverPage->GetSelectedGame() : 3);
+    auto* map = new WorldMapWindow(this, pages->Cover() ? pages->Cover()->GetSelectedGame() : 3);
     map->Show();
     map->Raise();
 }
@@ -571,9 +572,9 @@ void MainWindow::CreateNewGene()
         return;
     }
     std::optional<std::size_t> selected;
-    if (geneEditorPage)
+    if (pages->GeneEditor())
     {
-        const std::vector<std::size_t> rows = geneEditorPage->GetSelectedGeneIndices();
+        const std::vector<std::size_t> rows = pages->GeneEditor()->GetSelectedGeneIndices();
         if (!rows.empty())
             selected = rows.front();
     }
@@ -614,8 +615,7 @@ void MainWindow::CreateNewGene()
 
 void MainWindow::ShowGeneEditorPage()
 {
-    if (const auto it = pageMap.find(static_cast<int>(PanelKind::GeneEditor)); it != pageMap.end())
-        notebook->SetSelection(static_cast<std::size_t>(it->second));
+    pages->ShowPage(PanelKind::GeneEditor);
 }
 
 void MainWindow::ShowGeneAt(std::size_t position)
@@ -623,10 +623,10 @@ void MainWindow::ShowGeneAt(std::size_t position)
     if (!GetGenome() || position >= GetGenome()->GetGeneCount())
         return;
     ShowGeneEditorPage();
-    if (geneEditorPage)
+    if (pages->GeneEditor())
     {
-        geneEditorPage->ClearFilter();
-        geneEditorPage->GoToGeneNumber(static_cast<int>(position));
+        pages->GeneEditor()->ClearFilter();
+        pages->GeneEditor()->GoToGeneNumber(static_cast<int>(position));
     }
 }
 
@@ -673,14 +673,14 @@ void MainWindow::SetTargetGame(int target)
     }
     RefreshAfterGenomeChange();
     UpdateStatusBar();
-    if (geneEditorPage && IsGeneListStale(*geneEditorPage))
-        geneEditorPage->RebuildGeneList(false);
+    if (pages->GeneEditor() && IsGeneListStale(*pages->GeneEditor()))
+        pages->GeneEditor()->RebuildGeneList(false);
 }
 
 void MainWindow::OpenGeneEditor(Gene* gene)
 {
-    if (gene && geneEditorPage)
-        geneEditorPage->RequestGeneEditor(gene);
+    if (gene && pages->GeneEditor())
+        pages->GeneEditor()->RequestGeneEditor(gene);
 }
 
 void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition)
@@ -720,24 +720,25 @@ void MainWindow::OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t i
         return;
     const std::size_t position = InsertionStart(*genome, insertPosition);
     if (!ExecutePageCommand(*session.History(), std::make_unique<InsertGeneCommand>(this, items, position),
-                            geneEditorPage))
+                            pages->GeneEditor()))
         return;
-    if (position < genome->GetGeneCount() && geneEditorPage)
-        geneEditorPage->OpenGeneEditor(genome->GetGene(position));
+    if (position < genome->GetGeneCount() && pages->GeneEditor())
+        pages->GeneEditor()->OpenGeneEditor(genome->GetGene(position));
     if (dialog->GetCloseAfterCreation())
         dialog->Destroy();
 }
 
 wxString MainWindow::GetGeneDisplayName(const Gene* gene) const
 {
-    return gene && geneEditorPage ? geneEditorPage->GetGeneDisplayName(gene) : wxString("Unknown gene");
+    return gene && pages->GeneEditor() ? pages->GeneEditor()->GetGeneDisplayName(gene)
+                                       : wxString("Unknown gene");
 }
 
 void MainWindow::FilterGeneList(const wxString& query)
 {
     ShowGeneEditorPage();
-    if (geneEditorPage)
-        geneEditorPage->SetFilterQuery(query);
+    if (pages->GeneEditor())
+        pages->GeneEditor()->SetFilterQuery(query);
 }
 
 void MainWindow::InvalidateNameCaches()
@@ -755,8 +756,8 @@ void MainWindow::RebuildDialogCaches()
 void MainWindow::RefreshGeneListNames()
 {
     // The cached row texts hold the old names, and the columns fit them.
-    if (geneEditorPage && GetGenome())
-        geneEditorPage->ForceRebuildGeneList();
+    if (pages->GeneEditor() && GetGenome())
+        pages->GeneEditor()->ForceRebuildGeneList();
 }
 
 wxString DeleteGeneLabel(std::size_t selectedGenes)
@@ -834,7 +835,7 @@ void MainWindow::MutateGenome(bool preferSelectedGenes)
     }
     const bool offerSavedGenome = session.Document().OffersSavedGenome(wxFileName::FileExists(GetFilePath()));
     const std::vector<std::size_t> selected =
-        geneEditorPage ? geneEditorPage->GetSelectedGeneIndices() : std::vector<std::size_t>();
+        pages->GeneEditor() ? pages->GeneEditor()->GetSelectedGeneIndices() : std::vector<std::size_t>();
     GenomeMutator& mutator = GetGenomeMutator();
     MutationChoice choice;
     if (!mutator.AskParameters(this, *GetGenome(), selected, preferSelectedGenes && !selected.empty(),

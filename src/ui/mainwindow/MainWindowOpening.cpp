@@ -14,6 +14,8 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/dialogs/NotesViewerDialog.h"
+#include "ui/mainwindow/GenomePages.h"
+#include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
@@ -85,8 +87,8 @@ MainWindow* MainWindow::OtherWindowShowing(const wxString& path, const wxString&
 std::optional<int> MainWindow::GetShownGame() const
 {
     const Genome* genome = GetGenome();
-    if (coverPage)
-        return coverPage->GetSelectedGame();
+    if (pages->Cover())
+        return pages->Cover()->GetSelectedGame();
     if (genome && genome->GetGameVersion())
         return genome->GetGameVersion()->GetVersionNumber();
     return std::nullopt;
@@ -167,20 +169,9 @@ void MainWindow::CloseToolWindows()
 
 void MainWindow::ResetDeferredRefresh()
 {
-    if (refreshTimer)
-        refreshTimer->Stop();
-    refreshQueue.clear();
     if (dialogCacheManager)
         dialogCacheManager->Clear();
-    for (PanelKind kind : {PanelKind::Cover, PanelKind::Genotype, PanelKind::Brain, PanelKind::GeneEditor,
-                           PanelKind::OrganView, PanelKind::Biochemistry, PanelKind::Poses,
-                           PanelKind::Variables, PanelKind::Export})
-    {
-        if (BasePanel* page = GetBasePage(kind))
-            page->ResetGenome(nullptr);
-    }
-    if (neurologyPage)
-        neurologyPage->SetGenome(nullptr);
+    pages->ResetGenome();
     brainDialogManager->SetGenome(nullptr);
     geneDialogManager->SetGenome(nullptr);
 }
@@ -244,7 +235,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
         GetPrompt().ShowMessage(message);
     }
     RunPendingGeneRequests();
-    RefreshRecentFilesSubmenu(FindRecentFilesSubmenu());
+    menuBar->RecentFiles().Refresh();
 }
 
 void MainWindow::RebuildDialogCache()
@@ -264,8 +255,8 @@ void MainWindow::RunPendingGeneRequests()
     if (select >= 0)
     {
         ShowGeneEditorPage();
-        if (geneEditorPage)
-            geneEditorPage->GoToGeneNumber(select);
+        if (pages->GeneEditor())
+            pages->GeneEditor()->GoToGeneNumber(select);
         if (open >= 0)
             CallAfter([this, open] { OpenGeneAfterLoad(open, true); });
         return;
@@ -285,12 +276,12 @@ void MainWindow::OpenGeneAfterLoad(int position, bool showPage)
 {
     Genome* genome = GetGenome();
     if (!genome || position < 0 || static_cast<std::size_t>(position) >= genome->GetGeneCount() ||
-        !geneEditorPage)
+        !pages->GeneEditor())
         return;
     Gene* gene = genome->GetGene(static_cast<std::size_t>(position));
     if (!gene)
         return;
     if (showPage)
         ShowGeneEditorPage();
-    geneEditorPage->OpenGeneEditor(gene);
+    pages->GeneEditor()->OpenGeneEditor(gene);
 }

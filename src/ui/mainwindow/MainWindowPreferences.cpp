@@ -8,6 +8,7 @@
 #include "ui/SettingsView.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/PreferencesDialog.h"
+#include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/pages/GeneEditorPanel.h"
 
@@ -20,10 +21,10 @@ void MainWindow::OnToolsOptions(wxCommandEvent&)
         return;
     }
     PreferencesDialog dialog(this, preferences);
-    if (GetPrompt().ShowModalDialog(dialog) == wxID_OK && geneEditorPage)
+    if (GetPrompt().ShowModalDialog(dialog) == wxID_OK && pages->GeneEditor())
     {
-        geneEditorPage->ForceRebuildGeneList();
-        geneEditorPage->UpdateChromosomeBadge();
+        pages->GeneEditor()->ForceRebuildGeneList();
+        pages->GeneEditor()->UpdateChromosomeBadge();
     }
 }
 
@@ -35,11 +36,11 @@ void MainWindow::OnPreferencesApplied(wxCommandEvent&)
     {
         for (MainWindow* window : app->GetMainWindows())
         {
-            if (window && window->geneEditorPage)
+            if (window && window->pages->GeneEditor())
             {
-                window->geneEditorPage->ForceRebuildGeneList();
-                window->geneEditorPage->UpdateChromosomeBadge();
-                window->geneEditorPage->Refresh();
+                window->pages->GeneEditor()->ForceRebuildGeneList();
+                window->pages->GeneEditor()->UpdateChromosomeBadge();
+                window->pages->GeneEditor()->Refresh();
             }
         }
     }

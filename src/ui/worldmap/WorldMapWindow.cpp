@@ -160,7 +160,7 @@ void WorldMapWindow::RefreshWorld()
     overview->Clear();
     RebuildMetaroomStrip();
     FillObjectChoice(objects);
-    statusLabel->SetLabel("Not connected to " + FromUtf8(WorldMapText::GameDisplayName(gameType)) +
+    statusLabel->SetLabel("Not connected to " + FromUtf8(CreatureConnection::GameTypeName(gameType)) +
                           ". Connect from the Cover page, then press Refresh.");
 }
 
@@ -169,7 +169,7 @@ std::string WorldMapWindow::RunWorldScript(const std::string& script, bool& ok)
     ok = false;
     ConnectionManager* manager = ConnectionManager::Instance();
     if (!manager || !manager->IsConnected(gameType))
-        return "Not connected to " + WorldMapText::GameDisplayName(gameType) + ".";
+        return "Not connected to " + CreatureConnection::GameTypeName(gameType) + ".";
     const CaosResult result = manager->Execute(gameType, script);
     if (result.success)
     {

@@ -1,5 +1,7 @@
 #include "view/pages/ExportPageText.h"
 
+#include "connection/IConnection.h"
+
 EggGraphicList MakeEggGraphicList(int generation, int genus, bool village)
 {
     if (village)
@@ -24,21 +26,6 @@ EggGraphicList MakeEggGraphicList(int generation, int genus, bool village)
     return list;
 }
 
-std::string GameTypeLabel(int gameType)
-{
-    switch (gameType)
-    {
-    case 1:
-        return "Creatures 1";
-    case 2:
-        return "Creatures 2";
-    case 3:
-        return "Creatures 3 / Docking Station";
-    default:
-        return "Unknown";
-    }
-}
-
 std::string ExportConnectionStatus(const ConnectionStatusInputs& inputs)
 {
     if (!inputs.managerExists)
@@ -51,6 +38,6 @@ std::string ExportConnectionStatus(const ConnectionStatusInputs& inputs)
         return status;
     }
     if (inputs.connecting)
-        return "Connecting to " + GameTypeLabel(inputs.gameType) + "...";
-    return "Game not detected (" + GameTypeLabel(inputs.gameType) + ")";
+        return "Connecting to " + CreatureConnection::GameTypeName(inputs.gameType) + "...";
+    return "Game not detected (" + CreatureConnection::GameTypeName(inputs.gameType) + ")";
 }

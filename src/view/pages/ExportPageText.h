@@ -14,9 +14,6 @@ struct EggGraphicList
 // The egg pictures offered for a genome of the generation and genus; village lists the nestery's.
 EggGraphicList MakeEggGraphicList(int generation, int genus, bool village);
 
-// "Creatures 1", "Creatures 2", "Creatures 3 / Docking Station" or "Unknown".
-std::string GameTypeLabel(int gameType);
-
 struct ConnectionStatusInputs
 {
     bool managerExists = false;

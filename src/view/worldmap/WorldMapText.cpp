@@ -164,21 +164,6 @@ std::string C1C2Status(int eggs, int creatures, int belowMap)
     return status + HelpSentence;
 }
 
-std::string GameDisplayName(int gameType)
-{
-    switch (gameType)
-    {
-    case 1:
-        return "Creatures 1";
-    case 2:
-        return "Creatures 2";
-    case 3:
-        return "Creatures 3 / Docking Station";
-    default:
-        return "Unknown";
-    }
-}
-
 std::vector<MenuEntry> BuildObjectMenu(int gameType, const WorldObject& object)
 {
     const bool c1c2 = gameType == 1 || gameType == 2;

@@ -47,8 +47,6 @@ inline constexpr const char* ObjectChoicePrompt = "Select a creature or egg...";
 
 std::string LaterEngineStatus(std::size_t metaroomCount, int eggs, int creatures);
 std::string C1C2Status(int eggs, int creatures, int belowMap);
-// "Creatures 1", "Creatures 2", "Creatures 3 / Docking Station", else "Unknown".
-std::string GameDisplayName(int gameType);
 
 // The commands of an object's context menu, in order; id 0 is a separator.
 enum ObjectCommand : int

@@ -30,6 +30,7 @@
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/mainwindow/GenomeLoadProgressDialog.h"
+#include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/pages/BasePanel.h"
 #include "ui/pages/GeneEditorPanel.h"

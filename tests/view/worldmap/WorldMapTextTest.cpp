@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "connection/IConnection.h"
 #include "view/worldmap/WorldMapText.h"
 
 using namespace CreatureConnection;
@@ -112,8 +113,8 @@ TEST(WorldMapText, status_lines)
               "1 eggs | 2 creatures (1 below the map, available in the creature and egg list)"
               "      Drag or scroll the map to move and zoom. Hold Shift and click two creatures "
               "or eggs to compare them.");
-    EXPECT_EQ(GameDisplayName(3), "Creatures 3 / Docking Station");
-    EXPECT_EQ(GameDisplayName(7), "Unknown");
+    EXPECT_EQ(CreatureConnection::GameTypeName(3), "Creatures 3 / Docking Station");
+    EXPECT_EQ(CreatureConnection::GameTypeName(7), "Unknown");
 }
 
 TEST(WorldMapText, menus_by_game_and_kind)
