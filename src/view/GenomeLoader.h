@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "model/TargetGame.h"
-#include "utils/Bytes.h"
 
 class Genome;
 class GenomeReader;
