@@ -64,54 +64,15 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     UpdateTitle();
     UpdateStatusBar();
 
-    Bind(wxEVT_MENU, &MainWindow::OnFileNew, this, IdFileNew);
+    commands = std::make_unique<WindowCommands>(*this, *this, *this);
     Bind(wxEVT_MENU, &MainWindow::OnFileNewWindow, this, IdFileNewWindow);
     Bind(wxEVT_MENU, &MainWindow::OnFileOpen, this, IdFileOpen);
     Bind(wxEVT_MENU, &MainWindow::OnSave, this, IdFileSave);
     Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateSave, this, IdFileSave);
     Bind(wxEVT_MENU, &MainWindow::OnSaveAs, this, IdFileSaveAs);
-    const std::pair<int, PanelKind> nameLists[] = {{IdFileSaveChemicals, PanelKind::Biochemistry},
-                                                   {IdFileSavePoses, PanelKind::Poses},
-                                                   {IdFileSaveVariables, PanelKind::Variables},
-                                                   {IdFileSaveNeurology, PanelKind::Neurology}};
-    for (const auto& [id, kind] : nameLists)
-        Bind(
-            wxEVT_MENU, [this, kind = kind](wxCommandEvent&) { SaveNameList(kind); }, id);
-    Bind(wxEVT_MENU, &MainWindow::OnFileCreateEgg, this, IdFileCreateEgg);
     Bind(wxEVT_MENU, &MainWindow::OnFileRevert, this, IdFileRevert);
-    Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateRevert, this, IdFileRevert);
     Bind(wxEVT_MENU, &MainWindow::OnFileCloseWindow, this, IdFileClose);
     Bind(wxEVT_MENU, &MainWindow::OnFileExit, this, wxID_EXIT);
-    Bind(wxEVT_MENU, &MainWindow::OnEditCut, this, IdEditCut);
-    Bind(wxEVT_MENU, &MainWindow::OnEditCopy, this, IdEditCopy);
-    Bind(wxEVT_MENU, &MainWindow::OnEditPaste, this, IdEditPaste);
-    Bind(wxEVT_MENU, &MainWindow::OnEditPasteVariant, this, IdEditPasteReplace, IdEditPasteAfterSelection);
-    Bind(wxEVT_MENU, &MainWindow::OnEditSelectAll, this, IdEditSelectAll);
-    Bind(wxEVT_MENU, &MainWindow::OnEditDelete, this, IdEditDelete);
-    Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateDelete, this, IdEditDelete);
-    Bind(wxEVT_MENU, &MainWindow::OnEditNewGene, this, IdEditNewGene);
-    Bind(wxEVT_MENU, &MainWindow::OnEditEditGene, this, IdEditEditGene);
-    Bind(wxEVT_MENU, &MainWindow::OnEditBatchEdit, this, IdEditBatchEditAll, IdEditBatchEditSelective);
-    Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateBatchEdit, this, IdEditBatchEditAll, IdEditBatchEditSelective);
-    Bind(wxEVT_MENU, &MainWindow::OnEditFind, this, IdEditFind);
-    Bind(wxEVT_MENU, &MainWindow::OnEditJumpToGene, this, IdEditJumpToGene);
-    Bind(wxEVT_MENU, &MainWindow::OnViewTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
-    Bind(wxEVT_UPDATE_UI, &MainWindow::OnUpdateTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
-    Bind(wxEVT_MENU, &MainWindow::OnLiveWorldMap, this, IdLiveWorldMap);
-    Bind(wxEVT_MENU, &MainWindow::OnToolsGeneLibrary, this, IdToolsGeneLibrary);
-    Bind(wxEVT_MENU, &MainWindow::OnToolsCheckAgainstSnippet, this, IdToolsCheckAgainstSnippet);
-    Bind(wxEVT_MENU, &MainWindow::OnViewChromosomeMap, this, IdViewChromosomeMap);
-    Bind(wxEVT_MENU, &MainWindow::OnViewAllNotes, this, IdViewAllNotes);
-    Bind(wxEVT_MENU, &MainWindow::OnToolsCompare, this, IdToolsCompare);
-    Bind(wxEVT_MENU, &MainWindow::OnToolsOptions, this, IdToolsOptions);
-    Bind(wxEVT_MENU, &MainWindow::OnToolsResetHeaders, this, IdToolsResetHeaders);
-    Bind(wxEVT_MENU, &MainWindow::OnPreferencesApplied, this, wxID_APPLY);
-    Bind(wxEVT_MENU, &MainWindow::OnToolsValidateGenome, this, IdToolsValidate);
-    Bind(wxEVT_MENU, &MainWindow::OnToolsShowAllGeneDetails, this, IdToolsAllGeneDetails);
-    Bind(wxEVT_MENU, &MainWindow::OnToolsMutate, this, IdToolsMutate);
-    Bind(
-        wxEVT_MENU, [this](wxCommandEvent&) { ShowCrossoverWindow(); }, IdToolsCrossover);
-    Bind(wxEVT_MENU, &MainWindow::OnToolsSaveDefaultCaptions, this, IdToolsSaveDefaultCaptions);
     Bind(wxEVT_CLOSE_WINDOW, &MainWindow::OnClose, this);
 }
 

@@ -13,8 +13,11 @@
 #include "ui/GenomeLoading.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
+#include "ui/mainwindow/CommandHost.h"
 #include "ui/mainwindow/DocumentSaver.h"
 #include "ui/mainwindow/GenomeOpener.h"
+#include "ui/mainwindow/SavedGenomeSource.h"
+#include "ui/mainwindow/WindowCommands.h"
 #include "undo/EditHost.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
@@ -36,7 +39,12 @@ class wxStatusBar;
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
 // completion; every edit reaches the window through OnGenomeEdited. The pages are created once
 // and live as long as the window; the genome's game only decides which are in the notebook.
-class MainWindow final : public wxFrame, public PageHost, public DocumentSaverHost, public GenomeOpenerHost
+class MainWindow final : public wxFrame,
+                         public PageHost,
+                         public CommandHost,
+                         public SavedGenomeSource,
+                         public DocumentSaverHost,
+                         public GenomeOpenerHost
 {
 public:
     // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
@@ -48,7 +56,7 @@ public:
     void ApplyPanelLayout();
     // Hands the genome to every page: the visible one refreshes now, the hidden ones one per
     // timer tick.
-    void SetGenomeOnPanels();
+    void SetGenomeOnPanels() override;
     void ShowGeneticErrors();
     // What every edit ends with: modified mark, autosave, title, pages.
     void OnGenomeEdited();
@@ -77,29 +85,34 @@ public:
     void SetLiveMoniker(const std::string& moniker, int game) override;
     // The genome shown is a running game's creature's, opened once more from the game.
     void MarkLiveGenome();
-    void CreateNewGene() override;
+    void CreateNewGene() override { commands->edit.CreateNewGene(); }
     // Mutates the genome as breeding does, with a preview of every run; one undoable step.
-    void MutateGenome(bool preferSelectedGenes) override;
+    void MutateGenome(bool preferSelectedGenes) override
+    {
+        commands->mutation.MutateGenome(preferSelectedGenes);
+    }
     void ShowGeneEditorPage() override;
-    void ShowGene(const Gene* gene) override;
-    // Shows the window's one chromosome map, opening it when the genome has genes.
-    void ShowChromosomeMap() override;
-    void ShowCrossoverWindow(const wxString& partnerPath = wxString(), bool partnerOpenFlag = false) override;
-    CrossoverWindow* GetCrossoverWindow() const { return crossoverWindow; }
+    void ShowGene(const Gene* gene) override { commands->edit.ShowGene(gene); }
+    void ShowChromosomeMap() override { commands->view.ShowChromosomeMap(); }
+    void ShowCrossoverWindow(const wxString& partnerPath = wxString(), bool partnerOpenFlag = false) override
+    {
+        commands->tools.ShowCrossoverWindow(partnerPath, partnerOpenFlag);
+    }
+    CrossoverWindow* GetCrossoverWindow() const override { return crossoverWindow; }
     void CrossoverWindowClosed(CrossoverWindow* window) override;
-    ChromosomeMapDialog* GetChromosomeMap() const { return chromosomeMapDialog; }
-    // Opens the gene's editor from the gene editor page, or raises the one already open.
-    void OpenGeneEditor(Gene* gene) override;
-    // Takes the New Gene dialog's gene and puts it, with the dialog's caption, into the genome at
-    // the position (NewGeneDialog::AtEnd: after the last gene) as one undo step, then opens its
-    // editor; the dialog closes when its gene came from "Create and Close".
-    void OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition) override;
-    void SetTargetGame(int target) override;
-    // The name the gene list shows for the gene; "Unknown gene" without a gene list.
-    wxString GetGeneDisplayName(const Gene* gene) const override;
-    // The chemical or pose names changed: the gene list shows them again.
-    void RefreshGeneListNames() override;
-    void FilterGeneList(const wxString& query) override;
+    ChromosomeMapDialog* GetChromosomeMap() const override { return chromosomeMapDialog; }
+    void OpenGeneEditor(Gene* gene) override { commands->edit.OpenGeneEditor(gene); }
+    void OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition) override
+    {
+        commands->edit.InsertNewGene(gene, dialog, insertPosition);
+    }
+    void SetTargetGame(int target) override { commands->view.SetTargetGame(target); }
+    wxString GetGeneDisplayName(const Gene* gene) const override
+    {
+        return commands->edit.GetGeneDisplayName(gene);
+    }
+    void RefreshGeneListNames() override { commands->edit.RefreshGeneListNames(); }
+    void FilterGeneList(const wxString& query) override { commands->edit.FilterGeneList(query); }
     void InvalidateNameCaches() override;
     void RebuildDialogCaches() override;
 
@@ -149,7 +162,7 @@ public:
     void UpdateStatusBar() override;
     void RefreshAfterGenomeChange() override;
     void RefreshGeneLabels() override;
-    void ShowGeneAt(std::size_t position) override;
+    void ShowGeneAt(std::size_t position) override { commands->edit.ShowGeneAt(position); }
     int GetRefreshSuspensionCount() const override { return refreshSuspendDepth; }
     void SetRefreshSuspensionCount(int count) override { refreshSuspendDepth = count; }
     bool IsRefreshRequested() const override { return refreshPending; }
@@ -191,48 +204,18 @@ private:
     void RunAutoSave();
     void ReplaceRecoveredSet();
 
-    // File, edit, view and tool commands.
-    void OnFileNew(wxCommandEvent& event);
-    void SaveNameList(PanelKind kind);
-    void OnFileCreateEgg(wxCommandEvent& event);
-    void OnUpdateRevert(wxUpdateUIEvent& event);
-    bool IsGeneEditorCurrent() const;
-    void OnEditCut(wxCommandEvent& event);
-    void OnEditCopy(wxCommandEvent& event);
-    void OnEditPaste(wxCommandEvent& event);
-    void OnEditPasteVariant(wxCommandEvent& event);
-    void OnEditSelectAll(wxCommandEvent& event);
-    void OnEditDelete(wxCommandEvent& event);
-    void OnUpdateDelete(wxUpdateUIEvent& event);
-    void OnEditNewGene(wxCommandEvent& event);
-    void OnEditEditGene(wxCommandEvent& event);
-    void OnEditBatchEdit(wxCommandEvent& event);
-    void OnUpdateBatchEdit(wxUpdateUIEvent& event);
-    void OnEditFind(wxCommandEvent& event);
-    void OnEditJumpToGene(wxCommandEvent& event);
-    void OnViewTargetGame(wxCommandEvent& event);
-    void OnUpdateTargetGame(wxUpdateUIEvent& event);
-    void OnToolsSaveDefaultCaptions(wxCommandEvent& event);
-    void OnToolsCompare(wxCommandEvent& event);
-    void OnToolsOptions(wxCommandEvent& event);
-    void OnToolsResetHeaders(wxCommandEvent& event);
-    void OnPreferencesApplied(wxCommandEvent& event);
-    void OnLiveWorldMap(wxCommandEvent& event);
-    // The gene library (MainWindowLibrary.cpp).
-    void OnToolsGeneLibrary(wxCommandEvent& event);
-    void OnToolsCheckAgainstSnippet(wxCommandEvent& event);
-    void OnToolsValidateGenome(wxCommandEvent& event);
-    void OnToolsShowAllGeneDetails(wxCommandEvent& event);
-    void OnViewChromosomeMap(wxCommandEvent& event);
-    // A new notes viewer on the genome each time.
-    void OnViewAllNotes(wxCommandEvent& event);
-    void OnToolsMutate(wxCommandEvent& event);
-    // The document as its file holds it now, read from the container where it lives in one.
-    bool ReadSavedGenome(Genome& saved, wxString& error) const;
-    // The captions and notes that belong to the document's file.
-    void LoadCaptionsInto(Genome& target) const;
-    void ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations);
-    wxString GenomeDialogStartFolder() const { return opener.GenomeDialogStartFolder(); }
+    // What the menu commands ask of the window (MainWindowCommands.cpp).
+    wxWindow* GetShownPage() const override;
+    void InstallNewGenome(std::unique_ptr<Genome> genome) override;
+    bool CanRevert() const override;
+    CaptionReload DecideCaptionReload(const SettingsView& settings) const override;
+    void RememberCaptionSettings(const SettingsView& settings) override;
+    void SetChromosomeMap(ChromosomeMapDialog* map) override { chromosomeMapDialog = map; }
+    void SetCrossoverWindow(CrossoverWindow* window) override { crossoverWindow = window; }
+    bool OffersSavedGenome() const override;
+    bool ReadSavedGenome(Genome& saved, wxString& error) const override;
+    void LoadCaptionsInto(Genome& target) const override;
+    wxString GenomeDialogStartFolder() const override;
 
     // The document, and what saves and opens it.
     wxString ContainerPath() const { return wxString::FromUTF8(session.Document().GetContainerPath()); }
@@ -250,6 +233,7 @@ private:
     std::unique_ptr<BrainDialogManager> brainDialogManager;
     std::unique_ptr<GeneDialogManager> geneDialogManager;
     std::unique_ptr<DialogCacheManager> dialogCacheManager;
+    std::unique_ptr<WindowCommands> commands;
 
     // User interface.
     std::unique_ptr<MainMenuBar> menuBar;
@@ -270,25 +254,3 @@ private:
 
 // Rebuilds the Recent Files submenu of every open genome window after the list changed.
 void RefreshEveryWindowsRecentFiles();
-
-// The games New Genome offers, in the order of its list.
-struct NewGenomeChoice
-{
-    const char* text;
-    int versionNumber;
-    TargetGame targetGame;
-};
-const std::vector<NewGenomeChoice>& NewGenomeChoices();
-// The one gene of a new genome.
-std::unique_ptr<Gene> MakeNewGenomeGenusGene();
-
-// "&Delete Gene", or "&Delete <n> Genes" for two or more.
-wxString DeleteGeneLabel(std::size_t selectedGenes);
-// Two or more genes, all of the first one's type and subtype; a choice of fields also needs
-// another type than Genus and Half-Lives.
-bool IsBatchEditAllowed(const Genome& genome, const std::vector<std::size_t>& positions,
-                        bool selectedFieldsOnly);
-// "Norn", "Grendel", "Ettin", "Geat" or "Species<n>" from the first Genus gene; "Unknown" without one.
-std::string SpeciesWord(const Genome& genome);
-// The user's default caption file of the genome's species and game.
-std::string DefaultCaptionFilePath(const Genome& genome, const std::string& userDataFolder);

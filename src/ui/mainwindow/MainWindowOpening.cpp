@@ -94,6 +94,11 @@ std::optional<int> MainWindow::GetShownGame() const
     return std::nullopt;
 }
 
+wxString MainWindow::GenomeDialogStartFolder() const
+{
+    return opener.GenomeDialogStartFolder();
+}
+
 wxString MainWindow::ChooseGenomeFileToOpen()
 {
     return opener.ChooseGenomeFileToOpen();

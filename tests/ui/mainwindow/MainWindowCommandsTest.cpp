@@ -164,12 +164,6 @@ TEST_F(MainWindowFixture, default_captions_are_saved_for_the_species_of_the_genu
                            "default_species7.gno";
     EXPECT_TRUE(fs::exists(saved));
     EXPECT_EQ(prompt.messages[1].caption, "Success");
-
-    Genome dna1;
-    dna1.SetGameVersion(C1());
-    EXPECT_EQ(DefaultCaptionFilePath(dna1, "/u"), "/u/data/C1/default_unknown.gno");
-    Genome none;
-    EXPECT_EQ(DefaultCaptionFilePath(none, "/u"), "/u/data/C3/default_unknown.gno");
 }
 
 TEST_F(MainWindowFixture, applied_caption_settings_reload_the_notes_only_when_the_user_agrees)

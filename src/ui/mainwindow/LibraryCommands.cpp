@@ -1,23 +1,28 @@
+#include "ui/mainwindow/LibraryCommands.h"
+
 #include <memory>
 
 #include <wx/choicdlg.h>
 #include <wx/filename.h>
+#include <wx/weakref.h>
 
 #include "analysis/SnippetCheck.h"
 #include "io/GeneLibrary.h"
 #include "model/GeneSnippet.h"
+#include "model/Genome.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
+#include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/library/GeneLibraryWindow.h"
 #include "ui/library/SnippetCheckWindow.h"
-#include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/MenuCommandIds.h"
 #include "view/library/LibraryTexts.h"
 
 namespace
 {
 
-wxString GenomeLabel(const MainWindow& window)
+wxString GenomeLabel(const PageHost& window)
 {
     const wxString path = window.GetFilePath();
     return path.empty() ? wxString("(unsaved genome)") : wxFileName(path).GetFullName();
@@ -25,19 +30,27 @@ wxString GenomeLabel(const MainWindow& window)
 
 } // namespace
 
-void MainWindow::OnToolsGeneLibrary(wxCommandEvent&)
+LibraryCommands::LibraryCommands(PageHost& host) : host(host)
 {
-    ShowGeneLibraryWindow(this);
+    wxWindow& frame = *host.GetFrame();
+    frame.Bind(wxEVT_MENU, &LibraryCommands::OnGeneLibrary, this, IdToolsGeneLibrary);
+    frame.Bind(wxEVT_MENU, &LibraryCommands::OnCheckAgainstSnippet, this, IdToolsCheckAgainstSnippet);
 }
 
-void MainWindow::OnToolsCheckAgainstSnippet(wxCommandEvent&)
+void LibraryCommands::OnGeneLibrary(wxCommandEvent&)
 {
-    if (!GetGenome())
+    ShowGeneLibraryWindow(&host);
+}
+
+void LibraryCommands::OnCheckAgainstSnippet(wxCommandEvent&)
+{
+    if (!host.GetGenome())
     {
         ShowMessageBox(nullptr, "No Genome Loaded", "Please open a genome first to check against a snippet",
                        PromptIcon::Information);
         return;
     }
+    wxWindow* frame = host.GetFrame();
     ApplicationServices* application = Application();
     auto* library =
         application ? dynamic_cast<GeneLibraryWindow*>(application->GetLibraryWindow().get()) : nullptr;
@@ -49,7 +62,7 @@ void MainWindow::OnToolsCheckAgainstSnippet(wxCommandEvent&)
     if (entries.empty())
     {
         ShowMessageBox(
-            this, "Empty Library",
+            frame, "Empty Library",
             "Your gene library has no snippets yet. Save a group of genes to the library first, then "
             "check a genome against it.",
             PromptIcon::Information);
@@ -58,7 +71,7 @@ void MainWindow::OnToolsCheckAgainstSnippet(wxCommandEvent&)
     wxArrayString choices;
     for (const LibraryEntry& entry : entries)
         choices.Add(wxString::FromUTF8(SnippetChoiceText(entry.metadata.name, entry.metadata.gameVersion)));
-    wxSingleChoiceDialog dialog(this, "Choose a snippet to compare with this genome.",
+    wxSingleChoiceDialog dialog(frame, "Choose a snippet to compare with this genome.",
                                 "Compare with Library Snippet", choices);
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
@@ -69,20 +82,22 @@ void MainWindow::OnToolsCheckAgainstSnippet(wxCommandEvent&)
         GeneLibrary::Instance().LoadSnippet(entries[static_cast<std::size_t>(chosen)].path);
     if (!snippet)
     {
-        ShowMessageBox(this, "Error", "Failed to load the selected snippet.", PromptIcon::Error);
+        ShowMessageBox(frame, "Error", "Failed to load the selected snippet.", PromptIcon::Error);
         return;
     }
-    const wxWeakRef<MainWindow> window(this);
-    auto refresh = [window, snippet]
+    // The check window outlives the genome window; it asks the host only while its frame lives.
+    const wxWeakRef<wxWindow> alive(frame);
+    PageHost* window = &host;
+    auto refresh = [alive, window, snippet]
     {
         SnippetCheckRefresh fresh;
-        if (window && window->GetGenome())
+        if (alive && window->GetGenome())
         {
             fresh.result = CheckGenomeAgainstSnippet(*window->GetGenome(), *snippet);
             fresh.genomeLabel = GenomeLabel(*window);
         }
         return fresh;
     };
-    SnippetCheckResult result = CheckGenomeAgainstSnippet(*GetGenome(), *snippet);
-    (new SnippetCheckWindow(nullptr, std::move(result), GenomeLabel(*this), std::move(refresh)))->Show(true);
+    SnippetCheckResult result = CheckGenomeAgainstSnippet(*host.GetGenome(), *snippet);
+    (new SnippetCheckWindow(nullptr, std::move(result), GenomeLabel(host), std::move(refresh)))->Show(true);
 }

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <wx/string.h>
+
+class CommandHost;
+class PageHost;
+class wxCommandEvent;
+
+// The Tools menu's checks and windows on the genome: default captions for its species, a
+// comparison with another file, resetting every header, validation, every gene's details, the
+// crossover check, and the Live menu's world map.
+class ToolCommands
+{
+public:
+    // Binds these items on the host's frame.
+    ToolCommands(PageHost& host, CommandHost& window);
+
+    // Opens this window's crossover check, once per window, with a partner file when given.
+    void ShowCrossoverWindow(const wxString& partnerPath, bool partnerOpenFlag);
+
+private:
+    void OnSaveDefaultCaptions(wxCommandEvent& event);
+    void OnCompare(wxCommandEvent& event);
+    void OnResetHeaders(wxCommandEvent& event);
+    void OnValidate(wxCommandEvent& event);
+    void OnShowAllGeneDetails(wxCommandEvent& event);
+    void OnLiveWorldMap(wxCommandEvent& event);
+
+    PageHost& host;
+    CommandHost& window;
+};
