@@ -1,5 +1,7 @@
 #include "view/FilePaths.h"
 
+#include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 std::string FullNormalPath(const std::string& path, const std::string& currentFolder)
@@ -24,4 +26,24 @@ std::string WithDefaultExtension(const std::string& path, std::string_view exten
     if (ownExtension == ".")
         return path.substr(0, path.size() - 1) + std::string(extension);
     return ownExtension.empty() ? path + std::string(extension) : path;
+}
+
+bool EndsWithIgnoringCase(std::string_view path, std::string_view ending)
+{
+    if (path.size() < ending.size())
+        return false;
+    const std::string_view tail = path.substr(path.size() - ending.size());
+    return std::equal(tail.begin(), tail.end(), ending.begin(), ending.end(),
+                      [](char left, char right)
+                      {
+                          return std::tolower(static_cast<unsigned char>(left)) ==
+                                 std::tolower(static_cast<unsigned char>(right));
+                      });
+}
+
+bool IsMultiGenomeContainerPath(const std::string& path)
+{
+    const std::string extension = std::filesystem::path(path).filename().extension().string();
+    return (extension.size() == 7 && EndsWithIgnoringCase(extension, ".agents")) ||
+           (extension.size() == 4 && EndsWithIgnoringCase(extension, ".egg"));
 }

@@ -10,3 +10,8 @@ std::string FullNormalPath(const std::string& path, const std::string& currentFo
 // The path with the extension (".gen") added when its file name has none; a name that already
 // has an extension, of any kind, is kept as the user typed it.
 std::string WithDefaultExtension(const std::string& path, std::string_view extension);
+
+// The path ends in the ending, told apart from it without regard to the case of ASCII letters.
+bool EndsWithIgnoringCase(std::string_view path, std::string_view ending);
+// An ".agents" or ".egg" file, which holds several genomes to choose from.
+bool IsMultiGenomeContainerPath(const std::string& path);

@@ -12,10 +12,10 @@
 #include "support/StartedApp.h"
 #include "support/TempFolder.h"
 #include "support/WindowTesting.h"
-#include "ui/ContainerGenomeSource.h"
 #include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "view/ContainerGenomeSource.h"
 
 // What the window tests look at inside a window.
 struct MainWindowTesting
@@ -43,11 +43,7 @@ struct MainWindowTesting
     }
     static wxMenu* GenesMenu(const MainWindow& window) { return window.menuBar->Genes().Menu(); }
     static wxMenu* RecentFilesMenu(const MainWindow& window) { return window.menuBar->RecentFiles().Menu(); }
-    static void JoinAutoSave(MainWindow& window)
-    {
-        if (window.autoSaveThread.joinable())
-            window.autoSaveThread.join();
-    }
+    static void JoinAutoSave(MainWindow& window) { window.session.JoinAutoSave(); }
 };
 
 // A started application with one empty window, and genome files to open in it.

@@ -17,10 +17,10 @@
 #include "model/GenomeReader.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
-#include "ui/ContainerGenomeSource.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/dialogs/GeneDialogManager.h"
+#include "view/ContainerGenomeSource.h"
 
 namespace
 {

@@ -24,7 +24,6 @@
 #include "model/GenomeReader.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
-#include "ui/ContainerGenomeSource.h"
 #include "ui/DpiScaling.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
@@ -40,6 +39,7 @@
 #include "ui/controls/TextRowsListCtrl.h"
 #include "ui/controls/WrappedTextPanel.h"
 #include "ui/crossover/MatchFrame.h"
+#include "view/ContainerGenomeSource.h"
 #include "view/crossover/CrossoverTexts.h"
 
 namespace

@@ -29,9 +29,10 @@
 MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(ProductName.data(), ProductName.size()),
               wxDefaultPosition, ScaleSizeForDpi(wxSize(1200, 800)), wxDEFAULT_FRAME_STYLE, "frame"),
-      document(liveGenome), windowNumber(std::max(windowNumber, 1))
+      session(liveGenome, std::max(windowNumber, 1), this,
+              [this](std::function<void()> work) { CallAfter(std::move(work)); })
 {
-    commandHistory = std::make_unique<CommandHistory>(this);
+    session.Loader().SetListener(&opener);
     brainDialogManager = std::make_unique<BrainDialogManager>();
     geneDialogManager = std::make_unique<GeneDialogManager>();
 
@@ -59,7 +60,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     if (!path.empty())
         OpenFile(path, liveGenome, wxString());
     else
-        OfferUntitledRecovery();
+        opener.OfferUntitledRecovery();
     UpdateTitle();
     UpdateStatusBar();
 
@@ -78,10 +79,9 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
 MainWindow::~MainWindow()
 {
     pages->StopDeferredRefresh();
-    if (loadThread.joinable())
-        loadThread.join();
-    loadProgressDialog.reset();
-    DeleteAutoSaveFiles();
+    session.Loader().Join();
+    opener.CloseProgressDialog();
+    session.DeleteAutoSaveFiles();
 
     geneDialogManager->SetGenome(nullptr);
     geneDialogManager->CloseAll();
@@ -111,12 +111,12 @@ MainWindow::~MainWindow()
     if (auto* app = Application())
         app->RemoveMainWindow(this);
 
-    commandHistory.reset();
+    session.ReleaseHistory();
     pages.reset();
     dialogCacheManager.reset();
     geneDialogManager.reset();
     brainDialogManager.reset();
-    document.ReleaseGenome();
+    session.Document().ReleaseGenome();
 }
 
 SettingsView* MainWindow::GetSettings() const

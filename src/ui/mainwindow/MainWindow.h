@@ -1,12 +1,10 @@
 #pragma once
 
 #include <array>
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include <wx/frame.h>
@@ -16,10 +14,12 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/mainwindow/CommandHost.h"
+#include "ui/mainwindow/DocumentSaver.h"
+#include "ui/mainwindow/GenomeOpener.h"
 #include "ui/mainwindow/SavedGenomeSource.h"
 #include "ui/mainwindow/WindowCommands.h"
 #include "undo/EditHost.h"
-#include "view/GenomeDocument.h"
+#include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
 class Gene;
@@ -29,30 +29,22 @@ class CrossoverWindow;
 class CommandHistory;
 class DialogCacheManager;
 class GeneDialogManager;
-class GenomeLoadProgressDialog;
 class GenomePages;
 class MainMenuBar;
 class NewGeneDialog;
 class wxNotebook;
 class wxStatusBar;
 
-// What the window keeps about the genome being loaded until the load completes.
-struct PendingLoad
-{
-    bool isLiveGenome = false;
-    wxString containerPath;       // the container the genome comes from; empty for ".gen"
-    wxString containerGenomeName; // the genome chosen inside an ".agents" or ".egg" file
-    std::string liveMoniker;
-    int liveGame = 0;
-    wxString recoveryCaptionsPath;
-    std::optional<TargetGame> keepTargetGame;
-};
-
 // The genome document window: one genome (or none), shown through a notebook of pages, with
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
 // completion; every edit reaches the window through OnGenomeEdited. The pages are created once
 // and live as long as the window; the genome's game only decides which are in the notebook.
-class MainWindow final : public wxFrame, public PageHost, public CommandHost, public SavedGenomeSource
+class MainWindow final : public wxFrame,
+                         public PageHost,
+                         public CommandHost,
+                         public SavedGenomeSource,
+                         public DocumentSaverHost,
+                         public GenomeOpenerHost
 {
 public:
     // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
@@ -81,17 +73,11 @@ public:
     void LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName);
     // The open dialog; empty when cancelled.
     wxString ChooseGenomeFileToOpen() override;
-    bool RaiseWindowShowing(const wxString& path, const wxString& genomeName);
+    bool RaiseWindowShowing(const wxString& path, const wxString& genomeName) override;
     bool IsShowingFile(const wxString& path, const wxString& genomeName) const override;
     MainWindow* OtherWindowShowing(const wxString& path, const wxString& genomeName) const;
-    bool ChooseGenomeInContainer(const std::vector<std::string>& names, const wxString& requestedName,
-                                 const wxString& title, std::string& chosen);
-    // Starts the worker and returns at once; the result arrives as a queued call.
-    void LoadGenomeInternal(const wxString& loadPath, const wxString& displayPath, bool fromRecovery,
-                            const wxString& temporaryGenomeFile, const wxString& temporaryCaptionFile);
-    void OnGenomeLoaded(GenomeLoadResult result);
-    void OnGenomeLoadException(GenomeLoadFailure failure);
-    bool IsLoading() const { return loadInProgress.load(); }
+    bool IsLoading() const { return session.Loader().IsLoading(); }
+    void InstallLoadedGenome(GenomeLoadResult& result) override;
 
     // True when the caller may go on replacing or closing the genome.
     bool ConfirmDiscardChanges(const wxString& question) override;
@@ -139,15 +125,18 @@ public:
     // Makes the File and Edit menus fit the notebook page at the index.
     void UpdateNameListMenuItems(int pageIndex);
 
-    wxString GetFilePath() const override { return wxString::FromUTF8(document.GetFilePath()); }
-    wxString GetContainerPath() const override { return wxString::FromUTF8(document.GetContainerPath()); }
+    wxString GetFilePath() const override { return wxString::FromUTF8(session.Document().GetFilePath()); }
+    wxString GetContainerPath() const override
+    {
+        return wxString::FromUTF8(session.Document().GetContainerPath());
+    }
     wxString GetContainerGenomeName() const override
     {
-        return wxString::FromUTF8(document.GetContainerGenomeName());
+        return wxString::FromUTF8(session.Document().GetContainerGenomeName());
     }
-    int GetWindowNumber() const override { return windowNumber; }
-    bool IsLiveGenome() const override { return document.IsLiveGenome(); }
-    CommandHistory* GetCommandHistory() const override { return commandHistory.get(); }
+    int GetWindowNumber() const override { return session.GetWindowNumber(); }
+    bool IsLiveGenome() const override { return session.Document().IsLiveGenome(); }
+    CommandHistory* GetCommandHistory() const override { return session.History(); }
     GeneDialogManager* GetGeneDialogs() const override { return geneDialogManager.get(); }
     BrainDialogManager* GetBrainDialogs() const override { return brainDialogManager.get(); }
     DialogCacheManager* GetDialogCache() const override { return dialogCacheManager.get(); }
@@ -158,9 +147,13 @@ public:
     wxWindow* GetFrame() override { return this; }
     // The settings of the application that made the window.
     SettingsView* GetSettings() const override;
+    std::optional<int> GetShownGame() const override;
+    void CloseGeneDialogs() override;
+    std::optional<OtherWindow> GetOtherWindowShowing(const wxString& path) const override;
+    void FinishSave() override;
 
     // The edit host the commands call.
-    Genome* GetGenome() const override { return document.GetGenome(); }
+    Genome* GetGenome() const override { return session.Document().GetGenome(); }
     GeneEditorPageHost* GetGeneEditorPage() const override;
     GeneDialogManagerHost* GetGeneDialogManager() const override;
     BrainDialogManagerHost* GetBrainDialogManager() const override;
@@ -194,45 +187,21 @@ private:
 
     // Document.
     void OnStatusBarLeftDown(wxMouseEvent& event);
-    void OfferUntitledRecovery();
-    // Asks about a left-behind set; a set the user turns down is deleted.
-    bool AcceptRecovery(const RecoveryOffer& offer);
 
     // Opening and installing.
-    void AbandonLoad();
-    // True when it took the load over: it started a recovery load or reported why it could not.
-    bool OfferRecovery(const wxString& path, const wxString& genomeName);
-    // An ".agents" file, or with egg set an ".egg" file.
-    void LoadFromMultiGenomeContainer(const wxString& path, const wxString& requestedName, bool egg);
-    bool ExtractToTemporaryFile(const ByteVector& bytes, const wxString& prefix, wxString& base);
-    void InstallLoadedGenome(GenomeLoadResult& result);
     void CloseToolWindows();
     void ResetDeferredRefresh();
     // A fresh name cache for the gene dialogs of the new genome.
     void RebuildDialogCache();
     void RunPendingGeneRequests();
     void OpenGeneAfterLoad(int position, bool showPage);
-    void FinishLoad();
 
     // Saving.
-    void Save();
-    bool SaveToFile(const wxString& path);
-    bool SaveIntoContainer();
-    void FinishSave();
     // The document's file to the front of Recent Files, or out of it for a live genome.
     void RememberInRecentFiles();
-    void SaveCaptions(const wxString& genomePath);
-    bool SaveAs();
-    void RecordDiskState();
-    std::string ComputeDiskDigest() const;
-    DiskDigestReader DiskReader() const;
-    bool ConfirmOverwriteIfChangedOnDisk(const wxString& path);
-    bool GenusGeneChanged(const Genome& edited, const wxString& path) const;
-    bool ReadContainerGenomeBytes(ByteVector& bytes) const;
-    // The name of the document's set; the window writes the first place of it nobody else holds.
-    std::string CurrentAutoSavePath() const;
+    // Autorecovery is on and the window stays.
+    bool IsAutoSaveAllowed() const;
     void RunAutoSave();
-    void DeleteAutoSaveFiles();
     void ReplaceRecoveredSet();
 
     // What the menu commands ask of the window (MainWindowCommands.cpp).
@@ -248,17 +217,19 @@ private:
     void LoadCaptionsInto(Genome& target) const override;
     wxString GenomeDialogStartFolder() const override;
 
-    // The document.
-    wxString ContainerPath() const { return wxString::FromUTF8(document.GetContainerPath()); }
-    wxString ContainerGenomeName() const { return wxString::FromUTF8(document.GetContainerGenomeName()); }
-    GenomeDocument document;
-    PendingLoad pendingLoad;
-    std::optional<TargetGame> targetGameToKeep;
+    // The document, and what saves and opens it.
+    wxString ContainerPath() const { return wxString::FromUTF8(session.Document().GetContainerPath()); }
+    wxString ContainerGenomeName() const
+    {
+        return wxString::FromUTF8(session.Document().GetContainerGenomeName());
+    }
+    GenomeSession session;
+    DocumentSaver saver{session, *this};
+    GenomeOpener opener{session, *this};
     bool useDefaultCaptionFilesOnly = false;
     bool useDefaultCaptionsAsFallback = true;
 
     // Editing companions.
-    std::unique_ptr<CommandHistory> commandHistory;
     std::unique_ptr<BrainDialogManager> brainDialogManager;
     std::unique_ptr<GeneDialogManager> geneDialogManager;
     std::unique_ptr<DialogCacheManager> dialogCacheManager;
@@ -274,16 +245,11 @@ private:
     CrossoverWindow* crossoverWindow = nullptr;
 
     // Background work and deferred refresh.
-    std::atomic<bool> loadInProgress{false};
-    std::thread loadThread;
-    std::unique_ptr<GenomeLoadProgressDialog> loadProgressDialog;
     int pendingSelectGenePosition = -1;
     int pendingOpenGenePosition = -1;
-    std::thread autoSaveThread;
     bool autoSavePending = false;
     int refreshSuspendDepth = 0;
     bool refreshPending = false;
-    int windowNumber;
 };
 
 // Rebuilds the Recent Files submenu of every open genome window after the list changed.

@@ -18,14 +18,14 @@
 
 void MainWindow::InstallNewGenome(std::unique_ptr<Genome> created)
 {
-    DeleteAutoSaveFiles();
+    session.DeleteAutoSaveFiles();
     CloseToolWindows();
     ResetDeferredRefresh();
-    commandHistory->Clear();
-    document.BecomeUntitled();
+    session.History()->Clear();
+    session.Document().BecomeUntitled();
     if (crossoverWindow)
         crossoverWindow->SetGenome(nullptr);
-    document.InstallGenome(std::move(created), GenomeArrival::Created);
+    session.Document().InstallGenome(std::move(created), GenomeArrival::Created);
     Genome* genome = GetGenome();
     if (SettingsView* preferences = GetSettings())
         RememberCaptionSettings(*preferences);
@@ -35,7 +35,7 @@ void MainWindow::InstallNewGenome(std::unique_ptr<Genome> created)
         chromosomeMapDialog->SetGenome(genome);
     if (crossoverWindow)
         crossoverWindow->SetGenome(genome);
-    RecordDiskState();
+    session.RecordDiskState();
     UpdateTitle();
     UpdateStatusBar();
     RebuildDialogCache();
@@ -45,14 +45,14 @@ void MainWindow::InstallNewGenome(std::unique_ptr<Genome> created)
 
 bool MainWindow::CanRevert() const
 {
-    return document.CanRevert(wxFileName::FileExists(GetFilePath()));
+    return session.Document().CanRevert(wxFileName::FileExists(GetFilePath()));
 }
 
 CaptionReload MainWindow::DecideCaptionReload(const SettingsView& settings) const
 {
-    return document.DecideCaptionReload(settings.useDefaultCaptionFilesOnly != useDefaultCaptionFilesOnly ||
-                                        settings.useDefaultCaptionsAsFallback !=
-                                            useDefaultCaptionsAsFallback);
+    return session.Document().DecideCaptionReload(
+        settings.useDefaultCaptionFilesOnly != useDefaultCaptionFilesOnly ||
+        settings.useDefaultCaptionsAsFallback != useDefaultCaptionsAsFallback);
 }
 
 void MainWindow::RememberCaptionSettings(const SettingsView& settings)
@@ -63,7 +63,7 @@ void MainWindow::RememberCaptionSettings(const SettingsView& settings)
 
 bool MainWindow::OffersSavedGenome() const
 {
-    return document.OffersSavedGenome(wxFileName::FileExists(GetFilePath()));
+    return session.Document().OffersSavedGenome(wxFileName::FileExists(GetFilePath()));
 }
 
 bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
@@ -72,7 +72,7 @@ bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
     if (IsMultiGenomeContainer(ContainerPath()))
     {
         ByteVector bytes;
-        if (!ReadContainerGenomeBytes(bytes))
+        if (!session.ReadContainerGenomeBytes(bytes))
         {
             error = "Could not read the genome from " + wxFileName(ContainerPath()).GetFullName() + ".";
             return false;
@@ -80,7 +80,7 @@ bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
         if (reader.LoadFromBytes(std::move(bytes), saved))
             return true;
     }
-    else if (LoadGenomeFile(reader, document.GetFilePath(), saved))
+    else if (LoadGenomeFile(reader, session.Document().GetFilePath(), saved))
     {
         return true;
     }
@@ -91,10 +91,11 @@ bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
 void MainWindow::LoadCaptionsInto(Genome& target) const
 {
     if (HasEndingIgnoringCase(ContainerPath(), ".agents") &&
-        LoadCaptionDataFromContainer(document.GetContainerPath(), document.GetContainerGenomeName(), target))
+        LoadCaptionDataFromContainer(session.Document().GetContainerPath(),
+                                     session.Document().GetContainerGenomeName(), target))
         return;
-    LoadGenomeNotesFile(target,
-                        GetEggParentCaptionPath(document.GetFilePath(), document.GetContainerGenomeName()));
+    LoadGenomeNotesFile(target, GetEggParentCaptionPath(session.Document().GetFilePath(),
+                                                        session.Document().GetContainerGenomeName()));
 }
 
 wxWindow* MainWindow::GetShownPage() const

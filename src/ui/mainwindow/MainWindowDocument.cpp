@@ -10,7 +10,7 @@
 
 void MainWindow::UpdateTitle()
 {
-    SetTitle(FormatWindowTitle(windowNumber, GetFilePath(), document.IsModified()));
+    SetTitle(FormatWindowTitle(GetWindowNumber(), GetFilePath(), session.Document().IsModified()));
     if (crossoverWindow)
         crossoverWindow->UpdateTitle();
 }

@@ -1,24 +1,12 @@
-#include <filesystem>
-#include <fstream>
-#include <system_error>
-
-#include <wx/app.h>
 #include <wx/filename.h>
-#include <wx/notebook.h>
 #include <wx/toplevel.h>
 
-#include "io/CaptionFileStorage.h"
-#include "io/GenomeNotesFiles.h"
-#include "io/NeuronNamesFile.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
-#include "model/NeuronNamesRegistry.h"
 #include "ui/AllGeneDetailsWindow.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
-#include "ui/ContainerGenomeSource.h"
 #include "ui/DialogCacheManager.h"
-#include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/crossover/CrossoverWindow.h"
@@ -26,214 +14,27 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/dialogs/NotesViewerDialog.h"
-#include "ui/mainwindow/GenomeLoadProgressDialog.h"
 #include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MainWindow.h"
-#include "ui/mainwindow/MainWindowTexts.h"
-#include "ui/pages/BiochemistryPanel.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/NeurologyPanel.h"
-#include "ui/pages/VariablesPanel.h"
 #include "undo/CommandHistory.h"
-#include "utils/DataDirectoryManager.h"
-#include "view/AutoSave.h"
-
-namespace
-{
-
-// The captions of a freshly loaded genome: from the caption file extracted beside it, from the
-// caption block of its ".agents" container (read in memory), or beside its file or egg; the
-// species' defaults where the settings ask for them.
-void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const PendingLoad& pending,
-                          bool defaultCaptionsOnly)
-{
-    if (!result.temporaryCaptionFile.empty())
-    {
-        LoadGenomeNotesFile(genome, PathBytes(result.loadPath));
-        return;
-    }
-    if (HasEndingIgnoringCase(pending.containerPath, ".agents"))
-    {
-        if (defaultCaptionsOnly ||
-            !LoadCaptionDataFromContainer(PathBytes(pending.containerPath),
-                                          PathBytes(pending.containerGenomeName), genome))
-            LoadGenomeNotesFile(genome, PathBytes(result.loadPath));
-        return;
-    }
-    LoadGenomeNotesFile(genome, GetEggParentCaptionPath(PathBytes(result.displayPath),
-                                                        PathBytes(pending.containerGenomeName)));
-}
-
-} // namespace
-
-void MainWindow::AbandonLoad()
-{
-    document.ReleaseRecoveredSet();
-    loadInProgress.store(false);
-}
 
 void MainWindow::OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName)
 {
-    if (path.empty())
-        return;
-    if (!genomeName.empty())
-    {
-        if (RaiseWindowShowing(path, genomeName))
-            return;
-    }
-    else if (!IsMultiGenomeContainer(path) && RaiseWindowShowing(path, wxString()))
-    {
-        return;
-    }
-    if (!ConfirmDiscardChanges("Save changes to the current genome first?"))
-    {
-        SetPendingGenePositions(-1, -1);
-        return;
-    }
-    LoadGenome(path, isLiveGenome, genomeName);
+    opener.OpenFile(path, isLiveGenome, genomeName);
 }
 
 void MainWindow::LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName)
 {
-    const std::optional<TargetGame> keepTargetGame = targetGameToKeep;
-    targetGameToKeep.reset();
-    if (loadInProgress.exchange(true))
-        return;
-    if (!IsMultiGenomeContainer(path) && RaiseWindowShowing(path, wxString()))
-    {
-        AbandonLoad();
-        return;
-    }
-    pendingLoad = PendingLoad();
-    pendingLoad.isLiveGenome = isLiveGenome;
-    pendingLoad.keepTargetGame = keepTargetGame;
-    if (HasEndingIgnoringCase(path, ".creature") || HasEndingIgnoringCase(path, ".exp") ||
-        HasEndingIgnoringCase(path, ".exp2"))
-        pendingLoad.containerPath = path;
-
-    if (!wxFileExists(path))
-    {
-        ShowMessageBox(nullptr, "File Not Found", "File does not exist: " + path, PromptIcon::Error);
-        AbandonLoad();
-        SetPendingGenePositions(-1, -1);
-        return;
-    }
-    if (autoSaveThread.joinable())
-        autoSaveThread.join();
-    if (!IsMultiGenomeContainer(path) && OfferRecovery(path, wxString()))
-        return;
-
-    if (HasEndingIgnoringCase(path, ".agents") || HasEndingIgnoringCase(path, ".egg"))
-        LoadFromMultiGenomeContainer(path, requestedGenomeName, HasEndingIgnoringCase(path, ".egg"));
-    else
-        LoadGenomeInternal(path, path, false, wxString(), wxString());
-}
-
-void MainWindow::LoadFromMultiGenomeContainer(const wxString& path, const wxString& requestedName, bool egg)
-{
-    const ContainerGenomeSource& source = GetContainerGenomeSource();
-    const wxString kind = egg ? ".egg" : ".agents";
-    std::string error;
-    std::vector<std::string> names;
-    if (!(egg ? source.listEggGenomes : source.listAgentsGenomes)(error, PathBytes(path), names))
-    {
-        ShowMessageBox(nullptr, "Error", "Failed to read " + kind + " file: " + FromEightBitText(error),
-                       PromptIcon::Error);
-        AbandonLoad();
-        return;
-    }
-    if (names.empty())
-    {
-        ShowMessageBox(nullptr, "No Genomes Found",
-                       egg ? "No genomes found in this .egg file."
-                           : "No genome files (.gen) found in this .agents file.",
-                       PromptIcon::Warning);
-        AbandonLoad();
-        return;
-    }
-    std::string chosen;
-    if (!ChooseGenomeInContainer(names, requestedName, egg ? "Select Genome from Egg" : "", chosen) ||
-        RaiseWindowShowing(path, wxString::FromUTF8(chosen)))
-    {
-        AbandonLoad();
-        return;
-    }
-    pendingLoad.containerPath = path;
-    pendingLoad.containerGenomeName = wxString::FromUTF8(chosen);
-    if (OfferRecovery(path, pendingLoad.containerGenomeName))
-        return;
-    ByteVector bytes;
-    if (!(egg ? source.readEggGenome : source.readAgentsGenome)(error, PathBytes(path), chosen, bytes))
-    {
-        ShowMessageBox(nullptr, "Error",
-                       "Failed to extract genome from " + kind + " file: " + FromEightBitText(error),
-                       PromptIcon::Error);
-        AbandonLoad();
-        return;
-    }
-    wxString genomeFile;
-    if (ExtractToTemporaryFile(bytes, egg ? "Brannock_egg_" : "Brannock_agent_", genomeFile))
-        LoadGenomeInternal(genomeFile, path, false, genomeFile, wxString());
-}
-
-bool MainWindow::ExtractToTemporaryFile(const ByteVector& bytes, const wxString& prefix, wxString& genomeFile)
-{
-    // A private folder of our own, so nobody else can put a file or a link where the genome goes.
-    const std::string folder = MakePrivateExtractionFolder(PathBytes(prefix));
-    bool written = false;
-    std::string path;
-    if (!folder.empty())
-    {
-        path = folder + "/genome.gen";
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        written = !out.fail();
-    }
-    if (!written)
-    {
-        if (!folder.empty())
-            RemoveLoadTemporaries(path, std::string());
-        ShowMessageBox(nullptr, "Error", "Failed to create temporary file for genome extraction.",
-                       PromptIcon::Error);
-        AbandonLoad();
-        return false;
-    }
-    genomeFile = wxString::FromUTF8(path);
-    return true;
-}
-
-bool MainWindow::ChooseGenomeInContainer(const std::vector<std::string>& names, const wxString& requestedName,
-                                         const wxString& title, std::string& chosen)
-{
-    if (!requestedName.empty())
-    {
-        chosen = PathBytes(requestedName);
-        if (std::find(names.begin(), names.end(), chosen) != names.end())
-            return true;
-        ShowMessageBox(this, "Genome Not Found", "The file no longer holds the genome " + requestedName + ".",
-                       PromptIcon::Error);
-        return false;
-    }
-    if (names.size() == 1)
-    {
-        chosen = names.front();
-        return true;
-    }
-    SelectGenomeFileDialog dialog(this, names);
-    if (!title.empty())
-        dialog.SetTitle(title);
-    if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
-        return false;
-    chosen = dialog.GetChosenName();
-    return !chosen.empty();
+    opener.LoadGenome(path, isLiveGenome, requestedGenomeName);
 }
 
 bool MainWindow::IsShowingFile(const wxString& path, const wxString& genomeName) const
 {
-    const wxString shown = wxString::FromUTF8(document.GetShownPath());
+    const wxString shown = wxString::FromUTF8(session.Document().GetShownPath());
     if (shown.empty() || path.empty())
         return false;
     if (!wxFileName(shown).SameAs(wxFileName(path)))
@@ -283,33 +84,24 @@ MainWindow* MainWindow::OtherWindowShowing(const wxString& path, const wxString&
     return nullptr;
 }
 
-wxString MainWindow::GenomeDialogStartFolder() const
+std::optional<int> MainWindow::GetShownGame() const
 {
     const Genome* genome = GetGenome();
-    SettingsView* preferences = GetSettings();
-    if (!preferences)
-        return {};
-    if (!preferences->lastOpenFolder.empty())
-        return wxString::FromUTF8(preferences->lastOpenFolder);
     if (pages->Cover())
-        return wxString::FromUTF8(preferences->GetGeneticsFolder(pages->Cover()->GetSelectedGame()));
+        return pages->Cover()->GetSelectedGame();
     if (genome && genome->GetGameVersion())
-        return wxString::FromUTF8(
-            preferences->GetGeneticsFolder(genome->GetGameVersion()->GetVersionNumber()));
-    return wxString::FromUTF8(preferences->GetFirstAvailableGeneticsFolder());
+        return genome->GetGameVersion()->GetVersionNumber();
+    return std::nullopt;
+}
+
+wxString MainWindow::GenomeDialogStartFolder() const
+{
+    return opener.GenomeDialogStartFolder();
 }
 
 wxString MainWindow::ChooseGenomeFileToOpen()
 {
-    FileChoice choice;
-    choice.parent = this;
-    choice.message = "Open Genome File";
-    choice.folder = GenomeDialogStartFolder();
-    choice.wildcard = GenomeFileWildcard();
-    const wxString chosen = GetPrompt().ChooseFile(choice);
-    if (SettingsView* preferences = GetSettings(); preferences && !chosen.empty())
-        preferences->lastOpenFolder = PathBytes(wxFileName(chosen).GetPath(wxPATH_GET_VOLUME));
-    return chosen;
+    return opener.ChooseGenomeFileToOpen();
 }
 
 void MainWindow::OnFileNewWindow(wxCommandEvent&)
@@ -353,141 +145,13 @@ void MainWindow::OnFileCloseWindow(wxCommandEvent&)
 
 void MainWindow::OnFileRevert(wxCommandEvent&)
 {
-    if (document.GetFilePath().empty())
-    {
-        ShowMessageBox(this, "Cannot Revert", "This genome has not been saved to a file yet.",
-                       PromptIcon::Information);
-        return;
-    }
-    if (!wxFileExists(GetFilePath()))
-    {
-        ShowMessageBox(this, "Cannot Revert", "The original file no longer exists:\n" + GetFilePath(),
-                       PromptIcon::Error);
-        return;
-    }
-    PromptMessage question;
-    question.parent = this;
-    question.caption = "Revert to Saved";
-    question.text = "Discard all unsaved changes and reload the genome from disk?\n\nThis cannot be undone.";
-    question.icon = PromptIcon::Warning;
-    question.buttons = PromptButtons::YesNo;
-    question.noIsDefault = true;
-    if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
-        return;
+    opener.Revert();
+}
+
+void MainWindow::CloseGeneDialogs()
+{
     geneDialogManager->CloseAll();
     brainDialogManager->CloseAll();
-    commandHistory->Clear();
-    DeleteAutoSaveFiles();
-    if (GetGenome())
-        targetGameToKeep = GetGenome()->GetTargetGame();
-    LoadGenome(GetFilePath(), document.IsLiveGenome(), ContainerGenomeName());
-}
-
-void MainWindow::LoadGenomeInternal(const wxString& loadPath, const wxString& displayPath, bool fromRecovery,
-                                    const wxString& temporaryGenomeFile, const wxString& temporaryCaptionFile)
-{
-    loadProgressDialog = std::make_unique<GenomeLoadProgressDialog>(this);
-    if (loadThread.joinable())
-        loadThread.join();
-    GenomeLoadRequest request;
-    request.window = this;
-    request.loadPath = loadPath;
-    request.displayPath = displayPath;
-    request.fromRecovery = fromRecovery;
-    request.temporaryGenomeFile = temporaryGenomeFile;
-    request.temporaryCaptionFile = temporaryCaptionFile;
-    request.isLiveGenome = pendingLoad.isLiveGenome;
-    request.keepTargetGame = pendingLoad.keepTargetGame;
-    if (!temporaryGenomeFile.empty() || !temporaryCaptionFile.empty())
-        request.temporaries = std::make_shared<LoadTemporaries>(PathBytes(temporaryGenomeFile),
-                                                                PathBytes(temporaryCaptionFile));
-    try
-    {
-        loadThread = std::thread(
-            [request]
-            {
-                RunGenomeLoad(
-                    request,
-                    [](GenomeLoadResult result)
-                    {
-                        MainWindow* window = result.window;
-                        window->CallAfter([result]() mutable
-                                          { result.window->OnGenomeLoaded(std::move(result)); });
-                    },
-                    [](GenomeLoadFailure failure)
-                    {
-                        MainWindow* window = failure.window;
-                        window->CallAfter([failure]() mutable
-                                          { failure.window->OnGenomeLoadException(std::move(failure)); });
-                    });
-            });
-    }
-    catch (const std::system_error& error)
-    {
-        GenomeLoadFailure failure{this, "The genome could not be loaded: " + FromEightBitText(error.what()),
-                                  temporaryGenomeFile, temporaryCaptionFile, request.temporaries};
-        OnGenomeLoadException(std::move(failure));
-    }
-}
-
-void MainWindow::OnGenomeLoadException(GenomeLoadFailure failure)
-{
-    loadProgressDialog.reset();
-    RemoveLoadTemporaries(PathBytes(failure.temporaryGenomeFile), PathBytes(failure.temporaryCaptionFile));
-    if (wxTheApp && wxTheApp->IsScheduledForDestruction(this))
-        return;
-    ShowMessageBox(nullptr, "Error", failure.message.value_or("Unknown error loading genome"),
-                   PromptIcon::Error);
-    FinishLoad();
-}
-
-void MainWindow::FinishLoad()
-{
-    // A failed recovery leaves its set for the next attempt.
-    document.ReleaseRecoveredSet();
-    loadInProgress.store(false);
-    SetPendingGenePositions(-1, -1);
-}
-
-void MainWindow::OnGenomeLoaded(GenomeLoadResult result)
-{
-    const auto removeTemporaries = [&result]
-    { RemoveLoadTemporaries(PathBytes(result.temporaryGenomeFile), PathBytes(result.temporaryCaptionFile)); };
-    if (wxTheApp && wxTheApp->IsScheduledForDestruction(this))
-    {
-        loadProgressDialog.reset();
-        removeTemporaries();
-        return;
-    }
-    if (!result.succeeded)
-    {
-        loadProgressDialog.reset();
-        removeTemporaries();
-        ShowMessageBox(this, "Load Error", FormatLoadErrorText(result), PromptIcon::Error);
-        FinishLoad();
-        return;
-    }
-    wxString failure;
-    try
-    {
-        InstallLoadedGenome(result);
-    }
-    catch (const std::exception& error)
-    {
-        failure = "Failed to open the loaded genome: " + FromEightBitText(error.what());
-    }
-    catch (...)
-    {
-        failure = "Failed to open the loaded genome.";
-    }
-    if (!failure.empty())
-    {
-        // Whatever step failed, the user gets the window back.
-        loadProgressDialog.reset();
-        removeTemporaries();
-        ShowMessageBox(nullptr, "Error", failure, PromptIcon::Error);
-    }
-    FinishLoad();
 }
 
 void MainWindow::CloseToolWindows()
@@ -519,53 +183,24 @@ void MainWindow::ResetDeferredRefresh()
 
 void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
 {
-    // The outgoing document's recovery set goes once the new genome is here; a recovered set
-    // stays until its replacement is written.
-    DeleteAutoSaveFiles();
     CloseToolWindows();
     ResetDeferredRefresh();
     dialogCacheManager.reset();
     if (crossoverWindow)
         crossoverWindow->SetGenome(nullptr);
-    document.InstallGenome(std::move(*result.genomeHolder),
-                           result.fromRecovery ? GenomeArrival::Recovered : GenomeArrival::Read);
-    Genome* genome = GetGenome();
+    Genome* genome = &session.InstallLoadedGenome(result);
     if (chromosomeMapDialog)
         chromosomeMapDialog->SetGenome(genome);
-    commandHistory->Clear();
     brainDialogManager->SetGenome(genome);
     geneDialogManager->SetGenome(genome);
 
     SettingsView* preferences = GetSettings();
-    LoadDocumentCaptions(*genome, result, pendingLoad,
-                         preferences && preferences->useDefaultCaptionFilesOnly);
+    session.BindLoadedGenome(result, preferences && preferences->useDefaultCaptionFilesOnly);
     if (preferences)
     {
         useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
         useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
     }
-    if (result.fromRecovery && !pendingLoad.recoveryCaptionsPath.empty())
-    {
-        CaptionFile captions;
-        GeneAnnotationManager annotations;
-        SVRuleNotesManager ruleNotes;
-        if (LoadCaptionFile(captions, PathBytes(pendingLoad.recoveryCaptionsPath), genome->GetGameVersion(),
-                            &annotations, &ruleNotes))
-        {
-            genome->GetAnnotations() = std::move(annotations);
-            genome->GetRuleNotes() = std::move(ruleNotes);
-        }
-    }
-    RemoveLoadTemporaries(PathBytes(result.temporaryGenomeFile), PathBytes(result.temporaryCaptionFile));
-
-    DocumentBinding binding;
-    binding.liveGenome = pendingLoad.isLiveGenome;
-    binding.liveMoniker = pendingLoad.liveMoniker;
-    binding.liveGame = pendingLoad.liveGame;
-    binding.containerPath = PathBytes(pendingLoad.containerPath);
-    binding.containerGenomeName = PathBytes(pendingLoad.containerGenomeName);
-    document.BindLoaded(PathBytes(result.displayPath), binding);
-    RecordDiskState();
 
     if (result.fromRecovery)
     {
@@ -580,17 +215,13 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     if (crossoverWindow)
         crossoverWindow->SetGenome(genome);
 
-    const GameVersion* version = genome->GetGameVersion();
-    const int number = version ? version->GetVersionNumber() : 3;
-    const std::string folder = number == 2 ? "C2" : number == 1 ? "C1" : "C3";
-    LoadNeuronNamesFile(NeuronNamesRegistry::Instance(),
-                        DataDirectoryManager::Instance().FindDataFile(folder + "/neuron_names.txt"), version);
+    session.LoadNeuronNames();
 
     RebuildDialogCache();
 
     ApplyPanelLayout();
     SetGenomeOnPanels();
-    loadProgressDialog.reset();
+    opener.CloseProgressDialog();
 
     if (!result.readerNotes.empty())
     {

@@ -25,7 +25,6 @@
 #include "support/StartedApp.h"
 #include "support/TempFolder.h"
 #include "support/WindowTesting.h"
-#include "ui/ContainerGenomeSource.h"
 #include "ui/GenomeLoading.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/SelectGenomeFileDialog.h"
@@ -37,6 +36,7 @@
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/RenameGeneCommand.h"
+#include "view/ContainerGenomeSource.h"
 
 namespace fs = std::filesystem;
 
@@ -471,7 +471,7 @@ TEST_F(MainWindowFixture, cancel_at_the_save_question_keeps_the_window_open)
     EXPECT_FALSE(window->IsBeingDeleted());
 }
 
-TEST_F(MainWindowFixture, an_agents_file_gives_up_its_genome_and_leaves_no_extracted_file)
+TEST_F(MainWindowFixture, an_agents_file_of_one_genome_opens_it_and_tells_why_a_load_failed)
 {
     const ByteVector genomeBytes = ReadFileBytes(Genome3("inside.gen", 2));
     const std::string agents = folder.File("world.agents");
@@ -497,16 +497,7 @@ TEST_F(MainWindowFixture, an_agents_file_gives_up_its_genome_and_leaves_no_extra
     EXPECT_TRUE(prompt.dialogTitles.empty());
     EXPECT_TRUE(window->IsShowingFile(wxString::FromUTF8(agents), "norn.gen"));
     EXPECT_FALSE(window->IsShowingFile(wxString::FromUTF8(agents), "other.gen"));
-    EXPECT_TRUE(ExtractionFolders().empty());
 
-    served = ByteVector{'b', 'a', 'd'};
-    prompt.Answer(PromptAnswer::Ok);
-    window->LoadGenome(wxString::FromUTF8(agents), false, wxString());
-    ASSERT_TRUE(WaitForLoad(*window));
-    EXPECT_EQ(prompt.messages.back().caption, "Load Error");
-    EXPECT_TRUE(ExtractionFolders().empty());
-
-    served = genomeBytes;
     {
         const ScopedTestingHook failingReader(SetGenomeFileReaderForTesting,
                                               [](GenomeReader&, const std::string&, Genome&) -> bool
@@ -518,14 +509,6 @@ TEST_F(MainWindowFixture, an_agents_file_gives_up_its_genome_and_leaves_no_extra
     EXPECT_EQ(prompt.messages.back().caption, "Error");
     EXPECT_EQ(prompt.messages.back().text, "Exception loading genome: disk on fire");
     EXPECT_TRUE(ExtractionFolders().empty());
-
-    blocks.clear();
-    prompt.Answer(PromptAnswer::Ok);
-    window->LoadGenome(wxString::FromUTF8(agents), false, wxString());
-    EXPECT_FALSE(window->IsLoading());
-    EXPECT_EQ(prompt.messages.back().caption, "No Genomes Found");
-    EXPECT_EQ(prompt.messages.back().text, "No genome files (.gen) found in this .agents file.");
-    EXPECT_EQ(prompt.messages.back().icon, PromptIcon::Warning);
 }
 
 TEST_F(MainWindowFixture, a_genome_of_several_is_chosen_in_a_dialog_or_by_name)

@@ -1,4 +1,4 @@
-#include "ui/ContainerGenomeSource.h"
+#include "view/ContainerGenomeSource.h"
 
 #include <cstdlib>
 #include <filesystem>

@@ -1,0 +1,262 @@
+#include "view/GenomeLoader.h"
+
+#include <exception>
+#include <fstream>
+#include <mutex>
+#include <system_error>
+
+#include "connection/InstallationClassification.h"
+#include "io/GenomeFile.h"
+#include "model/GameVersion.h"
+#include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "utils/TextEncoding.h"
+#include "view/ContainerGenomeSource.h"
+#include "view/FilePaths.h"
+
+namespace
+{
+
+// Set by tests on the GUI thread while workers may be reading it.
+std::mutex installedReaderMutex;
+GenomeFileReader installedReader;
+
+bool ReadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genome)
+{
+    GenomeFileReader installed;
+    {
+        const std::lock_guard<std::mutex> lock(installedReaderMutex);
+        installed = installedReader;
+    }
+    if (installed)
+        return installed(reader, path, genome);
+    return LoadGenomeFile(reader, path, genome);
+}
+
+TargetGame ClassifyGameInstallation(const std::string& genomePath, bool useRunningEngine)
+{
+    switch (CreatureConnection::ClassifyGameInstallation(genomePath, useRunningEngine))
+    {
+    case 1:
+        return TargetGame::CreaturesVillagePlayground;
+    case 2:
+        return TargetGame::CreaturesAdventures;
+    default:
+        return TargetGame::Creatures3DockingStation;
+    }
+}
+
+bool IsEggPath(const std::string& path)
+{
+    return EndsWithIgnoringCase(path, ".egg");
+}
+
+// The genome's bytes in a private folder of our own, so nobody else can put a file or a link
+// where the genome goes. Empty when it could not be written.
+std::string ExtractToTemporaryFile(const ByteVector& bytes, const std::string& prefix)
+{
+    const std::string folder = MakePrivateExtractionFolder(prefix);
+    if (folder.empty())
+        return {};
+    const std::string path = folder + "/genome.gen";
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out.fail())
+        return path;
+    RemoveLoadTemporaries(path, std::string());
+    return {};
+}
+
+} // namespace
+
+std::string EightBitToUtf8(const std::string& text)
+{
+    if (IsValidUtf8(text))
+        return text;
+    const std::optional<std::string> converted = ConvertCodePageToUtf8(text, GetSystemAnsiCodePage());
+    return converted ? *converted : Latin1ToUtf8(text);
+}
+
+LoadTemporaries::LoadTemporaries(std::string genomeFile, std::string captionFile)
+    : genomeFile(std::move(genomeFile)), captionFile(std::move(captionFile))
+{
+}
+
+LoadTemporaries::~LoadTemporaries()
+{
+    RemoveLoadTemporaries(genomeFile, captionFile);
+}
+
+void SetGenomeFileReaderForTesting(GenomeFileReader reader)
+{
+    const std::lock_guard<std::mutex> lock(installedReaderMutex);
+    installedReader = std::move(reader);
+}
+
+void RunGenomeLoad(const GenomeLoadRequest& request, const std::function<void(GenomeLoadResult)>& loaded,
+                   const std::function<void(GenomeLoadFailure)>& failed)
+{
+    GenomeLoadFailure failure{std::nullopt, request.temporaryGenomeFile, request.temporaryCaptionFile,
+                              request.temporaries};
+    try
+    {
+        auto holder = std::make_shared<std::unique_ptr<Genome>>(std::make_unique<Genome>());
+        Genome& genome = **holder;
+        GenomeReader reader;
+        GenomeLoadResult result;
+        result.loadPath = request.loadPath;
+        result.displayPath = request.displayPath;
+        result.fromRecovery = request.fromRecovery;
+        result.temporaryGenomeFile = request.temporaryGenomeFile;
+        result.temporaryCaptionFile = request.temporaryCaptionFile;
+        result.temporaries = request.temporaries;
+        result.succeeded = ReadGenomeFile(reader, request.loadPath, genome);
+        result.errorText = EightBitToUtf8(reader.GetError());
+        result.geneticErrorCount = reader.GetGeneticErrorCount();
+        result.readerNotes = reader.GetWarnings();
+        GeneticErrorList errors = reader.GetGeneticErrors();
+        result.genesLoaded = genome.GetGeneCount();
+        const GameVersion* version = genome.GetGameVersion();
+        if (result.succeeded && version && version->GetVersionNumber() == 3)
+        {
+            const TargetGame target =
+                request.keepTargetGame ? *request.keepTargetGame
+                                       : ClassifyGameInstallation(request.displayPath, request.isLiveGenome);
+            genome.SetTargetGame(target);
+            genome.AddEngineReadIssues(errors);
+        }
+        genome.SetGeneticErrors(std::move(errors));
+        result.genomeHolder = std::move(holder);
+        loaded(std::move(result));
+        return;
+    }
+    catch (const std::exception& error)
+    {
+        failure.message = "Exception loading genome: " + EightBitToUtf8(error.what());
+    }
+    catch (...)
+    {
+        failure.message.reset();
+    }
+    failed(std::move(failure));
+}
+
+std::string FormatLoadErrorText(const GenomeLoadResult& result)
+{
+    return "Failed to load genome file:\n" + result.displayPath + "\n\nError: " + result.errorText +
+           "\nGenetic errors: " + std::to_string(result.geneticErrorCount) +
+           "\nGenes loaded: " + std::to_string(result.genesLoaded);
+}
+
+GenomeLoader::GenomeLoader(GuiThreadPost post) : post(std::move(post)) {}
+
+GenomeLoader::~GenomeLoader()
+{
+    Join();
+}
+
+bool GenomeLoader::Begin(const std::string& path, bool isLiveGenome)
+{
+    const std::optional<TargetGame> keepTargetGame = targetGameToKeep;
+    targetGameToKeep.reset();
+    if (loadInProgress.exchange(true))
+        return false;
+    pending = PendingLoad();
+    pending.isLiveGenome = isLiveGenome;
+    pending.keepTargetGame = keepTargetGame;
+    if (EndsWithIgnoringCase(path, ".creature") || EndsWithIgnoringCase(path, ".exp") ||
+        EndsWithIgnoringCase(path, ".exp2"))
+        pending.containerPath = path;
+    return true;
+}
+
+ContainerListing GenomeLoader::ListContainerGenomes(const std::string& path) const
+{
+    const ContainerGenomeSource& source = GetContainerGenomeSource();
+    const bool egg = IsEggPath(path);
+    ContainerListing listing;
+    std::string error;
+    if (!(egg ? source.listEggGenomes : source.listAgentsGenomes)(error, path, listing.names))
+    {
+        listing.problem = LoadProblem{"Error", "Failed to read " + std::string(egg ? ".egg" : ".agents") +
+                                                   " file: " + EightBitToUtf8(error)};
+        listing.names.clear();
+    }
+    else if (listing.names.empty())
+    {
+        listing.problem = LoadProblem{"No Genomes Found",
+                                      egg ? "No genomes found in this .egg file."
+                                          : "No genome files (.gen) found in this .agents file.",
+                                      true};
+    }
+    return listing;
+}
+
+void GenomeLoader::ChooseContainerGenome(const std::string& path, const std::string& genomeName)
+{
+    pending.containerPath = path;
+    pending.containerGenomeName = genomeName;
+}
+
+std::optional<LoadProblem> GenomeLoader::StartContainerLoad()
+{
+    const ContainerGenomeSource& source = GetContainerGenomeSource();
+    const std::string& path = pending.containerPath;
+    const bool egg = IsEggPath(path);
+    std::string error;
+    ByteVector bytes;
+    if (!(egg ? source.readEggGenome : source.readAgentsGenome)(error, path, pending.containerGenomeName,
+                                                                bytes))
+        return LoadProblem{"Error", "Failed to extract genome from " + std::string(egg ? ".egg" : ".agents") +
+                                        " file: " + EightBitToUtf8(error)};
+    const std::string genomeFile = ExtractToTemporaryFile(bytes, egg ? "Brannock_egg_" : "Brannock_agent_");
+    if (genomeFile.empty())
+        return LoadProblem{"Error", "Failed to create temporary file for genome extraction."};
+    Start(genomeFile, path, false, genomeFile, std::string());
+    return std::nullopt;
+}
+
+void GenomeLoader::Start(const std::string& loadPath, const std::string& displayPath, bool fromRecovery,
+                         const std::string& temporaryGenomeFile, const std::string& temporaryCaptionFile)
+{
+    listener->OnGenomeLoadStarting();
+    Join();
+    GenomeLoadRequest request;
+    request.loadPath = loadPath;
+    request.displayPath = displayPath;
+    request.fromRecovery = fromRecovery;
+    request.temporaryGenomeFile = temporaryGenomeFile;
+    request.temporaryCaptionFile = temporaryCaptionFile;
+    request.isLiveGenome = pending.isLiveGenome;
+    request.keepTargetGame = pending.keepTargetGame;
+    if (!temporaryGenomeFile.empty() || !temporaryCaptionFile.empty())
+        request.temporaries = std::make_shared<LoadTemporaries>(temporaryGenomeFile, temporaryCaptionFile);
+    try
+    {
+        loadThread = std::thread(
+            [this, request]
+            {
+                RunGenomeLoad(
+                    request,
+                    [this](GenomeLoadResult result)
+                    { post([this, result]() mutable { listener->OnGenomeLoaded(std::move(result)); }); },
+                    [this](GenomeLoadFailure failure) {
+                        post([this, failure]() mutable
+                             { listener->OnGenomeLoadException(std::move(failure)); });
+                    });
+            });
+    }
+    catch (const std::system_error& error)
+    {
+        listener->OnGenomeLoadException(
+            GenomeLoadFailure{"The genome could not be loaded: " + EightBitToUtf8(error.what()),
+                              temporaryGenomeFile, temporaryCaptionFile, request.temporaries});
+    }
+}
+
+void GenomeLoader::Join()
+{
+    if (loadThread.joinable())
+        loadThread.join();
+}

@@ -1,0 +1,446 @@
+#include "view/GenomeSession.h"
+
+#include <cstdio>
+#include <ctime>
+#include <exception>
+#include <filesystem>
+
+#include "io/CaptionFileStorage.h"
+#include "io/GenomeFile.h"
+#include "io/GenomeNotesFiles.h"
+#include "io/NeuronNamesFile.h"
+#include "model/GameVersion.h"
+#include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
+#include "model/NeuronNamesRegistry.h"
+#include "model/genes/GenusGene.h"
+#include "undo/CommandHistory.h"
+#include "utils/DataDirectoryManager.h"
+#include "utils/Folders.h"
+#include "utils/Sha256.h"
+#include "view/AutoSave.h"
+#include "view/ContainerGenomeSource.h"
+#include "view/FilePaths.h"
+
+namespace
+{
+
+std::string CurrentTimeText()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char text[128];
+    return std::strftime(text, sizeof text, "%c", &local) > 0 ? std::string(text) : std::string();
+}
+
+// What a caption save that wrote nothing tells the user; empty when there is nothing to tell.
+std::string CaptionWarning(CaptionSaveResult result, bool insideArchive, const std::string& cause = {})
+{
+    const std::string place = insideArchive ? " in the .agents archive" : "";
+    switch (result)
+    {
+    case CaptionSaveResult::WriteFailed:
+        return "The genome was saved. Changes to gene captions and notes, including SVRule notes, could not "
+               "be "
+               "saved to the .gno file" +
+               place + "." + (cause.empty() ? std::string() : "\n" + cause);
+    case CaptionSaveResult::ExistingUnreadable:
+        return "Genome saved successfully, but the existing caption file (.gno)" + place +
+               " could not be read.\nIt was left unchanged. Use Save As to save the current captions to a "
+               "new file.";
+    case CaptionSaveResult::NotesBeyondCapacity:
+        return "Genome saved successfully, but the existing caption file (.gno)" + place +
+               " holds more notes than Brannock can keep, so it was left unchanged.";
+    case CaptionSaveResult::TextTooLong:
+        return "Genome saved successfully, but a caption or note is too long for the caption file (.gno)" +
+               place + ", so it was left unchanged.";
+    default:
+        return {};
+    }
+}
+
+const Gene* LeadingGenusGene(const Genome& genome)
+{
+    if (genome.GetGeneCount() == 0)
+        return nullptr;
+    return dynamic_cast<const GenusGene*>(genome.GetGene(0));
+}
+
+// The captions of a genome file beside it; nothing to tell when they are not to be written.
+std::string SaveCaptionsBeside(const std::string& genomePath, const Genome& genome, bool writeCaptions)
+{
+    if (!writeCaptions)
+        return {};
+    std::string cause;
+    const CaptionSaveResult result = SaveCaptionFileForGenome(genomePath, genome, false, &cause);
+    return CaptionWarning(result, false, cause);
+}
+
+SaveOutcome Failed(std::string text, std::string writerDetail = {})
+{
+    return {SaveFailure{std::move(text), std::move(writerDetail)}, {}};
+}
+
+// The captions of a freshly loaded genome: from the caption file extracted beside it, from the
+// caption block of its ".agents" container (read in memory), or beside its file or egg; the
+// species' defaults where the settings ask for them.
+void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const PendingLoad& pending,
+                          bool defaultCaptionsOnly)
+{
+    if (!result.temporaryCaptionFile.empty())
+    {
+        LoadGenomeNotesFile(genome, result.loadPath);
+        return;
+    }
+    if (EndsWithIgnoringCase(pending.containerPath, ".agents"))
+    {
+        if (defaultCaptionsOnly ||
+            !LoadCaptionDataFromContainer(pending.containerPath, pending.containerGenomeName, genome))
+            LoadGenomeNotesFile(genome, result.loadPath);
+        return;
+    }
+    LoadGenomeNotesFile(genome, GetEggParentCaptionPath(result.displayPath, pending.containerGenomeName));
+}
+
+// The captions and notes a recovery set kept beside its genome.
+void LoadRecoveredCaptions(Genome& genome, const std::string& captionsPath)
+{
+    CaptionFile captions;
+    GeneAnnotationManager annotations;
+    SVRuleNotesManager ruleNotes;
+    if (LoadCaptionFile(captions, captionsPath, genome.GetGameVersion(), &annotations, &ruleNotes))
+    {
+        genome.GetAnnotations() = std::move(annotations);
+        genome.GetRuleNotes() = std::move(ruleNotes);
+    }
+}
+
+} // namespace
+
+GenomeSession::GenomeSession(bool liveGenome, int windowNumber, EditHost* editHost,
+                             GenomeLoader::GuiThreadPost post, Clock clock)
+    : document(liveGenome), history(std::make_unique<CommandHistory>(editHost)), loader(std::move(post)),
+      clock(clock ? std::move(clock) : Clock(CurrentTimeText)), windowNumber(windowNumber)
+{
+}
+
+GenomeSession::~GenomeSession()
+{
+    loader.Join();
+    JoinAutoSave();
+}
+
+void GenomeSession::EndLoad()
+{
+    document.ReleaseRecoveredSet();
+    loader.End();
+}
+
+Genome& GenomeSession::InstallLoadedGenome(GenomeLoadResult& result)
+{
+    // The outgoing document's recovery set goes once the new genome is here; a recovered set
+    // stays until its replacement is written.
+    DeleteAutoSaveFiles();
+    document.InstallGenome(std::move(*result.genomeHolder),
+                           result.fromRecovery ? GenomeArrival::Recovered : GenomeArrival::Read);
+    history->Clear();
+    return *document.GetGenome();
+}
+
+void GenomeSession::BindLoadedGenome(const GenomeLoadResult& result, bool defaultCaptionsOnly)
+{
+    Genome& genome = *document.GetGenome();
+    const PendingLoad& pending = loader.Pending();
+    LoadDocumentCaptions(genome, result, pending, defaultCaptionsOnly);
+    if (result.fromRecovery && !pending.recoveryCaptionsPath.empty())
+        LoadRecoveredCaptions(genome, pending.recoveryCaptionsPath);
+    RemoveLoadTemporaries(result.temporaryGenomeFile, result.temporaryCaptionFile);
+
+    DocumentBinding binding;
+    binding.liveGenome = pending.isLiveGenome;
+    binding.liveMoniker = pending.liveMoniker;
+    binding.liveGame = pending.liveGame;
+    binding.containerPath = pending.containerPath;
+    binding.containerGenomeName = pending.containerGenomeName;
+    document.BindLoaded(result.displayPath, binding);
+    RecordDiskState();
+}
+
+void GenomeSession::LoadNeuronNames() const
+{
+    const GameVersion* version = document.GetGenome()->GetGameVersion();
+    const int number = version ? version->GetVersionNumber() : 3;
+    const std::string folder = number == 2 ? "C2" : number == 1 ? "C1" : "C3";
+    LoadNeuronNamesFile(NeuronNamesRegistry::Instance(),
+                        DataDirectoryManager::Instance().FindDataFile(folder + "/neuron_names.txt"), version);
+}
+
+void GenomeSession::SetLiveMoniker(const std::string& moniker, int game)
+{
+    if (loader.IsLoading())
+    {
+        loader.Pending().liveMoniker = moniker;
+        loader.Pending().liveGame = game;
+        return;
+    }
+    document.SetLiveMoniker(moniker, game);
+}
+
+bool GenomeSession::MarkLiveGenome()
+{
+    if (loader.IsLoading())
+    {
+        loader.Pending().isLiveGenome = true;
+        return false;
+    }
+    return document.BecomeLive();
+}
+
+std::optional<RecoveryOffer> GenomeSession::FindRecovery(const std::string& path,
+                                                         const std::string& genomeName) const
+{
+    return GenomeDocument::FindRecovery(
+        AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), path, genomeName),
+        std::filesystem::path(path).stem().string());
+}
+
+std::optional<RecoveryOffer> GenomeSession::FindUntitledRecovery() const
+{
+    return GenomeDocument::FindRecovery(
+        UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber),
+        std::string());
+}
+
+bool GenomeSession::StartRecoveryLoad(RecoveryOffer offer, const std::string& path,
+                                      const std::string& genomeName)
+{
+    const std::string candidate = offer.claim->GetSetPath();
+    if (!std::filesystem::exists(candidate))
+        return false;
+    loader.Pending().recoveryCaptionsPath = document.HoldRecoveredSet(std::move(offer));
+    if (IsMultiGenomeContainerPath(path))
+        loader.ChooseContainerGenome(path, genomeName);
+    loader.Start(candidate, path, true, std::string(), std::string());
+    return true;
+}
+
+void GenomeSession::StartUntitledRecoveryLoad(RecoveryOffer offer)
+{
+    const std::string candidate = offer.claim->GetSetPath();
+    // Like every other load, so that no second load can start underneath it.
+    loader.Begin(std::string(), false);
+    loader.Pending().recoveryCaptionsPath = document.HoldRecoveredSet(std::move(offer));
+    loader.Start(candidate, std::string(), true, std::string(), std::string());
+}
+
+void GenomeSession::DeclineRecovery(const RecoveryOffer& offer)
+{
+    DeleteAutoSaveSet(offer.claim->GetSetPath());
+}
+
+void GenomeSession::ReleaseHistory()
+{
+    history.reset();
+}
+
+void GenomeSession::RecordDiskState()
+{
+    document.RecordDiskState(DiskReader());
+}
+
+DiskDigestReader GenomeSession::DiskReader() const
+{
+    return {[this] { return ComputeDiskDigest(); }, [this] { return document.ReadCaptionsDigest(); }};
+}
+
+std::string GenomeSession::ComputeDiskDigest() const
+{
+    if (IsMultiGenomeContainerPath(document.GetWatchedPath()))
+    {
+        ByteVector bytes;
+        return ReadContainerGenomeBytes(bytes) ? Sha256Hex(bytes.data(), bytes.size()) : std::string();
+    }
+    return Sha256HexOfFile(document.GetWatchedPath());
+}
+
+bool GenomeSession::ReadContainerGenomeBytes(ByteVector& bytes) const
+{
+    const ContainerGenomeSource& source = GetContainerGenomeSource();
+    std::string error;
+    if (EndsWithIgnoringCase(document.GetContainerPath(), ".agents"))
+        return source.readAgentsGenome(error, document.GetContainerPath(), document.GetContainerGenomeName(),
+                                       bytes);
+    if (EndsWithIgnoringCase(document.GetContainerPath(), ".egg"))
+        return source.readEggGenome(error, document.GetContainerPath(), document.GetContainerGenomeName(),
+                                    bytes);
+    return false;
+}
+
+std::string GenomeSession::OverwriteQuestion(const std::string& path, bool sameAsWatched,
+                                             bool writesCaptions) const
+{
+    return document.OverwriteQuestion(path, sameAsWatched, writesCaptions, DiskReader());
+}
+
+bool GenomeSession::GenusGeneChanged(const std::string& path) const
+{
+    Genome onDisk;
+    GenomeReader reader;
+    if (!LoadGenomeFile(reader, path, onDisk))
+        return false;
+    const Gene* before = LeadingGenusGene(onDisk);
+    const Gene* after = LeadingGenusGene(*document.GetGenome());
+    if (!before && !after)
+        return false;
+    if (!before || !after)
+        return true;
+    return before->ToInternalBytes() != after->ToInternalBytes();
+}
+
+SaveOutcome GenomeSession::WriteToFile(const std::string& path, bool writeCaptions)
+{
+    const Genome& genome = *document.GetGenome();
+    GenomeWriter writer(genome.GetGameVersion());
+    if (!SaveGenomeFile(writer, path, genome))
+        return Failed("Failed to save genome file: ", writer.GetError());
+    return {std::nullopt, SaveCaptionsBeside(path, genome, writeCaptions)};
+}
+
+SaveOutcome GenomeSession::WriteIntoContainer(bool writeCaptions)
+{
+    const Genome& genome = *document.GetGenome();
+    GenomeWriter writer(genome.GetGameVersion());
+    const ByteVector bytes = writer.Serialize(genome);
+    if (bytes.empty())
+        return Failed("Failed to serialize genome data: ", writer.GetError());
+    const ContainerGenomeSource& source = GetContainerGenomeSource();
+    const std::string& container = document.GetContainerPath();
+    const std::string& genomeName = document.GetContainerGenomeName();
+    std::string error;
+    if (EndsWithIgnoringCase(container, ".creature"))
+    {
+        if (!source.replaceCreatureGenome(error, container, bytes))
+            return Failed("Failed to save to .creature file: ", error);
+        return {std::nullopt, SaveCaptionsBeside(container, genome, writeCaptions)};
+    }
+    if (EndsWithIgnoringCase(container, ".agents"))
+    {
+        if (genomeName.empty())
+            return Failed("Brannock could not identify which genome to replace in the .agents file.");
+        if (!source.replaceAgentsGenome(error, container, genomeName, bytes))
+            return Failed("Failed to save genome to .agents file: ", error);
+        if (!writeCaptions)
+            return {};
+        return {std::nullopt,
+                CaptionWarning(StoreCaptionFileInContainer(container, genomeName, genome), true)};
+    }
+    if (EndsWithIgnoringCase(container, ".exp") || EndsWithIgnoringCase(container, ".exp2"))
+    {
+        if (!source.replaceExportGenome(error, container, bytes))
+            return Failed("Failed to save to export file: ", error);
+        return {std::nullopt, SaveCaptionsBeside(container, genome, writeCaptions)};
+    }
+    if (EndsWithIgnoringCase(container, ".egg"))
+    {
+        if (!source.replaceEggGenome(error, container, genomeName, bytes))
+            return Failed("Failed to save to egg file: ", error);
+        return {std::nullopt,
+                SaveCaptionsBeside(GetEggParentCaptionPath(container, genomeName), genome, writeCaptions)};
+    }
+    return Failed("Unknown container file type: " + container);
+}
+
+std::optional<SaveAsPlace> GenomeSession::SaveAsStartPlace() const
+{
+    if (document.GetFilePath().empty())
+        return std::nullopt;
+    const std::filesystem::path file(document.GetFilePath());
+    // Save As writes a plain genome file, so a container's genome gets a name of its own.
+    return SaveAsPlace{file.parent_path().string(),
+                       document.IsInContainer() ? file.stem().string() + ".gen" : file.filename().string()};
+}
+
+void GenomeSession::CompleteSave(const std::string& newFilePath)
+{
+    DeleteAutoSaveFiles();
+    if (!newFilePath.empty())
+        document.SetFilePath(newFilePath);
+    document.MarkSaved();
+    RecordDiskState();
+}
+
+std::string GenomeSession::CurrentAutoSavePath() const
+{
+    return document.AutoSaveSetName(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber);
+}
+
+AutoSaveOutcome GenomeSession::RunAutoSave(bool autoRecoveryEnabled)
+{
+    Genome* genome = document.GetGenome();
+    if (!document.ShouldAutoSave(autoRecoveryEnabled))
+        return AutoSaveOutcome::NotNeeded;
+    GenomeWriter writer(genome->GetGameVersion());
+    auto job = std::make_shared<AutoSaveJob>();
+    job->genomeBytes = writer.Serialize(*genome);
+    if (job->genomeBytes.empty())
+    {
+        // An emptied genome leaves no copy to recover.
+        if (genome->GetGeneCount() == 0)
+        {
+            DeleteAutoSaveFiles();
+            return AutoSaveOutcome::Removed;
+        }
+        return AutoSaveOutcome::Skipped;
+    }
+    job->captionBytes = SerializeCaptionFile(genome->GetCaptionFile().GetLayout(), genome->GetGameVersion(),
+                                             genome->GetAnnotations(), &genome->GetRuleNotes());
+    const std::string setName = CurrentAutoSavePath();
+    // The user's unsaved work: only the user may read it.
+    if (!CreatePrivateFolders(std::filesystem::path(setName).parent_path().string()))
+        return AutoSaveOutcome::Skipped;
+    job->documentLine = document.GetFilePath().empty() ? std::string("untitled.gen") : document.GetFilePath();
+    job->timeLine = clock();
+    job->genomeNameLine = document.GetContainerGenomeName();
+    // What the unsaved work is based on, for a save after its recovery to compare against.
+    job->baseGenomeDigestLine = document.GetWatchedDigests().genome;
+    job->baseCaptionsDigestLine = document.GetWatchedDigests().captions;
+    JoinAutoSave();
+    job->autoSavePath = document.ClaimAutoSaveSet(setName);
+    if (job->autoSavePath.empty())
+        return AutoSaveOutcome::Skipped;
+    try
+    {
+        autoSaveThread = GetAutoSaveThreadStarter()([job] { WriteAutoSave(*job); });
+    }
+    catch (const std::exception& error)
+    {
+        // Like any other failed autosave: the next edit tries again.
+        std::printf("Auto-save exception: %s\n", error.what());
+        return AutoSaveOutcome::Skipped;
+    }
+    return AutoSaveOutcome::Started;
+}
+
+void GenomeSession::JoinAutoSave()
+{
+    if (autoSaveThread.joinable())
+        autoSaveThread.join();
+}
+
+void GenomeSession::DeleteAutoSaveFiles()
+{
+    JoinAutoSave();
+    document.DeleteHeldAutoSaveSet();
+}
+
+bool GenomeSession::ReplaceRecoveredSet(bool autoRecoveryEnabled)
+{
+    if (!document.AdoptRecoveredSet(CurrentAutoSavePath()))
+        return false;
+    RunAutoSave(autoRecoveryEnabled);
+    JoinAutoSave();
+    document.DropRecoveredSet();
+    return true;
+}

@@ -1,0 +1,144 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+
+#include "utils/Bytes.h"
+#include "view/GenomeDocument.h"
+#include "view/GenomeLoader.h"
+
+class CommandHistory;
+class EditHost;
+class GameVersion;
+
+// What an autosave request came to.
+enum class AutoSaveOutcome
+{
+    NotNeeded, // autorecovery is off, or nothing is unsaved
+    Removed,   // the genome was emptied: no copy is left to recover
+    Skipped,   // nothing could be written this time; the next edit tries again
+    Started,   // the copy is being written on a worker
+};
+
+// A save that was not written: the text for the user, ending in the words of the writer or the
+// container (eight-bit text, kept apart so the window can convert it).
+struct SaveFailure
+{
+    std::string text;
+    std::string writerDetail;
+};
+
+// What writing the genome came to; the window shows the failure or the captions' warning.
+struct SaveOutcome
+{
+    std::optional<SaveFailure> failure; // none once the genome is written
+    std::string captionWarning;         // what the caption save has to tell; empty for nothing
+};
+
+// Where Save As opens: the folder of the document's file, and the name of a plain genome file.
+struct SaveAsPlace
+{
+    std::string folder;
+    std::string fileName;
+};
+
+// The genome window's document apart from the window: the GenomeDocument, its command history,
+// the loads that replace its genome and the recovery set its unsaved work is copied to. Side
+// effects come in as narrow interfaces: the post of a load's outcome to the GUI thread, the clock
+// the set records, and the thread that writes it (AutoSave.h). Paths are UTF-8.
+class GenomeSession
+{
+public:
+    using Clock = std::function<std::string()>; // the time a set records, as the user reads it
+
+    // The edit host is the history's owner; the clock defaults to the local time.
+    GenomeSession(bool liveGenome, int windowNumber, EditHost* editHost, GenomeLoader::GuiThreadPost post,
+                  Clock clock = {});
+    ~GenomeSession();
+    GenomeSession(const GenomeSession&) = delete;
+    GenomeSession& operator=(const GenomeSession&) = delete;
+
+    GenomeDocument& Document() { return document; }
+    const GenomeDocument& Document() const { return document; }
+    // Null once released.
+    CommandHistory* History() const { return history.get(); }
+    // The window going: its history goes before the parts its commands reach.
+    void ReleaseHistory();
+    int GetWindowNumber() const { return windowNumber; }
+
+    GenomeLoader& Loader() { return loader; }
+    const GenomeLoader& Loader() const { return loader; }
+    // The load is over, whatever came of it; a recovery that did not complete leaves its set for
+    // the next attempt.
+    void EndLoad();
+    // A loaded genome replaces the document's, with a history of its own; the set of the
+    // document's unsaved work goes with it.
+    Genome& InstallLoadedGenome(GenomeLoadResult& result);
+    // The installed genome's captions and its file, container and game, as the load found them.
+    // defaultCaptionsOnly: the settings keep to the species' default caption files.
+    void BindLoadedGenome(const GenomeLoadResult& result, bool defaultCaptionsOnly);
+    // The neuron names of the genome's game, from the program's data.
+    void LoadNeuronNames() const;
+    // The genome is a waiting egg's of the running game; a load under way takes it over.
+    void SetLiveMoniker(const std::string& moniker, int game);
+    // The genome shown (or being loaded) is a running game's creature's. True when a shown plain
+    // file became the creature's, so that it goes out of Recent Files.
+    bool MarkLiveGenome();
+
+    // A set left behind for the file (or the genome of that name in it), with its question.
+    std::optional<RecoveryOffer> FindRecovery(const std::string& path, const std::string& genomeName) const;
+    // A set left behind by an untitled window of this number.
+    std::optional<RecoveryOffer> FindUntitledRecovery() const;
+    // The user took the offer: the set is held and read as the file's unsaved work. False when
+    // the set is gone meanwhile.
+    bool StartRecoveryLoad(RecoveryOffer offer, const std::string& path, const std::string& genomeName);
+    // The untitled window's set is read as its unsaved work.
+    void StartUntitledRecoveryLoad(RecoveryOffer offer);
+    // The user turned the offer down: the set goes.
+    static void DeclineRecovery(const RecoveryOffer& offer);
+
+    // The document's genome as its ".agents" or ".egg" file holds it now.
+    bool ReadContainerGenomeBytes(ByteVector& bytes) const;
+    // What the document's file and captions hold now, after a load or a save.
+    void RecordDiskState();
+    // The question to ask before a save writes over the path, or empty when it may go on.
+    // sameAsWatched: the path names the file the document watches and exists.
+    std::string OverwriteQuestion(const std::string& path, bool sameAsWatched, bool writesCaptions) const;
+    // The genome's leading Genus gene differs from the one in the genome file at the path.
+    bool GenusGeneChanged(const std::string& path) const;
+    // Writes the genome to the file at the path, and its captions beside it when writeCaptions.
+    SaveOutcome WriteToFile(const std::string& path, bool writeCaptions);
+    // Writes the genome back into the container it came from, with its captions.
+    SaveOutcome WriteIntoContainer(bool writeCaptions);
+    // Where Save As opens for a document that has a file; none while untitled.
+    std::optional<SaveAsPlace> SaveAsStartPlace() const;
+    // After a written save: the recovery set goes and the document is saved, at the path when
+    // one is given.
+    void CompleteSave(const std::string& newFilePath);
+
+    // The name of the document's set; the session writes the first place of it nobody else holds.
+    std::string CurrentAutoSavePath() const;
+    // Copies the unsaved work on a worker; the set records what it is based on.
+    AutoSaveOutcome RunAutoSave(bool autoRecoveryEnabled);
+    // Waits for the worker writing a copy, if one is.
+    void JoinAutoSave();
+    // The set the document holds goes, once its worker is done.
+    void DeleteAutoSaveFiles();
+    // After a recovery load: the recovered set gives way to the document's own, written at once.
+    // False when it could not be taken over; the caller then asks for an autosave.
+    bool ReplaceRecoveredSet(bool autoRecoveryEnabled);
+
+private:
+    DiskDigestReader DiskReader() const;
+    std::string ComputeDiskDigest() const;
+
+    GenomeDocument document;
+    std::unique_ptr<CommandHistory> history;
+    GenomeLoader loader;
+    Clock clock;
+    int windowNumber;
+    std::thread autoSaveThread;
+};

@@ -1,0 +1,706 @@
+#include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <stdexcept>
+#include <string>
+#include <system_error>
+
+#include <gtest/gtest.h>
+
+#include "io/CaptionFileStorage.h"
+#include "io/GenomeFile.h"
+#include "io/containers/PrayFile.h"
+#include "model/Genome.h"
+#include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
+#include "support/DataFolders.h"
+#include "support/FactoryGenomes.h"
+#include "support/Fixtures.h"
+#include "support/GameVersions.h"
+#include "support/ScopedTestingHook.h"
+#include "support/TempFolder.h"
+#include "undo/CommandHistory.h"
+#include "utils/DataDirectoryManager.h"
+#include "utils/Sha256.h"
+#include "view/AutoSave.h"
+#include "view/ContainerGenomeSource.h"
+#include "view/GenomeSession.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr int WindowNumber = 4;
+
+// Work the load worker posts to the GUI thread waits here until the test runs it.
+class PostedWork
+{
+public:
+    GenomeLoader::GuiThreadPost Post()
+    {
+        return [this](std::function<void()> work)
+        {
+            const std::lock_guard<std::mutex> lock(mutex);
+            queue.push_back(std::move(work));
+            posted.notify_all();
+        };
+    }
+
+    // Waits for the next post and runs it; false when none comes.
+    bool RunNext()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        if (!posted.wait_for(lock, std::chrono::seconds(30), [this] { return !queue.empty(); }))
+            return false;
+        std::function<void()> work = std::move(queue.front());
+        queue.pop_front();
+        lock.unlock();
+        work();
+        return true;
+    }
+
+private:
+    std::mutex mutex;
+    std::condition_variable posted;
+    std::deque<std::function<void()>> queue;
+};
+
+// A session on an untitled genome of three genes, recorded at a fixed time.
+struct GenomeSessionTest : testing::Test
+{
+    GenomeSessionTest()
+        : session(false, WindowNumber, nullptr, work.Post(),
+                  [] { return std::string("Fri Jan  1 09:00:00 2027"); })
+    {
+        session.Document().InstallGenome(GenomeOfFactoryGenes(C3(), {{2, 1}, {1, 0}, {0, 0}}),
+                                         GenomeArrival::Read);
+        session.Document().BindLoaded("", DocumentBinding());
+    }
+
+    std::string Set() const { return session.CurrentAutoSavePath(); }
+    // An edit, and its copy written: true when the set is there.
+    bool AutoSaveUnsavedWork()
+    {
+        session.Document().MarkModified();
+        if (session.RunAutoSave(true) != AutoSaveOutcome::Started)
+            return false;
+        session.JoinAutoSave();
+        return AutoSaveExists(Set());
+    }
+
+    DataFolders folders;
+    PostedWork work;
+    GenomeSession session;
+};
+
+} // namespace
+
+TEST_F(GenomeSessionTest, keeps_the_history_until_it_is_released)
+{
+    ASSERT_NE(session.History(), nullptr);
+    EXPECT_FALSE(session.History()->CanUndo());
+    session.ReleaseHistory();
+    EXPECT_EQ(session.History(), nullptr);
+}
+
+TEST_F(GenomeSessionTest, copies_only_unsaved_work_and_only_while_autorecovery_is_on)
+{
+    EXPECT_EQ(session.RunAutoSave(true), AutoSaveOutcome::NotNeeded);
+    session.Document().MarkModified();
+    EXPECT_EQ(session.RunAutoSave(false), AutoSaveOutcome::NotNeeded);
+    session.JoinAutoSave();
+    EXPECT_FALSE(AutoSaveExists(Set()));
+}
+
+TEST_F(GenomeSessionTest, an_autosave_records_the_document_and_the_clock_and_a_save_removes_it)
+{
+    ASSERT_TRUE(AutoSaveUnsavedWork());
+    const std::vector<std::string> meta = ReadAutoSaveMeta(Set());
+    EXPECT_EQ(meta[0], "untitled.gen");
+    EXPECT_EQ(meta[1], "Fri Jan  1 09:00:00 2027");
+
+    session.DeleteAutoSaveFiles();
+    EXPECT_FALSE(AutoSaveExists(Set()));
+}
+
+TEST_F(GenomeSessionTest, an_emptied_genome_leaves_no_copy_to_recover)
+{
+    ASSERT_TRUE(AutoSaveUnsavedWork());
+    Genome& genome = *session.Document().GetGenome();
+    while (genome.GetGeneCount() > 0)
+        genome.RemoveGene(0);
+    session.Document().MarkModified();
+    EXPECT_EQ(session.RunAutoSave(true), AutoSaveOutcome::Removed);
+    EXPECT_FALSE(AutoSaveExists(Set()));
+}
+
+TEST_F(GenomeSessionTest, without_a_recovered_set_there_is_nothing_to_replace)
+{
+    session.Document().MarkModified();
+    EXPECT_FALSE(session.ReplaceRecoveredSet(true));
+    session.JoinAutoSave();
+    EXPECT_FALSE(AutoSaveExists(Set()));
+}
+
+TEST_F(GenomeSessionTest, a_written_save_removes_the_recovery_set_and_leaves_nothing_unsaved)
+{
+    const TempFolder files;
+    const std::string path = files.File("alpha.gen");
+    ASSERT_TRUE(AutoSaveUnsavedWork());
+    const std::string set = Set();
+
+    const SaveOutcome outcome = session.WriteToFile(path, false);
+    EXPECT_FALSE(outcome.failure);
+    EXPECT_EQ(outcome.captionWarning, "");
+    session.CompleteSave(path);
+    EXPECT_FALSE(AutoSaveExists(set));
+    EXPECT_FALSE(session.Document().IsModified());
+    EXPECT_EQ(session.Document().GetFilePath(), path);
+    EXPECT_EQ(session.Document().GetWatchedPath(), path);
+    EXPECT_EQ(session.OverwriteQuestion(path, true, false), "");
+    EXPECT_FALSE(session.GenusGeneChanged(path));
+}
+
+TEST_F(GenomeSessionTest, a_genome_file_that_cannot_be_written_says_why_and_keeps_the_work_unsaved)
+{
+    const TempFolder files;
+    session.Document().MarkModified();
+    const SaveOutcome outcome = session.WriteToFile(files.File("missing/alpha.gen"), false);
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->text, "Failed to save genome file: ");
+    EXPECT_NE(outcome.failure->writerDetail, "");
+    EXPECT_TRUE(session.Document().IsModified());
+}
+
+TEST_F(GenomeSessionTest, a_container_of_unknown_kind_is_not_written)
+{
+    DocumentBinding binding;
+    binding.containerPath = "/games/Alpha.box";
+    session.Document().BindLoaded("/games/Alpha.box", binding);
+    const SaveOutcome outcome = session.WriteIntoContainer(false);
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->text, "Unknown container file type: /games/Alpha.box");
+    EXPECT_EQ(outcome.failure->writerDetail, "");
+}
+
+namespace
+{
+
+// Plays the window: what a load brings is installed as the window installs it, and the rest is
+// recorded.
+class InstallingListener final : public GenomeLoadListener
+{
+public:
+    explicit InstallingListener(GenomeSession& session) : session(session) {}
+
+    void OnGenomeLoadStarting() override { ++starts; }
+    void OnGenomeLoaded(GenomeLoadResult result) override
+    {
+        if (result.succeeded)
+        {
+            session.InstallLoadedGenome(result);
+            session.BindLoadedGenome(result, defaultCaptionsOnly);
+            if (result.fromRecovery)
+                session.ReplaceRecoveredSet(true);
+        }
+        else
+        {
+            // The worker may still hold its copy of the files a while: they go now.
+            RemoveLoadTemporaries(result.temporaryGenomeFile, result.temporaryCaptionFile);
+            loadErrors.push_back(FormatLoadErrorText(result));
+        }
+        session.EndLoad();
+    }
+    void OnGenomeLoadException(GenomeLoadFailure failure) override
+    {
+        RemoveLoadTemporaries(failure.temporaryGenomeFile, failure.temporaryCaptionFile);
+        exceptions.push_back(failure.message.value_or("no message"));
+        session.EndLoad();
+    }
+
+    GenomeSession& session;
+    bool defaultCaptionsOnly = false;
+    int starts = 0;
+    std::vector<std::string> loadErrors;
+    std::vector<std::string> exceptions;
+};
+
+// A session without a genome, whose loads the test starts and completes.
+struct GenomeSessionLoadTest : testing::Test
+{
+    GenomeSessionLoadTest() : listener(session) { session.Loader().SetListener(&listener); }
+    ~GenomeSessionLoadTest() override { SetContainerGenomeSourceForTesting({}); }
+
+    // A DNA3 genome file of that many Genus genes.
+    std::string Genome3(const std::string& name, std::size_t genes = 1) const
+    {
+        const std::string path = files.File(name);
+        std::vector<std::pair<int, int>> types(genes, {2, 1});
+        GenomeWriter writer(C3());
+        if (!SaveGenomeFile(writer, path, *GenomeOfFactoryGenes(C3(), types)))
+            ADD_FAILURE() << writer.GetError();
+        return path;
+    }
+    // Starts reading the file as the window does and runs its completion; false when none came.
+    bool Load(const std::string& path)
+    {
+        if (!session.Loader().Begin(path, false))
+            return false;
+        session.Loader().Start(path, path, false, std::string(), std::string());
+        return work.RunNext();
+    }
+    // The same for the only (or the named) genome of an ".agents" or ".egg" file.
+    std::optional<LoadProblem> LoadFromContainer(const std::string& path, const std::string& genomeName = {})
+    {
+        EXPECT_TRUE(session.Loader().Begin(path, false));
+        const ContainerListing listing = session.Loader().ListContainerGenomes(path);
+        if (listing.problem)
+        {
+            session.EndLoad();
+            return listing.problem;
+        }
+        session.Loader().ChooseContainerGenome(path, genomeName.empty() ? listing.names.front() : genomeName);
+        std::optional<LoadProblem> problem = session.Loader().StartContainerLoad();
+        if (problem)
+            session.EndLoad();
+        else
+            EXPECT_TRUE(work.RunNext());
+        return problem;
+    }
+    // An edit, and its copy written.
+    void DeleteGeneAndAutoSave(std::size_t position)
+    {
+        session.Document().GetGenome()->RemoveGene(position);
+        session.Document().MarkModified();
+        session.RunAutoSave(true);
+        session.JoinAutoSave();
+    }
+    std::string RecoverySetOf(const std::string& path) const
+    {
+        return AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), path, "");
+    }
+    const Genome& Shown() const { return *session.Document().GetGenome(); }
+    ByteVector ShownBytes() const
+    {
+        GenomeWriter writer(Shown().GetGameVersion());
+        return writer.Serialize(Shown());
+    }
+
+    DataFolders folders;
+    TempFolder files;
+    PostedWork work;
+    GenomeSession session{false, WindowNumber, nullptr, work.Post(),
+                          [] { return std::string("Fri Jan  1 09:00:00 2027"); }};
+    InstallingListener listener;
+};
+
+std::vector<fs::path> ExtractionFolders()
+{
+    std::vector<fs::path> found;
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(ExtractionBaseFolder(), error))
+    {
+        if (entry.path().filename().string().starts_with("Brannock_"))
+            found.push_back(entry.path());
+    }
+    return found;
+}
+
+// One genome block of an ".agents" file that the test keeps, and what a save writes into it.
+struct FakeAgents
+{
+    FakeAgents()
+    {
+        ContainerGenomeSource source;
+        source.listAgentsGenomes = [this](std::string&, const std::string&, std::vector<std::string>& found)
+        {
+            found = names;
+            return true;
+        };
+        source.readAgentsGenome =
+            [this](std::string&, const std::string&, const std::string&, ByteVector& bytes)
+        {
+            bytes = block;
+            return true;
+        };
+        source.replaceAgentsGenome =
+            [this](std::string&, const std::string&, const std::string& name, const ByteVector& bytes)
+        {
+            writtenName = name;
+            block = bytes;
+            ++writes;
+            return true;
+        };
+        SetContainerGenomeSourceForTesting(source);
+    }
+
+    std::vector<std::string> names{"norn.gen"};
+    ByteVector block;
+    std::string writtenName;
+    int writes = 0;
+};
+
+// The question a save over what changed on disk asks first.
+std::string ChangedOnDiskQuestion(const std::string& subject)
+{
+    return subject + " has changed on disk since this window opened or last saved it. Saving now will "
+                     "replace those changes.\n\nSave anyway?";
+}
+
+} // namespace
+
+TEST_F(GenomeSessionLoadTest, a_second_load_while_one_runs_is_ignored)
+{
+    const std::string first = Genome3("first.gen");
+    ASSERT_TRUE(session.Loader().Begin(first, false));
+    session.Loader().Start(first, first, false, std::string(), std::string());
+    EXPECT_FALSE(session.Loader().Begin(Genome3("second.gen"), false));
+    ASSERT_TRUE(work.RunNext());
+    EXPECT_FALSE(session.Loader().IsLoading());
+    EXPECT_EQ(session.Document().GetFilePath(), first);
+    EXPECT_EQ(listener.starts, 1);
+    EXPECT_TRUE(listener.loadErrors.empty());
+}
+
+TEST_F(GenomeSessionLoadTest, an_agents_file_gives_up_its_genome_and_leaves_no_extracted_file)
+{
+    FakeAgents agents;
+    agents.block = ReadFileBytes(Genome3("inside.gen", 2));
+    const std::string archive = files.File("world.agents");
+    WriteFileBytes(archive, ByteVector{});
+
+    EXPECT_FALSE(LoadFromContainer(archive));
+    EXPECT_EQ(Shown().GetGeneCount(), 2u);
+    EXPECT_EQ(session.Document().GetShownPath(), archive);
+    EXPECT_EQ(session.Document().GetContainerGenomeName(), "norn.gen");
+    EXPECT_TRUE(ExtractionFolders().empty());
+
+    agents.block = ByteVector{'b', 'a', 'd'};
+    EXPECT_FALSE(LoadFromContainer(archive));
+    ASSERT_EQ(listener.loadErrors.size(), 1u);
+    EXPECT_TRUE(
+        listener.loadErrors[0].starts_with("Failed to load genome file:\n" + archive + "\n\nError: "));
+    EXPECT_TRUE(ExtractionFolders().empty());
+
+    agents.block = ReadFileBytes(files.File("inside.gen"));
+    {
+        const ScopedTestingHook failingReader(SetGenomeFileReaderForTesting,
+                                              [](GenomeReader&, const std::string&, Genome&) -> bool
+                                              { throw std::runtime_error("disk on fire"); });
+        EXPECT_FALSE(LoadFromContainer(archive));
+    }
+    EXPECT_EQ(listener.exceptions, std::vector<std::string>{"Exception loading genome: disk on fire"});
+    EXPECT_TRUE(ExtractionFolders().empty());
+
+    agents.names.clear();
+    const std::optional<LoadProblem> none = LoadFromContainer(archive);
+    ASSERT_TRUE(none);
+    EXPECT_FALSE(session.Loader().IsLoading());
+    EXPECT_EQ(none->caption, "No Genomes Found");
+    EXPECT_EQ(none->text, "No genome files (.gen) found in this .agents file.");
+    EXPECT_TRUE(none->warning);
+}
+
+TEST_F(GenomeSessionLoadTest, a_completion_that_dies_with_its_session_still_removes_the_extracted_file)
+{
+    FakeAgents agents;
+    agents.block = ReadFileBytes(Genome3("inside.gen"));
+    const std::string archive = files.File("world.agents");
+    WriteFileBytes(archive, ByteVector{});
+    {
+        PostedWork unrun;
+        GenomeSession doomed(false, 90, nullptr, unrun.Post());
+        doomed.Loader().SetListener(&listener);
+        ASSERT_TRUE(doomed.Loader().Begin(archive, false));
+        doomed.Loader().ChooseContainerGenome(archive, "norn.gen");
+        ASSERT_FALSE(doomed.Loader().StartContainerLoad());
+        ASSERT_FALSE(ExtractionFolders().empty());
+        // The session waits for the worker as it goes; the completion then goes with the queue unrun.
+    }
+    EXPECT_TRUE(ExtractionFolders().empty());
+}
+
+TEST_F(GenomeSessionLoadTest, an_exported_creature_opens_and_saves_back_into_its_genome_block_alone)
+{
+    BRANNOCK_REQUIRE_FIXTURE(creature, "containers/lilo.creature");
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    const std::string copy = files.File("lilo.creature");
+    fs::copy_file(creature, copy);
+    fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add);
+    Genome expected;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, lilo.string(), expected));
+    ASSERT_TRUE(Load(copy));
+    EXPECT_EQ(Shown().GetGeneCount(), expected.GetGeneCount());
+    EXPECT_EQ(session.Document().GetContainerPath(), copy);
+
+    session.Document().GetGenome()->RemoveGene(5);
+    session.Document().MarkModified();
+    ASSERT_EQ(session.Document().DecideSave(), SaveAction::IntoContainer);
+    EXPECT_EQ(session.OverwriteQuestion(copy, true, true), "");
+    const SaveOutcome outcome = session.WriteIntoContainer(true);
+    ASSERT_FALSE(outcome.failure) << outcome.failure->text << outcome.failure->writerDetail;
+    session.CompleteSave(std::string());
+    EXPECT_FALSE(session.Document().IsModified());
+
+    std::string error;
+    std::vector<PrayChunk> before;
+    std::vector<PrayChunk> after;
+    ASSERT_TRUE(ReadPrayChunks(error, creature.string(), before)) << error;
+    ASSERT_TRUE(ReadPrayChunks(error, copy, after)) << error;
+    ASSERT_EQ(before.size(), after.size());
+    for (std::size_t index = 0; index < before.size(); ++index)
+    {
+        EXPECT_EQ(after[index].name, before[index].name);
+        if (before[index].type != "GENE")
+        {
+            EXPECT_EQ(after[index].storedData, before[index].storedData) << before[index].name;
+        }
+    }
+    Genome saved;
+    GenomeReader savedReader;
+    ASSERT_TRUE(LoadGenomeFile(savedReader, copy, saved));
+    EXPECT_EQ(saved.GetGeneCount(), expected.GetGeneCount() - 1);
+}
+
+TEST_F(GenomeSessionLoadTest, edits_leave_a_recovery_set_that_a_save_removes)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    ASSERT_TRUE(Load(path));
+    const std::string set = RecoverySetOf(path);
+    DeleteGeneAndAutoSave(2);
+    ASSERT_TRUE(AutoSaveExists(set));
+    EXPECT_EQ(ReadFileBytes(set), ShownBytes());
+    const ByteVector meta = ReadFileBytes(set + ".meta");
+    const std::string text(meta.begin(), meta.end());
+    EXPECT_TRUE(text.starts_with(path + "\r\n"));
+    // What the unsaved work is based on: the file as the window read it, without captions.
+    EXPECT_TRUE(text.ends_with("\r\n\r\n" + Sha256HexOfFile(path) + "\r\nnone\r\n"));
+    EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
+
+    ASSERT_FALSE(session.WriteToFile(path, true).failure);
+    session.CompleteSave(path);
+    EXPECT_FALSE(fs::exists(set));
+
+    session.Document().GetGenome()->RemoveGene(1);
+    session.Document().MarkModified();
+    EXPECT_EQ(session.RunAutoSave(false), AutoSaveOutcome::NotNeeded);
+    EXPECT_FALSE(fs::exists(set));
+
+    // Deleting the last gene removes the copy it would have left.
+    DeleteGeneAndAutoSave(0);
+    EXPECT_FALSE(fs::exists(set));
+}
+
+TEST_F(GenomeSessionLoadTest, a_set_left_by_a_crash_is_offered_when_its_file_opens)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    const std::string set = RecoverySetOf(path);
+    fs::create_directories(fs::path(set).parent_path());
+    WriteAutoSave({ReadFileBytes(Genome3("crashed.gen", 5)), {}, set, path, "Thu Dec 31 03:00:00 2026", ""});
+
+    ASSERT_TRUE(session.Loader().Begin(path, false));
+    std::optional<RecoveryOffer> offer = session.FindRecovery(path, "");
+    ASSERT_TRUE(offer);
+    EXPECT_EQ(offer->question,
+              "Recover unsaved changes to norn?\nLast autosave at Thu Dec 31 03:00:00 2026.");
+    ASSERT_TRUE(session.StartRecoveryLoad(std::move(*offer), path, ""));
+    ASSERT_TRUE(work.RunNext());
+    ASSERT_NE(session.Document().GetGenome(), nullptr);
+    EXPECT_EQ(Shown().GetGeneCount(), 5u);
+    EXPECT_TRUE(session.Document().IsModified());
+    EXPECT_EQ(session.Document().GetFilePath(), path);
+    session.JoinAutoSave();
+    EXPECT_TRUE(AutoSaveExists(set));
+
+    // Turned down, the set goes and the file opens as it is on disk.
+    const std::string other = Genome3("other.gen", 2);
+    const std::string otherSet = RecoverySetOf(other);
+    WriteAutoSave({ReadFileBytes(files.File("crashed.gen")), {}, otherSet, other, "then", ""});
+    GenomeSession second(false, WindowNumber + 1, nullptr, work.Post());
+    InstallingListener secondListener(second);
+    second.Loader().SetListener(&secondListener);
+    const std::optional<RecoveryOffer> declined = second.FindRecovery(other, "");
+    ASSERT_TRUE(declined);
+    GenomeSession::DeclineRecovery(*declined);
+    ASSERT_TRUE(second.Loader().Begin(other, false));
+    second.Loader().Start(other, other, false, std::string(), std::string());
+    ASSERT_TRUE(work.RunNext());
+    EXPECT_FALSE(fs::exists(otherSet));
+    EXPECT_EQ(second.Document().GetGenome()->GetGeneCount(), 2u);
+    EXPECT_FALSE(second.Document().IsModified());
+}
+
+TEST_F(GenomeSessionLoadTest, a_recovery_over_a_file_saved_meanwhile_asks_before_saving_over_it)
+{
+    const std::string path = Genome3("c3-lilo.gen", 3);
+    const std::string set = RecoverySetOf(path);
+    fs::create_directories(fs::path(set).parent_path());
+    // Copy B, killed with a deletion unsaved, left its work with what it was based on.
+    const std::string base = Sha256HexOfFile(path);
+    WriteAutoSave(
+        {ReadFileBytes(Genome3("b.gen", 2)), {}, set, path, "Thu Dec 31 03:00:00 2026", "", base, "none"});
+    // Copy A saved another deletion meanwhile.
+    Genome3("c3-lilo.gen", 1);
+
+    ASSERT_TRUE(session.Loader().Begin(path, false));
+    ASSERT_TRUE(session.StartRecoveryLoad(std::move(*session.FindRecovery(path, "")), path, ""));
+    ASSERT_TRUE(work.RunNext());
+    ASSERT_EQ(Shown().GetGeneCount(), 2u);
+    EXPECT_EQ(session.OverwriteQuestion(path, true, true), ChangedOnDiskQuestion("c3-lilo.gen"));
+
+    // The recovered work, autosaved again, is still based on what B had read.
+    session.JoinAutoSave();
+    ASSERT_TRUE(AutoSaveExists(set));
+    EXPECT_EQ(ReadAutoSaveMeta(set)[3], base);
+
+    ASSERT_FALSE(session.WriteToFile(path, true).failure);
+    session.CompleteSave(path);
+    EXPECT_FALSE(session.Document().IsModified());
+    EXPECT_EQ(ReadFileBytes(path).size(), ReadFileBytes(files.File("b.gen")).size());
+    EXPECT_EQ(session.OverwriteQuestion(path, true, true), "");
+}
+
+TEST_F(GenomeSessionLoadTest, saving_over_a_file_changed_on_disk_asks_first)
+{
+    const std::string path = Genome3("norn.gen", 2);
+    ASSERT_TRUE(Load(path));
+
+    // A new modification time alone changes nothing.
+    fs::last_write_time(path, fs::last_write_time(path) + std::chrono::hours(1));
+    EXPECT_EQ(session.OverwriteQuestion(path, true, true), "");
+
+    ByteVector changed = ReadFileBytes(path);
+    changed.back() ^= 1;
+    WriteFileBytes(path, changed);
+    EXPECT_EQ(session.OverwriteQuestion(path, true, true), ChangedOnDiskQuestion("norn.gen"));
+}
+
+TEST_F(GenomeSessionLoadTest, a_save_of_captions_over_those_another_copy_saved_meanwhile_asks_first)
+{
+    const std::string path = Genome3("c3-lilo.gen", 3);
+    ASSERT_TRUE(Load(path));
+
+    // Another running copy renames a gene and saves: only the captions file changes.
+    Genome theirs;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path, theirs));
+    const Gene& first = *theirs.GetGene(0);
+    theirs.GetAnnotations().SetNote(first.GetType(), first.GetSubtype(), first.GetId(), "Theirs", "");
+    ASSERT_EQ(SaveCaptionFileForGenome(path, theirs), CaptionSaveResult::Written);
+    EXPECT_EQ(session.OverwriteQuestion(path, true, true),
+              ChangedOnDiskQuestion("The captions file c3-lilo.gno"));
+    // A save that leaves the captions alone has nothing to ask.
+    EXPECT_EQ(session.OverwriteQuestion(path, true, false), "");
+
+    ASSERT_FALSE(session.WriteToFile(path, true).failure);
+    session.CompleteSave(path);
+    // What it wrote is what counts from then on.
+    EXPECT_EQ(session.OverwriteQuestion(path, true, true), "");
+}
+
+TEST_F(GenomeSessionLoadTest, a_genome_without_genes_is_never_written)
+{
+    const std::string path = Genome3("norn.gen", 2);
+    ASSERT_TRUE(Load(path));
+    const ByteVector before = ReadFileBytes(path);
+    session.Document().GetGenome()->RemoveGene(1);
+    session.Document().GetGenome()->RemoveGene(0);
+    session.Document().MarkModified();
+    const SaveOutcome outcome = session.WriteToFile(path, true);
+    ASSERT_TRUE(outcome.failure);
+    EXPECT_EQ(outcome.failure->text + outcome.failure->writerDetail,
+              "Failed to save genome file: Cannot save a genome with no genes");
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_TRUE(session.Document().IsModified());
+}
+
+TEST_F(GenomeSessionLoadTest, a_caption_file_that_cannot_be_written_is_named_with_its_cause)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    ASSERT_TRUE(Load(path));
+    const fs::path captions = fs::path(path).replace_extension(".gno");
+    session.Document().GetGenome()->GetAnnotations().SetNote(0, 0, 0, "Driver", "");
+    ASSERT_EQ(session.WriteToFile(path, true).captionWarning, "");
+    session.CompleteSave(path);
+    ASSERT_TRUE(fs::exists(captions));
+    fs::permissions(captions, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    session.Document().GetGenome()->GetAnnotations().SetNote(0, 0, 0, "Steerer", "");
+    const SaveOutcome outcome = session.WriteToFile(path, true);
+    EXPECT_FALSE(outcome.failure);
+    EXPECT_NE(outcome.captionWarning.find("could not be saved to the .gno file."), std::string::npos);
+    EXPECT_NE(outcome.captionWarning.find("read-only"), std::string::npos) << outcome.captionWarning;
+}
+
+TEST_F(GenomeSessionLoadTest, a_container_genome_is_saved_back_into_its_block_and_only_its_block_is_watched)
+{
+    FakeAgents agents;
+    agents.block = ReadFileBytes(Genome3("inside.gen", 3));
+    const std::string archive = files.File("world.agents");
+    WriteFileBytes(archive, ByteVector{'P', 'R', 'A', 'Y'});
+    ASSERT_FALSE(LoadFromContainer(archive));
+    session.Document().GetGenome()->RemoveGene(2);
+    session.Document().MarkModified();
+
+    // Another block of the archive changed: nothing to ask.
+    WriteFileBytes(archive, ByteVector{'P', 'R', 'A', 'Y', 1});
+    EXPECT_EQ(session.OverwriteQuestion(archive, true, false), "");
+    ASSERT_FALSE(session.WriteIntoContainer(false).failure);
+    session.CompleteSave(std::string());
+    EXPECT_EQ(agents.writes, 1);
+    EXPECT_EQ(agents.writtenName, "norn.gen");
+    EXPECT_EQ(agents.block, ShownBytes());
+    EXPECT_FALSE(session.Document().IsModified());
+
+    // The genome's own block changed behind the session's back.
+    agents.block.back() ^= 1;
+    EXPECT_EQ(session.OverwriteQuestion(archive, true, false),
+              ChangedOnDiskQuestion("The genome norn.gen in world.agents"));
+}
+
+TEST_F(GenomeSessionLoadTest, discarded_changes_keep_their_recovery_set_until_another_genome_is_in)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    ASSERT_TRUE(Load(path));
+    DeleteGeneAndAutoSave(2);
+    const std::string set = RecoverySetOf(path);
+    ASSERT_TRUE(AutoSaveExists(set));
+
+    // The replacement fails to load: the unsaved changes are still there, and so is their copy.
+    const std::string bad = files.File("bad.gen");
+    WriteFileBytes(bad, ByteVector{'b', 'a', 'd'});
+    ASSERT_TRUE(Load(bad));
+    EXPECT_EQ(listener.loadErrors.size(), 1u);
+    EXPECT_TRUE(AutoSaveExists(set));
+
+    ASSERT_TRUE(Load(Genome3("other.gen")));
+    EXPECT_FALSE(fs::exists(set));
+    EXPECT_FALSE(fs::exists(set + ".meta"));
+}
+
+TEST_F(GenomeSessionLoadTest, an_autosave_whose_thread_cannot_start_is_tried_again_at_the_next_edit)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    ASSERT_TRUE(Load(path));
+    const std::string set = RecoverySetOf(path);
+    SetAutoSaveThreadStarterForTesting(
+        [](std::function<void()>) -> std::thread
+        { throw std::system_error(EAGAIN, std::generic_category(), "thread"); });
+    testing::internal::CaptureStdout();
+    session.Document().GetGenome()->RemoveGene(2);
+    session.Document().MarkModified();
+    EXPECT_EQ(session.RunAutoSave(true), AutoSaveOutcome::Skipped);
+    SetAutoSaveThreadStarterForTesting({});
+    EXPECT_NE(testing::internal::GetCapturedStdout().find("Auto-save exception: thread"), std::string::npos);
+    EXPECT_FALSE(AutoSaveExists(set));
+
+    DeleteGeneAndAutoSave(1);
+    EXPECT_TRUE(AutoSaveExists(set));
+}
