@@ -24,6 +24,8 @@ public:
     void SetView(double originX, double originY, double visibleWidthIn, double visibleHeightIn);
 
 private:
+    friend struct WorldMapOverviewTesting;
+
     void UpdateHeight();
     void RebuildBitmap();
     void CentreCanvasAt(const wxPoint& point);
