@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "analysis/ValidationRun.h"
 #include "model/BrainLobeHelpers.h"
 #include "model/GameTables.h"
 #include "model/GameVersion.h"
@@ -78,13 +77,6 @@ std::vector<ExpressionCombination> FilterExpressedCombinations(const Gene& gene,
             result.push_back(combination);
     }
     return result;
-}
-
-std::vector<ExpressionCombination> GetExpressionCombinations(const Genome* genome, const Gene* gene)
-{
-    if (!gene || GetGenomeGeneration(genome) == 0)
-        return {};
-    return ValidationRun(ValidationContext{genome}).GetExpressionCombinations(*gene);
 }
 
 std::vector<LobeEntry> GetLobeEntries(const Genome* genome, const ExpressionCombination& combination)

@@ -51,8 +51,6 @@ int GetEffectiveSwitchOnStage(const Gene& gene, int generation);
 // The combinations of the generation in which the gene, and the organ gene when there is one, act.
 std::vector<ExpressionCombination> FilterExpressedCombinations(const Gene& gene, const Gene* organ,
                                                                int generation);
-// The combinations in which the gene acts; in DNA2 the enclosing organ gene must act there too.
-std::vector<ExpressionCombination> GetExpressionCombinations(const Genome* genome, const Gene* gene);
 // DNA1/DNA2: the lobes the engines build for the combination; empty for DNA3.
 std::vector<LobeEntry> GetLobeEntries(const Genome* genome, const ExpressionCombination& combination);
 // DNA3: the lobe with the tissue ID that switched on last by each stage.

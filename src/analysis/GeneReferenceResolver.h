@@ -74,3 +74,22 @@ private:
     std::unordered_map<std::string, std::vector<Gene*>> targetsWithin;
     std::unordered_map<std::string, std::vector<int>> lobeIndicesByTarget;
 };
+
+// One-shot forms of the resolver's questions, for a single gene or reference.
+
+// The genes of the genome that the reference names; genes in excluded count as absent.
+std::vector<Gene*> ResolveGeneReference(const GeneReference& reference, const Genome* genome,
+                                        const GeneSet* excluded = nullptr);
+// Some non-optional reference of the gene names no gene of the genome.
+bool HasUnresolvedReference(const Gene* gene, const Genome* genome);
+// Every gene a reference of the gene names, each once, in order of first appearance.
+std::vector<Gene*> FindGeneDependencies(const Gene* gene, const Genome* genome);
+// The dependencies, their dependencies and so on; DNA1/DNA2 lobe numbers are not followed.
+std::vector<Gene*> FindTransitiveGeneDependencies(const Gene* gene, const Genome* genome);
+// The genes of the genome, in genome order, with a reference that names the lobe or pose gene.
+std::vector<Gene*> FindGeneDependents(const Gene* gene, const Genome* genome);
+// The missing-dependency line of every unresolved non-optional reference, in field order.
+std::vector<std::string> ListMissingDependencies(const Gene* gene, const Genome* genome);
+// The genes reordered so that lobes and poses come first (in genome order), then the genes that
+// depend only on genes already placed; the genome may be null.
+std::vector<Gene*> OrderGenesByDependencies(const std::vector<Gene*>& genes, const Genome* genome);

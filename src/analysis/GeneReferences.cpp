@@ -1,7 +1,6 @@
 #include "analysis/GeneReferences.h"
 
 #include "analysis/FindingText.h"
-#include "analysis/GeneReferenceResolver.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "model/genes/BrainLobeGene.h"
@@ -98,42 +97,6 @@ std::vector<GeneReference> CollectGeneReferences(const Gene* gene)
         }
     }
     return references;
-}
-
-std::vector<Gene*> ResolveGeneReference(const GeneReference& reference, const Genome* genome,
-                                        const GeneSet* excluded)
-{
-    return GeneReferenceResolver(genome).Resolve(reference, excluded);
-}
-
-bool HasUnresolvedReference(const Gene* gene, const Genome* genome)
-{
-    return GeneReferenceResolver(genome).HasUnresolvedReference(gene);
-}
-
-std::vector<Gene*> FindGeneDependencies(const Gene* gene, const Genome* genome)
-{
-    return GeneReferenceResolver(genome).FindDependencies(gene);
-}
-
-std::vector<Gene*> FindTransitiveGeneDependencies(const Gene* gene, const Genome* genome)
-{
-    return GeneReferenceResolver(genome).FindTransitiveDependencies(gene);
-}
-
-std::vector<Gene*> FindGeneDependents(const Gene* gene, const Genome* genome)
-{
-    return GeneReferenceResolver(genome).FindDependents(gene);
-}
-
-std::vector<std::string> ListMissingDependencies(const Gene* gene, const Genome* genome)
-{
-    return GeneReferenceResolver(genome).ListMissingDependencies(gene);
-}
-
-std::vector<Gene*> OrderGenesByDependencies(const std::vector<Gene*>& genes, const Genome* genome)
-{
-    return GeneReferenceResolver(genome).OrderByDependencies(genes);
 }
 
 std::string DescribeReferenceField(std::string_view fieldKey)

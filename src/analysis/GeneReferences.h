@@ -49,25 +49,9 @@ using GeneSet = std::unordered_set<const Gene*>;
 
 // The references of a gene in field order; empty for a null gene.
 std::vector<GeneReference> CollectGeneReferences(const Gene* gene);
-// The genes of the genome that the reference names; genes in excluded count as absent.
-std::vector<Gene*> ResolveGeneReference(const GeneReference& reference, const Genome* genome,
-                                        const GeneSet* excluded = nullptr);
-// Some non-optional reference of the gene names no gene of the genome.
-bool HasUnresolvedReference(const Gene* gene, const Genome* genome);
-// Every gene a reference of the gene names, each once, in order of first appearance.
-std::vector<Gene*> FindGeneDependencies(const Gene* gene, const Genome* genome);
-// The dependencies, their dependencies and so on; DNA1/DNA2 lobe numbers are not followed.
-std::vector<Gene*> FindTransitiveGeneDependencies(const Gene* gene, const Genome* genome);
-// The genes of the genome, in genome order, with a reference that names the lobe or pose gene.
-std::vector<Gene*> FindGeneDependents(const Gene* gene, const Genome* genome);
 // The phrase messages use for a referring field ("source lobe", "gait position 3" ...).
 std::string DescribeReferenceField(std::string_view fieldKey);
 // The phrase messages use for what a reference names; the genome may be null.
 std::string DescribeReferenceTarget(const GeneReference& reference, const Genome* genome);
 // The missing-dependency line of a reference: "Missing " + target + " (required by " + field + ")".
 std::string FormatMissingDependencyLine(const GeneReference& reference, const Genome* genome);
-// The missing-dependency line of every unresolved non-optional reference, in field order.
-std::vector<std::string> ListMissingDependencies(const Gene* gene, const Genome* genome);
-// The genes reordered so that lobes and poses come first (in genome order), then the genes that
-// depend only on genes already placed; the genome may be null.
-std::vector<Gene*> OrderGenesByDependencies(const std::vector<Gene*>& genes, const Genome* genome);

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "analysis/FindingText.h"
-#include "analysis/GeneReferences.h"
+#include "analysis/GeneReferenceResolver.h"
 #include "io/GeneClipboardText.h"
 #include "model/Gene.h"
 

@@ -84,3 +84,10 @@ const BrainLobeOrder& ValidationRun::GetBrainLobeOrder()
     }
     return *brainLobeOrder;
 }
+
+std::vector<ExpressionCombination> GetExpressionCombinations(const Genome* genome, const Gene* gene)
+{
+    if (!gene || GetGenomeGeneration(genome) == 0)
+        return {};
+    return ValidationRun(ValidationContext{genome}).GetExpressionCombinations(*gene);
+}

@@ -55,3 +55,7 @@ private:
     std::optional<std::vector<const GaitGene*>> gaitGenes;
     std::optional<BrainLobeOrder> brainLobeOrder;
 };
+
+// The combinations in which the gene acts; in DNA2 the enclosing organ gene must act there too.
+// A one-shot run's answer, for a single gene.
+std::vector<ExpressionCombination> GetExpressionCombinations(const Genome* genome, const Gene* gene);

@@ -12,7 +12,7 @@
 #include "utils/BuildSettings.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Folders.h"
-#include "utils/UserRegistry.h"
+#include "utils/SystemRegistry.h"
 #include "view/FilePaths.h"
 
 namespace

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "connection/ComWorker.h"
+#include "connection/ComSession.h"
 
 // The three tasks that an automation connection runs on its worker thread: attach to the running
 // Creatures 1 or 2, run one script, let go of the game. They report through records shared with

@@ -5,7 +5,7 @@
 
 #include "utils/AsciiText.h"
 #include "utils/SteamFolders.h"
-#include "utils/UserRegistry.h"
+#include "utils/SystemRegistry.h"
 
 namespace CreatureConnection
 {

@@ -21,7 +21,7 @@
 #include "connection/RunningEngines.h"
 #include "connection/SharedBlock.h"
 #include "utils/AsciiText.h"
-#include "utils/UserRegistry.h"
+#include "utils/SystemRegistry.h"
 
 namespace CreatureConnection
 {

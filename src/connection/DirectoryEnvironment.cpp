@@ -14,7 +14,7 @@
 
 #include "connection/LeadingInteger.h"
 #include "utils/AsciiText.h"
-#include "utils/UserRegistry.h"
+#include "utils/SystemRegistry.h"
 
 namespace CreatureConnection
 {

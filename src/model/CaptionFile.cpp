@@ -304,9 +304,9 @@ bool CaptionFile::Parse(std::span<const std::uint8_t> bytes, const GameVersion* 
         layout = std::move(chosen->layout);
     }
     if (ruleNotesStore)
-        ruleNotesStore->LoadFromCaptionFile(*this);
+        ruleNotesStore->LoadFromCaptionFile(ruleNotes);
     if (annotations)
-        annotations->LoadFromCaptionFile(*this);
+        annotations->LoadFromCaptionFile(geneNotes);
     return true;
 }
 

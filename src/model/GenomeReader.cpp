@@ -2,7 +2,7 @@
 
 #include "model/DnaFormat.h"
 #include "model/GeneFactory.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneWriter.h"
 
 #include "model/FractionBytes.h"
 #include "model/GameVersion.h"

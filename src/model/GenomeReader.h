@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "model/GeneByteReader.h"
-#include "model/GenomeWriter.h"
+#include "model/GeneWriter.h"
 #include "utils/Bytes.h"
 
 class GameVersion;
@@ -69,5 +69,5 @@ private:
         bool hasVariant = false;
     } versionFacts;
     // Writes each gene right after it is read; kept so that its memory serves every gene.
-    GenomeWriter loadSerialization;
+    GeneWriter loadSerialization;
 };

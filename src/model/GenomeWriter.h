@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "model/GeneByteWriter.h"
+#include "model/GeneWriter.h"
 #include "utils/Bytes.h"
 
 class GameVersion;
@@ -16,29 +16,21 @@ class GenomeReader;
 class GeneSourceBytes;
 class GeneticErrorList;
 
-// Writes DNA images: the genes' headers, with the bodies the gene classes write through the
-// byte writer it is.
+// Writes DNA images, gene by gene through the gene writer it is.
 //
 // A genome is written back from the bytes its genes were read from wherever they are unchanged,
 // so an unedited genome saves byte for byte. Every image is read back before it is handed out;
 // where the games would read a gene differently, the writer reuses less of the stored bytes and
 // tries again, and refuses with a message naming the gene when no image can express it.
-class GenomeWriter : public GeneByteWriter
+class GenomeWriter : public GeneWriter
 {
 public:
-    explicit GenomeWriter(const GameVersion* version = nullptr) : GeneByteWriter(version) {}
+    explicit GenomeWriter(const GameVersion* version = nullptr) : GeneWriter(version) {}
 
     // The genome's DNA image; empty with the reason in the error text on failure.
     ByteVector Serialize(const Genome& genome);
     bool WriteGenome(const Genome& genome);
 
-    // "gene", the header bytes the writer's version has, then the body.
-    void WriteGene(const Gene& gene);
-    // Empties the writer for another version, keeping its memory for the next bytes.
-    void Restart(const GameVersion* version);
-
-    // The bytes before the write position, moved out; the writer is empty afterwards.
-    ByteVector TakeWrittenBytes();
     const std::string& GetError() const { return errorText; }
     // After a whole genome was written: where each gene's marker lies in the image, in gene order.
     const std::vector<std::size_t>& GetGeneStarts() const { return geneStarts; }
@@ -76,15 +68,7 @@ private:
 
     std::string errorText;
     std::vector<std::size_t> geneStarts;
-    // What the version's gene headers hold, asked once per version.
-    const GameVersion* headerFactsVersion = nullptr;
-    bool headerFactsTaken = false;
-    bool writesMutabilityDegree = false;
-    bool writesVariant = false;
 };
 
 // The genome's DNA for its own game version; the writer's error text goes to error when given.
 ByteVector SerializeGenomeDNA(const Genome& genome, std::string* error = nullptr);
-
-// One gene's DNA for a version: "gene", the header bytes the version has, then the body.
-ByteVector SerializeGeneDNA(const Gene& gene, const GameVersion* version);

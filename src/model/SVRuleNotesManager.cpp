@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "model/CaptionFile.h"
-
 namespace
 {
 
@@ -99,10 +97,9 @@ void SVRuleNotesManager::Clear()
     count = 0;
 }
 
-std::int32_t SVRuleNotesManager::LoadFromCaptionFile(const CaptionFile& file)
+std::int32_t SVRuleNotesManager::LoadFromCaptionFile(const std::vector<RuleNoteRecord>& notes)
 {
     Clear();
-    const auto& notes = file.GetRuleNotes();
     const std::size_t taken = std::min(notes.size(), static_cast<std::size_t>(Capacity));
     if (taken > 0)
         MakeTable();

@@ -4,12 +4,11 @@
 #include <string>
 #include <string_view>
 
+#include "utils/Utf8.h"
+
 // Conversions between the 8-bit texts of the games and UTF-8. The games' Western releases wrote
 // Windows-1252, so that is the code page old files are read in unless the setting
 // "Text/AnsiCodePage" names another. Nothing here depends on the process locale.
-
-// Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
-bool IsValidUtf8(std::string_view bytes);
 
 // The code page of old 8-bit texts: the setting "Text/AnsiCodePage"; without one, the code page
 // of the user's Wine prefix (its registry's "ACP" value), where the Windows games run on Linux;
@@ -36,10 +35,6 @@ std::string ConvertUtf8ToCodePage(std::string_view text, int codePage);
 
 // The Windows-1252 byte of a code point, or -1 when the code page has none.
 int UnicodeToCp1252(char32_t codePoint);
-
-// The code points of UTF-8 text; a byte that does not start a valid sequence stands for U+FFFD.
-std::u32string DecodeUtf8(std::string_view text);
-void AppendUtf8(std::string& text, char32_t codePoint);
 
 // Every byte one character of ISO-8859-1.
 std::string Latin1ToUtf8(std::string_view bytes);

@@ -1,23 +1,11 @@
 #include "utils/UserRegistry.h"
 
-#include <atomic>
 #include <charconv>
 
 #include "utils/AsciiText.h"
-#include "utils/WineRegistry.h"
 
 namespace
 {
-
-std::atomic<UserRegistry*> testRegistry{nullptr};
-std::atomic<UserRegistry*> testMachineRegistry{nullptr};
-
-// A file of the user's Wine prefix; empty without a prefix, which leaves its registry empty.
-std::filesystem::path WinePrefixFile(const char* name)
-{
-    const std::filesystem::path prefix = FindWinePrefix();
-    return prefix.empty() ? prefix : prefix / name;
-}
 
 bool IsBelow(const std::string& candidate, const std::string& key)
 {
@@ -26,34 +14,6 @@ bool IsBelow(const std::string& candidate, const std::string& key)
 }
 
 } // namespace
-
-UserRegistry& GetUserRegistry()
-{
-    UserRegistry* registry = testRegistry.load();
-    if (registry)
-        return *registry;
-    static WineRegistry wine(WinePrefixFile("user.reg"), FindWinePrefix());
-    return wine;
-}
-
-void SetUserRegistryForTesting(UserRegistry* registry)
-{
-    testRegistry.store(registry);
-}
-
-UserRegistry& GetMachineRegistry()
-{
-    UserRegistry* registry = testMachineRegistry.load();
-    if (registry)
-        return *registry;
-    static WineRegistry wine(WinePrefixFile("system.reg"), FindWinePrefix());
-    return wine;
-}
-
-void SetMachineRegistryForTesting(UserRegistry* registry)
-{
-    testMachineRegistry.store(registry);
-}
 
 void InMemoryUserRegistry::SetText(const std::string& key, const std::string& name, const std::string& value)
 {

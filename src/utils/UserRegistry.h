@@ -8,9 +8,7 @@
 
 // The current user's part of the Windows registry (HKEY_CURRENT_USER) as the program uses it: the
 // games' installation keys and the program's older settings. Key paths are relative to that root,
-// with backslashes, and compared without regard to letter case as the registry does. On Linux the
-// process-wide one is the user's Wine registry where there is one and empty otherwise; tests
-// install a filled one.
+// with backslashes, and compared without regard to letter case as the registry does.
 class UserRegistry
 {
 public:
@@ -30,13 +28,6 @@ public:
     // Deletes the key with all its values and subkeys; false when there was none.
     virtual bool DeleteKey(const std::string& key) = 0;
 };
-
-UserRegistry& GetUserRegistry();
-// Not owned; null brings the process-wide registry back.
-void SetUserRegistryForTesting(UserRegistry* registry);
-// The same reader over the local machine's keys (HKEY_LOCAL_MACHINE), paths relative to that root.
-UserRegistry& GetMachineRegistry();
-void SetMachineRegistryForTesting(UserRegistry* registry);
 
 // A registry held in memory.
 class InMemoryUserRegistry final : public UserRegistry

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "utils/AsciiText.h"
-#include "utils/TextEncoding.h"
+#include "utils/Utf8.h"
 
 namespace
 {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/AnalysisGenomes.h"
+#include "analysis/ValidationRun.h"
 #include "model/genes/OrganGene.h"
 #include "model/genes/ReceptorGene.h"
 

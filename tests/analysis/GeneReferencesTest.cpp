@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/AnalysisGenomes.h"
+#include "analysis/GeneReferenceResolver.h"
 #include "model/genes/EmitterGene.h"
 #include "model/genes/InstinctGene.h"
 #include "model/genes/NeuroEmitterGene.h"

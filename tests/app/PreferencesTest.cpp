@@ -14,6 +14,7 @@
 #include "support/FailingFileSystem.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
+#include "utils/SystemRegistry.h"
 #include "utils/UserRegistry.h"
 
 namespace fs = std::filesystem;

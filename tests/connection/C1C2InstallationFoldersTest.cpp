@@ -6,6 +6,7 @@
 #include "connection/FakeProcFolder.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
+#include "utils/SystemRegistry.h"
 #include "utils/UserRegistry.h"
 
 using namespace CreatureConnection;

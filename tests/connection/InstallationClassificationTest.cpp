@@ -8,6 +8,7 @@
 #include "support/ScopedTestingHook.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
+#include "utils/SystemRegistry.h"
 #include "utils/UserRegistry.h"
 
 using namespace CreatureConnection;

@@ -5,6 +5,7 @@
 #include "connection/C1C2InstallationFolders.h"
 #include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
+#include "utils/SystemRegistry.h"
 #include "utils/WineRegistry.h"
 
 namespace

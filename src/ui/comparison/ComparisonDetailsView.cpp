@@ -9,7 +9,7 @@
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/SettingsView.h"
-#include "ui/comparison/ComparisonWindow.h"
+#include "ui/comparison/ComparisonViewHost.h"
 #include "view/comparison/ComparisonViews.h"
 
 namespace
@@ -47,7 +47,7 @@ private:
 
 } // namespace
 
-ComparisonDetailsView::ComparisonDetailsView(wxWindow* parent, ComparisonWindow* owner)
+ComparisonDetailsView::ComparisonDetailsView(wxWindow* parent, ComparisonViewHost* owner)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel"),
       owner(owner)
 {
@@ -168,10 +168,8 @@ void ComparisonDetailsView::OnContextMenu(wxDataViewEvent& event)
               {
                   if (!owner)
                       return;
-                  wxCommandEvent command(wxEVT_MENU, chosen.GetId() == RowMenuLeft ? IdCompareOpenInLeft
-                                                                                   : IdCompareOpenInRight);
-                  command.SetInt(chosen.GetId() == RowMenuLeft ? leftPosition : rightPosition);
-                  owner->GetEventHandler()->ProcessEvent(command);
+                  const bool leftSide = chosen.GetId() == RowMenuLeft;
+                  owner->OpenInGenome(leftSide, leftSide ? leftPosition : rightPosition);
               });
     PopupMenu(&menu);
 }

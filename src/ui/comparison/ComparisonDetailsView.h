@@ -9,7 +9,7 @@
 #include "analysis/GenomeComparison.h"
 #include "view/comparison/ComparisonViews.h"
 
-class ComparisonWindow;
+class ComparisonViewHost;
 
 // The "Details" page of the comparison window: one row per differing field of a changed gene,
 // per added or removed gene and per moved gene, in the order of the window's filtered list, with
@@ -17,7 +17,7 @@ class ComparisonWindow;
 class ComparisonDetailsView : public wxPanel
 {
 public:
-    ComparisonDetailsView(wxWindow* parent, ComparisonWindow* owner);
+    ComparisonDetailsView(wxWindow* parent, ComparisonViewHost* owner);
 
     // Shows the rows of the owner's filtered list in place of those shown.
     void RebuildRows();
@@ -35,7 +35,7 @@ private:
     void OnContextMenu(wxDataViewEvent& event);
     void OnColumnHeaderRightClick(wxDataViewEvent& event);
 
-    ComparisonWindow* owner;
+    ComparisonViewHost* owner;
     wxDataViewCtrl* dataView = nullptr;
     // Shared with the table's model, which the control may ask while the window is destroyed.
     std::shared_ptr<std::vector<DetailsRow>> rows = std::make_shared<std::vector<DetailsRow>>();

@@ -15,7 +15,7 @@
 #include "ui/SettingsView.h"
 #include "ui/ThemeColors.h"
 #include "ui/WxTextClipboard.h"
-#include "ui/comparison/ComparisonWindow.h"
+#include "ui/comparison/ComparisonViewHost.h"
 #include "ui/controls/TextRowsListCtrl.h"
 #include "view/comparison/ComparisonViews.h"
 
@@ -69,7 +69,7 @@ void AppendItemText(const wxTreeCtrl& tree, const wxTreeItemId& item, int depth,
 
 } // namespace
 
-ComparisonSummaryView::ComparisonSummaryView(wxWindow* parent, ComparisonWindow* owner)
+ComparisonSummaryView::ComparisonSummaryView(wxWindow* parent, ComparisonViewHost* owner)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE),
       owner(owner)
 {
@@ -278,9 +278,7 @@ void ComparisonSummaryView::OnGeneRightClick(wxListEvent& event)
               [this, leftPosition, rightPosition](wxCommandEvent& chosen)
               {
                   const bool leftSide = chosen.GetId() == GeneMenuLeft;
-                  wxCommandEvent command(wxEVT_MENU, leftSide ? IdCompareOpenInLeft : IdCompareOpenInRight);
-                  command.SetInt(leftSide ? leftPosition : rightPosition);
-                  owner->GetEventHandler()->ProcessEvent(command);
+                  owner->OpenInGenome(leftSide, leftSide ? leftPosition : rightPosition);
               });
     PopupMenu(&menu);
 }

@@ -7,7 +7,7 @@
 
 #include "analysis/GenomeComparison.h"
 
-class ComparisonWindow;
+class ComparisonViewHost;
 class TextRowsListCtrl;
 class wxCheckBox;
 class wxListEvent;
@@ -21,7 +21,7 @@ class wxTreeEvent;
 class ComparisonSummaryView : public wxPanel
 {
 public:
-    ComparisonSummaryView(wxWindow* parent, ComparisonWindow* owner);
+    ComparisonSummaryView(wxWindow* parent, ComparisonViewHost* owner);
 
     void RefreshDifferences();
     const GeneDifference* GetSelectedDifference() const { return selected; }
@@ -54,7 +54,7 @@ private:
     void OnCopyAll(wxCommandEvent& event);
     void OnTreeItemRightClick(wxTreeEvent& event);
 
-    ComparisonWindow* owner;
+    ComparisonViewHost* owner;
     wxSplitterWindow* splitter = nullptr;
     TextRowsListCtrl* list = nullptr;
     wxTreeCtrl* tree = nullptr;

@@ -7,6 +7,7 @@
 
 #include "analysis/GenomeComparison.h"
 #include "ui/comparison/ComparisonSource.h"
+#include "ui/comparison/ComparisonViewHost.h"
 
 class ComparisonDetailsView;
 class ComparisonSummaryView;
@@ -15,8 +16,8 @@ class wxButton;
 class wxCheckBox;
 class wxNotebook;
 
-// Command identifiers of the window; the views send the two "open in" ones with the gene's
-// position as the command's integer.
+// Command identifiers of the window; the two "open in" menu ones carry the gene's position as the
+// command's integer.
 enum ComparisonCommandId
 {
     IdCompareExportHtml = 9000,
@@ -41,7 +42,7 @@ enum ComparisonCommandId
 // files, hide options, swap and refresh. Always made without a parent; the first comparison runs
 // inside the constructor, and a window that closed itself there (a version mismatch) is not shown
 // by ShowUnlessClosed.
-class ComparisonWindow : public wxFrame
+class ComparisonWindow : public wxFrame, public ComparisonViewHost
 {
 public:
     ComparisonWindow(wxWindow* parent, const wxString& leftPath, const wxString& rightPath, bool leftIsLive,
@@ -54,8 +55,9 @@ public:
     static void OpenAgainstWindow(wxWindow* frame, const wxString& rightPath, bool rightIsLive);
     void ShowUnlessClosed();
     void LoadAndCompare();
-    const std::vector<GeneDifference>& GetFilteredDifferences();
-    const ComparisonResult& GetResult() const { return result; }
+    const std::vector<GeneDifference>& GetFilteredDifferences() override;
+    const ComparisonResult& GetResult() const override { return result; }
+    void OpenInGenome(bool leftSide, int position) override;
     const ComparisonSource& GetSource(bool leftSide) const { return leftSide ? left : right; }
     const wxString& GetLeftPath() const { return left.path; }
     const wxString& GetRightPath() const { return right.path; }
@@ -84,7 +86,6 @@ private:
     bool ResolveSourcePath(ComparisonSource& source, wxString& pathToLoad);
     void OpenGeneFromSource(const ComparisonSource& source, std::int32_t position);
     const GeneDifference* SelectedDifference() const;
-    void OpenInGenome(bool leftSide, int position);
     void OpenWholeGenome(bool leftSide);
     void SetHideOption(bool& option, int id, bool value);
 

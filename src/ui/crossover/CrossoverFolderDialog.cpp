@@ -12,11 +12,13 @@
 #include "ui/Prompt.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/controls/WrappedTextPanel.h"
-#include "ui/crossover/CrossoverWindow.h"
+#include "ui/crossover/CrossoverFolderHost.h"
+#include "ui/crossover/ThousandsSeparator.h"
 
-CrossoverFolderDialog::CrossoverFolderDialog(CrossoverWindow* owner, const wxString& folder)
-    : wxDialog(owner, wxID_ANY, "Crossover analysis: folder", wxDefaultPosition,
-               ScaleSizeForDpi(wxSize(920, 620), owner), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
+CrossoverFolderDialog::CrossoverFolderDialog(wxWindow* parent, CrossoverFolderHost& owner,
+                                             const wxString& folder)
+    : wxDialog(parent, wxID_ANY, "Crossover analysis: folder", wxDefaultPosition,
+               ScaleSizeForDpi(wxSize(920, 620), parent), wxDEFAULT_DIALOG_STYLE | wxRESIZE_BORDER),
       owner(owner), folder(folder)
 {
     const int border = FromDIP(8);
@@ -87,7 +89,7 @@ void CrossoverFolderDialog::Start()
     stopButton->Disable();
 
     std::shared_ptr<const Crossover::Strand> strand;
-    if (!owner->GetFolderCheckInput(strand, genomeTitle))
+    if (!owner.GetFolderCheckInput(strand, genomeTitle))
     {
         SetHeader(
             "This genome can't be checked right now because it can't be saved in the form the game reads.");
@@ -95,7 +97,7 @@ void CrossoverFolderDialog::Start()
         return;
     }
     SetHeader(wxString::FromUTF8(DescribeFolderCheckTarget(genomeTitle.utf8_string(), folder.utf8_string())));
-    options = owner->CurrentSimulationOptions();
+    options = owner.CurrentSimulationOptions();
     genomeVersion = strand->version;
 
     if (!ListFolderGenomeFiles(PathBytes(folder), paths))
@@ -204,7 +206,7 @@ void CrossoverFolderDialog::OnFileActivated(wxListEvent& event)
     const auto index = static_cast<std::size_t>(rowOrder[static_cast<std::size_t>(row)]);
     if (results[index].status != FolderCheckDone)
         return;
-    owner->SetPartnerFile(wxString::FromUTF8(paths[index]), false);
+    owner.SetPartnerFile(wxString::FromUTF8(paths[index]), false);
 }
 
 void CrossoverFolderDialog::OnColumnClick(wxListEvent& event)

@@ -8,7 +8,7 @@
 
 #include "view/crossover/FolderCheck.h"
 
-class CrossoverWindow;
+class CrossoverFolderHost;
 class DarkModeListCtrl;
 class WrappedTextPanel;
 class wxButton;
@@ -20,7 +20,7 @@ class wxListEvent;
 class CrossoverFolderDialog : public wxDialog
 {
 public:
-    CrossoverFolderDialog(CrossoverWindow* owner, const wxString& folder);
+    CrossoverFolderDialog(wxWindow* parent, CrossoverFolderHost& owner, const wxString& folder);
     ~CrossoverFolderDialog() override;
 
     // Starts a new run, ending the one going first.
@@ -50,7 +50,7 @@ private:
     void OnFileActivated(wxListEvent& event);
     void OnColumnClick(wxListEvent& event);
 
-    CrossoverWindow* owner;
+    CrossoverFolderHost& owner;
     wxString folder;
     wxString genomeTitle;
     Crossover::SimulationOptions options = 0;

@@ -7,7 +7,6 @@
 #include <wx/filename.h>
 #include <wx/intl.h>
 #include <wx/menu.h>
-#include <wx/numformatter.h>
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 #include <wx/sizer.h>
@@ -39,6 +38,7 @@
 #include "ui/controls/TextRowsListCtrl.h"
 #include "ui/controls/WrappedTextPanel.h"
 #include "ui/crossover/MatchFrame.h"
+#include "ui/crossover/ThousandsSeparator.h"
 #include "view/ContainerGenomeSource.h"
 #include "view/crossover/CrossoverTexts.h"
 
@@ -80,14 +80,6 @@ PageHost* FindWindowNumber(std::int32_t number)
     return nullptr;
 }
 } // namespace
-
-std::string InterfaceThousandsSeparator()
-{
-    wxChar separator = 0;
-    if (!wxNumberFormatter::GetThousandsSeparatorIfUsed(&separator))
-        return std::string();
-    return wxString(separator).utf8_string();
-}
 
 CrossoverWindow::CrossoverWindow(PageHost* owner)
     : wxFrame(nullptr, wxID_ANY, "Crossover analysis", wxDefaultPosition,
@@ -1020,7 +1012,7 @@ void CrossoverWindow::OnCompareFolder(wxCommandEvent&)
     lastFolder = chosen;
     if (folderDialog)
         folderDialog->Close(false);
-    auto* dialog = new CrossoverFolderDialog(this, lastFolder);
+    auto* dialog = new CrossoverFolderDialog(this, *this, lastFolder);
     folderDialog = dialog;
     dialog->Show(true);
     dialog->Start();

@@ -11,6 +11,7 @@
 
 #include "analysis/crossover/CrossoverAnalysis.h"
 #include "ui/crossover/CrossoverFolderDialog.h"
+#include "ui/crossover/CrossoverFolderHost.h"
 #include "view/crossover/CrossoverSide.h"
 #include "view/crossover/CrossoverWindowLogic.h"
 
@@ -30,7 +31,7 @@ class wxScrolledWindow;
 
 // Checks what crossing-over does when this genome breeds with a partner: a main window's live
 // genome, or a genome file opened from the cover page, against another window or a file.
-class CrossoverWindow : public wxFrame
+class CrossoverWindow : public wxFrame, public CrossoverFolderHost
 {
 public:
     explicit CrossoverWindow(PageHost* owner);
@@ -40,7 +41,7 @@ public:
 
     // Binds the window to a genome (null detaches it) and checks it afresh.
     void SetGenome(Genome* newGenome);
-    void SetPartnerFile(const wxString& path, bool openFlag);
+    void SetPartnerFile(const wxString& path, bool openFlag) override;
     bool SetPartnerSource(GenomeSource source);
     void UpdateTitle();
     // The main window is going away: forget it and its genome.
@@ -48,10 +49,8 @@ public:
     void RunAnalysis(bool resetView);
     void RefreshPartnerChoices();
     void Breed();
-    Crossover::SimulationOptions CurrentSimulationOptions() const;
-    // This genome for a starting folder check: a copy of its strand and its title; false when it
-    // cannot be checked. Runs a pending check first.
-    bool GetFolderCheckInput(std::shared_ptr<const Crossover::Strand>& strand, wxString& name);
+    Crossover::SimulationOptions CurrentSimulationOptions() const override;
+    bool GetFolderCheckInput(std::shared_ptr<const Crossover::Strand>& strand, wxString& name) override;
     // The genes at the two strand positions (npos for none) that can be opened, each an item that
     // opens it; null when there is none.
     std::unique_ptr<wxMenu> BuildOpenGeneMenu(std::size_t thisPosition, std::size_t partnerPosition);
@@ -170,6 +169,3 @@ private:
     wxString summaryText;
     int runCount = 0;
 };
-
-// The interface's thousands separator, empty when numbers are not grouped.
-std::string InterfaceThousandsSeparator();

@@ -8,8 +8,7 @@
 #include <wx/tokenzr.h>
 
 #include "ui/DpiScaling.h"
-#include "ui/worldmap/WorldMapOverview.h"
-#include "ui/worldmap/WorldMapWindow.h"
+#include "ui/worldmap/WorldMapHost.h"
 #include "view/worldmap/WorldMapText.h"
 
 using CreatureConnection::WorldObject;
@@ -83,9 +82,9 @@ wxColour GenusColour(int genus)
     }
 }
 
-WorldMapCanvas::WorldMapCanvas(wxWindow* parent, WorldMapWindow* window)
+WorldMapCanvas::WorldMapCanvas(wxWindow* parent, WorldMapHost* host)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxFULL_REPAINT_ON_RESIZE, "panel"),
-      window(window), repaintTimer(this)
+      host(host), repaintTimer(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(CanvasBackground);
@@ -235,13 +234,13 @@ void WorldMapCanvas::FitPicture()
 
 void WorldMapCanvas::SyncOverview()
 {
-    if (!window || (window->GetGameType() != 1 && window->GetGameType() != 2) || !window->GetOverview())
+    if (!host)
         return;
     if (view.zoom > 0)
-        window->GetOverview()->SetView(view.originX, view.originY, view.clientWidth / view.zoom,
-                                       view.clientHeight / view.zoom);
+        host->ShowCanvasArea(view.originX, view.originY, view.clientWidth / view.zoom,
+                             view.clientHeight / view.zoom);
     else
-        window->GetOverview()->SetView(view.originX, view.originY, 0, 0);
+        host->ShowCanvasArea(view.originX, view.originY, 0, 0);
 }
 
 void WorldMapCanvas::OnPaint(wxPaintEvent&)
@@ -436,10 +435,10 @@ void WorldMapCanvas::OnLeftDown(wxMouseEvent& event)
     const int index = FindObjectAt(event.GetPosition());
     if (index >= 0)
     {
-        if (window)
+        if (host)
         {
             const WorldObject object = objects[static_cast<std::size_t>(index)];
-            window->OnMarkerLeftClick(object, event.ShiftDown());
+            host->OnMarkerLeftClick(object, event.ShiftDown());
         }
         return;
     }
@@ -468,11 +467,11 @@ void WorldMapCanvas::OnRightDown(wxMouseEvent& event)
 {
     event.Skip();
     const int index = FindObjectAt(event.GetPosition());
-    if (index >= 0 && window)
+    if (index >= 0 && host)
     {
         // A copy: the menu's command may refresh the world and replace the canvas's objects.
         const WorldObject object = objects[static_cast<std::size_t>(index)];
-        window->ShowObjectMenu(this, object, event.GetPosition());
+        host->ShowObjectMenu(this, object, event.GetPosition());
     }
 }
 

@@ -12,7 +12,7 @@
 #include "io/images/BackgroundPyramid.h"
 #include "view/worldmap/MapView.h"
 
-class WorldMapWindow;
+class WorldMapHost;
 class wxDC;
 
 // The world map's large area: a message, one metaroom (or the whole Creatures 1 or 2 world,
@@ -29,8 +29,8 @@ public:
         Picture = 2,
     };
 
-    // A null window makes clicks do nothing.
-    WorldMapCanvas(wxWindow* parent, WorldMapWindow* window);
+    // A null host makes clicks do nothing.
+    WorldMapCanvas(wxWindow* parent, WorldMapHost* host);
 
     void SetMetaroomView(const MetaroomGeometry& geometry, const BackgroundPyramid& newPyramid,
                          const std::vector<CreatureConnection::WorldObject>& newObjects);
@@ -98,7 +98,7 @@ private:
     void ResetView();
     void TakeClientSize();
 
-    WorldMapWindow* window;
+    WorldMapHost* host;
     Mode mode = Mode::Message;
     std::vector<CreatureConnection::WorldObject> objects;
     int hovered = -1;

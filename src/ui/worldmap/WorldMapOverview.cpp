@@ -7,7 +7,7 @@
 
 #include "ui/DpiScaling.h"
 #include "ui/worldmap/WorldMapCanvas.h"
-#include "ui/worldmap/WorldMapWindow.h"
+#include "ui/worldmap/WorldMapHost.h"
 
 namespace
 {
@@ -19,10 +19,10 @@ constexpr int Padding = 4;
 
 } // namespace
 
-WorldMapOverview::WorldMapOverview(wxWindow* parent, WorldMapWindow* window)
+WorldMapOverview::WorldMapOverview(wxWindow* parent, WorldMapHost* host)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize,
                wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE),
-      window(window)
+      host(host)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(OverviewBackground);
@@ -141,9 +141,9 @@ void WorldMapOverview::RebuildBitmap()
 
 void WorldMapOverview::CentreCanvasAt(const wxPoint& point)
 {
-    if (mapRect.width < 1 || mapRect.height < 1 || !window || !window->GetCanvas())
+    if (mapRect.width < 1 || mapRect.height < 1 || !host || !host->GetCanvas())
         return;
-    WorldMapCanvas* canvas = window->GetCanvas();
+    WorldMapCanvas* canvas = host->GetCanvas();
     MapView& view = canvas->GetView();
     if (canvas->GetMode() != WorldMapCanvas::Mode::Metaroom || !(view.zoom > 0))
         return;

@@ -8,7 +8,7 @@
 #include "connection/WorldSnapshot.h"
 #include "io/images/BackgroundPyramid.h"
 
-class WorldMapWindow;
+class WorldMapHost;
 
 // A small picture of the whole Creatures 1 or 2 world with a dot per creature and egg and the
 // canvas's visible area as a yellow frame (in two pieces across the seam). A click or drag centres
@@ -16,7 +16,7 @@ class WorldMapWindow;
 class WorldMapOverview : public wxWindow
 {
 public:
-    WorldMapOverview(wxWindow* parent, WorldMapWindow* window);
+    WorldMapOverview(wxWindow* parent, WorldMapHost* host);
 
     void SetWorld(const BackgroundPyramid& newPyramid, int width, int height,
                   const std::vector<CreatureConnection::WorldObject>& newObjects);
@@ -24,12 +24,14 @@ public:
     void SetView(double originX, double originY, double visibleWidthIn, double visibleHeightIn);
 
 private:
+    friend struct WorldMapOverviewTesting;
+
     void UpdateHeight();
     void RebuildBitmap();
     void CentreCanvasAt(const wxPoint& point);
     void OnPaint(wxPaintEvent& event);
 
-    WorldMapWindow* window;
+    WorldMapHost* host;
     BackgroundPyramid pyramid;
     int worldWidth = 0;
     int worldHeight = 0;

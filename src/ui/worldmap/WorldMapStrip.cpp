@@ -11,7 +11,7 @@
 #include <wx/settings.h>
 
 #include "ui/DpiScaling.h"
-#include "ui/worldmap/WorldMapWindow.h"
+#include "ui/worldmap/WorldMapHost.h"
 
 namespace
 {
@@ -50,10 +50,10 @@ private:
     }
 };
 
-WorldMapStrip::WorldMapStrip(wxWindow* parent, WorldMapWindow* window)
+WorldMapStrip::WorldMapStrip(wxWindow* parent, WorldMapHost* host)
     : wxScrolled<wxPanel>(parent, wxID_ANY, wxDefaultPosition, wxSize(-1, ScaleForDpi(StripHeight, parent)),
                           wxHSCROLL | wxBORDER_SUNKEN | wxFULL_REPAINT_ON_RESIZE),
-      window(window)
+      host(host)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
     SetBackgroundColour(StripBackground);
@@ -74,9 +74,9 @@ WorldMapStrip::WorldMapStrip(wxWindow* parent, WorldMapWindow* window)
          {
              event.Skip();
              const int index = FindItemAt(event.GetPosition());
-             if (index < 0 || !this->window)
+             if (index < 0 || !this->host)
                  return;
-             this->window->ShowMetaroom(items[static_cast<std::size_t>(index)].metaroomId);
+             this->host->ShowMetaroom(items[static_cast<std::size_t>(index)].metaroomId);
              ShowTooltip(index);
          });
     Bind(wxEVT_MOTION,

@@ -6,7 +6,7 @@
 #include <wx/panel.h>
 #include <wx/scrolwin.h>
 
-class WorldMapWindow;
+class WorldMapHost;
 class StripTooltip;
 
 struct StripItem
@@ -24,7 +24,7 @@ struct StripItem
 class WorldMapStrip : public wxScrolled<wxPanel>
 {
 public:
-    WorldMapStrip(wxWindow* parent, WorldMapWindow* window);
+    WorldMapStrip(wxWindow* parent, WorldMapHost* host);
 
     void SetItems(std::vector<StripItem> newItems, int selectedMetaroomId);
     void SetSelectedMetaroom(int metaroomId);
@@ -40,7 +40,7 @@ private:
     void HideTooltip();
     void OnPaint(wxPaintEvent& event);
 
-    WorldMapWindow* window;
+    WorldMapHost* host;
     std::vector<StripItem> items;
     std::vector<wxRect> itemRects;
     int selectedId = -1;

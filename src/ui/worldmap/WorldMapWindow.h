@@ -11,6 +11,7 @@
 
 #include "connection/WorldSnapshot.h"
 #include "io/images/BackgroundPyramid.h"
+#include "ui/worldmap/WorldMapHost.h"
 
 class WorldMapCanvas;
 class WorldMapOverview;
@@ -24,7 +25,7 @@ class wxStaticText;
 // engine, one wrapping picture with an overview for Creatures 1 and 2), every creature and egg
 // on it, and their actions. It reads the world when it opens, on Refresh, when hidden metarooms
 // are toggled and after the actions that change the world; between reads it shows the last one.
-class WorldMapWindow : public wxFrame
+class WorldMapWindow : public wxFrame, public WorldMapHost
 {
 public:
     // 1 Creatures 1, 2 Creatures 2, 3 the later engine. Shown by the opener; the first read is
@@ -36,12 +37,13 @@ public:
     // The engine's reply, or why the script could not run.
     std::string RunWorldScript(const std::string& script, bool& ok);
     void ClearCompareAnchor();
-    void ShowMetaroom(int metaroomId);
+    void ShowMetaroom(int metaroomId) override;
 
     // What the canvas does with a click on a marker.
-    void OnMarkerLeftClick(const CreatureConnection::WorldObject& object, bool shift);
+    void OnMarkerLeftClick(const CreatureConnection::WorldObject& object, bool shift) override;
     void ShowObjectMenu(wxWindow* host, const CreatureConnection::WorldObject& object,
-                        const wxPoint& position);
+                        const wxPoint& position) override;
+    void ShowCanvasArea(double originX, double originY, double visibleWidth, double visibleHeight) override;
 
     // Where a moniker's genome file is, instead of the game's folders (tests); null restores them.
     using GenomeFileFinder =
@@ -49,8 +51,7 @@ public:
     static void SetGenomeFileFinderForTesting(GenomeFileFinder finder);
 
     int GetGameType() const { return gameType; }
-    WorldMapCanvas* GetCanvas() const { return canvas; }
-    WorldMapOverview* GetOverview() const { return overview; }
+    WorldMapCanvas* GetCanvas() const override { return canvas; }
 
 private:
     friend struct WorldMapWindowTesting;

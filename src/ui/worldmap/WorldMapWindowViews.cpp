@@ -197,6 +197,12 @@ void WorldMapWindow::ShowMetaroom(int metaroomId)
     titleLabel->SetLabel(FromUtf8(WorldMapText::MetaroomTitle(metaroom)));
 }
 
+void WorldMapWindow::ShowCanvasArea(double originX, double originY, double visibleWidth, double visibleHeight)
+{
+    if (IsC1C2() && overview)
+        overview->SetView(originX, originY, visibleWidth, visibleHeight);
+}
+
 void WorldMapWindow::FillObjectChoice(const std::vector<WorldObject>& shown)
 {
     choiceObjects = shown;

@@ -21,6 +21,7 @@
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/crossover/MatchFrame.h"
+#include "ui/crossover/ThousandsSeparator.h"
 #include "utils/Sha256.h"
 
 namespace
@@ -384,13 +385,14 @@ TEST_F(CrossoverWindowTest, an_empty_folder_has_nothing_to_check)
     window->ShowCrossoverWindow();
     CrossoverWindow* crossover = window->GetCrossoverWindow();
     TempFolder empty;
-    auto* dialog = new CrossoverFolderDialog(crossover, wxString::FromUTF8(empty.Path().string()));
+    auto* dialog =
+        new CrossoverFolderDialog(crossover, *crossover, wxString::FromUTF8(empty.Path().string()));
     dialog->Start();
     EXPECT_EQ(dialog->GetSummaryText(), "This folder has no .gen files.");
     EXPECT_FALSE(dialog->AreWorkersRunning());
     EXPECT_FALSE(dialog->GetStopButton()->IsEnabled());
     EXPECT_EQ(dialog->GetProgressGauge()->GetRange(), 1);
-    auto* missing = new CrossoverFolderDialog(crossover, wxString::FromUTF8(empty.File("gone")));
+    auto* missing = new CrossoverFolderDialog(crossover, *crossover, wxString::FromUTF8(empty.File("gone")));
     missing->Start();
     EXPECT_EQ(missing->GetSummaryText(), "This folder can't be opened.");
 }

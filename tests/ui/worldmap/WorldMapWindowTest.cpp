@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -11,14 +12,28 @@
 #include "ui/comparison/ComparisonWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/worldmap/WorldMapCanvas.h"
+#include "ui/worldmap/WorldMapOverview.h"
 #include "ui/worldmap/WorldMapWindow.h"
 #include "view/worldmap/WorldMapText.h"
 
 using CreatureConnection::WorldObject;
 using CreatureConnection::WorldObjectKind;
 
+struct WorldMapOverviewTesting
+{
+    // The framed area: origin, width and height in world pixels.
+    static std::array<double, 4> Area(const WorldMapOverview& overview)
+    {
+        return {overview.viewOriginX, overview.viewOriginY, overview.visibleWidth, overview.visibleHeight};
+    }
+};
+
 struct WorldMapWindowTesting
 {
+    static std::array<double, 4> OverviewArea(const WorldMapWindow& window)
+    {
+        return WorldMapOverviewTesting::Area(*window.overview);
+    }
     static wxString Status(const WorldMapWindow& window) { return window.statusLabel->GetLabel(); }
     static void SetStatus(WorldMapWindow& window, const wxString& text)
     {
@@ -154,6 +169,8 @@ TEST_F(WorldMapFixture, a_read_lists_the_world_and_counts_it)
     EXPECT_EQ(rows[7], "Egg EGGA (Mum x ?)");
     EXPECT_EQ(rows[8], "Egg EGGB");
     EXPECT_EQ(map.GetCanvas()->GetMode(), WorldMapCanvas::Mode::Metaroom);
+    // Only the Creatures 1 and 2 map has an overview to frame the canvas's area.
+    EXPECT_EQ(WorldMapWindowTesting::OverviewArea(map), (std::array<double, 4>{}));
 
     map.ShowMetaroom(-1);
     EXPECT_EQ(WorldMapWindowTesting::Title(map), "Off-map / Inventory");
@@ -248,6 +265,11 @@ TEST_F(WorldMapFixture, a_creatures_2_world_is_one_wrapping_map)
     EXPECT_EQ(canvas.GetMode(), WorldMapCanvas::Mode::Metaroom);
     EXPECT_TRUE(canvas.GetView().geometry.wraps);
     EXPECT_EQ(canvas.GetView().geometry.width, 8352);
+    const MapView& view = canvas.GetView();
+    ASSERT_GT(view.zoom, 0);
+    EXPECT_EQ(WorldMapWindowTesting::OverviewArea(*map),
+              (std::array<double, 4>{view.originX, view.originY, view.clientWidth / view.zoom,
+                                     view.clientHeight / view.zoom}));
 }
 
 TEST_F(WorldMapFixture, shift_clicking_two_creatures_compares_their_genomes)
