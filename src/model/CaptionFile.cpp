@@ -304,9 +304,9 @@ bool CaptionFile::Parse(std::span<const std::uint8_t> bytes, const GameVersion* 
         layout = std::move(chosen->layout);
     }
     if (ruleNotesStore)
-        ruleNotesStore->LoadFromCaptionFile(ruleNotes);
+        ruleNotesStore->LoadFromCaptionFile(*this);
     if (annotations)
-        annotations->LoadFromCaptionFile(geneNotes);
+        annotations->LoadFromCaptionFile(*this);
     return true;
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/CaptionFile.h"
+
 namespace
 {
 
@@ -104,9 +106,10 @@ void GeneAnnotationManager::Clear()
     count = 0;
 }
 
-std::int32_t GeneAnnotationManager::LoadFromCaptionFile(const std::vector<GeneNoteRecord>& notes)
+std::int32_t GeneAnnotationManager::LoadFromCaptionFile(const CaptionFile& file)
 {
     Clear();
+    const auto& notes = file.GetGeneNotes();
     const std::size_t taken = std::min(notes.size(), static_cast<std::size_t>(Capacity));
     if (taken > 0)
         MakeTable();

@@ -5,6 +5,8 @@
 #include <unordered_map>
 #include <vector>
 
+class CaptionFile;
+
 // A gene's caption and notes, keyed by the gene's type, subtype and id.
 struct GeneNoteRecord
 {
@@ -34,8 +36,8 @@ public:
     bool SetNote(int type, int subtype, int id, const std::string& caption, const std::string& annotation);
     void RemoveNote(int type, int subtype, int id);
     void Clear();
-    // Takes the first Capacity of a caption file's gene notes; returns the new count.
-    std::int32_t LoadFromCaptionFile(const std::vector<GeneNoteRecord>& notes);
+    // Takes the first Capacity gene notes of the file; returns the new count.
+    std::int32_t LoadFromCaptionFile(const CaptionFile& file);
     std::int32_t RebuildIndex();
 
     std::int32_t GetCount() const { return count; }

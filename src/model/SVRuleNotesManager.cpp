@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "model/CaptionFile.h"
+
 namespace
 {
 
@@ -97,9 +99,10 @@ void SVRuleNotesManager::Clear()
     count = 0;
 }
 
-std::int32_t SVRuleNotesManager::LoadFromCaptionFile(const std::vector<RuleNoteRecord>& notes)
+std::int32_t SVRuleNotesManager::LoadFromCaptionFile(const CaptionFile& file)
 {
     Clear();
+    const auto& notes = file.GetRuleNotes();
     const std::size_t taken = std::min(notes.size(), static_cast<std::size_t>(Capacity));
     if (taken > 0)
         MakeTable();

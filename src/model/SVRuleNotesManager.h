@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+class CaptionFile;
+
 // The notes the SV-rule editor keeps on one rule: one per line of the rule and one on the whole.
 struct SVNoteStruct
 {
@@ -42,8 +44,8 @@ public:
     bool SetNote(int type, int subtype, int id, int ruleIndex, const SVNoteStruct& notes);
     void RemoveNote(int type, int subtype, int id, int ruleIndex);
     void Clear();
-    // Takes the first Capacity of a caption file's rule notes; returns the new count.
-    std::int32_t LoadFromCaptionFile(const std::vector<RuleNoteRecord>& notes);
+    // Takes the first Capacity rule notes of the file; returns the new count.
+    std::int32_t LoadFromCaptionFile(const CaptionFile& file);
 
     std::int32_t GetCount() const { return count; }
     bool IsFull() const { return count >= Capacity; }
