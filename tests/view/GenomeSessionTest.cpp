@@ -20,6 +20,7 @@
 #include "model/GenomeWriter.h"
 #include "support/DataFolders.h"
 #include "support/FactoryGenomes.h"
+#include "support/FakeAgentsFile.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/ScopedTestingHook.h"
@@ -312,40 +313,6 @@ std::vector<fs::path> ExtractionFolders()
     return found;
 }
 
-// One genome block of an ".agents" file that the test keeps, and what a save writes into it.
-struct FakeAgents
-{
-    FakeAgents()
-    {
-        ContainerGenomeSource source;
-        source.listAgentsGenomes = [this](std::string&, const std::string&, std::vector<std::string>& found)
-        {
-            found = names;
-            return true;
-        };
-        source.readAgentsGenome =
-            [this](std::string&, const std::string&, const std::string&, ByteVector& bytes)
-        {
-            bytes = block;
-            return true;
-        };
-        source.replaceAgentsGenome =
-            [this](std::string&, const std::string&, const std::string& name, const ByteVector& bytes)
-        {
-            writtenName = name;
-            block = bytes;
-            ++writes;
-            return true;
-        };
-        SetContainerGenomeSourceForTesting(source);
-    }
-
-    std::vector<std::string> names{"norn.gen"};
-    ByteVector block;
-    std::string writtenName;
-    int writes = 0;
-};
-
 // The question a save over what changed on disk asks first.
 std::string ChangedOnDiskQuestion(const std::string& subject)
 {
@@ -370,7 +337,7 @@ TEST_F(GenomeSessionLoadTest, a_second_load_while_one_runs_is_ignored)
 
 TEST_F(GenomeSessionLoadTest, an_agents_file_gives_up_its_genome_and_leaves_no_extracted_file)
 {
-    FakeAgents agents;
+    FakeAgentsFile agents;
     agents.block = ReadFileBytes(Genome3("inside.gen", 2));
     const std::string archive = files.File("world.agents");
     WriteFileBytes(archive, ByteVector{});
@@ -409,7 +376,7 @@ TEST_F(GenomeSessionLoadTest, an_agents_file_gives_up_its_genome_and_leaves_no_e
 
 TEST_F(GenomeSessionLoadTest, a_completion_that_dies_with_its_session_still_removes_the_extracted_file)
 {
-    FakeAgents agents;
+    FakeAgentsFile agents;
     agents.block = ReadFileBytes(Genome3("inside.gen"));
     const std::string archive = files.File("world.agents");
     WriteFileBytes(archive, ByteVector{});
@@ -641,7 +608,7 @@ TEST_F(GenomeSessionLoadTest, a_caption_file_that_cannot_be_written_is_named_wit
 
 TEST_F(GenomeSessionLoadTest, a_container_genome_is_saved_back_into_its_block_and_only_its_block_is_watched)
 {
-    FakeAgents agents;
+    FakeAgentsFile agents;
     agents.block = ReadFileBytes(Genome3("inside.gen", 3));
     const std::string archive = files.File("world.agents");
     WriteFileBytes(archive, ByteVector{'P', 'R', 'A', 'Y'});

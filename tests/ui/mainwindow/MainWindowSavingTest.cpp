@@ -14,6 +14,7 @@
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
 #include "model/genes/StimulusGene.h"
+#include "support/FakeAgentsFile.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
@@ -327,48 +328,9 @@ TEST_F(MainWindowFixture, new_genome_holds_one_genus_gene_of_the_chosen_game)
     EXPECT_TRUE(kept->IsModified());
 }
 
-namespace
-{
-
-// An ".agents" file of one genome block whose bytes the test keeps, and which records what a
-// save writes into it.
-struct FakeAgents
-{
-    FakeAgents()
-    {
-        ContainerGenomeSource source;
-        source.listAgentsGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
-        {
-            names = {"norn.gen"};
-            return true;
-        };
-        source.readAgentsGenome =
-            [this](std::string&, const std::string&, const std::string&, ByteVector& bytes)
-        {
-            bytes = block;
-            return true;
-        };
-        source.replaceAgentsGenome =
-            [this](std::string&, const std::string&, const std::string& name, const ByteVector& bytes)
-        {
-            writtenName = name;
-            block = bytes;
-            ++writes;
-            return true;
-        };
-        SetContainerGenomeSourceForTesting(source);
-    }
-
-    ByteVector block;
-    std::string writtenName;
-    int writes = 0;
-};
-
-} // namespace
-
 TEST_F(MainWindowFixture, save_writes_a_container_genome_back_and_asks_when_its_block_changed)
 {
-    FakeAgents agents;
+    FakeAgentsFile agents;
     // The fake holds no caption block to store captions in; the later tests of this process save theirs.
     struct KeepCaptionPreference
     {
@@ -403,7 +365,7 @@ TEST_F(MainWindowFixture, save_writes_a_container_genome_back_and_asks_when_its_
 
 TEST_F(MainWindowFixture, save_as_of_a_container_genome_writes_a_plain_file_elsewhere)
 {
-    FakeAgents agents;
+    FakeAgentsFile agents;
     agents.block = ReadFileBytes(Genome3("inside.gen", 2));
     const std::string archive = folder.File("Alpha.agents");
     WriteFileBytes(archive, ByteVector{});
@@ -566,7 +528,7 @@ TEST_F(MainWindowFixture, an_autosave_whose_thread_cannot_start_is_tried_again_a
 
 TEST_F(MainWindowFixture, save_as_of_a_container_genome_removes_the_set_it_had_under_the_container)
 {
-    FakeAgents agents;
+    FakeAgentsFile agents;
     agents.block = ReadFileBytes(Genome3("inside.gen", 3));
     const std::string archive = folder.File("Beta.agents");
     WriteFileBytes(archive, ByteVector{'P', 'R', 'A', 'Y'});
