@@ -20,7 +20,6 @@ void GenomeReader::AssignData(ByteVector bytes)
     endPosition = data.size();
     errorText.clear();
     geneticErrors.Clear();
-    currentGene = nullptr;
 }
 
 namespace
@@ -152,7 +151,6 @@ bool GenomeReader::Parse(Genome& genome)
     errorText.clear();
     warnings.clear();
     readPosition = 0;
-    currentGene = nullptr;
     targetGenome = &genome;
 
     if (data.empty())
@@ -237,7 +235,6 @@ std::unique_ptr<Gene> GenomeReader::ReadGene(std::size_t marker, std::size_t gen
 
     const std::size_t headerEnd = readPosition;
     const bool bodyRead = gene->DeserializeFromGenome(*this);
-    currentGene = nullptr;
     if (!bodyRead)
     {
         errorText = "Failed to read gene-specific data";
