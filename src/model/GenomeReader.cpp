@@ -1,10 +1,11 @@
 #include "model/GenomeReader.h"
 
+#include <span>
+
 #include "model/DnaFormat.h"
 #include "model/GeneFactory.h"
 #include "model/GeneWriter.h"
 
-#include "model/FractionBytes.h"
 #include "model/GameVersion.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
