@@ -21,7 +21,6 @@
 #include "io/GenomeFile.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
-#include "model/GenomeWriter.h"
 #include "ui/AllGeneDetailsWindow.h"
 #include "ui/ValidationResultsDialog.h"
 #include "ui/controls/DarkModeListCtrl.h"
@@ -133,21 +132,18 @@ class ScaledGenomeFile
 {
 public:
     explicit ScaledGenomeFile(std::size_t genes)
-        : folder(fs::temp_directory_path() / ("brannock-report-bench-" + std::to_string(::getpid())))
+        : path(WriteScaledGenomeFile("c3-lilo.gen", genes, RepeatedBrains::FirstCopyOnly,
+                                     "brannock-report-bench"))
     {
-        const auto genome = ScaledGenome("c3-lilo.gen", genes, RepeatedBrains::FirstCopyOnly);
-        if (genome->GetGeneCount() == 0)
-            return;
-        fs::create_directories(folder);
-        path = (folder / "scaled.gen").string();
-        GenomeWriter writer(genome->GetGameVersion());
-        SaveGenomeFile(writer, path, *genome);
     }
-    ~ScaledGenomeFile() { fs::remove_all(folder); }
+    ~ScaledGenomeFile()
+    {
+        if (!path.empty())
+            fs::remove_all(fs::path(path).parent_path());
+    }
     ScaledGenomeFile(const ScaledGenomeFile&) = delete;
     ScaledGenomeFile& operator=(const ScaledGenomeFile&) = delete;
 
-    fs::path folder;
     std::string path;
 };
 

@@ -3,11 +3,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <string>
+
+#include <unistd.h>
 
 #include "io/GenomeFile.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 
 // A genome of the shared fixtures, found where BRANNOCK_FIXTURES points or beside the project.
 inline std::filesystem::path FixtureGenomePath(const char* name)
@@ -50,4 +54,21 @@ inline std::unique_ptr<Genome> ScaledGenome(const char* name, std::size_t genes,
         }
     }
     return scaled;
+}
+
+// The scaled genome saved as "scaled.gen" in a folder of the temporary folder named for the bench
+// and the process; empty when the fixture cannot be read. The caller removes the folder.
+inline std::string WriteScaledGenomeFile(const char* name, std::size_t genes, RepeatedBrains brains,
+                                         const char* folderName)
+{
+    const auto genome = ScaledGenome(name, genes, brains);
+    if (genome->GetGeneCount() == 0)
+        return {};
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (std::string(folderName) + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "scaled.gen").string();
+    GenomeWriter writer(genome->GetGameVersion());
+    SaveGenomeFile(writer, path, *genome);
+    return path;
 }

@@ -136,16 +136,7 @@ BENCHMARK(BM_OpenLargeGenomeUntilVisiblePagePainted)
 // The file of the lilo genome's genes repeated to that many; empty without the fixture.
 std::string WriteScaledGenome(std::size_t genes)
 {
-    const auto genome = ScaledGenome("c3-lilo.gen", genes);
-    if (genome->GetGeneCount() == 0)
-        return {};
-    const fs::path folder =
-        fs::temp_directory_path() / ("brannock-window-bench-" + std::to_string(::getpid()));
-    fs::create_directories(folder);
-    const std::string path = (folder / "scaled.gen").string();
-    GenomeWriter writer(genome->GetGameVersion());
-    SaveGenomeFile(writer, path, *genome);
-    return path;
+    return WriteScaledGenomeFile("c3-lilo.gen", genes, RepeatedBrains::Kept, "brannock-window-bench");
 }
 
 // The lilo genome's real genes repeated to 10,000 and 50,000 (its genetic errors with them), opened

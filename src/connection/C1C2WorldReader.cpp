@@ -6,6 +6,7 @@
 #include <set>
 
 #include "connection/ConnectionManager.h"
+#include "connection/IConnection.h"
 #include "utils/AsciiText.h"
 
 namespace CreatureConnection
@@ -292,11 +293,7 @@ bool ExecuteC1C2Script(int gameType, const std::string& script, std::string& rep
     ConnectionManager* manager = ConnectionManager::Instance();
     if (!manager || !manager->IsConnected(gameType))
     {
-        const char* name = gameType == 1   ? "Creatures 1"
-                           : gameType == 2 ? "Creatures 2"
-                           : gameType == 3 ? "Creatures 3 / Docking Station"
-                                           : "Unknown";
-        error = std::string("Not connected to ") + name + ".";
+        error = "Not connected to " + GameTypeName(gameType) + ".";
         return false;
     }
     const CaosResult result = manager->Execute(gameType, script, 0);

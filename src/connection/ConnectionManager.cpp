@@ -430,9 +430,8 @@ std::string ConnectionManager::GetGameName(int gameType)
 {
     const std::lock_guard lock(mutex);
     ConnectionEntry* entry = FindEntry(gameType);
-    if (!entry || entry->state != ConnectionState::Connected)
-        return CreatureConnection::GameTypeName(gameType);
-    if (gameType == 1 || gameType == 2)
+    // Only the later engines tell their own name.
+    if (!entry || entry->state != ConnectionState::Connected || gameType == 1 || gameType == 2)
         return CreatureConnection::GameTypeName(gameType);
     if (entry->gameName.empty())
         entry->gameName = CreatureConnection::GetEngineGameName("");

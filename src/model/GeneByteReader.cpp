@@ -25,7 +25,6 @@ int GeneByteReader::GetVersionNumber(int fallback) const
 
 void GeneByteReader::SetCurrentGene(Gene* gene, std::uint64_t genePosition)
 {
-    currentGene = gene;
     currentGenePosition = genePosition;
     readAsStored = true;
     if (gene)

@@ -41,7 +41,7 @@ public:
     // The target genome's version number, or fallback when there is none.
     int GetVersionNumber(int fallback) const;
 
-    // Labels the genetic errors of the gene whose body is read next; null ends the gene.
+    // Labels the genetic errors of the gene whose body is read next; null keeps the labels.
     void SetCurrentGene(Gene* gene, std::uint64_t genePosition);
 
     std::uint8_t ReadByte() { return readPosition < data.size() ? data[readPosition++] : 0; }
@@ -111,7 +111,6 @@ protected:
     std::size_t readPosition = 0;
     std::int32_t geneticErrorCount = 0;
     GeneticErrorList geneticErrors;
-    Gene* currentGene = nullptr;
     std::uint64_t currentGenePosition = 0;
     // Nothing read for the current gene so far stops it from being written back as stored.
     bool readAsStored = true;

@@ -1,10 +1,11 @@
 #include "model/GenomeReader.h"
 
+#include <span>
+
 #include "model/DnaFormat.h"
 #include "model/GeneFactory.h"
 #include "model/GeneWriter.h"
 
-#include "model/FractionBytes.h"
 #include "model/GameVersion.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
@@ -20,7 +21,6 @@ void GenomeReader::AssignData(ByteVector bytes)
     endPosition = data.size();
     errorText.clear();
     geneticErrors.Clear();
-    currentGene = nullptr;
 }
 
 namespace
@@ -152,7 +152,6 @@ bool GenomeReader::Parse(Genome& genome)
     errorText.clear();
     warnings.clear();
     readPosition = 0;
-    currentGene = nullptr;
     targetGenome = &genome;
 
     if (data.empty())
@@ -237,7 +236,6 @@ std::unique_ptr<Gene> GenomeReader::ReadGene(std::size_t marker, std::size_t gen
 
     const std::size_t headerEnd = readPosition;
     const bool bodyRead = gene->DeserializeFromGenome(*this);
-    currentGene = nullptr;
     if (!bodyRead)
     {
         errorText = "Failed to read gene-specific data";

@@ -1,13 +1,9 @@
 #pragma once
 
-#include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/GeneByteReader.h"
@@ -28,7 +24,7 @@ public:
     bool Parse(Genome& genome);
 
     // Takes the bytes over and resets the read state (position 0, error text and genetic errors
-    // emptied, no current gene). The genomes parsed from them keep the bytes in one block.
+    // emptied). The genomes parsed from them keep the bytes in one block.
     void AssignData(ByteVector bytes);
 
     // Reads the one gene whose marker is at the position, as Parse reads each gene, for the

@@ -1,8 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -10,9 +8,7 @@
 #include "utils/Bytes.h"
 
 class GameVersion;
-class Gene;
 class Genome;
-class GenomeReader;
 class GeneSourceBytes;
 class GeneticErrorList;
 

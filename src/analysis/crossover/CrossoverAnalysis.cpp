@@ -180,7 +180,7 @@ void CountAffectedGenes(Analysis& a, std::size_t s, const std::vector<KeyLimit>&
     }
 }
 
-void FindCrossoverPoints(Analysis& a)
+void FindCrossoverPoints(Analysis& a, const std::vector<KeyLimit>& limits)
 {
     for (std::size_t s = 0; s < 2; ++s)
     {
@@ -197,7 +197,6 @@ void FindCrossoverPoints(Analysis& a)
             a.points.push_back({static_cast<std::int32_t>(s), g, resume, g >= 10, 0, 0});
         }
     }
-    const std::vector<KeyLimit> limits = KeyLimits(a);
     for (std::size_t s = 0; s < 2; ++s)
         if (!a.geneKeys[0].empty() && !a.geneKeys[1].empty())
             CountAffectedGenes(a, s, limits);
@@ -447,9 +446,8 @@ std::vector<std::int32_t> CountKeyInvolvement(const Analysis& a, std::size_t s,
 
 // A point involves every out-of-order match of its missing and extra keys, except its own
 // match, which it lists first and never counts.
-void CountMatchPoints(Analysis& a)
+void CountMatchPoints(Analysis& a, const std::vector<KeyLimit>& limits)
 {
-    const std::vector<KeyLimit> limits = KeyLimits(a);
     a.matchPointCounts.assign(a.matches.size(), {0, 0});
     for (std::size_t s = 0; s < 2; ++s)
     {
@@ -558,11 +556,12 @@ std::shared_ptr<const Analysis> AnalyzeCrossover(Strand thisStrand, Strand partn
     a.strands[1] = std::move(partnerStrand);
     IndexKeys(a);
     TabulateKeys(a);
-    FindCrossoverPoints(a);
+    const std::vector<KeyLimit> limits = KeyLimits(a);
+    FindCrossoverPoints(a, limits);
     PairMatches(a);
     AlignRows(a);
     FindOutOfOrderMatches(a);
-    CountMatchPoints(a);
+    CountMatchPoints(a, limits);
     return analysis;
 }
 
