@@ -156,23 +156,29 @@ void FinishDialog(wxDialog& dialog, int code)
         dialog.SetReturnCode(code);
 }
 
-void ShowMessageBox(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon)
+namespace
+{
+
+PromptMessage MessageOf(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon)
 {
     PromptMessage message;
     message.parent = parent;
     message.caption = caption;
     message.text = text;
     message.icon = icon;
-    GetPrompt().ShowMessage(message);
+    return message;
+}
+
+} // namespace
+
+void ShowMessageBox(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon)
+{
+    GetPrompt().ShowMessage(MessageOf(parent, caption, text, icon));
 }
 
 bool AskYesNo(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon)
 {
-    PromptMessage message;
-    message.parent = parent;
-    message.caption = caption;
-    message.text = text;
-    message.icon = icon;
+    PromptMessage message = MessageOf(parent, caption, text, icon);
     message.buttons = PromptButtons::YesNo;
     message.noIsDefault = true;
     return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;

@@ -7,6 +7,7 @@
 #include <gtk/gtk.h>
 #include <wx/app.h>
 #include <wx/utils.h>
+#include <wx/window.h>
 
 #include "io/GenomeFile.h"
 #include "model/GeneFactory.h"
@@ -47,6 +48,18 @@ void WriteGenomeFile(const std::string& path, const Genome& genome)
     GenomeWriter writer(genome.GetGameVersion());
     if (!SaveGenomeFile(writer, path, genome))
         throw std::runtime_error("test genome not written: " + writer.GetError());
+}
+
+std::vector<wxWindow*> Descendants(wxWindow* window)
+{
+    std::vector<wxWindow*> found;
+    for (wxWindow* child : window->GetChildren())
+    {
+        found.push_back(child);
+        for (wxWindow* inner : Descendants(child))
+            found.push_back(inner);
+    }
+    return found;
 }
 
 std::string SaveScreenshot(wxWindow& window, const std::string& fileName)

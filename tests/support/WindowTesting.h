@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <functional>
 #include <string>
+#include <vector>
 
 class GameVersion;
 class Genome;
@@ -12,6 +13,9 @@ class wxWindow;
 // Lets the toolkit run (queued calls, timers, painting) until the condition holds; false when it
 // still does not after the time given.
 bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs = 10000);
+// The window's windows at any depth, parents before their children: framed controls are children
+// of their static box.
+std::vector<wxWindow*> Descendants(wxWindow* window);
 // The window drawn as the screen would show it, into an image of its own (other windows on the
 // display cannot cover it), saved as a PNG file in the "screenshots" folder beside the test
 // program; tests keep such files as artefacts of their run. The file's path, empty when none

@@ -9,6 +9,7 @@
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/SettingsView.h"
+#include "ui/comparison/ComparisonSource.h"
 #include "ui/comparison/ComparisonViewHost.h"
 #include "view/comparison/ComparisonViews.h"
 
@@ -154,8 +155,7 @@ void ComparisonDetailsView::OnContextMenu(wxDataViewEvent& event)
     const GeneDifference* difference = DifferenceOfRow(static_cast<int>(model->GetRow(event.GetItem())));
     if (!difference)
         return;
-    SettingsView* settings = Settings();
-    const auto [leftLabel, rightLabel] = OpenCommandLabels(settings ? settings->geneCompareOpenMode : 2);
+    const auto [leftLabel, rightLabel] = OpenCommandLabels(GeneCompareOpenMode());
     const std::int32_t leftPosition = difference->leftPosition;
     const std::int32_t rightPosition = difference->rightPosition;
     wxMenu menu;

@@ -25,13 +25,6 @@
 namespace
 {
 
-long OpenMode()
-{
-    ApplicationServices* application = Application();
-    const SettingsView* settings = application ? application->GetPreferences() : nullptr;
-    return settings ? settings->geneCompareOpenMode : 2;
-}
-
 bool IsTopLevelWindow(const wxWindow* window)
 {
     return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), window) != wxTopLevelWindows.end();
@@ -51,6 +44,13 @@ bool WriteAll(int descriptor, const ByteVector& bytes)
 }
 
 } // namespace
+
+long GeneCompareOpenMode()
+{
+    ApplicationServices* application = Application();
+    const SettingsView* settings = application ? application->GetPreferences() : nullptr;
+    return settings ? settings->geneCompareOpenMode : 2;
+}
 
 bool LoadSourceGenome(const wxString& pathToLoad, const ComparisonSource& source,
                       std::unique_ptr<Genome>& genome)
@@ -147,7 +147,7 @@ void OpenGeneInMainWindow(PageHost& window, std::int32_t position)
     Gene* gene = genome->GetGene(static_cast<std::size_t>(position));
     if (!gene)
         return;
-    const long mode = OpenMode();
+    const long mode = GeneCompareOpenMode();
     const auto showInEditor = [&]()
     {
         window.ShowGeneAt(static_cast<std::size_t>(position));
@@ -197,7 +197,7 @@ void OpenGenomeFileInMainWindow(const wxString& path, const wxString& genomeName
         target = OpenGenomeWindow(wxString(), false);
     if (!target)
         return;
-    const long mode = OpenMode();
+    const long mode = GeneCompareOpenMode();
     if (mode == 1)
         target->SetPendingGenePositions(-1, position);
     else

@@ -42,6 +42,8 @@ struct ComparisonSource
     bool hasUnsavedChanges = false;
 };
 
+// "UI/GeneCompareOpenMode": how a gene opened from a comparison shows; 2 without preferences.
+long GeneCompareOpenMode();
 // Reads the file into a new genome with its captions; false (and no genome) when it does not load.
 bool LoadSourceGenome(const wxString& pathToLoad, const ComparisonSource& source,
                       std::unique_ptr<Genome>& genome);

@@ -15,6 +15,7 @@
 #include "ui/SettingsView.h"
 #include "ui/ThemeColors.h"
 #include "ui/WxTextClipboard.h"
+#include "ui/comparison/ComparisonSource.h"
 #include "ui/comparison/ComparisonViewHost.h"
 #include "ui/controls/TextRowsListCtrl.h"
 #include "view/comparison/ComparisonViews.h"
@@ -265,8 +266,7 @@ void ComparisonSummaryView::OnGeneRightClick(wxListEvent& event)
     if (row < 0 || static_cast<std::size_t>(row) >= rows.size())
         return;
     const GeneDifference& difference = rows[static_cast<std::size_t>(row)];
-    SettingsView* settings = Settings();
-    const auto [leftLabel, rightLabel] = OpenCommandLabels(settings ? settings->geneCompareOpenMode : 2);
+    const auto [leftLabel, rightLabel] = OpenCommandLabels(GeneCompareOpenMode());
     wxMenu menu;
     if (difference.leftPosition >= 0)
         menu.Append(GeneMenuLeft, leftLabel);

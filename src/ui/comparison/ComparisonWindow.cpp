@@ -20,14 +20,12 @@
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "ui/ApplicationAccess.h"
-#include "ui/ApplicationServices.h"
 #include "ui/DpiScaling.h"
 #include "ui/GenomeLoading.h"
 #include "ui/PageHost.h"
 #include "ui/ProgressDialog.h"
 #include "ui/Prompt.h"
 #include "ui/SelectGenomeFileDialog.h"
-#include "ui/SettingsView.h"
 #include "ui/WorkArea.h"
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
@@ -35,13 +33,6 @@
 
 namespace
 {
-
-long OpenModeSetting()
-{
-    ApplicationServices* application = Application();
-    const SettingsView* settings = application ? application->GetPreferences() : nullptr;
-    return settings ? settings->geneCompareOpenMode : 2;
-}
 
 wxString SideWord(bool leftSide, bool capital)
 {
@@ -222,7 +213,7 @@ void ComparisonWindow::BuildNotebook()
 
 void ComparisonWindow::UpdateOpenButtonLabels()
 {
-    const auto [leftLabel, rightLabel] = OpenCommandLabels(OpenModeSetting());
+    const auto [leftLabel, rightLabel] = OpenCommandLabels(GeneCompareOpenMode());
     openLeftButton->SetLabel(leftLabel);
     openRightButton->SetLabel(rightLabel);
     if (wxToolBar* toolbar = GetToolBar())

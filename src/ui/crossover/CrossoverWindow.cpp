@@ -451,13 +451,7 @@ bool CrossoverWindow::SetPartnerSource(GenomeSource source)
     wxString error;
     if (source.kind == 2)
     {
-        PageHost* window = nullptr;
-        for (PageHost* candidate : OpenGenomeWindows())
-            if (candidate->GetWindowNumber() == source.windowNumber)
-            {
-                window = candidate;
-                break;
-            }
+        PageHost* window = FindWindowNumber(source.windowNumber);
         if (!window || !window->GetGenome())
             error = Wide(FormatWindowClosedMessage(source.windowNumber));
         else if (BuildSide(*window->GetGenome(),

@@ -13,14 +13,18 @@
 namespace
 {
 
+wxString ClassNameOf(const wxWindow& window)
+{
+    return window.GetClassInfo() ? wxString(window.GetClassInfo()->GetClassName()) : wxString();
+}
+
 bool IsTextEntry(const wxWindow* window)
 {
     if (!window)
         return false;
     if (dynamic_cast<const wxTextCtrl*>(window) || dynamic_cast<const wxComboBox*>(window))
         return true;
-    const wxString className =
-        window->GetClassInfo() ? wxString(window->GetClassInfo()->GetClassName()) : wxString();
+    const wxString className = ClassNameOf(*window);
     return className.Contains("wxSpinCtrl") || className.Contains("wxSearchCtrl") ||
            className.Contains("wxRichTextCtrl");
 }
@@ -42,8 +46,7 @@ bool TakesEnterItself(const wxWindow* window)
         return combo->IsPopupShown() || combo->HasFlag(wxTE_PROCESS_ENTER);
     if (dynamic_cast<const wxAnyButton*>(window))
         return true;
-    const wxString className =
-        window->GetClassInfo() ? wxString(window->GetClassInfo()->GetClassName()) : wxString();
+    const wxString className = ClassNameOf(*window);
     return className.Contains("wxRichTextCtrl") ||
            (className.Contains("wxSpinCtrl") && window->HasFlag(wxTE_PROCESS_ENTER));
 }
@@ -59,11 +62,7 @@ void RunCancel(wxDialog* dialog)
         dialog->Close(false);
 }
 
-} // namespace
-
-namespace DialogKeys
-{
-
+// Clicks the window's default button when it has one that is enabled and shown.
 bool PressDefaultButton(wxTopLevelWindow* window)
 {
     auto* button = window ? dynamic_cast<wxButton*>(window->GetDefaultItem()) : nullptr;
@@ -74,6 +73,11 @@ bool PressDefaultButton(wxTopLevelWindow* window)
     button->GetEventHandler()->ProcessEvent(click);
     return true;
 }
+
+} // namespace
+
+namespace DialogKeys
+{
 
 void SetupDialogAccelerators(wxDialog* dialog)
 {

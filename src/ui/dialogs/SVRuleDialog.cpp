@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include <wx/button.h>
-#include <wx/display.h>
 #include <wx/scrolwin.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
@@ -167,8 +166,7 @@ SVRuleDialog::~SVRuleDialog() = default;
 
 void SVRuleDialog::KeepOnScreen()
 {
-    const int index = wxDisplay::GetFromWindow(GetParent() ? GetParent() : this);
-    const wxRect area = wxDisplay(index == wxNOT_FOUND ? 0u : static_cast<unsigned>(index)).GetClientArea();
+    const wxRect area = WorkAreaFor(this);
     const int overWidth = GetSize().GetWidth() - area.GetWidth();
     const int overHeight = GetSize().GetHeight() - area.GetHeight();
     if (overWidth <= 0 && overHeight <= 0)

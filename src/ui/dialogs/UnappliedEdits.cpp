@@ -21,18 +21,12 @@ bool ConfirmDroppingUnappliedEdits(wxWindow& frame)
         return true;
     wxWindow* first = edited.front();
     first->Raise();
-    PromptMessage message;
-    message.parent = first;
-    message.caption = "Unapplied Changes";
     const wxString discard = " Closing the window will discard them.\n\nClose anyway?";
-    message.text = edited.size() == 1
-                       ? wxString::Format("\"%s\" has values you haven't applied with OK.", first->GetLabel())
-                       : wxString::Format("%zu gene editors, among them \"%s\", have values you haven't "
-                                          "applied with OK.",
-                                          edited.size(), first->GetLabel());
-    message.text += discard;
-    message.icon = PromptIcon::Warning;
-    message.buttons = PromptButtons::YesNo;
-    message.noIsDefault = true;
-    return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
+    const wxString text =
+        edited.size() == 1
+            ? wxString::Format("\"%s\" has values you haven't applied with OK.", first->GetLabel())
+            : wxString::Format(
+                  "%zu gene editors, among them \"%s\", have values you haven't applied with OK.",
+                  edited.size(), first->GetLabel());
+    return AskYesNo(first, "Unapplied Changes", text + discard, PromptIcon::Warning);
 }

@@ -18,6 +18,7 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/SelectiveBatchTesting.h"
+#include "support/WindowTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/dialogs/BrainLobeDialog.h"
@@ -45,20 +46,6 @@ std::vector<std::string> TabTitles(const BrainLobeDialog& dialog)
     for (std::size_t page = 0; page < dialog.GetNotebook()->GetPageCount(); ++page)
         titles.push_back(dialog.GetNotebook()->GetPageText(page).utf8_string());
     return titles;
-}
-
-// The page's windows at any depth, parents before their children: framed controls are children
-// of their static box.
-std::vector<wxWindow*> Descendants(wxWindow* window)
-{
-    std::vector<wxWindow*> found;
-    for (wxWindow* child : window->GetChildren())
-    {
-        found.push_back(child);
-        for (wxWindow* inner : Descendants(child))
-            found.push_back(inner);
-    }
-    return found;
 }
 
 template <typename Control> Control* Find(wxWindow& dialog, int id)

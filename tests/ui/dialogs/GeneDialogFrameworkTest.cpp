@@ -18,6 +18,7 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestGeneDialog.h"
+#include "support/WindowTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/dialogs/BrainDialogManager.h"
@@ -41,18 +42,6 @@ std::size_t LiveTestDialogs()
     for (wxWindow* window : wxTopLevelWindows)
         count += dynamic_cast<TestGeneDialog*>(window) && IsLiveTopLevelWindow(window) ? 1 : 0;
     return count;
-}
-
-std::vector<wxWindow*> Descendants(wxWindow* window)
-{
-    std::vector<wxWindow*> found;
-    for (wxWindow* child : window->GetChildren())
-    {
-        found.push_back(child);
-        for (wxWindow* inner : Descendants(child))
-            found.push_back(inner);
-    }
-    return found;
 }
 
 bool IsOneLineText(wxWindow* window)
