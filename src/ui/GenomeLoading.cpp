@@ -2,7 +2,7 @@
 
 #include <wx/filename.h>
 
-#include "view/GenomeLoader.h"
+#include "utils/StoredText.h"
 
 namespace
 {
@@ -16,7 +16,7 @@ wxString LowerExtension(const wxString& path)
 
 wxString FromEightBitText(const std::string& text)
 {
-    return wxString::FromUTF8(EightBitToUtf8(text));
+    return wxString::FromUTF8(DecodeStoredText(text));
 }
 
 bool HasEndingIgnoringCase(const wxString& path, const char* ending)
