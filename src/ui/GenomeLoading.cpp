@@ -2,7 +2,9 @@
 
 #include <wx/filename.h>
 
+#include "ui/ApplicationAccess.h"
 #include "utils/StoredText.h"
+#include "view/FilePaths.h"
 
 namespace
 {
@@ -21,13 +23,12 @@ wxString FromEightBitText(const std::string& text)
 
 bool HasEndingIgnoringCase(const wxString& path, const char* ending)
 {
-    return path.Lower().EndsWith(ending);
+    return EndsWithIgnoringCase(PathBytes(path), ending);
 }
 
 bool IsMultiGenomeContainer(const wxString& path)
 {
-    const wxString extension = LowerExtension(path);
-    return extension == "agents" || extension == "egg";
+    return IsMultiGenomeContainerPath(PathBytes(path));
 }
 
 bool IsOpenableGenomeFile(const wxString& path)
