@@ -156,8 +156,7 @@ void MainWindow::CloseGeneDialogs()
 
 void MainWindow::CloseToolWindows()
 {
-    geneDialogManager->CloseAll();
-    brainDialogManager->CloseAll();
+    CloseGeneDialogs();
     // Windows that work on this genome alone, as the new gene dialogs and the notes viewers do; the
     // map, crossover and library windows follow the next genome instead.
     std::vector<wxWindow*> owned;
