@@ -202,10 +202,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     }
 
     if (result.fromRecovery)
-    {
         ReplaceRecoveredSet();
-        UpdateTitle();
-    }
 
     // An untitled recovery has no path to remember, a live genome none to reopen.
     RememberInRecentFiles();
