@@ -2,7 +2,9 @@
 
 #include <wx/filename.h>
 
-#include "view/GenomeLoader.h"
+#include "ui/ApplicationAccess.h"
+#include "utils/StoredText.h"
+#include "view/FilePaths.h"
 
 namespace
 {
@@ -16,18 +18,17 @@ wxString LowerExtension(const wxString& path)
 
 wxString FromEightBitText(const std::string& text)
 {
-    return wxString::FromUTF8(EightBitToUtf8(text));
+    return wxString::FromUTF8(DecodeStoredText(text));
 }
 
 bool HasEndingIgnoringCase(const wxString& path, const char* ending)
 {
-    return path.Lower().EndsWith(ending);
+    return EndsWithIgnoringCase(PathBytes(path), ending);
 }
 
 bool IsMultiGenomeContainer(const wxString& path)
 {
-    const wxString extension = LowerExtension(path);
-    return extension == "agents" || extension == "egg";
+    return IsMultiGenomeContainerPath(PathBytes(path));
 }
 
 bool IsOpenableGenomeFile(const wxString& path)

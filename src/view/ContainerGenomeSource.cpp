@@ -64,22 +64,19 @@ const ContainerGenomeSource& GetContainerGenomeSource()
 void SetContainerGenomeSourceForTesting(ContainerGenomeSource source)
 {
     const ContainerGenomeSource fallback = DefaultSource();
-    if (!source.listAgentsGenomes)
-        source.listAgentsGenomes = fallback.listAgentsGenomes;
-    if (!source.readAgentsGenome)
-        source.readAgentsGenome = fallback.readAgentsGenome;
-    if (!source.listEggGenomes)
-        source.listEggGenomes = fallback.listEggGenomes;
-    if (!source.readEggGenome)
-        source.readEggGenome = fallback.readEggGenome;
-    if (!source.replaceCreatureGenome)
-        source.replaceCreatureGenome = fallback.replaceCreatureGenome;
-    if (!source.replaceAgentsGenome)
-        source.replaceAgentsGenome = fallback.replaceAgentsGenome;
-    if (!source.replaceExportGenome)
-        source.replaceExportGenome = fallback.replaceExportGenome;
-    if (!source.replaceEggGenome)
-        source.replaceEggGenome = fallback.replaceEggGenome;
+    const auto keepOrFallBack = [&](auto member)
+    {
+        if (!(source.*member))
+            source.*member = fallback.*member;
+    };
+    keepOrFallBack(&ContainerGenomeSource::listAgentsGenomes);
+    keepOrFallBack(&ContainerGenomeSource::readAgentsGenome);
+    keepOrFallBack(&ContainerGenomeSource::listEggGenomes);
+    keepOrFallBack(&ContainerGenomeSource::readEggGenome);
+    keepOrFallBack(&ContainerGenomeSource::replaceCreatureGenome);
+    keepOrFallBack(&ContainerGenomeSource::replaceAgentsGenome);
+    keepOrFallBack(&ContainerGenomeSource::replaceExportGenome);
+    keepOrFallBack(&ContainerGenomeSource::replaceEggGenome);
     InstalledSource() = std::move(source);
 }
 

@@ -30,6 +30,14 @@ std::string FileNameOf(const std::string& path)
     return std::filesystem::path(path).filename().string();
 }
 
+// The captions file beside a genome shown from the path (of that extension): an egg's parents have
+// one each.
+std::string CaptionsFileBeside(const std::string& path, const std::string& extension,
+                               const std::string& genomeName)
+{
+    return ResolveCaptionFilePath(extension == "egg" ? GetEggParentCaptionPath(path, genomeName) : path);
+}
+
 std::string ChangedOnDisk(const std::string& subject, const char* pronoun)
 {
     return subject + " changed on disk since this window opened or last saved " + pronoun +
@@ -227,10 +235,10 @@ std::string GenomeDocument::OverwriteQuestion(const std::string& path, bool same
             return ChangedOnDisk("The captions of the genome " + binding.containerGenomeName + " in " +
                                      fileName + " have",
                                  "them");
-        const std::string captionsPath =
-            extension == "egg" ? GetEggParentCaptionPath(path, binding.containerGenomeName) : path;
-        return ChangedOnDisk("The captions file " + FileNameOf(ResolveCaptionFilePath(captionsPath)) + " has",
-                             "it");
+        return ChangedOnDisk(
+            "The captions file " +
+                FileNameOf(CaptionsFileBeside(path, extension, binding.containerGenomeName)) + " has",
+            "it");
     }
     return {};
 }
@@ -254,8 +262,7 @@ std::string GenomeDocument::ReadCaptionsDigest() const
             return {};
         return Sha256Hex(bytes.data(), bytes.size());
     }
-    const std::string captions = ResolveCaptionFilePath(
-        extension == "egg" ? GetEggParentCaptionPath(shown, binding.containerGenomeName) : shown);
+    const std::string captions = CaptionsFileBeside(shown, extension, binding.containerGenomeName);
     std::error_code error;
     const std::filesystem::file_status status = std::filesystem::symlink_status(captions, error);
     if (status.type() == std::filesystem::file_type::not_found)

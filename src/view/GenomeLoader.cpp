@@ -10,7 +10,7 @@
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
-#include "utils/TextEncoding.h"
+#include "utils/StoredText.h"
 #include "view/ContainerGenomeSource.h"
 #include "view/FilePaths.h"
 
@@ -70,14 +70,6 @@ std::string ExtractToTemporaryFile(const ByteVector& bytes, const std::string& p
 
 } // namespace
 
-std::string EightBitToUtf8(const std::string& text)
-{
-    if (IsValidUtf8(text))
-        return text;
-    const std::optional<std::string> converted = ConvertCodePageToUtf8(text, GetSystemAnsiCodePage());
-    return converted ? *converted : Latin1ToUtf8(text);
-}
-
 LoadTemporaries::LoadTemporaries(std::string genomeFile, std::string captionFile)
     : genomeFile(std::move(genomeFile)), captionFile(std::move(captionFile))
 {
@@ -112,7 +104,7 @@ void RunGenomeLoad(const GenomeLoadRequest& request, const std::function<void(Ge
         result.temporaryCaptionFile = request.temporaryCaptionFile;
         result.temporaries = request.temporaries;
         result.succeeded = ReadGenomeFile(reader, request.loadPath, genome);
-        result.errorText = EightBitToUtf8(reader.GetError());
+        result.errorText = DecodeStoredText(reader.GetError());
         result.geneticErrorCount = reader.GetGeneticErrorCount();
         result.readerNotes = reader.GetWarnings();
         GeneticErrorList errors = reader.GetGeneticErrors();
@@ -133,7 +125,7 @@ void RunGenomeLoad(const GenomeLoadRequest& request, const std::function<void(Ge
     }
     catch (const std::exception& error)
     {
-        failure.message = "Exception loading genome: " + EightBitToUtf8(error.what());
+        failure.message = "Exception loading genome: " + DecodeStoredText(error.what());
     }
     catch (...)
     {
@@ -180,7 +172,7 @@ ContainerListing GenomeLoader::ListContainerGenomes(const std::string& path) con
     if (!(egg ? source.listEggGenomes : source.listAgentsGenomes)(error, path, listing.names))
     {
         listing.problem = LoadProblem{"Error", "Failed to read " + std::string(egg ? ".egg" : ".agents") +
-                                                   " file: " + EightBitToUtf8(error)};
+                                                   " file: " + DecodeStoredText(error)};
         listing.names.clear();
     }
     else if (listing.names.empty())
@@ -209,7 +201,7 @@ std::optional<LoadProblem> GenomeLoader::StartContainerLoad()
     if (!(egg ? source.readEggGenome : source.readAgentsGenome)(error, path, pending.containerGenomeName,
                                                                 bytes))
         return LoadProblem{"Error", "Failed to extract genome from " + std::string(egg ? ".egg" : ".agents") +
-                                        " file: " + EightBitToUtf8(error)};
+                                        " file: " + DecodeStoredText(error)};
     const std::string genomeFile = ExtractToTemporaryFile(bytes, egg ? "Brannock_egg_" : "Brannock_agent_");
     if (genomeFile.empty())
         return LoadProblem{"Error", "Failed to create temporary file for genome extraction."};
@@ -250,7 +242,7 @@ void GenomeLoader::Start(const std::string& loadPath, const std::string& display
     catch (const std::system_error& error)
     {
         listener->OnGenomeLoadException(
-            GenomeLoadFailure{"The genome could not be loaded: " + EightBitToUtf8(error.what()),
+            GenomeLoadFailure{"The genome could not be loaded: " + DecodeStoredText(error.what()),
                               temporaryGenomeFile, temporaryCaptionFile, request.temporaries});
     }
 }

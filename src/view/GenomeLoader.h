@@ -79,10 +79,6 @@ void SetGenomeFileReaderForTesting(GenomeFileReader reader);
 // "Failed to load genome file:" with the path, the reader's error and how far it got.
 std::string FormatLoadErrorText(const GenomeLoadResult& result);
 
-// A reader's or container's 8-bit text as UTF-8: kept when it is valid UTF-8, else read in the
-// games' code page.
-std::string EightBitToUtf8(const std::string& text);
-
 // What the window is told of the loads it starts; every call comes on the GUI thread.
 class GenomeLoadListener
 {

@@ -24,6 +24,15 @@ TempFolder::~TempFolder()
     std::filesystem::remove_all(path, ignored);
 }
 
+std::string TempFolder::WritableCopy(const std::filesystem::path& original, const std::string& name) const
+{
+    const std::string copy = File(name);
+    std::filesystem::copy_file(original, copy);
+    std::filesystem::permissions(copy, std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::add);
+    return copy;
+}
+
 std::vector<std::string> FolderEntryNames(const std::filesystem::path& folder)
 {
     std::vector<std::string> names;

@@ -17,6 +17,8 @@ public:
 
     const std::filesystem::path& Path() const { return path; }
     std::string File(const std::string& name) const { return (path / name).string(); }
+    // A copy of the file under the name that the test may write, whatever the original allows.
+    std::string WritableCopy(const std::filesystem::path& original, const std::string& name) const;
 
 private:
     std::filesystem::path path;

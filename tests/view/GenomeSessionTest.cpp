@@ -397,9 +397,7 @@ TEST_F(GenomeSessionLoadTest, an_exported_creature_opens_and_saves_back_into_its
 {
     BRANNOCK_REQUIRE_FIXTURE(creature, "containers/lilo.creature");
     BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
-    const std::string copy = files.File("lilo.creature");
-    fs::copy_file(creature, copy);
-    fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add);
+    const std::string copy = files.WritableCopy(creature, "lilo.creature");
     Genome expected;
     GenomeReader reader;
     ASSERT_TRUE(LoadGenomeFile(reader, lilo.string(), expected));

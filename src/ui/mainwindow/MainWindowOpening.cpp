@@ -156,8 +156,7 @@ void MainWindow::CloseGeneDialogs()
 
 void MainWindow::CloseToolWindows()
 {
-    geneDialogManager->CloseAll();
-    brainDialogManager->CloseAll();
+    CloseGeneDialogs();
     // Windows that work on this genome alone, as the new gene dialogs and the notes viewers do; the
     // map, crossover and library windows follow the next genome instead.
     std::vector<wxWindow*> owned;
@@ -203,10 +202,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     }
 
     if (result.fromRecovery)
-    {
         ReplaceRecoveredSet();
-        UpdateTitle();
-    }
 
     // An untitled recovery has no path to remember, a live genome none to reopen.
     RememberInRecentFiles();

@@ -1,5 +1,3 @@
-#include <filesystem>
-
 #include <gtest/gtest.h>
 
 #include "io/GenomeFile.h"
@@ -10,15 +8,11 @@
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
 
-namespace fs = std::filesystem;
-
 TEST_F(MainWindowFixture, an_exported_creature_opens_and_saves_back_into_its_container)
 {
     BRANNOCK_REQUIRE_FIXTURE(creature, "containers/lilo.creature");
     BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
-    const std::string copy = folder.File("lilo.creature");
-    fs::copy_file(creature, copy);
-    fs::permissions(copy, fs::perms::owner_write, fs::perm_options::add);
+    const std::string copy = folder.WritableCopy(creature, "lilo.creature");
     Genome expected;
     GenomeReader reader;
     ASSERT_TRUE(LoadGenomeFile(reader, lilo.string(), expected));

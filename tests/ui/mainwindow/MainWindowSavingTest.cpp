@@ -87,9 +87,7 @@ TEST_F(MainWindowFixture, save_writes_the_edited_genome_and_drops_the_modified_m
 TEST_F(MainWindowFixture, a_gene_edited_in_its_dialog_and_saved_changes_only_that_genes_bytes)
 {
     BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
-    const std::string path = folder.File("lilo.gen");
-    fs::copy_file(lilo, path);
-    fs::permissions(path, fs::perms::owner_write, fs::perm_options::add);
+    const std::string path = folder.WritableCopy(lilo, "lilo.gen");
     const ByteVector before = ReadFileBytes(path);
     Genome original;
     GenomeReader reader;
