@@ -76,14 +76,22 @@ void GenomePages::FillNotebook()
     panelLayout = MakeLayout(number);
     layoutGameNumber = number;
     pageMap.clear();
-    for (PanelKind kind : panelLayout->GetPanels())
+    for (const auto& [kind, page] : PagesOfLayout())
     {
-        wxWindow* page = GetPage(kind);
-        if (!panelLayout->SupportsPanel(kind) || static_cast<int>(kind) > 9 || !page)
-            continue;
         pageMap[static_cast<int>(kind)] = static_cast<int>(notebook->GetPageCount());
         notebook->AddPage(page, wxString::FromUTF8(panelLayout->GetPanelTitle(kind)), false);
     }
+}
+
+std::vector<std::pair<PanelKind, wxWindow*>> GenomePages::PagesOfLayout() const
+{
+    std::vector<std::pair<PanelKind, wxWindow*>> pages;
+    for (PanelKind kind : panelLayout->GetPanels())
+    {
+        if (wxWindow* page = GetPage(kind); page && panelLayout->SupportsPanel(kind))
+            pages.emplace_back(kind, page);
+    }
+    return pages;
 }
 
 wxWindow* GenomePages::GetPage(PanelKind kind) const
@@ -165,13 +173,7 @@ void GenomePages::ApplyPanelLayout()
 
     wxEventBlocker blocker(notebook, wxEVT_NOTEBOOK_PAGE_CHANGED);
     panelLayout = MakeLayout(number);
-    std::vector<std::pair<PanelKind, wxWindow*>> wanted;
-    for (PanelKind kind : panelLayout->GetPanels())
-    {
-        wxWindow* page = GetPage(kind);
-        if (panelLayout->SupportsPanel(kind) && static_cast<int>(kind) <= 9 && page)
-            wanted.emplace_back(kind, page);
-    }
+    const std::vector<std::pair<PanelKind, wxWindow*>> wanted = PagesOfLayout();
     const auto isWanted = [&](wxWindow* page)
     {
         return std::any_of(wanted.begin(), wanted.end(),

@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "view/pages/PanelLayout.h"
 
@@ -74,6 +76,8 @@ private:
 
     void CreatePages();
     void FillNotebook();
+    // The pages the layout shows, in its order.
+    std::vector<std::pair<PanelKind, wxWindow*>> PagesOfLayout() const;
     BasePanel* GetBasePage(PanelKind kind) const;
     void RefreshPage(int index);
     void OnPageChanged(wxBookCtrlEvent& event);

@@ -218,11 +218,6 @@ private:
     wxString GenomeDialogStartFolder() const override;
 
     // The document, and what saves and opens it.
-    wxString ContainerPath() const { return wxString::FromUTF8(session.Document().GetContainerPath()); }
-    wxString ContainerGenomeName() const
-    {
-        return wxString::FromUTF8(session.Document().GetContainerGenomeName());
-    }
     GenomeSession session;
     DocumentSaver saver{session, *this};
     GenomeOpener opener{session, *this};

@@ -69,12 +69,12 @@ bool MainWindow::OffersSavedGenome() const
 bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
 {
     GenomeReader reader;
-    if (IsMultiGenomeContainer(ContainerPath()))
+    if (IsMultiGenomeContainer(GetContainerPath()))
     {
         ByteVector bytes;
         if (!session.ReadContainerGenomeBytes(bytes))
         {
-            error = "Could not read the genome from " + wxFileName(ContainerPath()).GetFullName() + ".";
+            error = "Could not read the genome from " + wxFileName(GetContainerPath()).GetFullName() + ".";
             return false;
         }
         if (reader.LoadFromBytes(std::move(bytes), saved))
@@ -90,7 +90,7 @@ bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
 
 void MainWindow::LoadCaptionsInto(Genome& target) const
 {
-    if (HasEndingIgnoringCase(ContainerPath(), ".agents") &&
+    if (HasEndingIgnoringCase(GetContainerPath(), ".agents") &&
         LoadCaptionDataFromContainer(session.Document().GetContainerPath(),
                                      session.Document().GetContainerGenomeName(), target))
         return;

@@ -39,7 +39,7 @@ bool MainWindow::IsShowingFile(const wxString& path, const wxString& genomeName)
         return false;
     if (!wxFileName(shown).SameAs(wxFileName(path)))
         return false;
-    return !IsMultiGenomeContainer(shown) || ContainerGenomeName() == genomeName;
+    return !IsMultiGenomeContainer(shown) || GetContainerGenomeName() == genomeName;
 }
 
 bool MainWindow::RaiseWindowShowing(const wxString& path, const wxString& genomeName)

@@ -106,6 +106,4 @@ void MutationCommand::ApplyMutation(const Genome& source, const Genome& mutated,
     after.geneticErrors = mutated.GetGeneticErrors();
     host.GetCommandHistory()->Execute(
         std::make_unique<MutateGenomeCommand>(&host, std::move(before), std::move(after), totalMutations));
-    genome->SetModified(true);
-    host.UpdateTitle();
 }
