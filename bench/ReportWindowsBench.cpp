@@ -1,7 +1,8 @@
 // The report windows on genomes of real genes scaled to 1,000, 10,000 and 50,000: validating and
 // opening the results dialog, filling the all gene details table (the rows alone, and the window
 // with its progress dialog and table), and opening the crossover window on a genome file with
-// itself as the partner until it is painted, then sorting its gene order list by a header click.
+// itself as the partner until it is painted, repainting its diagram, then sorting its gene order
+// list by a header click.
 // The fill must grow linearly with the genes; the "progress_updates" counter shows that it reports
 // between 100 and 200 steps. Needs a display: run it under xvfb-run.
 #include <cstdlib>
@@ -23,6 +24,7 @@
 #include "model/GenomeReader.h"
 #include "ui/AllGeneDetailsWindow.h"
 #include "ui/ValidationResultsDialog.h"
+#include "ui/controls/CrossoverDiagram.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/crossover/CrossoverWindow.h"
 #include "view/reports/GeneDetailsTable.h"
@@ -181,6 +183,39 @@ BENCHMARK(BM_OpenCrossoverWindowUntilPainted)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The crossover diagram of a genome against itself repainted, fitted to the window: at 50,000
+// genes its links crowd many to a pixel.
+void BM_PaintCrossoverDiagram(benchmark::State& state)
+{
+    const ScaledGenomeFile file(static_cast<std::size_t>(state.range(0)));
+    if (file.path.empty())
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    CrossoverWindow* window = OpenCrossoverWindow(file.path);
+    CrossoverDiagram* diagram = window->GetDiagram();
+    // The count outlives this function, since the window goes only when the toolkit is idle.
+    const auto paints = std::make_shared<int>(0);
+    diagram->Bind(wxEVT_PAINT,
+                  [paints](wxPaintEvent& event)
+                  {
+                      ++*paints;
+                      event.Skip();
+                  });
+    for (auto _ : state)
+    {
+        diagram->Refresh();
+        diagram->Update();
+    }
+    state.counters["paints_per_iteration"] =
+        static_cast<double>(*paints) / static_cast<double>(state.iterations());
+    state.counters["zoom"] = diagram->GetModel().zoom;
+    window->Destroy();
+    RunEvents();
+}
+BENCHMARK(BM_PaintCrossoverDiagram)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 void BM_SortCrossoverGeneOrderList(benchmark::State& state)
 {
