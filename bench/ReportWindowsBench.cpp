@@ -211,7 +211,11 @@ void BM_PaintCrossoverDiagram(benchmark::State& state)
     }
     state.counters["paints_per_iteration"] =
         static_cast<double>(*paints) / static_cast<double>(state.iterations());
-    state.counters["zoom"] = diagram->GetModel().zoom;
+    const CrossoverDiagramModel& model = diagram->GetModel();
+    state.counters["zoom"] = model.zoom;
+    state.counters["links"] = static_cast<double>(model.EveryLinkStroke(diagram->CurrentLayout()).size());
+    state.counters["strokes"] = static_cast<double>(
+        model.LinkStrokes(diagram->CurrentLayout(), diagram->GetContentScaleFactor()).size());
     window->Destroy();
     RunEvents();
 }

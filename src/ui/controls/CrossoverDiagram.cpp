@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <set>
-#include <tuple>
+#include <optional>
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -81,7 +80,26 @@ void FillTriangle(wxGraphicsContext& gc, double x, double tipY, double halfWidth
     path.CloseSubpath();
     gc.FillPath(path);
 }
+
+void StrokeCurve(wxGraphicsContext& gc, double x0, double x1, const DiagramLayout& l, const wxColour& colour,
+                 double width)
+{
+    wxGraphicsPath path = gc.CreatePath();
+    AddCurve(path, x0, x1, l);
+    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(colour).Width(width)));
+    gc.StrokePath(path);
+}
 } // namespace
+
+void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
+                 const wxColour& text)
+{
+    for (const LinkStroke& stroke : strokes)
+    {
+        const wxColour colour = stroke.count > 0 ? ToWx(RiskColour(stroke.count)) : text;
+        StrokeCurve(gc, stroke.thisX, stroke.partnerX, l, WithAlpha(colour, stroke.alpha), stroke.width);
+    }
+}
 
 CrossoverDiagram::CrossoverDiagram(wxWindow* parent)
     : wxWindow(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxHSCROLL | wxFULL_REPAINT_ON_RESIZE,
@@ -526,45 +544,10 @@ void CrossoverDiagram::Paint(wxGraphicsContext& gc, const DiagramLayout& l)
                      partnerTip + s);
     }
 
-    const double w = FromDIP(2);
     gc.SetBrush(*wxTRANSPARENT_BRUSH);
-    // Below a quarter pixel per column a big genome's links crowd onto the same pixels: a curve
-    // between the same two pixels in the same pen is stroked once, so that the paint stays short.
-    // Wider columns are drawn curve by curve.
-    std::set<std::tuple<long, long, std::uint32_t, double>> stroked;
-    const auto drawLink = [&](std::size_t m, const wxColour& colour, double width)
-    {
-        const Crossover::Match& match = a.matches[m];
-        const double xa = model.ColumnCentre(a.rowOfGene[0][match.thisPosition], l);
-        const double xb = model.ColumnCentre(a.rowOfGene[1][match.partnerPosition], l);
-        if ((xa < l.left - 1 && xb < l.left - 1) || (xa > l.right + 1 && xb > l.right + 1))
-            return;
-        if (model.zoom < 0.25 &&
-            !stroked.emplace(std::lround(xa), std::lround(xb), colour.GetRGBA(), width).second)
-            return;
-        wxGraphicsPath path = gc.CreatePath();
-        AddCurve(path, xa, xb, l);
-        gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(colour).Width(width)));
-        gc.StrokePath(path);
-    };
-    const auto emphasised = [&](std::size_t m)
-    {
-        const bool hovered = model.hover.kind == HitLink && model.hover.link == static_cast<std::int32_t>(m);
-        const int riskClass = Crossover::RiskClass(model.LinkCount(static_cast<std::int32_t>(m)));
-        return hovered || (model.legendHighlight != LegendNone && riskClass == model.legendHighlight);
-    };
-    for (std::size_t m = 0; m < a.matches.size(); ++m)
-    {
-        if (!a.matches[m].outOfOrder || static_cast<std::int32_t>(m) == model.selectedLink)
-            continue;
-        const std::int32_t count = model.LinkCount(static_cast<std::int32_t>(m));
-        drawLink(m, count > 0 ? ToWx(RiskColour(count)) : WithAlpha(text, 110), emphasised(m) ? 2.5 * w : w);
-    }
-    if (model.selectedLink >= 0)
-    {
-        const auto m = static_cast<std::size_t>(model.selectedLink);
-        drawLink(m, highlight, emphasised(m) ? 2.5 * w : 1.75 * w);
-    }
+    StrokeLinks(gc, model.LinkStrokes(l, GetContentScaleFactor()), l, text);
+    if (const std::optional<LinkStroke> selected = model.SelectedLinkStroke(l))
+        StrokeCurve(gc, selected->thisX, selected->partnerX, l, highlight, selected->width);
 
     PaintOffspring(gc, l);
     PaintOutlines(gc, l);

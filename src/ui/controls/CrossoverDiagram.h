@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include <wx/timer.h>
 #include <wx/window.h>
@@ -10,6 +11,10 @@
 #include "view/crossover/CrossoverTexts.h"
 
 class wxGraphicsContext;
+
+// The link curves as the diagram strokes them, those without risk in the text colour.
+void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& layout,
+                 const wxColour& text);
 
 // Draws one crossover analysis: a strip per parent with its risk strip, curves between matching
 // genes that don't align, and after Breed an offspring band revealed gene by gene.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 using Crossover::Analysis;
 using Crossover::npos;
@@ -300,6 +301,62 @@ std::int32_t CrossoverDiagramModel::LinkCount(std::int32_t match) const
 {
     const Crossover::Match& m = analysis->matches[static_cast<std::size_t>(match)];
     return std::max(PointCount(m.thisPoint), PointCount(m.partnerPoint));
+}
+
+std::optional<LinkStroke> CrossoverDiagramModel::StrokeOf(std::int32_t match, double width,
+                                                          const DiagramLayout& layout) const
+{
+    const Crossover::Match& m = analysis->matches[static_cast<std::size_t>(match)];
+    const double thisX = ColumnCentre(analysis->rowOfGene[0][m.thisPosition], layout);
+    const double partnerX = ColumnCentre(analysis->rowOfGene[1][m.partnerPosition], layout);
+    if ((thisX < layout.left - 1 && partnerX < layout.left - 1) ||
+        (thisX > layout.right + 1 && partnerX > layout.right + 1))
+        return std::nullopt;
+    const std::int32_t count = LinkCount(match);
+    const bool hovered = hover.kind == HitLink && hover.link == match;
+    const bool classHighlighted =
+        legendHighlight != LegendNone && Crossover::RiskClass(count) == legendHighlight;
+    const double linkWidth = px(2);
+    return LinkStroke{thisX,
+                      partnerX,
+                      count,
+                      hovered || classHighlighted ? 2.5 * linkWidth : width,
+                      count > 0 ? std::uint8_t{255} : NoRiskLinkAlpha,
+                      1};
+}
+
+std::vector<LinkStroke> CrossoverDiagramModel::EveryLinkStroke(const DiagramLayout& layout) const
+{
+    std::vector<LinkStroke> strokes;
+    if (!analysis)
+        return strokes;
+    for (std::size_t m = 0; m < analysis->matches.size(); ++m)
+    {
+        const auto match = static_cast<std::int32_t>(m);
+        if (!analysis->matches[m].outOfOrder || match == selectedLink)
+            continue;
+        if (const std::optional<LinkStroke> stroke = StrokeOf(match, px(2), layout))
+            strokes.push_back(*stroke);
+    }
+    return strokes;
+}
+
+std::vector<LinkStroke> CrossoverDiagramModel::LinkStrokes(const DiagramLayout& layout,
+                                                           double pixelsPerUnit) const
+{
+    if (zoom < 0.25)
+        return MergeCrowdedLinks(EveryLinkStroke(layout), layout, pixelsPerUnit);
+    return EveryLinkStroke(layout);
+}
+
+std::optional<LinkStroke> CrossoverDiagramModel::SelectedLinkStroke(const DiagramLayout& layout) const
+{
+    if (!analysis || selectedLink < 0)
+        return std::nullopt;
+    std::optional<LinkStroke> stroke = StrokeOf(selectedLink, 1.75 * px(2), layout);
+    if (stroke)
+        stroke->alpha = 255;
+    return stroke;
 }
 
 std::vector<BandSlice> CrossoverDiagramModel::SliceRevealedBand() const

@@ -4,11 +4,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
 #include "view/crossover/CrossoverLegendLayout.h"
+#include "view/crossover/CrossoverLinkStrokes.h"
 
 // The crossover diagram without the toolkit: its layout, zoom and scrolling, the offspring band
 // and its reveal, the hit test and the mouse states. The window draws what this decides.
@@ -191,6 +193,16 @@ public:
     // Affected genes of a point (0 without one or when it can't be reached) and of a link.
     std::int32_t PointCount(std::int32_t point) const;
     std::int32_t LinkCount(std::int32_t match) const;
+    // The out-of-order links but the selected one, in match order, less those wholly outside
+    // the view.
+    std::vector<LinkStroke> EveryLinkStroke(const DiagramLayout& layout) const;
+    // What the link pass strokes: below a quarter pixel per column a big genome's links crowd
+    // onto the same pixels, and stroking each would keep the paint long, so they are merged
+    // (MergeCrowdedLinks, on a screen of that many pixels to the layout's unit). Wider columns
+    // give every link.
+    std::vector<LinkStroke> LinkStrokes(const DiagramLayout& layout, double pixelsPerUnit) const;
+    // The selected link, in order or not, unless it lies wholly outside the view.
+    std::optional<LinkStroke> SelectedLinkStroke(const DiagramLayout& layout) const;
     std::vector<BandSlice> SliceRevealedBand() const;
     BandCell CellOf(const BandSlice& slice, const DiagramLayout& layout) const;
     // The horizontal span of the strip backgrounds: from column 0 or the left edge to the last
@@ -217,6 +229,9 @@ public:
 
 private:
     void ClearOffspring();
+    // Where the link runs, its colour's count and its pen: wider when hovered or of the risk class
+    // the legend highlights, the given width else.
+    std::optional<LinkStroke> StrokeOf(std::int32_t match, double width, const DiagramLayout& layout) const;
     double FitZoom(const DiagramLayout& layout) const;
 
     DipToPixels px;

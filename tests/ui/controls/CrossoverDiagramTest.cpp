@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <random>
 
+#include <wx/dcmemory.h>
 #include <wx/frame.h>
+#include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/imagpng.h>
 #include <wx/settings.h>
@@ -124,6 +127,76 @@ bool SameColour(const wxImage& image, int x, int y, const wxColour& colour)
            image.GetBlue(x, y) == colour.Blue();
 }
 
+// The genome's genes repeated until each side holds that many, against itself: every key repeats,
+// so the links of a breeder's big genome crowd the diagram.
+Pair RepeatedPair(const Genome& genome, std::size_t genes)
+{
+    CrossoverSide side;
+    std::string error;
+    EXPECT_TRUE(BuildCrossoverSide(genome, "This genome", side, error, CrossoverGeneColours(nullptr)))
+        << error;
+    Crossover::Strand strand;
+    strand.version = side.strand.version;
+    strand.byteLength = 4;
+    SideLabels labels;
+    for (std::size_t i = 0; i < genes && !side.strand.genes.empty(); ++i)
+    {
+        Crossover::StrandGene gene = side.strand.genes[i % side.strand.genes.size()];
+        gene.scanIndex = static_cast<std::int32_t>(i);
+        strand.byteLength += static_cast<std::uint64_t>(gene.byteLength);
+        strand.genes.push_back(gene);
+        labels[0].push_back(side.labels[i % side.labels.size()]);
+    }
+    labels[1] = labels[0];
+    return {Crossover::AnalyzeCrossover(strand, strand), labels};
+}
+
+// The link strokes alone over the window's background, clipped to the gene area as the diagram
+// clips them.
+wxImage DrawLinks(const CrossoverDiagram& diagram, const std::vector<LinkStroke>& strokes)
+{
+    const wxSize size = diagram.GetClientSize();
+    const DiagramLayout layout = diagram.CurrentLayout();
+    wxBitmap bitmap(size, 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+        dc.Clear();
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        gc->Clip(layout.left, 0, layout.right - layout.left, size.GetHeight());
+        StrokeLinks(*gc, strokes, layout, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+    }
+    return bitmap.ConvertToImage();
+}
+
+struct PictureDifference
+{
+    // Per channel, red, green and blue.
+    double mean[3] = {0, 0, 0};
+    int largest = 0;
+};
+
+PictureDifference Compare(const wxImage& one, const wxImage& two, const wxRect& area)
+{
+    PictureDifference difference;
+    for (int y = area.GetTop(); y <= area.GetBottom(); ++y)
+        for (int x = area.GetLeft(); x <= area.GetRight(); ++x)
+        {
+            const int channels[3][2] = {{one.GetRed(x, y), two.GetRed(x, y)},
+                                        {one.GetGreen(x, y), two.GetGreen(x, y)},
+                                        {one.GetBlue(x, y), two.GetBlue(x, y)}};
+            for (int c = 0; c < 3; ++c)
+            {
+                const int apart = std::abs(channels[c][0] - channels[c][1]);
+                difference.mean[c] += apart;
+                difference.largest = std::max(difference.largest, apart);
+            }
+        }
+    for (double& mean : difference.mean)
+        mean /= static_cast<double>(area.GetWidth()) * area.GetHeight();
+    return difference;
+}
+
 class ScopedAppearance
 {
 public:
@@ -240,4 +313,53 @@ TEST(CrossoverDiagramWindow, paints_a_message_no_rows_and_the_dark_appearance)
     ASSERT_TRUE(image.IsOk());
     const wxPoint corner = window.diagram->GetPosition() + wxPoint(2, 2);
     EXPECT_LT(image.GetRed(corner.x, corner.y) + image.GetGreen(corner.x, corner.y), 200);
+}
+
+TEST(CrossoverDiagramWindow, a_big_genome_s_merged_links_look_as_every_link_drawn)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    Genome genome;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path.string(), genome));
+    const Pair pair = RepeatedPair(genome, 50000);
+    DiagramFrame window;
+    window.diagram->SetAnalysis(pair.analysis, pair.labels, true);
+    const CrossoverDiagramModel& model = window.diagram->GetModel();
+    const DiagramLayout layout = window.diagram->CurrentLayout();
+    ASSERT_LT(model.zoom, 0.25);
+    // The curve area with the strokes' ends.
+    const int margin = window.diagram->FromDIP(5);
+    const wxRect curves(static_cast<int>(layout.left), static_cast<int>(layout.curveTop) - margin,
+                        static_cast<int>(layout.right - layout.left),
+                        static_cast<int>(layout.curveBottom - layout.curveTop) + 2 * margin);
+
+    // The links as the analysis gives them (opaque, as their risk is high), and the same links
+    // without risk, which stack.
+    std::vector<LinkStroke> withoutRisk = model.EveryLinkStroke(layout);
+    for (LinkStroke& link : withoutRisk)
+    {
+        link.count = 0;
+        link.alpha = NoRiskLinkAlpha;
+    }
+    const struct
+    {
+        const char* name;
+        std::vector<LinkStroke> every;
+        std::vector<LinkStroke> merged;
+    } cases[] = {
+        {"as analysed", model.EveryLinkStroke(layout), model.LinkStrokes(layout, 1)},
+        {"without risk", withoutRisk, MergeCrowdedLinks(withoutRisk, layout, 1)},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        ASSERT_GT(c.every.size(), 50000u);
+        // Few enough strokes to paint quickly.
+        EXPECT_LT(c.merged.size(), c.every.size() / 10);
+        const PictureDifference difference =
+            Compare(DrawLinks(*window.diagram, c.every), DrawLinks(*window.diagram, c.merged), curves);
+        for (const double mean : difference.mean)
+            EXPECT_LE(mean, 2.0);
+        EXPECT_LE(difference.largest, 32);
+    }
 }

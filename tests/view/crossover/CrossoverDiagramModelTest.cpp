@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "../../analysis/crossover/CrossoverTestStrands.h"
@@ -141,6 +142,38 @@ TEST_F(ModelFixture, hits_genes_risk_cells_and_links)
     EXPECT_EQ(onLink.kind, HitLink);
     EXPECT_EQ(onLink.link, gene.link);
     EXPECT_EQ(onLink.legendItem, LegendRisk1To9);
+}
+
+TEST_F(ModelFixture, strokes_the_links_wider_when_emphasised_and_the_selected_one_apart)
+{
+    const auto a = SwappedPair();
+    model.SetAnalysis(a, true, layout);
+    const auto outOfOrder =
+        std::find_if(a->matches.begin(), a->matches.end(), [](const Match& m) { return m.outOfOrder; });
+    ASSERT_NE(outOfOrder, a->matches.end());
+    const auto link = static_cast<std::int32_t>(outOfOrder - a->matches.begin());
+    const std::vector<LinkStroke> strokes = model.LinkStrokes(layout, 1);
+    ASSERT_EQ(strokes.size(), 1u);
+    EXPECT_EQ(strokes[0].thisX, model.ColumnCentre(a->rowOfGene[0][outOfOrder->thisPosition], layout));
+    EXPECT_EQ(strokes[0].partnerX, model.ColumnCentre(a->rowOfGene[1][outOfOrder->partnerPosition], layout));
+    EXPECT_EQ(strokes[0].count, model.LinkCount(link));
+    EXPECT_EQ(strokes[0].width, 2);
+    // A risky link is opaque.
+    EXPECT_EQ(strokes[0].alpha, 255);
+
+    model.legendHighlight = LegendRisk1To9;
+    EXPECT_EQ(model.LinkStrokes(layout, 1).at(0).width, 5);
+    model.legendHighlight = LegendNone;
+    model.hover = model.HitTest(strokes[0].thisX, layout.curveTop + 1, layout);
+    EXPECT_EQ(model.LinkStrokes(layout, 1).at(0).width, 5);
+
+    model.SelectLink(link, layout);
+    EXPECT_TRUE(model.LinkStrokes(layout, 1).empty());
+    const std::optional<LinkStroke> selected = model.SelectedLinkStroke(layout);
+    ASSERT_TRUE(selected);
+    EXPECT_EQ(selected->width, 5);
+    model.hover = {};
+    EXPECT_EQ(model.SelectedLinkStroke(layout)->width, 3.5);
 }
 
 TEST_F(ModelFixture, a_short_press_is_a_click_and_a_longer_one_pans)

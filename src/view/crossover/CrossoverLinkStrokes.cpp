@@ -1,0 +1,476 @@
+#include "view/crossover/CrossoverLinkStrokes.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+#include "analysis/crossover/CrossoverAnalysis.h"
+#include "view/crossover/CrossoverDiagramModel.h"
+
+namespace
+{
+constexpr std::size_t NoLink = static_cast<std::size_t>(-1);
+
+struct LinkGroup
+{
+    std::size_t pen = 0;
+    std::size_t links = 0;
+    double thisSum = 0;
+    double partnerSum = 0;
+    double thisLow = 0;
+    double thisHigh = 0;
+    double partnerLow = 0;
+    double partnerHigh = 0;
+    std::size_t firstLink = NoLink;
+    std::size_t lastLink = NoLink;
+    // The mean ends, once every link is in.
+    double thisX = 0;
+    double partnerX = 0;
+    // The alpha its links stack to, 0 to 1.
+    double opacity = 0;
+    // Which groups may bury it: those of higher levels.
+    std::size_t level = 0;
+    // An edge shows: drawn link by link.
+    bool exposed = false;
+    // Left out, as it cannot show: every pixel it touches is one that only its colour touches and
+    // that the groups of higher levels hide. Of the groups touching a pixel, those of the highest
+    // levels that together hide it are not buried by that pixel, so that it stays hidden.
+    bool buried = true;
+};
+
+// The risk classes, which are the colours of links.
+constexpr std::size_t Colours = 3;
+// Groups are buried only under groups of higher levels.
+constexpr int LevelBits = 3;
+constexpr std::size_t Levels = 1u << LevelBits;
+
+// A curve runs from (x0, top) to (x1, bottom) with both control points at the middle height, so
+// at a fraction s of the height its Bézier parameter t solves t^3 - 1.5 t^2 + 1.5 t = s (rising
+// in t) for every curve alike, and its x is x0 + (x1 - x0) * (3 t^2 - 2 t^3).
+double ParameterAt(double heightFraction)
+{
+    double low = 0;
+    double high = 1;
+    for (int i = 0; i < 40; ++i)
+    {
+        const double t = (low + high) / 2;
+        (t * t * t - 1.5 * t * t + 1.5 * t < heightFraction ? low : high) = t;
+    }
+    return (low + high) / 2;
+}
+
+double AlongAt(double heightFraction)
+{
+    const double t = ParameterAt(heightFraction);
+    return 3 * t * t - 2 * t * t * t;
+}
+
+// One row of pixels of the curve area: where the curves are at its top and bottom edges (from 0
+// at this genome's end to 1 at the partner's) and how fast they move sideways there (d along /
+// dy, at its middle).
+struct CurveRow
+{
+    double alongTop = 0;
+    double alongBottom = 0;
+    double alongPerPixel = 0;
+};
+
+CurveRow RowOfCurves(double rowTop, double rowBottom, const DiagramLayout& layout)
+{
+    const double height = layout.curveBottom - layout.curveTop;
+    const double t = ParameterAt(((rowTop + rowBottom) / 2 - layout.curveTop) / height);
+    return {AlongAt((rowTop - layout.curveTop) / height), AlongAt((rowBottom - layout.curveTop) / height),
+            (6 * t - 6 * t * t) / (height * (3 * t * t - 3 * t + 1.5))};
+}
+
+// Where a group's stroke crosses a row of pixels: its span at the row's top and bottom edges, and
+// the pixels in which an edge of one of its links lies, [leftEdge, leftEdgeEnd) and [rightEdge,
+// rightEdgeEnd).
+struct RowCover
+{
+    double topLeft = 0;
+    double topRight = 0;
+    double bottomLeft = 0;
+    double bottomRight = 0;
+    std::int64_t leftEdge = 0;
+    std::int64_t leftEdgeEnd = 0;
+    std::int64_t rightEdge = 0;
+    std::int64_t rightEdgeEnd = 0;
+};
+
+RowCover CoverOf(const LinkGroup& group, double width, const CurveRow& row)
+{
+    const auto at = [](double x0, double x1, double along) { return x0 + (x1 - x0) * along; };
+    // A stroke crossing the row at a slant is wider along it.
+    const double slant = (group.partnerX - group.thisX) * row.alongPerPixel;
+    const double half = width / 2 * std::sqrt(1 + slant * slant);
+    const double top = at(group.thisX, group.partnerX, row.alongTop);
+    const double bottom = at(group.thisX, group.partnerX, row.alongBottom);
+    const double lowTop = at(group.thisLow, group.partnerLow, row.alongTop);
+    const double lowBottom = at(group.thisLow, group.partnerLow, row.alongBottom);
+    const double highTop = at(group.thisHigh, group.partnerHigh, row.alongTop);
+    const double highBottom = at(group.thisHigh, group.partnerHigh, row.alongBottom);
+    const auto pixel = [](double x) { return static_cast<std::int64_t>(std::floor(x)); };
+    RowCover cover;
+    cover.topLeft = top - half;
+    cover.topRight = top + half;
+    cover.bottomLeft = bottom - half;
+    cover.bottomRight = bottom + half;
+    cover.leftEdge = pixel(std::min(lowTop, lowBottom) - half);
+    cover.leftEdgeEnd = pixel(std::max(highTop, highBottom) - half) + 1;
+    cover.rightEdge = pixel(std::min(lowTop, lowBottom) + half);
+    cover.rightEdgeEnd = pixel(std::max(highTop, highBottom) + half) + 1;
+    return cover;
+}
+
+// The share of pixel x that the stroke covers, as the mean of what it covers along the pixel's
+// top and bottom edges.
+inline double ShareOf(const RowCover& cover, std::int64_t x)
+{
+    const auto along = [x](double left, double right)
+    {
+        const auto from = static_cast<double>(x);
+        return std::max(0.0, std::min(right, from + 1) - std::max(left, from));
+    };
+    return (along(cover.topLeft, cover.topRight) + along(cover.bottomLeft, cover.bottomRight)) / 2;
+}
+
+struct Pen
+{
+    // The risk class, which gives the colour.
+    int colour = 0;
+    double width = 0;
+    std::uint8_t alpha = 255;
+};
+
+// The pixel rows of the curve area and the pixel columns of the gene area: where a stroke shows.
+struct CurveArea
+{
+    explicit CurveArea(const DiagramLayout& layout)
+        : first(static_cast<std::int64_t>(std::floor(layout.left))),
+          end(static_cast<std::int64_t>(std::ceil(layout.right)))
+    {
+        for (double y = std::floor(layout.curveTop); y < layout.curveBottom; ++y)
+            rows.push_back(
+                RowOfCurves(std::max(y, layout.curveTop), std::min(y + 1, layout.curveBottom), layout));
+    }
+    std::size_t Columns() const { return static_cast<std::size_t>(std::max<std::int64_t>(end - first, 0)); }
+
+    std::vector<CurveRow> rows;
+    std::int64_t first = 0;
+    std::int64_t end = 0;
+};
+
+// The shade of strokes over a pixel is the sum over them of their alpha times the share of the
+// pixel they cover; at most e to the minus that shows through them. An edge under strokes of
+// this shade changes the pixel by at most 1/16 of the colours apart, a group left out under them
+// by at most 1/64.
+constexpr double HidingShade = 2.7725887;  // ln 16
+constexpr double BuryingShade = 4.1588831; // ln 64
+
+// The pixels of a row that the gene area holds: layers of the shade of the strokes over them, and
+// the colour whose strokes alone touch them.
+class RowPixels
+{
+public:
+    RowPixels(const CurveArea& area, std::size_t layers)
+        : area(area), columns(area.Columns()), layers(layers), shade(layers * columns),
+          runs((layers + Colours) * (columns + 1)), soleColour(columns)
+    {
+    }
+    // The pixels of [from, to) in the gene area.
+    std::pair<std::int64_t, std::int64_t> Span(std::int64_t from, std::int64_t to) const
+    {
+        return {std::max(from, area.first), std::min(to, area.end)};
+    }
+    // Once the row's strokes are added and finished.
+    double& Shade(std::size_t layer, std::int64_t x) { return shade[layer * columns + Column(x)]; }
+    bool OnlyTouchedBy(int colour, std::int64_t x) const { return soleColour[Column(x)] == colour; }
+    void Clear()
+    {
+        std::fill(shade.begin(), shade.end(), 0.0);
+        std::fill(runs.begin(), runs.end(), 0.0);
+    }
+    // Adds the group's stroke over the pixels it touches, its shade to the layer.
+    void Add(std::size_t layer, const LinkGroup& group, const Pen& pen, const RowCover& cover)
+    {
+        AddRun(layers + static_cast<std::size_t>(pen.colour), cover.leftEdge, cover.rightEdgeEnd, 1);
+        AddShare(layer, cover.topLeft, cover.topRight, group.opacity / 2);
+        AddShare(layer, cover.bottomLeft, cover.bottomRight, group.opacity / 2);
+    }
+    void Finish()
+    {
+        std::fill(soleColour.begin(), soleColour.end(), NoColour);
+        for (std::size_t layer = 0; layer < layers + Colours; ++layer)
+        {
+            double run = 0;
+            for (std::size_t x = 0; x < columns; ++x)
+            {
+                run += runs[layer * (columns + 1) + x];
+                if (layer < layers)
+                    shade[layer * columns + x] += run;
+                else if (run > 0.5)
+                    soleColour[x] =
+                        soleColour[x] == NoColour ? static_cast<int>(layer - layers) : ManyColours;
+            }
+        }
+    }
+    // As one stroke of the alpha its links stack to: merged, the links' stacking at the stroke's
+    // edges is not there.
+    static double ShadeOf(const LinkGroup& group, const RowCover& cover, std::int64_t x)
+    {
+        return group.opacity * ShareOf(cover, x);
+    }
+
+private:
+    std::size_t Column(std::int64_t x) const { return static_cast<std::size_t>(x - area.first); }
+    void AddRun(std::size_t layer, std::int64_t from, std::int64_t to, double value)
+    {
+        std::tie(from, to) = Span(from, to);
+        if (from >= to)
+            return;
+        runs[layer * (columns + 1) + Column(from)] += value;
+        runs[layer * (columns + 1) + Column(to)] -= value;
+    }
+    void AddAt(std::size_t layer, std::int64_t x, double value)
+    {
+        if (x >= area.first && x < area.end)
+            shade[layer * columns + Column(x)] += value;
+    }
+    // Adds the value times the share of each pixel that [left, right) covers along one edge of
+    // the row: whole pixels between two partly covered ones.
+    void AddShare(std::size_t layer, double left, double right, double value)
+    {
+        const auto first = static_cast<std::int64_t>(std::floor(left));
+        const auto last = static_cast<std::int64_t>(std::floor(right));
+        if (first == last)
+            return AddAt(layer, first, value * (right - left));
+        AddAt(layer, first, value * (static_cast<double>(first + 1) - left));
+        AddRun(layer, first + 1, last, value);
+        AddAt(layer, last, value * (right - static_cast<double>(last)));
+    }
+
+    const CurveArea& area;
+    std::size_t columns;
+    std::size_t layers;
+    std::vector<double> shade;
+    // Per layer of shade and then per colour, what starts and ends at each pixel: the shade of the
+    // strokes that cover the pixels between whole along an edge, the strokes of the colour that
+    // touch them.
+    std::vector<double> runs;
+    // The colour whose strokes alone touch the pixel.
+    static constexpr int NoColour = -1;
+    static constexpr int ManyColours = -2;
+    std::vector<int> soleColour;
+};
+
+// The pixels of a row that fail a test, counted so that a span of them is checked at once.
+class FailingPixels
+{
+public:
+    explicit FailingPixels(const CurveArea& area) : area(area), before(area.Columns() + 1) {}
+    template <typename Test> void Count(const Test& passes)
+    {
+        for (std::int64_t x = area.first; x < area.end; ++x)
+            before[Column(x) + 1] = before[Column(x)] + (passes(x) ? 0 : 1);
+    }
+    bool AllPass(std::int64_t from, std::int64_t to) const
+    {
+        from = std::max(from, area.first);
+        to = std::min(to, area.end);
+        return from >= to || before[Column(to)] == before[Column(from)];
+    }
+
+private:
+    std::size_t Column(std::int64_t x) const { return static_cast<std::size_t>(x - area.first); }
+
+    const CurveArea& area;
+    std::vector<std::size_t> before;
+};
+
+// Marks the groups buried, with a layer of shade for each colour and level.
+void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pens, const CurveArea& area)
+{
+    RowPixels pixels(area, Colours * Levels);
+    const auto layer = [](int colour, std::size_t level)
+    { return static_cast<std::size_t>(colour) * Levels + level; };
+    std::vector<FailingPixels> unburied(Colours * Levels, FailingPixels(area));
+    std::vector<RowCover> covers(groups.size());
+    for (const CurveRow& row : area.rows)
+    {
+        pixels.Clear();
+        for (std::size_t g = 0; g < groups.size(); ++g)
+        {
+            const Pen& pen = pens[groups[g].pen];
+            covers[g] = CoverOf(groups[g], pen.width, row);
+            pixels.Add(layer(pen.colour, groups[g].level), groups[g], pen, covers[g]);
+        }
+        pixels.Finish();
+        // Each level's shade takes in those of the levels above it.
+        for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
+            for (std::size_t level = Levels - 1; level-- > 0;)
+                for (std::int64_t x = area.first; x < area.end; ++x)
+                    pixels.Shade(layer(colour, level), x) += pixels.Shade(layer(colour, level + 1), x);
+        // Per colour and level, the pixels that what lies above the level does not bury.
+        for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
+            for (std::size_t level = 1; level < Levels; ++level)
+                unburied[layer(colour, level)].Count(
+                    [&](std::int64_t x) {
+                        return pixels.Shade(layer(colour, level), x) >= BuryingShade &&
+                               pixels.OnlyTouchedBy(colour, x);
+                    });
+        for (std::size_t g = 0; g < groups.size(); ++g)
+        {
+            LinkGroup& group = groups[g];
+            if (group.buried)
+                group.buried = group.level + 1 < Levels &&
+                               unburied[layer(pens[group.pen].colour, group.level + 1)].AllPass(
+                                   covers[g].leftEdge, covers[g].rightEdgeEnd);
+        }
+    }
+}
+
+// Marks the groups still drawn whose edge shows somewhere: a pixel of a link's edge where merging
+// changes more than 1/16 of the colours apart, under the other strokes of its colour still drawn.
+void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pens, const CurveArea& area)
+{
+    RowPixels pixels(area, Colours);
+    std::vector<FailingPixels> hiding(Colours, FailingPixels(area));
+    std::vector<RowCover> covers(groups.size());
+    for (const CurveRow& row : area.rows)
+    {
+        pixels.Clear();
+        for (std::size_t g = 0; g < groups.size(); ++g)
+            if (!groups[g].buried)
+            {
+                const Pen& pen = pens[groups[g].pen];
+                covers[g] = CoverOf(groups[g], pen.width, row);
+                pixels.Add(static_cast<std::size_t>(pen.colour), groups[g], pen, covers[g]);
+            }
+        pixels.Finish();
+        // Pixels that hide any edge: no stroke is more than opaque.
+        for (std::size_t colour = 0; colour < Colours; ++colour)
+            hiding[colour].Count([&](std::int64_t x) { return pixels.Shade(colour, x) >= HidingShade + 1; });
+        for (std::size_t g = 0; g < groups.size(); ++g)
+        {
+            LinkGroup& group = groups[g];
+            if (group.buried || group.exposed)
+                continue;
+            const auto colour = static_cast<std::size_t>(pens[group.pen].colour);
+            const RowCover& cover = covers[g];
+            const Pen& pen = pens[group.pen];
+            // What merging changes in the pixel: the share its links stacked cover, less the share
+            // its one stroke does, under what the other strokes let through.
+            const auto shows = [&](std::int64_t from, std::int64_t to)
+            {
+                if (hiding[colour].AllPass(from, to))
+                    return false;
+                const auto [inFrom, inTo] = pixels.Span(from, to);
+                for (std::int64_t x = inFrom; x < inTo; ++x)
+                {
+                    const double share = ShareOf(cover, x);
+                    const double stacked =
+                        1 - std::pow(1 - pen.alpha / 255.0 * share, static_cast<double>(group.links));
+                    const double merged = group.opacity * share;
+                    if (std::exp(merged - pixels.Shade(colour, x)) * (stacked - merged) > 1.0 / 16)
+                        return true;
+                }
+                return false;
+            };
+            group.exposed =
+                shows(cover.leftEdge, cover.leftEdgeEnd) || shows(cover.rightEdge, cover.rightEdgeEnd);
+        }
+    }
+}
+} // namespace
+
+std::uint8_t StackedAlpha(std::uint8_t alpha, std::size_t strokes)
+{
+    const double through = std::pow(1.0 - alpha / 255.0, static_cast<double>(strokes));
+    return static_cast<std::uint8_t>(std::lround(255.0 * (1.0 - through)));
+}
+
+std::vector<LinkStroke> MergeCrowdedLinks(const std::vector<LinkStroke>& links, const DiagramLayout& layout,
+                                          double pixelsPerUnit)
+{
+    // Worked out in the pixels of the screen.
+    DiagramLayout screen = layout;
+    for (double* length : {&screen.left, &screen.right, &screen.curveTop, &screen.curveBottom})
+        *length *= pixelsPerUnit;
+    std::vector<Pen> pens;
+    std::map<std::tuple<int, double, std::uint8_t>, std::size_t> penIndex;
+    std::vector<LinkGroup> groups;
+    std::map<std::tuple<std::int64_t, std::int64_t, std::size_t>, std::size_t> groupIndex;
+    std::vector<std::size_t> nextLink(links.size(), NoLink);
+    const auto quarterPixel = [](double x) { return static_cast<std::int64_t>(std::floor(x * 4)); };
+    for (std::size_t i = 0; i < links.size(); ++i)
+    {
+        LinkStroke link = links[i];
+        link.thisX *= pixelsPerUnit;
+        link.partnerX *= pixelsPerUnit;
+        const auto [pen, newPen] =
+            penIndex.try_emplace({Crossover::RiskClass(link.count), link.width, link.alpha}, pens.size());
+        if (newPen)
+            pens.push_back({Crossover::RiskClass(link.count), link.width * pixelsPerUnit, link.alpha});
+        const auto [found, newGroup] = groupIndex.try_emplace(
+            {quarterPixel(link.thisX), quarterPixel(link.partnerX), pen->second}, groups.size());
+        if (newGroup)
+        {
+            LinkGroup group;
+            group.pen = pen->second;
+            group.thisLow = group.thisHigh = link.thisX;
+            group.partnerLow = group.partnerHigh = link.partnerX;
+            group.firstLink = i;
+            groups.push_back(group);
+        }
+        LinkGroup& group = groups[found->second];
+        if (group.lastLink != NoLink)
+            nextLink[group.lastLink] = i;
+        group.lastLink = i;
+        ++group.links;
+        group.thisSum += link.thisX;
+        group.partnerSum += link.partnerX;
+        group.thisLow = std::min(group.thisLow, link.thisX);
+        group.thisHigh = std::max(group.thisHigh, link.thisX);
+        group.partnerLow = std::min(group.partnerLow, link.partnerX);
+        group.partnerHigh = std::max(group.partnerHigh, link.partnerX);
+    }
+    for (LinkGroup& group : groups)
+    {
+        group.thisX = group.thisSum / static_cast<double>(group.links);
+        group.partnerX = group.partnerSum / static_cast<double>(group.links);
+        group.opacity = StackedAlpha(pens[group.pen].alpha, group.links) / 255.0;
+        group.buried = screen.curveBottom > screen.curveTop;
+    }
+    // Scattered, so that a group's neighbours on either side may be of higher levels.
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        groups[g].level =
+            static_cast<std::uint32_t>(static_cast<std::uint32_t>(g) * 2654435761u) >> (32 - LevelBits);
+    if (screen.curveBottom > screen.curveTop)
+    {
+        const CurveArea area(screen);
+        MarkBuriedGroups(groups, pens, area);
+        MarkExposedGroups(groups, pens, area);
+    }
+
+    std::vector<LinkStroke> strokes;
+    for (const LinkGroup& group : groups)
+    {
+        if (group.buried)
+            continue;
+        if (group.exposed)
+        {
+            for (std::size_t i = group.firstLink; i != NoLink; i = nextLink[i])
+                strokes.push_back(links[i]);
+            continue;
+        }
+        LinkStroke merged = links[group.firstLink];
+        merged.thisX = group.thisX / pixelsPerUnit;
+        merged.partnerX = group.partnerX / pixelsPerUnit;
+        merged.links = group.links;
+        merged.alpha = StackedAlpha(merged.alpha, group.links);
+        strokes.push_back(merged);
+    }
+    return strokes;
+}
