@@ -8,6 +8,7 @@
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
 #include <wx/graphics.h>
+#include <wx/image.h>
 #include <wx/settings.h>
 
 namespace
@@ -92,13 +93,42 @@ void StrokeCurve(wxGraphicsContext& gc, double x0, double x1, const DiagramLayou
 } // namespace
 
 void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
-                 const wxColour& text)
+                 const wxColour& text, double contentScale)
 {
-    for (const LinkStroke& stroke : strokes)
+    const auto strokeAll = [&](wxGraphicsContext& target)
     {
-        const wxColour colour = stroke.count > 0 ? ToWx(RiskColour(stroke.count)) : text;
-        StrokeCurve(gc, stroke.thisX, stroke.partnerX, l, WithAlpha(colour, stroke.alpha), stroke.width);
+        for (const LinkStroke& stroke : strokes)
+        {
+            const wxColour colour = stroke.count > 0 ? ToWx(RiskColour(stroke.count)) : text;
+            StrokeCurve(target, stroke.thisX, stroke.partnerX, l, WithAlpha(colour, stroke.alpha),
+                        stroke.width);
+        }
+    };
+    // A display server that rasterises every curve it is sent (as an X server does) is slow with
+    // many: they are stroked into an image in memory, which then goes onto the window at once.
+    constexpr std::size_t ManyStrokes = 1000;
+    if (strokes.size() < ManyStrokes)
+        return strokeAll(gc);
+    double widest = 0;
+    for (const LinkStroke& stroke : strokes)
+        widest = std::max(widest, stroke.width);
+    const wxRect area(
+        wxPoint(static_cast<int>(std::floor(l.left)), static_cast<int>(std::floor(l.curveTop - widest))),
+        wxPoint(static_cast<int>(std::ceil(l.right)), static_cast<int>(std::ceil(l.curveBottom + widest))));
+    wxImage layer(static_cast<int>(std::ceil(area.GetWidth() * contentScale)),
+                  static_cast<int>(std::ceil(area.GetHeight() * contentScale)), true);
+    layer.InitAlpha();
+    std::fill(layer.GetAlpha(), layer.GetAlpha() + layer.GetWidth() * layer.GetHeight(), 0);
+    {
+        const std::unique_ptr<wxGraphicsContext> onLayer(wxGraphicsContext::Create(layer));
+        onLayer->Scale(contentScale, contentScale);
+        onLayer->Translate(-area.GetX(), -area.GetY());
+        onLayer->Clip(l.left, area.GetY(), l.right - l.left, area.GetHeight());
+        strokeAll(*onLayer);
     }
+    wxBitmap picture(layer);
+    picture.SetScaleFactor(contentScale);
+    gc.DrawBitmap(picture, area.GetX(), area.GetY(), area.GetWidth(), area.GetHeight());
 }
 
 CrossoverDiagram::CrossoverDiagram(wxWindow* parent)
@@ -545,7 +575,7 @@ void CrossoverDiagram::Paint(wxGraphicsContext& gc, const DiagramLayout& l)
     }
 
     gc.SetBrush(*wxTRANSPARENT_BRUSH);
-    StrokeLinks(gc, model.LinkStrokes(l, GetContentScaleFactor()), l, text);
+    StrokeLinks(gc, model.LinkStrokes(l, GetContentScaleFactor()), l, text, GetContentScaleFactor());
     if (const std::optional<LinkStroke> selected = model.SelectedLinkStroke(l))
         StrokeCurve(gc, selected->thisX, selected->partnerX, l, highlight, selected->width);
 

@@ -12,9 +12,10 @@
 
 class wxGraphicsContext;
 
-// The link curves as the diagram strokes them, those without risk in the text colour.
+// The link curves as the diagram strokes them, those without risk in the text colour, onto a
+// context of that many pixels to the unit.
 void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& layout,
-                 const wxColour& text);
+                 const wxColour& text, double contentScale);
 
 // Draws one crossover analysis: a strip per parent with its risk strip, curves between matching
 // genes that don't align, and after Breed an offspring band revealed gene by gene.

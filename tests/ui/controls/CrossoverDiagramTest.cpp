@@ -164,7 +164,7 @@ wxImage DrawLinks(const CrossoverDiagram& diagram, const std::vector<LinkStroke>
         dc.Clear();
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
         gc->Clip(layout.left, 0, layout.right - layout.left, size.GetHeight());
-        StrokeLinks(*gc, strokes, layout, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT));
+        StrokeLinks(*gc, strokes, layout, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT), 1);
     }
     return bitmap.ConvertToImage();
 }
