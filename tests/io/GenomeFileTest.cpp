@@ -387,6 +387,12 @@ TEST(GenomeFile, refused_saves_leave_the_target_and_no_temporary_file)
     for (int pose = 1; pose <= 4; ++pose)
         gene->SetPose(pose, static_cast<std::uint8_t>("gene"[pose - 1]));
     marker.AddGene(std::move(gene));
+    // The same gene loaded whole from a file: its stored bytes are no shorter than its fields.
+    Loaded loadedMarker(
+        DnaImage().Text("dna3").Gene(3, 2, 4).Bytes({0, 1, 2, 3, 4, 0, 0, 0, 0}).Text("gend").Build());
+    ASSERT_TRUE(loadedMarker.ok) << loadedMarker.reader.GetError();
+    for (int pose = 1; pose <= 4; ++pose)
+        GaitAt(loadedMarker.genome, 0).SetPose(pose, static_cast<std::uint8_t>("gene"[pose - 1]));
 
     const struct
     {
@@ -396,6 +402,9 @@ TEST(GenomeFile, refused_saves_leave_the_target_and_no_temporary_file)
         {&noVersion, "The genome has no DNA version"},
         {&noGenes, "Cannot save a genome with no genes"},
         {&marker,
+         "Gene 0 (Gait) contains the bytes \"gene\" or \"gend\", which the game reads as a gene marker. "
+         "Change the value that holds them."},
+        {&loadedMarker.genome,
          "Gene 0 (Gait) contains the bytes \"gene\" or \"gend\", which the game reads as a gene marker. "
          "Change the value that holds them."},
     };
