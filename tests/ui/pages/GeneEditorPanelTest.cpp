@@ -798,6 +798,13 @@ TEST_F(GeneEditorPanelTest, a_range_selection_sets_the_sidebar_as_a_control_clic
         }
     };
     const auto oneSelected = [&] { return IsEnabled(*page, GeneEditorPanel::EditButtonId); };
+    const auto shiftDown = [&]
+    {
+        wxKeyEvent down(wxEVT_CHAR);
+        down.m_keyCode = WXK_DOWN;
+        down.SetShiftDown(true);
+        send(down);
+    };
     // The list takes no clicks before it has laid its rows out.
     RunEventsUntil([] { return false; }, 200);
 
@@ -805,10 +812,7 @@ TEST_F(GeneEditorPanelTest, a_range_selection_sets_the_sidebar_as_a_control_clic
     ASSERT_EQ(page->GetSelectedGeneIndices(), std::vector<std::size_t>{2});
     ASSERT_TRUE(oneSelected());
 
-    wxKeyEvent down(wxEVT_CHAR);
-    down.m_keyCode = WXK_DOWN;
-    down.SetShiftDown(true);
-    send(down);
+    shiftDown();
     EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{2, 3}));
     EXPECT_TRUE(RunEventsUntil([&] { return !oneSelected(); }, 2000));
     for (const int id : {GeneEditorPanel::RenameButtonId, GeneEditorPanel::ChangeIdButtonId})
@@ -824,6 +828,13 @@ TEST_F(GeneEditorPanelTest, a_range_selection_sets_the_sidebar_as_a_control_clic
     click(10, false);
     click(14, true);
     EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{10, 11, 12, 13, 14}));
+
+    // A jump starts the next range where it lands, as a click there would.
+    click(3, false);
+    const std::size_t far = window->GetGenome()->GetGeneCount() - 10;
+    page->GoToGeneNumber(static_cast<int>(far));
+    shiftDown();
+    EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{far, far + 1}));
 }
 
 TEST_F(GeneEditorPanelTest, jumping_to_a_gene_and_selecting_pasted_rows_centre_them_in_the_view)
