@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Runs brannock as a user would and checks what shows: exit codes, texts and top-level windows.
 # It starts a display of its own, so that no window of another test is mistaken for one of ours.
+# The display must not reset when its last client leaves: the reset drops a program still
+# connecting, and this script's window walks often leave just as the program connects, which on a
+# busy machine ends the program with "Unable to initialize GTK+".
 set -uo pipefail
 
 if [ -z "${BRANNOCK_RUN_AS_USER_DISPLAY:-}" ]; then
-  exec xvfb-run -a -n $((300 + $$ % 500)) env BRANNOCK_RUN_AS_USER_DISPLAY=1 "$0" "$@"
+  exec xvfb-run -a -n $((300 + $$ % 500)) -s "-screen 0 1280x1024x24 -noreset" \
+    env BRANNOCK_RUN_AS_USER_DISPLAY=1 "$0" "$@"
 fi
 
 program="$1"
