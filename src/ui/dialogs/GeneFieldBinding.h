@@ -38,4 +38,6 @@ wxWindow* CreateControlForField(wxWindow* parent, const GeneFieldDefinition& fie
                                 DialogCacheManager* cache);
 // Errors go to standard output as one line each and leave the control or gene as they were left.
 void UpdateControlFromGene(wxWindow* control, const GeneFieldDefinition& field, const Gene* gene);
+// A value the field refuses passes on as FieldValueRefused, whose text names the field and says
+// why, with the gene as it was; other errors are told like those of UpdateControlFromGene.
 void SaveControlToGene(wxWindow* control, const GeneFieldDefinition& field, Gene* gene);
