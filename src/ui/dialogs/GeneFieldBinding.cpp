@@ -2,7 +2,6 @@
 
 #include <any>
 #include <array>
-#include <cstdio>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -26,6 +25,7 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/dialogs/GeneHelpWindow.h"
+#include "utils/Log.h"
 #include "view/dialogs/ChoiceRules.h"
 #include "view/dialogs/GeneDialogTexts.h"
 
@@ -371,7 +371,7 @@ void UpdateControlFromGene(wxWindow* control, const GeneFieldDefinition& field, 
     }
     catch (const std::exception& error)
     {
-        std::printf("Error updating control from gene for field %s: %s\n", field.key.c_str(), error.what());
+        LogWarning("Error updating control from gene for field " + field.key + ": " + error.what());
     }
 }
 
@@ -417,6 +417,6 @@ void SaveControlToGene(wxWindow* control, const GeneFieldDefinition& field, Gene
     }
     catch (const std::exception& error)
     {
-        std::printf("Error saving control to gene for field %s: %s\n", field.key.c_str(), error.what());
+        LogWarning("Error saving control to gene for field " + field.key + ": " + error.what());
     }
 }
