@@ -1,6 +1,5 @@
 #include "view/GenomeSession.h"
 
-#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -427,7 +426,7 @@ AutoSaveOutcome GenomeSession::RunAutoSave(bool autoRecoveryEnabled)
     catch (const std::exception& error)
     {
         // Like any other failed autosave: the next edit tries again.
-        std::printf("Auto-save exception: %s\n", error.what());
+        ReportAutoSaveException(error);
         return AutoSaveOutcome::Skipped;
     }
     return AutoSaveOutcome::Started;

@@ -26,6 +26,7 @@
 #include "support/GameVersions.h"
 #include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
+#include "support/WarningRecorder.h"
 #include "undo/CommandHistory.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Sha256.h"
@@ -756,12 +757,15 @@ TEST_F(GenomeSessionLoadTest, an_autosave_whose_thread_cannot_start_is_tried_aga
     SetAutoSaveThreadStarterForTesting(
         [](std::function<void()>) -> std::thread
         { throw std::system_error(EAGAIN, std::generic_category(), "thread"); });
-    testing::internal::CaptureStdout();
-    session.Document().GetGenome()->RemoveGene(2);
-    session.Document().MarkModified();
-    EXPECT_EQ(session.RunAutoSave(true), AutoSaveOutcome::Skipped);
-    SetAutoSaveThreadStarterForTesting({});
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Auto-save exception: thread"), std::string::npos);
+    {
+        const WarningRecorder log;
+        session.Document().GetGenome()->RemoveGene(2);
+        session.Document().MarkModified();
+        EXPECT_EQ(session.RunAutoSave(true), AutoSaveOutcome::Skipped);
+        SetAutoSaveThreadStarterForTesting({});
+        ASSERT_EQ(log.warnings.size(), 1u);
+        EXPECT_TRUE(log.warnings[0].starts_with("Auto-save exception: thread")) << log.warnings[0];
+    }
     EXPECT_FALSE(AutoSaveExists(set));
 
     DeleteGeneAndAutoSave(1);

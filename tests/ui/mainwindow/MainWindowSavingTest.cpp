@@ -537,11 +537,9 @@ TEST_F(MainWindowFixture, an_autosave_whose_thread_cannot_start_is_tried_again_a
     SetAutoSaveThreadStarterForTesting(
         [](std::function<void()>) -> std::thread
         { throw std::system_error(EAGAIN, std::generic_category(), "thread"); });
-    testing::internal::CaptureStdout();
     DeleteGene(*window, 2);
     FlushPendingWork();
     SetAutoSaveThreadStarterForTesting({});
-    testing::internal::GetCapturedStdout();
     EXPECT_FALSE(AutoSaveExists(set));
     EXPECT_FALSE(MainWindowTesting::IsAutoSavePending(*window));
 
