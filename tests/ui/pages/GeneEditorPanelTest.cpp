@@ -805,11 +805,13 @@ TEST_F(GeneEditorPanelTest, a_range_selection_sets_the_sidebar_as_a_control_clic
         down.SetShiftDown(true);
         send(down);
     };
-    // The list takes no clicks before it has laid its rows out.
-    RunEventsUntil([] { return false; }, 200);
-
-    click(2, false);
-    ASSERT_EQ(page->GetSelectedGeneIndices(), std::vector<std::size_t>{2});
+    // The list takes no clicks before it has laid its rows out, however long that takes.
+    ASSERT_TRUE(RunEventsUntil(
+        [&]
+        {
+            click(2, false);
+            return page->GetSelectedGeneIndices() == std::vector<std::size_t>{2};
+        }));
     ASSERT_TRUE(oneSelected());
 
     shiftDown();
