@@ -913,10 +913,11 @@ TEST_F(GeneEditorPanelTest, columns_fit_their_texts_in_either_font_inside_the_sc
     GeneEditorPanel* page = OpenLilo();
     if (!page)
         GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
-    window->SetSize(1600, 1000);
-    RunEventsUntil([] { return false; }, 300);
-    page->DistributeColumnWidths();
     wxListCtrl* list = page->GetList();
+    const int narrower = list->GetSize().GetWidth();
+    window->SetSize(1600, 1000);
+    ASSERT_TRUE(RunEventsUntil([&] { return list->GetSize().GetWidth() > narrower; }));
+    page->DistributeColumnWidths();
     wxWindow* rowsWindow = dynamic_cast<DarkModeListCtrl*>(list)->GetRowsWindow();
 
     int total = 0;
