@@ -2,6 +2,7 @@
 #include <array>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
+#include "utils/MersenneTwister.h"
 
 namespace Crossover
 {
@@ -11,6 +12,7 @@ namespace
 constexpr std::uint32_t GapDrawLimit = 91u * 47'197'442u;
 constexpr std::uint32_t EventDrawLimit = 81u * 53'024'287u;
 
+// The draws take the standard engine of a caller, or the faster one of the same outputs.
 template <typename Engine> std::size_t DrawGap(Engine& engine)
 {
     for (;;)
@@ -459,7 +461,7 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
                                 SimulationOptions options, bool attribute)
 {
     const PathSimulator simulator(analysis, options, attribute);
-    std::mt19937 engine(seed);
+    MersenneTwister engine(seed);
     StatisticsTally tally(analysis, attribute);
     ChildPath path;
     for (std::int32_t child = 0; child < count; ++child)
