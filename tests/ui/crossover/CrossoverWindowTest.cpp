@@ -638,3 +638,38 @@ TEST_F(CrossoverWindowTest, the_effects_of_crossovers_in_a_real_genome_read_as_t
     EXPECT_EQ(effects->GetItemText(0, 1), "Skipped");
     EXPECT_EQ(ListDigest(effects), "727ff6636c1badc5c73223f25787b98a8cfa64564a4ddc6e8f8175fedf228100");
 }
+
+// Every sizer that lays the window out again sends the diagram the size it already has; drawing
+// the links of a large genome again for each of those doubled the time to a usable window.
+TEST_F(CrossoverWindowTest, the_diagram_is_drawn_again_only_when_its_size_changes)
+{
+    MainWindow* second = nullptr;
+    CrossoverWindow* crossover = CheckAgainstSecondWindow(second);
+    CrossoverDiagram* diagram = crossover->GetDiagram();
+    int paints = 0;
+    diagram->Bind(wxEVT_PAINT,
+                  [&paints](wxPaintEvent& event)
+                  {
+                      ++paints;
+                      event.Skip();
+                  });
+    ASSERT_TRUE(RunEventsUntil(
+        [&]
+        {
+            diagram->Update();
+            return paints > 0;
+        }));
+    // A refreshed window paints in Update.
+    const auto paintsAfterResize = [&](wxSize size)
+    {
+        paints = 0;
+        wxSizeEvent resized(size, diagram->GetId());
+        resized.SetEventObject(diagram);
+        diagram->GetEventHandler()->ProcessEvent(resized);
+        diagram->Update();
+        return paints;
+    };
+    EXPECT_EQ(paintsAfterResize(diagram->GetSize()), 0);
+    diagram->SetSize(diagram->GetSize() + wxSize(-20, 0));
+    EXPECT_GT(paintsAfterResize(diagram->GetSize()), 0);
+}
