@@ -8,7 +8,9 @@
 // longest the GUI thread is held afterwards), and how long the Genotype page takes to refresh over
 // a 20,000-gene genome and the Organ View page to rebuild over a 10,000-gene genome, and how long
 // the comparison window takes from its opening to its painted views over two 10,000-gene genome
-// files that differ in 100 genes. Needs a display: run it under xvfb-run.
+// files that differ in 100 genes, and how long the crossover window of the lilo genome repeated to
+// 10,000 and 50,000 genes takes to be painted with its own file as the partner. Needs a display:
+// run it under xvfb-run.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -36,6 +38,7 @@
 #include "model/GenomeWriter.h"
 #include "ui/Prompt.h"
 #include "ui/comparison/ComparisonWindow.h"
+#include "ui/crossover/CrossoverWindow.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/pages/BasePanel.h"
 #include "ui/pages/GeneEditorPanel.h"
@@ -866,6 +869,44 @@ void BM_ComparisonWindowOfOneSidedRowsUntilPainted(benchmark::State& state)
     fs::remove_all(folder);
 }
 BENCHMARK(BM_ComparisonWindowOfOneSidedRowsUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The lilo genome's genes repeated to 10,000 and 50,000 in a main window, checked against its own
+// file: the time from the request to the painted crossover window, the partner read and both
+// sides built, the analysis and its children simulated, the diagram and lists filled.
+void BM_CrossoverWindowWithItselfUntilPainted(benchmark::State& state)
+{
+    const std::string path = WriteScaledGenome(static_cast<std::size_t>(state.range(0)));
+    if (path.empty())
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    YesPrompt prompt;
+    SetPrompt(&prompt);
+    auto* window = new MainWindow(wxString(), 1, false);
+    window->Show();
+    window->LoadGenome(wxString::FromUTF8(path), false, wxString());
+    RunEventsUntil([window] { return !window->IsLoading(); });
+    for (auto _ : state)
+    {
+        window->ShowCrossoverWindow(wxString::FromUTF8(path), false);
+        CrossoverWindow* crossover = window->GetCrossoverWindow();
+        RunEvents();
+        crossover->Update();
+        state.PauseTiming();
+        crossover->Close(true);
+        RunEvents();
+        state.ResumeTiming();
+    }
+    CloseWindow(window);
+    SetPrompt(nullptr);
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_CrossoverWindowWithItselfUntilPainted)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 
