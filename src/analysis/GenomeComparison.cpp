@@ -217,25 +217,34 @@ std::vector<GeneDifference> ComparisonResult::FilterDifferences(bool hidePositio
             (difference.kind == DifferenceKind::REORDERED ||
              (difference.kind == DifferenceKind::CHANGED && difference.fieldDifferences.empty())))
             continue;
-        GeneDifference copy = difference;
-        if (hideBrainUpdateTime && IsLobeOrTract(copy))
+        // What the entry shows is settled before it is copied: most pairs of a comparison show
+        // nothing, and each holds every field of its genes.
+        const bool hideUpdateTimes = hideBrainUpdateTime && IsLobeOrTract(difference);
+        const auto isShown = [hideUpdateTimes](const FieldDifference& field)
+        { return !hideUpdateTimes || !IsBrainUpdateTimeField(field.fieldName); };
+        const auto& fields = difference.fieldDifferences;
+        DifferenceKind kind = difference.kind;
+        if (hideUpdateTimes && kind == DifferenceKind::CHANGED &&
+            std::none_of(fields.begin(), fields.end(), isShown))
         {
-            std::erase_if(copy.fieldDifferences, [](const FieldDifference& field)
-                          { return IsBrainUpdateTimeField(field.fieldName); });
-            if (copy.fieldDifferences.empty() && copy.kind == DifferenceKind::CHANGED)
-            {
-                if (hidePositionOnly || !copy.positionChanged)
-                    continue;
-                copy.kind = DifferenceKind::REORDERED;
-            }
-        }
-        if (pair && !copy.HasDifferingField())
-        {
-            if (hidePositionOnly || !copy.positionChanged)
+            if (hidePositionOnly || !difference.positionChanged)
                 continue;
-            copy.kind = DifferenceKind::REORDERED;
+            kind = DifferenceKind::REORDERED;
         }
-        shown.push_back(std::move(copy));
+        const bool differs =
+            std::any_of(fields.begin(), fields.end(),
+                        [&](const FieldDifference& field) { return field.differs && isShown(field); });
+        if (pair && !differs)
+        {
+            if (hidePositionOnly || !difference.positionChanged)
+                continue;
+            kind = DifferenceKind::REORDERED;
+        }
+        GeneDifference& copy = shown.emplace_back(difference);
+        copy.kind = kind;
+        if (hideUpdateTimes)
+            std::erase_if(copy.fieldDifferences,
+                          [&](const FieldDifference& field) { return !isShown(field); });
     }
     return shown;
 }
