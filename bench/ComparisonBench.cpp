@@ -54,23 +54,31 @@ std::unique_ptr<Genome> EditedCopy(const Genome& genome)
     return copy;
 }
 
-void BM_CompareLargeGenomesDifferingInOneHundredGenes(benchmark::State& state)
+// Compares fresh copies of the two genomes; the result's texts are freed outside the timing.
+void TimeComparison(benchmark::State& state, const Genome& left, const Genome& right)
 {
-    GeneFieldRegistry::Instance().Initialize();
-    const std::unique_ptr<Genome> left = MakeLargeGenome();
-    const std::unique_ptr<Genome> right = EditedCopy(*left);
     for (auto _ : state)
     {
         state.PauseTiming();
-        std::unique_ptr<Genome> leftCopy = left->Clone();
-        std::unique_ptr<Genome> rightCopy = right->Clone();
+        std::unique_ptr<Genome> leftCopy = left.Clone();
+        std::unique_ptr<Genome> rightCopy = right.Clone();
         state.ResumeTiming();
         GenomeComparer comparer;
         ComparisonResult result =
             comparer.CompareGenomes(std::move(leftCopy), "left", std::move(rightCopy), "right");
         benchmark::DoNotOptimize(result.FilterDifferences(false, false));
         benchmark::DoNotOptimize(result.ComputeSimilarity());
+        state.PauseTiming();
+        result = ComparisonResult();
+        state.ResumeTiming();
     }
+}
+
+void BM_CompareLargeGenomesDifferingInOneHundredGenes(benchmark::State& state)
+{
+    GeneFieldRegistry::Instance().Initialize();
+    const std::unique_ptr<Genome> left = MakeLargeGenome();
+    TimeComparison(state, *left, *EditedCopy(*left));
 }
 BENCHMARK(BM_CompareLargeGenomesDifferingInOneHundredGenes)->Unit(benchmark::kMillisecond);
 
@@ -84,21 +92,7 @@ void BM_CompareScaledGenomes(benchmark::State& state)
         state.SkipWithError("fixture genome not found");
         return;
     }
-    const std::unique_ptr<Genome> right = EveryHundredthGeneEdited(*left);
-    for (auto _ : state)
-    {
-        state.PauseTiming();
-        std::unique_ptr<Genome> leftCopy = left->Clone();
-        std::unique_ptr<Genome> rightCopy = right->Clone();
-        state.ResumeTiming();
-        GenomeComparer comparer;
-        ComparisonResult result =
-            comparer.CompareGenomes(std::move(leftCopy), "left", std::move(rightCopy), "right");
-        benchmark::DoNotOptimize(result.FilterDifferences(false, false));
-        state.PauseTiming();
-        result = ComparisonResult();
-        state.ResumeTiming();
-    }
+    TimeComparison(state, *left, *EveryHundredthGeneEdited(*left));
 }
 BENCHMARK(BM_CompareScaledGenomes)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 

@@ -101,22 +101,19 @@ public:
             return tract->sourceLobeId + "->" + tract->destinationLobeId;
         return {};
     }
-    // From the genome's index by gene kind: a genome of tens of thousands of genes has a few
-    // thousand brain genes, and each asks about all the others.
-    // A component's twin in a brain repeated many times is of its own kind: looking there first
-    // finds it after one copy of the brain.
+    // From the genome's index by gene kind, in place: a genome of tens of thousands of genes has a
+    // few thousand brain genes, and each asks about the others. A component's twin in a brain
+    // repeated many times is of its own kind: looking there first finds it after one copy.
     void VisitCandidates(const Genome& genome, const Gene& component,
                          const std::function<bool(const Gene*)>& visit) const override
     {
         const GeneTypeInfo* kinds[] = {&GetGeneTypeInfo<BrainLobeGene>(), &GetGeneTypeInfo<BrainTractGene>()};
         if (GeneOfClass<BrainTractGene>(&component))
             std::swap(kinds[0], kinds[1]);
-        bool going = true;
-        const auto visitWhileGoing = [&](const Gene* gene) { return going = visit(gene); };
         for (const GeneTypeInfo* kind : kinds)
         {
-            if (going)
-                genome.VisitGenesByTypeAndSubtype(kind->type, kind->subtype, visitWhileGoing);
+            if (!genome.VisitGenesByTypeAndSubtype(kind->type, kind->subtype, visit))
+                return;
         }
     }
 };

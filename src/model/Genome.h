@@ -106,8 +106,8 @@ public:
     bool HasGeneWithUniqueID(std::uint64_t uniqueID) const;
     std::vector<Gene*> GetGenesByTypeAndSubtype(std::uint8_t type, std::uint8_t subtype) const;
     // Hands visit the genes of that pair in genome order until it returns false, without copying
-    // the list; the genome must not change meanwhile.
-    void VisitGenesByTypeAndSubtype(std::uint8_t type, std::uint8_t subtype,
+    // the list; the genome must not change meanwhile. False when visit stopped it.
+    bool VisitGenesByTypeAndSubtype(std::uint8_t type, std::uint8_t subtype,
                                     const std::function<bool(Gene*)>& visit) const;
     // The genes whose pair is that of the gene class.
     template <typename GeneClass> std::vector<Gene*> GetGenesOfClass() const

@@ -1,6 +1,8 @@
 // The lazily rebuilt lookups of Genome.
 #include "model/Genome.h"
 
+#include <algorithm>
+
 #include "model/genes/BrainLobeGene.h"
 #include "utils/Prefetch.h"
 
@@ -91,19 +93,14 @@ std::vector<Gene*> Genome::GetGenesByTypeAndSubtype(std::uint8_t type, std::uint
     return it == typeSubtypeIndex.end() ? std::vector<Gene*>{} : it->second;
 }
 
-void Genome::VisitGenesByTypeAndSubtype(std::uint8_t type, std::uint8_t subtype,
+bool Genome::VisitGenesByTypeAndSubtype(std::uint8_t type, std::uint8_t subtype,
                                         const std::function<bool(Gene*)>& visit) const
 {
     if (!typeIndexesValid)
         RebuildTypeIndexes();
     const auto it = typeSubtypeIndex.find(static_cast<std::uint32_t>(type) * 256u + subtype);
-    if (it == typeSubtypeIndex.end())
-        return;
-    for (Gene* gene : it->second)
-    {
-        if (!visit(gene))
-            return;
-    }
+    return it == typeSubtypeIndex.end() ||
+           std::all_of(it->second.begin(), it->second.end(), std::cref(visit));
 }
 
 BrainLobeGene* Genome::FindFirstLobeGeneWithId(const std::string& lobeId) const

@@ -186,7 +186,7 @@ std::vector<std::pair<std::string, std::string>> GeneFieldRegistry::GetFormatted
     if (!gene)
         return {};
     const Genome* genome = gene->GetGenome();
-    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    const GameVersion* version = VersionOf(*gene);
     if (!version)
     {
         std::string text = "ERROR: GetFormattedFields() called on gene without version information\n"

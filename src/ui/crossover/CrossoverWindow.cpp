@@ -620,7 +620,7 @@ void CrossoverWindow::ShowMessage(const wxString& message)
     diagram->ShowMessage(wxString());
     linkRows.clear();
     geneOrderList->SetRowCount(0);
-    ClearEffectRows();
+    effectRows.clear();
     effectsList->SetRowCount(0);
     summaryText = message;
     SetPanelText(summaryPanel, message, true, false);
@@ -768,7 +768,7 @@ void CrossoverWindow::SelectLink(std::int32_t match)
 
 void CrossoverWindow::ShowLinkDetails(std::int32_t match)
 {
-    ClearEffectRows();
+    effectRows.clear();
     if (!analysis)
         SetPanelText(explanationPanel, wxString(), false, false);
     else if (match < 0)
@@ -802,13 +802,6 @@ void CrossoverWindow::ShowLinkDetails(std::int32_t match)
     detailsScroller->Refresh();
 }
 
-void CrossoverWindow::ClearEffectRows()
-{
-    effectRows.clear();
-    effectRowThisPositions.clear();
-    effectRowPartnerPositions.clear();
-}
-
 void CrossoverWindow::AddEffectRow(int side, std::int32_t extraCopies, std::size_t key)
 {
     const auto firstOf = [&](int of)
@@ -816,9 +809,7 @@ void CrossoverWindow::AddEffectRow(int side, std::int32_t extraCopies, std::size
         const auto& byKey = analysis->keyPositions[static_cast<std::size_t>(of)];
         return key < byKey.size() && !byKey[key].empty() ? byKey[key].front() : NoPosition;
     };
-    effectRows.push_back({side, extraCopies, key});
-    effectRowThisPositions.push_back(firstOf(0));
-    effectRowPartnerPositions.push_back(firstOf(1));
+    effectRows.push_back({side, extraCopies, key, firstOf(0), firstOf(1)});
 }
 
 wxString CrossoverWindow::EffectCellText(long row, long column) const
@@ -840,9 +831,9 @@ wxString CrossoverWindow::EffectCellText(long row, long column) const
     case 3:
         return Wide(FormatKeyPositions(*analysis, static_cast<int>(column - 2), effect.key));
     case 4:
-        return label(thisSide.labels, effectRowThisPositions[at]);
+        return label(thisSide.labels, effect.thisPosition);
     case 5:
-        return label(partnerSide.labels, effectRowPartnerPositions[at]);
+        return label(partnerSide.labels, effect.partnerPosition);
     default:
         return wxString();
     }
@@ -1075,10 +1066,10 @@ void CrossoverWindow::OnLinkRightClick(wxListEvent& event)
 void CrossoverWindow::OnEffectRightClick(wxListEvent& event)
 {
     const long row = event.GetIndex();
-    if (row < 0 || static_cast<std::size_t>(row) >= effectRowThisPositions.size())
+    if (row < 0 || static_cast<std::size_t>(row) >= effectRows.size())
         return;
-    ShowOpenGeneMenu(effectsList, effectRowThisPositions[static_cast<std::size_t>(row)],
-                     effectRowPartnerPositions[static_cast<std::size_t>(row)]);
+    const EffectRow& effect = effectRows[static_cast<std::size_t>(row)];
+    ShowOpenGeneMenu(effectsList, effect.thisPosition, effect.partnerPosition);
 }
 
 void CrossoverWindow::OnLinkActivated(wxListEvent& event)
@@ -1110,9 +1101,9 @@ void CrossoverWindow::OnLinkColumnClick(wxListEvent& event)
 void CrossoverWindow::OnEffectActivated(wxListEvent& event)
 {
     const long row = event.GetIndex();
-    if (row >= 0 && static_cast<std::size_t>(row) < effectRowThisPositions.size() &&
-        effectRowThisPositions[static_cast<std::size_t>(row)] != NoPosition)
-        OpenGeneAt(0, effectRowThisPositions[static_cast<std::size_t>(row)]);
+    if (row >= 0 && static_cast<std::size_t>(row) < effectRows.size() &&
+        effectRows[static_cast<std::size_t>(row)].thisPosition != NoPosition)
+        OpenGeneAt(0, effectRows[static_cast<std::size_t>(row)].thisPosition);
 }
 
 void CrossoverWindow::OnClose(wxCloseEvent&)

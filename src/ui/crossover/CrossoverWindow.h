@@ -102,7 +102,6 @@ private:
     wxString GeneOrderCellText(long row, long column) const;
     void SelectLink(std::int32_t match);
     void ShowLinkDetails(std::int32_t match);
-    void ClearEffectRows();
     // extraCopies 0 for a skipped key.
     void AddEffectRow(int side, std::int32_t extraCopies, std::size_t key);
     wxString EffectCellText(long row, long column) const;
@@ -145,15 +144,17 @@ private:
     std::int32_t linkSortColumn = -1;
     bool linkSortAscending = false;
     bool suppressListEvents = false;
+    // A row of the effects list: a key one side skips (extraCopies 0) or copies more often, and
+    // the first gene of the key on each side (NoPosition where it has none).
     struct EffectRow
     {
         int side;
         std::int32_t extraCopies;
         std::size_t key;
+        std::size_t thisPosition;
+        std::size_t partnerPosition;
     };
     std::vector<EffectRow> effectRows;
-    std::vector<std::size_t> effectRowThisPositions;
-    std::vector<std::size_t> effectRowPartnerPositions;
     wxString lastFolder;
     wxWeakRef<CrossoverFolderDialog> folderDialog;
     std::vector<GenomeSource> partnerChoices;

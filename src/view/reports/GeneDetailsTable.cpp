@@ -48,6 +48,7 @@ std::optional<GeneDetailTable> BuildGeneDetailTable(const Genome& genome, const 
     for (std::size_t j = 0; j < count; ++j)
         expectedRows += registry.CountFormattedFields(genome.GetGene(j));
     table.rows.reserve(expectedRows);
+    table.rowGenes.reserve(expectedRows);
     for (std::size_t j = 0; j < count; ++j)
     {
         if (j % step == 0 && progress &&
