@@ -1,10 +1,12 @@
-// Comparing two 10,000-gene genomes that differ in 100 genes, and the pairing inside one key as
-// its group of genes grows.
+// Comparing two 10,000-gene genomes that differ in 100 genes, the lilo genome's real genes repeated
+// to 10,000 and 50,000 against a copy that differs in every hundredth gene, and the pairing inside
+// one key as its group of genes grows.
 #include <memory>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkMain.h"
+#include "ScaledGenome.h"
 
 #include "analysis/GenomeComparison.h"
 #include "model/GameVersionRegistry.h"
@@ -52,25 +54,47 @@ std::unique_ptr<Genome> EditedCopy(const Genome& genome)
     return copy;
 }
 
-void BM_CompareLargeGenomesDifferingInOneHundredGenes(benchmark::State& state)
+// Compares fresh copies of the two genomes; the result's texts are freed outside the timing.
+void TimeComparison(benchmark::State& state, const Genome& left, const Genome& right)
 {
-    GeneFieldRegistry::Instance().Initialize();
-    const std::unique_ptr<Genome> left = MakeLargeGenome();
-    const std::unique_ptr<Genome> right = EditedCopy(*left);
     for (auto _ : state)
     {
         state.PauseTiming();
-        std::unique_ptr<Genome> leftCopy = left->Clone();
-        std::unique_ptr<Genome> rightCopy = right->Clone();
+        std::unique_ptr<Genome> leftCopy = left.Clone();
+        std::unique_ptr<Genome> rightCopy = right.Clone();
         state.ResumeTiming();
         GenomeComparer comparer;
         ComparisonResult result =
             comparer.CompareGenomes(std::move(leftCopy), "left", std::move(rightCopy), "right");
         benchmark::DoNotOptimize(result.FilterDifferences(false, false));
         benchmark::DoNotOptimize(result.ComputeSimilarity());
+        state.PauseTiming();
+        result = ComparisonResult();
+        state.ResumeTiming();
     }
 }
+
+void BM_CompareLargeGenomesDifferingInOneHundredGenes(benchmark::State& state)
+{
+    GeneFieldRegistry::Instance().Initialize();
+    const std::unique_ptr<Genome> left = MakeLargeGenome();
+    TimeComparison(state, *left, *EditedCopy(*left));
+}
 BENCHMARK(BM_CompareLargeGenomesDifferingInOneHundredGenes)->Unit(benchmark::kMillisecond);
+
+// Real genes of every class, many to a key, with the texts of every field of every pair formatted.
+void BM_CompareScaledGenomes(benchmark::State& state)
+{
+    GeneFieldRegistry::Instance().Initialize();
+    const auto left = ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)));
+    if (left->GetGeneCount() == 0)
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    TimeComparison(state, *left, *EveryHundredthGeneEdited(*left));
+}
+BENCHMARK(BM_CompareScaledGenomes)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
 
 // Genes of one key: cost-paired up to the cap, in order beyond it, so the time stays bounded.
 void BM_PairingOfOneKeyGroup(benchmark::State& state)

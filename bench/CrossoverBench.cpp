@@ -2,8 +2,8 @@
 // of a thousand genes and more, and on the shared Creatures 3 genome. Reports children per second;
 // the time must grow linearly in genes and children. Then the analysis of a pair alone, from 1,000
 // to 50,000 genes, on real genes repeated (so every key repeats) and on strands whose keys are all
-// distinct; its time and memory must grow linearly in genes (run one size under /usr/bin/time -v
-// with --benchmark_filter for the peak memory).
+// distinct, and to 100,000 genes on the repeated ones; its time and memory must grow linearly in
+// genes (run one size under /usr/bin/time -v with --benchmark_filter for the peak memory).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -181,7 +181,7 @@ void AnalyzeRepeated(benchmark::State& state)
         return state.SkipWithError("fixture genome not found");
     AnalyzePair(state, strand, strand);
 }
-BENCHMARK(AnalyzeRepeated)->Apply(AnalysisSizes);
+BENCHMARK(AnalyzeRepeated)->Apply(AnalysisSizes)->Arg(100000);
 
 void AnalyzeSynthetic(benchmark::State& state)
 {

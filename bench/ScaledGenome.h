@@ -56,19 +56,37 @@ inline std::unique_ptr<Genome> ScaledGenome(const char* name, std::size_t genes,
     return scaled;
 }
 
-// The scaled genome saved as "scaled.gen" in a folder of the temporary folder named for the bench
-// and the process; empty when the fixture cannot be read. The caller removes the folder.
+// The genome saved under the file name in a folder of the temporary folder named for the bench and
+// the process. The caller removes the folder.
+inline std::string WriteBenchGenomeFile(const Genome& genome, const char* folderName, const char* fileName)
+{
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / (std::string(folderName) + "-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / fileName).string();
+    GenomeWriter writer(genome.GetGameVersion());
+    SaveGenomeFile(writer, path, genome);
+    return path;
+}
+
+// The scaled genome saved as "scaled.gen" by WriteBenchGenomeFile; empty when the fixture cannot
+// be read.
 inline std::string WriteScaledGenomeFile(const char* name, std::size_t genes, RepeatedBrains brains,
                                          const char* folderName)
 {
     const auto genome = ScaledGenome(name, genes, brains);
     if (genome->GetGeneCount() == 0)
         return {};
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / (std::string(folderName) + "-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(folder);
-    const std::string path = (folder / "scaled.gen").string();
-    GenomeWriter writer(genome->GetGameVersion());
-    SaveGenomeFile(writer, path, *genome);
-    return path;
+    return WriteBenchGenomeFile(*genome, folderName, "scaled.gen");
+}
+
+// A copy with the generation of every hundredth gene raised: the other side of a comparison that
+// differs in a hundredth of its genes.
+inline std::unique_ptr<Genome> EveryHundredthGeneEdited(const Genome& genome)
+{
+    std::unique_ptr<Genome> copy = genome.Clone();
+    for (std::size_t position = 0; position < copy->GetGeneCount(); position += 100)
+        copy->GetGene(position)->SetGeneration(
+            static_cast<std::uint8_t>(copy->GetGene(position)->GetGeneration() + 1));
+    return copy;
 }

@@ -1,5 +1,7 @@
 // Validating real genomes scaled up to ten thousand genes and more, and the dependency report of a
-// thousand pasted genes: both must stay well under 100 ms and grow linearly with the genes.
+// thousand pasted genes: both must stay well under 100 ms and grow linearly with the genes, in
+// time and in memory (run one size under /usr/bin/time -v with --benchmark_filter for the peak:
+// the scaled genomes repeat every key, so the duplicate-ID findings grow with the copies).
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
@@ -124,7 +126,7 @@ void BM_PasteDependencies(benchmark::State& state)
 
 BENCHMARK(BM_ValidateDna1)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValidateDna2)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ValidateDna3)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValidateDna3)->Arg(1000)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ValidateSexLimitedLobes)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_PasteDependencies)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 

@@ -8,7 +8,10 @@
 // longest the GUI thread is held afterwards), and how long the Genotype page takes to refresh over
 // a 20,000-gene genome and the Organ View page to rebuild over a 10,000-gene genome, and how long
 // the comparison window takes from its opening to its painted views over two 10,000-gene genome
-// files that differ in 100 genes. Needs a display: run it under xvfb-run.
+// files that differ in 100 genes and over the lilo genome repeated to 10,000 and 50,000 genes
+// against a copy differing in every hundredth gene, and how long the crossover window of the lilo
+// genome repeated to 10,000 and 50,000 genes takes to be painted with its own file as the partner.
+// Needs a display: run it under xvfb-run.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
@@ -36,6 +39,7 @@
 #include "model/GenomeWriter.h"
 #include "ui/Prompt.h"
 #include "ui/comparison/ComparisonWindow.h"
+#include "ui/crossover/CrossoverWindow.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/pages/BasePanel.h"
 #include "ui/pages/GeneEditorPanel.h"
@@ -839,18 +843,9 @@ void BM_ComparisonWindowOfLargeGenomesUntilPainted(benchmark::State& state)
 }
 BENCHMARK(BM_ComparisonWindowOfLargeGenomesUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
 
-// A 50,000-gene genome of the lilo genome's genes repeated against the lilo genome: nearly every
-// row of the comparison is a gene only the left side has.
-void BM_ComparisonWindowOfOneSidedRowsUntilPainted(benchmark::State& state)
+void TimeComparisonWindowUntilPainted(benchmark::State& state, const std::string& left,
+                                      const std::string& right)
 {
-    const std::string left = WriteScaledGenome(50000);
-    if (left.empty())
-    {
-        state.SkipWithError("fixture genome not found");
-        return;
-    }
-    const fs::path folder = fs::path(left).parent_path();
-    const std::string right = FixtureGenomePath("c3-lilo.gen").string();
     for (auto _ : state)
     {
         auto* window =
@@ -863,9 +858,83 @@ void BM_ComparisonWindowOfOneSidedRowsUntilPainted(benchmark::State& state)
         RunEvents();
         state.ResumeTiming();
     }
+}
+
+// Real genes of every class, many to a key: the field texts of every pair are formatted, and the
+// progress dialog follows the comparison.
+void BM_ComparisonWindowOfScaledGenomesUntilPainted(benchmark::State& state)
+{
+    const auto genome = ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)));
+    if (genome->GetGeneCount() == 0)
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    const char* folder = "brannock-window-bench";
+    const std::string left = WriteBenchGenomeFile(*genome, folder, "left.gen");
+    const std::string right = WriteBenchGenomeFile(*EveryHundredthGeneEdited(*genome), folder, "right.gen");
+    TimeComparisonWindowUntilPainted(state, left, right);
+    fs::remove_all(fs::path(left).parent_path());
+}
+BENCHMARK(BM_ComparisonWindowOfScaledGenomesUntilPainted)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// A 50,000-gene genome of the lilo genome's genes repeated against the lilo genome: nearly every
+// row of the comparison is a gene only the left side has.
+void BM_ComparisonWindowOfOneSidedRowsUntilPainted(benchmark::State& state)
+{
+    const std::string left = WriteScaledGenome(50000);
+    if (left.empty())
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    const fs::path folder = fs::path(left).parent_path();
+    TimeComparisonWindowUntilPainted(state, left, FixtureGenomePath("c3-lilo.gen").string());
     fs::remove_all(folder);
 }
 BENCHMARK(BM_ComparisonWindowOfOneSidedRowsUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The lilo genome's genes repeated to 10,000 and 50,000 in a main window, checked against its own
+// file: the time from the request to the painted crossover window, the partner read and both
+// sides built, the analysis and its children simulated, the diagram and lists filled.
+void BM_CrossoverWindowWithItselfUntilPainted(benchmark::State& state)
+{
+    const std::string path = WriteScaledGenome(static_cast<std::size_t>(state.range(0)));
+    if (path.empty())
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    YesPrompt prompt;
+    SetPrompt(&prompt);
+    auto* window = new MainWindow(wxString(), 1, false);
+    window->Show();
+    window->LoadGenome(wxString::FromUTF8(path), false, wxString());
+    RunEventsUntil([window] { return !window->IsLoading(); });
+    for (auto _ : state)
+    {
+        window->ShowCrossoverWindow(wxString::FromUTF8(path), false);
+        CrossoverWindow* crossover = window->GetCrossoverWindow();
+        RunEvents();
+        crossover->Update();
+        state.PauseTiming();
+        crossover->Close(true);
+        RunEvents();
+        state.ResumeTiming();
+    }
+    CloseWindow(window);
+    SetPrompt(nullptr);
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_CrossoverWindowWithItselfUntilPainted)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 } // namespace
 

@@ -1,10 +1,12 @@
 // Genome files edited and saved: the bytes up to the last end marker are the genome, the bytes
 // after it a list of structural edits (delete, move, duplicate, swap). An untouched genome saves
 // to the bytes it was read from; an edited one reads back gene for gene with the values it had.
+// A genome without genes reads but is never written: the writer refuses it and gives no bytes.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "model/Gene.h"
@@ -21,6 +23,12 @@ std::size_t GenomeLength(std::string_view input)
 {
     const std::size_t marker = input.rfind("gend");
     return marker == std::string_view::npos ? input.size() : marker + 4;
+}
+
+void RequireRefusalOfNoGenes(const ByteVector& saved, const std::string& error)
+{
+    if (!saved.empty() || error != "Cannot serialize a genome with no genes")
+        std::abort();
 }
 
 // Applies one edit of three bytes: what it does, the gene, and where a moved gene goes.
@@ -72,15 +80,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     GenomeReader reader;
     if (!reader.LoadFromBytes(file, genome))
         return 0;
-    if (SerializeGenomeDNA(genome) != file)
+    std::string error;
+    const ByteVector untouched = SerializeGenomeDNA(genome, &error);
+    if (genome.GetGeneCount() == 0)
+    {
+        RequireRefusalOfNoGenes(untouched, error);
+        return 0;
+    }
+    if (untouched != file)
         std::abort();
 
     // At most eight edits, so that an input stays a genome with a few changes.
     for (std::size_t e = length; e + 3 <= size && e < length + 3 * 8; e += 3)
         ApplyEdit(genome, data + e);
 
-    std::string error;
     const ByteVector saved = SerializeGenomeDNA(genome, &error);
+    if (genome.GetGeneCount() == 0)
+    {
+        RequireRefusalOfNoGenes(saved, error);
+        return 0;
+    }
     if (!error.empty())
         return 0;
     Genome reloaded;

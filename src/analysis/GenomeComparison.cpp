@@ -33,42 +33,78 @@ bool IsLobeOrTract(const GeneDifference& difference)
     return difference.geneType == 0 && (difference.geneSubtype == 0 || difference.geneSubtype == 2);
 }
 
-// Equal images of one generation read the same in every field.
-bool AreSameImage(const Gene& left, const Gene& right)
+// What decides that two genes read the same in every field: equal images of one class and one
+// generation.
+struct GeneImage
 {
-    return left.GetClassName() == right.GetClassName() && left.GetGameVersion() == right.GetGameVersion() &&
-           left.ToInternalBytes() == right.ToInternalBytes();
+    std::string className;
+    const GameVersion* version = nullptr;
+    ByteVector bytes;
+
+    explicit GeneImage(const Gene& gene)
+        : className(gene.GetClassName()), version(gene.GetGameVersion()), bytes(gene.ToInternalBytes())
+    {
+    }
+    bool operator==(const GeneImage&) const = default;
+};
+
+std::vector<GeneImage> ImagesOf(const GeneList& genes)
+{
+    std::vector<GeneImage> images;
+    images.reserve(genes.size());
+    for (const auto& entry : genes)
+        images.emplace_back(*entry.second);
+    return images;
+}
+
+std::int32_t CountDifferingRows(const Gene& left, const Gene& right)
+{
+    std::int32_t count = 0;
+    for (const FieldDifference& field : GetFieldDifferences(left, right))
+        if (field.differs)
+            ++count;
+    return count;
+}
+
+using IndexPairs = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// The i-th gene of the key on one side with the i-th on the other.
+IndexPairs PairsInOrder(std::size_t count)
+{
+    IndexPairs pairs;
+    pairs.reserve(count);
+    for (std::size_t i = 0; i < count; ++i)
+        pairs.emplace_back(i, i);
+    return pairs;
 }
 
 // The pairs (index into A, index into B) of one key.
-std::vector<std::pair<std::size_t, std::size_t>> PairGenesOfKey(const GeneList& left, const GeneList& right)
+IndexPairs PairGenesOfKey(const GeneList& left, const GeneList& right)
 {
-    std::vector<std::pair<std::size_t, std::size_t>> pairs;
     const std::size_t a = left.size();
     const std::size_t b = right.size();
-    if (a == 0 || b == 0)
-        return pairs;
+    // One side without genes has no pairs; one gene each are paired whatever their differences.
+    if (std::min(a, b) == 0 || (a == 1 && b == 1) || a > MaximumCostPairedGroup || b > MaximumCostPairedGroup)
+        return PairsInOrder(std::min(a, b));
     // Genes standing unchanged at the same places of the key on both sides pair with no cost at
     // all, which no other assignment reaches: the common case needs no cost matrix.
-    bool inPlace = true;
-    for (std::size_t i = 0; i < std::min(a, b) && inPlace; ++i)
-        inPlace = AreSameImage(*left[i].second, *right[i].second);
-    if (inPlace || (a == 1 && b == 1) || a > MaximumCostPairedGroup || b > MaximumCostPairedGroup)
-    {
-        for (std::size_t i = 0; i < std::min(a, b); ++i)
-            pairs.emplace_back(i, i);
-        return pairs;
-    }
+    const std::vector<GeneImage> leftImages = ImagesOf(left);
+    const std::vector<GeneImage> rightImages = ImagesOf(right);
+    const auto common = static_cast<std::ptrdiff_t>(std::min(a, b));
+    if (std::equal(leftImages.begin(), leftImages.begin() + common, rightImages.begin()))
+        return PairsInOrder(std::min(a, b));
     std::vector<std::vector<std::int64_t>> differing(a, std::vector<std::int64_t>(b));
     for (std::size_t i = 0; i < a; ++i)
         for (std::size_t j = 0; j < b; ++j)
-            differing[i][j] = CountDifferingFields(*left[i].second, *right[j].second);
+            differing[i][j] =
+                leftImages[i] == rightImages[j] ? 0 : CountDifferingRows(*left[i].second, *right[j].second);
     const auto costs =
         BuildPairingCosts(differing, b,
                           [](std::size_t i, std::size_t j) {
                               return std::llabs(static_cast<std::int64_t>(i) - static_cast<std::int64_t>(j));
                           });
     const std::vector<std::int32_t> assigned = AssignMinimumCost(costs);
+    IndexPairs pairs;
     for (std::size_t i = 0; i < a; ++i)
     {
         const std::int32_t column = assigned[i];
@@ -144,13 +180,7 @@ GeneKeyMap BuildGeneKeyMap(const std::vector<Gene*>& genes)
 
 std::int32_t CountDifferingFields(const Gene& left, const Gene& right)
 {
-    if (AreSameImage(left, right))
-        return 0;
-    std::int32_t count = 0;
-    for (const FieldDifference& field : GetFieldDifferences(left, right))
-        if (field.differs)
-            ++count;
-    return count;
+    return GeneImage(left) == GeneImage(right) ? 0 : CountDifferingRows(left, right);
 }
 
 std::string GeneDifference::GeneTypeName() const
@@ -187,25 +217,34 @@ std::vector<GeneDifference> ComparisonResult::FilterDifferences(bool hidePositio
             (difference.kind == DifferenceKind::REORDERED ||
              (difference.kind == DifferenceKind::CHANGED && difference.fieldDifferences.empty())))
             continue;
-        GeneDifference copy = difference;
-        if (hideBrainUpdateTime && IsLobeOrTract(copy))
+        // What the entry shows is settled before it is copied: most pairs of a comparison show
+        // nothing, and each holds every field of its genes.
+        const bool hideUpdateTimes = hideBrainUpdateTime && IsLobeOrTract(difference);
+        const auto isShown = [hideUpdateTimes](const FieldDifference& field)
+        { return !hideUpdateTimes || !IsBrainUpdateTimeField(field.fieldName); };
+        const auto& fields = difference.fieldDifferences;
+        DifferenceKind kind = difference.kind;
+        if (hideUpdateTimes && kind == DifferenceKind::CHANGED &&
+            std::none_of(fields.begin(), fields.end(), isShown))
         {
-            std::erase_if(copy.fieldDifferences, [](const FieldDifference& field)
-                          { return IsBrainUpdateTimeField(field.fieldName); });
-            if (copy.fieldDifferences.empty() && copy.kind == DifferenceKind::CHANGED)
-            {
-                if (hidePositionOnly || !copy.positionChanged)
-                    continue;
-                copy.kind = DifferenceKind::REORDERED;
-            }
-        }
-        if (pair && !copy.HasDifferingField())
-        {
-            if (hidePositionOnly || !copy.positionChanged)
+            if (hidePositionOnly || !difference.positionChanged)
                 continue;
-            copy.kind = DifferenceKind::REORDERED;
+            kind = DifferenceKind::REORDERED;
         }
-        shown.push_back(std::move(copy));
+        const bool differs =
+            std::any_of(fields.begin(), fields.end(),
+                        [&](const FieldDifference& field) { return field.differs && isShown(field); });
+        if (pair && !differs)
+        {
+            if (hidePositionOnly || !difference.positionChanged)
+                continue;
+            kind = DifferenceKind::REORDERED;
+        }
+        GeneDifference& copy = shown.emplace_back(difference);
+        copy.kind = kind;
+        if (hideUpdateTimes)
+            std::erase_if(copy.fieldDifferences,
+                          [&](const FieldDifference& field) { return !isShown(field); });
     }
     return shown;
 }
@@ -383,7 +422,7 @@ ComparisonResult GenomeComparer::CompareGenePairs(const std::vector<Gene*>& left
     {
         const GeneList* left;
         const GeneList* right;
-        std::vector<std::pair<std::size_t, std::size_t>> pairs;
+        IndexPairs pairs;
     };
     std::vector<KeyPairing> pairings;
     pairings.reserve(keys.size());

@@ -70,12 +70,13 @@ void CheckDuplicateIds(ValidationRun& run, ValidationIssueList& issues)
     {
         if (blocks.runs < 2)
             continue;
-        const std::string description = "Genes " + FormatGeneNumberList(blocks.positions) + " share type " +
-                                        std::to_string(key[0]) + ", subtype " + std::to_string(key[1]) +
-                                        " and ID " + std::to_string(key[2]) +
-                                        " but aren't next to each other. Crossover lines parents' genomes up "
-                                        "at the first gene with these, so "
-                                        "offspring can repeat or lose the genes between them.";
+        // One text for every gene of the key: it lists them all.
+        const SharedText description = "Genes " + FormatGeneNumberList(blocks.positions) + " share type " +
+                                       std::to_string(key[0]) + ", subtype " + std::to_string(key[1]) +
+                                       " and ID " + std::to_string(key[2]) +
+                                       " but aren't next to each other. Crossover lines parents' genomes up "
+                                       "at the first gene with these, so "
+                                       "offspring can repeat or lose the genes between them.";
         for (const std::size_t p : blocks.positions)
             issues.emplace_back(ValidationSeverity::Error, "Duplicate IDs", description, genome->GetGene(p));
     }

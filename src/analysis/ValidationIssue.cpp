@@ -2,7 +2,7 @@
 
 #include <utility>
 
-ValidationIssue::ValidationIssue(std::int32_t severity, std::string category, std::string description,
+ValidationIssue::ValidationIssue(std::int32_t severity, std::string category, SharedText description,
                                  Gene* gene)
     : severity(severity), category(std::move(category)), description(std::move(description)), gene(gene)
 {

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "utils/SharedText.h"
+
 class Gene;
 class Genome;
 
@@ -19,11 +21,12 @@ constexpr std::int32_t Error = 2;
 // that genome is unchanged; it is null for findings about the whole genome.
 struct ValidationIssue
 {
-    ValidationIssue(std::int32_t severity, std::string category, std::string description, Gene* gene);
+    ValidationIssue(std::int32_t severity, std::string category, SharedText description, Gene* gene);
 
     std::int32_t severity;
     std::string category;
-    std::string description;
+    // Shared by the findings of one check that say the same thing of several genes.
+    SharedText description;
     Gene* gene;
 
     bool operator==(const ValidationIssue&) const = default;

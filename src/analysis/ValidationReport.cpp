@@ -46,7 +46,7 @@ std::string_view ValidationSeverityTag(std::int32_t severity)
 
 std::string FormatValidationIssueText(const ValidationIssue& issue)
 {
-    std::string text = EscapeInvalidText(issue.description);
+    std::string text = EscapeInvalidText(issue.description.Text());
     if (issue.gene)
         text += " [" + GeneSummary(*issue.gene) + "]";
     return text;
@@ -57,7 +57,7 @@ std::string FormatValidationIssueDetails(const ValidationIssue& issue)
     std::string text;
     if (issue.gene)
         text = "Gene: " + GeneSummary(*issue.gene) + "\n\n";
-    return text + EscapeInvalidText(issue.description);
+    return text + EscapeInvalidText(issue.description.Text());
 }
 
 std::string FormatValidationReport(const ValidationIssueList& issues)
@@ -70,7 +70,7 @@ std::string FormatValidationReport(const ValidationIssueList& issues)
     for (const ValidationIssue& issue : issues)
     {
         report += ValidationSeverityTag(issue.severity);
-        report += EscapeInvalidText(issue.category) + ": " + EscapeInvalidText(issue.description);
+        report += EscapeInvalidText(issue.category) + ": " + EscapeInvalidText(issue.description.Text());
         if (issue.gene)
             report += " [Gene: " + GeneSummary(*issue.gene) + "]";
         report += "\n";

@@ -198,7 +198,8 @@ std::vector<std::string> SplitTypeList(const std::string& list)
 }
 
 // The entries of the group and its subgroups, a subgroup's entries named with its path, as a
-// command id holding "/" is stored.
+// command id holding "/" is stored. An entry whose own name holds "/" was written by hand: the
+// toolkit would read it as the path to another key (a leading "/" from the root), so it is left out.
 void ReadEntriesBelow(wxConfigBase& config, const std::string& prefix,
                       std::map<std::string, std::string>& entries)
 {
@@ -206,6 +207,8 @@ void ReadEntriesBelow(wxConfigBase& config, const std::string& prefix,
     long cookie = 0;
     for (bool more = config.GetFirstEntry(name, cookie); more; more = config.GetNextEntry(name, cookie))
     {
+        if (name.Contains('/'))
+            continue;
         wxString value;
         config.Read(name, &value);
         entries[prefix + Utf8(name)] = Utf8(value);
@@ -232,14 +235,6 @@ std::map<std::string, std::string> ReadKeybindingGroup(wxConfigBase& config)
     ReadEntriesBelow(config, "", bindings);
     config.SetPath(previous);
     return bindings;
-}
-
-void DeleteKeybinding(wxConfigBase& config, const std::string& commandId)
-{
-    const wxString previous = config.GetPath();
-    config.SetPath("/Keybindings");
-    config.DeleteEntry(Wx(commandId));
-    config.SetPath(previous);
 }
 
 const SimpleSetting* FindSimpleSetting(const std::string& key)
@@ -410,11 +405,8 @@ bool Preferences::Save(std::string* failure)
 
     WriteGeneHeader(*config, "GeneHeaders/Default/", defaultGeneHeader, false);
 
-    for (const auto& [commandId, accelerator] : ReadKeybindingGroup(*config))
-    {
-        if (!keybindings.contains(commandId))
-            DeleteKeybinding(*config, commandId);
-    }
+    // The group is written afresh, so that no line the map does not hold stays behind.
+    config->DeleteGroup("/Keybindings");
     // A command id holding "/" is stored in a subgroup and read back from there; an empty one
     // names no command and cannot be stored.
     for (const auto& [commandId, accelerator] : keybindings)

@@ -188,12 +188,7 @@ BrainLobeGene* FindBrainLobeGene(const Genome* genome, int lobe, bool useVerbAnd
         id = "verb";
     else if (id == "attn")
         id = "noun";
-    for (BrainLobeGene* candidate : AllLobeGenes(*genome))
-    {
-        if (candidate->lobeId == id)
-            return candidate;
-    }
-    return nullptr;
+    return genome->FindFirstLobeGeneWithId(id);
 }
 
 int GetLobeIndexOfGene(const Genome* genome, const Gene* gene)

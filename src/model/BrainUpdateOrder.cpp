@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 
 #include "model/Gene.h"
 #include "model/Genome.h"
@@ -43,20 +44,26 @@ struct OtherTimes
     bool others = false;
 };
 
+// Takes one more gene into the comparison; false once nothing further can change the answer (in
+// a brain repeated many times every component meets its twin early).
+bool CompareWithOther(OtherTimes& result, const Gene* component, std::int32_t time, const Gene* gene,
+                      const BrainComponentAccess& access)
+{
+    if (gene == component || !IsComponent(gene, access))
+        return true;
+    const std::int32_t other = access.GetUpdateTime(*gene);
+    result.shares = result.shares || other == time;
+    result.others = result.others || other != 0;
+    return !(result.shares && result.others);
+}
+
 OtherTimes CompareWithOthers(const Gene* component, std::int32_t time, const std::vector<Gene*>& genes,
                              const BrainComponentAccess& access)
 {
     OtherTimes result;
     for (const Gene* gene : genes)
     {
-        if (gene == component || !IsComponent(gene, access))
-            continue;
-        const std::int32_t other = access.GetUpdateTime(*gene);
-        result.shares = result.shares || other == time;
-        result.others = result.others || other != 0;
-        // Nothing further can change the answer; in a brain repeated many times every component
-        // meets its twin early.
-        if (result.shares && result.others)
+        if (!CompareWithOther(result, component, time, gene, access))
             break;
     }
     return result;
@@ -94,22 +101,33 @@ public:
             return tract->sourceLobeId + "->" + tract->destinationLobeId;
         return {};
     }
-    // From the genome's index by gene kind: a genome of tens of thousands of genes has a few
-    // thousand brain genes, and each asks about all the others.
-    std::vector<Gene*> ListCandidates(const Genome& genome) const override
+    // From the genome's index by gene kind, in place: a genome of tens of thousands of genes has a
+    // few thousand brain genes, and each asks about the others. A component's twin in a brain
+    // repeated many times is of its own kind: looking there first finds it after one copy.
+    void VisitCandidates(const Genome& genome, const Gene& component,
+                         const std::function<bool(const Gene*)>& visit) const override
     {
-        std::vector<Gene*> genes = genome.GetGenesOfClass<BrainLobeGene>();
-        const std::vector<Gene*> tracts = genome.GetGenesOfClass<BrainTractGene>();
-        genes.insert(genes.end(), tracts.begin(), tracts.end());
-        return genes;
+        const GeneTypeInfo* kinds[] = {&GetGeneTypeInfo<BrainLobeGene>(), &GetGeneTypeInfo<BrainTractGene>()};
+        if (GeneOfClass<BrainTractGene>(&component))
+            std::swap(kinds[0], kinds[1]);
+        for (const GeneTypeInfo* kind : kinds)
+        {
+            if (!genome.VisitGenesByTypeAndSubtype(kind->type, kind->subtype, visit))
+                return;
+        }
     }
 };
 
 } // namespace
 
-std::vector<Gene*> BrainComponentAccess::ListCandidates(const Genome& genome) const
+void BrainComponentAccess::VisitCandidates(const Genome& genome, const Gene&,
+                                           const std::function<bool(const Gene*)>& visit) const
 {
-    return genome.GetGenes();
+    for (std::size_t p = 0; p < genome.GetGeneCount(); ++p)
+    {
+        if (!visit(genome.GetGene(p)))
+            return;
+    }
 }
 
 const BrainComponentAccess& DefaultBrainComponentAccess()
@@ -310,7 +328,12 @@ BrainUpdatePlacement GetBrainUpdatePlacement(const Gene* component, const BrainC
     const Genome* genome = component->GetGenome();
     if (!genome)
         return BrainUpdatePlacement::Alone;
-    const OtherTimes others = CompareWithOthers(component, time, access.ListCandidates(*genome), access);
+    // Visited in place: copying the lobes and tracts for every one of them would grow with their
+    // square.
+    OtherTimes others;
+    access.VisitCandidates(*genome, *component,
+                           [&](const Gene* gene)
+                           { return CompareWithOther(others, component, time, gene, access); });
     if (others.shares)
         return BrainUpdatePlacement::With;
     if (!others.others)

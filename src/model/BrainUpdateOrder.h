@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,9 +61,11 @@ public:
     virtual void SetUpdateTime(Gene& gene, std::int32_t time) const = 0;
     // A lobe's id; a tract's source id, "->" and destination id.
     virtual std::string GetLabelName(const Gene& gene) const = 0;
-    // The genome's genes that may be components, in any order: all of them unless the access
-    // knows where its components are kept.
-    virtual std::vector<Gene*> ListCandidates(const Genome& genome) const;
+    // Hands visit the genome's genes that may be components until it returns false: all of them
+    // unless the access knows where its components are kept, and then those of the component's
+    // own kind first.
+    virtual void VisitCandidates(const Genome& genome, const Gene& component,
+                                 const std::function<bool(const Gene*)>& visit) const;
 };
 
 const BrainComponentAccess& DefaultBrainComponentAccess();

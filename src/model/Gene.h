@@ -64,6 +64,8 @@ public:
     virtual std::string GetClassName() const = 0;
     // What the class changes in the (display name, value text) list the field registry makes of it.
     virtual void AdjustFormattedFields(std::vector<std::pair<std::string, std::string>>&) const {}
+    // How many entries AdjustFormattedFields adds to the list.
+    virtual std::size_t CountFormattedFieldsAdded() const { return 0; }
     // Reads the DNA body from the reader's position, folding out-of-range values.
     virtual bool DeserializeFromGenome(GeneByteReader& reader) = 0;
     virtual void SerializeToGenome(GeneByteWriter& writer) const = 0;

@@ -1,5 +1,8 @@
 #include "model/GeneByteReader.h"
 
+#include <algorithm>
+#include <array>
+
 #include "model/FractionBytes.h"
 #include "model/GameVersion.h"
 #include "model/Gene.h"
@@ -81,14 +84,19 @@ float GeneByteReader::ReadByteAsFraction(std::string_view fieldName)
     return ByteToSignedFraction(value);
 }
 
+std::string LobeIdFromStoredBytes(std::span<const std::uint8_t, 4> stored)
+{
+    if (std::ranges::all_of(stored, [](std::uint8_t b) { return b == 0; }))
+        return {};
+    return std::string(stored.begin(), stored.end());
+}
+
 std::string GeneByteReader::ReadLobeId()
 {
-    std::string id(4, '\0');
-    for (char& c : id)
-        c = static_cast<char>(ReadByte());
-    if (id == std::string_view("\0\0\0\0", 4))
-        id.clear();
-    return id;
+    std::array<std::uint8_t, 4> stored{};
+    for (std::uint8_t& b : stored)
+        b = ReadByte();
+    return LobeIdFromStoredBytes(stored);
 }
 
 ByteVector GeneByteReader::ReadSVRuleBytes()

@@ -16,6 +16,10 @@ class GameVersion;
 class Gene;
 class Genome;
 
+// The four stored bytes of a brain lobe or tract gene's lobe ID, in DNA or an internal image: the
+// ID is the bytes as they stand, zero bytes included, except that four zero bytes are no ID.
+std::string LobeIdFromStoredBytes(std::span<const std::uint8_t, 4> stored);
+
 // The bytes of a DNA image as they are read, with the genetic errors they hold. Gene classes read
 // their bodies through it: every value outside the range the game accepts is folded into that
 // range and filed as a genetic error under the gene being read. A read past the end of the data
@@ -85,8 +89,8 @@ public:
     int ReadUInt16InRange(int minimum, int maximum, std::string_view fieldName);
     // A byte 0..248 as byte / 124 - 1.
     float ReadByteAsFraction(std::string_view fieldName);
-    // A lobe ID of brain lobe and tract genes: four plain bytes, zero bytes included as they
-    // stand, except that four zero bytes are no ID.
+    // A lobe ID of brain lobe and tract genes, by LobeIdFromStoredBytes; past the end the bytes
+    // are zero bytes.
     std::string ReadLobeId();
     // The 48 bytes of a DNA3 brain rule.
     ByteVector ReadSVRuleBytes();

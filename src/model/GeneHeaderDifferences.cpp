@@ -18,8 +18,7 @@ int VersionNumberOf(const Gene& gene)
 
 FieldDifference UnchangedRow(std::string name, std::string text)
 {
-    FieldDifference row{std::move(name), text, text};
-    return row;
+    return FieldDifference{std::move(name), text, std::move(text)};
 }
 
 FieldDifference ChangedRow(std::string name, std::string left, std::string right)
@@ -28,13 +27,21 @@ FieldDifference ChangedRow(std::string name, std::string left, std::string right
     return FieldDifference{std::move(name), std::move(left), std::move(right), differs};
 }
 
-// The row of a header value: compared as a value, shown as each gene's text.
-template <typename Value>
-void AddHeaderRow(std::vector<FieldDifference>& rows, std::string name, Value left, Value right,
-                  std::string leftText, std::string rightText)
+// The row of a header value: compared as a value, shown as each gene's text (Text gives it for
+// the value and the gene's generation). An unchanged row shows the left text alone.
+template <typename Value, typename Text>
+void AddHeaderRow(std::vector<FieldDifference>& rows, const char* name, Value left, Value right, Text text,
+                  int leftNumber, int rightNumber)
 {
-    rows.push_back(left == right ? UnchangedRow(std::move(name), std::move(leftText))
-                                 : ChangedRow(std::move(name), std::move(leftText), std::move(rightText)));
+    if (left == right)
+        rows.push_back(UnchangedRow(name, text(left, leftNumber)));
+    else
+        rows.push_back(ChangedRow(name, text(left, leftNumber), text(right, rightNumber)));
+}
+
+std::string Decimal(int value, int)
+{
+    return std::to_string(value);
 }
 
 std::string YesNo(bool value)
@@ -71,39 +78,27 @@ std::vector<FieldDifference> Gene::GetHeaderDifferences(const Gene& other) const
     const int leftNumber = VersionNumberOf(*this);
     const int rightNumber = VersionNumberOf(other);
     std::vector<FieldDifference> rows;
+    constexpr std::size_t MostHeaderRows = 10;
+    rows.reserve(MostHeaderRows);
 
-    AddHeaderRow(rows, "Switch On", switchOn, other.switchOn, GetLifeStageName(leftNumber, switchOn),
-                 GetLifeStageName(rightNumber, other.switchOn));
-    const auto addBitRow = [&](std::string name, std::uint8_t bit)
-    {
-        const bool left = (flags & bit) != 0;
-        const bool right = (other.flags & bit) != 0;
-        AddHeaderRow(rows, std::move(name), left, right, YesNo(left), YesNo(right));
-    };
-    addBitRow("Mutable", GeneFlags::Mutable);
-    addBitRow("Duplicable", GeneFlags::Duplicable);
-    addBitRow("Cut", GeneFlags::Removable);
-    const std::string leftSex = SexRestrictionText(flags);
-    const std::string rightSex = SexRestrictionText(other.flags);
-    AddHeaderRow(rows, "Sex Restriction", leftSex, rightSex, leftSex, rightSex);
+    const auto add = [&](const char* name, auto left, auto right, auto text)
+    { AddHeaderRow(rows, name, left, right, text, leftNumber, rightNumber); };
+    add("Switch On", switchOn, other.switchOn,
+        [](std::uint8_t stage, int number) { return GetLifeStageName(number, stage); });
+    const auto yesNo = [](bool value, int) { return YesNo(value); };
+    for (const auto& [name, bit] :
+         {std::pair{"Mutable", GeneFlags::Mutable}, std::pair{"Duplicable", GeneFlags::Duplicable},
+          std::pair{"Cut", GeneFlags::Removable}})
+        add(name, (flags & bit) != 0, (other.flags & bit) != 0, yesNo);
+    add("Sex Restriction", SexRestrictionText(flags), SexRestrictionText(other.flags),
+        [](const std::string& text, int) { return text; });
     if (EitherHas(*this, other, &GameVersion::HasMutationWeighting))
-    {
-        AddHeaderRow(rows, "Mutability Degree", mutabilityDegree, other.mutabilityDegree,
-                     std::to_string(mutabilityDegree), std::to_string(other.mutabilityDegree));
-    }
+        add("Mutability Degree", mutabilityDegree, other.mutabilityDegree, Decimal);
     if (EitherHas(*this, other, &GameVersion::HasCarryFlag))
-    {
-        const bool left = HasCarry(*this);
-        const bool right = HasCarry(other);
-        AddHeaderRow(rows, "Do not express", left, right, YesNo(left), YesNo(right));
-    }
-    AddHeaderRow(rows, "Gene ID", id, other.id, std::to_string(id), std::to_string(other.id));
-    AddHeaderRow(rows, "Generation", generation, other.generation, std::to_string(generation),
-                 std::to_string(other.generation));
+        add("Do not express", HasCarry(*this), HasCarry(other), yesNo);
+    add("Gene ID", id, other.id, Decimal);
+    add("Generation", generation, other.generation, Decimal);
     if (EitherHas(*this, other, &GameVersion::HasVariant))
-    {
-        AddHeaderRow(rows, "Expression Variant", variant, other.variant, std::to_string(variant),
-                     std::to_string(other.variant));
-    }
+        add("Expression Variant", variant, other.variant, Decimal);
     return rows;
 }

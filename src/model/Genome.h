@@ -105,6 +105,10 @@ public:
     Gene* FindGeneByUniqueID(std::uint64_t uniqueID) const;
     bool HasGeneWithUniqueID(std::uint64_t uniqueID) const;
     std::vector<Gene*> GetGenesByTypeAndSubtype(std::uint8_t type, std::uint8_t subtype) const;
+    // Hands visit the genes of that pair in genome order until it returns false, without copying
+    // the list; the genome must not change meanwhile. False when visit stopped it.
+    bool VisitGenesByTypeAndSubtype(std::uint8_t type, std::uint8_t subtype,
+                                    const std::function<bool(Gene*)>& visit) const;
     // The genes whose pair is that of the gene class.
     template <typename GeneClass> std::vector<Gene*> GetGenesOfClass() const
     {
@@ -112,6 +116,8 @@ public:
         return GetGenesByTypeAndSubtype(info.type, info.subtype);
     }
     std::vector<BrainLobeGene*> GetLobeGenesByTissue(std::uint8_t tissue) const;
+    // The first lobe gene in genome order with that lobe ID; null when none has it.
+    BrainLobeGene* FindFirstLobeGeneWithId(const std::string& lobeId) const;
 
     // Listener IDs start at 1 and are never reused; listeners may add or remove listeners
     // while they are called.
@@ -198,6 +204,7 @@ private:
     mutable bool positionIndexValid = false;
     mutable std::unordered_map<std::uint32_t, std::vector<Gene*>> typeSubtypeIndex;
     mutable std::unordered_map<std::uint8_t, std::vector<BrainLobeGene*>> lobesByTissueIndex;
+    mutable std::unordered_map<std::string, BrainLobeGene*> firstLobeByIdIndex;
     mutable bool typeIndexesValid = false;
     mutable std::unordered_map<std::uint64_t, Gene*> uniqueIDIndex;
     mutable bool uniqueIDIndexValid = false;

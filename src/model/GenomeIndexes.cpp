@@ -1,6 +1,8 @@
 // The lazily rebuilt lookups of Genome.
 #include "model/Genome.h"
 
+#include <algorithm>
+
 #include "model/genes/BrainLobeGene.h"
 #include "utils/Prefetch.h"
 
@@ -34,6 +36,7 @@ void Genome::RebuildTypeIndexes() const
 {
     typeSubtypeIndex.clear();
     lobesByTissueIndex.clear();
+    firstLobeByIdIndex.clear();
     // The same pass refreshes the unique-ID index when the genome could not keep it.
     if (!uniqueIDIndexValid)
         RebuildUniqueIDIndex();
@@ -45,7 +48,10 @@ void Genome::RebuildTypeIndexes() const
         const std::uint32_t key = static_cast<std::uint32_t>(gene->GetType()) * 256u + gene->GetSubtype();
         typeSubtypeIndex[key].push_back(gene);
         if (auto* lobe = GeneOfClass<BrainLobeGene>(gene))
+        {
             lobesByTissueIndex[lobe->GetTissue()].push_back(lobe);
+            firstLobeByIdIndex.try_emplace(lobe->lobeId, lobe);
+        }
     }
     typeIndexesValid = true;
 }
@@ -85,6 +91,24 @@ std::vector<Gene*> Genome::GetGenesByTypeAndSubtype(std::uint8_t type, std::uint
         RebuildTypeIndexes();
     const auto it = typeSubtypeIndex.find(static_cast<std::uint32_t>(type) * 256u + subtype);
     return it == typeSubtypeIndex.end() ? std::vector<Gene*>{} : it->second;
+}
+
+bool Genome::VisitGenesByTypeAndSubtype(std::uint8_t type, std::uint8_t subtype,
+                                        const std::function<bool(Gene*)>& visit) const
+{
+    if (!typeIndexesValid)
+        RebuildTypeIndexes();
+    const auto it = typeSubtypeIndex.find(static_cast<std::uint32_t>(type) * 256u + subtype);
+    return it == typeSubtypeIndex.end() ||
+           std::all_of(it->second.begin(), it->second.end(), std::cref(visit));
+}
+
+BrainLobeGene* Genome::FindFirstLobeGeneWithId(const std::string& lobeId) const
+{
+    if (!typeIndexesValid)
+        RebuildTypeIndexes();
+    const auto it = firstLobeByIdIndex.find(lobeId);
+    return it == firstLobeByIdIndex.end() ? nullptr : it->second;
 }
 
 std::vector<BrainLobeGene*> Genome::GetLobeGenesByTissue(std::uint8_t tissue) const

@@ -1,6 +1,8 @@
 #include "model/LocusNames.h"
 
+#include <map>
 #include <span>
+#include <tuple>
 
 #include "model/BrainLobeHelpers.h"
 #include "model/GameTables.h"
@@ -92,28 +94,36 @@ const char* CellSuffix(LocusKind kind)
     return kind == LocusKind::Receptor ? " State" : " Output";
 }
 
-std::vector<std::string> BrainLoci(LocusKind kind, const GameVersion* version)
+// The DNA1/DNA2 brain list without a genome: a cell entry for every cell the engine can have.
+std::vector<std::string> OldBrainLoci(LocusKind kind, int generation)
 {
-    const int generation = Generation(version);
-    if (generation <= 2)
-    {
-        std::vector<std::string> names = OldBrainHead(kind, generation);
-        const char* suffix = kind == LocusKind::Receptor ? ") State" : ") Output";
-        Append(names, Numbered("Cell(", 0, OldBrainCellLimit(kind, generation) - 1, suffix));
-        return names;
-    }
-    const GameVersion* shared = version
-                                    ? GameVersionRegistry::Instance().GetByNumber(version->GetVersionNumber())
-                                    : GameVersionRegistry::Instance().GetC3();
-    std::array<std::string, 4> variables;
-    for (int v = 0; v < 4; ++v)
-        variables[static_cast<std::size_t>(v)] = GetVariableName(v, shared);
+    std::vector<std::string> names = OldBrainHead(kind, generation);
+    const char* suffix = kind == LocusKind::Receptor ? ") State" : ") Output";
+    Append(names, Numbered("Cell(", 0, OldBrainCellLimit(kind, generation) - 1, suffix));
+    return names;
+}
+
+// The DNA3 brain names locus byte N x 4 + V after variable V of neuron N, in the user's variable
+// names, so that its list is worked out at each call, never kept.
+constexpr int Dna3BrainLocusCount = 256;
+constexpr int Dna3VariablesPerNeuron = 4;
+
+std::string Dna3BrainLocusName(int neuron, const std::string& variable)
+{
+    return "Neuron(" + std::to_string(neuron) + ") " + variable;
+}
+
+std::vector<std::string> Dna3BrainLoci(const GameVersion* version)
+{
+    std::array<std::string, Dna3VariablesPerNeuron> variables;
+    for (int v = 0; v < Dna3VariablesPerNeuron; ++v)
+        variables[static_cast<std::size_t>(v)] = GetVariableNameForVersion(v, version);
     std::vector<std::string> names;
-    names.reserve(256);
-    for (int neuron = 0; neuron < 64; ++neuron)
+    names.reserve(Dna3BrainLocusCount);
+    for (int neuron = 0; neuron < Dna3BrainLocusCount / Dna3VariablesPerNeuron; ++neuron)
     {
         for (const std::string& variable : variables)
-            names.push_back("Neuron(" + std::to_string(neuron) + ") " + variable);
+            names.push_back(Dna3BrainLocusName(neuron, variable));
     }
     return names;
 }
@@ -203,6 +213,37 @@ std::vector<std::string> CreatureLoci(int tissue, LocusKind kind, int generation
     }
 }
 
+// A list that is the same for every genome: every place but the DNA3 brain, whose variables the
+// user may rename. All of them are built at the first call; a place without loci gives an empty list.
+const std::vector<std::string>& FixedLocusNames(int organ, int tissue, LocusKind kind, int generation)
+{
+    using Place = std::tuple<int, int, LocusKind, int>;
+    static const std::map<Place, std::vector<std::string>> lists = []
+    {
+        std::map<Place, std::vector<std::string>> all;
+        for (int g = 1; g <= 3; ++g)
+        {
+            for (LocusKind k : {LocusKind::Receptor, LocusKind::Emitter})
+            {
+                if (g <= 2)
+                    all[{BrainOrgan, 0, k, g}] = OldBrainLoci(k, g);
+                for (int t = 0; t < static_cast<int>(CreatureTissueNames.size()); ++t)
+                    all[{CreatureOrgan, t, k, g}] = CreatureLoci(t, k, g);
+                all[{CurrentOrgan, 0, k, g}] =
+                    k == LocusKind::Receptor
+                        ? std::vector<std::string>{"Clock Rate", "Repair Rate", "Injury"}
+                        : std::vector<std::string>{"Clock Rate", "Repair Rate", "Life force"};
+                all[{CurrentReaction, 0, k, g}] = {"Reaction Rate"};
+            }
+        }
+        return all;
+    }();
+    static const std::vector<std::string> none;
+    // Only the creature's lists differ by tissue.
+    const auto found = lists.find({organ, organ == CreatureOrgan ? tissue : 0, kind, generation});
+    return found == lists.end() ? none : found->second;
+}
+
 // The tissue the game reads on the genome's brain: DNA1/DNA2 lobe numbers wrap around the lobes.
 unsigned EffectiveBrainTissue(std::uint8_t tissue, const Genome* genome, const LocusBrainSource& brain)
 {
@@ -277,21 +318,10 @@ const LocusBrainSource& DefaultLocusBrainSource()
 
 std::vector<std::string> GetLocusNames(int organ, int tissue, LocusKind kind, const GameVersion* version)
 {
-    switch (organ)
-    {
-    case BrainOrgan:
-        return BrainLoci(kind, version);
-    case CreatureOrgan:
-        return CreatureLoci(tissue, kind, Generation(version));
-    case CurrentOrgan:
-        if (kind == LocusKind::Receptor)
-            return {"Clock Rate", "Repair Rate", "Injury"};
-        return {"Clock Rate", "Repair Rate", "Life force"};
-    case CurrentReaction:
-        return {"Reaction Rate"};
-    default:
-        return {};
-    }
+    const int generation = Generation(version);
+    if (organ == BrainOrgan && generation == 3)
+        return Dna3BrainLoci(version);
+    return FixedLocusNames(organ, tissue, kind, generation);
 }
 
 std::vector<std::string> BuildLocusNameList(int organ, int tissue, LocusKind kind, const GameVersion* version,
@@ -340,24 +370,32 @@ std::string GetTissueName(std::uint8_t organ, std::uint8_t tissue, const Genome*
 std::string GetLocusName(std::uint8_t organ, std::uint8_t tissue, std::uint8_t locus, LocusKind kind,
                          const Genome* genome, const LocusBrainSource& brain)
 {
-    std::vector<std::string> names;
-    const bool noTissue = organ == CurrentOrgan || organ == CurrentReaction;
-    if (genome)
+    const int effectiveLocus = organ == CurrentReaction ? 0 : locus;
+    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    const auto named = [&](const std::string& name)
+    { return AppendRawValueIfDifferent(name, effectiveLocus, locus); };
+    if (organ == BrainOrgan && genome && IsOldBrain(version))
     {
-        const unsigned effectiveTissue = noTissue              ? 0
-                                         : organ == BrainOrgan ? EffectiveBrainTissue(tissue, genome, brain)
-                                                               : tissue;
-        names = BuildLocusNameList(organ, static_cast<int>(effectiveTissue), kind, genome->GetGameVersion(),
-                                   genome, brain);
+        const std::vector<std::string> names =
+            OldBrainLociOfGenome(static_cast<std::uint8_t>(EffectiveBrainTissue(tissue, genome, brain)), kind,
+                                 version, genome, brain);
+        if (static_cast<std::size_t>(effectiveLocus) < names.size())
+            return named(names[static_cast<std::size_t>(effectiveLocus)]);
+    }
+    else if (organ == BrainOrgan)
+    {
+        // Every other brain reads as the later engine's; one name, without building the other 255.
+        if (effectiveLocus < Dna3BrainLocusCount)
+            return named(Dna3BrainLocusName(
+                effectiveLocus / Dna3VariablesPerNeuron,
+                GetVariableNameForVersion(effectiveLocus % Dna3VariablesPerNeuron, version)));
     }
     else
     {
-        names = GetLocusNames(organ, noTissue ? 0 : tissue, kind, nullptr);
+        const std::vector<std::string>& names = FixedLocusNames(organ, tissue, kind, Generation(version));
+        if (static_cast<std::size_t>(effectiveLocus) < names.size())
+            return named(names[static_cast<std::size_t>(effectiveLocus)]);
     }
-    const int effectiveLocus = organ == CurrentReaction ? 0 : locus;
-    if (static_cast<std::size_t>(effectiveLocus) < names.size())
-        return AppendRawValueIfDifferent(names[static_cast<std::size_t>(effectiveLocus)], effectiveLocus,
-                                         locus);
     return "Locus " + std::to_string(locus);
 }
 

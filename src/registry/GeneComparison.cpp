@@ -19,8 +19,7 @@ using Kind = GeneFieldValueKind;
 
 FieldDifference UnchangedRow(std::string name, std::string text)
 {
-    FieldDifference row{std::move(name), text, text};
-    return row;
+    return FieldDifference{std::move(name), text, std::move(text)};
 }
 
 FieldDifference ChangedRow(std::string name, std::string left, std::string right)
@@ -154,6 +153,7 @@ const GeneFieldDefinition* FindByKey(const std::vector<const GeneFieldDefinition
 std::vector<const GeneFieldDefinition*> FieldsIn(std::span<const GeneFieldDefinition> all, int generation)
 {
     std::vector<const GeneFieldDefinition*> list;
+    list.reserve(all.size());
     for (const GeneFieldDefinition& definition : all)
     {
         if (definition.ExistsIn(generation))
@@ -206,16 +206,20 @@ std::vector<FieldDifference> RegistryFieldDifferences(const Gene& self, const Ge
     const int rightNumber = rightVersion->GetVersionNumber();
     const bool sameVersion = leftNumber == rightNumber;
     const std::vector<const GeneFieldDefinition*> listA = FieldsIn(all, leftNumber);
-    const std::vector<const GeneFieldDefinition*> listB = sameVersion ? listA : FieldsIn(all, rightNumber);
-    std::vector<const GeneFieldDefinition*> list = listA;
+    std::vector<const GeneFieldDefinition*> listB;
+    std::vector<const GeneFieldDefinition*> merged;
     if (!sameVersion)
     {
+        listB = FieldsIn(all, rightNumber);
+        merged = listA;
         for (const GeneFieldDefinition* definition : listB)
         {
             if (!FindByKey(listA, definition->key))
-                list.push_back(definition);
+                merged.push_back(definition);
         }
     }
+    const std::vector<const GeneFieldDefinition*>& list = sameVersion ? listA : merged;
+    rows.reserve(rows.size() + list.size());
 
     std::set<std::string> groupsListed;
     for (const GeneFieldDefinition* definition : list)
@@ -264,13 +268,19 @@ std::vector<FieldDifference> RegistryFieldDifferences(const Gene& self, const Ge
             const std::any leftValue = leftDefinition->getter(&self);
             const std::any rightValue = rightDefinition->getter(&other);
             std::string leftText = FormatValue(*leftDefinition, leftValue, self);
+            const std::optional<bool> valuesDiffer =
+                leftDefinition->customEquality
+                    ? std::optional<bool>(!leftDefinition->customEquality(&self, &other))
+                    : ValuesDiffer(leftDefinition->valueKind, leftValue, rightValue);
+            // An unchanged row shows the left text on both sides: the right one is needed only
+            // when it shows a change or the texts decide.
+            if (valuesDiffer == false)
+            {
+                rows.push_back(UnchangedRow(leftDefinition->displayName, std::move(leftText)));
+                continue;
+            }
             std::string rightText = FormatValue(*rightDefinition, rightValue, other);
-            bool changed = false;
-            if (leftDefinition->customEquality)
-                changed = !leftDefinition->customEquality(&self, &other);
-            else
-                changed = ValuesDiffer(leftDefinition->valueKind, leftValue, rightValue)
-                              .value_or(leftText != rightText);
+            const bool changed = valuesDiffer.value_or(leftText != rightText);
             rows.push_back(
                 changed ? ChangedRow(leftDefinition->displayName, std::move(leftText), std::move(rightText))
                         : UnchangedRow(leftDefinition->displayName, std::move(leftText)));

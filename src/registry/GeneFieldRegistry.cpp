@@ -1,5 +1,7 @@
 #include "registry/GeneFieldRegistry.h"
 
+#include <algorithm>
+
 #include "model/GameVersion.h"
 #include "model/Gene.h"
 #include "model/Genome.h"
@@ -149,12 +151,42 @@ bool GeneFieldRegistry::HasFieldIn(const std::string& className, std::string_vie
     return false;
 }
 
+namespace
+{
+
+bool IsFormattedField(const GeneFieldDefinition& definition, int generation)
+{
+    return definition.ExistsIn(generation) && !IsHeaderFlagField(definition.key) && definition.compared &&
+           definition.getter;
+}
+
+const GameVersion* VersionOf(const Gene& gene)
+{
+    const Genome* genome = gene.GetGenome();
+    return genome ? genome->GetGameVersion() : nullptr;
+}
+
+} // namespace
+
+std::size_t GeneFieldRegistry::CountFormattedFields(const Gene* gene) const
+{
+    const GameVersion* version = gene ? VersionOf(*gene) : nullptr;
+    if (!version)
+        return 0;
+    const int generation = version->GetVersionNumber();
+    const auto fields = GetClassFields(gene->GetClassName());
+    const auto listed = std::count_if(fields.begin(), fields.end(),
+                                      [generation](const GeneFieldDefinition& definition)
+                                      { return IsFormattedField(definition, generation); });
+    return static_cast<std::size_t>(listed) + gene->CountFormattedFieldsAdded();
+}
+
 std::vector<std::pair<std::string, std::string>> GeneFieldRegistry::GetFormattedFields(const Gene* gene) const
 {
     if (!gene)
         return {};
     const Genome* genome = gene->GetGenome();
-    const GameVersion* version = genome ? genome->GetGameVersion() : nullptr;
+    const GameVersion* version = VersionOf(*gene);
     if (!version)
     {
         std::string text = "ERROR: GetFormattedFields() called on gene without version information\n"
@@ -170,8 +202,7 @@ std::vector<std::pair<std::string, std::string>> GeneFieldRegistry::GetFormatted
     std::vector<std::pair<std::string, std::string>> list;
     for (const GeneFieldDefinition& definition : GetClassFields(gene->GetClassName()))
     {
-        if (!definition.ExistsIn(generation) || IsHeaderFlagField(definition.key) || !definition.compared ||
-            !definition.getter)
+        if (!IsFormattedField(definition, generation))
             continue;
         const std::any value = definition.getter(gene);
         list.emplace_back(definition.displayName,

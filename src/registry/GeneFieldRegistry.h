@@ -52,6 +52,9 @@ public:
     // (display name, value text) of the gene's compared fields for its own generation; empty,
     // with a diagnostic on standard output, for a gene without genome or game version.
     std::vector<std::pair<std::string, std::string>> GetFormattedFields(const Gene* gene) const;
+    // How many fields GetFormattedFields lists for the gene and its class adds to them, without
+    // formatting them; 0 where it lists none.
+    std::size_t CountFormattedFields(const Gene* gene) const;
 
     // The definition the key names (the later one of a key registered twice), or null.
     const GeneFieldDefinition* FindField(const std::string& className, const std::string& key) const;

@@ -176,10 +176,11 @@ void ShowMessageBox(wxWindow* parent, const wxString& caption, const wxString& t
     GetPrompt().ShowMessage(MessageOf(parent, caption, text, icon));
 }
 
-bool AskYesNo(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon)
+bool AskYesNo(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon,
+              PromptAnswer defaultAnswer)
 {
     PromptMessage message = MessageOf(parent, caption, text, icon);
     message.buttons = PromptButtons::YesNo;
-    message.noIsDefault = true;
+    message.noIsDefault = defaultAnswer != PromptAnswer::Yes;
     return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
 }

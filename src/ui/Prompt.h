@@ -95,8 +95,10 @@ void FinishDialog(wxDialog& dialog, int code);
 // A message with an OK button.
 void ShowMessageBox(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon);
 
-// A Yes/No question whose default is No, since each of them replaces, discards or removes something.
-bool AskYesNo(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon);
+// A Yes/No question. Its default is No, since most of them replace, discard or remove something;
+// a question whose Yes is the expected answer gives Yes.
+bool AskYesNo(wxWindow* parent, const wxString& caption, const wxString& text, PromptIcon icon,
+              PromptAnswer defaultAnswer = PromptAnswer::No);
 
 // The toolkit's dialogs unless a test has installed its own.
 Prompt& GetPrompt();

@@ -12,6 +12,7 @@
 
 #include "io/AtomicFile.h"
 #include "io/FileSystem.h"
+#include "utils/Log.h"
 
 namespace fs = std::filesystem;
 
@@ -240,8 +241,13 @@ void WriteAutoSave(const AutoSaveJob& job)
     }
     catch (const std::exception& error)
     {
-        std::printf("Auto-save exception: %s\n", error.what());
+        ReportAutoSaveException(error);
     }
+}
+
+void ReportAutoSaveException(const std::exception& error)
+{
+    LogWarning(std::string("Auto-save exception: ") + error.what());
 }
 
 const AutoSaveThreadStarter& GetAutoSaveThreadStarter()

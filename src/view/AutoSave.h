@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -84,9 +85,12 @@ struct AutoSaveJob
 // Writes the copy, then the captions, then the side file, each replacing its file in one step.
 // When the copy cannot be written nothing else is, and an older set stays as it was; once the copy
 // is replaced, a failed captions or side file write removes the set, so a set is never present
-// with a part missing or left from an older run. Never throws: an exception is reported on
-// standard output.
+// with a part missing or left from an older run. Never throws: an exception is reported through
+// ReportAutoSaveException.
 void WriteAutoSave(const AutoSaveJob& job);
+// An autosave that failed with an exception only leaves a line in the log; the next edit tries
+// again.
+void ReportAutoSaveException(const std::exception& error);
 
 // Starts the thread that writes one autosave. Tests replace it to see a thread that cannot start.
 using AutoSaveThreadStarter = std::function<std::thread(std::function<void()>)>;

@@ -4,16 +4,41 @@
 #include <cctype>
 #include <filesystem>
 
+namespace
+{
+
+// The folder that "folder/.." names. Above a link that is the folder over the link's target, not
+// the folder holding the link; when the target cannot be found the ".." stays.
+std::filesystem::path FolderAbove(const std::filesystem::path& folder)
+{
+    if (folder.empty() || folder.filename() == "..")
+        return folder / "..";
+    if (folder == folder.root_path())
+        return folder;
+    std::error_code error;
+    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(folder, error)))
+        return folder.parent_path();
+    const std::filesystem::path target = std::filesystem::canonical(folder, error);
+    return error ? folder / ".." : target.parent_path();
+}
+
+} // namespace
+
 std::string FullNormalPath(const std::string& path, const std::string& currentFolder)
 {
     if (path.empty())
         return path;
-    std::filesystem::path full(path);
-    if (full.is_relative())
-        full = std::filesystem::path(currentFolder) / full;
-    full = full.lexically_normal();
-    if (!full.has_filename() && full.has_parent_path() && full != full.root_path())
-        full = full.parent_path();
+    std::filesystem::path given(path);
+    if (given.is_relative())
+        given = std::filesystem::path(currentFolder) / given;
+    std::filesystem::path full = given.root_path();
+    for (const std::filesystem::path& step : given.relative_path())
+    {
+        if (step == "..")
+            full = FolderAbove(full);
+        else if (!step.empty() && step != ".")
+            full /= step;
+    }
     return full.string();
 }
 

@@ -4,7 +4,9 @@
 #include <string_view>
 
 // The path made absolute against the folder and without "." or ".." steps or doubled or trailing
-// separators, so that one file has one spelling in the recent-file list; empty stays empty.
+// separators, so that one file has one spelling in the recent-file list; empty stays empty. A ".."
+// after a link leads above the link's target, as the system reads it, so the path still names the
+// same file.
 std::string FullNormalPath(const std::string& path, const std::string& currentFolder);
 
 // The path with the extension (".gen") added when its file name has none; a name that already

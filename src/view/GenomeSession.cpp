@@ -1,6 +1,5 @@
 #include "view/GenomeSession.h"
 
-#include <cstdio>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -68,19 +67,26 @@ const Gene* LeadingGenusGene(const Genome& genome)
     return dynamic_cast<const GenusGene*>(genome.GetGene(0));
 }
 
+// A written genome, with what became of its captions.
+SaveOutcome WrittenWithCaptions(CaptionSaveResult result, bool insideArchive, const std::string& cause = {})
+{
+    return {std::nullopt, CaptionWarning(result, insideArchive, cause),
+            result == CaptionSaveResult::WriteFailed};
+}
+
 // The captions of a genome file beside it; nothing to tell when they are not to be written.
-std::string SaveCaptionsBeside(const std::string& genomePath, const Genome& genome, bool writeCaptions)
+SaveOutcome SaveCaptionsBeside(const std::string& genomePath, const Genome& genome, bool writeCaptions)
 {
     if (!writeCaptions)
         return {};
     std::string cause;
     const CaptionSaveResult result = SaveCaptionFileForGenome(genomePath, genome, false, &cause);
-    return CaptionWarning(result, false, cause);
+    return WrittenWithCaptions(result, false, cause);
 }
 
 SaveOutcome Failed(std::string text, std::string writerDetail = {})
 {
-    return {SaveFailure{std::move(text), std::move(writerDetail)}, {}};
+    return {SaveFailure{std::move(text), std::move(writerDetail)}, {}, false};
 }
 
 // The captions of a freshly loaded genome: from the caption file extracted beside it, from the
@@ -305,7 +311,7 @@ SaveOutcome GenomeSession::WriteToFile(const std::string& path, bool writeCaptio
     GenomeWriter writer(genome.GetGameVersion());
     if (!SaveGenomeFile(writer, path, genome))
         return Failed("Failed to save genome file: ", writer.GetError());
-    return {std::nullopt, SaveCaptionsBeside(path, genome, writeCaptions)};
+    return SaveCaptionsBeside(path, genome, writeCaptions);
 }
 
 SaveOutcome GenomeSession::WriteIntoContainer(bool writeCaptions)
@@ -323,7 +329,7 @@ SaveOutcome GenomeSession::WriteIntoContainer(bool writeCaptions)
     {
         if (!source.replaceCreatureGenome(error, container, bytes))
             return Failed("Failed to save to .creature file: ", error);
-        return {std::nullopt, SaveCaptionsBeside(container, genome, writeCaptions)};
+        return SaveCaptionsBeside(container, genome, writeCaptions);
     }
     if (EndsWithIgnoringCase(container, ".agents"))
     {
@@ -333,21 +339,19 @@ SaveOutcome GenomeSession::WriteIntoContainer(bool writeCaptions)
             return Failed("Failed to save genome to .agents file: ", error);
         if (!writeCaptions)
             return {};
-        return {std::nullopt,
-                CaptionWarning(StoreCaptionFileInContainer(container, genomeName, genome), true)};
+        return WrittenWithCaptions(StoreCaptionFileInContainer(container, genomeName, genome), true);
     }
     if (EndsWithIgnoringCase(container, ".exp") || EndsWithIgnoringCase(container, ".exp2"))
     {
         if (!source.replaceExportGenome(error, container, bytes))
             return Failed("Failed to save to export file: ", error);
-        return {std::nullopt, SaveCaptionsBeside(container, genome, writeCaptions)};
+        return SaveCaptionsBeside(container, genome, writeCaptions);
     }
     if (EndsWithIgnoringCase(container, ".egg"))
     {
         if (!source.replaceEggGenome(error, container, genomeName, bytes))
             return Failed("Failed to save to egg file: ", error);
-        return {std::nullopt,
-                SaveCaptionsBeside(GetEggParentCaptionPath(container, genomeName), genome, writeCaptions)};
+        return SaveCaptionsBeside(GetEggParentCaptionPath(container, genomeName), genome, writeCaptions);
     }
     return Failed("Unknown container file type: " + container);
 }
@@ -362,12 +366,17 @@ std::optional<SaveAsPlace> GenomeSession::SaveAsStartPlace() const
                        document.IsInContainer() ? file.stem().string() + ".gen" : file.filename().string()};
 }
 
-void GenomeSession::CompleteSave(const std::string& newFilePath)
+void GenomeSession::CompleteSave(const std::string& newFilePath, const SaveOutcome& written)
 {
-    DeleteAutoSaveFiles();
+    // Captions that did not reach the disk exist only here and in the recovery set, which the
+    // next autosave rewrites under the document's name.
+    if (!written.captionsUnsaved)
+    {
+        DeleteAutoSaveFiles();
+        document.MarkSaved();
+    }
     if (!newFilePath.empty())
         document.SetFilePath(newFilePath);
-    document.MarkSaved();
     RecordDiskState();
 }
 
@@ -417,7 +426,7 @@ AutoSaveOutcome GenomeSession::RunAutoSave(bool autoRecoveryEnabled)
     catch (const std::exception& error)
     {
         // Like any other failed autosave: the next edit tries again.
-        std::printf("Auto-save exception: %s\n", error.what());
+        ReportAutoSaveException(error);
         return AutoSaveOutcome::Skipped;
     }
     return AutoSaveOutcome::Started;

@@ -36,6 +36,7 @@ struct SaveOutcome
 {
     std::optional<SaveFailure> failure; // none once the genome is written
     std::string captionWarning;         // what the caption save has to tell; empty for nothing
+    bool captionsUnsaved = false;       // the genome is written, but writing its captions failed
 };
 
 // Where Save As opens: the folder of the document's file, and the name of a plain genome file.
@@ -115,9 +116,10 @@ public:
     SaveOutcome WriteIntoContainer(bool writeCaptions);
     // Where Save As opens for a document that has a file; none while untitled.
     std::optional<SaveAsPlace> SaveAsStartPlace() const;
-    // After a written save: the recovery set goes and the document is saved, at the path when
-    // one is given.
-    void CompleteSave(const std::string& newFilePath);
+    // After a written save: the document is at the path when one is given. It is saved, and its
+    // recovery set goes, unless its captions could not be written: they stay unsaved work until a
+    // later save writes them.
+    void CompleteSave(const std::string& newFilePath, const SaveOutcome& written);
 
     // The name of the document's set; the session writes the first place of it nobody else holds.
     std::string CurrentAutoSavePath() const;

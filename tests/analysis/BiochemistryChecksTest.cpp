@@ -145,7 +145,7 @@ TEST(BiochemistryChecks, proportions_outside_one_to_sixteen_are_errors_before_th
     for (const ValidationIssue& issue : issues)
     {
         if (issue.gene == reaction)
-            reactionIssues.push_back(issue.description);
+            reactionIssues.push_back(issue.description.Text());
     }
     ASSERT_EQ(reactionIssues.size(), 5u);
     EXPECT_EQ(reactionIssues[0], "Reactant 1 proportion 0 is outside the valid range 1-16");

@@ -18,7 +18,7 @@ std::vector<std::string> BrainIssues(const Genome& genome)
 {
     std::vector<std::string> texts;
     for (const ValidationIssue& issue : CheckBrainAndOrganGenes(ValidationContext{&genome}))
-        texts.push_back(issue.category + ": " + issue.description);
+        texts.push_back(issue.category + ": " + issue.description.Text());
     return texts;
 }
 

@@ -18,7 +18,7 @@ std::vector<std::string> FindingsOf(const Genome& genome, const Gene* gene)
     {
         if (issue.gene == gene && (issue.category.find("Lobe") != std::string::npos ||
                                    issue.category.find("Locus") != std::string::npos))
-            texts.push_back(issue.category + ": " + issue.description);
+            texts.push_back(issue.category + ": " + issue.description.Text());
     }
     return texts;
 }

@@ -34,7 +34,7 @@ std::vector<std::string> CreatureFindings(const Genome& genome)
             "Unknown Receptor Locus", "Late Ageing Receptor",     "Gait Receptor Without Gait",
             "Unknown Emitter Locus",  "Deprecated Emitter Locus", "Emitter After Death"};
         if (std::find(categories.begin(), categories.end(), issue.category) != categories.end())
-            texts.push_back(issue.category + ": " + issue.description);
+            texts.push_back(issue.category + ": " + issue.description.Text());
     }
     return texts;
 }

@@ -16,7 +16,7 @@ std::vector<std::string> PoseIssues(const GameVersion* version, const std::strin
     for (const ValidationIssue& issue : ValidateGenome(ValidationContext{genome.get()}))
     {
         if (issue.category.find("Pose") != std::string::npos)
-            found.push_back(issue.category + ": " + issue.description);
+            found.push_back(issue.category + ": " + issue.description.Text());
     }
     return found;
 }

@@ -48,6 +48,8 @@ TEST(StructureChecks, duplicates_in_separate_blocks_are_errors_on_every_gene)
         EXPECT_EQ(issue.severity, ValidationSeverity::Error);
         EXPECT_EQ(issue.description,
                   std::string("Genes #0, #1 and #5 share type 1, subtype 0 and ID 7") + CrossoverText);
+        // One copy of the list for all of them: a copy each grows with the square of the genes.
+        EXPECT_EQ(&issue.description.Text(), &issues.front().description.Text());
     }
     EXPECT_TRUE(Validate(*GenomeWithIds({1, 2, 3, 4, 7, 7, 7}), "Duplicate IDs").empty());
 }

@@ -29,7 +29,7 @@ inline std::vector<std::string> Descriptions(const ValidationIssueList& issues)
 {
     std::vector<std::string> texts;
     for (const ValidationIssue& issue : issues)
-        texts.push_back(issue.description);
+        texts.push_back(issue.description.Text());
     return texts;
 }
 

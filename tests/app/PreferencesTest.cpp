@@ -347,6 +347,44 @@ TEST(Preferences, key_bindings_with_any_name_come_back_as_they_were)
               (std::map<std::string, std::string>{{"edit/odd", "F4"}, {"file.save", "Ctrl+S"}}));
 }
 
+TEST(Preferences, hand_edited_key_binding_names_change_no_binding_and_go_at_the_next_save)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        std::map<std::string, std::string> loaded;
+        const char* gone;
+    } rows[] = {
+        {"a leading slash",
+         "[Keybindings]\n/file.open=Ctrl+Shift+O\nfile.save=F5\n",
+         {{"file.save", "F5"}},
+         "Ctrl+Shift+O"},
+        {"a slash inside",
+         "[Keybindings]\ntools/split=Ctrl+B\nfile.save=F5\n",
+         {{"file.save", "F5"}},
+         "split"},
+        {"beside a removed shortcut",
+         "[Keybindings]\nfile.open=\n/file.open=Ctrl+Shift+O\n",
+         {{"file.open", ""}},
+         "Ctrl+Shift+O"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SettingsFile file;
+        file.Write(row.text);
+        Preferences preferences(file.path);
+        preferences.Load();
+        EXPECT_EQ(preferences.keybindings, row.loaded);
+        ASSERT_TRUE(preferences.Save());
+        EXPECT_EQ(file.Text().find(row.gone), std::string::npos) << file.Text();
+        Preferences restarted(file.path);
+        restarted.Load();
+        EXPECT_EQ(restarted.keybindings, row.loaded);
+    }
+}
+
 TEST(Preferences, a_save_that_cannot_write_keeps_the_old_file_and_says_why)
 {
     SettingsFile file;

@@ -1,10 +1,14 @@
 #!/usr/bin/env bash
 # Runs brannock as a user would and checks what shows: exit codes, texts and top-level windows.
 # It starts a display of its own, so that no window of another test is mistaken for one of ours.
+# The display must not reset when its last client leaves: the reset drops a program still
+# connecting, and this script's window walks often leave just as the program connects, which on a
+# busy machine ends the program with "Unable to initialize GTK+".
 set -uo pipefail
 
 if [ -z "${BRANNOCK_RUN_AS_USER_DISPLAY:-}" ]; then
-  exec xvfb-run -a -n $((300 + $$ % 500)) env BRANNOCK_RUN_AS_USER_DISPLAY=1 "$0" "$@"
+  exec xvfb-run -a -n $((300 + $$ % 500)) -s "-screen 0 1280x1024x24 -noreset" \
+    env BRANNOCK_RUN_AS_USER_DISPLAY=1 "$0" "$@"
 fi
 
 program="$1"
@@ -16,9 +20,12 @@ export GDK_BACKEND=x11
 mkdir -p "$HOME"
 touch "$work/a.gen" "$work/b.gen" "$work/genome.Gen2"
 
+# Every check is about the last run of the program, whose end and output a failure shows.
 failures=0
 fail() {
   echo "FAIL: $*"
+  echo "  the program $(cat "$work/status"); its output:"
+  sed 's/^/  | /' "$work/out"
   failures=$((failures + 1))
 }
 
@@ -44,7 +51,7 @@ wait_until_no_windows() {
 
 # Starts the program, waits for a window with the title, reports the titles seen then, and stops it.
 titles_after_start() {
-  local wanted="$1" titles=""
+  local wanted="$1" titles="" ended=0 status
   shift
   "$@" >"$work/out" 2>&1 &
   local pid=$!
@@ -52,19 +59,30 @@ titles_after_start() {
   for _ in $(seq 1 300); do
     titles="$(window_titles)"
     grep -qxF "$wanted" <<<"$titles" && break
-    kill -0 "$pid" 2>/dev/null || break
+    kill -0 "$pid" 2>/dev/null || {
+      ended=1
+      break
+    }
     sleep 0.2
   done
   printf '%s\n' "$titles"
   kill "$pid" 2>/dev/null
   wait "$pid" 2>/dev/null
+  status=$?
+  if [ "$ended" = 1 ]; then
+    echo "had ended by itself with exit status $status" >"$work/status"
+  else
+    echo "was stopped by this script after the titles were taken (exit status $status)" >"$work/status"
+  fi
   wait_until_no_windows >&2
 }
 
 # Runs the program to its end (at most 30 s) and keeps its output; the exit code is printed.
 run_to_end() {
   timeout 30 "$@" >"$work/out" 2>&1
-  echo $?
+  local code=$?
+  echo "ended with exit status $code" >"$work/status"
+  echo "$code"
 }
 
 for switch in --help -h; do
@@ -105,7 +123,7 @@ grep -qxF "Brannock - [1]" <<<"$titles" || fail "notes.gen: the window does not 
 
 code="$(run_to_end "$program" "$work/genome.Gen2")"
 [ "$code" != 0 ] && [ "$code" != 124 ] || fail "genome.Gen2: exit code $code"
-grep -q . "$work/out" && fail "genome.Gen2: the program said something: $(cat "$work/out")"
+grep -q . "$work/out" && fail "genome.Gen2: the program said something"
 
 code="$(run_to_end env -u DISPLAY CREATURES_CPUCHECK_FORCE_FAIL=1 "$program")"
 [ "$code" = 1 ] || fail "forced processor failure exits with $code"

@@ -17,6 +17,7 @@
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/GaitGene.h"
 #include "model/genes/PoseGene.h"
+#include "support/DnaImages.h"
 #include "support/Fixtures.h"
 
 namespace
@@ -87,6 +88,26 @@ TEST(FixtureGenome, the_dna1_genome_keeps_its_bytes_after_gend)
     const ByteVector& trailing = genome.GetTrailingBytes();
     EXPECT_EQ(trailing.size(), 2130u);
     EXPECT_TRUE(std::any_of(trailing.begin(), trailing.end(), [](std::uint8_t b) { return b != 0; }));
+}
+
+// A lobe ID of four zero bytes is no ID, which a lobe writes as four blanks: the lobe and the
+// tracts that name it keep their bytes through an untouched save, so they still name one lobe.
+TEST(FixtureGenome, a_dna3_lobe_id_of_four_zero_bytes_saves_back_byte_for_byte)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    ByteVector image = ReadFixtureBytes(path);
+    // The first lobe's ID and every tract side that names it.
+    ASSERT_GT(ZeroEveryRunOf(image, "driv"), 1u);
+    GenomeReader reader;
+    Genome genome;
+    ASSERT_TRUE(reader.LoadFromBytes(image, genome)) << reader.GetError();
+    const std::vector<Gene*> lobes = genome.GetGenesOfClass<BrainLobeGene>();
+    ASSERT_FALSE(lobes.empty());
+    EXPECT_EQ(static_cast<const BrainLobeGene&>(*lobes.front()).lobeId, "");
+    GenomeWriter writer;
+    const ByteVector saved = writer.Serialize(genome);
+    ASSERT_EQ(writer.GetError(), "");
+    EXPECT_TRUE(saved == image);
 }
 
 // Damaged copies of the real genomes (bytes changed, cut out, added or the file cut short):

@@ -64,6 +64,17 @@ ByteVector ImageWithUnparsedBytes(std::initializer_list<int> trailing)
         .Build();
 }
 
+// A DNA3 image of one brain gene whose header, but for its subtype, and body are zero bytes.
+ByteVector ZeroBrainGeneImage(int subtype, std::size_t bodySize)
+{
+    return DnaImage()
+        .Text("dna3gene")
+        .Bytes({0, subtype})
+        .Text(std::string(6 + bodySize, '\0'))
+        .Text("gend")
+        .Build();
+}
+
 GaitGene& GaitAt(Genome& genome, std::size_t position)
 {
     return dynamic_cast<GaitGene&>(*genome.GetGene(position));
@@ -73,13 +84,30 @@ GaitGene& GaitAt(Genome& genome, std::size_t position)
 
 TEST(GenomeFile, unedited_images_save_byte_for_byte)
 {
-    const ByteVector image = ImageWithUnparsedBytes({0, 5, 0});
-    Loaded loaded(image);
-    ASSERT_TRUE(loaded.ok) << loaded.reader.GetError();
-    EXPECT_EQ(loaded.genome.GetGeneCount(), 2u);
-    EXPECT_EQ(loaded.genome.GetLeadingBytes(), (ByteVector{1, 2, 3}));
-    EXPECT_EQ(loaded.genome.GetTrailingBytes(), (ByteVector{0, 5, 0}));
-    EXPECT_EQ(loaded.Save(), image) << loaded.error;
+    {
+        Loaded loaded(ImageWithUnparsedBytes({0, 5, 0}));
+        ASSERT_TRUE(loaded.ok) << loaded.reader.GetError();
+        EXPECT_EQ(loaded.genome.GetLeadingBytes(), (ByteVector{1, 2, 3}));
+        EXPECT_EQ(loaded.genome.GetTrailingBytes(), (ByteVector{0, 5, 0}));
+    }
+    const struct
+    {
+        const char* name;
+        ByteVector image;
+        std::size_t genes;
+    } rows[] = {
+        {"leading bytes, a gene tail and trailing bytes", ImageWithUnparsedBytes({0, 5, 0}), 2},
+        // Its lobe ID is four zero bytes, no ID, which a lobe writes as four blanks.
+        {"a lobe of zero bytes", ZeroBrainGeneImage(0, 121), 1},
+        {"a tract of zero bytes", ZeroBrainGeneImage(2, 128), 1},
+    };
+    for (const auto& row : rows)
+    {
+        Loaded loaded(row.image);
+        ASSERT_TRUE(loaded.ok) << row.name << ": " << loaded.reader.GetError();
+        EXPECT_EQ(loaded.genome.GetGeneCount(), row.genes) << row.name;
+        EXPECT_EQ(loaded.Save(), row.image) << row.name << ": " << loaded.error;
+    }
 }
 
 TEST(GenomeFile, zero_trailing_bytes_are_dropped_on_saving)
@@ -359,6 +387,12 @@ TEST(GenomeFile, refused_saves_leave_the_target_and_no_temporary_file)
     for (int pose = 1; pose <= 4; ++pose)
         gene->SetPose(pose, static_cast<std::uint8_t>("gene"[pose - 1]));
     marker.AddGene(std::move(gene));
+    // The same gene loaded whole from a file: its stored bytes are no shorter than its fields.
+    Loaded loadedMarker(
+        DnaImage().Text("dna3").Gene(3, 2, 4).Bytes({0, 1, 2, 3, 4, 0, 0, 0, 0}).Text("gend").Build());
+    ASSERT_TRUE(loadedMarker.ok) << loadedMarker.reader.GetError();
+    for (int pose = 1; pose <= 4; ++pose)
+        GaitAt(loadedMarker.genome, 0).SetPose(pose, static_cast<std::uint8_t>("gene"[pose - 1]));
 
     const struct
     {
@@ -368,6 +402,9 @@ TEST(GenomeFile, refused_saves_leave_the_target_and_no_temporary_file)
         {&noVersion, "The genome has no DNA version"},
         {&noGenes, "Cannot save a genome with no genes"},
         {&marker,
+         "Gene 0 (Gait) contains the bytes \"gene\" or \"gend\", which the game reads as a gene marker. "
+         "Change the value that holds them."},
+        {&loadedMarker.genome,
          "Gene 0 (Gait) contains the bytes \"gene\" or \"gend\", which the game reads as a gene marker. "
          "Change the value that holds them."},
     };

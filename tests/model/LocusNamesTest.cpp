@@ -145,6 +145,17 @@ TEST(LocusNames, locus_and_tissue_names)
     EXPECT_EQ(WrapTissueIndex(1, 9, genome.get()), 9u);
 }
 
+TEST(LocusNames, a_later_brain_locus_is_named_by_its_neuron_and_the_users_variable_name)
+{
+    const auto c3 = MakeGenome(C3());
+    EXPECT_EQ(GetLocusName(0, 3, 5, Receptor, c3.get()), "Neuron(1) " + GetVariableName(1, C3()));
+    EXPECT_EQ(GetLocusName(0, 0, 255, Emitter, nullptr), "Neuron(63) " + GetVariableName(3, C3()));
+    // A renamed variable shows at once, in the single names as in the lists.
+    VersionNameDataStore::Instance().SetVariableName(C3(), 2, "Spice");
+    EXPECT_EQ(GetLocusName(0, 0, 10, Receptor, c3.get()), "Neuron(2) Spice");
+    EXPECT_EQ(GetLocusNames(0, 0, Emitter, C3())[10], "Neuron(2) Spice");
+}
+
 TEST(LocusNames, old_brains_wrap_tissues_around_their_lobes)
 {
     const FakeBrain brain(std::vector<LocusLobe>(9, LocusLobe{4, false}));

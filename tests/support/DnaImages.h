@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 
@@ -36,3 +38,17 @@ public:
 private:
     ByteVector bytes;
 };
+
+// Sets every run of bytes that spells text to zero bytes, as a stored ID of zero bytes; gives the
+// number of runs.
+inline std::size_t ZeroEveryRunOf(ByteVector& bytes, const std::string& text)
+{
+    std::size_t runs = 0;
+    for (auto at = std::search(bytes.begin(), bytes.end(), text.begin(), text.end()); at != bytes.end();
+         at = std::search(at, bytes.end(), text.begin(), text.end()))
+    {
+        std::fill_n(at, text.size(), 0);
+        ++runs;
+    }
+    return runs;
+}

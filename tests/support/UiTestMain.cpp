@@ -2,7 +2,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <locale>
 #include <stdexcept>
 #include <string>
@@ -31,8 +30,12 @@ void RunUnderVirtualDisplay(int argc, char** argv)
 {
     // Parallel test processes each start one; different first numbers keep them from colliding.
     std::string firstNumber = std::to_string(100 + ::getpid() % 900);
+    // Without -noreset the display resets whenever its last client leaves, and drops a test
+    // process that is connecting at that moment.
+    std::string serverArguments = "-screen 0 1280x1024x24 -noreset";
     std::vector<char*> arguments = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
-                                    const_cast<char*>("-n"), firstNumber.data()};
+                                    const_cast<char*>("-n"),       firstNumber.data(),
+                                    const_cast<char*>("-s"),       serverArguments.data()};
     arguments.insert(arguments.end(), argv, argv + argc);
     arguments.push_back(nullptr);
     ::execvp("xvfb-run", arguments.data());
@@ -45,23 +48,6 @@ void FailOnAssertion(const wxString& file, int line, const wxString& function, c
     ADD_FAILURE_AT(file.utf8_str().data(), line)
         << "toolkit assertion in " << function.utf8_str().data() << ": " << condition.utf8_str().data() << " "
         << message.utf8_str().data();
-}
-
-// A display that is busy with many test processes at once sometimes refuses a connection: the suite
-// starts afresh a few times before it gives up.
-void RestartAfterToolkitFailure(std::vector<char*> original, const TempFolder& home)
-{
-    const char* previous = std::getenv("BRANNOCK_UI_TEST_START_ATTEMPT");
-    const int attempt = previous ? std::atoi(previous) : 0;
-    if (attempt >= 3)
-        return;
-    std::error_code ignored;
-    std::filesystem::remove_all(home.Path(), ignored);
-    ::setenv("BRANNOCK_UI_TEST_START_ATTEMPT", std::to_string(attempt + 1).c_str(), 1);
-    std::fprintf(stderr, "The toolkit could not start; starting again.\n");
-    ::usleep(500000);
-    original.push_back(nullptr);
-    ::execv("/proc/self/exe", original.data());
 }
 
 // What the interface adds to the core's process-wide state: the shortcuts.
@@ -100,7 +86,6 @@ int main(int argc, char** argv)
     wxApp::SetInstance(new CorvessaApp());
     if (!wxEntryStart(argc, argv))
     {
-        RestartAfterToolkitFailure(original, home);
         std::fprintf(stderr, "The toolkit could not start.\n");
         return 1;
     }

@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/textdlg.h>
 
 #include "analysis/AnalysisGenomes.h"
@@ -12,22 +13,26 @@
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "model/VersionNameData.h"
+#include "support/ExportPageFixture.h"
 #include "support/Fixtures.h"
-#include "support/MainWindowFixture.h"
+#include "support/ScriptedGame.h"
+#include "support/WorldMapWindowTesting.h"
 #include "ui/SmartPasteDialog.h"
+#include "ui/dialogs/PreferencesDialog.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
 #include "utils/DataDirectoryManager.h"
 #include "view/AutoSave.h"
+#include "view/worldmap/WorldMapText.h"
 
 namespace fs = std::filesystem;
 
 namespace
 {
 
-class QuestionDefaultsTest : public MainWindowFixture
+class QuestionDefaultsTest : public ExportPageFixture<ScriptedGameInstalled>
 {
 protected:
     void RunCommand(int id)
@@ -35,6 +40,39 @@ protected:
         wxCommandEvent command(wxEVT_MENU, id);
         command.SetEventObject(window);
         window->ProcessWindowEvent(command);
+    }
+
+    static void Click(wxButton* button)
+    {
+        wxCommandEvent click(wxEVT_BUTTON, button->GetId());
+        click.SetEventObject(button);
+        button->ProcessWindowEvent(click);
+    }
+
+    // Lays an egg of the sex and variant in the named game over a genome of its own and answers
+    // No to what the page asks about the world's scripts.
+    void LayEggRefusingPatches(const std::string& gameName, int sex, int variant)
+    {
+        game->gameName = gameName;
+        OpenAndConnect(Genome3("egg" + std::to_string(++edited) + ".gen"));
+        // The page asks the game's name again, as after a new connection.
+        Page().OnConnectionStateChanged(3, static_cast<int>(CreatureConnection::ConnectionState::Connected),
+                                        "");
+        ExportPanelTesting::Choose(Page(), sex, variant);
+        prompt.Answer(PromptAnswer::No);
+        Press(7501);
+    }
+
+    // Answers No to the world map's question before its command on a creature.
+    void RefuseOnWorldMap(int command)
+    {
+        auto* map = new WorldMapWindow(window, 3);
+        CreatureConnection::WorldObject creature;
+        creature.kind = CreatureConnection::WorldObjectKind::Creature;
+        creature.moniker = "CRE1";
+        prompt.Answer(PromptAnswer::No);
+        WorldMapWindowTesting::Run(*map, command, creature);
+        map->Destroy();
     }
 
     // A saved genome of three genes, open and edited since; a file of its own, so that no
@@ -86,7 +124,8 @@ struct Question
 {
     const char* caption;
     PromptButtons buttons;
-    // What Return answers: No wherever Yes could lose data.
+    // What Return answers: No wherever Yes could lose data or take a creature out of a running
+    // world; Yes where Yes is the step the user asked for.
     bool noIsDefault;
     // Asks the question; the answer given ends it without a change where it can.
     std::function<void()> ask;
@@ -215,6 +254,50 @@ TEST_F(QuestionDefaultsTest, every_question_defaults_to_no_where_yes_risks_data)
              prompt.Answer(PromptAnswer::No);
              AskAboutUnsuitableProcessor(prompt);
          }},
+        // The chosen sex or variant needs the world's scripts patched.
+        {"Patch the Cot?", PromptButtons::YesNo, false,
+         [this]
+         {
+             game->replies["outs sorc 2 14 6 5"] =
+                 "seta va16 targ\nsetv va00 3\nmesg wrt+ targ 256 va00 0 0\n";
+             game->replies["outs sorc 2 3 11 256"] = "inst\nnewc 4 targ 1 va80 _p1_\nendm";
+             LayEggRefusingPatches("Creatures Village", 1, 0);
+         }},
+        {"Modify Egg Scripts?", PromptButtons::YesNo, false,
+         [this]
+         {
+             game->replies["outs sorc 3 4 0 1000\n"] = "scrp 3 4 0 1000\ninst\nnewc 4 targ 1 ov01 0\nendm\n";
+             LayEggRefusingPatches("Docking Station", 0, 3);
+         }},
+        // The user asked for the new shortcut, or for the defaults.
+        {"Shortcut Conflict", PromptButtons::YesNo, false,
+         [this]
+         {
+             PreferencesDialog dialog(window, app.GetPreferences());
+             Click(dialog.GetShortcutButton("file.open"));
+             wxKeyEvent taken(wxEVT_CHAR_HOOK);
+             taken.m_keyCode = 'N';
+             taken.SetControlDown(true);
+             prompt.Answer(PromptAnswer::No);
+             dialog.OnCharHook(taken);
+         }},
+        {"Reset All Shortcuts", PromptButtons::YesNo, false,
+         [this]
+         {
+             PreferencesDialog dialog(window, app.GetPreferences());
+             for (wxWindow* child : Descendants(&dialog))
+                 if (auto* button = dynamic_cast<wxButton*>(child);
+                     button && button->GetLabel() == "Reset All Shortcuts")
+                 {
+                     prompt.Answer(PromptAnswer::No);
+                     Click(button);
+                 }
+         }},
+        // Yes takes the creature out of the running world.
+        {"Export Creature", PromptButtons::YesNo, true,
+         [this] { RefuseOnWorldMap(WorldMapText::CommandExportCreature); }},
+        {"Remove creature", PromptButtons::YesNo, true,
+         [this] { RefuseOnWorldMap(WorldMapText::CommandRemove); }},
         // Last: a window that failed to ask would close.
         {"Brannock", PromptButtons::YesNoCancel, false,
          [this]

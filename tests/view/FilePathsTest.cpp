@@ -1,13 +1,26 @@
 #include "view/FilePaths.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
+
+#include "support/TempFolder.h"
 
 TEST(FilePaths, a_recent_path_is_full_and_has_one_spelling)
 {
+    // "link/.." leads above the link's target, where the system goes, not back to "a".
+    const TempFolder folder;
+    const std::filesystem::path root = std::filesystem::canonical(folder.Path());
+    std::filesystem::create_directories(root / "a");
+    std::filesystem::create_directories(root / "b" / "c" / "d");
+    std::filesystem::create_directory_symlink("../b/c", root / "a" / "link");
+    std::filesystem::create_directory_symlink("../nowhere", root / "a" / "gone");
+    const std::string a = (root / "a").string();
+    const std::string b = (root / "b").string();
     struct Case
     {
-        const char* path;
-        const char* expected;
+        std::string path;
+        std::string expected;
     };
     const Case cases[] = {
         {"c3-lilo.gen", "/home/me/genomes/c3-lilo.gen"},
@@ -17,7 +30,12 @@ TEST(FilePaths, a_recent_path_is_full_and_has_one_spelling)
         {"/data/genomes/old/../c3-lilo.gen", "/data/genomes/c3-lilo.gen"},
         {"/data/genomes/", "/data/genomes"},
         {"/", "/"},
+        {"/..", "/"},
         {"", ""},
+        {a + "/link/../x.gen", b + "/x.gen"},
+        {a + "/link/d/../../x.gen", b + "/x.gen"},
+        {a + "/gone/../x.gen", a + "/gone/../x.gen"},
+        {a + "/gone/../../x.gen", a + "/gone/../../x.gen"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(FullNormalPath(c.path, "/home/me/genomes"), c.expected) << c.path;

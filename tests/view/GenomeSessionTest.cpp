@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -25,6 +26,7 @@
 #include "support/GameVersions.h"
 #include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
+#include "support/WarningRecorder.h"
 #include "undo/CommandHistory.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Sha256.h"
@@ -159,7 +161,7 @@ TEST_F(GenomeSessionTest, a_written_save_removes_the_recovery_set_and_leaves_not
     const SaveOutcome outcome = session.WriteToFile(path, false);
     EXPECT_FALSE(outcome.failure);
     EXPECT_EQ(outcome.captionWarning, "");
-    session.CompleteSave(path);
+    session.CompleteSave(path, outcome);
     EXPECT_FALSE(AutoSaveExists(set));
     EXPECT_FALSE(session.Document().IsModified());
     EXPECT_EQ(session.Document().GetFilePath(), path);
@@ -282,6 +284,14 @@ struct GenomeSessionLoadTest : testing::Test
         session.RunAutoSave(true);
         session.JoinAutoSave();
     }
+    // Writes the genome and its captions over the file, and takes the save as the window does.
+    SaveOutcome SaveWithCaptions(const std::string& path)
+    {
+        SaveOutcome outcome = session.WriteToFile(path, true);
+        if (!outcome.failure)
+            session.CompleteSave(path, outcome);
+        return outcome;
+    }
     std::string RecoverySetOf(const std::string& path) const
     {
         return AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), path, "");
@@ -311,6 +321,11 @@ std::vector<fs::path> ExtractionFolders()
             found.push_back(entry.path());
     }
     return found;
+}
+
+void MakeReadOnly(const fs::path& file)
+{
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
 // The question a save over what changed on disk asks first.
@@ -411,7 +426,7 @@ TEST_F(GenomeSessionLoadTest, an_exported_creature_opens_and_saves_back_into_its
     EXPECT_EQ(session.OverwriteQuestion(copy, true, true), "");
     const SaveOutcome outcome = session.WriteIntoContainer(true);
     ASSERT_FALSE(outcome.failure) << outcome.failure->text << outcome.failure->writerDetail;
-    session.CompleteSave(std::string());
+    session.CompleteSave(std::string(), outcome);
     EXPECT_FALSE(session.Document().IsModified());
 
     std::string error;
@@ -449,8 +464,9 @@ TEST_F(GenomeSessionLoadTest, edits_leave_a_recovery_set_that_a_save_removes)
     EXPECT_TRUE(text.ends_with("\r\n\r\n" + Sha256HexOfFile(path) + "\r\nnone\r\n"));
     EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 5);
 
-    ASSERT_FALSE(session.WriteToFile(path, true).failure);
-    session.CompleteSave(path);
+    const SaveOutcome outcome = session.WriteToFile(path, true);
+    ASSERT_FALSE(outcome.failure);
+    session.CompleteSave(path, outcome);
     EXPECT_FALSE(fs::exists(set));
 
     session.Document().GetGenome()->RemoveGene(1);
@@ -525,8 +541,9 @@ TEST_F(GenomeSessionLoadTest, a_recovery_over_a_file_saved_meanwhile_asks_before
     ASSERT_TRUE(AutoSaveExists(set));
     EXPECT_EQ(ReadAutoSaveMeta(set)[3], base);
 
-    ASSERT_FALSE(session.WriteToFile(path, true).failure);
-    session.CompleteSave(path);
+    const SaveOutcome outcome = session.WriteToFile(path, true);
+    ASSERT_FALSE(outcome.failure);
+    session.CompleteSave(path, outcome);
     EXPECT_FALSE(session.Document().IsModified());
     EXPECT_EQ(ReadFileBytes(path).size(), ReadFileBytes(files.File("b.gen")).size());
     EXPECT_EQ(session.OverwriteQuestion(path, true, true), "");
@@ -564,8 +581,9 @@ TEST_F(GenomeSessionLoadTest, a_save_of_captions_over_those_another_copy_saved_m
     // A save that leaves the captions alone has nothing to ask.
     EXPECT_EQ(session.OverwriteQuestion(path, true, false), "");
 
-    ASSERT_FALSE(session.WriteToFile(path, true).failure);
-    session.CompleteSave(path);
+    const SaveOutcome outcome = session.WriteToFile(path, true);
+    ASSERT_FALSE(outcome.failure);
+    session.CompleteSave(path, outcome);
     // What it wrote is what counts from then on.
     EXPECT_EQ(session.OverwriteQuestion(path, true, true), "");
 }
@@ -586,22 +604,102 @@ TEST_F(GenomeSessionLoadTest, a_genome_without_genes_is_never_written)
     EXPECT_TRUE(session.Document().IsModified());
 }
 
-TEST_F(GenomeSessionLoadTest, a_caption_file_that_cannot_be_written_is_named_with_its_cause)
+TEST_F(GenomeSessionLoadTest, a_caption_file_that_cannot_be_written_is_named_and_stays_unsaved_until_written)
 {
     const std::string path = Genome3("norn.gen", 3);
     ASSERT_TRUE(Load(path));
     const fs::path captions = fs::path(path).replace_extension(".gno");
     session.Document().GetGenome()->GetAnnotations().SetNote(0, 0, 0, "Driver", "");
-    ASSERT_EQ(session.WriteToFile(path, true).captionWarning, "");
-    session.CompleteSave(path);
+    ASSERT_TRUE(SaveWithCaptions(path).captionWarning.empty());
     ASSERT_TRUE(fs::exists(captions));
-    fs::permissions(captions, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    MakeReadOnly(captions);
 
     session.Document().GetGenome()->GetAnnotations().SetNote(0, 0, 0, "Steerer", "");
-    const SaveOutcome outcome = session.WriteToFile(path, true);
+    session.Document().MarkModified();
+    const SaveOutcome outcome = SaveWithCaptions(path);
     EXPECT_FALSE(outcome.failure);
     EXPECT_NE(outcome.captionWarning.find("could not be saved to the .gno file."), std::string::npos);
     EXPECT_NE(outcome.captionWarning.find("read-only"), std::string::npos) << outcome.captionWarning;
+    EXPECT_TRUE(session.Document().IsModified());
+
+    // The next save that writes them leaves nothing unsaved.
+    fs::permissions(captions, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(SaveWithCaptions(path).captionWarning.empty());
+    EXPECT_FALSE(session.Document().IsModified());
+    CaptionFile saved;
+    GeneAnnotationManager notes;
+    ASSERT_TRUE(LoadCaptionFile(saved, path, Shown().GetGameVersion(), &notes, nullptr));
+    EXPECT_EQ(notes.GetNote(0, 0, 0).caption, "Steerer");
+}
+
+TEST_F(GenomeSessionLoadTest, a_written_save_leaves_unsaved_only_the_captions_it_could_not_write)
+{
+    enum class Captions
+    {
+        Writable,
+        ReadOnly,
+        InReadOnlyArchive, // an ".agents" file the caption block cannot be stored in
+    };
+    struct Case
+    {
+        const char* name;
+        Captions captions;
+        bool writeCaptions;
+        const char* warning; // part of the warning; empty for none
+        bool captionsUnsaved;
+    };
+    const Case cases[] = {
+        {"genome and captions written", Captions::Writable, true, "", false},
+        {"captions kept to the default files", Captions::ReadOnly, false, "", false},
+        {"caption file cannot be written", Captions::ReadOnly, true, "could not be saved to the .gno file.",
+         true},
+        {"caption block cannot be stored", Captions::InReadOnlyArchive, true,
+         "could not be saved to the .gno file in the .agents archive.", true},
+    };
+    int row = 0;
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        const std::string name = "row" + std::to_string(++row);
+        std::optional<FakeAgentsFile> agents;
+        std::string shown = files.File(name + ".agents");
+        if (entry.captions == Captions::InReadOnlyArchive)
+        {
+            agents.emplace();
+            agents->block = ReadFileBytes(Genome3(name + ".gen", 3));
+            WriteFileBytes(shown, ByteVector{'P', 'R', 'A', 'Y'});
+            MakeReadOnly(shown);
+            ASSERT_FALSE(LoadFromContainer(shown));
+        }
+        else
+        {
+            shown = Genome3(name + ".gen", 3);
+            ASSERT_TRUE(Load(shown));
+        }
+        Genome& genome = *session.Document().GetGenome();
+        if (entry.captions == Captions::ReadOnly)
+        {
+            genome.GetAnnotations().SetNote(0, 0, 0, "Driver", "");
+            ASSERT_EQ(SaveCaptionFileForGenome(shown, genome), CaptionSaveResult::Written);
+            MakeReadOnly(fs::path(shown).replace_extension(".gno"));
+        }
+        genome.GetAnnotations().SetNote(0, 0, 0, "Steerer", "");
+        session.Document().MarkModified();
+        ASSERT_EQ(session.RunAutoSave(true), AutoSaveOutcome::Started);
+        session.JoinAutoSave();
+        const std::string set = session.CurrentAutoSavePath();
+        ASSERT_TRUE(fs::exists(set + ".captions.gno"));
+
+        const SaveOutcome outcome = agents ? session.WriteIntoContainer(entry.writeCaptions)
+                                           : session.WriteToFile(shown, entry.writeCaptions);
+        ASSERT_FALSE(outcome.failure);
+        EXPECT_EQ(outcome.captionWarning.empty(), *entry.warning == '\0') << outcome.captionWarning;
+        EXPECT_NE(outcome.captionWarning.find(entry.warning), std::string::npos) << outcome.captionWarning;
+        session.CompleteSave(agents ? std::string() : shown, outcome);
+        EXPECT_EQ(session.Document().IsModified(), entry.captionsUnsaved);
+        EXPECT_EQ(AutoSaveExists(set), entry.captionsUnsaved);
+        EXPECT_EQ(fs::exists(set + ".captions.gno"), entry.captionsUnsaved);
+    }
 }
 
 TEST_F(GenomeSessionLoadTest, a_container_genome_is_saved_back_into_its_block_and_only_its_block_is_watched)
@@ -617,8 +715,9 @@ TEST_F(GenomeSessionLoadTest, a_container_genome_is_saved_back_into_its_block_an
     // Another block of the archive changed: nothing to ask.
     WriteFileBytes(archive, ByteVector{'P', 'R', 'A', 'Y', 1});
     EXPECT_EQ(session.OverwriteQuestion(archive, true, false), "");
-    ASSERT_FALSE(session.WriteIntoContainer(false).failure);
-    session.CompleteSave(std::string());
+    const SaveOutcome outcome = session.WriteIntoContainer(false);
+    ASSERT_FALSE(outcome.failure);
+    session.CompleteSave(std::string(), outcome);
     EXPECT_EQ(agents.writes, 1);
     EXPECT_EQ(agents.writtenName, "norn.gen");
     EXPECT_EQ(agents.block, ShownBytes());
@@ -658,12 +757,15 @@ TEST_F(GenomeSessionLoadTest, an_autosave_whose_thread_cannot_start_is_tried_aga
     SetAutoSaveThreadStarterForTesting(
         [](std::function<void()>) -> std::thread
         { throw std::system_error(EAGAIN, std::generic_category(), "thread"); });
-    testing::internal::CaptureStdout();
-    session.Document().GetGenome()->RemoveGene(2);
-    session.Document().MarkModified();
-    EXPECT_EQ(session.RunAutoSave(true), AutoSaveOutcome::Skipped);
-    SetAutoSaveThreadStarterForTesting({});
-    EXPECT_NE(testing::internal::GetCapturedStdout().find("Auto-save exception: thread"), std::string::npos);
+    {
+        const WarningRecorder log;
+        session.Document().GetGenome()->RemoveGene(2);
+        session.Document().MarkModified();
+        EXPECT_EQ(session.RunAutoSave(true), AutoSaveOutcome::Skipped);
+        SetAutoSaveThreadStarterForTesting({});
+        ASSERT_EQ(log.warnings.size(), 1u);
+        EXPECT_TRUE(log.warnings[0].starts_with("Auto-save exception: thread")) << log.warnings[0];
+    }
     EXPECT_FALSE(AutoSaveExists(set));
 
     DeleteGeneAndAutoSave(1);

@@ -1,6 +1,7 @@
 #include "analysis/crossover/CrossoverAnalysis.h"
 
 #include <algorithm>
+#include <bit>
 #include <unordered_map>
 
 namespace Crossover
@@ -238,9 +239,9 @@ void PairMatches(Analysis& a)
     }
 }
 
-// The chains of the alignment's matched pairs, each node pointing to the one before it. A key
-// repeated many times on both sides tries many pairs, most of which no tail reaches for long:
-// whenever the nodes have doubled since the last sweep, those no tail reaches are dropped.
+// The chains of the alignment's matched pairs, each node pointing to the one before it. Tails
+// replaced again and again leave nodes that no tail reaches any more: whenever the nodes have
+// doubled since the last sweep, those no tail reaches are dropped.
 class AlignmentChains
 {
 public:
@@ -295,33 +296,128 @@ private:
     std::size_t sweepAt = MinimumSweep;
 };
 
+// Per key, which of the partner's genes with that key are not a tail of the alignment, in a tree
+// over the key's genes whose nodes tell whether any gene below them is free: the last free gene
+// below a position is found without visiting the tails in between.
+class FreePartnerGenes
+{
+public:
+    explicit FreePartnerGenes(const std::vector<std::vector<std::size_t>>& keyPositions)
+    {
+        trees.reserve(keyPositions.size());
+        std::size_t nodes = 0;
+        for (const auto& positions : keyPositions)
+        {
+            const std::size_t leaves = std::bit_ceil(std::max<std::size_t>(positions.size(), 1));
+            trees.push_back({nodes, leaves});
+            nodes += 2 * leaves;
+        }
+        anyFree.assign(nodes, 0);
+        for (std::size_t k = 0; k < keyPositions.size(); ++k)
+            for (std::size_t i = 0; i < keyPositions[k].size(); ++i)
+                Insert(k, i);
+    }
+
+    void Insert(std::size_t key, std::size_t index)
+    {
+        std::uint8_t* tree = anyFree.data() + trees[key].start;
+        for (std::size_t node = trees[key].leaves + index; node > 0 && tree[node] == 0; node /= 2)
+            tree[node] = 1;
+    }
+    void Erase(std::size_t key, std::size_t index)
+    {
+        std::uint8_t* tree = anyFree.data() + trees[key].start;
+        std::size_t node = trees[key].leaves + index;
+        tree[node] = 0;
+        for (; node > 1 && tree[node ^ 1] == 0; node /= 2)
+            tree[node / 2] = 0;
+    }
+    // The largest free index below end, or npos.
+    std::size_t Previous(std::size_t key, std::size_t end) const
+    {
+        if (end == 0)
+            return npos;
+        const std::uint8_t* tree = anyFree.data() + trees[key].start;
+        const std::size_t leaves = trees[key].leaves;
+        std::size_t node = leaves + end - 1;
+        if (tree[node] != 0)
+            return end - 1;
+        // Up to the nearest left sibling holding a free gene, then down its rightmost branch.
+        for (;; node /= 2)
+        {
+            if (node == 1)
+                return npos;
+            if ((node & 1) != 0 && tree[node - 1] != 0)
+                break;
+        }
+        for (--node; node < leaves;)
+            node = tree[2 * node + 1] != 0 ? 2 * node + 1 : 2 * node;
+        return node - leaves;
+    }
+
+private:
+    struct Tree
+    {
+        std::size_t start;
+        std::size_t leaves;
+    };
+    // Node 1 is a tree's root, nodes leaves .. 2 * leaves - 1 its positions.
+    std::vector<Tree> trees;
+    std::vector<std::uint8_t> anyFree;
+};
+
 // The longest common subsequence of the two key orders, by the tail list with its tie-breaks.
+// Taking a gene's partner genes from the last to the first, every one that falls between the
+// same two tails ends up replacing the upper one with the smallest of them, and one equal to a
+// tail changes nothing; so each gap between tails holding one of the key's free partner genes
+// gets its smallest, with the chain of the tail below it, and no other gene of the key is
+// looked at. A genome checked against itself then costs one step per gene however often its
+// keys repeat.
 void AlignRows(Analysis& a)
 {
     std::vector<std::size_t> tails;
     std::vector<std::int32_t> tailNodes;
     AlignmentChains chains;
     const auto& keys0 = a.geneKeys[0];
+    const auto& keys1 = a.geneKeys[1];
+    const auto& partnerPositions = a.keyPositions[1];
+    std::vector<std::size_t> indexInKey(keys1.size());
+    for (const auto& positions : partnerPositions)
+        for (std::size_t i = 0; i < positions.size(); ++i)
+            indexInKey[positions[i]] = i;
+    FreePartnerGenes freeGenes(partnerPositions);
     for (std::size_t j = 0; j < keys0.size(); ++j)
     {
-        const auto& partnerPositions = a.keyPositions[1][keys0[j]];
-        for (auto q = partnerPositions.rbegin(); q != partnerPositions.rend(); ++q)
+        const std::size_t k = keys0[j];
+        const auto& positions = partnerPositions[k];
+        // The gaps are taken from the highest down, so the tail below each is still unchanged.
+        for (std::size_t end = positions.size(); end > 0;)
         {
-            const auto found = std::lower_bound(tails.begin(), tails.end(), *q);
-            const auto slot = static_cast<std::size_t>(found - tails.begin());
-            if (found != tails.end() && *found == *q)
-                continue;
-            const std::int32_t node = chains.Add(j, *q, slot > 0 ? tailNodes[slot - 1] : -1);
-            if (found == tails.end())
+            const std::size_t highest = freeGenes.Previous(k, end);
+            if (highest == npos)
+                break;
+            const auto slot = static_cast<std::size_t>(
+                std::lower_bound(tails.begin(), tails.end(), positions[highest]) - tails.begin());
+            // The key's genes in the gap are all free, as no tail lies inside it.
+            end = slot == 0 ? 0
+                            : static_cast<std::size_t>(
+                                  std::upper_bound(positions.begin(),
+                                                   positions.begin() + static_cast<std::ptrdiff_t>(highest),
+                                                   tails[slot - 1]) -
+                                  positions.begin());
+            const std::size_t q = positions[end];
+            const std::int32_t node = chains.Add(j, q, slot > 0 ? tailNodes[slot - 1] : -1);
+            freeGenes.Erase(k, end);
+            if (slot == tails.size())
             {
-                tails.push_back(*q);
+                tails.push_back(q);
                 tailNodes.push_back(node);
+                continue;
             }
-            else
-            {
-                *found = *q;
-                tailNodes[slot] = node;
-            }
+            const std::size_t replaced = tails[slot];
+            freeGenes.Insert(keys1[replaced], indexInKey[replaced]);
+            tails[slot] = q;
+            tailNodes[slot] = node;
         }
         chains.SweepWhenFull(tailNodes);
     }

@@ -1,6 +1,8 @@
 #include <algorithm>
+#include <array>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
+#include "utils/MersenneTwister.h"
 
 namespace Crossover
 {
@@ -10,7 +12,8 @@ namespace
 constexpr std::uint32_t GapDrawLimit = 91u * 47'197'442u;
 constexpr std::uint32_t EventDrawLimit = 81u * 53'024'287u;
 
-std::size_t DrawGap(std::mt19937& engine)
+// The draws take the standard engine of a caller, or the faster one of the same outputs.
+template <typename Engine> std::size_t DrawGap(Engine& engine)
 {
     for (;;)
     {
@@ -20,7 +23,7 @@ std::size_t DrawGap(std::mt19937& engine)
     }
 }
 
-bool DrawEventAttempt(std::mt19937& engine)
+template <typename Engine> bool DrawEventAttempt(Engine& engine)
 {
     for (;;)
     {
@@ -30,14 +33,14 @@ bool DrawEventAttempt(std::mt19937& engine)
     }
 }
 
-bool CoinIsOdd(std::mt19937& engine)
+template <typename Engine> bool CoinIsOdd(Engine& engine)
 {
     return (engine() & 1u) != 0;
 }
 
 // The child as the game copies it, without its gene counts: segments, events, random events and
-// why copying stopped. Each gap is sized from the byte totals in one search, so a child costs
-// its number of crossovers rather than its number of genes.
+// why copying stopped. Each gap is held against the byte limits from the byte totals at its end,
+// so a child costs its number of crossovers rather than its number of genes.
 struct ChildPath
 {
     std::vector<Segment> segments;
@@ -59,8 +62,9 @@ struct ChildPath
 class PathSimulator
 {
 public:
-    PathSimulator(const Analysis& analysis, SimulationOptions options)
-        : a(analysis), randomEvents(analysis.RandomEventsPossible(options))
+    // The statistics read a child's events only to blame matches; without that they go unlisted.
+    PathSimulator(const Analysis& analysis, SimulationOptions options, bool listEvents)
+        : a(analysis), randomEvents(analysis.RandomEventsPossible(options)), listEvents(listEvents)
     {
         const std::uint64_t longer = std::max(a.strands[0].byteLength, a.strands[1].byteLength);
         const std::int32_t version = a.strands[0].version;
@@ -72,9 +76,19 @@ public:
             memoryLimit = longer + 15'000'000;
         else
             memoryLimit = longer + 50'000;
+        for (std::size_t side = 0; side < 2; ++side)
+        {
+            bytesBefore[side] = a.bytesBefore[side].data();
+            geneCounts[side] = a.bytesBefore[side].size() - 1;
+            const auto& points = a.pointOfGene[side];
+            resumeAt[side].resize(points.size());
+            for (std::size_t g = 0; g < points.size(); ++g)
+                resumeAt[side][g] =
+                    points[g] < 0 ? npos : a.points[static_cast<std::size_t>(points[g])].resumePosition;
+        }
     }
 
-    void Run(std::mt19937& engine, ChildPath& path) const
+    template <typename Engine> void Run(Engine& engine, ChildPath& path) const
     {
         path.Clear();
         int side = CoinIsOdd(engine) ? 0 : 1;
@@ -90,19 +104,21 @@ public:
         for (;;)
         {
             const std::size_t gap = DrawGap(engine);
-            const std::vector<std::uint64_t>& before = a.bytesBefore[static_cast<std::size_t>(side)];
-            const std::size_t genes = before.size() - 1;
+            const std::uint64_t* before = bytesBefore[static_cast<std::size_t>(side)];
+            const std::size_t genes = geneCounts[static_cast<std::size_t>(side)];
             const std::size_t gapEnd = std::min(position + gap, genes);
+            // Most gaps end far from the limit: only the one that reaches it is searched.
             if (lengthLimited)
             {
                 // The first gene that would start at or past the limit is not copied.
                 const std::uint64_t target =
                     before[position] + (bytes < lengthLimit ? lengthLimit - bytes : 0);
-                const auto reached =
-                    std::lower_bound(before.begin() + static_cast<std::ptrdiff_t>(position),
-                                     before.begin() + static_cast<std::ptrdiff_t>(gapEnd), target);
-                if (reached != before.begin() + static_cast<std::ptrdiff_t>(gapEnd))
-                    return stop(static_cast<std::size_t>(reached - before.begin()), StopLengthLimit);
+                if (gapEnd > position && before[gapEnd - 1] >= target)
+                {
+                    const std::uint64_t* reached =
+                        std::lower_bound(before + position, before + gapEnd, target);
+                    return stop(static_cast<std::size_t>(reached - before), StopLengthLimit);
+                }
             }
             else
             {
@@ -110,11 +126,12 @@ public:
                 // the child and ends it.
                 const std::uint64_t room = memoryLimit - bytes - 4;
                 const std::uint64_t target = before[position] + room;
-                const auto passed =
-                    std::upper_bound(before.begin() + static_cast<std::ptrdiff_t>(position) + 1,
-                                     before.begin() + static_cast<std::ptrdiff_t>(gapEnd) + 1, target);
-                if (passed != before.begin() + static_cast<std::ptrdiff_t>(gapEnd) + 1)
-                    return stop(static_cast<std::size_t>(passed - before.begin()), StopMemoryLimit);
+                if (gapEnd > position && before[gapEnd] > target)
+                {
+                    const std::uint64_t* passed =
+                        std::upper_bound(before + position + 1, before + gapEnd + 1, target);
+                    return stop(static_cast<std::size_t>(passed - before), StopMemoryLimit);
+                }
             }
             bytes += before[gapEnd] - before[position];
             if (position + gap > genes)
@@ -126,12 +143,11 @@ public:
             if (lengthLimited && bytes >= lengthLimit)
                 return stop(position, StopLengthLimit);
 
-            const auto& keys = a.geneKeys[static_cast<std::size_t>(side)];
-            const int other = 1 - side;
-            const std::size_t key = keys[position];
-            const std::size_t resume = a.firstPositions[static_cast<std::size_t>(other)][key];
-            if (key == keys[position - 1] || resume == npos)
+            // No crossover inside a run of one key, nor at a key the other side lacks.
+            const std::size_t resume = resumeAt[static_cast<std::size_t>(side)][position];
+            if (resume == npos)
                 continue;
+            const int other = 1 - side;
 
             path.segments.push_back({side, segmentStart, position});
             CrossoverEvent event{side, position, resume, childGenes, EventNone};
@@ -157,7 +173,8 @@ public:
                     ++childGenes;
                 }
             }
-            path.events.push_back(event);
+            if (listEvents)
+                path.events.push_back(event);
             side = other;
             segmentStart = nextStart;
             position = nextStart;
@@ -169,9 +186,15 @@ public:
 private:
     const Analysis& a;
     bool randomEvents = false;
+    bool listEvents = true;
     bool lengthLimited = false;
     std::uint64_t lengthLimit = 0;
     std::uint64_t memoryLimit = 0;
+    // Per side and gene, where copying resumes on the other side after a crossover there; npos
+    // where none can happen.
+    std::array<std::vector<std::size_t>, 2> resumeAt;
+    std::array<const std::uint64_t*, 2> bytesBefore{};
+    std::array<std::size_t, 2> geneCounts{};
 };
 
 // Counts a child's genes per key and compares them with the parents, reusing its buffers.
@@ -187,18 +210,15 @@ public:
             const std::int32_t second = a.keyCounts[1][k];
             parents.push_back({std::max(first, second), first > 0 && second > 0});
         }
+        for (std::size_t side = 0; side < 2; ++side)
+            copyChanges[side].assign(a.geneKeys[side].size() + 1, 0);
     }
 
     void Measure(const std::vector<Segment>& segments, Effect& effect)
     {
         effect.missing.clear();
         effect.extra.clear();
-        for (const Segment& segment : segments)
-        {
-            const std::size_t* keys = a.geneKeys[static_cast<std::size_t>(segment.side)].data();
-            for (std::size_t p = segment.begin; p < segment.end; ++p)
-                ++counts[keys[p]];
-        }
+        CountGenes(segments);
         // One pass over the keys in order gives both lists sorted and leaves the counts at 0.
         for (std::size_t k = 0; k < counts.size(); ++k)
         {
@@ -221,9 +241,67 @@ private:
         std::int32_t larger;
         bool shared;
     };
+
+    // A child that keeps crossing back to the same early genes copies them many times over: when
+    // its genes outnumber the stretch of each side it covers, each gene of the stretch is counted
+    // once with the number of segments that hold it.
+    void CountGenes(const std::vector<Segment>& segments)
+    {
+        std::size_t copied = 0;
+        std::array<std::size_t, 2> low{npos, npos};
+        std::array<std::size_t, 2> high{0, 0};
+        for (const Segment& segment : segments)
+        {
+            const auto side = static_cast<std::size_t>(segment.side);
+            ++copyChanges[side][segment.begin];
+            --copyChanges[side][segment.end];
+            if (segment.begin >= segment.end)
+                continue;
+            copied += segment.end - segment.begin;
+            low[side] = std::min(low[side], segment.begin);
+            high[side] = std::max(high[side], segment.end);
+        }
+        std::size_t spanned = 0;
+        for (std::size_t side = 0; side < 2; ++side)
+            if (low[side] < high[side])
+                spanned += high[side] - low[side];
+        if (copied <= spanned)
+        {
+            for (const Segment& segment : segments)
+            {
+                const auto side = static_cast<std::size_t>(segment.side);
+                copyChanges[side][segment.begin] = 0;
+                copyChanges[side][segment.end] = 0;
+                const std::size_t* keys = a.geneKeys[side].data();
+                for (std::size_t p = segment.begin; p < segment.end; ++p)
+                    ++counts[keys[p]];
+            }
+            return;
+        }
+        for (std::size_t side = 0; side < 2; ++side)
+        {
+            // An empty segment's two changes cancel where it stands.
+            if (low[side] >= high[side])
+                continue;
+            std::int32_t* changes = copyChanges[side].data();
+            const std::size_t* keys = a.geneKeys[side].data();
+            std::int32_t copies = 0;
+            for (std::size_t p = low[side]; p < high[side]; ++p)
+            {
+                copies += changes[p];
+                changes[p] = 0;
+                counts[keys[p]] += copies;
+            }
+            changes[high[side]] = 0;
+        }
+    }
+
     const Analysis& a;
     std::vector<std::int32_t> counts;
     std::vector<ParentCounts> parents;
+    // Per side and gene, how many more segments hold the gene than its predecessor; all 0
+    // between children.
+    std::array<std::vector<std::int32_t>, 2> copyChanges;
 };
 
 // The figures of the children of one run.
@@ -231,7 +309,8 @@ class StatisticsTally
 {
 public:
     StatisticsTally(const Analysis& analysis, bool attribute)
-        : a(analysis), counter(analysis), attributing(attribute), countedFor(analysis.matches.size(), -1)
+        : a(analysis), counter(analysis), attributing(attribute), countedFor(analysis.matches.size(), -1),
+          keyBlamedFor(analysis.keys.size(), -1), keyBlames(analysis.keys.size(), 0)
     {
         figures.matchCounts.assign(analysis.matches.size(), 0);
     }
@@ -262,6 +341,9 @@ public:
     {
         OffspringStatistics total = figures;
         total.simulations = simulations;
+        for (std::size_t k = 0; k < keyBlames.size(); ++k)
+            for (const std::int32_t m : a.keyMatches[k])
+                total.matchCounts[static_cast<std::size_t>(m)] += keyBlames[k];
         return total;
     }
 
@@ -273,9 +355,10 @@ private:
         std::size_t lastRow;
     };
 
+    // A match blamed through a crossover's rows, unless its key has blamed it in this child already.
     void Blame(std::int32_t child, std::size_t match)
     {
-        if (countedFor[match] == child)
+        if (keyBlamedFor[a.matches[match].key] == child || countedFor[match] == child)
             return;
         countedFor[match] = child;
         ++figures.matchCounts[match];
@@ -293,15 +376,8 @@ private:
         return false;
     }
 
-    void AttributeKey(std::int32_t child, std::size_t key)
+    void BlameByRanges(std::int32_t child, std::size_t key)
     {
-        const auto& disordered = a.keyMatches[key];
-        if (!disordered.empty())
-        {
-            for (const std::int32_t m : disordered)
-                Blame(child, static_cast<std::size_t>(m));
-            return;
-        }
         bool blamed = false;
         for (const Range& range : ranges)
         {
@@ -314,7 +390,7 @@ private:
             ++figures.unattributed;
     }
 
-    void Attribute(std::int32_t child, const ChildPath& path)
+    void FindRanges(const ChildPath& path)
     {
         ranges.clear();
         for (const CrossoverEvent& event : path.events)
@@ -330,10 +406,41 @@ private:
             const std::size_t resumed = a.rowOfGene[1 - side][event.resumePosition];
             ranges.push_back({match, std::min(left, resumed), std::max(left, resumed)});
         }
-        for (const std::size_t key : effect.missing)
-            AttributeKey(child, key);
-        for (const ExtraCopy& extra : effect.extra)
-            AttributeKey(child, extra.key);
+    }
+
+    // A key with out-of-order matches blames every one of them: that is counted once for the key
+    // and handed to its matches at the end, and taken first so that the crossovers' rows don't
+    // blame them again. The rows are looked at only for a key without such matches.
+    void Attribute(std::int32_t child, const ChildPath& path)
+    {
+        const auto eachKey = [this](auto visit)
+        {
+            for (const std::size_t key : effect.missing)
+                visit(key);
+            for (const ExtraCopy& extra : effect.extra)
+                visit(extra.key);
+        };
+        eachKey(
+            [&](std::size_t key)
+            {
+                if (a.keyMatches[key].empty())
+                    return;
+                keyBlamedFor[key] = child;
+                ++keyBlames[key];
+            });
+        bool rangesFound = false;
+        eachKey(
+            [&](std::size_t key)
+            {
+                if (!a.keyMatches[key].empty())
+                    return;
+                if (!rangesFound)
+                {
+                    FindRanges(path);
+                    rangesFound = true;
+                }
+                BlameByRanges(child, key);
+            });
     }
 
     const Analysis& a;
@@ -341,6 +448,9 @@ private:
     bool attributing;
     // The last child that counted each match, so that a match counts once per child.
     std::vector<std::int32_t> countedFor;
+    // The last child in which each key blamed its out-of-order matches, and in how many it did.
+    std::vector<std::int32_t> keyBlamedFor;
+    std::vector<std::int32_t> keyBlames;
     std::vector<Range> ranges;
     Effect effect;
     OffspringStatistics figures;
@@ -350,8 +460,8 @@ private:
 OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, std::uint32_t seed,
                                 SimulationOptions options, bool attribute)
 {
-    const PathSimulator simulator(analysis, options);
-    std::mt19937 engine(seed);
+    const PathSimulator simulator(analysis, options, attribute);
+    MersenneTwister engine(seed);
     StatisticsTally tally(analysis, attribute);
     ChildPath path;
     for (std::int32_t child = 0; child < count; ++child)
@@ -366,7 +476,7 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
 Offspring Analysis::SimulateOffspring(std::mt19937& engine, SimulationOptions options) const
 {
     ChildPath path;
-    PathSimulator(*this, options).Run(engine, path);
+    PathSimulator(*this, options, true).Run(engine, path);
     Offspring child;
     child.segments = std::move(path.segments);
     child.events = std::move(path.events);

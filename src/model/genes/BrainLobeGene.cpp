@@ -116,7 +116,10 @@ void BrainLobeGene::SerializeToGenome(GeneByteWriter& writer) const
 void BrainLobeGene::ReadDNA3Body(GeneByteReader& reader)
 {
     lobeId = reader.ReadLobeId();
-    if (lobeId == "    ")
+    // Four zero bytes are no ID, which the lobe writes as four blanks: a save keeps the stored bytes.
+    if (lobeId.empty())
+        reader.NoteValueNotKeptAsStored();
+    else if (lobeId == "    ")
         lobeId.clear();
     updateTime = static_cast<std::uint16_t>(reader.ReadUInt16InRange(0, 65535, "Update Time"));
     xPosition = reader.ReadUInt16InRange(0, 65535, "X");

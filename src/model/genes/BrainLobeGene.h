@@ -105,7 +105,7 @@ public:
 
     // DNA3. The reserved values live only in the internal image.
     std::uint32_t reservedNumber = 0;
-    // Empty when DNA holds four blanks.
+    // Empty when DNA holds four blanks or four zero bytes.
     std::string lobeId = "UNKN";
     // 0: the lobe is not updated.
     std::uint16_t updateTime = 0;

@@ -1,7 +1,9 @@
 // The internal byte image of a brain lobe gene, in the layout of its genome's generation. Unlike
 // DNA it checks no range and limits nothing, and a DNA3 image also keeps the reserved fields.
 #include <algorithm>
+#include <span>
 
+#include "model/GeneByteReader.h"
 #include "model/GeneByteWriter.h"
 #include "model/genes/BrainLobeGene.h"
 
@@ -120,8 +122,7 @@ bool BrainLobeGene::ReadDNA3Image(const ByteVector& bytes, std::size_t& position
         return false;
     if (in.Remaining() < 4)
         return false;
-    lobeId.assign(bytes.begin() + static_cast<std::ptrdiff_t>(position),
-                  bytes.begin() + static_cast<std::ptrdiff_t>(position + 4));
+    lobeId = LobeIdFromStoredBytes(std::span<const std::uint8_t, 4>(bytes.data() + position, 4));
     position += 4;
     if (lobeId == "    ")
         lobeId.clear();

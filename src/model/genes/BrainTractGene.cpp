@@ -1,5 +1,7 @@
 #include "model/genes/BrainTractGene.h"
 
+#include <span>
+
 #include "model/GeneByteReader.h"
 #include "model/GeneByteWriter.h"
 #include "model/Genome.h"
@@ -147,8 +149,8 @@ bool BrainTractGene::SetBodyBytes(const ByteVector& bytes, std::size_t& position
     {
         if (remaining() < LobeIdLength)
             return false;
-        id.assign(bytes.begin() + static_cast<std::ptrdiff_t>(position),
-                  bytes.begin() + static_cast<std::ptrdiff_t>(position + LobeIdLength));
+        id = LobeIdFromStoredBytes(
+            std::span<const std::uint8_t, LobeIdLength>(bytes.data() + position, LobeIdLength));
         position += LobeIdLength;
         return true;
     };

@@ -39,7 +39,8 @@ public:
 
     // 0: the tract is not updated; 32768 and above is invalid.
     std::uint16_t updateTime = 0;
-    // A lobe ID has four characters; only the first four are ever written.
+    // A lobe ID has four characters, or none for four zero bytes; only the first four are ever
+    // written, and a shorter ID is filled up with zero bytes.
     std::string sourceLobeId;
     std::uint16_t sourceLowerBound = 0;
     std::uint16_t sourceUpperBound = 0;

@@ -31,6 +31,12 @@ int LimitedByte(float unlimited)
     return static_cast<int>(std::min(unlimited, 255.0f));
 }
 
+// 255 and above is the default and not listed.
+bool IsListedHalfLife(float byte)
+{
+    return byte <= 254.0f;
+}
+
 } // namespace
 
 HalfLivesGene::HalfLivesGene()
@@ -78,9 +84,8 @@ std::vector<std::pair<std::string, std::string>> HalfLivesGene::GetHalfLifeEntri
     std::vector<std::pair<std::string, std::string>> entries;
     for (std::size_t i = 0; i < ChemicalCount; ++i)
     {
-        // 255 and above is the default and not listed.
         const float byte = UnlimitedByte(halfLives[i]);
-        if (!(byte <= 254.0f))
+        if (!IsListedHalfLife(byte))
             continue;
         entries.emplace_back(GetChemicalLabel(static_cast<int>(i), version),
                              std::to_string(LimitedByte(byte)));
@@ -102,6 +107,15 @@ void HalfLivesGene::AdjustFormattedFields(std::vector<std::pair<std::string, std
 {
     for (auto& entry : GetHalfLifeEntries())
         fields.push_back(std::move(entry));
+}
+
+std::size_t HalfLivesGene::CountFormattedFieldsAdded() const
+{
+    const auto listed =
+        std::count_if(halfLives.begin(), halfLives.end(),
+                      [](auto halfLife) { return IsListedHalfLife(UnlimitedByte(halfLife)); });
+    // A table of defaults only is listed as one entry.
+    return listed == 0 ? 1 : static_cast<std::size_t>(listed);
 }
 
 void HalfLivesGene::AdjustFieldDifferences(std::vector<FieldDifference>& rows, const Gene& other) const

@@ -32,6 +32,7 @@ public:
     std::string GetDetailsTextAddition() const override;
     // The half-life list after the registry's list.
     void AdjustFormattedFields(std::vector<std::pair<std::string, std::string>>& fields) const override;
+    std::size_t CountFormattedFieldsAdded() const override;
     // After the registry's rows, one row per chemical below the default in either gene, or the
     // single unchanged row ("Chemical Half-Lives", "All at default (255)").
     void AdjustFieldDifferences(std::vector<FieldDifference>& rows, const Gene& other) const override;

@@ -29,6 +29,7 @@
 #include "ui/WorkArea.h"
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
+#include "view/ProgressPacing.h"
 #include "view/comparison/ComparisonViews.h"
 
 namespace
@@ -376,9 +377,13 @@ void ComparisonWindow::LoadAndCompare()
             progress->SetMessage("Comparing genomes...");
             wxYield();
             ProgressDialog* dialog = progress.get();
+            // The box has just been repainted: the engine's reports show at the pacing's rate.
             comparer.progressCallback =
-                [dialog](std::int32_t current, std::int32_t total, const std::string& message)
+                [dialog, pacing = ProgressPacing()](std::int32_t current, std::int32_t total,
+                                                    const std::string& message) mutable
             {
+                if (!pacing.ShouldShow())
+                    return true;
                 dialog->SetMessage(wxString::FromUTF8(message));
                 if (total > 0)
                     dialog->SetProgress(current, total);

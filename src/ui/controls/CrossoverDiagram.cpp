@@ -313,8 +313,14 @@ void CrossoverDiagram::ShowHoverTooltip()
 
 void CrossoverDiagram::OnSize(wxSizeEvent& event)
 {
-    model.ClampView(CurrentLayout());
-    ViewChanged();
+    // A sizer laying the window out again sends the size it already has: a diagram of many
+    // thousand links is not redrawn for that.
+    if (GetClientSize() != laidOutSize)
+    {
+        laidOutSize = GetClientSize();
+        model.ClampView(CurrentLayout());
+        ViewChanged();
+    }
     event.Skip();
 }
 

@@ -74,6 +74,8 @@ private:
     SideLabels labels;
     wxString message;
     double labelColumnWidth = 0;
+    // The client size of the last size event.
+    wxSize laidOutSize;
     // Declared last, so that it stops before anything it could reach goes away.
     wxTimer animationTimer;
 };

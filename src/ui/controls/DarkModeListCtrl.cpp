@@ -44,6 +44,29 @@ DarkModeListCtrl::DarkModeListCtrl(wxWindow* parent, wxWindowID id, const wxPoin
     FollowThemeChanges(this);
 }
 
+void DarkModeListCtrl::SelectRowAsRangeStart(long row)
+{
+    const long count = GetItemCount();
+    if (row < 0 || row >= count)
+        return;
+    if (count > 1 && rowsWindow != this)
+    {
+        const bool fromAbove = row > 0;
+        SetItemState(fromAbove ? row - 1 : row + 1, wxLIST_STATE_FOCUSED, wxLIST_STATE_FOCUSED);
+        wxKeyEvent arrow(wxEVT_CHAR);
+        arrow.m_keyCode = fromAbove ? WXK_DOWN : WXK_UP;
+        arrow.SetEventObject(rowsWindow);
+        rowsWindow->GetEventHandler()->ProcessEvent(arrow);
+    }
+    // A list whose keys did not move the focus (a native list, one row) still gets the selection.
+    const long wanted = wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED;
+    if (GetItemState(row, wanted) != wanted || GetSelectedItemCount() != 1)
+    {
+        SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+        SetItemState(row, wanted, wanted);
+    }
+}
+
 bool DarkModeListCtrl::PaintsRowsItself() const
 {
     return InReportView() && !HasCheckBoxes() && !GetImageList(wxIMAGE_LIST_SMALL) &&

@@ -21,6 +21,11 @@ public:
     wxWindow* GetRowsWindow() const { return rowsWindow; }
     // Whether rows are coloured here rather than by the toolkit.
     bool PaintsRowsItself() const;
+    // Selects the row alone and focuses it, and the next Shift+click or Shift+arrow extends the
+    // selection from it, as after a click on the row. The toolkit's generic list starts a range
+    // where its own arrow keys or clicks last went, never at a row given through SetItemState, so
+    // this moves onto the row with an arrow key from the row beside it. May scroll the row into view.
+    void SelectRowAsRangeStart(long row);
 
 protected:
     virtual wxItemAttr* CellAttr(long item, long column) const;

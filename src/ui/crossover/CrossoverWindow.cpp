@@ -204,8 +204,9 @@ void CrossoverWindow::CreateControls()
     auto* rightSizer = new wxBoxSizer(wxVERTICAL);
     explanationPanel = new WrappedTextPanel(scroller);
     rightSizer->Add(explanationPanel, 0, wxEXPAND | wxALL, border);
-    effectsList = new DarkModeListCtrl(scroller, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                                       wxLC_REPORT | wxLC_SINGLE_SEL);
+    // A crossover can skip or double most keys of a genome: cells are made as rows show.
+    effectsList = new TextRowsListCtrl(
+        scroller, [this](long row, long column) { return EffectCellText(row, column); }, nullptr);
     effectsList->SetName("listCtrl");
     effectsList->SetMinSize(FromDIP(wxSize(100, 180)));
     rightSizer->Add(effectsList, 1, wxEXPAND);
@@ -601,6 +602,11 @@ DarkModeListCtrl* CrossoverWindow::GetGeneOrderList() const
     return geneOrderList;
 }
 
+DarkModeListCtrl* CrossoverWindow::GetEffectsList() const
+{
+    return effectsList;
+}
+
 wxString CrossoverWindow::GetSummaryText() const
 {
     return summaryText;
@@ -614,9 +620,8 @@ void CrossoverWindow::ShowMessage(const wxString& message)
     diagram->ShowMessage(wxString());
     linkRows.clear();
     geneOrderList->SetRowCount(0);
-    effectsList->DeleteAllItems();
-    effectRowThisPositions.clear();
-    effectRowPartnerPositions.clear();
+    effectRows.clear();
+    effectsList->SetRowCount(0);
     summaryText = message;
     SetPanelText(summaryPanel, message, true, false);
     SetPanelText(detailPanel, wxString(), false, false);
@@ -763,9 +768,7 @@ void CrossoverWindow::SelectLink(std::int32_t match)
 
 void CrossoverWindow::ShowLinkDetails(std::int32_t match)
 {
-    effectsList->DeleteAllItems();
-    effectRowThisPositions.clear();
-    effectRowPartnerPositions.clear();
+    effectRows.clear();
     if (!analysis)
         SetPanelText(explanationPanel, wxString(), false, false);
     else if (match < 0)
@@ -780,7 +783,6 @@ void CrossoverWindow::ShowLinkDetails(std::int32_t match)
             paragraphs.push_back(
                 {Wide(text), static_cast<unsigned char>(paragraphs.empty() ? 1 : 0), false, 1.0});
         explanationPanel->SetParagraphs(std::move(paragraphs));
-        effectsList->Freeze();
         const Crossover::Match& chosen = analysis->matches[static_cast<std::size_t>(match)];
         for (int side = 0; side < 2; ++side)
         {
@@ -789,39 +791,52 @@ void CrossoverWindow::ShowLinkDetails(std::int32_t match)
                 continue;
             const Crossover::Effect effect = analysis->PointEffect(static_cast<std::size_t>(point));
             for (std::size_t key : effect.missing)
-                AddEffectRow(side, "Skipped", key);
+                AddEffectRow(side, 0, key);
             for (const Crossover::ExtraCopy& extra : effect.extra)
-                AddEffectRow(side, Wide(FormatExtraCopiesCell(extra.count)), extra.key);
+                AddEffectRow(side, extra.count, extra.key);
         }
-        effectsList->Thaw();
     }
+    effectsList->SetRowCount(static_cast<long>(effectRows.size()));
     detailsScroller->Scroll(0, 0);
     detailsScroller->Layout();
     detailsScroller->Refresh();
 }
 
-void CrossoverWindow::AddEffectRow(int side, const wxString& effect, std::size_t key)
+void CrossoverWindow::AddEffectRow(int side, std::int32_t extraCopies, std::size_t key)
 {
     const auto firstOf = [&](int of)
     {
         const auto& byKey = analysis->keyPositions[static_cast<std::size_t>(of)];
         return key < byKey.size() && !byKey[key].empty() ? byKey[key].front() : NoPosition;
     };
-    const auto label = [&](int of, std::size_t position)
+    effectRows.push_back({side, extraCopies, key, firstOf(0), firstOf(1)});
+}
+
+wxString CrossoverWindow::EffectCellText(long row, long column) const
+{
+    if (!analysis || row < 0 || static_cast<std::size_t>(row) >= effectRows.size())
+        return wxString();
+    const auto at = static_cast<std::size_t>(row);
+    const EffectRow& effect = effectRows[at];
+    const auto label = [](const std::vector<GeneLabel>& labels, std::size_t position)
+    { return position < labels.size() ? Wide(labels[position].label) : wxString("-"); };
+    switch (column)
     {
-        const std::vector<GeneLabel>& labels = of == 0 ? thisSide.labels : partnerSide.labels;
-        return position < labels.size() ? Wide(labels[position].label) : wxString("-");
-    };
-    const std::size_t here = firstOf(0);
-    const std::size_t there = firstOf(1);
-    const long row = effectsList->InsertItem(effectsList->GetItemCount(), side == 0 ? "Here" : "Partner");
-    effectsList->SetItem(row, 1, effect);
-    effectsList->SetItem(row, 2, Wide(FormatKeyPositions(*analysis, 0, key)));
-    effectsList->SetItem(row, 3, Wide(FormatKeyPositions(*analysis, 1, key)));
-    effectsList->SetItem(row, 4, label(0, here));
-    effectsList->SetItem(row, 5, label(1, there));
-    effectRowThisPositions.push_back(here);
-    effectRowPartnerPositions.push_back(there);
+    case 0:
+        return effect.side == 0 ? "Here" : "Partner";
+    case 1:
+        return effect.extraCopies == 0 ? wxString("Skipped")
+                                       : Wide(FormatExtraCopiesCell(effect.extraCopies));
+    case 2:
+    case 3:
+        return Wide(FormatKeyPositions(*analysis, static_cast<int>(column - 2), effect.key));
+    case 4:
+        return label(thisSide.labels, effect.thisPosition);
+    case 5:
+        return label(partnerSide.labels, effect.partnerPosition);
+    default:
+        return wxString();
+    }
 }
 
 void CrossoverWindow::FitListColumns()
@@ -1051,10 +1066,10 @@ void CrossoverWindow::OnLinkRightClick(wxListEvent& event)
 void CrossoverWindow::OnEffectRightClick(wxListEvent& event)
 {
     const long row = event.GetIndex();
-    if (row < 0 || static_cast<std::size_t>(row) >= effectRowThisPositions.size())
+    if (row < 0 || static_cast<std::size_t>(row) >= effectRows.size())
         return;
-    ShowOpenGeneMenu(effectsList, effectRowThisPositions[static_cast<std::size_t>(row)],
-                     effectRowPartnerPositions[static_cast<std::size_t>(row)]);
+    const EffectRow& effect = effectRows[static_cast<std::size_t>(row)];
+    ShowOpenGeneMenu(effectsList, effect.thisPosition, effect.partnerPosition);
 }
 
 void CrossoverWindow::OnLinkActivated(wxListEvent& event)
@@ -1086,9 +1101,9 @@ void CrossoverWindow::OnLinkColumnClick(wxListEvent& event)
 void CrossoverWindow::OnEffectActivated(wxListEvent& event)
 {
     const long row = event.GetIndex();
-    if (row >= 0 && static_cast<std::size_t>(row) < effectRowThisPositions.size() &&
-        effectRowThisPositions[static_cast<std::size_t>(row)] != NoPosition)
-        OpenGeneAt(0, effectRowThisPositions[static_cast<std::size_t>(row)]);
+    if (row >= 0 && static_cast<std::size_t>(row) < effectRows.size() &&
+        effectRows[static_cast<std::size_t>(row)].thisPosition != NoPosition)
+        OpenGeneAt(0, effectRows[static_cast<std::size_t>(row)].thisPosition);
 }
 
 void CrossoverWindow::OnClose(wxCloseEvent&)

@@ -71,7 +71,7 @@ public:
     wxCheckBox* GetOstrandEditionCheck() const { return ostrandEditionCheck; }
     CrossoverDiagram* GetDiagram() const { return diagram; }
     DarkModeListCtrl* GetGeneOrderList() const;
-    DarkModeListCtrl* GetEffectsList() const { return effectsList; }
+    DarkModeListCtrl* GetEffectsList() const;
     wxTimer& GetRefreshTimer() { return refreshTimer; }
     bool IsAnalysisStale() const { return rerun.IsStale(); }
     int GetRunCount() const { return runCount; }
@@ -102,7 +102,9 @@ private:
     wxString GeneOrderCellText(long row, long column) const;
     void SelectLink(std::int32_t match);
     void ShowLinkDetails(std::int32_t match);
-    void AddEffectRow(int side, const wxString& effect, std::size_t key);
+    // extraCopies 0 for a skipped key.
+    void AddEffectRow(int side, std::int32_t extraCopies, std::size_t key);
+    wxString EffectCellText(long row, long column) const;
     void ShowOffspringText(std::size_t reachedEvents);
     void ShowDiagramGene(int side, std::size_t position);
     void ShowOpenGeneMenu(wxWindow* anchor, std::size_t thisPosition, std::size_t partnerPosition);
@@ -142,8 +144,17 @@ private:
     std::int32_t linkSortColumn = -1;
     bool linkSortAscending = false;
     bool suppressListEvents = false;
-    std::vector<std::size_t> effectRowThisPositions;
-    std::vector<std::size_t> effectRowPartnerPositions;
+    // A row of the effects list: a key one side skips (extraCopies 0) or copies more often, and
+    // the first gene of the key on each side (NoPosition where it has none).
+    struct EffectRow
+    {
+        int side;
+        std::int32_t extraCopies;
+        std::size_t key;
+        std::size_t thisPosition;
+        std::size_t partnerPosition;
+    };
+    std::vector<EffectRow> effectRows;
     wxString lastFolder;
     wxWeakRef<CrossoverFolderDialog> folderDialog;
     std::vector<GenomeSource> partnerChoices;
@@ -162,7 +173,7 @@ private:
     TextRowsListCtrl* geneOrderList = nullptr;
     WrappedTextPanel* explanationPanel = nullptr;
     wxScrolledWindow* detailsScroller = nullptr;
-    DarkModeListCtrl* effectsList = nullptr;
+    TextRowsListCtrl* effectsList = nullptr;
     wxTimer refreshTimer;
     RefreshTimer refreshTimerAdapter{refreshTimer};
     CrossoverRerun rerun{refreshTimerAdapter};

@@ -1,12 +1,16 @@
 #include "ui/dialogs/CreatureGeneDialog.h"
 
+#include <memory>
+
 #include <wx/button.h>
 #include <wx/sizer.h>
+#include <wx/textctrl.h>
 
 #include "model/GameVersion.h"
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
+#include "registry/FieldValueRefused.h"
 #include "ui/Prompt.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FieldSelectionPanel.h"
@@ -146,6 +150,44 @@ void CreatureGeneDialog::SaveBoundFields(Gene* gene)
     for (const BoundField& bound : boundFields)
         if (IsFieldWritten(bound.field.key))
             SaveControlToGene(bound.control, bound.field, gene);
+}
+
+bool CreatureGeneDialog::CheckInput()
+{
+    return CheckOwnInput() && CheckBoundFields();
+}
+
+bool CreatureGeneDialog::CheckBoundFields()
+{
+    const std::vector<Gene*> genes = context.IsBatch() ? context.GetBatchGenes() : std::vector{GetGene()};
+    for (const Gene* gene : genes)
+    {
+        // OK writes only genes of the dialog's type.
+        if (!gene || !gene->HasTypeOf(GetGeneType()))
+            continue;
+        // Tried on a copy, so that a refusal leaves the genome and the dialog as they are; the
+        // dialog's genome decides the generation, as it does for all the dialog lists and saves.
+        const std::unique_ptr<Gene> trial = gene->Clone();
+        trial->SetGenome(GetGenome());
+        for (const BoundField& bound : boundFields)
+        {
+            if (!IsFieldWritten(bound.field.key))
+                continue;
+            try
+            {
+                SaveControlToGene(bound.control, bound.field, trial.get());
+            }
+            catch (const FieldValueRefused& refusal)
+            {
+                ShowError("Invalid Input", refusal.what());
+                bound.control->SetFocus();
+                if (auto* text = dynamic_cast<wxTextCtrl*>(bound.control))
+                    text->SelectAll();
+                return false;
+            }
+        }
+    }
+    return true;
 }
 
 void CreatureGeneDialog::SaveToGene(Gene* copy)

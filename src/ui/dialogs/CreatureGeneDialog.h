@@ -31,7 +31,7 @@ struct ByteChoice
 
 // What the creature gene dialogs share: field bindings from the registry and the field selection
 // of a selective batch. A dialog adds its controls, its load and SaveFields; one with an input
-// check overrides CheckInput.
+// check of its own overrides CheckOwnInput.
 class CreatureGeneDialog : public ApplyingGeneDialog
 {
 public:
@@ -67,6 +67,10 @@ protected:
     void LoadBoundFields(const Gene* gene);
     void SaveBoundFields(Gene* gene);
 
+    // The dialog's own check, then the bound fields': OK goes on only when every gene it writes
+    // takes what the bound controls hold.
+    bool CheckInput() final;
+    virtual bool CheckOwnInput() { return true; }
     void SaveToGene(Gene* copy) override;
 
 private:
@@ -75,6 +79,10 @@ private:
         GeneFieldDefinition field;
         wxWindow* control = nullptr;
     };
+
+    // False, once the first refusal is said and its control focused, when a gene OK writes would
+    // refuse a bound control's value.
+    bool CheckBoundFields();
 
     FieldSelectionPanel* fieldPanel = nullptr;
     std::vector<GeneFieldDefinition> definitions;

@@ -2,7 +2,6 @@
 
 #include <any>
 #include <array>
-#include <cstdio>
 #include <exception>
 #include <optional>
 #include <stdexcept>
@@ -19,12 +18,14 @@
 #include "model/Gene.h"
 #include "model/Genome.h"
 #include "model/VersionNameData.h"
+#include "registry/FieldValueRefused.h"
 #include "registry/GeneFieldDefinition.h"
 #include "registry/GeneFieldRegistry.h"
 #include "ui/Prompt.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/dialogs/GeneHelpWindow.h"
+#include "utils/Log.h"
 #include "view/dialogs/ChoiceRules.h"
 #include "view/dialogs/GeneDialogTexts.h"
 
@@ -218,6 +219,19 @@ bool IsChoice(wxWindow* control)
     return EntriesOf(control) != nullptr;
 }
 
+// A parser's refusal speaks of the text alone; the setters' refusals name their field already.
+std::any ParsedText(const GeneFieldDefinition& field, const std::string& text)
+{
+    try
+    {
+        return field.parser(text);
+    }
+    catch (const FieldValueRefused& refusal)
+    {
+        throw FieldValueRefused(field.displayName + ": " + refusal.what());
+    }
+}
+
 } // namespace
 
 wxString GetFieldLabel(const std::string& geneClassName, const std::string& fieldKey)
@@ -357,7 +371,7 @@ void UpdateControlFromGene(wxWindow* control, const GeneFieldDefinition& field, 
     }
     catch (const std::exception& error)
     {
-        std::printf("Error updating control from gene for field %s: %s\n", field.key.c_str(), error.what());
+        LogWarning("Error updating control from gene for field " + field.key + ": " + error.what());
     }
 }
 
@@ -375,7 +389,7 @@ void SaveControlToGene(wxWindow* control, const GeneFieldDefinition& field, Gene
             if (field.valueKind == Kind::String)
                 value = text->GetValue().utf8_string();
             else if (field.parser)
-                value = field.parser(text->GetValue().utf8_string());
+                value = ParsedText(field, text->GetValue().utf8_string());
         }
         else if (IsChoice(control))
             value = SavedChoice(control, field);
@@ -397,8 +411,12 @@ void SaveControlToGene(wxWindow* control, const GeneFieldDefinition& field, Gene
         if (value.has_value())
             field.setter(gene, value);
     }
+    catch (const FieldValueRefused&)
+    {
+        throw;
+    }
     catch (const std::exception& error)
     {
-        std::printf("Error saving control to gene for field %s: %s\n", field.key.c_str(), error.what());
+        LogWarning("Error saving control to gene for field " + field.key + ": " + error.what());
     }
 }

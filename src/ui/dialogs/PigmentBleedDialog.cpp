@@ -69,7 +69,7 @@ void PigmentBleedDialog::SaveFields(Gene* gene)
             bleed->SetSwap(*value);
 }
 
-bool PigmentBleedDialog::CheckInput()
+bool PigmentBleedDialog::CheckOwnInput()
 {
     const std::optional<std::string> error =
         FindByteTextError({{"Rotation", rotation.textBox->GetValue().utf8_string()},

@@ -16,7 +16,7 @@ private:
     void CreateControls(wxWindow* parent, wxBoxSizer* mainSizer) override;
     void LoadFromGene() override;
     void SaveFields(Gene* gene) override;
-    bool CheckInput() override;
+    bool CheckOwnInput() override;
 
     SliderControlUtils::SliderWithTextBox rotation;
     SliderControlUtils::SliderWithTextBox swap;

@@ -176,7 +176,7 @@ void PigmentDialog::SaveFields(Gene* gene)
     }
 }
 
-bool PigmentDialog::CheckInput()
+bool PigmentDialog::CheckOwnInput()
 {
     std::vector<std::pair<std::string, std::string>> texts;
     if (intensity.textBox)

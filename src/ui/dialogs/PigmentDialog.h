@@ -25,7 +25,7 @@ private:
     void CreateControls(wxWindow* parent, wxBoxSizer* mainSizer) override;
     void LoadFromGene() override;
     void SaveFields(Gene* gene) override;
-    bool CheckInput() override;
+    bool CheckOwnInput() override;
     void OnColorBleedToggled(wxCommandEvent& event);
     void EnableExtensionValues(bool enable);
     bool IsDna1() const { return GetGeneration() == 1; }

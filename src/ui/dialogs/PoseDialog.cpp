@@ -174,7 +174,7 @@ void PoseDialog::SaveFields(Gene* gene)
     }
 }
 
-bool PoseDialog::CheckInput()
+bool PoseDialog::CheckOwnInput()
 {
     if (!poseString)
         return true;

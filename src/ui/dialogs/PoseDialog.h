@@ -38,7 +38,7 @@ private:
     void CreateControls(wxWindow* parent, wxBoxSizer* mainSizer) override;
     void LoadFromGene() override;
     void SaveFields(Gene* gene) override;
-    bool CheckInput() override;
+    bool CheckOwnInput() override;
 
     void OnPoseStringChanged(wxCommandEvent& event);
     void OnPartsPaneChanged(wxCollapsiblePaneEvent& event);

@@ -277,14 +277,8 @@ void PreferencesDialog::RefreshShortcutButtons()
 
 void PreferencesDialog::OnResetAllShortcuts(wxCommandEvent&)
 {
-    PromptMessage question;
-    question.parent = this;
-    question.caption = "Reset All Shortcuts";
-    question.text = "Reset every keyboard shortcut to its default value?";
-    question.icon = PromptIcon::Question;
-    question.buttons = PromptButtons::YesNo;
-    question.noIsDefault = true;
-    if (GetPrompt().ShowMessage(question) != PromptAnswer::Yes)
+    if (!AskYesNo(this, "Reset All Shortcuts", "Reset every keyboard shortcut to its default value?",
+                  PromptIcon::Question, PromptAnswer::Yes))
         return;
     shortcuts->ResetAll();
     RefreshShortcutButtons();
@@ -314,14 +308,9 @@ void PreferencesDialog::OnCharHook(wxKeyEvent& event)
     ShortcutEditor::KeyOutcome outcome = shortcuts->HandleKey(key);
     if (outcome == ShortcutEditor::KeyOutcome::Conflict)
     {
-        PromptMessage question;
-        question.parent = this;
-        question.caption = "Shortcut Conflict";
-        question.text = wxString::FromUTF8(shortcuts->GetConflictQuestion());
-        question.icon = PromptIcon::Question;
-        question.buttons = PromptButtons::YesNo;
-        question.noIsDefault = true;
-        outcome = shortcuts->ResolveConflict(GetPrompt().ShowMessage(question) == PromptAnswer::Yes);
+        outcome = shortcuts->ResolveConflict(AskYesNo(this, "Shortcut Conflict",
+                                                      wxString::FromUTF8(shortcuts->GetConflictQuestion()),
+                                                      PromptIcon::Question, PromptAnswer::Yes));
     }
     RefreshShortcutButtons();
     if (outcome == ShortcutEditor::KeyOutcome::Changed)

@@ -176,9 +176,10 @@ bool DocumentSaver::SaveToFile(const wxString& path)
     if (session.Document().HasLiveMoniker() && !ConfirmEggStillWaiting(path, eggWasPending))
         return false;
 
-    if (!ShowSaveOutcome(session.WriteToFile(PathBytes(path), WritesCaptions())))
+    const SaveOutcome outcome = session.WriteToFile(PathBytes(path), WritesCaptions());
+    if (!ShowSaveOutcome(outcome))
         return false;
-    session.CompleteSave(PathBytes(path));
+    session.CompleteSave(PathBytes(path), outcome);
     host.FinishSave();
     if (eggWasPending)
         TellEggStatusAfterSave();
@@ -262,9 +263,10 @@ bool DocumentSaver::SaveIntoContainer()
 {
     if (!ConfirmOverwriteIfChangedOnDisk(PathText(session.Document().GetContainerPath())))
         return false;
-    if (!ShowSaveOutcome(session.WriteIntoContainer(WritesCaptions())))
+    const SaveOutcome outcome = session.WriteIntoContainer(WritesCaptions());
+    if (!ShowSaveOutcome(outcome))
         return false;
-    session.CompleteSave(std::string());
+    session.CompleteSave(std::string(), outcome);
     host.FinishSave();
     return true;
 }

@@ -27,7 +27,8 @@ public:
     virtual std::optional<int> GetShownGame() const = 0;
     // Another window showing the genome file at the path.
     virtual std::optional<OtherWindow> GetOtherWindowShowing(const wxString& path) const = 0;
-    // A written save: Recent Files, the title and the status bar follow.
+    // A written save: Recent Files, the title and the status bar follow, and the recovery copy of
+    // what it left unsaved.
     virtual void FinishSave() = 0;
 
 protected:

@@ -36,6 +36,9 @@ void MainWindow::FinishSave()
     RememberInRecentFiles();
     UpdateTitle();
     UpdateStatusBar();
+    // Captions the save could not write are still unsaved: their recovery copy follows the file.
+    if (session.Document().IsModified())
+        TriggerAutoSave();
 }
 
 void MainWindow::RememberInRecentFiles()

@@ -360,7 +360,7 @@ bool ExportPanel::PatchCotScripts()
             "the Sex and Variant you chose, Brannock needs to patch two of the cot's scripts in this world:\n"
             "- scrp 2 14 6 5 (egg dropped on the cot)\n- scrp 2 3 11 256 (cot hatching)\n\nThe change is "
             "saved with the world.\n\nPatch the cot?",
-            PromptIcon::Question))
+            PromptIcon::Question, PromptAnswer::Yes))
         return false;
     for (const CotScript& script : cot)
     {
@@ -397,7 +397,7 @@ void ExportPanel::PatchEggHatchingScripts()
                   "- scrp 3 4 1 9 (norn egg timer)\n- scrp 3 4 0 9 (grendel/ettin egg timer)\n\nThe "
                   "scripts will be modified to use a named variable for the variant instead of hardcoded "
                   "0.\n\nDo you want to proceed?",
-                  PromptIcon::Question))
+                  PromptIcon::Question, PromptAnswer::Yes))
         return;
     for (const EggHatchingScript& script : EggHatchingScripts())
     {

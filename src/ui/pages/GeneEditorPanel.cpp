@@ -731,8 +731,15 @@ void GeneEditorPanel::RefreshGeneRow(std::size_t position)
 void GeneEditorPanel::SelectGeneAtIndex(std::size_t position)
 {
     SelectGenes({position}, false);
-    if (const std::optional<std::size_t> row = rows.FindRowOfPosition(position))
-        CenterRow(static_cast<long>(*row));
+    const std::optional<std::size_t> row = rows.FindRowOfPosition(position);
+    if (!row || static_cast<long>(*row) >= list->GetItemCount())
+        return;
+    // The next Shift range starts at the gene jumped to, as after a click on it.
+    const bool wasRebuilding = std::exchange(rebuilding, true);
+    list->SelectRowAsRangeStart(static_cast<long>(*row));
+    listSelection.NoteSelection({static_cast<long>(*row)});
+    rebuilding = wasRebuilding;
+    CenterRow(static_cast<long>(*row));
 }
 
 long GeneEditorPanel::GetVisibleRowCount(long row) const

@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <iostream>
 
 #include "connection/C1C2WorldReader.h"
 #include "connection/CaosText.h"
 #include "connection/ConnectionManager.h"
 #include "utils/AsciiText.h"
+#include "utils/Log.h"
 #include "view/controls/TextWrapping.h"
 
 namespace
@@ -33,7 +33,7 @@ bool ParseDecimalMoniker(const std::string& field, std::string& moniker, bool& z
 
 void WarnMalformed(const std::string& reply)
 {
-    std::cout << "Warning: unexpected creature list reply: " << reply << '\n';
+    LogWarning("unexpected creature list reply: " + reply);
 }
 
 std::string FileNameOf(const std::string& path)
@@ -76,7 +76,7 @@ void ReadLaterEngineCreatures(LiveCreatureSource& source, const std::atomic<bool
     const ScriptRun parents = RunCreatureScript(source, BuildParentScript(reading.creatures), reading);
     if (!parents.ok)
     {
-        std::cout << "Warning: Failed to fetch parent information for creatures: " << parents.reply << '\n';
+        LogWarning("Failed to fetch parent information for creatures: " + parents.reply);
         return;
     }
     ApplyParentReply(parents.reply, reading.creatures);

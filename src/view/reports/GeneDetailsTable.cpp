@@ -7,6 +7,7 @@
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "registry/GeneComparison.h"
+#include "registry/GeneFieldRegistry.h"
 
 std::size_t GeneDetailsProgressStep(std::size_t geneCount)
 {
@@ -39,6 +40,15 @@ std::optional<GeneDetailTable> BuildGeneDetailTable(const Genome& genome, const 
     GeneDetailTable table;
     const std::size_t count = genome.GetGeneCount();
     const std::size_t step = GeneDetailsProgressStep(count);
+    // Grown at once to about the rows it will hold: growing 800,000 rows of six texts step by step
+    // copies them over and over.
+    GeneFieldRegistry& registry = GeneFieldRegistry::Instance();
+    registry.Initialize();
+    std::size_t expectedRows = 0;
+    for (std::size_t j = 0; j < count; ++j)
+        expectedRows += registry.CountFormattedFields(genome.GetGene(j));
+    table.rows.reserve(expectedRows);
+    table.rowGenes.reserve(expectedRows);
     for (std::size_t j = 0; j < count; ++j)
     {
         if (j % step == 0 && progress &&

@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "CrossoverTestStrands.h"
@@ -161,5 +163,136 @@ TEST(CrossoverAnalysis, kept_totals_and_counts_agree_with_each_points_effect)
                     ++counts[static_cast<std::size_t>(involved[i])][static_cast<std::size_t>(point.side)];
         }
         ASSERT_EQ(a->matchPointCounts, counts) << round;
+    }
+}
+
+namespace
+{
+using GenePairs = std::vector<std::pair<std::size_t, std::size_t>>;
+
+// The aligned pairs as the plain tail list finds them: for every gene of this genome, each
+// partner gene with its key, from the last to the first, placed by a binary search.
+GenePairs PlainTailListPairs(const Crossover::Analysis& a)
+{
+    struct Node
+    {
+        std::size_t thisPosition;
+        std::size_t partnerPosition;
+        std::int32_t previous;
+    };
+    std::vector<Node> nodes;
+    std::vector<std::size_t> tails;
+    std::vector<std::int32_t> tailNodes;
+    for (std::size_t j = 0; j < a.geneKeys[0].size(); ++j)
+    {
+        const auto& positions = a.keyPositions[1][a.geneKeys[0][j]];
+        for (auto q = positions.rbegin(); q != positions.rend(); ++q)
+        {
+            const auto found = std::lower_bound(tails.begin(), tails.end(), *q);
+            const auto slot = static_cast<std::size_t>(found - tails.begin());
+            if (found != tails.end() && *found == *q)
+                continue;
+            nodes.push_back({j, *q, slot > 0 ? tailNodes[slot - 1] : -1});
+            const auto node = static_cast<std::int32_t>(nodes.size() - 1);
+            if (found == tails.end())
+            {
+                tails.push_back(*q);
+                tailNodes.push_back(node);
+            }
+            else
+            {
+                *found = *q;
+                tailNodes[slot] = node;
+            }
+        }
+    }
+    GenePairs pairs;
+    for (std::int32_t n = tailNodes.empty() ? -1 : tailNodes.back(); n >= 0;
+         n = nodes[static_cast<std::size_t>(n)].previous)
+        pairs.emplace_back(nodes[static_cast<std::size_t>(n)].thisPosition,
+                           nodes[static_cast<std::size_t>(n)].partnerPosition);
+    std::reverse(pairs.begin(), pairs.end());
+    return pairs;
+}
+
+GenePairs AlignedPairs(const Crossover::Analysis& a)
+{
+    GenePairs pairs;
+    for (const AlignmentRow& row : a.rows)
+        if (row.thisPosition != npos && row.partnerPosition != npos)
+            pairs.emplace_back(row.thisPosition, row.partnerPosition);
+    return pairs;
+}
+
+Crossover::Strand TypeStrand(const std::vector<int>& types)
+{
+    Crossover::Strand strand = KeyStrand({});
+    for (const int type : types)
+    {
+        Crossover::StrandGene gene;
+        gene.type = static_cast<std::uint8_t>(type);
+        gene.byteLength = 20;
+        strand.genes.push_back(gene);
+        strand.byteLength += 20;
+    }
+    return strand;
+}
+} // namespace
+
+// Of the many equally long alignments of keys that repeat, the one the tail list's tie-breaks
+// give: on random orders of few keys, on a genome against an edited copy of itself, and on a
+// key the partner holds thousands of times.
+TEST(CrossoverAnalysis, alignment_of_repeated_keys_is_the_plain_tail_lists)
+{
+    std::mt19937 engine(11);
+    const auto randomTypes = [&](std::size_t genes, int types)
+    {
+        std::vector<int> order;
+        for (std::size_t g = 0; g < genes; ++g)
+            order.push_back(static_cast<int>(engine() % static_cast<unsigned>(types)));
+        return order;
+    };
+    const auto edited = [&](std::vector<int> order, int edits, int types)
+    {
+        for (int e = 0; e < edits && !order.empty(); ++e)
+        {
+            const std::size_t at = engine() % order.size();
+            switch (engine() % 3)
+            {
+            case 0:
+                order.erase(order.begin() + static_cast<std::ptrdiff_t>(at));
+                break;
+            case 1:
+                order.insert(order.begin() + static_cast<std::ptrdiff_t>(at),
+                             static_cast<int>(engine() % static_cast<unsigned>(types)));
+                break;
+            default:
+                std::swap(order[at], order[engine() % order.size()]);
+            }
+        }
+        return order;
+    };
+    std::vector<std::pair<std::vector<int>, std::vector<int>>> cases;
+    for (int round = 0; round < 60; ++round)
+    {
+        const int types = 1 + round % 8;
+        cases.emplace_back(randomTypes(engine() % 200, types), randomTypes(engine() % 200, types));
+        const std::vector<int> order = randomTypes(100 + engine() % 300, types);
+        cases.emplace_back(order, edited(order, round % 7, types));
+    }
+    // Thousands of one key on the partner's side, a few dozen of them on this side.
+    std::vector<int> crowded = randomTypes(9000, 6);
+    std::vector<int> sparse = randomTypes(3000, 6);
+    for (int& type : crowded)
+        type = type < 4 ? 0 : type;
+    for (int& type : sparse)
+        type = type == 0 && engine() % 40 != 0 ? 1 : type;
+    cases.emplace_back(sparse, crowded);
+    cases.emplace_back(edited(std::vector<int>(crowded.end() - 300, crowded.end()), 5, 6), crowded);
+
+    for (std::size_t c = 0; c < cases.size(); ++c)
+    {
+        const auto a = Analyze(TypeStrand(cases[c].first), TypeStrand(cases[c].second));
+        ASSERT_EQ(AlignedPairs(*a), PlainTailListPairs(*a)) << c;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -190,6 +191,30 @@ TEST(CrossoverSimulation, each_engine_stops_at_its_own_byte_limit)
             EXPECT_LT(bytes - 20, 2 * parent);
         }
     }
+}
+
+// A child that bounces back to its parents' first genes copies them many times over, one that
+// walks on copies most genes once; either way its effect is that of its genes counted one by one.
+TEST(CrossoverSimulation, a_childs_effect_counts_every_gene_it_copies)
+{
+    Strand swapped = DistinctStrand(300, 3, FlagCanDuplicate | FlagCanBeCut);
+    std::swap(swapped.genes[40], swapped.genes[220]);
+    const std::shared_ptr<const Analysis> analyses[] = {
+        Analyze(BouncingStrand(3), BouncingStrand(3)),
+        Analyze(BouncingStrand(2), BouncingStrand(2)),
+        Analyze(DistinctStrand(300, 3, FlagCanDuplicate | FlagCanBeCut), std::move(swapped)),
+    };
+    for (const auto& a : analyses)
+        for (std::uint32_t seed = 1; seed < 40; ++seed)
+        {
+            std::mt19937 engine(seed);
+            const Offspring child = a->SimulateOffspring(engine, OptionRandomEvents);
+            std::vector<std::int32_t> counts(a->keys.size(), 0);
+            for (const Segment& s : child.segments)
+                for (std::size_t p = s.begin; p < s.end; ++p)
+                    ++counts[a->geneKeys[static_cast<std::size_t>(s.side)][p]];
+            ASSERT_EQ(child.effect, a->EffectOfCounts(counts)) << seed;
+        }
 }
 
 TEST(CrossoverStatistics, repeat_for_a_seed_and_count_nothing_for_twins)

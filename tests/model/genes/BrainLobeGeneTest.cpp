@@ -631,11 +631,15 @@ TEST(BrainLobeGene, dna3_image_round_trip_and_short_image)
     EXPECT_FALSE(shortRead.SetBodyBytes(cut, position));
     EXPECT_EQ(shortRead.spareBytes, (std::array<std::uint8_t, 7>{1, 2, 3, 4, 5, 6, 99}));
 
-    ByteVector blanks = image;
-    std::fill(blanks.begin() + 8, blanks.begin() + 12, ' ');
-    position = 0;
-    ASSERT_TRUE(restored.SetBodyBytes(blanks, position));
-    EXPECT_EQ(restored.lobeId, "");
+    // Four blanks or four zero bytes are no ID, as in DNA.
+    for (const char noId : {' ', '\0'})
+    {
+        ByteVector blanks = image;
+        std::fill(blanks.begin() + 8, blanks.begin() + 12, noId);
+        position = 0;
+        ASSERT_TRUE(restored.SetBodyBytes(blanks, position));
+        EXPECT_EQ(restored.lobeId, "") << int{noId};
+    }
 }
 
 TEST(BrainLobeGene, dna1_image_holds_the_low_byte_of_the_position)

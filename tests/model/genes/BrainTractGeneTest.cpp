@@ -140,24 +140,40 @@ TEST(BrainTractGene, image_round_trip_and_short_image)
 {
     Genome genome;
     genome.SetGameVersion(C3());
+    const struct
+    {
+        const char* name;
+        ByteVector body;
+    } rows[] = {
+        {"sample", SampleBody()},
+        // No lobe on either side: the image gives the empty IDs the DNA reader gives.
+        {"zero bytes", ByteVector(128, 0)},
+    };
+    for (const auto& row : rows)
+    {
+        BrainTractGene gene;
+        ReadGeneBody(gene, genome, row.body);
+        const ByteVector image = gene.GetBodyBytes();
+        ASSERT_EQ(image.size(), 128u) << row.name;
+
+        BrainTractGene restored;
+        std::size_t position = 0;
+        ASSERT_TRUE(restored.SetBodyBytes(image, position)) << row.name;
+        EXPECT_EQ(position, 128u) << row.name;
+        EXPECT_TRUE(Equals(restored, gene)) << row.name;
+        EXPECT_EQ(WriteGeneBody(restored, C3()), row.body) << row.name;
+    }
+
     BrainTractGene gene;
     ReadGeneBody(gene, genome, SampleBody());
     const ByteVector image = gene.GetBodyBytes();
-    ASSERT_EQ(image.size(), 128u);
     // Low byte first in the image.
     EXPECT_EQ(image[0], 0x02);
     EXPECT_EQ(image[1], 0x01);
-
-    BrainTractGene restored;
-    std::size_t position = 0;
-    ASSERT_TRUE(restored.SetBodyBytes(image, position));
-    EXPECT_EQ(position, 128u);
-    EXPECT_EQ(WriteGeneBody(restored, C3()), SampleBody());
-
     for (std::size_t length : {std::size_t{0}, std::size_t{1}, std::size_t{5}, std::size_t{127}})
     {
         BrainTractGene shortRead;
-        position = 0;
+        std::size_t position = 0;
         EXPECT_FALSE(shortRead.SetBodyBytes(
             ByteVector(image.begin(), image.begin() + static_cast<std::ptrdiff_t>(length)), position))
             << length;

@@ -1,18 +1,24 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <wx/choice.h>
 #include <wx/combobox.h>
 #include <wx/dialog.h>
 #include <wx/notebook.h>
 #include <wx/sizer.h>
 #include <wx/slider.h>
+#include <wx/spinctrl.h>
 #include <wx/textctrl.h>
 
 #include "model/GameVersionRegistry.h"
+#include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/GenusGene.h"
+#include "registry/FieldValueRefused.h"
 #include "registry/GeneFieldDefinition.h"
+#include "registry/GeneFieldRegistry.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScopedTestingHook.h"
 #include "ui/controls/ChoiceControlUtils.h"
@@ -191,6 +197,83 @@ TEST_F(GeneDialogControls, bound_drop_downs_keep_what_they_cannot_show_and_write
     SaveControlToGene(drives, drive, &gene);
     EXPECT_EQ(gene.GetGenus(), 9);
     app.GetPreferences()->comboBoxImplementation = 1;
+}
+
+// What a control hands a field that the field refuses is no silent no-op: the refusal passes on,
+// naming the field, and the gene stays as it was.
+TEST_F(GeneDialogControls, a_value_its_field_refuses_passes_on_naming_the_field)
+{
+    struct Case
+    {
+        const char* kind;
+        int generation;
+        int type;
+        int subtype;
+        const char* key;
+        // Puts the refused value into the control made for the field.
+        std::function<void(wxWindow*)> enter;
+        std::string message;
+        // A text box of the test's own in place of the field's control.
+        bool ownTextBox = false;
+    };
+    const auto type = [](const std::string& text)
+    {
+        return [text](wxWindow* control)
+        { static_cast<wxTextCtrl*>(control)->ChangeValue(wxString::FromUTF8(text)); };
+    };
+    const Case cases[] = {
+        {"moniker in a text box", 3, 2, 1, "mum", type("gene"),
+         "Mother's Moniker cannot be \"gene\" in Creatures 3 genes: the gene would not read back."},
+        {"moniker wider than its bytes", 1, 2, 1, "dad", type("\u00e9\u00e9\u00e9\u00e9"),
+         "Father's Moniker cannot be \"\u00e9\u00e9\u00e9\u00e9\" in Creatures 1 genes: it would be saved as "
+         "\"\u00e9\u00e9\"."},
+        {"string", 1, 2, 3, "pose_string", type(""),
+         "Pose String cannot be \"\" in Creatures 1 genes: it would be saved as \"XXXXXXXXXXXXXXX\"."},
+        {"fraction in a text box", 3, 1, 0, "gain", type("300"),
+         "Gain cannot be 300.000 in Creatures 3 genes: it would be saved as 1.000."},
+        // A parser's refusal speaks of the text; the field's label goes in front.
+        {"lobe name", 3, 2, 5, "lobe1", type("Nowhere"),
+         "Input 1 Lobe: \"Nowhere\" names no lobe: give a lobe's name or its number.", true},
+        {"byte in a spin control", 3, 2, 4, "gait_number",
+         [](wxWindow* control) { static_cast<wxSpinCtrl*>(control)->SetValue(16); },
+         "Gait Number cannot be Gait 16 in Creatures 3 genes: it would be saved as Gait 15."},
+        {"fraction on a slider", 3, 3, 0, "clock_rate",
+         [](wxWindow* control) { static_cast<wxSlider*>(control)->SetValue(2); },
+         "Clockrate cannot be 2.000 in Creatures 3 genes: it would be saved as 1.000."},
+        {"organ in a drop-down", 3, 1, 1, "organ",
+         [](wxWindow* control) { ChoiceControlUtils::SetSelection(static_cast<wxControl*>(control), 4); },
+         "Organ cannot be Organ 4 in Creatures 3 genes: it would be saved as Current Organ."},
+    };
+    GeneFieldRegistry::Instance().Initialize();
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.kind) + ": " + c.key + " in DNA" + std::to_string(c.generation));
+        Genome genome;
+        genome.SetGameVersion(GameVersionRegistry::Instance().GetByNumber(c.generation));
+        genome.AddGene(CreateGene(c.type, c.subtype));
+        Gene* gene = genome.GetGene(0);
+        const GeneFieldDefinition* field = nullptr;
+        for (const GeneFieldDefinition& definition :
+             GeneFieldRegistry::Instance().GetClassFields(gene->GetClassName()))
+            if (definition.key == c.key && definition.ExistsIn(c.generation))
+                field = &definition;
+        ASSERT_NE(field, nullptr);
+        wxWindow* control = c.ownTextBox ? new wxTextCtrl(dialog, wxID_ANY)
+                                         : CreateControlForField(dialog, *field, gene, nullptr);
+        ASSERT_NE(control, nullptr);
+        c.enter(control);
+        const ByteVector image = gene->ToInternalBytes();
+        try
+        {
+            SaveControlToGene(control, *field, gene);
+            ADD_FAILURE() << "the value went in unrefused";
+        }
+        catch (const FieldValueRefused& refusal)
+        {
+            EXPECT_EQ(refusal.what(), c.message);
+        }
+        EXPECT_EQ(gene->ToInternalBytes(), image);
+    }
 }
 
 TEST_F(GeneDialogControls, a_missing_field_definition_is_reported_and_thrown)

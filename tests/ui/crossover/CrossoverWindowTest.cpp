@@ -10,7 +10,9 @@
 #include <wx/menu.h>
 
 #include "io/CaptionFileStorage.h"
+#include "io/GenomeFile.h"
 #include "model/Genome.h"
+#include "model/GenomeReader.h"
 #include "model/genes/GenusGene.h"
 #include "model/genes/ReceptorGene.h"
 #include "support/Fixtures.h"
@@ -102,6 +104,17 @@ protected:
     {
         wxTimerEvent tick(crossover.GetRefreshTimer());
         crossover.GetEventHandler()->ProcessEvent(tick);
+    }
+
+    // The texts of every row, for a digest taken before a change to how a list is filled.
+    static std::string ListDigest(DarkModeListCtrl* list)
+    {
+        std::string texts;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            for (int column = 0; column < list->GetColumnCount(); ++column)
+                texts += list->GetItemText(row, column).utf8_string() +
+                         (column + 1 == list->GetColumnCount() ? "\n" : "\t");
+        return Sha256Hex(reinterpret_cast<const std::uint8_t*>(texts.data()), texts.size());
     }
 
     // This window's genome against a second window's, which has two genes swapped.
@@ -584,15 +597,7 @@ TEST_F(CrossoverWindowTest, the_gene_order_rows_of_a_real_genome_read_as_they_al
     WriteFileBytes(partner, doubled);
     auto* crossover = new CrossoverWindow(window, wxString::FromUTF8(lilo.string()),
                                           wxString::FromUTF8(partner), false, false);
-    const auto rowsDigest = [crossover]
-    {
-        DarkModeListCtrl* list = crossover->GetGeneOrderList();
-        std::string texts;
-        for (long row = 0; row < list->GetItemCount(); ++row)
-            for (int column = 0; column < list->GetColumnCount(); ++column)
-                texts += list->GetItemText(row, column).utf8_string() + (column == 6 ? "\n" : "\t");
-        return Sha256Hex(reinterpret_cast<const std::uint8_t*>(texts.data()), texts.size());
-    };
+    const auto rowsDigest = [crossover] { return ListDigest(crossover->GetGeneOrderList()); };
     ASSERT_EQ(crossover->GetGeneOrderList()->GetItemCount(),
               static_cast<int>(crossover->GetLinkRows().size()));
     EXPECT_EQ(crossover->GetGeneOrderList()->GetItemCount(), 812);
@@ -609,4 +614,62 @@ TEST_F(CrossoverWindowTest, the_gene_order_rows_of_a_real_genome_read_as_they_al
     const long shown = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     ASSERT_GE(shown, 0);
     EXPECT_EQ(crossover->GetLinkRows()[static_cast<std::size_t>(shown)], selected);
+}
+
+TEST_F(CrossoverWindowTest, the_effects_of_crossovers_in_a_real_genome_read_as_they_always_have)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    // A gene moved far down in the partner: crossovers between skip or double the genes passed.
+    Genome moved;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, lilo.string(), moved));
+    std::unique_ptr<Gene> gene = moved.GetGene(100)->Clone();
+    moved.RemoveGene(100);
+    moved.InsertGene(std::move(gene), 600);
+    const std::string partner = folder.File("lilo-moved.gen");
+    WriteGenomeFile(partner, moved);
+    auto* crossover = new CrossoverWindow(window, wxString::FromUTF8(lilo.string()),
+                                          wxString::FromUTF8(partner), false, false);
+    // The moved gene's pair is the one out of order, selected after the check.
+    ASSERT_EQ(crossover->GetGeneOrderList()->GetItemCount(), 1);
+    DarkModeListCtrl* effects = crossover->GetEffectsList();
+    EXPECT_EQ(effects->GetItemCount(), 1000);
+    EXPECT_EQ(effects->GetItemText(0, 0), "Here");
+    EXPECT_EQ(effects->GetItemText(0, 1), "Skipped");
+    EXPECT_EQ(ListDigest(effects), "727ff6636c1badc5c73223f25787b98a8cfa64564a4ddc6e8f8175fedf228100");
+}
+
+// Every sizer that lays the window out again sends the diagram the size it already has; drawing
+// the links of a large genome again for each of those doubled the time to a usable window.
+TEST_F(CrossoverWindowTest, the_diagram_is_drawn_again_only_when_its_size_changes)
+{
+    MainWindow* second = nullptr;
+    CrossoverWindow* crossover = CheckAgainstSecondWindow(second);
+    CrossoverDiagram* diagram = crossover->GetDiagram();
+    int paints = 0;
+    diagram->Bind(wxEVT_PAINT,
+                  [&paints](wxPaintEvent& event)
+                  {
+                      ++paints;
+                      event.Skip();
+                  });
+    ASSERT_TRUE(RunEventsUntil(
+        [&]
+        {
+            diagram->Update();
+            return paints > 0;
+        }));
+    // A refreshed window paints in Update.
+    const auto paintsAfterResize = [&](wxSize size)
+    {
+        paints = 0;
+        wxSizeEvent resized(size, diagram->GetId());
+        resized.SetEventObject(diagram);
+        diagram->GetEventHandler()->ProcessEvent(resized);
+        diagram->Update();
+        return paints;
+    };
+    EXPECT_EQ(paintsAfterResize(diagram->GetSize()), 0);
+    diagram->SetSize(diagram->GetSize() + wxSize(-20, 0));
+    EXPECT_GT(paintsAfterResize(diagram->GetSize()), 0);
 }

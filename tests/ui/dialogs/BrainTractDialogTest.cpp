@@ -13,6 +13,7 @@
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/BrainOrganGene.h"
 #include "model/genes/BrainTractGene.h"
+#include "support/DnaImages.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "ui/controls/ChoiceControlUtils.h"
@@ -400,17 +401,19 @@ TEST_F(BrainGeneDialogs, a_tract_without_a_destination_leaves_the_schedule_with_
 
 TEST_F(BrainGeneDialogs, a_lobe_id_of_four_zero_bytes_in_the_file_is_no_id)
 {
-    const std::string zeros(4, '\0');
+    // Written with a stand-in ID whose bytes the file then holds as zero bytes.
+    const std::string standIn = "ZZZZ";
     Genome made;
     made.SetGameVersion(C3());
     made.AddGene(Lobe("verb", 4, 5, 1));
-    made.AddGene(Lobe(zeros, 10, 5, 2));
-    made.AddGene(Tract("verb", zeros, 3));
-    made.AddGene(Tract(zeros, "verb", 4));
+    made.AddGene(Lobe(standIn, 10, 5, 2));
+    made.AddGene(Tract("verb", standIn, 3));
+    made.AddGene(Tract(standIn, "verb", 4));
     const std::string path = folder.File("zero-ids.gen");
     WriteGenomeFile(path, made);
-    const ByteVector file = ReadFileBytes(path);
-    ASSERT_NE(std::search(file.begin(), file.end(), zeros.begin(), zeros.end()), file.end());
+    ByteVector file = ReadFileBytes(path);
+    ASSERT_EQ(ZeroEveryRunOf(file, standIn), 3u);
+    WriteFileBytes(path, file);
     OpenPath(path);
     EXPECT_EQ(static_cast<BrainLobeGene&>(*genome->GetGene(1)).lobeId, "");
     EXPECT_EQ(TractAt(2).destinationLobeId, "");

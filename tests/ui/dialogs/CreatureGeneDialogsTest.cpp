@@ -459,6 +459,90 @@ TEST_F(CreatureGeneDialogs, genus_monikers_keep_four_letters_in_early_genomes)
     EXPECT_EQ(GeneAt<GenusGene>(0).GetGenus(), 3);
 }
 
+// A moniker its DNA cannot hold stops OK with the registry's words: the dialog stays open and
+// registered, with what was typed, and nothing reaches the genome.
+TEST_F(CreatureGeneDialogs, a_moniker_the_dna_cannot_hold_keeps_the_dialog_open_with_the_typed_text)
+{
+    enum class Opened
+    {
+        Single,
+        Batch,
+        NewGene,
+    };
+    struct Case
+    {
+        Opened opened;
+        const GameVersion* version;
+        const char* typed;
+        std::string message;
+        std::string applied;
+    };
+    const Case cases[] = {
+        {Opened::Single, C3(), "gene",
+         "Mother's Moniker cannot be \"gene\" in Creatures 3 genes: the gene would not read back.",
+         "Undo Edit Genus Gene"},
+        // The dialog's genome decides, though a new gene belongs to none yet.
+        {Opened::NewGene, C1(), "\u00e9\u00e9\u00e9\u00e9",
+         "Mother's Moniker cannot be \"\u00e9\u00e9\u00e9\u00e9\" in Creatures 1 genes: it would be saved as "
+         "\"\u00e9\u00e9\".",
+         "Undo Insert Gene"},
+        {Opened::Batch, C2(), "gene",
+         "Mother's Moniker cannot be \"gene\" in Creatures 2 genes: the gene would not read back.",
+         "Undo Edit 2 Genus Genes"},
+    };
+    for (const Case& c : cases)
+    {
+        SCOPED_TRACE(c.typed);
+        std::vector<std::unique_ptr<Gene>> genes;
+        genes.push_back(std::make_unique<GenusGene>());
+        genes.push_back(std::make_unique<GenusGene>());
+        OpenGenes(c.version, std::move(genes));
+        const std::vector<ByteVector> images = {genome->GetGene(0)->ToInternalBytes(),
+                                                genome->GetGene(1)->ToInternalBytes()};
+        std::unique_ptr<Gene> newGene = std::make_unique<GenusGene>();
+        BaseGeneDialog* opened = c.opened == Opened::Single ? OpenAt<GenusDialog>(0)
+                                 : c.opened == Opened::Batch
+                                     ? OpenBatchGeneDialog(MakeBatchDialogContext(
+                                           window, {genome->GetGene(0), genome->GetGene(1)}, {0, 1}, false))
+                                     : OpenNewGeneDialog(window, newGene, genome, 0, "New genus");
+        auto* dialog = dynamic_cast<GenusDialog*>(opened);
+        ASSERT_NE(dialog, nullptr);
+        if (wxTextCtrl* degree = dialog->GetHeaderControls().degreeText; degree && degree->IsEnabled())
+            degree->ChangeValue("100");
+        auto* mum = dynamic_cast<wxTextCtrl*>(dialog->GetFieldControl("mum"));
+        ASSERT_NE(mum, nullptr);
+        mum->ChangeValue(wxString::FromUTF8(c.typed));
+        prompt.messages.clear();
+        prompt.Answer(PromptAnswer::Ok);
+        Click(*dialog, wxID_OK);
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        EXPECT_EQ(prompt.messages[0].caption, "Invalid Input");
+        EXPECT_EQ(prompt.messages[0].text.utf8_string(), c.message);
+        EXPECT_TRUE(IsLiveTopLevelWindow(dialog));
+        EXPECT_EQ(mum->GetValue().utf8_string(), c.typed);
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+        ASSERT_EQ(genome->GetGeneCount(), 2u);
+        EXPECT_EQ(genome->GetGene(0)->ToInternalBytes(), images[0]);
+        EXPECT_EQ(genome->GetGene(1)->ToInternalBytes(), images[1]);
+        if (c.opened == Opened::Single)
+        {
+            EXPECT_EQ(OpenAt<GenusDialog>(0), dialog) << "the dialog left its manager";
+        }
+
+        // A moniker the DNA holds goes in.
+        prompt.messages.clear();
+        mum->ChangeValue("ABCD");
+        Click(*dialog, wxID_OK);
+        EXPECT_TRUE(prompt.messages.empty());
+        EXPECT_EQ(History(), c.applied);
+        std::size_t written = 0;
+        for (std::size_t position = 0; position < genome->GetGeneCount(); ++position)
+            written += GeneAt<GenusGene>(position).GetMum() == "ABCD" ? 1 : 0;
+        EXPECT_EQ(written, c.opened == Opened::Batch ? 2u : 1u);
+        RunEventsUntil([] { return !AnyDialogLeft(); });
+    }
+}
+
 TEST_F(CreatureGeneDialogs, the_notes_button_edits_the_note_as_rich_text_and_ok_stores_it)
 {
     std::vector<std::unique_ptr<Gene>> genes;

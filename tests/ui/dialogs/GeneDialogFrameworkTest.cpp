@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/combo.h>
@@ -471,7 +472,7 @@ protected:
     Genome* genome = nullptr;
 };
 
-TEST_F(GeneDialogKeys, enter_presses_ok_in_every_gene_dialog_and_its_batch_forms)
+TEST_F(GeneDialogKeys, enter_presses_ok_in_every_gene_dialog_and_its_batch_forms_but_not_on_cancel_or_help)
 {
     GenomeWriter writer(genome->GetGameVersion());
     // Enter from a check box, a spin, a slider, a list or a one-line text, none of which takes
@@ -510,6 +511,32 @@ TEST_F(GeneDialogKeys, enter_presses_ok_in_every_gene_dialog_and_its_batch_forms
         wxWeakRef<BaseGeneDialog> single = OpenOrRaiseGeneDialog(window, genes[0], genome, positions[0]);
         ASSERT_TRUE(IsOpen(single)) << type.className;
         EXPECT_EQ(single->GetDefaultItem(), single->FindWindow(wxID_OK)) << type.className;
+
+        // Enter on a focused Cancel or Help button is that button's: OK does not take an edit in.
+        // The key sent here reaches no native button, so the dialog stays open.
+        wxCheckBox* duplicable = nullptr;
+        std::vector<wxWindow*> buttons{single->FindWindow(wxID_CANCEL)};
+        for (wxWindow* child : Descendants(single))
+        {
+            if (auto* box = dynamic_cast<wxCheckBox*>(child); box && box->GetLabel() == "Dup")
+                duplicable = box;
+            if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "Help")
+                buttons.push_back(button);
+        }
+        ASSERT_NE(duplicable, nullptr) << type.className;
+        duplicable->SetValue(!duplicable->GetValue());
+        for (wxWindow* button : buttons)
+        {
+            button->SetFocus();
+            ASSERT_TRUE(RunEventsUntil([&] { return wxWindow::FindFocus() == button; }, 2000))
+                << type.className << " " << button->GetLabel();
+            wxKeyEvent enter = KeyPress(WXK_RETURN);
+            enter.SetEventObject(button);
+            single->GetEventHandler()->ProcessEvent(enter);
+            EXPECT_EQ(writer.Serialize(*genome), before) << type.className << " " << button->GetLabel();
+            ASSERT_TRUE(IsOpen(single)) << type.className << " " << button->GetLabel();
+        }
+        duplicable->SetValue(!duplicable->GetValue());
         pressEnter(single);
         RunEventsUntil([&] { return !IsOpen(single); });
         EXPECT_FALSE(IsOpen(single)) << type.className;

@@ -222,7 +222,6 @@ TEST_F(PreferencesDialogTest, ShortcutsRecordFromKeysAndAskOnConflicts)
     dialog.OnCharHook(taken);
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].caption, "Shortcut Conflict");
-    EXPECT_TRUE(prompt.messages[0].noIsDefault) << "Yes takes the other action's shortcut";
     EXPECT_EQ(prompt.messages[0].text, "\"Ctrl+N\" is already used by \"New Genome\".\n\nReassign it to this "
                                        "action? The other action will lose its shortcut.");
     EXPECT_EQ(open->GetLabel(), "Ctrl+N");

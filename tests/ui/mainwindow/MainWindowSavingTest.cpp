@@ -392,11 +392,12 @@ TEST_F(MainWindowFixture, save_as_of_a_container_genome_writes_a_plain_file_else
     EXPECT_EQ(agents.writes, 0);
 }
 
-TEST_F(MainWindowFixture, a_caption_file_that_cannot_be_written_is_named_with_its_cause)
+TEST_F(MainWindowFixture, a_caption_file_that_cannot_be_written_is_named_and_its_captions_stay_unsaved)
 {
     const std::string path = Genome3("norn.gen", 3);
     Open(path);
     const fs::path captions = fs::path(path).replace_extension(".gno");
+    const std::string set = RecoverySetOf(path);
     window->GetGenome()->GetAnnotations().SetNote(0, 0, 0, "Driver", "");
     DeleteGene(*window, 1);
     RunCommand(*window, 6004);
@@ -404,12 +405,36 @@ TEST_F(MainWindowFixture, a_caption_file_that_cannot_be_written_is_named_with_it
     fs::permissions(captions, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 
     window->GetGenome()->GetAnnotations().SetNote(0, 0, 0, "Steerer", "");
-    DeleteGene(*window, 0);
+    DeleteGeneAndAutoSave(*window, 0);
+    ASSERT_TRUE(AutoSaveExists(set));
     prompt.Answer(PromptAnswer::Ok);
     RunCommand(*window, 6004);
     ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Warning");
     EXPECT_NE(prompt.messages[0].text.find("could not be saved to the .gno file."), std::string::npos);
     EXPECT_NE(prompt.messages[0].text.find("read-only"), std::string::npos) << prompt.messages[0].text;
+
+    // The genome is written; the captions are still unsaved work, kept for recovery.
+    GenomeWriter writer(window->GetGenome()->GetGameVersion());
+    EXPECT_EQ(ReadFileBytes(path), writer.Serialize(*window->GetGenome()));
+    EXPECT_EQ(window->GetTitle(), TitleOf(*window, " norn*"));
+    FlushPendingWork();
+    MainWindowTesting::JoinAutoSave(*window);
+    EXPECT_TRUE(AutoSaveExists(set));
+    EXPECT_TRUE(fs::exists(set + ".captions.gno"));
+    // What the copy is based on is the genome just written.
+    EXPECT_EQ(ReadAutoSaveMeta(set)[3], Sha256HexOfFile(path));
+    prompt.Answer(PromptAnswer::Cancel);
+    EXPECT_FALSE(window->Close(false));
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].text, "Save changes before closing?");
+
+    // A save that writes them leaves nothing unsaved.
+    fs::permissions(captions, fs::perms::owner_write, fs::perm_options::add);
+    RunCommand(*window, 6004);
+    EXPECT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(window->GetTitle(), TitleOf(*window, " norn"));
+    EXPECT_FALSE(fs::exists(set));
 }
 
 TEST_F(MainWindowFixture, a_second_window_never_takes_over_the_file_or_the_recovery_set_of_the_first)
@@ -512,11 +537,9 @@ TEST_F(MainWindowFixture, an_autosave_whose_thread_cannot_start_is_tried_again_a
     SetAutoSaveThreadStarterForTesting(
         [](std::function<void()>) -> std::thread
         { throw std::system_error(EAGAIN, std::generic_category(), "thread"); });
-    testing::internal::CaptureStdout();
     DeleteGene(*window, 2);
     FlushPendingWork();
     SetAutoSaveThreadStarterForTesting({});
-    testing::internal::GetCapturedStdout();
     EXPECT_FALSE(AutoSaveExists(set));
     EXPECT_FALSE(MainWindowTesting::IsAutoSavePending(*window));
 

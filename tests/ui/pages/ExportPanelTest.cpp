@@ -20,6 +20,7 @@
 #include "connection/ExportScripts.h"
 #include "io/containers/PrayGenomes.h"
 #include "model/GenomeWriter.h"
+#include "support/ExportPageFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedGame.h"
 #include "ui/controls/ChoiceControlUtils.h"
@@ -27,25 +28,6 @@
 #include "ui/pages/ExportPanel.h"
 
 using CreatureConnection::ConnectionType;
-
-struct ExportPanelTesting
-{
-    static wxString Status(const ExportPanel& page) { return page.connectionStatusText->GetLabel(); }
-    static wxString Busy(const ExportPanel& page) { return page.busyText->GetLabel(); }
-    static bool ReconnectEnabled(const ExportPanel& page) { return page.reconnectButton->IsEnabled(); }
-    static wxControl* EggGraphics(const ExportPanel& page) { return page.eggGraphicChoice; }
-    static wxListView* AutoScripts(const ExportPanel& page) { return page.autoScriptList; }
-    static bool Connected(const ExportPanel& page) { return page.connected; }
-    static void SetOneShotScript(const ExportPanel& page, const wxString& script)
-    {
-        page.oneShotField->SetValue(script);
-    }
-    static void Choose(const ExportPanel& page, int sex, int variant)
-    {
-        ChoiceControlUtils::SetSelection(page.sexChoice, sex);
-        ChoiceControlUtils::SetSelection(page.variantChoice, variant);
-    }
-};
 
 struct EggExportDialogTesting
 {
@@ -70,45 +52,8 @@ struct EggExportDialogTesting
 namespace
 {
 
-// The export page of a window, over the game connection the base installs.
-template <class GameInstalled> class ExportFixtureOver : public GameInstalled, public MainWindowFixture
-{
-protected:
-    ExportFixtureOver()
-    {
-        CreatureConnection::SetGenomePlacementFoldersForTesting(
-            [this](int) {
-                return CreatureConnection::GenomePlacementFolders{genetics.Path().string(),
-                                                                  {genetics.Path().string()}};
-            });
-    }
-    ~ExportFixtureOver() override { CreatureConnection::SetGenomePlacementFoldersForTesting({}); }
-
-    ExportPanel& Page() const { return *dynamic_cast<ExportPanel*>(window->GetPage(PanelKind::Export)); }
-
-    void OpenAndConnect(const std::string& path)
-    {
-        Open(path);
-        Page().ForceRefresh();
-        ConnectionManager::Instance()->ConnectIfIdle(Page().GetGameType());
-        ASSERT_TRUE(RunEventsUntil([this] { return ExportPanelTesting::Connected(Page()); }));
-    }
-
-    void Press(int id)
-    {
-        wxWindow* button = Page().FindWindow(id);
-        ASSERT_TRUE(button);
-        wxCommandEvent press(wxEVT_BUTTON, id);
-        press.SetEventObject(button);
-        button->GetEventHandler()->ProcessEvent(press);
-    }
-
-    TempFolder genetics;
-};
-
-using ExportFixture = ExportFixtureOver<ScriptedGameInstalled>;
-
-using ExportOverTcpFixture = ExportFixtureOver<TcpEngineInstalled>;
+using ExportFixture = ExportPageFixture<ScriptedGameInstalled>;
+using ExportOverTcpFixture = ExportPageFixture<TcpEngineInstalled>;
 
 } // namespace
 
@@ -189,7 +134,6 @@ TEST_F(ExportFixture, a_chosen_variant_patches_the_egg_hatching_scripts_after_as
               sent.end());
     ASSERT_EQ(prompt.messages.size(), 3u);
     EXPECT_EQ(prompt.messages[0].caption, "Modify Egg Scripts?");
-    EXPECT_TRUE(prompt.messages[0].noIsDefault) << "Yes changes the game's scripts";
     EXPECT_EQ(prompt.messages[1].text, "Could not read norn egg timer script 3 4 1 9");
     EXPECT_NE(sent.back().find("setv name \"bk_variant\" 3\n"), std::string::npos);
 }

@@ -798,17 +798,23 @@ TEST_F(GeneEditorPanelTest, a_range_selection_sets_the_sidebar_as_a_control_clic
         }
     };
     const auto oneSelected = [&] { return IsEnabled(*page, GeneEditorPanel::EditButtonId); };
-    // The list takes no clicks before it has laid its rows out.
-    RunEventsUntil([] { return false; }, 200);
-
-    click(2, false);
-    ASSERT_EQ(page->GetSelectedGeneIndices(), std::vector<std::size_t>{2});
+    const auto shiftDown = [&]
+    {
+        wxKeyEvent down(wxEVT_CHAR);
+        down.m_keyCode = WXK_DOWN;
+        down.SetShiftDown(true);
+        send(down);
+    };
+    // The list takes no clicks before it has laid its rows out, however long that takes.
+    ASSERT_TRUE(RunEventsUntil(
+        [&]
+        {
+            click(2, false);
+            return page->GetSelectedGeneIndices() == std::vector<std::size_t>{2};
+        }));
     ASSERT_TRUE(oneSelected());
 
-    wxKeyEvent down(wxEVT_CHAR);
-    down.m_keyCode = WXK_DOWN;
-    down.SetShiftDown(true);
-    send(down);
+    shiftDown();
     EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{2, 3}));
     EXPECT_TRUE(RunEventsUntil([&] { return !oneSelected(); }, 2000));
     for (const int id : {GeneEditorPanel::RenameButtonId, GeneEditorPanel::ChangeIdButtonId})
@@ -824,6 +830,13 @@ TEST_F(GeneEditorPanelTest, a_range_selection_sets_the_sidebar_as_a_control_clic
     click(10, false);
     click(14, true);
     EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{10, 11, 12, 13, 14}));
+
+    // A jump starts the next range where it lands, as a click there would.
+    click(3, false);
+    const std::size_t far = window->GetGenome()->GetGeneCount() - 10;
+    page->GoToGeneNumber(static_cast<int>(far));
+    shiftDown();
+    EXPECT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{far, far + 1}));
 }
 
 TEST_F(GeneEditorPanelTest, jumping_to_a_gene_and_selecting_pasted_rows_centre_them_in_the_view)
@@ -900,10 +913,11 @@ TEST_F(GeneEditorPanelTest, columns_fit_their_texts_in_either_font_inside_the_sc
     GeneEditorPanel* page = OpenLilo();
     if (!page)
         GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
-    window->SetSize(1600, 1000);
-    RunEventsUntil([] { return false; }, 300);
-    page->DistributeColumnWidths();
     wxListCtrl* list = page->GetList();
+    const int narrower = list->GetSize().GetWidth();
+    window->SetSize(1600, 1000);
+    ASSERT_TRUE(RunEventsUntil([&] { return list->GetSize().GetWidth() > narrower; }));
+    page->DistributeColumnWidths();
     wxWindow* rowsWindow = dynamic_cast<DarkModeListCtrl*>(list)->GetRowsWindow();
 
     int total = 0;

@@ -9,6 +9,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/ScriptedGame.h"
 #include "support/ScriptedPrompt.h"
+#include "support/WorldMapWindowTesting.h"
 #include "ui/comparison/ComparisonWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/worldmap/WorldMapCanvas.h"
@@ -18,47 +19,6 @@
 
 using CreatureConnection::WorldObject;
 using CreatureConnection::WorldObjectKind;
-
-struct WorldMapOverviewTesting
-{
-    // The framed area: origin, width and height in world pixels.
-    static std::array<double, 4> Area(const WorldMapOverview& overview)
-    {
-        return {overview.viewOriginX, overview.viewOriginY, overview.visibleWidth, overview.visibleHeight};
-    }
-};
-
-struct WorldMapWindowTesting
-{
-    static std::array<double, 4> OverviewArea(const WorldMapWindow& window)
-    {
-        return WorldMapOverviewTesting::Area(*window.overview);
-    }
-    static wxString Status(const WorldMapWindow& window) { return window.statusLabel->GetLabel(); }
-    static void SetStatus(WorldMapWindow& window, const wxString& text)
-    {
-        window.statusLabel->SetLabel(text);
-    }
-    static wxString Title(const WorldMapWindow& window) { return window.titleLabel->GetLabel(); }
-    static std::vector<wxString> Rows(const WorldMapWindow& window)
-    {
-        std::vector<wxString> rows;
-        for (unsigned i = 0; i < ChoiceControlUtils::GetCount(window.objectChoice); ++i)
-            rows.push_back(ChoiceControlUtils::GetString(window.objectChoice, static_cast<int>(i)));
-        return rows;
-    }
-    static bool ListEnabled(const WorldMapWindow& window) { return window.objectChoice->IsEnabled(); }
-    static const std::vector<CreatureConnection::WorldMetaroom>& Metarooms(const WorldMapWindow& window)
-    {
-        return window.metarooms;
-    }
-    static const std::vector<WorldObject>& Objects(const WorldMapWindow& window) { return window.objects; }
-    static int Selected(const WorldMapWindow& window) { return window.selectedMetaroomId; }
-    static void Run(WorldMapWindow& window, int command, const WorldObject& object)
-    {
-        window.RunObjectCommand(command, object);
-    }
-};
 
 namespace
 {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "support/TempFolder.h"
+#include "support/WarningRecorder.h"
 #include "view/pages/LiveCreatureList.h"
 
 namespace
@@ -107,9 +108,12 @@ TEST(LiveCreatureList, list_replies_give_names_or_nothing_when_malformed)
 
     for (const char* reply : {"AAAA|66 111 98 |BBBB|", " |66 |", "AAAA|x y|"})
     {
+        const WarningRecorder log;
         creatures.assign(1, {});
         EXPECT_FALSE(ParseCreatureListReply(reply, creatures)) << reply;
         EXPECT_TRUE(creatures.empty()) << reply;
+        EXPECT_EQ(log.warnings,
+                  std::vector<std::string>{"unexpected creature list reply: " + std::string(reply)});
     }
     EXPECT_TRUE(ParseCreatureListReply("", creatures));
     EXPECT_TRUE(creatures.empty());
@@ -235,10 +239,10 @@ TEST(LiveCreatureList, failed_requests_leave_what_was_read_and_say_when_the_game
         ScriptedCreatureSource game;
         game.replies["enum 4 0 0"] = {true, "AAAA|66 |"};
         game.replies["hist mon1"] = {false, "timed out"};
-        testing::internal::CaptureStdout();
+        const WarningRecorder log;
         const LiveCreatureReading reading = ReadLiveCreatures(game, cancelled);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(),
-                  "Warning: Failed to fetch parent information for creatures: timed out\n");
+        EXPECT_EQ(log.warnings,
+                  std::vector<std::string>{"Failed to fetch parent information for creatures: timed out"});
         EXPECT_EQ(Names(reading.creatures), (std::vector<std::string>{"B<,>"}));
         EXPECT_FALSE(reading.connectionLost);
     }

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <string>
+
+#include <wx/listctrl.h>
+#include <wx/stattext.h>
+#include <wx/textctrl.h>
+
+#include "connection/ConnectionManager.h"
+#include "connection/ExportScripts.h"
+#include "support/MainWindowFixture.h"
+#include "support/TempFolder.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/pages/ExportPanel.h"
+
+// What the tests look at and set inside the export page.
+struct ExportPanelTesting
+{
+    static wxString Status(const ExportPanel& page) { return page.connectionStatusText->GetLabel(); }
+    static wxString Busy(const ExportPanel& page) { return page.busyText->GetLabel(); }
+    static bool ReconnectEnabled(const ExportPanel& page) { return page.reconnectButton->IsEnabled(); }
+    static wxControl* EggGraphics(const ExportPanel& page) { return page.eggGraphicChoice; }
+    static wxListView* AutoScripts(const ExportPanel& page) { return page.autoScriptList; }
+    static bool Connected(const ExportPanel& page) { return page.connected; }
+    static void SetOneShotScript(const ExportPanel& page, const wxString& script)
+    {
+        page.oneShotField->SetValue(script);
+    }
+    static void Choose(const ExportPanel& page, int sex, int variant)
+    {
+        ChoiceControlUtils::SetSelection(page.sexChoice, sex);
+        ChoiceControlUtils::SetSelection(page.variantChoice, variant);
+    }
+};
+
+// The export page of a window, over the game connection the base installs.
+template <class GameInstalled> class ExportPageFixture : public GameInstalled, public MainWindowFixture
+{
+protected:
+    ExportPageFixture()
+    {
+        CreatureConnection::SetGenomePlacementFoldersForTesting(
+            [this](int) {
+                return CreatureConnection::GenomePlacementFolders{genetics.Path().string(),
+                                                                  {genetics.Path().string()}};
+            });
+    }
+    ~ExportPageFixture() override { CreatureConnection::SetGenomePlacementFoldersForTesting({}); }
+
+    ExportPanel& Page() const { return *dynamic_cast<ExportPanel*>(window->GetPage(PanelKind::Export)); }
+
+    void OpenAndConnect(const std::string& path)
+    {
+        Open(path);
+        Page().ForceRefresh();
+        ConnectionManager::Instance()->ConnectIfIdle(Page().GetGameType());
+        ASSERT_TRUE(RunEventsUntil([this] { return ExportPanelTesting::Connected(Page()); }));
+    }
+
+    void Press(int id)
+    {
+        wxWindow* button = Page().FindWindow(id);
+        ASSERT_TRUE(button);
+        wxCommandEvent press(wxEVT_BUTTON, id);
+        press.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(press);
+    }
+
+    TempFolder genetics;
+};

@@ -1,0 +1,19 @@
+#include <cstdint>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "utils/MersenneTwister.h"
+
+// Statistics repeat only if every output is the standard engine's, across several refills of the
+// state and for seeds at both ends of the range.
+TEST(MersenneTwister, draws_what_the_standard_engine_draws)
+{
+    for (const std::uint32_t seed : {0u, 1u, 5489u, 0x80000000u, 0xFFFFFFFFu})
+    {
+        std::mt19937 standard(seed);
+        MersenneTwister engine(seed);
+        for (int draw = 0; draw < 5 * 624 + 3; ++draw)
+            ASSERT_EQ(engine(), standard()) << seed << " " << draw;
+    }
+}
