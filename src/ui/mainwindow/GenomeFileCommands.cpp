@@ -19,9 +19,11 @@
 #include "ui/pages/NeurologyPanel.h"
 #include "ui/pages/VariablesPanel.h"
 #include "view/GenomeCommandRules.h"
+#include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
-GenomeFileCommands::GenomeFileCommands(PageHost& host, CommandHost& window) : host(host), window(window)
+GenomeFileCommands::GenomeFileCommands(PageHost& host, CommandHost& window, const GenomeSession& session)
+    : host(host), window(window), session(session)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &GenomeFileCommands::OnNew, this, IdFileNew);
@@ -147,5 +149,5 @@ void GenomeFileCommands::OnCreateEgg(wxCommandEvent&)
 
 void GenomeFileCommands::OnUpdateRevert(wxUpdateUIEvent& event)
 {
-    event.Enable(window.CanRevert());
+    event.Enable(session.CanRevert());
 }

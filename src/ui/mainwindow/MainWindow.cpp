@@ -33,6 +33,8 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
               [this](std::function<void()> work) { CallAfter(std::move(work)); })
 {
     session.Loader().SetListener(&opener);
+    session.SetQuestions(&questions);
+    session.SetListener(this);
     brainDialogManager = std::make_unique<BrainDialogManager>();
     geneDialogManager = std::make_unique<GeneDialogManager>();
 
@@ -64,7 +66,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     UpdateTitle();
     UpdateStatusBar();
 
-    commands = std::make_unique<WindowCommands>(*this, *this, *this);
+    commands = std::make_unique<WindowCommands>(*this, *this, session);
     Bind(wxEVT_MENU, &MainWindow::OnFileNewWindow, this, IdFileNewWindow);
     Bind(wxEVT_MENU, &MainWindow::OnFileOpen, this, IdFileOpen);
     Bind(wxEVT_MENU, &MainWindow::OnSave, this, IdFileSave);

@@ -14,10 +14,9 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/mainwindow/CommandHost.h"
-#include "ui/mainwindow/DocumentSaver.h"
 #include "ui/mainwindow/GenomeOpener.h"
-#include "ui/mainwindow/SavedGenomeSource.h"
 #include "ui/mainwindow/WindowCommands.h"
+#include "ui/mainwindow/WindowQuestions.h"
 #include "undo/EditHost.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
@@ -42,9 +41,8 @@ class wxStatusBar;
 class MainWindow final : public wxFrame,
                          public PageHost,
                          public CommandHost,
-                         public SavedGenomeSource,
-                         public DocumentSaverHost,
-                         public GenomeOpenerHost
+                         public GenomeOpenerHost,
+                         public SessionListener
 {
 public:
     // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
@@ -149,8 +147,9 @@ public:
     SettingsView* GetSettings() const override;
     std::optional<int> GetShownGame() const override;
     void CloseGeneDialogs() override;
-    std::optional<OtherWindow> GetOtherWindowShowing(const wxString& path) const override;
-    void FinishSave() override;
+    // What the session announces.
+    void OnDocumentStateChanged() override;
+    void OnSaveFinished() override;
 
     // The edit host the commands call.
     Genome* GetGenome() const override { return session.Document().GetGenome(); }
@@ -199,6 +198,8 @@ private:
     // Saving.
     // The document's file to the front of Recent Files, or out of it for a live genome.
     void RememberInRecentFiles();
+    // Captions are saved with the genome unless the settings keep to the default caption files.
+    bool WritesCaptions() const;
     // Autorecovery is on and the window stays.
     bool IsAutoSaveAllowed() const;
     void RunAutoSave();
@@ -207,22 +208,14 @@ private:
     // What the menu commands ask of the window (MainWindowCommands.cpp).
     wxWindow* GetShownPage() const override;
     void InstallNewGenome(std::unique_ptr<Genome> genome) override;
-    bool CanRevert() const override;
-    CaptionReload DecideCaptionReload(const SettingsView& settings) const override;
-    void RememberCaptionSettings(const SettingsView& settings) override;
     void SetChromosomeMap(ChromosomeMapDialog* map) override { chromosomeMapDialog = map; }
     void SetCrossoverWindow(CrossoverWindow* window) override { crossoverWindow = window; }
-    bool OffersSavedGenome() const override;
-    bool ReadSavedGenome(Genome& saved, wxString& error) const override;
-    void LoadCaptionsInto(Genome& target) const override;
     wxString GenomeDialogStartFolder() const override;
 
     // The document, and what saves and opens it.
     GenomeSession session;
-    DocumentSaver saver{session, *this};
+    WindowQuestions questions{*this};
     GenomeOpener opener{session, *this};
-    bool useDefaultCaptionFilesOnly = false;
-    bool useDefaultCaptionsAsFallback = true;
 
     // Editing companions.
     std::unique_ptr<BrainDialogManager> brainDialogManager;

@@ -1,11 +1,6 @@
-#include <wx/filename.h>
 #include <wx/notebook.h>
 
-#include "io/CaptionFileStorage.h"
-#include "io/GenomeFile.h"
-#include "io/GenomeNotesFiles.h"
 #include "model/Genome.h"
-#include "model/GenomeReader.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/SettingsView.h"
 #include "ui/controls/ChromosomeMapDialog.h"
@@ -14,6 +9,7 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/PreferencesCommands.h"
 #include "undo/CommandHistory.h"
 
 void MainWindow::InstallNewGenome(std::unique_ptr<Genome> created)
@@ -28,7 +24,7 @@ void MainWindow::InstallNewGenome(std::unique_ptr<Genome> created)
     session.Document().InstallGenome(std::move(created), GenomeArrival::Created);
     Genome* genome = GetGenome();
     if (SettingsView* preferences = GetSettings())
-        RememberCaptionSettings(*preferences);
+        session.RememberCaptionChoices(CaptionChoicesOf(*preferences));
     brainDialogManager->SetGenome(genome);
     geneDialogManager->SetGenome(genome);
     if (chromosomeMapDialog)
@@ -41,61 +37,6 @@ void MainWindow::InstallNewGenome(std::unique_ptr<Genome> created)
     RebuildDialogCache();
     ApplyPanelLayout();
     SetGenomeOnPanels();
-}
-
-bool MainWindow::CanRevert() const
-{
-    return session.Document().CanRevert(wxFileName::FileExists(GetFilePath()));
-}
-
-CaptionReload MainWindow::DecideCaptionReload(const SettingsView& settings) const
-{
-    return session.Document().DecideCaptionReload(
-        settings.useDefaultCaptionFilesOnly != useDefaultCaptionFilesOnly ||
-        settings.useDefaultCaptionsAsFallback != useDefaultCaptionsAsFallback);
-}
-
-void MainWindow::RememberCaptionSettings(const SettingsView& settings)
-{
-    useDefaultCaptionFilesOnly = settings.useDefaultCaptionFilesOnly;
-    useDefaultCaptionsAsFallback = settings.useDefaultCaptionsAsFallback;
-}
-
-bool MainWindow::OffersSavedGenome() const
-{
-    return session.Document().OffersSavedGenome(wxFileName::FileExists(GetFilePath()));
-}
-
-bool MainWindow::ReadSavedGenome(Genome& saved, wxString& error) const
-{
-    GenomeReader reader;
-    if (IsMultiGenomeContainer(GetContainerPath()))
-    {
-        ByteVector bytes;
-        if (!session.ReadContainerGenomeBytes(bytes))
-        {
-            error = "Could not read the genome from " + wxFileName(GetContainerPath()).GetFullName() + ".";
-            return false;
-        }
-        if (reader.LoadFromBytes(std::move(bytes), saved))
-            return true;
-    }
-    else if (LoadGenomeFile(reader, session.Document().GetFilePath(), saved))
-    {
-        return true;
-    }
-    error = FromEightBitText(reader.GetError());
-    return false;
-}
-
-void MainWindow::LoadCaptionsInto(Genome& target) const
-{
-    if (HasEndingIgnoringCase(GetContainerPath(), ".agents") &&
-        LoadCaptionDataFromContainer(session.Document().GetContainerPath(),
-                                     session.Document().GetContainerGenomeName(), target))
-        return;
-    LoadGenomeNotesFile(target, GetEggParentCaptionPath(session.Document().GetFilePath(),
-                                                        session.Document().GetContainerGenomeName()));
 }
 
 wxWindow* MainWindow::GetShownPage() const

@@ -17,6 +17,7 @@
 #include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "ui/mainwindow/PreferencesCommands.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/NeurologyPanel.h"
@@ -194,12 +195,7 @@ void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
     geneDialogManager->SetGenome(genome);
 
     SettingsView* preferences = GetSettings();
-    session.BindLoadedGenome(result, preferences && preferences->useDefaultCaptionFilesOnly);
-    if (preferences)
-    {
-        useDefaultCaptionFilesOnly = preferences->useDefaultCaptionFilesOnly;
-        useDefaultCaptionsAsFallback = preferences->useDefaultCaptionsAsFallback;
-    }
+    session.BindLoadedGenome(result, preferences ? CaptionChoicesOf(*preferences) : CaptionChoices());
 
     if (result.fromRecovery)
         ReplaceRecoveredSet();

@@ -5,7 +5,7 @@
 
 bool MainWindow::ConfirmDiscardChanges(const wxString& question)
 {
-    return saver.ConfirmDiscardChanges(question);
+    return session.ConfirmDiscard(PathBytes(question), WritesCaptions());
 }
 
 void MainWindow::OnUpdateSave(wxUpdateUIEvent& event)
@@ -15,27 +15,30 @@ void MainWindow::OnUpdateSave(wxUpdateUIEvent& event)
 
 void MainWindow::OnSave(wxCommandEvent&)
 {
-    saver.Save();
+    session.Save(WritesCaptions());
 }
 
 void MainWindow::OnSaveAs(wxCommandEvent&)
 {
     if (GetGenome())
-        saver.SaveAs();
+        session.SaveAs(WritesCaptions());
 }
 
-std::optional<DocumentSaverHost::OtherWindow> MainWindow::GetOtherWindowShowing(const wxString& path) const
+bool MainWindow::WritesCaptions() const
 {
-    if (const MainWindow* other = OtherWindowShowing(path, wxString()))
-        return OtherWindow{other->GetWindowNumber(), other->GetTitle()};
-    return std::nullopt;
+    const SettingsView* preferences = GetSettings();
+    return !(preferences && preferences->useDefaultCaptionFilesOnly);
 }
 
-void MainWindow::FinishSave()
+void MainWindow::OnDocumentStateChanged()
 {
-    RememberInRecentFiles();
     UpdateTitle();
     UpdateStatusBar();
+}
+
+void MainWindow::OnSaveFinished()
+{
+    RememberInRecentFiles();
     // Captions the save could not write are still unsaved: their recovery copy follows the file.
     if (session.Document().IsModified())
         TriggerAutoSave();
