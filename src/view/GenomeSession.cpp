@@ -163,6 +163,31 @@ Genome& GenomeSession::InstallLoadedGenome(GenomeLoadResult& result)
     return *document.GetGenome();
 }
 
+void GenomeSession::ReplaceWithLoadedGenome(GenomeLoadResult& result, const CaptionChoices& settings)
+{
+    if (listener)
+        listener->OnGenomeReplacing();
+    InstallLoadedGenome(result);
+    BindLoadedGenome(result, settings);
+    LoadNeuronNames();
+    if (listener)
+        listener->OnGenomeReplaced(result.fromRecovery ? GenomeArrival::Recovered : GenomeArrival::Read);
+}
+
+void GenomeSession::ReplaceWithNewGenome(std::unique_ptr<Genome> created, const CaptionChoices& settings)
+{
+    DeleteAutoSaveFiles();
+    if (listener)
+        listener->OnGenomeReplacing();
+    history->Clear();
+    document.BecomeUntitled();
+    document.InstallGenome(std::move(created), GenomeArrival::Created);
+    captionChoices = settings;
+    RecordDiskState();
+    if (listener)
+        listener->OnGenomeReplaced(GenomeArrival::Created);
+}
+
 void GenomeSession::BindLoadedGenome(const GenomeLoadResult& result, const CaptionChoices& settings)
 {
     Genome& genome = *document.GetGenome();

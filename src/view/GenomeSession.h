@@ -106,14 +106,12 @@ public:
     // The load is over, whatever came of it; a recovery that did not complete leaves its set for
     // the next attempt.
     void EndLoad();
-    // A loaded genome replaces the document's, with a history of its own; the set of the
-    // document's unsaved work goes with it.
-    Genome& InstallLoadedGenome(GenomeLoadResult& result);
-    // The installed genome's captions and its file, container and game, as the load found them.
-    // The captions follow the settings' caption choices from then on.
-    void BindLoadedGenome(const GenomeLoadResult& result, const CaptionChoices& settings);
-    // The neuron names of the genome's game, from the program's data.
-    void LoadNeuronNames() const;
+    // A loaded genome replaces the document's, with a history of its own, bound to its captions
+    // and its file, container and game as the load found them; the set of the document's unsaved
+    // work goes with it. The captions follow the settings' caption choices from then on.
+    void ReplaceWithLoadedGenome(GenomeLoadResult& result, const CaptionChoices& settings);
+    // A new untitled genome replaces the document's.
+    void ReplaceWithNewGenome(std::unique_ptr<Genome> created, const CaptionChoices& settings);
     // The genome is a waiting egg's of the running game; a load under way takes it over.
     void SetLiveMoniker(const std::string& moniker, int game);
     // The genome shown (or being loaded) is a running game's creature's. True when a shown plain
@@ -179,6 +177,11 @@ public:
     void RememberCaptionChoices(const CaptionChoices& settings) { captionChoices = settings; }
 
 private:
+    Genome& InstallLoadedGenome(GenomeLoadResult& result);
+    void BindLoadedGenome(const GenomeLoadResult& result, const CaptionChoices& settings);
+    // The neuron names of the genome's game, from the program's data.
+    void LoadNeuronNames() const;
+
     // The steps of a save.
     bool SaveToFile(const std::string& path, bool writeCaptions);
     bool SaveIntoContainer(bool writeCaptions);

@@ -92,6 +92,11 @@ protected:
 class SessionListener
 {
 public:
+    // Another genome is about to replace the document's (load, new, revert): what works on the
+    // outgoing genome alone lets go of it.
+    virtual void OnGenomeReplacing() = 0;
+    // The document's genome was replaced: read from a file, recovered, or made new.
+    virtual void OnGenomeReplaced(GenomeArrival arrival) = 0;
     // The path, the modified mark or the live state changed: the title and the status bar.
     virtual void OnDocumentStateChanged() = 0;
     // A save was written: Recent Files, and the recovery copy of what it left unsaved.

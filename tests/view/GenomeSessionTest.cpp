@@ -207,8 +207,7 @@ public:
     {
         if (result.succeeded)
         {
-            session.InstallLoadedGenome(result);
-            session.BindLoadedGenome(result, CaptionChoices{defaultCaptionsOnly, true});
+            session.ReplaceWithLoadedGenome(result, CaptionChoices{defaultCaptionsOnly, true});
             if (result.fromRecovery)
                 session.ReplaceRecoveredSet(true);
         }
@@ -868,6 +867,13 @@ public:
                         : message.notice == SessionNotice::CaptionWarning    ? "tell captions"
                                                                              : "tell");
     }
+    void OnGenomeReplacing() override { heard.push_back("replacing"); }
+    void OnGenomeReplaced(GenomeArrival arrival) override
+    {
+        heard.push_back(arrival == GenomeArrival::Read      ? "replaced: read"
+                        : arrival == GenomeArrival::Created ? "replaced: created"
+                                                            : "replaced: recovered");
+    }
     void OnDocumentStateChanged() override { heard.push_back("state changed"); }
     void OnSaveFinished() override { heard.push_back("save finished"); }
 
@@ -1164,4 +1170,24 @@ TEST_F(GenomeSessionSaveTest, a_waiting_eggs_genome_is_written_only_while_the_ga
             EXPECT_EQ(ReadFileBytes(path), before);
         }
     }
+}
+
+TEST_F(GenomeSessionSaveTest, a_load_or_a_new_genome_is_announced_once_the_genome_is_in_place)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    script.heard.clear();
+    ASSERT_TRUE(Load(path));
+    EXPECT_EQ(script.heard, (Heard{"replacing", "replaced: read"}));
+    DeleteGeneAndAutoSave(2);
+    const std::string set = RecoverySetOf(path);
+    ASSERT_TRUE(AutoSaveExists(set));
+
+    script.heard.clear();
+    session.ReplaceWithNewGenome(GenomeOfFactoryGenes(C3(), {{2, 1}}), CaptionChoices{});
+    EXPECT_EQ(script.heard, (Heard{"replacing", "replaced: created"}));
+    EXPECT_EQ(Shown().GetGeneCount(), 1u);
+    EXPECT_EQ(session.Document().GetFilePath(), "");
+    EXPECT_FALSE(session.Document().IsModified());
+    EXPECT_FALSE(session.History()->CanUndo());
+    EXPECT_FALSE(fs::exists(set));
 }

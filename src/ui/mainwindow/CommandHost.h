@@ -21,8 +21,6 @@ public:
     virtual wxWindow* GetShownPage() const = 0;
     // True when the caller may go on replacing or closing the genome.
     virtual bool ConfirmDiscardChanges(const wxString& question) = 0;
-    // The genome replaces the document's as a new untitled one, on every page and tool window.
-    virtual void InstallNewGenome(std::unique_ptr<Genome> genome) = 0;
     // Hands the genome to every page again.
     virtual void SetGenomeOnPanels() = 0;
     // Where the file dialogs for genomes start.

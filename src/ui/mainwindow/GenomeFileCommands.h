@@ -13,7 +13,7 @@ class GenomeFileCommands
 {
 public:
     // Binds these items of the File menu on the host's frame.
-    GenomeFileCommands(PageHost& host, CommandHost& window, const GenomeSession& session);
+    GenomeFileCommands(PageHost& host, CommandHost& window, GenomeSession& session);
 
 private:
     void OnNew(wxCommandEvent& event);
@@ -23,5 +23,5 @@ private:
 
     PageHost& host;
     CommandHost& window;
-    const GenomeSession& session;
+    GenomeSession& session;
 };

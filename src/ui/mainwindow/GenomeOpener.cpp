@@ -274,7 +274,7 @@ void GenomeOpener::OnGenomeLoaded(GenomeLoadResult result)
     wxString failure;
     try
     {
-        host.InstallLoadedGenome(result);
+        host.TakeLoadedGenome(result);
     }
     catch (const std::exception& error)
     {

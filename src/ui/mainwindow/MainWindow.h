@@ -75,7 +75,7 @@ public:
     bool IsShowingFile(const wxString& path, const wxString& genomeName) const override;
     MainWindow* OtherWindowShowing(const wxString& path, const wxString& genomeName) const;
     bool IsLoading() const { return session.Loader().IsLoading(); }
-    void InstallLoadedGenome(GenomeLoadResult& result) override;
+    void TakeLoadedGenome(GenomeLoadResult& result) override;
 
     // True when the caller may go on replacing or closing the genome.
     bool ConfirmDiscardChanges(const wxString& question) override;
@@ -148,6 +148,10 @@ public:
     std::optional<int> GetShownGame() const override;
     void CloseGeneDialogs() override;
     // What the session announces.
+    void OnGenomeReplacing() override;
+    // The one place a genome reaches the pages, the dialog managers, the map and the crossover
+    // window.
+    void OnGenomeReplaced(GenomeArrival arrival) override;
     void OnDocumentStateChanged() override;
     void OnSaveFinished() override;
 
@@ -207,7 +211,6 @@ private:
 
     // What the menu commands ask of the window (MainWindowCommands.cpp).
     wxWindow* GetShownPage() const override;
-    void InstallNewGenome(std::unique_ptr<Genome> genome) override;
     void SetChromosomeMap(ChromosomeMapDialog* map) override { chromosomeMapDialog = map; }
     void SetCrossoverWindow(CrossoverWindow* window) override { crossoverWindow = window; }
     wxString GenomeDialogStartFolder() const override;

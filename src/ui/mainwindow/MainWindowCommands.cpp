@@ -12,33 +12,6 @@
 #include "ui/mainwindow/PreferencesCommands.h"
 #include "undo/CommandHistory.h"
 
-void MainWindow::InstallNewGenome(std::unique_ptr<Genome> created)
-{
-    session.DeleteAutoSaveFiles();
-    CloseToolWindows();
-    ResetDeferredRefresh();
-    session.History()->Clear();
-    session.Document().BecomeUntitled();
-    if (crossoverWindow)
-        crossoverWindow->SetGenome(nullptr);
-    session.Document().InstallGenome(std::move(created), GenomeArrival::Created);
-    Genome* genome = GetGenome();
-    if (SettingsView* preferences = GetSettings())
-        session.RememberCaptionChoices(CaptionChoicesOf(*preferences));
-    brainDialogManager->SetGenome(genome);
-    geneDialogManager->SetGenome(genome);
-    if (chromosomeMapDialog)
-        chromosomeMapDialog->SetGenome(genome);
-    if (crossoverWindow)
-        crossoverWindow->SetGenome(genome);
-    session.RecordDiskState();
-    UpdateTitle();
-    UpdateStatusBar();
-    RebuildDialogCache();
-    ApplyPanelLayout();
-    SetGenomeOnPanels();
-}
-
 wxWindow* MainWindow::GetShownPage() const
 {
     const int selection = notebook->GetSelection();

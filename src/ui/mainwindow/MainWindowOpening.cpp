@@ -181,38 +181,41 @@ void MainWindow::ResetDeferredRefresh()
     geneDialogManager->SetGenome(nullptr);
 }
 
-void MainWindow::InstallLoadedGenome(GenomeLoadResult& result)
+void MainWindow::OnGenomeReplacing()
 {
     CloseToolWindows();
     ResetDeferredRefresh();
     dialogCacheManager.reset();
     if (crossoverWindow)
         crossoverWindow->SetGenome(nullptr);
-    Genome* genome = &session.InstallLoadedGenome(result);
+}
+
+void MainWindow::OnGenomeReplaced(GenomeArrival arrival)
+{
+    Genome* genome = GetGenome();
     if (chromosomeMapDialog)
         chromosomeMapDialog->SetGenome(genome);
     brainDialogManager->SetGenome(genome);
     geneDialogManager->SetGenome(genome);
-
-    SettingsView* preferences = GetSettings();
-    session.BindLoadedGenome(result, preferences ? CaptionChoicesOf(*preferences) : CaptionChoices());
-
-    if (result.fromRecovery)
-        ReplaceRecoveredSet();
-
-    // An untitled recovery has no path to remember, a live genome none to reopen.
-    RememberInRecentFiles();
-    UpdateTitle();
-    UpdateStatusBar();
     if (crossoverWindow)
         crossoverWindow->SetGenome(genome);
-
-    session.LoadNeuronNames();
-
+    if (arrival == GenomeArrival::Recovered)
+        ReplaceRecoveredSet();
+    // A new genome has no file to remember; an untitled recovery none either, a live genome none to
+    // reopen.
+    if (arrival != GenomeArrival::Created)
+        RememberInRecentFiles();
+    UpdateTitle();
+    UpdateStatusBar();
     RebuildDialogCache();
-
     ApplyPanelLayout();
     SetGenomeOnPanels();
+}
+
+void MainWindow::TakeLoadedGenome(GenomeLoadResult& result)
+{
+    SettingsView* preferences = GetSettings();
+    session.ReplaceWithLoadedGenome(result, preferences ? CaptionChoicesOf(*preferences) : CaptionChoices());
     opener.CloseProgressDialog();
 
     if (!result.readerNotes.empty())
