@@ -260,7 +260,8 @@ bool GenomeSession::StartRecoveryLoad(RecoveryOffer offer, const std::string& pa
     if (!std::filesystem::exists(candidate))
         return false;
     loader.Pending().recoveryCaptionsPath = document.HoldRecoveredSet(std::move(offer));
-    if (IsMultiGenomeContainerPath(path))
+    // Only a genome chosen in an ".agents" or ".egg" file has a name.
+    if (!genomeName.empty())
         loader.ChooseContainerGenome(path, genomeName);
     loader.Start(candidate, path, true, std::string(), std::string());
     return true;

@@ -123,7 +123,8 @@ public:
     // A set left behind by an untitled window of this number.
     std::optional<RecoveryOffer> FindUntitledRecovery() const;
     // The user took the offer: the set is held and read as the file's unsaved work. False when
-    // the set is gone meanwhile.
+    // the set is gone meanwhile. The genome name is empty but for a genome chosen in an ".agents"
+    // or ".egg" file.
     bool StartRecoveryLoad(RecoveryOffer offer, const std::string& path, const std::string& genomeName);
     // The untitled window's set is read as its unsaved work.
     void StartUntitledRecoveryLoad(RecoveryOffer offer);

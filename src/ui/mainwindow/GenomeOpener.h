@@ -71,6 +71,8 @@ public:
     wxString GenomeDialogStartFolder() const;
 
 private:
+    // The load, once it is known whether the file is an ".agents" or ".egg" file.
+    void Load(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName, bool multiGenome);
     void AbandonLoad();
     void FinishLoad();
     // An ".agents" or ".egg" file.
