@@ -209,7 +209,7 @@ private:
     void RunAutoSave();
     void ReplaceRecoveredSet();
 
-    // What the menu commands ask of the window (MainWindowCommands.cpp).
+    // What the menu commands ask of the window.
     wxWindow* GetShownPage() const override;
     void SetChromosomeMap(ChromosomeMapDialog* map) override { chromosomeMapDialog = map; }
     void SetCrossoverWindow(CrossoverWindow* window) override { crossoverWindow = window; }
