@@ -72,3 +72,14 @@ bool IsMultiGenomeContainerPath(const std::string& path)
     return (extension.size() == 7 && EndsWithIgnoringCase(extension, ".agents")) ||
            (extension.size() == 4 && EndsWithIgnoringCase(extension, ".egg"));
 }
+
+bool IsSameFile(const std::string& first, const std::string& second)
+{
+    if (first.empty() || second.empty())
+        return false;
+    std::error_code error;
+    if (std::filesystem::exists(first, error) && std::filesystem::exists(second, error))
+        return std::filesystem::equivalent(first, second, error);
+    const std::string here = std::filesystem::current_path(error).string();
+    return FullNormalPath(first, here) == FullNormalPath(second, here);
+}

@@ -17,3 +17,7 @@ std::string WithDefaultExtension(const std::string& path, std::string_view exten
 bool EndsWithIgnoringCase(std::string_view path, std::string_view ending);
 // An ".agents" or ".egg" file, which holds several genomes to choose from.
 bool IsMultiGenomeContainerPath(const std::string& path);
+
+// The two paths name one file: the same file when both exist, else the same full path. An empty
+// path names none.
+bool IsSameFile(const std::string& first, const std::string& second);

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <exception>
 #include <filesystem>
+#include <system_error>
 
 #include "io/CaptionFileStorage.h"
 #include "io/GenomeFile.h"
@@ -58,6 +59,13 @@ std::string CaptionWarning(CaptionSaveResult result, bool insideArchive, const s
     default:
         return {};
     }
+}
+
+// A file, not a folder, is at the path.
+bool IsFileAt(const std::string& path)
+{
+    std::error_code error;
+    return std::filesystem::is_regular_file(path, error);
 }
 
 const Gene* LeadingGenusGene(const Genome& genome)
@@ -155,11 +163,37 @@ Genome& GenomeSession::InstallLoadedGenome(GenomeLoadResult& result)
     return *document.GetGenome();
 }
 
-void GenomeSession::BindLoadedGenome(const GenomeLoadResult& result, bool defaultCaptionsOnly)
+void GenomeSession::ReplaceWithLoadedGenome(GenomeLoadResult& result, const CaptionChoices& settings)
+{
+    if (listener)
+        listener->OnGenomeReplacing();
+    InstallLoadedGenome(result);
+    BindLoadedGenome(result, settings);
+    LoadNeuronNames();
+    if (listener)
+        listener->OnGenomeReplaced(result.fromRecovery ? GenomeArrival::Recovered : GenomeArrival::Read);
+}
+
+void GenomeSession::ReplaceWithNewGenome(std::unique_ptr<Genome> created, const CaptionChoices& settings)
+{
+    DeleteAutoSaveFiles();
+    if (listener)
+        listener->OnGenomeReplacing();
+    history->Clear();
+    document.BecomeUntitled();
+    document.InstallGenome(std::move(created), GenomeArrival::Created);
+    captionChoices = settings;
+    RecordDiskState();
+    if (listener)
+        listener->OnGenomeReplaced(GenomeArrival::Created);
+}
+
+void GenomeSession::BindLoadedGenome(const GenomeLoadResult& result, const CaptionChoices& settings)
 {
     Genome& genome = *document.GetGenome();
     const PendingLoad& pending = loader.Pending();
-    LoadDocumentCaptions(genome, result, pending, defaultCaptionsOnly);
+    LoadDocumentCaptions(genome, result, pending, settings.defaultFilesOnly);
+    captionChoices = settings;
     if (result.fromRecovery && !pending.recoveryCaptionsPath.empty())
         LoadRecoveredCaptions(genome, pending.recoveryCaptionsPath);
     RemoveLoadTemporaries(result.temporaryGenomeFile, result.temporaryCaptionFile);
@@ -226,7 +260,8 @@ bool GenomeSession::StartRecoveryLoad(RecoveryOffer offer, const std::string& pa
     if (!std::filesystem::exists(candidate))
         return false;
     loader.Pending().recoveryCaptionsPath = document.HoldRecoveredSet(std::move(offer));
-    if (IsMultiGenomeContainerPath(path))
+    // Only a genome chosen in an ".agents" or ".egg" file has a name.
+    if (!genomeName.empty())
         loader.ChooseContainerGenome(path, genomeName);
     loader.Start(candidate, path, true, std::string(), std::string());
     return true;
@@ -452,4 +487,243 @@ bool GenomeSession::ReplaceRecoveredSet(bool autoRecoveryEnabled)
     JoinAutoSave();
     document.DropRecoveredSet();
     return true;
+}
+
+bool GenomeSession::CanRevert() const
+{
+    return document.CanRevert(IsFileAt(document.GetFilePath()));
+}
+
+bool GenomeSession::OffersSavedGenome() const
+{
+    return document.OffersSavedGenome(IsFileAt(document.GetFilePath()));
+}
+
+std::optional<ReadProblem> GenomeSession::ReadSavedGenome(Genome& saved) const
+{
+    GenomeReader reader;
+    if (IsMultiGenomeContainerPath(document.GetContainerPath()))
+    {
+        ByteVector bytes;
+        if (!ReadContainerGenomeBytes(bytes))
+            return ReadProblem{"Could not read the genome from " +
+                                   std::filesystem::path(document.GetContainerPath()).filename().string() +
+                                   ".",
+                               {}};
+        if (reader.LoadFromBytes(std::move(bytes), saved))
+            return std::nullopt;
+    }
+    else if (LoadGenomeFile(reader, document.GetFilePath(), saved))
+    {
+        return std::nullopt;
+    }
+    return ReadProblem{{}, reader.GetError()};
+}
+
+void GenomeSession::LoadCaptionsInto(Genome& target) const
+{
+    if (EndsWithIgnoringCase(document.GetContainerPath(), ".agents") &&
+        LoadCaptionDataFromContainer(document.GetContainerPath(), document.GetContainerGenomeName(), target))
+        return;
+    LoadGenomeNotesFile(target,
+                        GetEggParentCaptionPath(document.GetFilePath(), document.GetContainerGenomeName()));
+}
+
+CaptionReload GenomeSession::DecideCaptionReload(const CaptionChoices& settings) const
+{
+    return document.DecideCaptionReload(settings != captionChoices);
+}
+
+// Saving, as a whole operation.
+
+void GenomeSession::Tell(SessionNotice notice, std::string text, std::string detail)
+{
+    questions->Tell(SessionMessage{notice, std::move(text), std::move(detail), {}});
+}
+
+bool GenomeSession::ConfirmDiscard(const std::string& question, bool writeCaptions)
+{
+    if (document.DecideDiscard() == DiscardStep::GoOn)
+        return true;
+    switch (document.DecideDiscard(questions->AskDiscard(question)))
+    {
+    case DiscardStep::SaveFirst:
+        Save(writeCaptions);
+        return !document.IsModified();
+    case DiscardStep::SaveAsFirst:
+        SaveAs(writeCaptions);
+        return !document.IsModified();
+    case DiscardStep::GoOn:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void GenomeSession::Save(bool writeCaptions)
+{
+    switch (document.DecideSave())
+    {
+    case SaveAction::Nothing:
+        break;
+    case SaveAction::SaveAs:
+        SaveAs(writeCaptions);
+        break;
+    case SaveAction::IntoContainer:
+        SaveIntoContainer(writeCaptions);
+        break;
+    case SaveAction::ToFile:
+        SaveToFile(document.GetFilePath(), writeCaptions);
+        break;
+    }
+}
+
+bool GenomeSession::SaveAs(bool writeCaptions)
+{
+    if (!document.GetGenome())
+        return false;
+    const std::string typed = questions->AskSaveAsName(SaveAsStartPlace());
+    if (typed.empty())
+        return false;
+    // A name without an extension would be hidden by the Open dialog's filter and refused on the
+    // command line; the file dialog asked about overwriting the typed name only.
+    const std::string chosen = WithDefaultExtension(typed, ".gen");
+    if (chosen != typed && IsFileAt(chosen) &&
+        !questions->AskSaveAnyway(SaveRisk::ReplaceExisting,
+                                  std::filesystem::path(chosen).filename().string()))
+        return false;
+    if (document.IsSaveAsOntoContainer(IsSameFile(chosen, document.GetContainerPath())))
+    {
+        Tell(SessionNotice::SaveAsOntoContainer);
+        return false;
+    }
+    if (const std::optional<OtherWindow> other = questions->FindOtherWindowShowing(chosen))
+    {
+        // Two windows on one file would each save over the other's work.
+        questions->Tell(SessionMessage{
+            SessionNotice::OpenInOtherWindow, std::filesystem::path(chosen).filename().string(), {}, *other});
+        return false;
+    }
+    const SaveAsAction action = document.DecideSaveAs(IsSameFile(chosen, document.GetFilePath()));
+    if (action == SaveAsAction::RefuseLiveCreature)
+    {
+        Tell(SessionNotice::LiveCreatureFile);
+        return false;
+    }
+    questions->RememberSaveFolder(chosen);
+    if (action == SaveAsAction::SaveInPlace)
+        return SaveToFile(chosen, writeCaptions);
+
+    // The document becomes a plain genome file; a failed write leaves it tied to its source.
+    const DocumentBinding earlier = document.BecomePlainFile();
+    if (SaveToFile(chosen, writeCaptions))
+        return true;
+    document.RestoreBinding(earlier);
+    return false;
+}
+
+bool GenomeSession::SaveToFile(const std::string& path, bool writeCaptions)
+{
+    if (!document.GetGenome())
+    {
+        Tell(SessionNotice::NoGenomeToSave);
+        return false;
+    }
+    if (document.IsInContainer())
+        return SaveIntoContainer(writeCaptions);
+    if (!ConfirmOverwriteIfChangedOnDisk(path, writeCaptions))
+        return false;
+    bool eggWasPending = false;
+    if (document.HasLiveMoniker() && !ConfirmEggStillWaiting(path, eggWasPending))
+        return false;
+
+    const SaveOutcome outcome = WriteToFile(path, writeCaptions);
+    if (!TellSaveOutcome(outcome))
+        return false;
+    FinishSave(path, outcome);
+    if (eggWasPending)
+        TellEggStatusAfterSave();
+    return true;
+}
+
+bool GenomeSession::SaveIntoContainer(bool writeCaptions)
+{
+    if (!ConfirmOverwriteIfChangedOnDisk(document.GetContainerPath(), writeCaptions))
+        return false;
+    const SaveOutcome outcome = WriteIntoContainer(writeCaptions);
+    if (!TellSaveOutcome(outcome))
+        return false;
+    FinishSave(std::string(), outcome);
+    return true;
+}
+
+void GenomeSession::FinishSave(const std::string& newFilePath, const SaveOutcome& written)
+{
+    CompleteSave(newFilePath, written);
+    if (listener)
+    {
+        listener->OnDocumentStateChanged();
+        listener->OnSaveFinished();
+    }
+}
+
+bool GenomeSession::ConfirmEggStillWaiting(const std::string& path, bool& eggWasPending)
+{
+    const EggCheck egg = questions->CheckEgg(document.GetLiveGame(), document.GetLiveMoniker());
+    switch (egg.status)
+    {
+    case LiveEggStatus::Pending:
+        eggWasPending = true;
+        break;
+    case LiveEggStatus::Gone:
+        Tell(SessionNotice::EggGone);
+        return false;
+    case LiveEggStatus::MaybeHatching:
+        Tell(SessionNotice::EggMaybeHatching);
+        return false;
+    case LiveEggStatus::Unknown:
+        if (!questions->AskSaveAnyway(SaveRisk::EggStatusUnknown, egg.error))
+            return false;
+        break;
+    }
+    return !(document.GetLiveGame() == 3 && GenusGeneChanged(path) &&
+             !questions->AskSaveAnyway(SaveRisk::GenusGeneChanged, std::string()));
+}
+
+void GenomeSession::TellEggStatusAfterSave()
+{
+    const EggCheck egg = questions->CheckEgg(document.GetLiveGame(), document.GetLiveMoniker());
+    switch (egg.status)
+    {
+    case LiveEggStatus::Unknown:
+        Tell(SessionNotice::EggUnknownAfterSave, std::string(), egg.error);
+        break;
+    case LiveEggStatus::MaybeHatching:
+        Tell(SessionNotice::EggMaybeHatchedAfterSave);
+        break;
+    case LiveEggStatus::Gone:
+        Tell(SessionNotice::EggGoneAfterSave);
+        break;
+    case LiveEggStatus::Pending:
+        break;
+    }
+}
+
+bool GenomeSession::TellSaveOutcome(const SaveOutcome& outcome)
+{
+    if (outcome.failure)
+    {
+        Tell(SessionNotice::SaveFailed, outcome.failure->text, outcome.failure->writerDetail);
+        return false;
+    }
+    if (!outcome.captionWarning.empty())
+        Tell(SessionNotice::CaptionWarning, outcome.captionWarning);
+    return true;
+}
+
+bool GenomeSession::ConfirmOverwriteIfChangedOnDisk(const std::string& path, bool writeCaptions)
+{
+    const bool sameAsWatched = IsSameFile(document.GetWatchedPath(), path) && IsFileAt(path);
+    const std::string question = OverwriteQuestion(path, sameAsWatched, writeCaptions);
+    return question.empty() || questions->AskSaveAnyway(SaveRisk::ChangedOnDisk, question);
 }

@@ -9,6 +9,7 @@
 #include "utils/Bytes.h"
 #include "view/GenomeDocument.h"
 #include "view/GenomeLoader.h"
+#include "view/SessionQuestions.h"
 
 class CommandHistory;
 class EditHost;
@@ -39,6 +40,23 @@ struct SaveOutcome
     bool captionsUnsaved = false;       // the genome is written, but writing its captions failed
 };
 
+// The caption settings the captions were loaded with.
+struct CaptionChoices
+{
+    bool defaultFilesOnly = false; // only the species' default caption files
+    bool defaultsAsFallback = true;
+
+    bool operator==(const CaptionChoices&) const = default;
+};
+
+// Why the document's genome could not be read back from its file: the text for the user, then
+// the reader's words (eight-bit text, kept apart so the window can convert it).
+struct ReadProblem
+{
+    std::string text;
+    std::string readerDetail;
+};
+
 // Where Save As opens: the folder of the document's file, and the name of a plain genome file.
 struct SaveAsPlace
 {
@@ -62,6 +80,19 @@ public:
     GenomeSession(const GenomeSession&) = delete;
     GenomeSession& operator=(const GenomeSession&) = delete;
 
+    // Not owned; the operations below ask through them and announce to them.
+    void SetQuestions(SessionQuestions* questions) { this->questions = questions; }
+    void SetListener(SessionListener* listener) { this->listener = listener; }
+
+    // Whole operations, each asking its questions on the way. writeCaptions: the settings let
+    // the captions be saved with the genome.
+    // True when the caller may go on replacing or closing the genome: nothing is unsaved, the
+    // user gave it up, or saved it first.
+    bool ConfirmDiscard(const std::string& question, bool writeCaptions);
+    void Save(bool writeCaptions);
+    // False when nothing was written.
+    bool SaveAs(bool writeCaptions);
+
     GenomeDocument& Document() { return document; }
     const GenomeDocument& Document() const { return document; }
     // Null once released.
@@ -75,14 +106,12 @@ public:
     // The load is over, whatever came of it; a recovery that did not complete leaves its set for
     // the next attempt.
     void EndLoad();
-    // A loaded genome replaces the document's, with a history of its own; the set of the
-    // document's unsaved work goes with it.
-    Genome& InstallLoadedGenome(GenomeLoadResult& result);
-    // The installed genome's captions and its file, container and game, as the load found them.
-    // defaultCaptionsOnly: the settings keep to the species' default caption files.
-    void BindLoadedGenome(const GenomeLoadResult& result, bool defaultCaptionsOnly);
-    // The neuron names of the genome's game, from the program's data.
-    void LoadNeuronNames() const;
+    // A loaded genome replaces the document's, with a history of its own, bound to its captions
+    // and its file, container and game as the load found them; the set of the document's unsaved
+    // work goes with it. The captions follow the settings' caption choices from then on.
+    void ReplaceWithLoadedGenome(GenomeLoadResult& result, const CaptionChoices& settings);
+    // A new untitled genome replaces the document's.
+    void ReplaceWithNewGenome(std::unique_ptr<Genome> created, const CaptionChoices& settings);
     // The genome is a waiting egg's of the running game; a load under way takes it over.
     void SetLiveMoniker(const std::string& moniker, int game);
     // The genome shown (or being loaded) is a running game's creature's. True when a shown plain
@@ -94,7 +123,8 @@ public:
     // A set left behind by an untitled window of this number.
     std::optional<RecoveryOffer> FindUntitledRecovery() const;
     // The user took the offer: the set is held and read as the file's unsaved work. False when
-    // the set is gone meanwhile.
+    // the set is gone meanwhile. The genome name is empty but for a genome chosen in an ".agents"
+    // or ".egg" file.
     bool StartRecoveryLoad(RecoveryOffer offer, const std::string& path, const std::string& genomeName);
     // The untitled window's set is read as its unsaved work.
     void StartUntitledRecoveryLoad(RecoveryOffer offer);
@@ -133,7 +163,38 @@ public:
     // False when it could not be taken over; the caller then asks for an autosave.
     bool ReplaceRecoveredSet(bool autoRecoveryEnabled);
 
+    // The document's file is on disk for Revert to read again.
+    bool CanRevert() const;
+    // There are unsaved edits, and a file on disk to start from instead.
+    bool OffersSavedGenome() const;
+    // The document as its file holds it now, read from the container where it lives in one.
+    std::optional<ReadProblem> ReadSavedGenome(Genome& saved) const;
+    // The captions and notes that belong to the document's file.
+    void LoadCaptionsInto(Genome& target) const;
+    // What a change of the caption settings, against those the captions were loaded with, does
+    // to the captions.
+    CaptionReload DecideCaptionReload(const CaptionChoices& settings) const;
+    // The captions follow these caption settings from now on.
+    void RememberCaptionChoices(const CaptionChoices& settings) { captionChoices = settings; }
+
 private:
+    Genome& InstallLoadedGenome(GenomeLoadResult& result);
+    void BindLoadedGenome(const GenomeLoadResult& result, const CaptionChoices& settings);
+    // The neuron names of the genome's game, from the program's data.
+    void LoadNeuronNames() const;
+
+    // The steps of a save.
+    bool SaveToFile(const std::string& path, bool writeCaptions);
+    bool SaveIntoContainer(bool writeCaptions);
+    // False when the egg's state keeps the genome from being written over its file.
+    bool ConfirmEggStillWaiting(const std::string& path, bool& eggWasPending);
+    void TellEggStatusAfterSave();
+    // False after telling why nothing was written; a captions' warning is told too.
+    bool TellSaveOutcome(const SaveOutcome& outcome);
+    bool ConfirmOverwriteIfChangedOnDisk(const std::string& path, bool writeCaptions);
+    void FinishSave(const std::string& newFilePath, const SaveOutcome& written);
+    void Tell(SessionNotice notice, std::string text = {}, std::string detail = {});
+
     DiskDigestReader DiskReader() const;
     std::string ComputeDiskDigest() const;
 
@@ -143,4 +204,7 @@ private:
     Clock clock;
     int windowNumber;
     std::thread autoSaveThread;
+    CaptionChoices captionChoices;
+    SessionQuestions* questions = nullptr;
+    SessionListener* listener = nullptr;
 };

@@ -207,8 +207,7 @@ public:
     {
         if (result.succeeded)
         {
-            session.InstallLoadedGenome(result);
-            session.BindLoadedGenome(result, defaultCaptionsOnly);
+            session.ReplaceWithLoadedGenome(result, CaptionChoices{defaultCaptionsOnly, true});
             if (result.fromRecovery)
                 session.ReplaceRecoveredSet(true);
         }
@@ -770,4 +769,425 @@ TEST_F(GenomeSessionLoadTest, an_autosave_whose_thread_cannot_start_is_tried_aga
 
     DeleteGeneAndAutoSave(1);
     EXPECT_TRUE(AutoSaveExists(set));
+}
+
+TEST_F(GenomeSessionLoadTest,
+       the_saved_genome_is_read_back_from_its_file_or_its_block_while_edits_are_unsaved)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    ASSERT_TRUE(Load(path));
+    EXPECT_TRUE(session.CanRevert());
+    EXPECT_FALSE(session.OffersSavedGenome());
+    session.Document().GetGenome()->RemoveGene(2);
+    session.Document().MarkModified();
+    EXPECT_TRUE(session.OffersSavedGenome());
+    Genome saved;
+    EXPECT_FALSE(session.ReadSavedGenome(saved));
+    EXPECT_EQ(saved.GetGeneCount(), 3u);
+    fs::remove(path);
+    EXPECT_FALSE(session.CanRevert());
+    EXPECT_FALSE(session.OffersSavedGenome());
+    const std::optional<ReadProblem> gone = session.ReadSavedGenome(saved);
+    ASSERT_TRUE(gone);
+    EXPECT_EQ(gone->text, "");
+    EXPECT_NE(gone->readerDetail, "");
+
+    const std::string archive = files.File("world.agents");
+    WriteFileBytes(archive, ByteVector{'P', 'R', 'A', 'Y'});
+    {
+        FakeAgentsFile agents;
+        agents.block = ReadFileBytes(Genome3("inside.gen", 2));
+        ASSERT_FALSE(LoadFromContainer(archive));
+        Genome inside;
+        EXPECT_FALSE(session.ReadSavedGenome(inside));
+        EXPECT_EQ(inside.GetGeneCount(), 2u);
+    }
+    // The real archive reader finds no genome block in it.
+    Genome inside;
+    const std::optional<ReadProblem> missing = session.ReadSavedGenome(inside);
+    ASSERT_TRUE(missing);
+    EXPECT_EQ(missing->text, "Could not read the genome from world.agents.");
+}
+
+TEST_F(GenomeSessionLoadTest, captions_reload_only_when_their_settings_change)
+{
+    const std::string path = Genome3("norn.gen", 2);
+    ASSERT_TRUE(Load(path));
+    EXPECT_EQ(session.DecideCaptionReload(CaptionChoices{}), CaptionReload::Keep);
+    EXPECT_EQ(session.DecideCaptionReload(CaptionChoices{true, true}), CaptionReload::Reload);
+    EXPECT_EQ(session.DecideCaptionReload(CaptionChoices{false, false}), CaptionReload::Reload);
+    session.Document().MarkModified();
+    EXPECT_EQ(session.DecideCaptionReload(CaptionChoices{true, true}), CaptionReload::AskFirst);
+    session.RememberCaptionChoices(CaptionChoices{true, true});
+    EXPECT_EQ(session.DecideCaptionReload(CaptionChoices{true, true}), CaptionReload::Keep);
+}
+
+namespace
+{
+
+// Answers the session's questions from a script and records every question, message and event
+// in the order they came.
+class ScriptedQuestions final : public SessionQuestions, public SessionListener
+{
+public:
+    DiscardAnswer AskDiscard(const std::string&) override
+    {
+        heard.push_back("ask discard");
+        return discard;
+    }
+    std::string AskSaveAsName(const std::optional<SaveAsPlace>&) override
+    {
+        heard.push_back("ask save as name");
+        return saveAsName;
+    }
+    void RememberSaveFolder(const std::string& path) override
+    {
+        rememberedFolder = fs::path(path).parent_path();
+    }
+    bool AskSaveAnyway(SaveRisk risk, const std::string&) override
+    {
+        heard.push_back(risk == SaveRisk::ChangedOnDisk     ? "ask changed on disk"
+                        : risk == SaveRisk::ReplaceExisting ? "ask replace"
+                                                            : "ask egg");
+        return saveAnyway;
+    }
+    // The egg answers in turn, the last answer again once they run out.
+    EggCheck CheckEgg(int, const std::string&) override
+    {
+        const EggCheck answer = eggs.front();
+        if (eggs.size() > 1)
+            eggs.erase(eggs.begin());
+        return answer;
+    }
+    std::optional<OtherWindow> FindOtherWindowShowing(const std::string&) override { return other; }
+    void Tell(const SessionMessage& message) override
+    {
+        heard.push_back(message.notice == SessionNotice::SaveFailed          ? "tell save failed"
+                        : message.notice == SessionNotice::OpenInOtherWindow ? "tell other window"
+                        : message.notice == SessionNotice::CaptionWarning    ? "tell captions"
+                                                                             : "tell");
+    }
+    void OnGenomeReplacing() override { heard.push_back("replacing"); }
+    void OnGenomeReplaced(GenomeArrival arrival) override
+    {
+        heard.push_back(arrival == GenomeArrival::Read      ? "replaced: read"
+                        : arrival == GenomeArrival::Created ? "replaced: created"
+                                                            : "replaced: recovered");
+    }
+    void OnDocumentStateChanged() override { heard.push_back("state changed"); }
+    void OnSaveFinished() override { heard.push_back("save finished"); }
+
+    DiscardAnswer discard = DiscardAnswer::Save;
+    std::string saveAsName;
+    bool saveAnyway = true;
+    std::vector<EggCheck> eggs{{LiveEggStatus::Pending, {}}};
+    std::optional<OtherWindow> other;
+    fs::path rememberedFolder;
+    std::vector<std::string> heard;
+};
+
+using Heard = std::vector<std::string>;
+const Heard Saved{"state changed", "save finished"};
+
+// Whole saves of a loaded genome, driven through scripted questions.
+struct GenomeSessionSaveTest : GenomeSessionLoadTest
+{
+    GenomeSessionSaveTest()
+    {
+        session.SetQuestions(&script);
+        session.SetListener(&script);
+    }
+
+    ScriptedQuestions script;
+};
+
+} // namespace
+
+TEST_F(GenomeSessionSaveTest,
+       a_save_writes_the_file_or_the_block_it_came_from_asking_first_over_changes_on_disk)
+{
+    enum class Kind
+    {
+        Gen,
+        Agents,
+    };
+    enum class State
+    {
+        Clean,
+        Modified,
+        ChangedOnDisk,
+    };
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        State state;
+        bool saveAnyway;
+        Heard heard;
+        bool written; // the shown genome is what the file or block holds
+    };
+    const Heard askedThenSaved{"ask changed on disk", "state changed", "save finished"};
+    const Case cases[] = {
+        {".gen clean", Kind::Gen, State::Clean, true, Saved, true},
+        {".gen modified", Kind::Gen, State::Modified, true, Saved, true},
+        {".gen changed on disk, saved anyway", Kind::Gen, State::ChangedOnDisk, true, askedThenSaved, true},
+        {".gen changed on disk, kept",
+         Kind::Gen,
+         State::ChangedOnDisk,
+         false,
+         {"ask changed on disk"},
+         false},
+        {".agents modified", Kind::Agents, State::Modified, true, Saved, true},
+        {".agents changed on disk, saved anyway", Kind::Agents, State::ChangedOnDisk, true, askedThenSaved,
+         true},
+        {".agents changed on disk, kept",
+         Kind::Agents,
+         State::ChangedOnDisk,
+         false,
+         {"ask changed on disk"},
+         false},
+    };
+    int row = 0;
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        const std::string name = "row" + std::to_string(++row);
+        FakeAgentsFile agents;
+        std::string shown;
+        if (entry.kind == Kind::Agents)
+        {
+            agents.block = ReadFileBytes(Genome3(name + ".gen", 3));
+            shown = files.File(name + ".agents");
+            WriteFileBytes(shown, ByteVector{'P', 'R', 'A', 'Y'});
+            ASSERT_FALSE(LoadFromContainer(shown));
+        }
+        else
+        {
+            shown = Genome3(name + ".gen", 3);
+            ASSERT_TRUE(Load(shown));
+        }
+        const auto held = [&] { return entry.kind == Kind::Agents ? agents.block : ReadFileBytes(shown); };
+        if (entry.state != State::Clean)
+        {
+            session.Document().GetGenome()->RemoveGene(2);
+            session.Document().MarkModified();
+        }
+        if (entry.state == State::ChangedOnDisk)
+        {
+            ByteVector changed = held();
+            changed.back() ^= 1;
+            if (entry.kind == Kind::Agents)
+                agents.block = changed;
+            else
+                WriteFileBytes(shown, changed);
+        }
+        const ByteVector before = held();
+        script.heard.clear();
+        script.saveAnyway = entry.saveAnyway;
+        session.Save(false);
+        EXPECT_EQ(script.heard, entry.heard);
+        EXPECT_EQ(held() == ShownBytes(), entry.written);
+        if (!entry.written)
+        {
+            EXPECT_EQ(held(), before);
+        }
+        EXPECT_EQ(session.Document().IsModified(), !entry.written && entry.state != State::Clean);
+    }
+}
+
+TEST_F(GenomeSessionSaveTest, a_genome_about_to_be_replaced_is_saved_given_up_or_kept_as_the_user_answers)
+{
+    struct Case
+    {
+        const char* name;
+        bool modified;
+        DiscardAnswer answer;
+        bool goOn;
+        Heard heard;
+        bool written;
+    };
+    const Case cases[] = {
+        {"clean: nothing to ask", false, DiscardAnswer::Cancel, true, {}, false},
+        {"saved first",
+         true,
+         DiscardAnswer::Save,
+         true,
+         {"ask discard", "state changed", "save finished"},
+         true},
+        {"given up", true, DiscardAnswer::Discard, true, {"ask discard"}, false},
+        {"cancelled", true, DiscardAnswer::Cancel, false, {"ask discard"}, false},
+    };
+    int row = 0;
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        const std::string path = Genome3("discard" + std::to_string(++row) + ".gen", 3);
+        ASSERT_TRUE(Load(path));
+        if (entry.modified)
+        {
+            session.Document().GetGenome()->RemoveGene(2);
+            session.Document().MarkModified();
+        }
+        const ByteVector before = ReadFileBytes(path);
+        script.heard.clear();
+        script.discard = entry.answer;
+        EXPECT_EQ(session.ConfirmDiscard("Save changes before closing?", false), entry.goOn);
+        EXPECT_EQ(script.heard, entry.heard);
+        EXPECT_EQ(ReadFileBytes(path) != before, entry.written);
+    }
+}
+
+TEST_F(GenomeSessionSaveTest, save_as_writes_a_plain_file_under_the_chosen_name_unless_it_is_refused)
+{
+    FakeAgentsFile agents;
+    agents.block = ReadFileBytes(Genome3("inside.gen", 3));
+    const std::string archive = files.File("world.agents");
+    WriteFileBytes(archive, ByteVector{'P', 'R', 'A', 'Y'});
+    struct Case
+    {
+        const char* name;
+        std::string typed;
+        bool existsWithExtension; // the name with ".gen" added names a file already
+        bool saveAnyway;
+        bool otherWindow;
+        Heard heard;
+        std::string written; // the file written; empty for none
+    };
+    const std::string copy = files.File("copy");
+    const Case cases[] = {
+        {"cancelled", "", false, true, false, {"ask save as name"}, ""},
+        {"a name without an extension gets one",
+         copy,
+         false,
+         true,
+         false,
+         {"ask save as name", "state changed", "save finished"},
+         copy + ".gen"},
+        {"the file with the extension is replaced once asked",
+         copy,
+         true,
+         true,
+         false,
+         {"ask save as name", "ask replace", "state changed", "save finished"},
+         copy + ".gen"},
+        {"the file with the extension is kept",
+         copy,
+         true,
+         false,
+         false,
+         {"ask save as name", "ask replace"},
+         ""},
+        {"onto the archive itself", archive, false, true, false, {"ask save as name", "tell"}, ""},
+        {"onto another window's file",
+         copy + ".gen",
+         false,
+         true,
+         true,
+         {"ask save as name", "tell other window"},
+         ""},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        ASSERT_FALSE(LoadFromContainer(archive));
+        session.Document().GetGenome()->RemoveGene(2);
+        session.Document().MarkModified();
+        fs::remove(copy + ".gen");
+        if (entry.existsWithExtension)
+            WriteFileBytes(copy + ".gen", ByteVector{'o', 'l', 'd'});
+        const ByteVector before = entry.existsWithExtension ? ReadFileBytes(copy + ".gen") : ByteVector();
+        script.heard.clear();
+        script.saveAsName = entry.typed;
+        script.saveAnyway = entry.saveAnyway;
+        script.other =
+            entry.otherWindow ? std::optional<OtherWindow>(OtherWindow{2, "Brannock 2"}) : std::nullopt;
+        EXPECT_EQ(session.SaveAs(false), !entry.written.empty());
+        EXPECT_EQ(script.heard, entry.heard);
+        if (entry.written.empty())
+        {
+            EXPECT_TRUE(session.Document().IsInContainer());
+            EXPECT_TRUE(session.Document().IsModified());
+            if (entry.existsWithExtension)
+            {
+                EXPECT_EQ(ReadFileBytes(copy + ".gen"), before);
+            }
+            continue;
+        }
+        EXPECT_EQ(ReadFileBytes(entry.written), ShownBytes());
+        EXPECT_EQ(session.Document().GetFilePath(), entry.written);
+        EXPECT_FALSE(session.Document().IsInContainer());
+        EXPECT_EQ(script.rememberedFolder, fs::path(entry.written).parent_path());
+        EXPECT_EQ(agents.writes, 0);
+    }
+}
+
+TEST_F(GenomeSessionSaveTest, a_waiting_eggs_genome_is_written_only_while_the_game_says_it_still_waits)
+{
+    struct Case
+    {
+        const char* name;
+        std::vector<LiveEggStatus> statuses; // before the save, then after it
+        bool saveAnyway;
+        Heard heard;
+        bool written;
+    };
+    const Case cases[] = {
+        {"still waiting", {LiveEggStatus::Pending}, true, Saved, true},
+        {"hatched while saving",
+         {LiveEggStatus::Pending, LiveEggStatus::Gone},
+         true,
+         {"state changed", "save finished", "tell"},
+         true},
+        {"hatched", {LiveEggStatus::Gone}, true, {"tell"}, false},
+        {"maybe hatching", {LiveEggStatus::MaybeHatching}, true, {"tell"}, false},
+        {"unknown, saved anyway",
+         {LiveEggStatus::Unknown},
+         true,
+         {"ask egg", "state changed", "save finished"},
+         true},
+        {"unknown, kept", {LiveEggStatus::Unknown}, false, {"ask egg"}, false},
+    };
+    int row = 0;
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        const std::string path = Genome3("egg" + std::to_string(++row) + ".gen", 3);
+        ASSERT_TRUE(Load(path));
+        session.SetLiveMoniker("001-moth-abcde-fghij-klmno-pqrst", 1);
+        session.Document().GetGenome()->RemoveGene(2);
+        session.Document().MarkModified();
+        const ByteVector before = ReadFileBytes(path);
+        script.heard.clear();
+        script.eggs.clear();
+        for (const LiveEggStatus status : entry.statuses)
+            script.eggs.push_back({status, "The game is not connected."});
+        script.saveAnyway = entry.saveAnyway;
+        session.Save(false);
+        EXPECT_EQ(script.heard, entry.heard);
+        EXPECT_EQ(ReadFileBytes(path) == ShownBytes(), entry.written);
+        if (!entry.written)
+        {
+            EXPECT_EQ(ReadFileBytes(path), before);
+        }
+    }
+}
+
+TEST_F(GenomeSessionSaveTest, a_load_or_a_new_genome_is_announced_once_the_genome_is_in_place)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    script.heard.clear();
+    ASSERT_TRUE(Load(path));
+    EXPECT_EQ(script.heard, (Heard{"replacing", "replaced: read"}));
+    DeleteGeneAndAutoSave(2);
+    const std::string set = RecoverySetOf(path);
+    ASSERT_TRUE(AutoSaveExists(set));
+
+    script.heard.clear();
+    session.ReplaceWithNewGenome(GenomeOfFactoryGenes(C3(), {{2, 1}}), CaptionChoices{});
+    EXPECT_EQ(script.heard, (Heard{"replacing", "replaced: created"}));
+    EXPECT_EQ(Shown().GetGeneCount(), 1u);
+    EXPECT_EQ(session.Document().GetFilePath(), "");
+    EXPECT_FALSE(session.Document().IsModified());
+    EXPECT_FALSE(session.History()->CanUndo());
+    EXPECT_FALSE(fs::exists(set));
 }

@@ -42,6 +42,7 @@ public:
 
     void RefreshMap();
     void SetGenome(const Genome* shown);
+    const Genome* GetGenome() const { return genome; }
     void OnGenomeChanged(const Genome* shown);
     void RefreshIfStale();
 

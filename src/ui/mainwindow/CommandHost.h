@@ -7,9 +7,7 @@
 class ChromosomeMapDialog;
 class CrossoverWindow;
 class Genome;
-class SettingsView;
 class wxWindow;
-enum class CaptionReload;
 
 // What the menu command classes ask of their genome window beyond its page host: the window
 // state they share with it and the steps only the window can take. The main window implements
@@ -23,15 +21,6 @@ public:
     virtual wxWindow* GetShownPage() const = 0;
     // True when the caller may go on replacing or closing the genome.
     virtual bool ConfirmDiscardChanges(const wxString& question) = 0;
-    // The genome replaces the document's as a new untitled one, on every page and tool window.
-    virtual void InstallNewGenome(std::unique_ptr<Genome> genome) = 0;
-    // The document's file is on disk for Revert to read again.
-    virtual bool CanRevert() const = 0;
-    // What a change of the settings' caption choices, against those the captions were loaded
-    // with, does to the captions.
-    virtual CaptionReload DecideCaptionReload(const SettingsView& settings) const = 0;
-    // The captions follow these caption choices from now on.
-    virtual void RememberCaptionSettings(const SettingsView& settings) = 0;
     // Hands the genome to every page again.
     virtual void SetGenomeOnPanels() = 0;
     // Where the file dialogs for genomes start.

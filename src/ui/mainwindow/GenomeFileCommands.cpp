@@ -10,18 +10,22 @@
 #include "model/Genome.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
+#include "ui/SettingsView.h"
 #include "ui/dialogs/EggExportDialog.h"
 #include "ui/mainwindow/CommandHost.h"
 #include "ui/mainwindow/MenuCommandIds.h"
+#include "ui/mainwindow/PreferencesCommands.h"
 #include "ui/pages/BiochemistryPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/NameListPanel.h"
 #include "ui/pages/NeurologyPanel.h"
 #include "ui/pages/VariablesPanel.h"
 #include "view/GenomeCommandRules.h"
+#include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
-GenomeFileCommands::GenomeFileCommands(PageHost& host, CommandHost& window) : host(host), window(window)
+GenomeFileCommands::GenomeFileCommands(PageHost& host, CommandHost& window, GenomeSession& session)
+    : host(host), window(window), session(session)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &GenomeFileCommands::OnNew, this, IdFileNew);
@@ -65,7 +69,9 @@ void GenomeFileCommands::OnNew(wxCommandEvent&)
     created->SetGameVersion(GameVersionRegistry::Instance().GetByNumber(choice.versionNumber));
     created->SetTargetGame(choice.targetGame);
     created->AddGene(MakeNewGenomeGenusGene());
-    window.InstallNewGenome(std::move(created));
+    SettingsView* preferences = host.GetSettings();
+    session.ReplaceWithNewGenome(std::move(created),
+                                 preferences ? CaptionChoicesOf(*preferences) : CaptionChoices());
     host.ShowGeneEditorPage();
     if (auto* list = dynamic_cast<GeneEditorPanel*>(host.GetPage(PanelKind::GeneEditor)))
     {
@@ -147,5 +153,5 @@ void GenomeFileCommands::OnCreateEgg(wxCommandEvent&)
 
 void GenomeFileCommands::OnUpdateRevert(wxUpdateUIEvent& event)
 {
-    event.Enable(window.CanRevert());
+    event.Enable(session.CanRevert());
 }

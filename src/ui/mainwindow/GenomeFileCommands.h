@@ -1,6 +1,7 @@
 #pragma once
 
 class CommandHost;
+class GenomeSession;
 class PageHost;
 class wxCommandEvent;
 class wxUpdateUIEvent;
@@ -12,7 +13,7 @@ class GenomeFileCommands
 {
 public:
     // Binds these items of the File menu on the host's frame.
-    GenomeFileCommands(PageHost& host, CommandHost& window);
+    GenomeFileCommands(PageHost& host, CommandHost& window, GenomeSession& session);
 
 private:
     void OnNew(wxCommandEvent& event);
@@ -22,4 +23,5 @@ private:
 
     PageHost& host;
     CommandHost& window;
+    GenomeSession& session;
 };

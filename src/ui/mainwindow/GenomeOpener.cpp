@@ -27,12 +27,13 @@ void GenomeOpener::OpenFile(const wxString& path, bool isLiveGenome, const wxStr
 {
     if (path.empty())
         return;
+    const bool multiGenome = IsMultiGenomeContainer(path);
     if (!genomeName.empty())
     {
         if (host.RaiseWindowShowing(path, genomeName))
             return;
     }
-    else if (!IsMultiGenomeContainer(path) && host.RaiseWindowShowing(path, wxString()))
+    else if (!multiGenome && host.RaiseWindowShowing(path, wxString()))
     {
         return;
     }
@@ -41,7 +42,7 @@ void GenomeOpener::OpenFile(const wxString& path, bool isLiveGenome, const wxStr
         host.SetPendingGenePositions(-1, -1);
         return;
     }
-    LoadGenome(path, isLiveGenome, genomeName);
+    Load(path, isLiveGenome, genomeName, multiGenome);
 }
 
 wxString GenomeOpener::GenomeDialogStartFolder() const
@@ -100,9 +101,15 @@ void GenomeOpener::Revert()
 
 void GenomeOpener::LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName)
 {
+    Load(path, isLiveGenome, requestedGenomeName, IsMultiGenomeContainer(path));
+}
+
+void GenomeOpener::Load(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName,
+                        bool multiGenome)
+{
     if (!session.Loader().Begin(PathBytes(path), isLiveGenome))
         return;
-    if (!IsMultiGenomeContainer(path) && host.RaiseWindowShowing(path, wxString()))
+    if (!multiGenome && host.RaiseWindowShowing(path, wxString()))
     {
         AbandonLoad();
         return;
@@ -115,12 +122,12 @@ void GenomeOpener::LoadGenome(const wxString& path, bool isLiveGenome, const wxS
         return;
     }
     session.JoinAutoSave();
-    if (!IsMultiGenomeContainer(path) && OfferRecovery(path, wxString()))
-        return;
-
-    if (IsMultiGenomeContainer(path))
+    if (multiGenome)
+    {
         LoadFromMultiGenomeContainer(path, requestedGenomeName);
-    else
+        return;
+    }
+    if (!OfferRecovery(path, wxString()))
         session.Loader().Start(PathBytes(path), PathBytes(path), false, std::string(), std::string());
 }
 
@@ -274,7 +281,7 @@ void GenomeOpener::OnGenomeLoaded(GenomeLoadResult result)
     wxString failure;
     try
     {
-        host.InstallLoadedGenome(result);
+        host.TakeLoadedGenome(result);
     }
     catch (const std::exception& error)
     {

@@ -32,8 +32,8 @@ public:
     // did, and this window is to leave it there.
     virtual bool RaiseWindowShowing(const wxString& path, const wxString& genomeName) = 0;
     virtual void SetPendingGenePositions(int selectPosition, int openPosition) = 0;
-    // The genome the load brought, onto the window's pages.
-    virtual void InstallLoadedGenome(GenomeLoadResult& result) = 0;
+    // The genome the load brought replaces the document's.
+    virtual void TakeLoadedGenome(GenomeLoadResult& result) = 0;
 
 protected:
     ~GenomeOpenerHost() = default;
@@ -71,6 +71,8 @@ public:
     wxString GenomeDialogStartFolder() const;
 
 private:
+    // The load, once it is known whether the file is an ".agents" or ".egg" file.
+    void Load(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName, bool multiGenome);
     void AbandonLoad();
     void FinishLoad();
     // An ".agents" or ".egg" file.

@@ -5,15 +5,7 @@
 
 #include <wx/string.h>
 
-// Whether an egg in a running game still waits to hatch; its genome file becomes a living
-// creature's inherited genome the moment it hatches.
-enum class LiveEggStatus : int
-{
-    Pending = 0,
-    Gone = 1,          // hatched or removed
-    MaybeHatching = 2, // a creature hatches and the game cannot say from which egg
-    Unknown = 3,       // the game could not be asked; the error text says why
-};
+#include "view/SessionQuestions.h"
 
 // The running games as the window asks them; the engine connection answers, tests script it.
 class RunningGames

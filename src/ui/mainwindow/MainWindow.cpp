@@ -20,6 +20,8 @@
 #include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MenuCommandIds.h"
+#include "ui/mainwindow/PreferencesCommands.h"
+#include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "utils/BuildSettings.h"
@@ -33,6 +35,8 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
               [this](std::function<void()> work) { CallAfter(std::move(work)); })
 {
     session.Loader().SetListener(&opener);
+    session.SetQuestions(&questions);
+    session.SetListener(this);
     brainDialogManager = std::make_unique<BrainDialogManager>();
     geneDialogManager = std::make_unique<GeneDialogManager>();
 
@@ -64,7 +68,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     UpdateTitle();
     UpdateStatusBar();
 
-    commands = std::make_unique<WindowCommands>(*this, *this, *this);
+    commands = std::make_unique<WindowCommands>(*this, *this, session);
     Bind(wxEVT_MENU, &MainWindow::OnFileNewWindow, this, IdFileNewWindow);
     Bind(wxEVT_MENU, &MainWindow::OnFileOpen, this, IdFileOpen);
     Bind(wxEVT_MENU, &MainWindow::OnSave, this, IdFileSave);
@@ -207,4 +211,76 @@ PageHost* OpenGenomeWindow(const wxString& path, bool isLiveGenome)
 {
     ApplicationServices* application = Application();
     return application ? application->OpenWindow(path, isLiveGenome) : nullptr;
+}
+
+void MainWindow::ApplyKeybindings()
+{
+    menuBar->ApplyKeybindings();
+}
+
+void MainWindow::UpdateNameListMenuItems(int pageIndex)
+{
+    menuBar->ShowNameListItemsFor(pages->KindOfPageIndex(pageIndex));
+}
+
+void MainWindow::RefreshRecentFilesMenu()
+{
+    if (pages->Cover())
+        pages->Cover()->PopulateRecentFiles();
+    menuBar->RecentFiles().Refresh();
+}
+
+void MainWindow::ClearRecentFiles()
+{
+    ApplicationServices* app = Application();
+    if (!app || !app->GetPreferences())
+        return;
+    app->GetPreferences()->recentFiles.clear();
+    app->SavePreferences();
+    RefreshEveryWindowsRecentFiles();
+}
+
+void RefreshEveryWindowsRecentFiles()
+{
+    ApplicationServices* app = Application();
+    if (!app)
+        return;
+    // A window may close while it refreshes, so walk a copy.
+    const std::vector<MainWindow*> windows = app->GetMainWindows();
+    for (MainWindow* window : windows)
+        window->RefreshRecentFilesMenu();
+}
+
+void MainWindow::RebuildGenesMenu()
+{
+    menuBar->Genes().Rebuild();
+}
+
+wxWindow* MainWindow::GetShownPage() const
+{
+    const int selection = notebook->GetSelection();
+    return selection == wxNOT_FOUND ? nullptr : notebook->GetPage(static_cast<std::size_t>(selection));
+}
+
+void MainWindow::ShowGeneEditorPage()
+{
+    pages->ShowPage(PanelKind::GeneEditor);
+}
+
+void MainWindow::CrossoverWindowClosed(CrossoverWindow* window)
+{
+    if (crossoverWindow == window)
+        crossoverWindow = nullptr;
+}
+
+void MainWindow::InvalidateNameCaches()
+{
+    if (dialogCacheManager)
+        dialogCacheManager->InvalidateNameCaches();
+}
+
+void MainWindow::RebuildDialogCaches()
+{
+    if (dialogCacheManager && GetGenome())
+        dialogCacheManager->RebuildGenomeCaches();
 }

@@ -14,10 +14,9 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/mainwindow/CommandHost.h"
-#include "ui/mainwindow/DocumentSaver.h"
 #include "ui/mainwindow/GenomeOpener.h"
-#include "ui/mainwindow/SavedGenomeSource.h"
 #include "ui/mainwindow/WindowCommands.h"
+#include "ui/mainwindow/WindowQuestions.h"
 #include "undo/EditHost.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
@@ -42,9 +41,8 @@ class wxStatusBar;
 class MainWindow final : public wxFrame,
                          public PageHost,
                          public CommandHost,
-                         public SavedGenomeSource,
-                         public DocumentSaverHost,
-                         public GenomeOpenerHost
+                         public GenomeOpenerHost,
+                         public SessionListener
 {
 public:
     // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
@@ -77,7 +75,7 @@ public:
     bool IsShowingFile(const wxString& path, const wxString& genomeName) const override;
     MainWindow* OtherWindowShowing(const wxString& path, const wxString& genomeName) const;
     bool IsLoading() const { return session.Loader().IsLoading(); }
-    void InstallLoadedGenome(GenomeLoadResult& result) override;
+    void TakeLoadedGenome(GenomeLoadResult& result) override;
 
     // True when the caller may go on replacing or closing the genome.
     bool ConfirmDiscardChanges(const wxString& question) override;
@@ -149,8 +147,13 @@ public:
     SettingsView* GetSettings() const override;
     std::optional<int> GetShownGame() const override;
     void CloseGeneDialogs() override;
-    std::optional<OtherWindow> GetOtherWindowShowing(const wxString& path) const override;
-    void FinishSave() override;
+    // What the session announces.
+    void OnGenomeReplacing() override;
+    // The one place a genome reaches the pages, the dialog managers, the map and the crossover
+    // window.
+    void OnGenomeReplaced(GenomeArrival arrival) override;
+    void OnDocumentStateChanged() override;
+    void OnSaveFinished() override;
 
     // The edit host the commands call.
     Genome* GetGenome() const override { return session.Document().GetGenome(); }
@@ -199,30 +202,23 @@ private:
     // Saving.
     // The document's file to the front of Recent Files, or out of it for a live genome.
     void RememberInRecentFiles();
+    // Captions are saved with the genome unless the settings keep to the default caption files.
+    bool WritesCaptions() const;
     // Autorecovery is on and the window stays.
     bool IsAutoSaveAllowed() const;
     void RunAutoSave();
     void ReplaceRecoveredSet();
 
-    // What the menu commands ask of the window (MainWindowCommands.cpp).
+    // What the menu commands ask of the window.
     wxWindow* GetShownPage() const override;
-    void InstallNewGenome(std::unique_ptr<Genome> genome) override;
-    bool CanRevert() const override;
-    CaptionReload DecideCaptionReload(const SettingsView& settings) const override;
-    void RememberCaptionSettings(const SettingsView& settings) override;
     void SetChromosomeMap(ChromosomeMapDialog* map) override { chromosomeMapDialog = map; }
     void SetCrossoverWindow(CrossoverWindow* window) override { crossoverWindow = window; }
-    bool OffersSavedGenome() const override;
-    bool ReadSavedGenome(Genome& saved, wxString& error) const override;
-    void LoadCaptionsInto(Genome& target) const override;
     wxString GenomeDialogStartFolder() const override;
 
     // The document, and what saves and opens it.
     GenomeSession session;
-    DocumentSaver saver{session, *this};
+    WindowQuestions questions{*this};
     GenomeOpener opener{session, *this};
-    bool useDefaultCaptionFilesOnly = false;
-    bool useDefaultCaptionsAsFallback = true;
 
     // Editing companions.
     std::unique_ptr<BrainDialogManager> brainDialogManager;

@@ -1,22 +1,23 @@
 #include "ui/mainwindow/MutationCommand.h"
 
 #include <memory>
+#include <optional>
 
 #include "model/Genome.h"
+#include "ui/GenomeLoading.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/dialogs/BrainDialogManager.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/mainwindow/MenuCommandIds.h"
-#include "ui/mainwindow/SavedGenomeSource.h"
 #include "ui/mutation/GenomeMutator.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/MutateGenomeCommand.h"
+#include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
-MutationCommand::MutationCommand(PageHost& host, const SavedGenomeSource& savedGenome)
-    : host(host), savedGenome(savedGenome)
+MutationCommand::MutationCommand(PageHost& host, const GenomeSession& session) : host(host), session(session)
 {
     host.GetFrame()->Bind(wxEVT_MENU, &MutationCommand::OnMutate, this, IdToolsMutate);
 }
@@ -35,7 +36,7 @@ void MutationCommand::MutateGenome(bool preferSelectedGenes)
         return;
     }
     wxWindow* frame = host.GetFrame();
-    const bool offerSavedGenome = savedGenome.OffersSavedGenome();
+    const bool offerSavedGenome = session.OffersSavedGenome();
     const auto* list = dynamic_cast<const GeneEditorPanel*>(host.GetPage(PanelKind::GeneEditor));
     const std::vector<std::size_t> selected =
         list ? list->GetSelectedGeneIndices() : std::vector<std::size_t>();
@@ -49,14 +50,15 @@ void MutationCommand::MutateGenome(bool preferSelectedGenes)
     if (offerSavedGenome && choice.startFromSavedGenome)
     {
         saved = std::make_unique<Genome>();
-        wxString error;
-        if (!savedGenome.ReadSavedGenome(*saved, error))
+        if (const std::optional<ReadProblem> problem = session.ReadSavedGenome(*saved))
         {
-            ShowMessageBox(nullptr, "Error", "Failed to reload genome from disk:\n" + error,
+            ShowMessageBox(nullptr, "Error",
+                           "Failed to reload genome from disk:\n" + wxString::FromUTF8(problem->text) +
+                               FromEightBitText(problem->readerDetail),
                            PromptIcon::Error);
             return;
         }
-        savedGenome.LoadCaptionsInto(*saved);
+        session.LoadCaptionsInto(*saved);
     }
     const Genome& source = saved ? *saved : *genome;
     const MutationContext context = PrepareMutationContext(source);

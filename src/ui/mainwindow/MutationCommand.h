@@ -2,7 +2,7 @@
 
 class Genome;
 class PageHost;
-class SavedGenomeSource;
+class GenomeSession;
 class wxCommandEvent;
 
 // Tools > Mutate Genome: mutates the genome as breeding does, from the edited or the saved
@@ -11,7 +11,7 @@ class MutationCommand
 {
 public:
     // Binds the menu item on the host's frame.
-    MutationCommand(PageHost& host, const SavedGenomeSource& savedGenome);
+    MutationCommand(PageHost& host, const GenomeSession& session);
 
     // preferSelectedGenes starts the dialog on the gene list's selection.
     void MutateGenome(bool preferSelectedGenes);
@@ -21,5 +21,5 @@ private:
     void ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations);
 
     PageHost& host;
-    const SavedGenomeSource& savedGenome;
+    const GenomeSession& session;
 };

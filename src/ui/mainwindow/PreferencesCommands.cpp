@@ -11,14 +11,17 @@
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/mainwindow/CommandHost.h"
 #include "ui/mainwindow/MenuCommandIds.h"
-#include "ui/mainwindow/SavedGenomeSource.h"
 #include "ui/pages/GeneEditorPanel.h"
-#include "view/GenomeDocument.h"
+#include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
-PreferencesCommands::PreferencesCommands(PageHost& host, CommandHost& window,
-                                         const SavedGenomeSource& savedGenome)
-    : host(host), window(window), savedGenome(savedGenome)
+CaptionChoices CaptionChoicesOf(const SettingsView& settings)
+{
+    return {settings.useDefaultCaptionFilesOnly, settings.useDefaultCaptionsAsFallback};
+}
+
+PreferencesCommands::PreferencesCommands(PageHost& host, CommandHost& window, GenomeSession& session)
+    : host(host), window(window), session(session)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &PreferencesCommands::OnOptions, this, IdToolsOptions);
@@ -67,10 +70,11 @@ void PreferencesCommands::OnPreferencesApplied(wxCommandEvent&)
     SettingsView* preferences = host.GetSettings();
     if (!preferences)
         return;
-    const CaptionReload reload = window.DecideCaptionReload(*preferences);
+    const CaptionChoices choices = CaptionChoicesOf(*preferences);
+    const CaptionReload reload = session.DecideCaptionReload(choices);
     if (reload == CaptionReload::Keep)
     {
-        window.RememberCaptionSettings(*preferences);
+        session.RememberCaptionChoices(choices);
         return;
     }
     if (reload == CaptionReload::AskFirst)
@@ -97,8 +101,8 @@ void PreferencesCommands::OnPreferencesApplied(wxCommandEvent&)
     genome->GetRuleNotes().Clear();
     progress.SetMessage("Loading caption file...");
     progress.Pulse();
-    savedGenome.LoadCaptionsInto(*genome);
-    window.RememberCaptionSettings(*preferences);
+    session.LoadCaptionsInto(*genome);
+    session.RememberCaptionChoices(choices);
     genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
     progress.SetMessage("Refreshing panels...");
     progress.SetProgress(50, 100);

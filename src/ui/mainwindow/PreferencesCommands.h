@@ -1,9 +1,14 @@
 #pragma once
 
 class CommandHost;
+class GenomeSession;
 class PageHost;
-class SavedGenomeSource;
+class SettingsView;
 class wxCommandEvent;
+struct CaptionChoices;
+
+// The caption settings among the preferences.
+CaptionChoices CaptionChoicesOf(const SettingsView& settings);
 
 // Tools > Options, and what every window does once the preferences are applied: the gene lists,
 // colours and tool tips follow them, and the captions reload when their settings changed.
@@ -11,7 +16,7 @@ class PreferencesCommands
 {
 public:
     // Binds the menu item and the preferences' apply event on the host's frame.
-    PreferencesCommands(PageHost& host, CommandHost& window, const SavedGenomeSource& savedGenome);
+    PreferencesCommands(PageHost& host, CommandHost& window, GenomeSession& session);
 
 private:
     void OnOptions(wxCommandEvent& event);
@@ -19,5 +24,5 @@ private:
 
     PageHost& host;
     CommandHost& window;
-    const SavedGenomeSource& savedGenome;
+    GenomeSession& session;
 };

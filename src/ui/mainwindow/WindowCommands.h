@@ -12,9 +12,9 @@
 // is made.
 struct WindowCommands
 {
-    WindowCommands(PageHost& host, CommandHost& window, const SavedGenomeSource& savedGenome)
-        : genomeFile(host, window), edit(host, window), view(host, window), tools(host, window),
-          library(host), preferences(host, window, savedGenome), mutation(host, savedGenome)
+    WindowCommands(PageHost& host, CommandHost& window, GenomeSession& session)
+        : genomeFile(host, window, session), edit(host, window), view(host, window), tools(host, window),
+          library(host), preferences(host, window, session), mutation(host, session)
     {
     }
 

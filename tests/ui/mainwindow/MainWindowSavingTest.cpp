@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include <gtest/gtest.h>
@@ -19,8 +20,14 @@
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecoveryHolder.h"
+#include "ui/DialogCacheManager.h"
+#include "ui/controls/ChromosomeMapDialog.h"
+#include "ui/dialogs/BrainDialogManager.h"
+#include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneDialogOpening.h"
 #include "ui/dialogs/StimulusDialog.h"
+#include "ui/mainwindow/MenuCommandIds.h"
+#include "ui/pages/BasePanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
 #include "undo/commands/RenameGeneCommand.h"
@@ -696,4 +703,48 @@ TEST_F(MainWindowFixture, a_live_genome_is_kept_out_of_recent_files_so_it_is_nev
     EXPECT_TRUE(fs::exists(copy));
     EXPECT_EQ(app.GetPreferences()->recentFiles.front(), copy);
     EXPECT_EQ(ReadFileBytes(path), living);
+}
+
+TEST_F(MainWindowFixture, every_receiver_hears_the_genome_that_replaced_the_last)
+{
+    const std::string path = Genome3("norn.gen", 2);
+    Open(path);
+    RunCommand(*window, IdViewChromosomeMap);
+    ASSERT_NE(window->GetChromosomeMap(), nullptr);
+    struct Case
+    {
+        const char* name;
+        std::function<void()> replace;
+    };
+    const Case cases[] = {
+        {"another file opened", [&] { Open(Genome3("other.gen", 3)); }},
+        {"a new genome",
+         [&]
+         {
+             prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
+             RunCommand(*window, IdFileNew);
+         }},
+        {"the file opened again", [&] { Open(path); }},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        const Genome* before = window->GetGenome();
+        entry.replace();
+        const Genome* genome = window->GetGenome();
+        ASSERT_NE(genome, nullptr);
+        EXPECT_NE(genome, before);
+        EXPECT_EQ(window->GetGeneDialogs()->GetGenome(), genome);
+        EXPECT_EQ(window->GetBrainDialogs()->GetGenome(), genome);
+        ASSERT_NE(window->GetChromosomeMap(), nullptr);
+        EXPECT_EQ(window->GetChromosomeMap()->GetGenome(), genome);
+        EXPECT_NE(window->GetDialogCache(), nullptr);
+        for (int kind = 1; kind < PanelKindCount; ++kind)
+        {
+            if (auto* page = dynamic_cast<BasePanel*>(window->GetPage(static_cast<PanelKind>(kind))))
+            {
+                EXPECT_EQ(page->GetGenome(), genome) << kind;
+            }
+        }
+    }
 }

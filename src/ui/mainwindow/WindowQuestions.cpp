@@ -1,0 +1,186 @@
+#include "ui/mainwindow/WindowQuestions.h"
+
+#include <wx/filename.h>
+
+#include "ui/ApplicationAccess.h"
+#include "ui/GenomeLoading.h"
+#include "ui/Prompt.h"
+#include "ui/SettingsView.h"
+#include "ui/mainwindow/LiveEggStatus.h"
+#include "ui/mainwindow/MainWindow.h"
+#include "utils/BuildSettings.h"
+#include "view/GenomeSession.h"
+
+namespace
+{
+
+wxString Utf8(const std::string& text)
+{
+    return wxString::FromUTF8(text);
+}
+
+} // namespace
+
+DiscardAnswer WindowQuestions::AskDiscard(const std::string& question)
+{
+    PromptMessage message;
+    message.parent = &window;
+    message.caption = wxString::FromUTF8(ProductName.data(), ProductName.size());
+    message.text = Utf8(question);
+    message.icon = PromptIcon::Question;
+    message.buttons = PromptButtons::YesNoCancel;
+    const PromptAnswer answer = GetPrompt().ShowMessage(message);
+    return answer == PromptAnswer::Yes  ? DiscardAnswer::Save
+           : answer == PromptAnswer::No ? DiscardAnswer::Discard
+                                        : DiscardAnswer::Cancel;
+}
+
+std::string WindowQuestions::AskSaveAsName(const std::optional<SaveAsPlace>& place)
+{
+    SettingsView* preferences = window.GetSettings();
+    FileChoice choice;
+    choice.parent = &window;
+    choice.message = "Save Genome File";
+    choice.save = true;
+    choice.wildcard = "Genome files (*.gen)|*.gen";
+    if (place)
+    {
+        choice.folder = Utf8(place->folder);
+        choice.fileName = Utf8(place->fileName);
+    }
+    else if (preferences && !preferences->lastSaveFolder.empty())
+    {
+        choice.folder = Utf8(preferences->lastSaveFolder);
+    }
+    else if (preferences)
+    {
+        const int game = window.GetShownGame().value_or(0);
+        choice.folder = Utf8(game ? preferences->GetGeneticsFolder(game)
+                                  : preferences->GetFirstAvailableGeneticsFolder());
+    }
+    return PathBytes(GetPrompt().ChooseFile(choice));
+}
+
+void WindowQuestions::RememberSaveFolder(const std::string& path)
+{
+    if (SettingsView* preferences = window.GetSettings())
+        preferences->lastSaveFolder = PathBytes(wxFileName(Utf8(path)).GetPath(wxPATH_GET_VOLUME));
+}
+
+bool WindowQuestions::AskSaveAnyway(SaveRisk risk, const std::string& text)
+{
+    wxString caption;
+    wxString question;
+    switch (risk)
+    {
+    case SaveRisk::ReplaceExisting:
+        caption = "Save As";
+        question = wxString::Format("%s already exists.\nDo you want to replace it?", Utf8(text));
+        break;
+    case SaveRisk::ChangedOnDisk:
+        caption = "File changed on disk";
+        question = Utf8(text);
+        break;
+    case SaveRisk::EggStatusUnknown:
+        caption = "Egg status unknown";
+        question = "Brannock could not check whether this egg is still waiting to hatch:\n" + Utf8(text) +
+                   "\n\nIf it has hatched, the file is the creature's genome and its offspring will inherit "
+                   "your changes. Save anyway?";
+        break;
+    case SaveRisk::GenusGeneChanged:
+        caption = "Genus gene changed";
+        question = "The egg will hatch using the edited Genus gene. The game's history will still show the "
+                   "genus "
+                   "and parents recorded at conception.\n\nSave anyway?";
+        break;
+    }
+    return AskYesNo(&window, caption, question, PromptIcon::Warning);
+}
+
+EggCheck WindowQuestions::CheckEgg(int game, const std::string& moniker)
+{
+    wxString error;
+    const LiveEggStatus status = QueryLiveEggStatus(game, moniker, error);
+    return {status, PathBytes(error)};
+}
+
+std::optional<OtherWindow> WindowQuestions::FindOtherWindowShowing(const std::string& path)
+{
+    if (const MainWindow* other = window.OtherWindowShowing(Utf8(path), wxString()))
+        return OtherWindow{other->GetWindowNumber(), PathBytes(other->GetTitle())};
+    return std::nullopt;
+}
+
+void WindowQuestions::Tell(const SessionMessage& message)
+{
+    wxWindow* parent = &window;
+    wxString caption;
+    wxString text;
+    PromptIcon icon = PromptIcon::Warning;
+    switch (message.notice)
+    {
+    case SessionNotice::NoGenomeToSave:
+        parent = nullptr;
+        caption = "Error";
+        text = "No genome loaded to save.";
+        icon = PromptIcon::Error;
+        break;
+    case SessionNotice::SaveAsOntoContainer:
+        caption = "Save As";
+        text = "Save As writes a plain genome file, which would replace this archive's contents. Use Save to "
+               "write the genome back into it.";
+        break;
+    case SessionNotice::OpenInOtherWindow:
+        caption = "Save As";
+        text =
+            wxString::Format("%s is open in window %d (\"%s\"). Close it there or choose another file name.",
+                             Utf8(message.text), message.window.number, Utf8(message.window.title));
+        break;
+    case SessionNotice::LiveCreatureFile:
+        caption = "Save As";
+        text = "This file is a live creature's genome, which its offspring inherit, so Brannock won't write "
+               "over it. Choose another file name.";
+        break;
+    case SessionNotice::EggGone:
+        caption = "Egg no longer pending";
+        text = "This egg has hatched or been removed, so the genome was not saved. If it hatched, the file "
+               "is now the creature's genome, which its offspring inherit. Use Save As to keep your changes "
+               "in another file.";
+        break;
+    case SessionNotice::EggMaybeHatching:
+        caption = "Egg may be hatching";
+        text = "A creature is hatching right now and the game can't say which egg it came from, so the "
+               "genome was not saved. Try again once it has hatched.";
+        break;
+    case SessionNotice::SaveFailed:
+        parent = nullptr;
+        caption = "Error";
+        text = Utf8(message.text) + FromEightBitText(message.detail);
+        icon = PromptIcon::Error;
+        break;
+    case SessionNotice::CaptionWarning:
+        parent = nullptr;
+        caption = "Warning";
+        text = Utf8(message.text);
+        break;
+    case SessionNotice::EggUnknownAfterSave:
+        caption = "Egg status unknown";
+        text = "The genome was saved, but Brannock could not confirm that the egg was still waiting to "
+               "hatch:\n" +
+               Utf8(message.detail);
+        icon = PromptIcon::Information;
+        break;
+    case SessionNotice::EggMaybeHatchedAfterSave:
+        caption = "Egg may have hatched";
+        text = "A creature hatched while the genome was being saved, and the game can't say which egg it "
+               "came from. If it came from this egg, it was built from the previous genome, but its "
+               "offspring will inherit your changes.";
+        break;
+    case SessionNotice::EggGoneAfterSave:
+        caption = "Egg no longer pending";
+        text = "The egg hatched or was removed while the genome was being saved. If it hatched, the "
+               "creature was built from the previous genome, but its offspring will inherit your changes.";
+        break;
+    }
+    ShowMessageBox(parent, caption, text, icon);
+}
