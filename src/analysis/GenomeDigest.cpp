@@ -1,7 +1,5 @@
 #include "analysis/GenomeDigest.h"
 
-#include <algorithm>
-#include <cctype>
 #include <exception>
 
 #include "io/GenomeFile.h"
@@ -10,23 +8,8 @@
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
+#include "utils/AsciiText.h"
 #include "utils/Sha256.h"
-
-namespace
-{
-
-bool EndsWithIgnoringCase(const std::string& path, const std::string& ending)
-{
-    if (path.size() < ending.size())
-        return false;
-    return std::equal(ending.begin(), ending.end(), path.end() - static_cast<std::ptrdiff_t>(ending.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
-}
-
-} // namespace
 
 std::string ComputeGenomeDigest(const Genome* genome)
 {

@@ -57,13 +57,6 @@ std::string Utf8(const wxString& text)
 }
 
 // The part of the file name after its last dot, in lower case; empty without a dot.
-std::string LowerExtension(const wxString& path)
-{
-    const std::string name = std::filesystem::path(Utf8(path)).filename().string();
-    const std::size_t dot = name.rfind('.');
-    return dot == std::string::npos ? std::string() : ToLowerAscii(name.substr(dot + 1));
-}
-
 bool IsRegularFile(const wxString& path)
 {
     std::error_code error;
@@ -146,7 +139,7 @@ bool CorvessaApp::OnCmdLineParsed(wxCmdLineParser& parser)
     }
     if (count < 2)
         return true;
-    if (!IsRegularFile(parser.GetParam(1)) || LowerExtension(parser.GetParam(1)) != "gen")
+    if (!IsRegularFile(parser.GetParam(1)) || LowerCaseExtension(Utf8(parser.GetParam(1))) != "gen")
         return false;
     secondFile = parser.GetParam(1);
     return true;

@@ -46,12 +46,6 @@ std::string Trim(const std::string& text)
     return text.substr(first, text.find_last_not_of(WhiteSpace) - first + 1);
 }
 
-bool EndsWith(const std::string& text, std::string_view suffix)
-{
-    return text.size() >= suffix.size() &&
-           text.compare(text.size() - suffix.size(), suffix.size(), suffix) == 0;
-}
-
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
     for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
@@ -371,14 +365,14 @@ std::string NormaliseWorldScriptBody(std::string source)
         if (lineEnd != std::string::npos)
             text.erase(0, lineEnd + 1);
     }
-    while (EndsWith(text, "endm") || EndsWith(text, "endm\n") || EndsWith(text, "endm\r\n"))
+    while (text.ends_with("endm") || text.ends_with("endm\n") || text.ends_with("endm\r\n"))
     {
-        if (EndsWith(text, "\r\n"))
+        if (text.ends_with("\r\n"))
             text.resize(text.size() - 2);
-        else if (EndsWith(text, "\n"))
+        else if (text.ends_with("\n"))
             text.pop_back();
         text = Trim(text);
-        if (EndsWith(text, "endm"))
+        if (text.ends_with("endm"))
             text.resize(text.size() - 4);
     }
     return Trim(text);

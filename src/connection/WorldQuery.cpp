@@ -361,7 +361,7 @@ std::optional<char32_t> CodePointAt(std::string_view text, std::size_t position,
     length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3 : (lead >> 3) == 0x1E ? 4 : 0;
     if (length == 0 || position + length > text.size())
         return std::nullopt;
-    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    char32_t code = static_cast<char32_t>(length == 1 ? lead : lead & (0x7F >> length));
     for (std::size_t i = 1; i < length; ++i)
     {
         const auto next = static_cast<unsigned char>(text[position + i]);

@@ -14,12 +14,6 @@ namespace fs = std::filesystem;
 namespace
 {
 
-bool EndsWithIgnoringCase(const std::string& text, std::string_view ending)
-{
-    return text.size() >= ending.size() &&
-           EqualsIgnoreCaseAscii(std::string_view(text).substr(text.size() - ending.size()), ending);
-}
-
 bool SameFile(const std::string& a, const std::string& b)
 {
     if (a == b)

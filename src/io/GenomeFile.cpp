@@ -17,11 +17,6 @@
 namespace
 {
 
-std::string LowerExtension(const std::string& path)
-{
-    return ToLowerAscii(std::filesystem::path(path).extension().string());
-}
-
 bool ReadFirstAgentsGenome(GenomeReader& reader, const std::string& path, ByteVector& image)
 {
     std::string containerError;
@@ -90,8 +85,8 @@ bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
         reader.SetError("Can't find file '" + path + "'");
         return false;
     }
-    const std::string extension = LowerExtension(path);
-    if (extension == ".exp" || extension == ".exp2")
+    const std::string extension = LowerCaseExtension(path);
+    if (extension == "exp" || extension == "exp2")
     {
         ExportFileInfo information;
         if (!ReadExportFileGenome(information, path, image))
@@ -102,7 +97,7 @@ bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
         if (information.schemaNumber == 2 && DnaFormat::IsGeneMarkerAt(image, 0))
             image.insert(image.begin(), {'d', 'n', 'a', '2'});
     }
-    else if (extension == ".egg")
+    else if (extension == "egg")
     {
         EggFileInfo information;
         if (!ReadEggMotherGenome(information, path, image))
@@ -111,7 +106,7 @@ bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
             return false;
         }
     }
-    else if (extension == ".creature")
+    else if (extension == "creature")
     {
         std::string containerError;
         if (!ReadCreatureGenome(containerError, path, image))
@@ -120,7 +115,7 @@ bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
             return false;
         }
     }
-    else if (extension == ".agents")
+    else if (extension == "agents")
     {
         if (!ReadFirstAgentsGenome(reader, path, image))
             return false;

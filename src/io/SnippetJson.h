@@ -59,7 +59,6 @@ public:
     void SkipWhitespace();
 
     bool AtEnd() const { return offset >= text.size(); }
-    std::size_t GetOffset() const { return offset; }
     const std::string& GetError() const { return error; }
 
 private:

@@ -1,20 +1,9 @@
 #include "ui/GenomeLoading.h"
 
-#include <wx/filename.h>
-
 #include "ui/ApplicationAccess.h"
+#include "utils/AsciiText.h"
 #include "utils/StoredText.h"
 #include "view/FilePaths.h"
-
-namespace
-{
-
-wxString LowerExtension(const wxString& path)
-{
-    return wxFileName(path).GetExt().Lower();
-}
-
-} // namespace
 
 wxString FromEightBitText(const std::string& text)
 {
@@ -34,7 +23,7 @@ bool IsMultiGenomeContainer(const wxString& path)
 bool IsOpenableGenomeFile(const wxString& path)
 {
     static const char* const Extensions[] = {"gen", "creature", "agents", "exp", "exp2", "egg"};
-    const wxString extension = LowerExtension(path);
+    const std::string extension = LowerCaseExtension(PathBytes(path));
     for (const char* accepted : Extensions)
     {
         if (extension == accepted)

@@ -1,5 +1,7 @@
 #include "utils/AsciiText.h"
 
+#include <filesystem>
+
 namespace
 {
 
@@ -28,6 +30,18 @@ bool EqualsIgnoreCaseAscii(std::string_view a, std::string_view b)
             return false;
     }
     return true;
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view ending)
+{
+    return text.size() >= ending.size() &&
+           EqualsIgnoreCaseAscii(text.substr(text.size() - ending.size()), ending);
+}
+
+std::string LowerCaseExtension(std::string_view path)
+{
+    const std::string extension = std::filesystem::path(path).extension().string();
+    return extension.empty() ? std::string() : ToLowerAscii(std::string_view(extension).substr(1));
 }
 
 std::string_view WithoutTrailingBlanks(std::string_view text)

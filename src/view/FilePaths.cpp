@@ -1,7 +1,5 @@
 #include "view/FilePaths.h"
 
-#include <algorithm>
-#include <cctype>
 #include <filesystem>
 
 namespace
@@ -51,19 +49,6 @@ std::string WithDefaultExtension(const std::string& path, std::string_view exten
     if (ownExtension == ".")
         return path.substr(0, path.size() - 1) + std::string(extension);
     return ownExtension.empty() ? path + std::string(extension) : path;
-}
-
-bool EndsWithIgnoringCase(std::string_view path, std::string_view ending)
-{
-    if (path.size() < ending.size())
-        return false;
-    const std::string_view tail = path.substr(path.size() - ending.size());
-    return std::equal(tail.begin(), tail.end(), ending.begin(), ending.end(),
-                      [](char left, char right)
-                      {
-                          return std::tolower(static_cast<unsigned char>(left)) ==
-                                 std::tolower(static_cast<unsigned char>(right));
-                      });
 }
 
 bool IsMultiGenomeContainerPath(const std::string& path)

@@ -3,6 +3,9 @@
 #include <string>
 #include <string_view>
 
+// File kinds are told by EndsWithIgnoringCase.
+#include "utils/AsciiText.h"
+
 // The path made absolute against the folder and without "." or ".." steps or doubled or trailing
 // separators, so that one file has one spelling in the recent-file list; empty stays empty. A ".."
 // after a link leads above the link's target, as the system reads it, so the path still names the
@@ -13,8 +16,6 @@ std::string FullNormalPath(const std::string& path, const std::string& currentFo
 // has an extension, of any kind, is kept as the user typed it.
 std::string WithDefaultExtension(const std::string& path, std::string_view extension);
 
-// The path ends in the ending, told apart from it without regard to the case of ASCII letters.
-bool EndsWithIgnoringCase(std::string_view path, std::string_view ending);
 // An ".agents" or ".egg" file, which holds several genomes to choose from.
 bool IsMultiGenomeContainerPath(const std::string& path);
 

@@ -6,24 +6,12 @@
 #include "io/CaptionFileStorage.h"
 #include "io/containers/PrayGenomes.h"
 #include "model/Genome.h"
+#include "utils/AsciiText.h"
 #include "utils/Sha256.h"
 #include "view/FilePaths.h"
 
 namespace
 {
-
-std::string LowerExtension(const std::string& path)
-{
-    std::string extension = std::filesystem::path(path).extension().string();
-    if (!extension.empty())
-        extension.erase(0, 1);
-    for (char& letter : extension)
-    {
-        if (letter >= 'A' && letter <= 'Z')
-            letter = static_cast<char>(letter - 'A' + 'a');
-    }
-    return extension;
-}
 
 std::string FileNameOf(const std::string& path)
 {
@@ -218,7 +206,7 @@ std::string GenomeDocument::OverwriteQuestion(const std::string& path, bool same
     if (!sameAsWatched)
         return {};
     const std::string fileName = FileNameOf(path);
-    const std::string extension = LowerExtension(path);
+    const std::string extension = LowerCaseExtension(path);
     const bool agents = extension == "agents";
     if (!watched.genome.empty() && read.genome() != watched.genome)
     {
@@ -248,7 +236,7 @@ std::string GenomeDocument::ReadCaptionsDigest() const
     const std::string& shown = GetShownPath();
     if (shown.empty())
         return {};
-    const std::string extension = LowerExtension(shown);
+    const std::string extension = LowerCaseExtension(shown);
     if (extension == "agents")
     {
         std::string error;

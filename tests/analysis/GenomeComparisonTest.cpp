@@ -74,9 +74,9 @@ TEST_F(GenomeComparisonTest, a_gene_moved_ahead_of_two_others_is_the_one_reorder
 {
     auto left = MakeGenome(C3());
     auto right = MakeGenome(C3());
-    for (std::uint8_t id : {1, 2, 3})
+    for (const std::uint8_t id : std::initializer_list<std::uint8_t>{1, 2, 3})
         AddReceptor(*left, id);
-    for (std::uint8_t id : {2, 3, 1})
+    for (const std::uint8_t id : std::initializer_list<std::uint8_t>{2, 3, 1})
         AddReceptor(*right, id);
     const ComparisonResult result = Compare(std::move(left), std::move(right));
 
@@ -263,7 +263,7 @@ TEST_F(GenomeComparisonTest, progress_is_reported_and_a_cancel_keeps_names_count
 TEST_F(GenomeComparisonTest, organ_genes_are_numbered_by_their_place_among_organs)
 {
     auto left = MakeGenome(C3());
-    for (std::uint8_t id : {1, 2, 3})
+    for (const std::uint8_t id : std::initializer_list<std::uint8_t>{1, 2, 3})
         AddGene<OrganGene>(*left, [&](OrganGene& organ) { organ.SetId(id); });
     auto right = MakeGenome(C3());
     AddGene<OrganGene>(*right, [](OrganGene& organ) { organ.SetId(9); });

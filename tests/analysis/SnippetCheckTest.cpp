@@ -75,7 +75,7 @@ TEST_F(SnippetCheckTest, several_snippet_genes_of_one_key_take_genome_genes_by_c
     auto genome = MakeGenome(C3());
     genome->AddGene(Receptor(4, 1));
     genome->AddGene(Receptor(4, 2));
-    for (std::uint8_t chemical : {2, 1, 1})
+    for (const std::uint8_t chemical : std::initializer_list<std::uint8_t>{2, 1, 1})
         snippet.genes.push_back(Receptor(4, chemical));
 
     const SnippetCheckResult result = CheckGenomeAgainstSnippet(*genome, snippet);

@@ -29,7 +29,7 @@ std::size_t CountInfo(const std::vector<std::string>& requests)
 {
     std::size_t count = 0;
     for (const std::string& request : requests)
-        count += ParseRequest(request).verb == "INFO" ? 1 : 0;
+        count += ParseRequest(request).verb == "INFO" ? 1u : 0u;
     return count;
 }
 

@@ -24,7 +24,7 @@ std::size_t CountLines(const std::string& script, const std::string& start)
     std::size_t count = 0;
     std::istringstream lines(script);
     for (std::string line; std::getline(lines, line);)
-        count += line.rfind(start, 0) == 0 ? 1 : 0;
+        count += line.rfind(start, 0) == 0 ? 1u : 0u;
     return count;
 }
 

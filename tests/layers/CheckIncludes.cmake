@@ -13,6 +13,11 @@ set(toolkit_layers ui app)
 # dialogs and tool windows reach it through PageHost.
 set(main_window_header ui/mainwindow/MainWindow.h)
 set(main_window_includers "^(ui/mainwindow|app)/")
+# Tool windows read genome files through the view logic's one reading call; of the windows only
+# the genome window reads them through these headers itself.
+set(genome_reader_headers io/GenomeFile.h io/CaptionFileStorage.h io/GenomeNotesFiles.h
+  io/containers/PrayGenomes.h)
+set(genome_reader_includers "^ui/mainwindow/")
 
 # The includes against the layers that the sources still hold, one file each, so that the list can
 # only shrink: a listed file that no longer needs its entry fails the check as well.
@@ -68,6 +73,11 @@ foreach(shown ${sources})
     if(header STREQUAL main_window_header AND NOT shown MATCHES "${main_window_includers}")
       string(STRIP "${line}" line)
       string(APPEND faults "  ${shown}: ${line} (only ui/mainwindow and app include the main window)\n")
+      continue()
+    endif()
+    if(layer STREQUAL "ui" AND header IN_LIST genome_reader_headers AND NOT shown MATCHES "${genome_reader_includers}")
+      string(STRIP "${line}" line)
+      string(APPEND faults "  ${shown}: ${line} (tool windows read genomes through view/GenomeFileRead.h)\n")
       continue()
     endif()
     if(target STREQUAL "")

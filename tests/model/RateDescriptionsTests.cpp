@@ -57,12 +57,13 @@ TEST(RateDescriptions, brain_update_rates)
     EXPECT_EQ(DescribeBrainUpdateRate(8, 2, "Rest State"),
               "Max gap to Rest State: about 1.6 secs (4 brain updates)");
     for (int rate = 0; rate <= 7; ++rate)
-        EXPECT_EQ(DescribeBrainUpdateRate(rate, 1, "Rest State"), "Returns to Rest State in the same update");
+        EXPECT_EQ(DescribeBrainUpdateRate(static_cast<std::uint8_t>(rate), 1, "Rest State"),
+                  "Returns to Rest State in the same update");
     for (int rate = 248; rate <= 255; ++rate)
     {
-        EXPECT_EQ(DescribeBrainUpdateRate(rate, 1, "Rest State"),
+        EXPECT_EQ(DescribeBrainUpdateRate(static_cast<std::uint8_t>(rate), 1, "Rest State"),
                   "Max gap to Rest State: about 61 years (4,278,190,080 brain updates)");
-        EXPECT_EQ(DescribeBrainUpdateRate(rate, 2, "LTW"),
+        EXPECT_EQ(DescribeBrainUpdateRate(static_cast<std::uint8_t>(rate), 2, "LTW"),
                   "Max gap to LTW: about 54 years (4,278,190,080 brain updates)");
     }
 }
@@ -87,7 +88,7 @@ TEST(RateDescriptions, half_lives)
         {255, 3, "Never decays"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DescribeHalfLife(c.halfLife, Version(c.version)), c.text)
+        EXPECT_EQ(DescribeHalfLife(static_cast<std::uint8_t>(c.halfLife), Version(c.version)), c.text)
             << c.halfLife << " DNA" << c.version;
 }
 
@@ -117,7 +118,8 @@ TEST(RateDescriptions, reaction_rates)
         {255, 3, 0.5, "Converts nothing at this rate (receptors can replace it)"},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(DescribeReactionRate(c.rate, Version(c.version), c.clockRate), c.text)
+        EXPECT_EQ(DescribeReactionRate(static_cast<std::uint8_t>(c.rate), Version(c.version), c.clockRate),
+                  c.text)
             << c.rate << " DNA" << c.version;
 
     settings.ShowBytesInsteadOfFloats(true);

@@ -36,7 +36,7 @@ std::vector<std::string> Texts(const ByteVector& bytes, std::size_t from = 0)
     std::size_t p = from;
     while (p + 2 <= bytes.size())
     {
-        const std::size_t length = bytes[p] | (bytes[p + 1] << 8);
+        const auto length = static_cast<std::size_t>(bytes[p] | (bytes[p + 1] << 8));
         p += 2;
         texts.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(p),
                            bytes.begin() + static_cast<std::ptrdiff_t>(p + length));

@@ -305,7 +305,8 @@ std::unique_ptr<Gene> MakeGeneOfClass(const std::string& className)
     {
         for (int subtype = 0; subtype < 9; ++subtype)
         {
-            const GeneTypeInfo* info = FindGeneTypeInfo(type, subtype);
+            const GeneTypeInfo* info =
+                FindGeneTypeInfo(static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(subtype));
             if (info && info->className == className)
                 return CreateGene(type, subtype);
         }

@@ -39,7 +39,8 @@ std::vector<std::string> AllClassNames()
     {
         for (int subtype = 0; subtype < 9; ++subtype)
         {
-            if (const GeneTypeInfo* info = FindGeneTypeInfo(type, subtype))
+            if (const GeneTypeInfo* info =
+                    FindGeneTypeInfo(static_cast<std::uint8_t>(type), static_cast<std::uint8_t>(subtype)))
                 names.emplace_back(info->className);
         }
     }

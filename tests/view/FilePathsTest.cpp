@@ -61,13 +61,8 @@ TEST(FilePaths, a_saved_name_without_an_extension_gets_the_filter_one)
         EXPECT_EQ(WithDefaultExtension(c.typed, ".gen"), c.expected) << c.typed;
 }
 
-TEST(FilePaths, container_kinds_are_told_by_their_ending_in_any_case)
+TEST(FilePaths, several_genome_containers_are_told_by_their_extension_in_any_case)
 {
-    EXPECT_TRUE(EndsWithIgnoringCase("/games/Alpha.CREATURE", ".creature"));
-    EXPECT_TRUE(EndsWithIgnoringCase("/games/Alpha.exp2", ".exp2"));
-    EXPECT_FALSE(EndsWithIgnoringCase("/games/Alpha.exp2", ".exp"));
-    EXPECT_FALSE(EndsWithIgnoringCase("gg", ".egg"));
-
     EXPECT_TRUE(IsMultiGenomeContainerPath("/games/Ball.Agents"));
     EXPECT_TRUE(IsMultiGenomeContainerPath("/games/twins.EGG"));
     EXPECT_FALSE(IsMultiGenomeContainerPath("/games/Alpha.creature"));

@@ -12,12 +12,6 @@ namespace
 constexpr std::string_view GenomeExtension = ".gen";
 constexpr std::string_view CaptionExtension = ".gno";
 
-bool EndsWith(const std::string& text, std::string_view ending)
-{
-    return text.size() >= ending.size() &&
-           text.compare(text.size() - ending.size(), ending.size(), ending) == 0;
-}
-
 bool IsFileBlock(const PrayChunk& chunk, const std::string& name)
 {
     return chunk.type == "FILE" && chunk.name == name;
@@ -146,7 +140,7 @@ bool ListAgentsFileChunks(std::string& errorText, const std::string& path, std::
     PrayChunk unused;
     const auto listGenome = [&names](const PrayChunk& chunk)
     {
-        if (chunk.type == "FILE" && EndsWith(chunk.name, GenomeExtension))
+        if (chunk.type == "FILE" && chunk.name.ends_with(GenomeExtension))
             names.push_back(chunk.name);
         return false;
     };
@@ -171,7 +165,7 @@ std::string FindAgentsNotesChunk(std::string& errorText, const std::string& path
                                  const std::string& genomeBlockName)
 {
     errorText.clear();
-    if (!EndsWith(genomeBlockName, GenomeExtension))
+    if (!genomeBlockName.ends_with(GenomeExtension))
         return {};
     const std::string captionName =
         genomeBlockName.substr(0, genomeBlockName.size() - GenomeExtension.size()) +

@@ -24,7 +24,6 @@ public:
     const GeneDifference* GetSelectedDifference() const;
     wxDataViewCtrl* GetTable() const { return dataView; }
     std::size_t GetRowCount() const { return rows->size(); }
-    const std::vector<GeneDifference>& GetShownDifferences() const { return shownDifferences; }
     // What the header menu's item for the column does.
     void ToggleColumn(unsigned column);
     void AdjustColumnWidths();

@@ -1,26 +1,18 @@
 #include "ui/comparison/ComparisonSource.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 
 #include <wx/filename.h>
 #include <wx/toplevel.h>
 
 #include "connection/InstallationClassification.h"
-#include "io/CaptionFileStorage.h"
-#include "io/GenomeFile.h"
-#include "io/GenomeNotesFiles.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
-#include "model/GenomeReader.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/dialogs/GeneDialogManager.h"
-#include "view/ContainerGenomeSource.h"
 
 namespace
 {
@@ -28,19 +20,6 @@ namespace
 bool IsTopLevelWindow(const wxWindow* window)
 {
     return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), window) != wxTopLevelWindows.end();
-}
-
-bool WriteAll(int descriptor, const ByteVector& bytes)
-{
-    std::size_t written = 0;
-    while (written < bytes.size())
-    {
-        const ssize_t count = ::write(descriptor, bytes.data() + written, bytes.size() - written);
-        if (count <= 0)
-            return false;
-        written += static_cast<std::size_t>(count);
-    }
-    return true;
 }
 
 } // namespace
@@ -52,16 +31,14 @@ long GeneCompareOpenMode()
     return settings ? settings->geneCompareOpenMode : 2;
 }
 
-bool LoadSourceGenome(const wxString& pathToLoad, const ComparisonSource& source,
+bool LoadSourceGenome(const ComparisonSource& source, std::optional<GenomeFileRead> taken,
                       std::unique_ptr<Genome>& genome)
 {
-    genome = std::make_unique<Genome>();
-    GenomeReader reader;
-    if (!LoadGenomeFile(reader, PathBytes(pathToLoad), *genome))
-    {
-        genome.reset();
+    if (!taken)
+        taken = ReadGenomeFromFile(PathBytes(source.path), std::nullopt, {GenomeReadCaptions::BesideFile});
+    genome = std::move(taken->genome);
+    if (!genome)
         return false;
-    }
     const GameVersion* version = genome->GetGameVersion();
     if (version && version->GetVersionNumber() == 3)
     {
@@ -70,14 +47,6 @@ bool LoadSourceGenome(const wxString& pathToLoad, const ComparisonSource& source
                               : installation == 2 ? TargetGame::CreaturesAdventures
                                                   : TargetGame::Creatures3DockingStation);
     }
-    if (!source.tempPath.empty() && pathToLoad == source.tempPath)
-    {
-        // Nothing beside an extracted file is ours to read: the species' default captions apply.
-        LoadCaptionFile(genome->GetCaptionFile(), FindDefaultNotesFile(*genome), version,
-                        &genome->GetAnnotations(), &genome->GetRuleNotes());
-        return true;
-    }
-    LoadGenomeNotesFile(*genome, PathBytes(pathToLoad));
     return true;
 }
 
@@ -103,40 +72,6 @@ bool ReportClosedUntitledSource(wxWindow* parent, const ComparisonSource& source
         "That genome's window has closed, and the genome was never saved, so it can't be reopened.",
         PromptIcon::Information);
     return true;
-}
-
-void DeleteSourceTemporary(ComparisonSource& source)
-{
-    if (source.tempPath.empty())
-        return;
-    RemoveLoadTemporaries(PathBytes(source.tempPath), std::string());
-    source.tempPath.clear();
-}
-
-wxString ExtractGenomeToPrivateFile(const ByteVector& bytes, wxString& failure)
-{
-    // A folder of our own (0700), so that no other user can put a file or a link where the genome goes.
-    const std::string folder = MakePrivateExtractionFolder("Brannock_compare_");
-    const std::string path = folder + "/Brannock_compare_genome.gen";
-    const int descriptor =
-        folder.empty() ? -1
-                       : ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (descriptor < 0)
-    {
-        if (!folder.empty())
-            RemoveLoadTemporaries(path, std::string());
-        failure = "Failed to create temporary file for genome extraction.";
-        return wxString();
-    }
-    const bool written = WriteAll(descriptor, bytes);
-    const bool closed = ::close(descriptor) == 0;
-    if (!written || !closed)
-    {
-        RemoveLoadTemporaries(path, std::string());
-        failure = "Failed to write the extracted genome to a temporary file.";
-        return wxString();
-    }
-    return wxString::FromUTF8(path);
 }
 
 void OpenGeneInMainWindow(PageHost& window, std::int32_t position)

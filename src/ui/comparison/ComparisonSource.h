@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <wx/string.h>
@@ -8,7 +9,7 @@
 #include <wx/window.h>
 
 #include "ui/PageHost.h"
-#include "utils/Bytes.h"
+#include "view/GenomeFileRead.h"
 
 class Genome;
 class wxWindow;
@@ -35,8 +36,6 @@ struct ComparisonSource
     // The frame of the genome window compared.
     wxWeakRef<wxWindow> frame;
     std::unique_ptr<Genome> snapshot;
-    // The genome taken out of an ".agents" file for the last comparison, in a private folder.
-    wxString tempPath;
     wxString captionOverridePath;
     std::string digest;
     bool hasUnsavedChanges = false;
@@ -44,18 +43,14 @@ struct ComparisonSource
 
 // "UI/GeneCompareOpenMode": how a gene opened from a comparison shows; 2 without preferences.
 long GeneCompareOpenMode();
-// Reads the file into a new genome with its captions; false (and no genome) when it does not load.
-bool LoadSourceGenome(const wxString& pathToLoad, const ComparisonSource& source,
+// The genome read from the source's file with its captions (or the one already taken out of its
+// container) as the comparison uses it; false (and no genome) when it does not load.
+bool LoadSourceGenome(const ComparisonSource& source, std::optional<GenomeFileRead> taken,
                       std::unique_ptr<Genome>& genome);
 // The file name, or "Untitled", with " (unsaved changes)" for a changed window's genome.
 wxString GetSourceDisplayName(const ComparisonSource& source, bool withExtension);
 // A closed window whose genome was never saved: says so, and true.
 bool ReportClosedUntitledSource(wxWindow* parent, const ComparisonSource& source);
-// Removes the extracted genome file and its private folder.
-void DeleteSourceTemporary(ComparisonSource& source);
-// Takes a genome block of an ".agents" file out into a new private folder; the file's path, or
-// empty with the failure message.
-wxString ExtractGenomeToPrivateFile(const ByteVector& bytes, wxString& failure);
 
 // Shared with the crossover window: open a gene of a window's genome, or a genome file in a
 // main window with one of its genes, as "UI/GeneCompareOpenMode" says.

@@ -29,7 +29,6 @@ public:
 
     TextRowsListCtrl* GetList() const { return list; }
     wxTreeCtrl* GetTree() const { return tree; }
-    wxCheckBox* GetShowAllFieldsBox() const { return showAllFieldsBox; }
     const std::vector<GeneDifference>& GetRows() const { return rows; }
     // The column-table index the list column click sorts by.
     void SortByColumn(std::size_t column);

@@ -14,9 +14,6 @@
 #include <wx/utils.h>
 
 #include "analysis/GenomeDigest.h"
-#include "io/CaptionFileStorage.h"
-#include "io/containers/EggFile.h"
-#include "io/containers/PrayGenomes.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "ui/ApplicationAccess.h"
@@ -29,6 +26,8 @@
 #include "ui/WorkArea.h"
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
+#include "view/ContainerGenomeSource.h"
+#include "view/GenomeFileRead.h"
 #include "view/ProgressPacing.h"
 #include "view/comparison/ComparisonViews.h"
 
@@ -69,12 +68,6 @@ ComparisonWindow::ComparisonWindow(PageHost& leftWindow, const wxString& rightPa
     right.path = rightPath;
     right.isLiveCreature = rightIsLive;
     InitializeAndCompare();
-}
-
-ComparisonWindow::~ComparisonWindow()
-{
-    DeleteSourceTemporary(left);
-    DeleteSourceTemporary(right);
 }
 
 void ComparisonWindow::OpenAgainstWindow(wxWindow* frame, const wxString& rightPath, bool rightIsLive)
@@ -254,23 +247,23 @@ bool ComparisonWindow::PrepareSource(ComparisonSource& source, bool isLeft, std:
     return false;
 }
 
-bool ComparisonWindow::ResolveSourcePath(ComparisonSource& source, wxString& pathToLoad)
+bool ComparisonWindow::ResolveSourcePath(ComparisonSource& source, std::optional<GenomeFileRead>& taken)
 {
-    pathToLoad = source.path;
-    const wxString lower = source.path.Lower();
-    if (lower.EndsWith(".egg"))
+    taken.reset();
+    const ContainerGenomeSource& containers = GetContainerGenomeSource();
+    std::string error;
+    if (HasEndingIgnoringCase(source.path, ".egg"))
     {
-        EggFileInfo info;
+        // The egg's mother is compared; its first label names it.
         std::vector<std::string> labels;
-        const bool read = ReadEggFileInfo(info, PathBytes(source.path), labels);
+        const bool read = containers.listEggGenomes(error, PathBytes(source.path), labels);
         source.genomeName = read && !labels.empty() ? wxString::FromUTF8(labels.front()) : wxString();
         return true;
     }
-    if (!lower.EndsWith(".agents"))
+    if (!HasEndingIgnoringCase(source.path, ".agents"))
         return true;
-    std::string error;
     std::vector<std::string> names;
-    if (!ListAgentsFileChunks(error, PathBytes(source.path), names))
+    if (!containers.listAgentsGenomes(error, PathBytes(source.path), names))
     {
         ShowMessageBox(this, "Error", "Failed to read .agents file: " + FromEightBitText(error),
                        PromptIcon::Error);
@@ -297,23 +290,17 @@ bool ComparisonWindow::ResolveSourcePath(ComparisonSource& source, wxString& pat
             return false;
         chosen = dialog.GetChosenName();
     }
-    ByteVector bytes;
-    if (!ReadAgentsFileChunk(error, PathBytes(source.path), chosen, bytes))
+    GenomeFileRead read =
+        ReadGenomeFromFile(PathBytes(source.path), chosen, {GenomeReadCaptions::BesideFile});
+    if (!read.genome && !read.genesUnread)
     {
         ShowMessageBox(this, "Error",
-                       "Failed to extract genome from .agents file: " + FromEightBitText(error),
+                       "Failed to extract genome from .agents file: " + FromEightBitText(read.problem),
                        PromptIcon::Error);
         return false;
     }
-    wxString failure;
-    source.tempPath = ExtractGenomeToPrivateFile(bytes, failure);
-    if (source.tempPath.empty())
-    {
-        ShowMessageBox(this, "Error", failure, PromptIcon::Error);
-        return false;
-    }
     source.genomeName = wxString::FromUTF8(chosen);
-    pathToLoad = source.tempPath;
+    taken = std::move(read);
     return true;
 }
 
@@ -330,22 +317,16 @@ void ComparisonWindow::LoadAndCompare()
 {
     if (busy)
         return;
-    DeleteSourceTemporary(left);
-    DeleteSourceTemporary(right);
     std::unique_ptr<Genome> leftGenome;
     std::unique_ptr<Genome> rightGenome;
     if (!PrepareSource(left, true, leftGenome) || !PrepareSource(right, false, rightGenome))
         return;
-    wxString leftPath;
-    wxString rightPath;
-    if (!leftGenome && !ResolveSourcePath(left, leftPath))
+    std::optional<GenomeFileRead> leftTaken;
+    std::optional<GenomeFileRead> rightTaken;
+    if (!leftGenome && !ResolveSourcePath(left, leftTaken))
         return;
-    if (!rightGenome && !ResolveSourcePath(right, rightPath))
-    {
-        DeleteSourceTemporary(left);
-        DeleteSourceTemporary(right);
+    if (!rightGenome && !ResolveSourcePath(right, rightTaken))
         return;
-    }
 
     auto progress = std::make_unique<ProgressDialog>(this, "Comparing Genomes");
     progress->SetMessage("Loading genomes...");
@@ -364,7 +345,8 @@ void ComparisonWindow::LoadAndCompare()
                 continue;
             progress->SetMessage(leftSide ? "Loading left genome..." : "Loading right genome...");
             wxYield();
-            if (!LoadSourceGenome(leftSide ? leftPath : rightPath, leftSide ? left : right, genome))
+            if (!LoadSourceGenome(leftSide ? left : right, std::move(leftSide ? leftTaken : rightTaken),
+                                  genome))
             {
                 progress->Hide();
                 loaded = false;
@@ -459,10 +441,7 @@ void ComparisonWindow::ApplyCaptionOverrides()
         Genome* genome = (leftSide ? result.leftGenome : result.rightGenome).get();
         if (source.captionOverridePath.empty() || !genome)
             continue;
-        genome->GetAnnotations().Clear();
-        genome->GetRuleNotes().Clear();
-        LoadCaptionFile(genome->GetCaptionFile(), PathBytes(source.captionOverridePath),
-                        genome->GetGameVersion(), &genome->GetAnnotations(), &genome->GetRuleNotes());
+        ReplaceGenomeCaptions(*genome, PathBytes(source.captionOverridePath));
     }
 }
 
@@ -483,10 +462,7 @@ void ComparisonWindow::LoadCaptions(bool leftSide)
     const wxString path = GetPrompt().ChooseFile(choice);
     if (path.empty())
         return;
-    genome->GetAnnotations().Clear();
-    genome->GetRuleNotes().Clear();
-    if (!LoadCaptionFile(genome->GetCaptionFile(), PathBytes(path), genome->GetGameVersion(),
-                         &genome->GetAnnotations(), &genome->GetRuleNotes()))
+    if (!ReplaceGenomeCaptions(*genome, PathBytes(path)))
     {
         ShowMessageBox(this, "Error", "Failed to load the selected captions file.", PromptIcon::Error);
         return;

@@ -49,7 +49,6 @@ public:
                      bool rightIsLive);
     // The window's genome (as it stands at every comparison) against a file.
     ComparisonWindow(PageHost& leftWindow, const wxString& rightPath, bool rightIsLive);
-    ~ComparisonWindow() override;
 
     // The genome of the frame, when it is a main window, against a file, compared as it stands.
     static void OpenAgainstWindow(wxWindow* frame, const wxString& rightPath, bool rightIsLive);
@@ -83,7 +82,7 @@ private:
     void ReportLoadFailure(bool leftSide);
 
     bool PrepareSource(ComparisonSource& source, bool isLeft, std::unique_ptr<Genome>& genome);
-    bool ResolveSourcePath(ComparisonSource& source, wxString& pathToLoad);
+    bool ResolveSourcePath(ComparisonSource& source, std::optional<GenomeFileRead>& taken);
     void OpenGeneFromSource(const ComparisonSource& source, std::int32_t position);
     const GeneDifference* SelectedDifference() const;
     void OpenWholeGenome(bool leftSide);

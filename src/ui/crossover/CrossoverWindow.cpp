@@ -15,12 +15,8 @@
 #include <wx/utils.h>
 
 #include "analysis/GenomeDigest.h"
-#include "io/CaptionFileStorage.h"
-#include "io/GenomeFile.h"
-#include "io/GenomeNotesFiles.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
-#include "model/GenomeReader.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/DpiScaling.h"
@@ -40,6 +36,7 @@
 #include "ui/crossover/MatchFrame.h"
 #include "ui/crossover/ThousandsSeparator.h"
 #include "view/ContainerGenomeSource.h"
+#include "view/GenomeFileRead.h"
 #include "view/crossover/CrossoverTexts.h"
 
 namespace
@@ -358,77 +355,60 @@ void CrossoverWindow::ShowError(const wxString& message)
     ShowMessageBox(this, "Crossover analysis", message, PromptIcon::Error);
 }
 
-bool CrossoverWindow::LoadGenomeFromSource(GenomeSource& source, Genome& loaded, wxString& error)
+std::unique_ptr<Genome> CrossoverWindow::LoadGenomeFromSource(GenomeSource& source, wxString& error)
 {
     const std::string displayName = FileNameOfPath(source.path);
     const GenomeContainerKind kind = ContainerKindOfPath(source.path);
-    GenomeReader reader;
+    const SettingsView* settings = Settings();
+    const GenomeReadOptions options{GenomeReadCaptions::FromContainer,
+                                    settings && settings->useDefaultCaptionFilesOnly};
     if (kind == GenomeContainerKind::Plain)
     {
-        if (!LoadGenomeFile(reader, source.path, loaded))
-        {
-            error = Wide(FormatCannotReadMessage(displayName, reader.GetError()));
-            return false;
-        }
-        LoadGenomeNotesFile(loaded, source.path);
-        return true;
+        GenomeFileRead read = ReadGenomeFromFile(source.path, std::nullopt, options);
+        if (!read.genome)
+            error = Wide(FormatCannotReadMessage(displayName, read.problem));
+        return std::move(read.genome);
     }
     const ContainerGenomeSource& containers = GetContainerGenomeSource();
-    const bool agents = kind == GenomeContainerKind::Agents;
     std::string failure;
     std::vector<std::string> choices;
-    if (!(agents ? containers.listAgentsGenomes : containers.listEggGenomes)(failure, source.path, choices))
+    if (!(kind == GenomeContainerKind::Agents ? containers.listAgentsGenomes
+                                              : containers.listEggGenomes)(failure, source.path, choices))
     {
         error = Wide(FormatCannotReadMessage(displayName, failure));
-        return false;
+        return nullptr;
     }
     ContainerChoice choice = ChooseContainerGenome(choices, source.containerName, displayName);
     if (choice.action == ContainerChoice::Action::Fail)
     {
         error = Wide(choice.error);
-        return false;
+        return nullptr;
     }
     if (choice.action == ContainerChoice::Action::Ask)
     {
         SelectGenomeFileDialog dialog(this, choices);
         dialog.SetTitle("Select Genome from " + Wide(displayName));
         if (GetPrompt().ShowModalDialog(dialog) != wxID_OK || dialog.GetChosenName().empty())
-            return false;
+            return nullptr;
         choice.name = dialog.GetChosenName();
     }
-    ByteVector bytes;
-    if (!(agents ? containers.readAgentsGenome : containers.readEggGenome)(failure, source.path, choice.name,
-                                                                           bytes))
-    {
-        error = Wide(FormatCannotReadMessage(displayName, failure));
-        return false;
-    }
     // Read from memory: nothing is written beside the container or in a shared temporary folder.
-    if (!reader.LoadFromBytes(std::move(bytes), loaded))
+    GenomeFileRead read = ReadGenomeFromFile(source.path, choice.name, options);
+    if (!read.genome)
     {
-        error = Wide(FormatCannotReadMessage(displayName + " (" + choice.name + ")", reader.GetError()));
-        return false;
+        error = Wide(FormatCannotReadMessage(
+            read.genesUnread ? displayName + " (" + choice.name + ")" : displayName, read.problem));
+        return nullptr;
     }
     source.containerName = choice.name;
-    // An agents file keeps its genomes' captions in blocks of its own; an egg keeps one caption
-    // file per parent beside it.
-    if (agents)
-    {
-        const SettingsView* settings = Settings();
-        if ((settings && settings->useDefaultCaptionFilesOnly) ||
-            !LoadCaptionDataFromContainer(source.path, choice.name, loaded))
-            LoadGenomeNotesFile(loaded, source.path);
-    }
-    else
-        LoadGenomeNotesFile(loaded, GetEggParentCaptionPath(source.path, choice.name));
-    return true;
+    return std::move(read.genome);
 }
 
 bool CrossoverWindow::SetGenomeSource(GenomeSource source)
 {
-    auto loaded = std::make_unique<Genome>();
     wxString error;
-    if (!LoadGenomeFromSource(source, *loaded, error))
+    std::unique_ptr<Genome> loaded = LoadGenomeFromSource(source, error);
+    if (!loaded)
     {
         if (!error.empty())
             ShowError(error);
@@ -469,8 +449,8 @@ bool CrossoverWindow::SetPartnerSource(GenomeSource source)
     }
     else
     {
-        Genome loaded;
-        if (!LoadGenomeFromSource(source, loaded, error))
+        const std::unique_ptr<Genome> loaded = LoadGenomeFromSource(source, error);
+        if (!loaded)
         {
             if (!error.empty())
                 ShowError(error);
@@ -479,12 +459,12 @@ bool CrossoverWindow::SetPartnerSource(GenomeSource source)
         std::string title = FileNameOfPath(source.path);
         if (!source.containerName.empty())
             title += " (" + source.containerName + ")";
-        if (BuildSide(loaded, Wide(title), side, error))
+        if (BuildSide(*loaded, Wide(title), side, error))
         {
             side.path = source.path;
             side.containerName = source.containerName;
             side.openFlag = source.openFlag;
-            side.digest = ComputeGenomeDigest(&loaded);
+            side.digest = ComputeGenomeDigest(loaded.get());
         }
     }
     if (!error.empty())

@@ -95,7 +95,8 @@ private:
     int ThisVersion() const;
     wxString GetGenomeTitle() const;
     bool BuildSide(const Genome& source, const wxString& title, CrossoverSide& side, wxString& error) const;
-    bool LoadGenomeFromSource(GenomeSource& source, Genome& loaded, wxString& error);
+    // The source's genome, or null with the error (empty when the user declined to choose).
+    std::unique_ptr<Genome> LoadGenomeFromSource(GenomeSource& source, wxString& error);
     bool SetGenomeSource(GenomeSource source);
     void ShowError(const wxString& message);
     void FillGeneOrderList();

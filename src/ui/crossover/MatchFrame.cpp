@@ -6,10 +6,8 @@
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 
-#include "io/GenomeFile.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
-#include "model/GenomeReader.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/DpiScaling.h"
@@ -19,6 +17,7 @@
 #include "ui/WorkArea.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/controls/WrappedTextPanel.h"
+#include "view/GenomeFileRead.h"
 
 namespace
 {
@@ -35,19 +34,20 @@ wxString Label(ParentMatchKind kind)
     return MatchKindLabels[static_cast<std::size_t>(kind)];
 }
 
-bool LoadParent(const wxString& path, const Genome& child, Genome& parent, wxString& failure)
+// The parent's genome of the child's version, or null with the failure.
+std::unique_ptr<Genome> LoadParent(const wxString& path, const Genome& child, wxString& failure)
 {
-    GenomeReader reader;
-    const bool loaded = LoadGenomeFile(reader, PathBytes(path), parent);
-    std::string why = reader.GetError();
-    if (loaded && parent.GetGameVersion() && child.GetGameVersion() &&
-        parent.GetGameVersion()->GetVersionNumber() == child.GetGameVersion()->GetVersionNumber())
-        return true;
-    if (loaded && parent.GetGameVersion() && child.GetGameVersion())
-        why = DescribeParentVersionMismatch(parent.GetGameVersion()->GetVersionNumber(),
+    GenomeFileRead read = ReadGenomeFromFile(PathBytes(path), std::nullopt);
+    const Genome* parent = read.genome.get();
+    std::string why = read.problem;
+    if (parent && parent->GetGameVersion() && child.GetGameVersion() &&
+        parent->GetGameVersion()->GetVersionNumber() == child.GetGameVersion()->GetVersionNumber())
+        return std::move(read.genome);
+    if (parent && parent->GetGameVersion() && child.GetGameVersion())
+        why = DescribeParentVersionMismatch(parent->GetGameVersion()->GetVersionNumber(),
                                             child.GetGameVersion()->GetVersionNumber());
     failure = wxString::FromUTF8(FormatParentLoadFailure(PathBytes(path), why));
-    return false;
+    return nullptr;
 }
 } // namespace
 
@@ -243,16 +243,16 @@ void ShowParentMatches(PageHost* child, wxWindow* parent)
                        PromptIcon::Information);
         return;
     }
-    Genome mother;
-    Genome father;
+    std::array<std::unique_ptr<Genome>, 2> parents;
     for (std::size_t i = 0; i < 2; ++i)
     {
         wxString failure;
-        if (!LoadParent(paths[i], *child->GetGenome(), i == 0 ? mother : father, failure))
+        parents[i] = LoadParent(paths[i], *child->GetGenome(), failure);
+        if (!parents[i])
         {
             ShowMessageBox(parent, "Parent Matches Unavailable", failure, PromptIcon::Information);
             return;
         }
     }
-    (new MatchFrame(parent, *child->GetGenome(), mother, father, paths))->Show();
+    (new MatchFrame(parent, *child->GetGenome(), *parents[0], *parents[1], paths))->Show();
 }

@@ -23,7 +23,6 @@ public:
 
     DarkModeListCtrl* GetMatchList() const { return matchList; }
     wxPanel* GetBandsPanel() const { return bandsPanel; }
-    const std::vector<ParentMatchKind>& GetRowKinds() const { return rowKinds; }
     wxString GetSummaryText() const { return summaryText; }
 
 private:

@@ -844,9 +844,8 @@ void BrainLobeDialog::ApplySingle()
             if (access.GetUpdateTime(*original) == access.GetUpdateTime(*copies[copy]))
                 continue;
             // The replacement finds its gene by the position it has before the insert.
-            batch->AddCommand(std::make_unique<ReplaceGeneCommand>(
-                window, positions[copy], std::move(copies[copy]), std::string(), std::string(), true,
-                std::vector<GeneRuleNote>()));
+            batch->AddCommand(
+                std::make_unique<ReplaceGeneCommand>(window, positions[copy], std::move(copies[copy])));
         }
         history->Execute(std::move(batch));
         Close(false);
@@ -916,14 +915,10 @@ void BrainLobeDialog::ApplyBatch()
         if (!c1c2Layout && (copy->width != lobe->width || copy->height != lobe->height))
             resized[lobe->lobeId] = BrainLobeRules::LastNeuron(copy->width, copy->height);
         const auto position = static_cast<std::size_t>(genome->FindGeneIndex(lobe));
-        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(window, position, std::move(copy),
-                                                               std::string(), std::string(), true,
-                                                               std::vector<GeneRuleNote>()));
+        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(window, position, std::move(copy)));
     }
     for (auto& [position, tract] : BrainLobeRules::ResetTractRanges(genome->GetGenes(), resized))
-        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(window, position, std::move(tract),
-                                                               std::string(), std::string(), true,
-                                                               std::vector<GeneRuleNote>()));
+        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(window, position, std::move(tract)));
     if (CommandHistory* history = window->GetCommandHistory())
         history->Execute(std::move(batch));
     genome->SetModified(true);

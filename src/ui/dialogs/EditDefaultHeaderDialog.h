@@ -25,7 +25,6 @@ public:
     bool Accept();
 
     wxControl* GetStageChoice() const { return stageChoice; }
-    wxCheckBox* GetDuplicableBox() const { return duplicableBox; }
     wxTextCtrl* GetDegreeText() const { return degreeText; }
     wxTextCtrl* GetVariantText() const { return variantText; }
     wxRadioButton* GetSexButton(int sex) const { return sexButtons[static_cast<std::size_t>(sex)]; }

@@ -17,19 +17,17 @@
 #include "connection/DirectoryKeys.h"
 #include "connection/EngineConfig.h"
 #include "connection/ExportScripts.h"
-#include "io/CaptionFileStorage.h"
-#include "io/GenomeFile.h"
 #include "io/containers/BreedFiles.h"
 #include "io/containers/EggAgentBuilder.h"
 #include "io/containers/EggExport.h"
 #include "io/containers/EggFile.h"
 #include "model/GameVersion.h"
-#include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
 #include "ui/Prompt.h"
 #include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "utils/SteamFolders.h"
+#include "view/GenomeFileRead.h"
 
 using CreatureConnection::SanitizeFileStem;
 
@@ -321,9 +319,9 @@ void EggExportDialog::OnChooseFather(wxCommandEvent&)
     if (chosen.empty())
         return;
     const std::string path = Narrow(chosen);
-    ByteVector bytes;
-    std::string readError;
-    if (!ReadWholeFile(path, bytes, readError) || bytes.size() < 4)
+    StoredGenomeFile stored = ReadStoredGenomeFile(path);
+    const ByteVector& bytes = stored.genomeBytes;
+    if (!stored.read || bytes.size() < 4)
         return ShowCaptioned(this, "Crossover", "Could not read the selected genome file.",
                              PromptIcon::Error);
     if (std::string(bytes.begin(), bytes.begin() + 4) != "dna3")
@@ -332,21 +330,14 @@ void EggExportDialog::OnChooseFather(wxCommandEvent&)
             "The father must be a Creatures 3 / Docking Station genome (a .gen file with a \"dna3\" "
             "header).",
             PromptIcon::Error);
-    auto father = std::make_unique<Genome>();
-    GenomeReader reader;
-    if (!LoadGenomeFile(reader, path, *father))
+    GenomeFileRead father = ReadGenomeFromFile(path, std::nullopt);
+    if (!father.genome)
         return ShowCaptioned(this, "Crossover",
-                             "Failed to parse the father genome:\n" + wxString::FromUTF8(reader.GetError()),
+                             "Failed to parse the father genome:\n" + wxString::FromUTF8(father.problem),
                              PromptIcon::Error);
-    ByteVector captions;
-    const std::string captionPath = ResolveCaptionFilePath(path);
-    std::error_code error;
-    if (std::filesystem::is_regular_file(captionPath, error) &&
-        !ReadWholeFile(captionPath, captions, readError))
-        captions.clear();
-    fatherGenome = std::move(father);
-    fatherBytes = std::move(bytes);
-    fatherCaptionBytes = std::move(captions);
+    fatherGenome = std::move(father.genome);
+    fatherBytes = std::move(stored.genomeBytes);
+    fatherCaptionBytes = std::move(stored.captionBytes);
     const std::string stem = SanitizeFileStem(std::filesystem::path(path).filename().string());
     fatherGeneticsName = stem.empty() ? wxString("father") : wxString::FromUTF8(stem);
     fatherBox->ChangeValue(chosen);

@@ -34,7 +34,6 @@ public:
     // Runs the checks again; the rows of the last run stay until the new ones are in.
     void RunTests();
     bool IsRunningTests() const { return worker.joinable() && !testsShown; }
-    const std::vector<CreatureConnection::DiagnosticTest>& GetTests() const { return tests; }
     DarkModeListCtrl* GetList() const { return list; }
     wxButton* GetCopyButton() const { return copyButton; }
 

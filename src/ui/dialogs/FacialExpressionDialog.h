@@ -19,7 +19,6 @@ public:
 
     wxControl* GetExpressionChoice() const { return expression.control; }
     wxControl* GetDriveChoice(std::size_t slot) const { return drives[slot].control; }
-    const SliderControlUtils::SliderWithTextBox& GetWeight() const { return weight; }
     const SliderControlUtils::SliderWithTextBox& GetAmount(std::size_t slot) const { return amounts[slot]; }
 
 private:

@@ -35,7 +35,6 @@ public:
     const SliderControlUtils::SliderWithTextBox& GetAmount() const { return amount; }
     // Null where the generation has none.
     wxStaticText* GetPerceptibilityWarning() const { return perceptibilityWarning; }
-    wxStaticText* GetNeuronLimitWarning() const { return neuronLimitWarning; }
     wxStaticText* GetEngineNote() const { return engineNote; }
 
 private:

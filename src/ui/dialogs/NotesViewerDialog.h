@@ -36,7 +36,6 @@ public:
 
     DarkModeListCtrl* GetGeneNotesList() const { return geneNotesList; }
     DarkModeListCtrl* GetRuleNotesList() const { return ruleNotesList; }
-    wxRichTextCtrl* GetGeneNotePreview() const { return geneNotePreview; }
     wxRichTextCtrl* GetRuleNotePreview() const { return ruleNotePreview; }
     wxNotebook* GetNotebook() const { return notebook; }
     // The gene's note in the notes editor; true when it was changed and the change recorded.

@@ -28,7 +28,6 @@ public:
     wxCheckBox* GetModulateBox() const { return modulateBox; }
     // Null in DNA3.
     wxCheckBox* GetOffsetBox() const { return offsetBox; }
-    wxCheckBox* GetAsleepBox() const { return asleepBox; }
     // Null before DNA3.
     wxCheckBox* GetSilentBox(std::size_t row) const { return silentBoxes[row]; }
     wxControl* GetChemicalChoice(std::size_t row) const { return chemicals[row].control; }

@@ -21,7 +21,6 @@ public:
     SnippetMetadata GetMetadata() const;
     TagInputWidget* GetTagInput() const { return tagInput; }
     wxTextCtrl* GetNameField() const { return nameField; }
-    wxTextCtrl* GetDescriptionField() const { return descriptionField; }
 
     // What the OK button does: refuses a blank name, else takes typed tag text and ends with OK.
     void OnOK(wxCommandEvent& event);

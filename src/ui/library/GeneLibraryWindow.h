@@ -82,7 +82,6 @@ public:
     void SaveGenesAsSnippet(PageHost& source, const std::vector<std::size_t>& positions);
     // What a drop of genes on the window does once the drop has completed.
     void SaveDroppedGenes(const std::shared_ptr<ClipboardGeneData>& dropped);
-    bool IsOwnDragActive() const { return ownDragActive; }
 
     // The controls, for the toolkit's tests.
     wxSearchCtrl* GetSearchBox() const { return searchBox; }
@@ -97,9 +96,7 @@ public:
     wxStaticText* GetNameValue() const { return nameValue; }
     wxStaticText* GetTagsValue() const { return tagsValue; }
     wxStaticText* GetGenesValue() const { return genesValue; }
-    wxStaticText* GetCreatedValue() const { return createdValue; }
     wxStaticText* GetGeneDetailsLabel() const { return geneDetailsLabel; }
-    wxTextCtrl* GetDescriptionBox() const { return descriptionBox; }
     wxButton* GetInsertButton() const { return insertButton; }
     wxButton* GetCopyButton() const { return copyButton; }
     wxButton* GetEditButton() const { return editButton; }

@@ -8,13 +8,12 @@
 #include <wx/statline.h>
 #include <wx/stattext.h>
 
-#include "io/GenomeFile.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
-#include "model/GenomeReader.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/Prompt.h"
 #include "ui/WorkArea.h"
+#include "view/GenomeFileRead.h"
 #include "view/dialogs/MutationDialogTexts.h"
 
 namespace
@@ -277,10 +276,9 @@ void MutateGenomeDialog::OnStartFromSavedChanged(wxCommandEvent&)
     Fit();
     if (startFromSavedGenome && !savedContext && !savedFilePath.empty())
     {
-        Genome saved;
-        GenomeReader reader;
-        if (LoadGenomeFile(reader, PathBytes(savedFilePath), saved))
-            savedContext = std::make_unique<MutationContext>(PrepareMutationContext(saved));
+        if (const GenomeFileRead saved = ReadGenomeFromFile(PathBytes(savedFilePath), std::nullopt);
+            saved.genome)
+            savedContext = std::make_unique<MutationContext>(PrepareMutationContext(*saved.genome));
     }
     UpdateGeneChoices(!startFromSavedGenome && hasSelection);
     UpdateImpactEstimate();

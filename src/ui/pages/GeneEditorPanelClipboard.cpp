@@ -44,8 +44,10 @@ std::unique_ptr<ReplaceGeneCommand> ReplaceWithPasted(PageHost* window, std::siz
                                                       GeneInsertItem& item, bool preserveCaptions)
 {
     return std::make_unique<ReplaceGeneCommand>(window, position, std::move(item.gene),
-                                                std::move(item.caption), std::move(item.annotation),
-                                                preserveCaptions, std::move(item.ruleNotes));
+                                                ReplacementNotes{.keepExisting = preserveCaptions,
+                                                                 .caption = std::move(item.caption),
+                                                                 .annotation = std::move(item.annotation),
+                                                                 .ruleNotes = std::move(item.ruleNotes)});
 }
 
 bool PreservesCaptionsOnReplace(const SettingsView* settings)

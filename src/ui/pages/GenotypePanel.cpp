@@ -202,24 +202,3 @@ void GenotypePanel::OnItemContextMenu(wxTreeListEvent& event)
         if (PageHost* window = ContainingPageHost(this))
             window->ShowGene(gene);
 }
-
-bool GenotypePanel::CloseTopmostEditor()
-{
-    if (openEditors.empty())
-        return false;
-    auto match = openEditors.end();
-    for (wxWindow* window = wxWindow::FindFocus(); window && match == openEditors.end();
-         window = window->GetParent())
-        for (auto it = openEditors.begin(); it != openEditors.end(); ++it)
-            if (it->second == window)
-            {
-                match = it;
-                break;
-            }
-    if (match == openEditors.end())
-        match = openEditors.begin();
-    wxWindow* dialog = match->second;
-    openEditors.erase(match);
-    dialog->Destroy();
-    return true;
-}

@@ -22,8 +22,6 @@ public:
     ~GenotypePanel() override;
 
     void RefreshDisplay() override;
-    // Closes the page's own gene dialog nearest the focus; false when it has none.
-    bool CloseTopmostEditor();
 
     // Rows hold gene IDs, never pointers, so a deleted gene's row simply finds nothing.
     struct TreeItemData final : public wxClientData

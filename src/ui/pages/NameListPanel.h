@@ -37,7 +37,6 @@ public:
     wxString GetCellText(long row, long column) const;
     const std::vector<int>& GetRows() const { return rows; }
     wxString GetStatusText() const;
-    bool IsSearchShown() const { return searchShown; }
     DarkModeListCtrl* GetList() const;
 
     void DeleteSelected();

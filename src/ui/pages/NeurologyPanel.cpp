@@ -163,11 +163,6 @@ const GameVersion* NeurologyPanel::GetVersion() const
     return version;
 }
 
-wxString NeurologyPanel::GetUsageText() const
-{
-    return usage->GetLabel();
-}
-
 void NeurologyPanel::Inform(const wxString& caption, const wxString& text)
 {
     ShowMessageBox(this, caption, text, PromptIcon::Information);

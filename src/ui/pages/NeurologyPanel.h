@@ -39,9 +39,7 @@ public:
     void FindGenesUsingNeuron();
 
     const std::string& GetCurrentLobe() const { return currentLobe; }
-    wxControl* GetLobeChooser() const { return lobeChooser; }
     wxDataViewListCtrl* GetNeuronList() const { return neuronList; }
-    wxString GetUsageText() const;
 
 private:
     void MakeLobeCurrent(const std::string& lobeId);

@@ -28,7 +28,6 @@ public:
 
     void SetItems(std::vector<StripItem> newItems, int selectedMetaroomId);
     void SetSelectedMetaroom(int metaroomId);
-    const std::vector<StripItem>& GetItems() const { return items; }
 
 private:
     friend struct WorldMapStripTesting;

@@ -13,10 +13,8 @@
 #include "connection/LiveWorldFiles.h"
 #include "connection/WorldMapFiles.h"
 #include "io/AtomicFile.h"
-#include "io/GenomeFile.h"
 #include "io/images/GameImages.h"
 #include "model/Genome.h"
-#include "model/GenomeReader.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/ApplicationServices.h"
 #include "ui/PageHost.h"
@@ -26,6 +24,7 @@
 #include "ui/worldmap/WorldMapCanvas.h"
 #include "ui/worldmap/WorldMapWindow.h"
 #include "utils/AsciiText.h"
+#include "view/GenomeFileRead.h"
 #include "view/worldmap/WorldMapText.h"
 
 using CreatureConnection::WorldObject;
@@ -183,15 +182,14 @@ void WorldMapWindow::SaveEgg(const WorldObject& object)
         ShowMessageBox(this, "World Map", NotFoundText(object, locations), PromptIcon::Warning);
         return;
     }
-    auto genome = std::make_unique<Genome>();
-    GenomeReader reader;
-    if (!LoadGenomeFile(reader, path, *genome))
+    const GenomeFileRead read = ReadGenomeFromFile(path, std::nullopt);
+    if (!read.genome)
     {
-        ShowMessageBox(this, "World Map", "Failed to read the genome file:\n" + FromUtf8(reader.GetError()),
+        ShowMessageBox(this, "World Map", "Failed to read the genome file:\n" + FromUtf8(read.problem),
                        PromptIcon::Warning);
         return;
     }
-    EggExportDialog dialog(this, genome.get(), FromUtf8(object.moniker));
+    EggExportDialog dialog(this, read.genome.get(), FromUtf8(object.moniker));
     GetPrompt().ShowModalDialog(dialog);
 }
 

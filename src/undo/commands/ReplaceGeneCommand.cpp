@@ -6,11 +6,8 @@
 #include "undo/EditHost.h"
 
 ReplaceGeneCommand::ReplaceGeneCommand(EditHost* window, std::size_t position, std::unique_ptr<Gene> newGene,
-                                       std::string newCaption, std::string newAnnotation,
-                                       bool keepExistingNotes, std::vector<GeneRuleNote> newRuleNotes)
-    : GeneCommand(window), newGene(std::move(newGene)), newCaption(std::move(newCaption)),
-      newAnnotation(std::move(newAnnotation)), newRuleNotes(std::move(newRuleNotes)),
-      keepExistingNotes(keepExistingNotes)
+                                       ReplacementNotes newNotes)
+    : GeneCommand(window), newGene(std::move(newGene)), newNotes(std::move(newNotes))
 {
     const Genome* genome = GetGenome();
     if (!genome || position >= genome->GetGeneCount())
@@ -57,17 +54,17 @@ void ReplaceGeneCommand::Execute()
         genome->RemoveGeneRuleNotes(oldKey.type, oldKey.subtype, oldKey.id);
     }
     UnstoredNotes unstored;
-    if (!keepExistingNotes || keyChanged)
+    if (!newNotes.keepExisting || keyChanged)
     {
-        const bool keep = keepExistingNotes;
-        const std::string& caption = keep ? oldCaption : newCaption;
-        const std::string& annotation = keep ? oldAnnotation : newAnnotation;
+        const bool keep = newNotes.keepExisting;
+        const std::string& caption = keep ? oldCaption : newNotes.caption;
+        const std::string& annotation = keep ? oldAnnotation : newNotes.annotation;
         // An empty record that finds no room loses nothing.
         if (!captions.SetNote(newKey.type, newKey.subtype, newKey.id, caption, annotation) &&
             (!caption.empty() || !annotation.empty()))
             unstored.AddCaption(newKey);
         genome->RemoveGeneRuleNotes(newKey.type, newKey.subtype, newKey.id);
-        if (!StoreGeneRuleNotes(*genome, newKey, keep ? oldRuleNotes : newRuleNotes))
+        if (!StoreGeneRuleNotes(*genome, newKey, keep ? oldRuleNotes : newNotes.ruleNotes))
             unstored.AddRuleNotes(newKey);
     }
 

@@ -12,18 +12,25 @@
 
 class Gene;
 
+// The notes that go with a replacing gene. By default the replaced gene's caption and rule notes
+// stay with the gene (under its new key when the key changes); without keepExisting these are
+// stored for the new gene's key.
+struct ReplacementNotes
+{
+    bool keepExisting = true;
+    std::string caption{};
+    std::string annotation{};
+    std::vector<GeneRuleNote> ruleNotes{};
+};
+
 // Puts a new gene in the place of one gene, under the replaced gene's unique ID, so that later
 // commands that recorded the old gene find its replacement.
 class ReplaceGeneCommand : public GeneCommand
 {
 public:
-    // With keepExistingNotes set, the replaced gene's caption and rule notes stay with the gene
-    // (under its new key when the key changes); else the given caption, annotation and rule
-    // notes are stored for the new gene's key. Built for a position that holds no gene, the
-    // command changes nothing.
+    // Built for a position that holds no gene, the command changes nothing.
     ReplaceGeneCommand(EditHost* window, std::size_t position, std::unique_ptr<Gene> newGene,
-                       std::string newCaption, std::string newAnnotation, bool keepExistingNotes,
-                       std::vector<GeneRuleNote> newRuleNotes);
+                       ReplacementNotes newNotes = {});
     ~ReplaceGeneCommand() override;
 
     void Execute() override;
@@ -34,12 +41,9 @@ private:
     std::optional<GeneLocator> locator;
     std::unique_ptr<Gene> newGene;
     std::unique_ptr<Gene> oldGene;
-    std::string newCaption;
-    std::string newAnnotation;
+    ReplacementNotes newNotes;
     std::string oldCaption;
     std::string oldAnnotation;
-    std::vector<GeneRuleNote> newRuleNotes;
-    bool keepExistingNotes;
     // The old and the new key as the stores held them before the last Execute.
     std::vector<GeneNotesSnapshot> notes;
 };

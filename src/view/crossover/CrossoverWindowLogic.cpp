@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "utils/AsciiText.h"
 #include "view/crossover/CrossoverSide.h"
 
 namespace
@@ -247,14 +248,9 @@ std::string FormatKeyPositions(const Crossover::Analysis& analysis, int side, st
 
 GenomeContainerKind ContainerKindOfPath(const std::string& path)
 {
-    std::string lower = path;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    const auto endsWith = [&](const std::string& end)
-    { return lower.size() >= end.size() && lower.compare(lower.size() - end.size(), end.size(), end) == 0; };
-    if (endsWith(".agents"))
+    if (EndsWithIgnoringCase(path, ".agents"))
         return GenomeContainerKind::Agents;
-    if (endsWith(".egg"))
+    if (EndsWithIgnoringCase(path, ".egg"))
         return GenomeContainerKind::Egg;
     return GenomeContainerKind::Plain;
 }

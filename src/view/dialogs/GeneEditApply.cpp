@@ -64,9 +64,7 @@ void ApplyToBatch(GeneEditTarget& target, const GeneEditPlace& place, const Gene
         std::unique_ptr<Gene> copy = gene->Clone();
         target.SaveToGene(copy.get());
         const auto position = static_cast<std::size_t>(genome->FindGeneIndex(gene));
-        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(place.window, position, std::move(copy),
-                                                               std::string(), std::string(), true,
-                                                               std::vector<GeneRuleNote>()));
+        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(place.window, position, std::move(copy)));
     }
     place.history->Execute(std::move(batch));
 }
@@ -95,9 +93,7 @@ void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
     // Each replacement finds its gene now, by the position it has before the insert, and again
     // by its identity when it runs.
     for (auto& [at, copy] : changed)
-        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(place.window, at, std::move(copy),
-                                                               std::string(), std::string(), true,
-                                                               std::vector<GeneRuleNote>()));
+        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(place.window, at, std::move(copy)));
     place.history->Execute(std::move(batch));
     target.DropNewGene();
 }

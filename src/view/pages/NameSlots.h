@@ -59,7 +59,6 @@ public:
     // The version may be null: then every slot shows its default and nothing is stored.
     NameSlotList(NameListKind kind, const GameVersion* version);
 
-    NameListKind GetKind() const { return kind; }
     const NameListTexts& GetTexts() const { return GetNameListTexts(kind); }
     // 256, or 100 poses in DNA1.
     int GetSlotCount() const { return slotCount; }

@@ -51,7 +51,6 @@ public:
     std::string GetCurrentShortcut(const std::string& id) const;
     std::string GetButtonLabel(const std::string& id) const;
     void StartRecording(const std::string& id);
-    void EndRecording() { recording.clear(); }
 
     KeyOutcome HandleKey(const RecordedKey& key);
     // The question of the last Conflict outcome.

@@ -218,7 +218,7 @@ TEST(BrainLobeGene, dna3_body_cut_short_reads_zeros_without_errors)
 
 TEST(BrainLobeGene, dna3_init_rule_flag_above_one_folds_to_its_low_bit)
 {
-    for (std::uint8_t stored : {2, 3})
+    for (const std::uint8_t stored : std::initializer_list<std::uint8_t>{2, 3})
     {
         ByteVector body = Concat({TextBytes("UNKN"), ByteVector(117, 0)});
         body[17] = stored;

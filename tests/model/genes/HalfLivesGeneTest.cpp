@@ -33,7 +33,7 @@ TEST(HalfLivesGene, new_gene_has_its_pair_and_every_chemical_at_default)
 TEST(HalfLivesGene, every_byte_reads_and_writes_back)
 {
     ByteVector body(256);
-    for (int i = 0; i < 256; ++i)
+    for (std::size_t i = 0; i < body.size(); ++i)
         body[i] = static_cast<std::uint8_t>(i);
     for (int version = 0; version <= 3; ++version)
     {

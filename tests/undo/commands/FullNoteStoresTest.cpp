@@ -100,8 +100,11 @@ TEST(FullNoteStores, edits_go_in_and_the_user_is_told_which_gene_lost_what)
          { InsertGeneCommand(&window, ItemsWithNotes(true, true), 1).Execute(); },
          captionLost + "\n" + ruleNotesLost},
         {"paste over a gene", true, true,
-         [](RecordingEditHost& window) {
-             ReplaceGeneCommand(&window, 1, GeneWithKey(9), "009 Walk", "", false, {{1, Notes("rule")}})
+         [](RecordingEditHost& window)
+         {
+             ReplaceGeneCommand(
+                 &window, 1, GeneWithKey(9),
+                 {.keepExisting = false, .caption = "009 Walk", .ruleNotes = {{1, Notes("rule")}}})
                  .Execute();
          },
          captionLost + "\n" + ruleNotesLost},
@@ -181,7 +184,7 @@ TEST(FullNoteStores, edits_that_lose_nothing_warn_nobody)
     FillRuleNotes(*window.genome);
     // Nothing to store, and a key that has its records already.
     InsertGeneCommand(&window, ItemsWithNotes(false, false), 1).Execute();
-    ReplaceGeneCommand(&window, 0, GeneWithKey(7), "", "", false, {}).Execute();
+    ReplaceGeneCommand(&window, 0, GeneWithKey(7), {.keepExisting = false}).Execute();
     window.genome->GetAnnotations().RemoveNote(3, 0, 0);
     window.genome->GetAnnotations().SetNote(2, 4, 9, "old", "");
     InsertGeneCommand(&window, ItemsWithNotes(true, false), 1).Execute();

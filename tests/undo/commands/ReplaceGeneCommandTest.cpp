@@ -53,7 +53,7 @@ struct ReplaceFixture
 TEST(ReplaceGeneCommand, a_body_edit_keeps_the_key_its_notes_and_the_unique_id)
 {
     ReplaceFixture f;
-    ReplaceGeneCommand command(&f.window, 1, NewGene(1, 42), "", "", true, {});
+    ReplaceGeneCommand command(&f.window, 1, NewGene(1, 42));
     command.Execute();
     EXPECT_EQ(GeneAt(f.window, 1).value, 42);
     EXPECT_EQ(GeneAt(f.window, 1).GetUniqueID(), f.replacedID);
@@ -70,7 +70,7 @@ TEST(ReplaceGeneCommand, a_body_edit_keeps_the_key_its_notes_and_the_unique_id)
 TEST(ReplaceGeneCommand, a_new_id_takes_the_notes_along_and_undo_restores_both_keys)
 {
     ReplaceFixture f;
-    ReplaceGeneCommand command(&f.window, 1, NewGene(9, 42), "", "", true, {});
+    ReplaceGeneCommand command(&f.window, 1, NewGene(9, 42));
     command.Execute();
     EXPECT_EQ(f.captions().GetNote(2, 4, 9).caption, "One");
     EXPECT_EQ(f.captions().GetNote(2, 4, 9).annotation, "first");
@@ -87,7 +87,7 @@ TEST(ReplaceGeneCommand, a_new_id_takes_the_notes_along_and_undo_restores_both_k
 TEST(ReplaceGeneCommand, a_paste_stores_the_pasted_notes_even_when_empty)
 {
     ReplaceFixture f;
-    ReplaceGeneCommand command(&f.window, 1, NewGene(1, 42), "", "", false, {});
+    ReplaceGeneCommand command(&f.window, 1, NewGene(1, 42), {.keepExisting = false});
     command.Execute();
     ASSERT_GE(f.captions().FindRecord(2, 4, 1), 0);
     EXPECT_EQ(f.captions().GetNote(2, 4, 1).caption, "");
@@ -96,8 +96,11 @@ TEST(ReplaceGeneCommand, a_paste_stores_the_pasted_notes_even_when_empty)
     EXPECT_EQ(f.captions().GetNote(2, 4, 1).caption, "One");
     EXPECT_EQ(f.RuleNotes(1).size(), 1u);
 
-    ReplaceGeneCommand pasted(&f.window, 1, NewGene(1, 7), "Pasted", "pasted notes", false,
-                              {{1, Notes("p")}});
+    ReplaceGeneCommand pasted(&f.window, 1, NewGene(1, 7),
+                              {.keepExisting = false,
+                               .caption = "Pasted",
+                               .annotation = "pasted notes",
+                               .ruleNotes = {{1, Notes("p")}}});
     pasted.Execute();
     EXPECT_EQ(f.captions().GetNote(2, 4, 1).caption, "Pasted");
     EXPECT_EQ(f.RuleNotes(1), (std::vector<GeneRuleNote>{{1, Notes("p")}}));
@@ -107,7 +110,7 @@ TEST(ReplaceGeneCommand, a_refused_gene_changes_nothing)
 {
     ReplaceFixture f;
     f.window.genome->SetGameVersion(GameVersionRegistry::Instance().GetC1());
-    ReplaceGeneCommand command(&f.window, 1, NewGene(1, 42, 3), "", "", false, {});
+    ReplaceGeneCommand command(&f.window, 1, NewGene(1, 42, 3), {.keepExisting = false});
     EXPECT_THROW(command.Execute(), std::runtime_error);
     EXPECT_EQ(GeneAt(f.window, 1).GetLabel(), "1");
     EXPECT_EQ(f.captions().GetNote(2, 4, 1).caption, "One");
@@ -117,10 +120,9 @@ TEST(ReplaceGeneCommand, description_uses_hyphens_and_a_position_without_gene_is
 {
     RecordingEditHost window;
     window.AddGenes({{2, 4, 1}});
-    EXPECT_EQ(ReplaceGeneCommand(&window, 0, NewGene(1, 0), "", "", true, {}).GetDescription(),
-              "Replace Gene 2-4-1");
-    EXPECT_EQ(ReplaceGeneCommand(&window, 0, nullptr, "", "", true, {}).GetDescription(), "Replace Gene");
-    ReplaceGeneCommand inert(&window, 3, NewGene(1, 9), "", "", false, {});
+    EXPECT_EQ(ReplaceGeneCommand(&window, 0, NewGene(1, 0)).GetDescription(), "Replace Gene 2-4-1");
+    EXPECT_EQ(ReplaceGeneCommand(&window, 0, nullptr).GetDescription(), "Replace Gene");
+    ReplaceGeneCommand inert(&window, 3, NewGene(1, 9), {.keepExisting = false});
     EXPECT_EQ(inert.GetDescription(), "Replace Gene");
     inert.Execute();
     inert.Undo();

@@ -17,7 +17,7 @@ TEST(CrossoverSide, labels_each_strand_gene_by_its_genome_gene)
 {
     Genome genome;
     genome.SetGameVersion(GameVersionRegistry::Instance().GetC3());
-    for (std::uint8_t id : {7, 0, 255})
+    for (const std::uint8_t id : std::initializer_list<std::uint8_t>{7, 0, 255})
     {
         auto gene = std::make_unique<ReceptorGene>();
         gene->SetId(id);

@@ -108,7 +108,7 @@ TEST(PoseStringRules, the_body_reverses_for_a_dna1_grendel_and_pose_names_follow
     Genome genome;
     genome.SetGameVersion(C1());
     EXPECT_FALSE(HasGrendelBody(&genome));
-    for (const std::uint8_t genus : {0, 1})
+    for (const std::uint8_t genus : std::initializer_list<std::uint8_t>{0, 1})
     {
         auto gene = std::make_unique<GenusGene>();
         gene->SetGenus(genus);

@@ -168,7 +168,7 @@ TEST_F(NameSlotsTest, saving_writes_the_generation_file_privately_and_reads_back
     std::vector<std::string> texts;
     const auto next = [&]
     {
-        const std::size_t length = bytes.at(p) | (bytes.at(p + 1) << 8);
+        const auto length = static_cast<std::size_t>(bytes.at(p) | (bytes.at(p + 1) << 8));
         texts.emplace_back(bytes.begin() + static_cast<std::ptrdiff_t>(p + 2),
                            bytes.begin() + static_cast<std::ptrdiff_t>(p + 2 + length));
         p += 2 + length;

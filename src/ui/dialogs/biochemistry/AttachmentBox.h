@@ -53,7 +53,6 @@ public:
     // Rebuilds the lists on the next load.
     void ForgetLists();
     void UpdateAffectsText();
-    void SetLoading(bool value) { loading = value; }
 
     // The controls of the "location" field of a selected-fields batch.
     std::vector<wxWindow*> GetLocationControls() const;
@@ -63,7 +62,6 @@ public:
     wxControl* GetNeuronChoice() const { return neuronChoice; }
     wxControl* GetNeuronVariableChoice() const { return neuronVariableChoice; }
     wxWindow* GetAffectsText() const { return affectsText; }
-    wxStaticText* GetAffectsLabel() const { return affectsLabel; }
     bool IsAffectsInactive() const { return affectsInactive; }
     // Unwrapped; empty while hidden.
     wxString GetWarning() const;

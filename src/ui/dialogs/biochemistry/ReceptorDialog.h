@@ -29,7 +29,6 @@ public:
     AttachmentBox& GetAttachment() { return attachment; }
     wxWindow* GetChemicalPicker() const { return chemicalPicker; }
     const SliderControlUtils::SliderWithTextBox& GetThresholdRow() const { return thresholdRow; }
-    const SliderControlUtils::SliderWithTextBox& GetNominalRow() const { return nominalRow; }
     const SliderControlUtils::SliderWithTextBox& GetGainRow() const { return gainRow; }
     wxCheckBox* GetOutputReducesBox() const { return outputReduces; }
     wxCheckBox* GetDigitalBox() const { return digital; }
