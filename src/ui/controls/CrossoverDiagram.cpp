@@ -4,6 +4,9 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <thread>
+
+#include <cairo.h>
 
 #include <wx/dcbuffer.h>
 #include <wx/dcclient.h>
@@ -95,20 +98,17 @@ void StrokeCurve(wxGraphicsContext& gc, double x0, double x1, const DiagramLayou
 void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
                  const wxColour& text, double contentScale)
 {
-    const auto strokeAll = [&](wxGraphicsContext& target)
-    {
-        for (const LinkStroke& stroke : strokes)
-        {
-            const wxColour colour = stroke.count > 0 ? ToWx(RiskColour(stroke.count)) : text;
-            StrokeCurve(target, stroke.thisX, stroke.partnerX, l, WithAlpha(colour, stroke.alpha),
-                        stroke.width);
-        }
-    };
+    const auto colourOf = [&text](const LinkStroke& stroke)
+    { return WithAlpha(stroke.count > 0 ? ToWx(RiskColour(stroke.count)) : text, stroke.alpha); };
     // A display server that rasterises every curve it is sent (as an X server does) is slow with
     // many: they are stroked into an image in memory, which then goes onto the window at once.
     constexpr std::size_t ManyStrokes = 1000;
     if (strokes.size() < ManyStrokes)
-        return strokeAll(gc);
+    {
+        for (const LinkStroke& stroke : strokes)
+            StrokeCurve(gc, stroke.thisX, stroke.partnerX, l, colourOf(stroke), stroke.width);
+        return;
+    }
     double widest = 0;
     for (const LinkStroke& stroke : strokes)
         widest = std::max(widest, stroke.width);
@@ -116,16 +116,71 @@ void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, 
         wxPoint(static_cast<int>(std::floor(l.left)), static_cast<int>(std::floor(l.curveTop - widest))),
         wxPoint(static_cast<int>(std::ceil(l.right)), static_cast<int>(std::ceil(l.curveBottom + widest))));
     wxImage layer(static_cast<int>(std::ceil(area.GetWidth() * contentScale)),
-                  static_cast<int>(std::ceil(area.GetHeight() * contentScale)), true);
+                  static_cast<int>(std::ceil(area.GetHeight() * contentScale)), false);
     layer.InitAlpha();
-    std::fill(layer.GetAlpha(), layer.GetAlpha() + layer.GetWidth() * layer.GetHeight(), 0);
+    const int width = layer.GetWidth();
+    const int height = layer.GetHeight();
+    // The toolkit's objects are not for other threads.
+    const RgbColour textColour{text.Red(), text.Green(), text.Blue()};
+    unsigned char* rgb = layer.GetData();
+    unsigned char* alpha = layer.GetAlpha();
+    // Antialiasing the curves is most of the cost: bands of the layer's rows are stroked side by
+    // side, each with every stroke in its order, which makes the picture the layer stroked whole
+    // makes. Each band is a surface of its own, as one surface is for one thread at a time.
+    const auto strokeBand = [&](int firstRow, int endRow)
     {
-        const std::unique_ptr<wxGraphicsContext> onLayer(wxGraphicsContext::Create(layer));
-        onLayer->Scale(contentScale, contentScale);
-        onLayer->Translate(-area.GetX(), -area.GetY());
-        onLayer->Clip(l.left, area.GetY(), l.right - l.left, area.GetHeight());
-        strokeAll(*onLayer);
-    }
+        cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, endRow - firstRow);
+        cairo_t* cr = cairo_create(surface);
+        cairo_translate(cr, 0, -firstRow);
+        cairo_scale(cr, contentScale, contentScale);
+        cairo_translate(cr, -area.GetX(), -area.GetY());
+        cairo_rectangle(cr, l.left, area.GetY(), l.right - l.left, area.GetHeight());
+        cairo_clip(cr);
+        // The pen the toolkit's context strokes a curve with.
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+        const double middle = (l.curveTop + l.curveBottom) / 2;
+        for (const LinkStroke& stroke : strokes)
+        {
+            const RgbColour colour = stroke.count > 0 ? RiskColour(stroke.count) : textColour;
+            cairo_set_source_rgba(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0,
+                                  stroke.alpha / 255.0);
+            cairo_set_line_width(cr, stroke.width);
+            cairo_move_to(cr, stroke.thisX, l.curveTop);
+            cairo_curve_to(cr, stroke.thisX, middle, stroke.partnerX, middle, stroke.partnerX, l.curveBottom);
+            cairo_stroke(cr);
+        }
+        cairo_destroy(cr);
+        cairo_surface_flush(surface);
+        // Premultiplied native pixels into the layer's colour and alpha.
+        const unsigned char* pixels = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        for (int y = firstRow; y < endRow; ++y)
+        {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(
+                pixels + static_cast<std::ptrdiff_t>(y - firstRow) * stride);
+            for (int x = 0; x < width; ++x)
+            {
+                const std::uint32_t pixel = row[x];
+                const std::uint32_t opacity = pixel >> 24;
+                const std::size_t at = static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                                       static_cast<std::size_t>(x);
+                alpha[at] = static_cast<unsigned char>(opacity);
+                for (std::size_t channel = 0; channel < 3; ++channel)
+                    rgb[3 * at + channel] = static_cast<unsigned char>(
+                        opacity == 0 ? 0 : (pixel >> (16 - 8 * channel) & 0xFF) * 255 / opacity);
+            }
+        }
+        cairo_surface_destroy(surface);
+    };
+    const int bands =
+        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::clamp(height, 1, 8));
+    std::vector<std::thread> helpers;
+    for (int band = 1; band < bands; ++band)
+        helpers.emplace_back(strokeBand, height * band / bands, height * (band + 1) / bands);
+    strokeBand(0, height / bands);
+    for (std::thread& helper : helpers)
+        helper.join();
     wxBitmap picture(layer);
     picture.SetScaleFactor(contentScale);
     gc.DrawBitmap(picture, area.GetX(), area.GetY(), area.GetWidth(), area.GetHeight());

@@ -152,8 +152,10 @@ Pair RepeatedPair(const Genome& genome, std::size_t genes)
 }
 
 // The link strokes alone over the window's background, clipped to the gene area as the diagram
-// clips them.
-wxImage DrawLinks(const CrossoverDiagram& diagram, const std::vector<LinkStroke>& strokes)
+// clips them; one by one onto the window when so asked (as fewer than a thousand are), else as
+// the diagram draws that many.
+wxImage DrawLinks(const CrossoverDiagram& diagram, const std::vector<LinkStroke>& strokes,
+                  bool oneByOne = false)
 {
     const wxSize size = diagram.GetClientSize();
     const DiagramLayout layout = diagram.CurrentLayout();
@@ -164,7 +166,16 @@ wxImage DrawLinks(const CrossoverDiagram& diagram, const std::vector<LinkStroke>
         dc.Clear();
         std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
         gc->Clip(layout.left, 0, layout.right - layout.left, size.GetHeight());
-        StrokeLinks(*gc, strokes, layout, wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT), 1);
+        const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+        constexpr std::size_t Few = 500;
+        for (std::size_t first = 0; oneByOne && first < strokes.size(); first += Few)
+            StrokeLinks(*gc,
+                        std::vector<LinkStroke>(strokes.begin() + static_cast<std::ptrdiff_t>(first),
+                                                strokes.begin() + static_cast<std::ptrdiff_t>(
+                                                                      std::min(first + Few, strokes.size()))),
+                        layout, text, 1);
+        if (!oneByOne)
+            StrokeLinks(*gc, strokes, layout, text, 1);
     }
     return bitmap.ConvertToImage();
 }
@@ -361,5 +372,11 @@ TEST(CrossoverDiagramWindow, a_big_genome_s_merged_links_look_as_every_link_draw
         for (const double mean : difference.mean)
             EXPECT_LE(mean, 2.0);
         EXPECT_LE(difference.largest, 32);
+        // The image the diagram strokes many into is the picture they make stroked one by one.
+        const PictureDifference drawnApart =
+            Compare(DrawLinks(*window.diagram, c.merged, true), DrawLinks(*window.diagram, c.merged), curves);
+        for (const double mean : drawnApart.mean)
+            EXPECT_LE(mean, 0.05);
+        EXPECT_LE(drawnApart.largest, 8);
     }
 }
