@@ -130,6 +130,7 @@ GenomeSession::GenomeSession(bool liveGenome, int windowNumber, EditHost* editHo
     : document(liveGenome), history(std::make_unique<CommandHistory>(editHost)), loader(std::move(post)),
       clock(clock ? std::move(clock) : Clock(CurrentTimeText)), windowNumber(windowNumber)
 {
+    history->AddListener([this](Genome& genome, const GenomeEdit&) { OnGenomeEdited(genome); });
 }
 
 GenomeSession::~GenomeSession()
@@ -452,4 +453,17 @@ bool GenomeSession::ReplaceRecoveredSet(bool autoRecoveryEnabled)
     JoinAutoSave();
     document.DropRecoveredSet();
     return true;
+}
+
+// --- Genome edited ---
+
+void GenomeSession::AddEditListener(EditListener listener)
+{
+    history->AddListener([listener = std::move(listener)](Genome&, const GenomeEdit& edit)
+                         { listener(edit); });
+}
+
+void GenomeSession::OnGenomeEdited(Genome& genome)
+{
+    genome.SetModified(true);
 }

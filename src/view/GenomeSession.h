@@ -13,6 +13,7 @@
 class CommandHistory;
 class EditHost;
 class GameVersion;
+struct GenomeEdit;
 
 // What an autosave request came to.
 enum class AutoSaveOutcome
@@ -133,7 +134,15 @@ public:
     // False when it could not be taken over; the caller then asks for an autosave.
     bool ReplaceRecoveredSet(bool autoRecoveryEnabled);
 
+    // --- Genome edited ---
+    // Hears every execute, undo and redo of the history, once per command handed to it, after the
+    // session has marked the document modified.
+    using EditListener = std::function<void(const GenomeEdit&)>;
+    void AddEditListener(EditListener listener);
+
 private:
+    void OnGenomeEdited(Genome& genome);
+
     DiskDigestReader DiskReader() const;
     std::string ComputeDiskDigest() const;
 

@@ -8,8 +8,8 @@ set(tree "${WORK_DIR}/src")
 set(exceptions "${WORK_DIR}/exceptions.cmake")
 
 # Every allowed kind once: within a layer, down the layers, beside the file, relative, in angle
-# brackets, the toolkit in ui and app, system headers, one listed exception, and the main window
-# from its own folder and from app.
+# brackets, the toolkit in ui and app, system headers, one listed exception, the main window
+# from its own folder and from app, and the genome session from itself and the main window.
 set(allowed
   [=[utils/Text.h|#include <string>]=]
   [=[model/Local.h|#include "utils/Text.h"]=]
@@ -26,7 +26,9 @@ set(allowed
   [=[app/App.cpp|#include "../ui/Window.h"]=]
   [=[ui/mainwindow/MainWindow.h|#include <wx/frame.h>]=]
   [=[ui/mainwindow/MainWindowMenus.cpp|#include "MainWindow.h"]=]
-  [=[app/Windows.cpp|#include "ui/mainwindow/MainWindow.h"]=])
+  [=[app/Windows.cpp|#include "ui/mainwindow/MainWindow.h"]=]
+  [=[view/GenomeSession.cpp|#include "GenomeSession.h"]=]
+  [=[ui/mainwindow/MainWindowDocument.cpp|#include "view/GenomeSession.h"]=])
 set(listed [=[set(known_exceptions "ui/Listed.cpp -> app")]=])
 
 set(forbidden
@@ -45,7 +47,9 @@ set(forbidden
   [=[ui up to app, unlisted|ui/Planted.cpp|#include "app/App.h"]=]
   [=[a folder outside the layers|extras/Planted.cpp|#include "utils/Text.h"]=]
   [=[the main window from a tool window|ui/tools/Planted.cpp|#include "ui/mainwindow/MainWindow.h"]=]
-  [=[the main window, relative|ui/pages/Planted.cpp|#include "../mainwindow/MainWindow.h"]=])
+  [=[the main window, relative|ui/pages/Planted.cpp|#include "../mainwindow/MainWindow.h"]=]
+  [=[the genome session from a page|ui/pages/Planted.cpp|#include "view/GenomeSession.h"]=]
+  [=[the genome session from the view logic|view/pages/Planted.cpp|#include "../GenomeSession.h"]=])
 
 function(write_tree extra)
   file(REMOVE_RECURSE "${tree}")

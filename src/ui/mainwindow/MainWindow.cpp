@@ -54,6 +54,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_TOP, "notebook");
     pages = std::make_unique<GenomePages>(notebook, *this,
                                           [this](PanelKind kind) { menuBar->ShowNameListItemsFor(kind); });
+    ListenToGenomeEdits();
     FitInsideWorkArea(this);
     UpdateNameListMenuItems(0);
 
@@ -207,4 +208,16 @@ PageHost* OpenGenomeWindow(const wxString& path, bool isLiveGenome)
 {
     ApplicationServices* application = Application();
     return application ? application->OpenWindow(path, isLiveGenome) : nullptr;
+}
+
+// --- Genome edited ---
+
+void MainWindow::ListenToGenomeEdits()
+{
+    session.AddEditListener(
+        [this](const GenomeEdit& edit)
+        {
+            if (GeneEditorPanel* page = pages ? pages->GeneEditor() : nullptr)
+                page->OnGenomeEdited(edit);
+        });
 }

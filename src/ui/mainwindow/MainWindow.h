@@ -217,6 +217,10 @@ private:
     void LoadCaptionsInto(Genome& target) const override;
     wxString GenomeDialogStartFolder() const override;
 
+    // --- Genome edited ---
+    // The pages hear every edit of the session's history.
+    void ListenToGenomeEdits();
+
     // The document, and what saves and opens it.
     GenomeSession session;
     DocumentSaver saver{session, *this};

@@ -14,6 +14,16 @@ DeleteGeneCommand::DeleteGeneCommand(EditHost* window, std::size_t position, boo
 
 DeleteGeneCommand::~DeleteGeneCommand() = default;
 
+namespace
+{
+
+GeneSelection JumpTo(std::size_t position)
+{
+    return GeneSelection{GeneSelection::Kind::JumpTo, {position}, false, false};
+}
+
+} // namespace
+
 std::optional<std::size_t> DeleteGeneCommand::CaptureGene(Genome& genome)
 {
     if (!locator)
@@ -54,6 +64,7 @@ UnstoredNotes DeleteGeneCommand::FinishRestore(Genome& genome)
 
 void DeleteGeneCommand::Execute()
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome)
         return;
@@ -62,22 +73,21 @@ void DeleteGeneCommand::Execute()
         return;
     genome->RemoveGene(*position);
     FinishRemoval(*genome);
-    GeneEditorPageHost* page = window->GetGeneEditorPage();
-    if (!batched && page && genome->GetGeneCount() > 0)
-        page->SelectGeneAtIndex(std::min(*position, genome->GetGeneCount() - 1));
+    if (!batched && genome->GetGeneCount() > 0)
+        lastEdit.selectAfter = JumpTo(std::min(*position, genome->GetGeneCount() - 1));
 }
 
 void DeleteGeneCommand::Undo()
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome || !deletedGene)
         return;
     const std::size_t position = std::min(locator->position, genome->GetGeneCount());
     genome->InsertGene(deletedGene->Clone(), position);
     const UnstoredNotes unstored = FinishRestore(*genome);
-    GeneEditorPageHost* page = window->GetGeneEditorPage();
-    if (!batched && page)
-        page->SelectGeneAtIndex(position);
+    if (!batched)
+        lastEdit.selectAfter = JumpTo(position);
     unstored.Report(window);
 }
 

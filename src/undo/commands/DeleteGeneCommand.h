@@ -13,7 +13,8 @@ class Gene;
 class Genome;
 
 // Removes one gene. A key whose last gene goes loses its caption and rule notes; Undo puts the
-// gene back at its old position with them.
+// gene back at its old position with them. Unbatched, each run selects the gene now at the
+// position after it.
 class DeleteGeneCommand : public GeneCommand
 {
 public:

@@ -81,16 +81,12 @@ void MoveGeneCommand::PlaceMovedGenes(Genome& genome, bool toOldPlaces)
 
 void MoveGeneCommand::Execute()
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome)
         return;
     const bool firstRun = !executed;
     executed = true;
-
-    std::int64_t topRow = -1;
-    GeneEditorPageHost* page = window->GetGeneEditorPage();
-    if (firstRun && mode == Mode::ToPosition && !follow && page && page->HasGeneList())
-        topRow = page->GetTopRow();
 
     if (mode == Mode::ByOffset)
     {
@@ -111,34 +107,23 @@ void MoveGeneCommand::Execute()
             movedTo.push_back(static_cast<std::size_t>(found));
 
     UpdateWindow(*genome);
-    if (!page)
-        return;
-    page->SelectGenes(movedTo, !firstRun || follow || mode == Mode::ByOffset);
-    if (firstRun && topRow >= 0 && topRow < page->GetRowCount())
-    {
-        // Showing the last row of the old page and then its first puts the old top row back on top.
-        page->EnsureRowVisible(std::min(topRow + page->GetRowsPerPage() - 1, page->GetRowCount() - 1));
-        page->EnsureRowVisible(topRow);
-    }
-    RefreshBadgeIfPending(*page);
+    const bool keepTopRow = firstRun && mode == Mode::ToPosition && !follow;
+    lastEdit = GenomeEdit{true, GeneSelection{GeneSelection::Kind::Genes, movedTo, !keepTopRow, keepTopRow}};
 }
 
 void MoveGeneCommand::Undo()
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome)
         return;
     PlaceMovedGenes(*genome, true);
     UpdateWindow(*genome);
-    if (GeneEditorPageHost* page = window->GetGeneEditorPage())
-    {
-        std::vector<std::size_t> oldPlaces;
-        oldPlaces.reserve(movedGenes.size());
-        for (const MovedGene& moved : movedGenes)
-            oldPlaces.push_back(moved.locator.position);
-        page->SelectGenes(oldPlaces, true);
-        RefreshBadgeIfPending(*page);
-    }
+    std::vector<std::size_t> oldPlaces;
+    oldPlaces.reserve(movedGenes.size());
+    for (const MovedGene& moved : movedGenes)
+        oldPlaces.push_back(moved.locator.position);
+    lastEdit = GenomeEdit{true, GeneSelection{GeneSelection::Kind::Genes, std::move(oldPlaces), true, false}};
 }
 
 void MoveGeneCommand::UpdateWindow(Genome& genome)
@@ -149,15 +134,6 @@ void MoveGeneCommand::UpdateWindow(Genome& genome)
     window->TriggerAutoSave();
     window->UpdateTitle();
     window->RefreshGeneLabels();
-}
-
-void MoveGeneCommand::RefreshBadgeIfPending(GeneEditorPageHost& page)
-{
-    if (!page.IsBadgeRefreshPending())
-        return;
-    page.ClearBadgeRefreshPending();
-    if (page.RefreshBadge())
-        page.RepaintBadge();
 }
 
 std::string MoveGeneCommand::GetDescription() const

@@ -7,8 +7,6 @@
 #include "undo/commands/GeneCommand.h"
 #include "undo/commands/GeneLocator.h"
 
-class GeneEditorPageHost;
-
 // Changes the order of genes: gathers them into one block in front of a target position, or
 // moves each by the same number of places, clamped so that none leaves the list. A leading
 // Genus gene never moves and nothing moves in front of it.
@@ -16,7 +14,8 @@ class MoveGeneCommand : public GeneCommand
 {
 public:
     // Moves the genes at the positions, in their old order, in front of the gene at the target.
-    // With follow set the gene list scrolls to them, else it keeps its top row.
+    // Each run selects the moved genes after it. With follow set the gene list scrolls to them,
+    // else the first run keeps its top row.
     MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions, std::size_t target,
                     bool follow);
     // Moves each gene at the positions by the offset: up when negative, down when positive.
@@ -47,7 +46,6 @@ private:
     // others keeping their order; one notification of the kind for all.
     void PlaceMovedGenes(Genome& genome, bool toOldPlaces);
     void UpdateWindow(Genome& genome);
-    static void RefreshBadgeIfPending(GeneEditorPageHost& page);
 
     std::vector<MovedGene> movedGenes;
     // Where the moved genes stood after the last Execute, in the order of movedGenes.

@@ -44,6 +44,7 @@ void BatchGeneCommand::Undo()
 
 void BatchGeneCommand::Run(bool undo)
 {
+    lastEdit = {};
     if (!window)
     {
         undo ? CompositeCommand::Undo() : CompositeCommand::Execute();
@@ -59,12 +60,13 @@ void BatchGeneCommand::Run(bool undo)
         GenomeBatchUpdateScope batch(genome);
         RunChildren(undo);
     }
-    if (page && DeletesGenes())
+    if (DeletesGenes())
     {
         if (!undo)
-            page->SelectGenes({}, false);
-        else if (const std::vector<std::size_t> restored = GetDeletedGenePositions(); !restored.empty())
-            page->SelectGenes(restored, true);
+            lastEdit.selectAfter = GeneSelection{};
+        else if (std::vector<std::size_t> restored = GetDeletedGenePositions(); !restored.empty())
+            lastEdit.selectAfter =
+                GeneSelection{GeneSelection::Kind::Genes, std::move(restored), true, false};
     }
     if (genome)
     {

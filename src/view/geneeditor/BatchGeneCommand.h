@@ -25,6 +25,7 @@ public:
 
     void Execute() override;
     void Undo() override;
+    GenomeEdit GetLastEdit() const override { return lastEdit; }
 
 private:
     void Run(bool undo);
@@ -33,6 +34,7 @@ private:
     bool DeletesGenes() const;
 
     EditHost* window;
+    GenomeEdit lastEdit;
     std::vector<std::size_t> deletedPositions;
     // Owned among the children.
     std::vector<DeleteGeneCommand*> deletions;

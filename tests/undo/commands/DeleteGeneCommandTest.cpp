@@ -78,8 +78,11 @@ TEST(DeleteGeneCommand, closes_the_gene_dialog_retitles_the_others_and_selects_t
     const struct
     {
         std::size_t position;
-        const char* selected;
-    } rows[] = {{1, "SelectGeneAtIndex 1"}, {2, "SelectGeneAtIndex 1"}};
+        std::size_t selected;
+    } rows[] = {{1, 1}, {2, 1}};
+    const auto jumpTo = [](std::size_t position) {
+        return GenomeEdit{false, GeneSelection{GeneSelection::Kind::JumpTo, {position}, false, false}};
+    };
     for (const auto& row : rows)
     {
         RecordingEditHost window;
@@ -92,10 +95,9 @@ TEST(DeleteGeneCommand, closes_the_gene_dialog_retitles_the_others_and_selects_t
         EXPECT_TRUE(window.log.Has("BrainDialogs.UpdateAllTitles"));
         EXPECT_TRUE(window.log.Has("RefreshAfterGenomeChange"));
         EXPECT_TRUE(window.genome->IsModified());
-        EXPECT_EQ(window.log.calls.back(), row.selected);
-        window.log.Clear();
+        EXPECT_EQ(command.GetLastEdit(), jumpTo(row.selected));
         command.Undo();
-        EXPECT_EQ(window.log.calls.back(), "SelectGeneAtIndex " + std::to_string(row.position));
+        EXPECT_EQ(command.GetLastEdit(), jumpTo(row.position));
     }
 }
 
@@ -105,9 +107,10 @@ TEST(DeleteGeneCommand, a_batched_deletion_leaves_refresh_and_selection_to_its_b
     window.AddGenes({{2, 4, 0}, {2, 4, 1}});
     DeleteGeneCommand command(&window, 1, true);
     command.Execute();
+    EXPECT_EQ(command.GetLastEdit(), GenomeEdit{});
     command.Undo();
+    EXPECT_EQ(command.GetLastEdit(), GenomeEdit{});
     EXPECT_FALSE(window.log.Has("UpdateTitle"));
-    EXPECT_FALSE(window.log.Has("SelectGeneAtIndex 1"));
     EXPECT_EQ(window.log.Count("GeneDialogs.UpdateAllTitles"), 2u);
 }
 
@@ -118,7 +121,7 @@ TEST(DeleteGeneCommand, deleting_the_only_gene_selects_nothing)
     DeleteGeneCommand command(&window, 0, false);
     command.Execute();
     EXPECT_EQ(window.genome->GetGeneCount(), 0u);
-    EXPECT_FALSE(window.log.Has("SelectGeneAtIndex 0"));
+    EXPECT_EQ(command.GetLastEdit(), GenomeEdit{});
 }
 
 TEST(DeleteGeneCommand, a_command_for_a_position_without_gene_changes_nothing)

@@ -24,6 +24,13 @@ struct MoveFixture
     std::vector<ChangeType> heard;
 };
 
+// The edit of a run that selects the genes at the positions.
+GenomeEdit Selecting(std::vector<std::size_t> positions, bool scrollIntoView, bool keepTopRow = false)
+{
+    return GenomeEdit{
+        true, GeneSelection{GeneSelection::Kind::Genes, std::move(positions), scrollIntoView, keepTopRow}};
+}
+
 } // namespace
 
 TEST(MoveGeneCommand, moves_and_undoes_as_the_table_says)
@@ -108,58 +115,43 @@ TEST(MoveGeneCommand, a_clamped_offset_move_selects_where_the_genes_went)
     MoveFixture f(7, false);
     MoveGeneCommand command(&f.window, {2, 5}, 10);
     command.Execute();
-    EXPECT_TRUE(f.window.log.Has("SelectGenes 3,6 scroll"));
+    EXPECT_EQ(command.GetLastEdit(), Selecting({3, 6}, true));
 }
 
 TEST(MoveGeneCommand, updates_the_window_and_selects_the_moved_genes)
 {
     MoveFixture f(8, false);
-    f.window.page.badgeRefreshPending = true;
     MoveGeneCommand command(&f.window, {1, 2}, 5, false);
     command.Execute();
     EXPECT_TRUE(f.window.genome->IsModified());
-    for (const char* call :
-         {"TriggerAutoSave", "UpdateTitle", "RefreshGeneLabels", "GeneDialogs.UpdateAllTitles",
-          "BrainDialogs.UpdateAllTitles", "SelectGenes 3,4 stay", "RefreshBadge", "RepaintBadge"})
+    for (const char* call : {"TriggerAutoSave", "UpdateTitle", "RefreshGeneLabels",
+                             "GeneDialogs.UpdateAllTitles", "BrainDialogs.UpdateAllTitles"})
         EXPECT_TRUE(f.window.log.Has(call)) << call;
     EXPECT_FALSE(f.window.log.Has("RefreshAfterGenomeChange")) << "an order change needs no page refresh";
-    EXPECT_FALSE(f.window.page.badgeRefreshPending);
+    EXPECT_EQ(command.GetLastEdit(), Selecting({3, 4}, false, true));
 
-    f.window.log.Clear();
     command.Undo();
-    EXPECT_TRUE(f.window.log.Has("SelectGenes 1,2 scroll"));
-    EXPECT_FALSE(f.window.log.Has("RefreshBadge"));
+    EXPECT_EQ(command.GetLastEdit(), Selecting({1, 2}, true));
 }
 
 TEST(MoveGeneCommand, a_move_to_a_position_keeps_the_top_row_on_its_first_run_only)
 {
     MoveFixture f(40, false);
-    f.window.page.topRow = 12;
-    f.window.page.rowsPerPage = 10;
-    f.window.page.rowCount = 40;
     MoveGeneCommand command(&f.window, {20}, 2, false);
     command.Execute();
-    ASSERT_GE(f.window.log.calls.size(), 3u);
-    const std::vector<std::string> tail(f.window.log.calls.end() - 3, f.window.log.calls.end());
-    EXPECT_EQ(tail,
-              (std::vector<std::string>{"SelectGenes 2 stay", "EnsureRowVisible 21", "EnsureRowVisible 12"}));
+    EXPECT_EQ(command.GetLastEdit(), Selecting({2}, false, true));
 
     command.Undo();
-    f.window.log.Clear();
     command.Execute();
-    EXPECT_TRUE(f.window.log.Has("SelectGenes 2 scroll"));
-    EXPECT_FALSE(f.window.log.Has("EnsureRowVisible 12"));
+    EXPECT_EQ(command.GetLastEdit(), Selecting({2}, true));
 
     MoveGeneCommand followed(&f.window, {30}, 0, true);
-    f.window.log.Clear();
     followed.Execute();
-    EXPECT_TRUE(f.window.log.Has("SelectGenes 0 scroll"));
-    EXPECT_FALSE(f.window.log.Has("EnsureRowVisible 12"));
+    EXPECT_EQ(followed.GetLastEdit(), Selecting({0}, true));
 
     MoveGeneCommand byOffset(&f.window, {30}, -1);
-    f.window.log.Clear();
     byOffset.Execute();
-    EXPECT_TRUE(f.window.log.Has("SelectGenes 29 scroll"));
+    EXPECT_EQ(byOffset.GetLastEdit(), Selecting({29}, true));
 }
 
 TEST(MoveGeneCommand, description_names_one_gene_or_counts_them)
@@ -179,5 +171,6 @@ TEST(MoveGeneCommand, without_a_genome_nothing_happens)
     command.Execute();
     command.Undo();
     EXPECT_TRUE(window.log.calls.empty());
+    EXPECT_EQ(command.GetLastEdit(), GenomeEdit{});
     EXPECT_EQ(command.GetDescription(), "Move 0 Genes");
 }

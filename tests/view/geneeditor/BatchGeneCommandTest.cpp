@@ -7,6 +7,7 @@
 #include "support/RecordingEditHost.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
+#include "view/geneeditor/SelectAfterEdit.h"
 
 namespace
 {
@@ -31,6 +32,8 @@ TEST(BatchGeneCommand, DeletionIsOneStepThatUndoSelectsAgain)
     RecordingEditHost window;
     AddTenGenes(window);
     CommandHistory history(&window);
+    // The gene list hears the history as the window's does.
+    history.AddListener([&](Genome&, const GenomeEdit& edit) { ApplySelectAfter(window.page, edit); });
     auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
     for (std::size_t position : {7u, 5u, 2u})
         batch->AddGeneDeletion(position);
