@@ -41,6 +41,22 @@ void RefreshWindowAfterEdit(EditHost* window)
         window->SetRefreshRequested(true);
 }
 
+void RefreshWindowAfterReorder(EditHost& window)
+{
+    RetitleGeneDialogs(window);
+    window.TriggerAutoSave();
+    window.UpdateTitle();
+    window.RefreshGeneLabels();
+}
+
+void RetitleGeneDialogs(EditHost& window)
+{
+    if (GeneDialogManagerHost* dialogs = window.GetGeneDialogManager())
+        dialogs->UpdateAllTitles();
+    if (BrainDialogManagerHost* dialogs = window.GetBrainDialogManager())
+        dialogs->UpdateAllTitles();
+}
+
 RefreshSuspension::RefreshSuspension(EditHost* window) : window(window)
 {
     if (window)

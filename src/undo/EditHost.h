@@ -115,6 +115,13 @@ bool IsGeneListStale(const GeneEditorPageHost& page);
 // when the outermost suspension ends.
 void RefreshWindowAfterEdit(EditHost* window);
 
+// What the window does once an edit that only reordered genes is in: the dialogs' titles (they
+// show positions), an autosave, the title and the gene labels. Its pages need no refresh: the
+// labels say everything that changed.
+void RefreshWindowAfterReorder(EditHost& window);
+// Gene positions show in the titles of the gene and brain dialogs.
+void RetitleGeneDialogs(EditHost& window);
+
 // Defers the window refreshes of the edits made in its scope to one refresh at its end.
 class RefreshSuspension
 {

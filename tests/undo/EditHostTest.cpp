@@ -108,3 +108,13 @@ TEST(EditHost, the_outermost_list_suspension_force_rebuilds_the_list)
     EXPECT_EQ(window.page.suspendCount, 0);
     GeneListUpdateSuspension none(nullptr);
 }
+
+TEST(EditHost, refresh_after_reorder_retitles_saves_and_relabels_without_a_page_refresh)
+{
+    RecordingEditHost window;
+    RefreshWindowAfterReorder(window);
+    for (const char* call : {"TriggerAutoSave", "UpdateTitle", "RefreshGeneLabels",
+                             "GeneDialogs.UpdateAllTitles", "BrainDialogs.UpdateAllTitles"})
+        EXPECT_TRUE(window.log.Has(call)) << call;
+    EXPECT_FALSE(window.log.Has("RefreshAfterGenomeChange")) << "an order change needs no page refresh";
+}

@@ -217,6 +217,8 @@ void MainWindow::ListenToGenomeEdits()
     session.AddEditListener(
         [this](const GenomeEdit& edit)
         {
+            if (edit.orderOnly)
+                RefreshWindowAfterReorder(*this);
             if (GeneEditorPanel* page = pages ? pages->GeneEditor() : nullptr)
                 page->OnGenomeEdited(edit);
         });

@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "model/Genome.h"
-#include "undo/EditHost.h"
+#include "undo/commands/GeneCommand.h"
 
-MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions,
+MoveGeneCommand::MoveGeneCommand(Genome* genome, const std::vector<std::size_t>& positions,
                                  std::size_t target, bool follow)
-    : GeneCommand(window), targetPosition(target), mode(Mode::ToPosition), follow(follow)
+    : genome(genome), targetPosition(target), mode(Mode::ToPosition), follow(follow)
 {
-    const Genome* genome = GetGenome();
     if (!genome)
         return;
     RecordGenes(*genome, positions);
@@ -18,11 +17,10 @@ MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t
         targetPosition = std::max<std::size_t>(targetPosition, 1);
 }
 
-MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions,
+MoveGeneCommand::MoveGeneCommand(Genome* genome, const std::vector<std::size_t>& positions,
                                  std::int32_t offset)
-    : GeneCommand(window), mode(Mode::ByOffset)
+    : genome(genome), mode(Mode::ByOffset)
 {
-    const Genome* genome = GetGenome();
     if (!genome)
         return;
     RecordGenes(*genome, positions);
@@ -82,7 +80,6 @@ void MoveGeneCommand::PlaceMovedGenes(Genome& genome, bool toOldPlaces)
 void MoveGeneCommand::Execute()
 {
     lastEdit = {};
-    Genome* genome = GetGenome();
     if (!genome)
         return;
     const bool firstRun = !executed;
@@ -106,7 +103,6 @@ void MoveGeneCommand::Execute()
         if (const std::int32_t found = genome->FindGeneIndex(moved.locator.Find(*genome)); found >= 0)
             movedTo.push_back(static_cast<std::size_t>(found));
 
-    UpdateWindow(*genome);
     const bool keepTopRow = firstRun && mode == Mode::ToPosition && !follow;
     lastEdit = GenomeEdit{true, GeneSelection{GeneSelection::Kind::Genes, movedTo, !keepTopRow, keepTopRow}};
 }
@@ -114,26 +110,14 @@ void MoveGeneCommand::Execute()
 void MoveGeneCommand::Undo()
 {
     lastEdit = {};
-    Genome* genome = GetGenome();
     if (!genome)
         return;
     PlaceMovedGenes(*genome, true);
-    UpdateWindow(*genome);
     std::vector<std::size_t> oldPlaces;
     oldPlaces.reserve(movedGenes.size());
     for (const MovedGene& moved : movedGenes)
         oldPlaces.push_back(moved.locator.position);
     lastEdit = GenomeEdit{true, GeneSelection{GeneSelection::Kind::Genes, std::move(oldPlaces), true, false}};
-}
-
-void MoveGeneCommand::UpdateWindow(Genome& genome)
-{
-    UpdateDialogTitles();
-    // Gene order changes need no page refresh: the labels say everything that changed.
-    genome.SetModified(true);
-    window->TriggerAutoSave();
-    window->UpdateTitle();
-    window->RefreshGeneLabels();
 }
 
 std::string MoveGeneCommand::GetDescription() const

@@ -35,7 +35,7 @@ TEST(SelectAfterEdit, a_move_selects_the_moved_genes_and_redraws_a_waiting_badge
 {
     ListFixture f(8);
     f.window.page.badgeRefreshPending = true;
-    MoveGeneCommand command(&f.window, {1, 2}, 5, false);
+    MoveGeneCommand command(f.window.genome.get(), {1, 2}, 5, false);
     f.Run([&] { command.Execute(); }, command);
     for (const char* call : {"SelectGenes 3,4 stay", "RefreshBadge", "RepaintBadge"})
         EXPECT_TRUE(f.window.log.Has(call)) << call;
@@ -47,7 +47,7 @@ TEST(SelectAfterEdit, a_move_selects_the_moved_genes_and_redraws_a_waiting_badge
     EXPECT_FALSE(f.window.log.Has("RefreshBadge"));
 
     ListFixture seven(7);
-    MoveGeneCommand clamped(&seven.window, {2, 5}, 10);
+    MoveGeneCommand clamped(seven.window.genome.get(), {2, 5}, 10);
     seven.Run([&] { clamped.Execute(); }, clamped);
     EXPECT_TRUE(seven.window.log.Has("SelectGenes 3,6 scroll"));
 }
@@ -57,7 +57,7 @@ TEST(SelectAfterEdit, a_move_to_a_position_keeps_the_top_row_on_its_first_run_on
     ListFixture f(40);
     f.window.page.topRow = 12;
     f.window.page.rowsPerPage = 10;
-    MoveGeneCommand command(&f.window, {20}, 2, false);
+    MoveGeneCommand command(f.window.genome.get(), {20}, 2, false);
     f.Run([&] { command.Execute(); }, command);
     ASSERT_GE(f.window.log.calls.size(), 3u);
     const std::vector<std::string> tail(f.window.log.calls.end() - 3, f.window.log.calls.end());
@@ -70,13 +70,13 @@ TEST(SelectAfterEdit, a_move_to_a_position_keeps_the_top_row_on_its_first_run_on
     EXPECT_TRUE(f.window.log.Has("SelectGenes 2 scroll"));
     EXPECT_FALSE(f.window.log.Has("EnsureRowVisible 12"));
 
-    MoveGeneCommand followed(&f.window, {30}, 0, true);
+    MoveGeneCommand followed(f.window.genome.get(), {30}, 0, true);
     f.window.log.Clear();
     f.Run([&] { followed.Execute(); }, followed);
     EXPECT_TRUE(f.window.log.Has("SelectGenes 0 scroll"));
     EXPECT_FALSE(f.window.log.Has("EnsureRowVisible 12"));
 
-    MoveGeneCommand byOffset(&f.window, {30}, -1);
+    MoveGeneCommand byOffset(f.window.genome.get(), {30}, -1);
     f.window.log.Clear();
     f.Run([&] { byOffset.Execute(); }, byOffset);
     EXPECT_TRUE(f.window.log.Has("SelectGenes 29 scroll"));
