@@ -1,6 +1,7 @@
 #include "undo/EditHost.h"
 
 #include "model/Genome.h"
+#include "undo/GenomeEdit.h"
 
 namespace
 {
@@ -55,6 +56,23 @@ void RetitleGeneDialogs(EditHost& window)
         dialogs->UpdateAllTitles();
     if (BrainDialogManagerHost* dialogs = window.GetBrainDialogManager())
         dialogs->UpdateAllTitles();
+}
+
+void CatchUpWithEdit(EditHost& window, const GenomeEdit& edit)
+{
+    if (edit.orderOnly)
+        RefreshWindowAfterReorder(window);
+    if (edit.refreshWindow)
+    {
+        RetitleGeneDialogs(window);
+        RefreshWindowAfterEdit(&window);
+    }
+}
+
+void ShowEditWarnings(EditHost& window, const GenomeEdit& edit)
+{
+    for (const std::string& warning : edit.warnings)
+        window.ShowWarning(warning);
 }
 
 RefreshSuspension::RefreshSuspension(EditHost* window) : window(window)

@@ -6,6 +6,7 @@
 #include <vector>
 
 class Genome;
+struct GenomeEdit;
 
 // What an edit asks of the window around it. The commands of the history live in the core and
 // never see a window; the main window implements these interfaces, and tests use a recording
@@ -121,6 +122,10 @@ void RefreshWindowAfterEdit(EditHost* window);
 void RefreshWindowAfterReorder(EditHost& window);
 // Gene positions show in the titles of the gene and brain dialogs.
 void RetitleGeneDialogs(EditHost& window);
+// What the window does once an edit is in, before the gene list takes its selection.
+void CatchUpWithEdit(EditHost& window, const GenomeEdit& edit);
+// The edit's warnings, once the gene list has taken its selection.
+void ShowEditWarnings(EditHost& window, const GenomeEdit& edit);
 
 // Defers the window refreshes of the edits made in its scope to one refresh at its end.
 class RefreshSuspension

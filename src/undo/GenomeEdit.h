@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <optional>
+#include <string>
 #include <vector>
 
 // The genes the gene list selects once an edit is shown.
@@ -32,6 +33,10 @@ struct GenomeEdit
     bool orderOnly = false;
     // None leaves the list's selection as it is.
     std::optional<GeneSelection> selectAfter;
+    // Genes were added, removed or changed: the window retitles the gene dialogs and refreshes.
+    bool refreshWindow = false;
+    // Shown to the user once the gene list has taken its selection, in order.
+    std::vector<std::string> warnings;
 
     bool operator==(const GenomeEdit&) const = default;
 };

@@ -47,8 +47,9 @@ public:
     // The edit a probe's run reports: it selects the gene at its number, or 100 further once undone.
     static GenomeEdit Selecting(int position)
     {
-        return GenomeEdit{false,
-                          GeneSelection{GeneSelection::Kind::Genes, {static_cast<std::size_t>(position)}}};
+        GenomeEdit edit;
+        edit.selectAfter = GeneSelection{GeneSelection::Kind::Genes, {static_cast<std::size_t>(position)}};
+        return edit;
     }
 
     bool executeThrows = false;

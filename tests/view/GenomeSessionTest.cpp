@@ -123,7 +123,9 @@ TEST(GenomeSessionEdits, every_run_of_the_history_marks_the_genome_modified_befo
         std::string GetDescription() const override { return "Select"; }
         GenomeEdit GetLastEdit() const override
         {
-            return GenomeEdit{false, GeneSelection{GeneSelection::Kind::Genes, {selected}}};
+            GenomeEdit edit;
+            edit.selectAfter = GeneSelection{GeneSelection::Kind::Genes, {selected}};
+            return edit;
         }
         std::size_t selected = 0;
     };

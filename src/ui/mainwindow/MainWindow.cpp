@@ -217,9 +217,9 @@ void MainWindow::ListenToGenomeEdits()
     session.AddEditListener(
         [this](const GenomeEdit& edit)
         {
-            if (edit.orderOnly)
-                RefreshWindowAfterReorder(*this);
+            CatchUpWithEdit(*this, edit);
             if (GeneEditorPanel* page = pages ? pages->GeneEditor() : nullptr)
                 page->OnGenomeEdited(edit);
+            ShowEditWarnings(*this, edit);
         });
 }

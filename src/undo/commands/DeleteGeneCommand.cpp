@@ -50,16 +50,21 @@ void DeleteGeneCommand::FinishRemoval(Genome& genome)
         genome.GetAnnotations().RemoveNote(key.type, key.subtype, key.id);
         genome.RemoveGeneRuleNotes(key.type, key.subtype, key.id);
     }
-    UpdateDialogTitles();
-    AfterChange();
+    lastEdit.refreshWindow = !batched;
 }
 
-UnstoredNotes DeleteGeneCommand::FinishRestore(Genome& genome)
+void DeleteGeneCommand::FinishRestore(Genome& genome)
 {
-    UnstoredNotes unstored = RestoreGeneNotes(notes, genome);
-    UpdateDialogTitles();
-    AfterChange();
-    return unstored;
+    const std::string warning = RestoreGeneNotes(notes, genome).Warning();
+    if (!warning.empty())
+        lastEdit.warnings.push_back(warning);
+    lastEdit.refreshWindow = !batched;
+}
+
+void DeleteGeneCommand::ForgetLastEdits(const std::vector<DeleteGeneCommand*>& deletions)
+{
+    for (DeleteGeneCommand* deletion : deletions)
+        deletion->lastEdit = {};
 }
 
 void DeleteGeneCommand::Execute()
@@ -85,14 +90,14 @@ void DeleteGeneCommand::Undo()
         return;
     const std::size_t position = std::min(locator->position, genome->GetGeneCount());
     genome->InsertGene(deletedGene->Clone(), position);
-    const UnstoredNotes unstored = FinishRestore(*genome);
+    FinishRestore(*genome);
     if (!batched)
         lastEdit.selectAfter = JumpTo(position);
-    unstored.Report(window);
 }
 
 void DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneCommand*>& deletions)
 {
+    ForgetLastEdits(deletions);
     Genome* genome = deletions.empty() ? nullptr : deletions.front()->GetGenome();
     if (!genome)
         return;
@@ -126,6 +131,7 @@ void DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneCommand*>& d
 
 void DeleteGeneCommand::UndoTogether(const std::vector<DeleteGeneCommand*>& deletions)
 {
+    ForgetLastEdits(deletions);
     Genome* genome = deletions.empty() ? nullptr : deletions.front()->GetGenome();
     if (!genome)
         return;
@@ -137,7 +143,7 @@ void DeleteGeneCommand::UndoTogether(const std::vector<DeleteGeneCommand*>& dele
     {
         genome->InsertGenes(std::move(placed));
         for (DeleteGeneCommand* deletion : restoring)
-            deletion->FinishRestore(*genome).Report(deletion->window);
+            deletion->FinishRestore(*genome);
         placed.clear();
         restoring.clear();
     };

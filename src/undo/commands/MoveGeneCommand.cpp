@@ -104,7 +104,8 @@ void MoveGeneCommand::Execute()
             movedTo.push_back(static_cast<std::size_t>(found));
 
     const bool keepTopRow = firstRun && mode == Mode::ToPosition && !follow;
-    lastEdit = GenomeEdit{true, GeneSelection{GeneSelection::Kind::Genes, movedTo, !keepTopRow, keepTopRow}};
+    lastEdit.orderOnly = true;
+    lastEdit.selectAfter = GeneSelection{GeneSelection::Kind::Genes, movedTo, !keepTopRow, keepTopRow};
 }
 
 void MoveGeneCommand::Undo()
@@ -117,7 +118,8 @@ void MoveGeneCommand::Undo()
     oldPlaces.reserve(movedGenes.size());
     for (const MovedGene& moved : movedGenes)
         oldPlaces.push_back(moved.locator.position);
-    lastEdit = GenomeEdit{true, GeneSelection{GeneSelection::Kind::Genes, std::move(oldPlaces), true, false}};
+    lastEdit.orderOnly = true;
+    lastEdit.selectAfter = GeneSelection{GeneSelection::Kind::Genes, std::move(oldPlaces), true, false};
 }
 
 std::string MoveGeneCommand::GetDescription() const

@@ -59,7 +59,11 @@ void BatchGeneCommand::Run(bool undo)
         RefreshSuspension refreshHold(window);
         GenomeBatchUpdateScope batch(genome);
         RunChildren(undo);
+        // Gene positions show in the dialog titles.
+        if (!deletions.empty())
+            RetitleGeneDialogs(*window);
     }
+    GatherDeletionWarnings(undo);
     if (DeletesGenes())
     {
         if (!undo)
@@ -76,6 +80,20 @@ void BatchGeneCommand::Run(bool undo)
     window->UpdateTitle();
     // The chromosome map follows the window's gene labels.
     window->RefreshGeneLabels();
+}
+
+void BatchGeneCommand::GatherDeletionWarnings(bool undo)
+{
+    // In the order the deletions ran: undone in reverse.
+    const auto gather = [this](const DeleteGeneCommand* deletion)
+    {
+        const std::vector<std::string> warnings = deletion->GetLastEdit().warnings;
+        lastEdit.warnings.insert(lastEdit.warnings.end(), warnings.begin(), warnings.end());
+    };
+    if (undo)
+        std::for_each(deletions.rbegin(), deletions.rend(), gather);
+    else
+        std::for_each(deletions.begin(), deletions.end(), gather);
 }
 
 void BatchGeneCommand::RunChildren(bool undo)

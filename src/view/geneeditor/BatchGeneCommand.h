@@ -29,6 +29,8 @@ public:
 
 private:
     void Run(bool undo);
+    // The deletions' warnings become the batch's.
+    void GatherDeletionWarnings(bool undo);
     // Deletions alone run together, moving the remaining genes once.
     void RunChildren(bool undo);
     bool DeletesGenes() const;

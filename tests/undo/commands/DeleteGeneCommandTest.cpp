@@ -80,8 +80,12 @@ TEST(DeleteGeneCommand, closes_the_gene_dialog_retitles_the_others_and_selects_t
         std::size_t position;
         std::size_t selected;
     } rows[] = {{1, 1}, {2, 1}};
-    const auto jumpTo = [](std::size_t position) {
-        return GenomeEdit{false, GeneSelection{GeneSelection::Kind::JumpTo, {position}, false, false}};
+    const auto jumpTo = [](std::size_t position)
+    {
+        GenomeEdit edit;
+        edit.selectAfter = GeneSelection{GeneSelection::Kind::JumpTo, {position}, false, false};
+        edit.refreshWindow = true;
+        return edit;
     };
     for (const auto& row : rows)
     {
@@ -91,6 +95,9 @@ TEST(DeleteGeneCommand, closes_the_gene_dialog_retitles_the_others_and_selects_t
         DeleteGeneCommand command(&window, row.position, false);
         command.Execute();
         EXPECT_TRUE(window.log.Has("CloseDialogForGene " + std::to_string(uniqueID)));
+        EXPECT_FALSE(window.log.Has("RefreshAfterGenomeChange"))
+            << "the window refreshes when it hears the edit";
+        CatchUpWithEdit(window, command.GetLastEdit());
         EXPECT_TRUE(window.log.Has("GeneDialogs.UpdateAllTitles"));
         EXPECT_TRUE(window.log.Has("BrainDialogs.UpdateAllTitles"));
         EXPECT_TRUE(window.log.Has("RefreshAfterGenomeChange"));
@@ -111,7 +118,6 @@ TEST(DeleteGeneCommand, a_batched_deletion_leaves_refresh_and_selection_to_its_b
     command.Undo();
     EXPECT_EQ(command.GetLastEdit(), GenomeEdit{});
     EXPECT_FALSE(window.log.Has("UpdateTitle"));
-    EXPECT_EQ(window.log.Count("GeneDialogs.UpdateAllTitles"), 2u);
 }
 
 TEST(DeleteGeneCommand, deleting_the_only_gene_selects_nothing)
@@ -121,7 +127,8 @@ TEST(DeleteGeneCommand, deleting_the_only_gene_selects_nothing)
     DeleteGeneCommand command(&window, 0, false);
     command.Execute();
     EXPECT_EQ(window.genome->GetGeneCount(), 0u);
-    EXPECT_EQ(command.GetLastEdit(), GenomeEdit{});
+    EXPECT_EQ(command.GetLastEdit().selectAfter, std::nullopt);
+    EXPECT_TRUE(command.GetLastEdit().refreshWindow);
 }
 
 TEST(DeleteGeneCommand, a_command_for_a_position_without_gene_changes_nothing)

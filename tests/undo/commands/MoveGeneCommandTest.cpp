@@ -29,8 +29,11 @@ struct MoveFixture
 // The edit of a run that selects the genes at the positions.
 GenomeEdit Selecting(std::vector<std::size_t> positions, bool scrollIntoView, bool keepTopRow = false)
 {
-    return GenomeEdit{
-        true, GeneSelection{GeneSelection::Kind::Genes, std::move(positions), scrollIntoView, keepTopRow}};
+    GenomeEdit edit;
+    edit.orderOnly = true;
+    edit.selectAfter =
+        GeneSelection{GeneSelection::Kind::Genes, std::move(positions), scrollIntoView, keepTopRow};
+    return edit;
 }
 
 } // namespace
