@@ -104,7 +104,6 @@ void BM_Move2000GenesBy2000RowsAndUndo(benchmark::State& state)
 {
     const auto geneCount = static_cast<std::size_t>(state.range(0));
     const auto genome = MakeGenome(geneCount);
-    QuietEditHost window(genome.get());
     std::vector<std::size_t> selected;
     for (std::size_t p = SelectedGenes; selected.size() < SelectedGenes;
          p += (geneCount - SelectedGenes) / SelectedGenes)
@@ -112,7 +111,7 @@ void BM_Move2000GenesBy2000RowsAndUndo(benchmark::State& state)
     const auto offset = -static_cast<std::int32_t>(SelectedGenes);
     for (auto _ : state)
     {
-        MoveGeneCommand command(&window, selected, offset);
+        MoveGeneCommand command(genome.get(), selected, offset);
         command.Execute();
         command.Undo();
     }

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "undo/GenomeEdit.h"
+
 // One undoable change to a genome. The history runs commands strictly last in, first out: a
 // command is never executed twice without an undo between, nor undone twice without an execute,
 // and it finds the genome as it left it. Execute serves the first run and every redo.
@@ -14,4 +16,6 @@ public:
     virtual void Undo() = 0;
     // Shown after "Undo " and "Redo ".
     virtual std::string GetDescription() const = 0;
+    // What the last Execute or Undo changed; the history announces it.
+    virtual GenomeEdit GetLastEdit() const { return {}; }
 };

@@ -54,7 +54,7 @@ bool CommandHistory::Execute(std::unique_ptr<Command> command)
     DeleteAll(redoStack);
     while (undoStack.size() > MaxCommands)
         undoStack.erase(undoStack.begin());
-    NotifyListeners();
+    NotifyListeners(*undoStack.back());
     return true;
 }
 
@@ -80,7 +80,7 @@ void CommandHistory::MoveAcross(std::vector<std::unique_ptr<Command>>& from,
         throw;
     }
     to.push_back(std::move(command));
-    NotifyListeners();
+    NotifyListeners(*to.back());
 }
 
 void CommandHistory::Undo()
@@ -114,14 +114,15 @@ void CommandHistory::AddListener(Listener listener)
     listeners.push_back(std::move(listener));
 }
 
-void CommandHistory::NotifyListeners()
+void CommandHistory::NotifyListeners(const Command& command)
 {
     Genome* genome = owner ? owner->GetGenome() : nullptr;
     if (!genome)
         return;
+    const GenomeEdit edit = command.GetLastEdit();
     // A listener may add listeners; those added now are called from the next change on.
     const std::vector<Listener> snapshot = listeners;
     for (const Listener& listener : snapshot)
         if (listener)
-            listener(genome);
+            listener(*genome, edit);
 }

@@ -22,9 +22,9 @@ class CommandHistory
 {
 public:
     static constexpr std::size_t MaxCommands = 200;
-    using Listener = std::function<void(Genome*)>;
+    // Hears the owner's genome and what the command did to it.
+    using Listener = std::function<void(Genome&, const GenomeEdit&)>;
 
-    // The owner's current genome is handed to the listeners; it may be null.
     explicit CommandHistory(EditHost* owner);
     ~CommandHistory();
     CommandHistory(const CommandHistory&) = delete;
@@ -44,11 +44,12 @@ public:
     std::string GetRedoLabel() const;
     void Clear();
 
-    // Called after every execute, undo and redo that succeeded, while the owner has a genome.
+    // Called after every execute, undo and redo that succeeded, while the owner has a genome:
+    // once per command handed to the history, whatever it runs inside.
     void AddListener(Listener listener);
 
 private:
-    void NotifyListeners();
+    void NotifyListeners(const Command& command);
     void MoveAcross(std::vector<std::unique_ptr<Command>>& from, std::vector<std::unique_ptr<Command>>& to,
                     bool undo);
 

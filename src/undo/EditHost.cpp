@@ -1,6 +1,7 @@
 #include "undo/EditHost.h"
 
 #include "model/Genome.h"
+#include "undo/GenomeEdit.h"
 
 namespace
 {
@@ -39,6 +40,39 @@ void RefreshWindowAfterEdit(EditHost* window)
         RefreshPagesNow(*window);
     else
         window->SetRefreshRequested(true);
+}
+
+void RefreshWindowAfterReorder(EditHost& window)
+{
+    RetitleGeneDialogs(window);
+    window.TriggerAutoSave();
+    window.UpdateTitle();
+    window.RefreshGeneLabels();
+}
+
+void RetitleGeneDialogs(EditHost& window)
+{
+    if (GeneDialogManagerHost* dialogs = window.GetGeneDialogManager())
+        dialogs->UpdateAllTitles();
+    if (BrainDialogManagerHost* dialogs = window.GetBrainDialogManager())
+        dialogs->UpdateAllTitles();
+}
+
+void CatchUpWithEdit(EditHost& window, const GenomeEdit& edit)
+{
+    if (edit.orderOnly)
+        RefreshWindowAfterReorder(window);
+    if (edit.refreshWindow)
+    {
+        RetitleGeneDialogs(window);
+        RefreshWindowAfterEdit(&window);
+    }
+}
+
+void ShowEditWarnings(EditHost& window, const GenomeEdit& edit)
+{
+    for (const std::string& warning : edit.warnings)
+        window.ShowWarning(warning);
 }
 
 RefreshSuspension::RefreshSuspension(EditHost* window) : window(window)

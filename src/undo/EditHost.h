@@ -6,6 +6,7 @@
 #include <vector>
 
 class Genome;
+struct GenomeEdit;
 
 // What an edit asks of the window around it. The commands of the history live in the core and
 // never see a window; the main window implements these interfaces, and tests use a recording
@@ -114,6 +115,17 @@ bool IsGeneListStale(const GeneEditorPageHost& page);
 // schedule an autosave, retitle, and refresh the pages at once or, inside a RefreshSuspension,
 // when the outermost suspension ends.
 void RefreshWindowAfterEdit(EditHost* window);
+
+// What the window does once an edit that only reordered genes is in: the dialogs' titles (they
+// show positions), an autosave, the title and the gene labels. Its pages need no refresh: the
+// labels say everything that changed.
+void RefreshWindowAfterReorder(EditHost& window);
+// Gene positions show in the titles of the gene and brain dialogs.
+void RetitleGeneDialogs(EditHost& window);
+// What the window does once an edit is in, before the gene list takes its selection.
+void CatchUpWithEdit(EditHost& window, const GenomeEdit& edit);
+// The edit's warnings, once the gene list has taken its selection.
+void ShowEditWarnings(EditHost& window, const GenomeEdit& edit);
 
 // Defers the window refreshes of the edits made in its scope to one refresh at its end.
 class RefreshSuspension

@@ -138,6 +138,7 @@ GenomeSession::GenomeSession(bool liveGenome, int windowNumber, EditHost* editHo
     : document(liveGenome), history(std::make_unique<CommandHistory>(editHost)), loader(std::move(post)),
       clock(clock ? std::move(clock) : Clock(CurrentTimeText)), windowNumber(windowNumber)
 {
+    history->AddListener([this](Genome& genome, const GenomeEdit&) { OnGenomeEdited(genome); });
 }
 
 GenomeSession::~GenomeSession()
@@ -726,4 +727,17 @@ bool GenomeSession::ConfirmOverwriteIfChangedOnDisk(const std::string& path, boo
     const bool sameAsWatched = IsSameFile(document.GetWatchedPath(), path) && IsFileAt(path);
     const std::string question = OverwriteQuestion(path, sameAsWatched, writeCaptions);
     return question.empty() || questions->AskSaveAnyway(SaveRisk::ChangedOnDisk, question);
+}
+
+// --- Genome edited ---
+
+void GenomeSession::AddEditListener(EditListener listener)
+{
+    history->AddListener([listener = std::move(listener)](Genome&, const GenomeEdit& edit)
+                         { listener(edit); });
+}
+
+void GenomeSession::OnGenomeEdited(Genome& genome)
+{
+    genome.SetModified(true);
 }

@@ -14,6 +14,7 @@
 class CommandHistory;
 class EditHost;
 class GameVersion;
+struct GenomeEdit;
 
 // What an autosave request came to.
 enum class AutoSaveOutcome
@@ -177,6 +178,12 @@ public:
     // The captions follow these caption settings from now on.
     void RememberCaptionChoices(const CaptionChoices& settings) { captionChoices = settings; }
 
+    // --- Genome edited ---
+    // Hears every execute, undo and redo of the history, once per command handed to it, after the
+    // session has marked the document modified.
+    using EditListener = std::function<void(const GenomeEdit&)>;
+    void AddEditListener(EditListener listener);
+
 private:
     Genome& InstallLoadedGenome(GenomeLoadResult& result);
     void BindLoadedGenome(const GenomeLoadResult& result, const CaptionChoices& settings);
@@ -194,6 +201,7 @@ private:
     bool ConfirmOverwriteIfChangedOnDisk(const std::string& path, bool writeCaptions);
     void FinishSave(const std::string& newFilePath, const SaveOutcome& written);
     void Tell(SessionNotice notice, std::string text = {}, std::string detail = {});
+    void OnGenomeEdited(Genome& genome);
 
     DiskDigestReader DiskReader() const;
     std::string ComputeDiskDigest() const;

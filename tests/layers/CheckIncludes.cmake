@@ -9,10 +9,21 @@ set(layers utils model io registry analysis undo connection view ui app)
 # The toolkit's headers (and GTK's, for what the toolkit offers no call for) are for these alone.
 set(toolkit_folders wx gtk gdk glib)
 set(toolkit_layers ui app)
-# The genome window is the application's: its own files and the application include it; pages,
-# dialogs and tool windows reach it through PageHost.
-set(main_window_header ui/mainwindow/MainWindow.h)
-set(main_window_includers "^(ui/mainwindow|app)/")
+# Headers only some files may include: the header, the pattern of its includers and the reason
+# the check gives. The genome window is the application's: its own files and the application
+# include it; pages, dialogs and tool windows reach it through PageHost. The genome session is the
+# window's alone; the parts it feeds hear it through the window.
+set(private_headers "")
+set(private_includers "")
+set(private_reasons "")
+macro(private_header header includers reason)
+  list(APPEND private_headers "${header}")
+  list(APPEND private_includers "${includers}")
+  list(APPEND private_reasons "${reason}")
+endmacro()
+private_header(ui/mainwindow/MainWindow.h "^(ui/mainwindow|app)/" "only ui/mainwindow and app include the main window")
+private_header(view/GenomeSession.h "^(ui/mainwindow/|view/GenomeSession\\.cpp$)"
+               "only ui/mainwindow includes the genome session")
 # Tool windows read genome files through the view logic's one reading call; of the windows only
 # the genome window reads them through these headers itself.
 set(genome_reader_headers io/GenomeFile.h io/CaptionFileStorage.h io/GenomeNotesFiles.h
@@ -70,9 +81,17 @@ foreach(shown ${sources})
       continue()
     endif()
     included_folder("${SOURCE_DIR}/${shown}" "${CMAKE_MATCH_1}" "${CMAKE_MATCH_2}" target header)
-    if(header STREQUAL main_window_header AND NOT shown MATCHES "${main_window_includers}")
+    set(refused "")
+    list(FIND private_headers "${header}" private)
+    if(NOT private EQUAL -1)
+      list(GET private_includers ${private} includers)
+      if(NOT shown MATCHES "${includers}")
+        list(GET private_reasons ${private} refused)
+      endif()
+    endif()
+    if(refused)
       string(STRIP "${line}" line)
-      string(APPEND faults "  ${shown}: ${line} (only ui/mainwindow and app include the main window)\n")
+      string(APPEND faults "  ${shown}: ${line} (${refused})\n")
       continue()
     endif()
     if(layer STREQUAL "ui" AND header IN_LIST genome_reader_headers AND NOT shown MATCHES "${genome_reader_includers}")

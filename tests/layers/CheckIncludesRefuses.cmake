@@ -9,7 +9,8 @@ set(exceptions "${WORK_DIR}/exceptions.cmake")
 
 # Every allowed kind once: within a layer, down the layers, beside the file, relative, in angle
 # brackets, the toolkit in ui and app, system headers, one listed exception, the main window
-# from its own folder and from app, and a genome reader from the genome window and the view logic.
+# from its own folder and from app, a genome reader from the genome window and the view logic,
+# and the genome session from itself and the main window.
 set(allowed
   [=[utils/Text.h|#include <string>]=]
   [=[model/Local.h|#include "utils/Text.h"]=]
@@ -28,7 +29,9 @@ set(allowed
   [=[ui/mainwindow/MainWindowMenus.cpp|#include "MainWindow.h"]=]
   [=[app/Windows.cpp|#include "ui/mainwindow/MainWindow.h"]=]
   [=[ui/mainwindow/Opener.cpp|#include "io/GenomeFile.h"]=]
-  [=[view/GenomeFileRead.cpp|#include "io/containers/PrayGenomes.h"]=])
+  [=[view/GenomeFileRead.cpp|#include "io/containers/PrayGenomes.h"]=]
+  [=[view/GenomeSession.cpp|#include "GenomeSession.h"]=]
+  [=[ui/mainwindow/MainWindowDocument.cpp|#include "view/GenomeSession.h"]=])
 set(listed [=[set(known_exceptions "ui/Listed.cpp -> app")]=])
 
 set(forbidden
@@ -50,7 +53,9 @@ set(forbidden
   [=[the main window, relative|ui/pages/Planted.cpp|#include "../mainwindow/MainWindow.h"]=]
   [=[a genome reader from a tool window|ui/comparison/Planted.cpp|#include "io/GenomeFile.h"]=]
   [=[captions from a dialog|ui/dialogs/Planted.cpp|#include "io/CaptionFileStorage.h"]=]
-  [=[a container reader, relative|ui/crossover/Planted.cpp|#include "../../io/containers/PrayGenomes.h"]=])
+  [=[a container reader, relative|ui/crossover/Planted.cpp|#include "../../io/containers/PrayGenomes.h"]=]
+  [=[the genome session from a page|ui/pages/Planted.cpp|#include "view/GenomeSession.h"]=]
+  [=[the genome session from the view logic|view/pages/Planted.cpp|#include "../GenomeSession.h"]=])
 
 function(write_tree extra)
   file(REMOVE_RECURSE "${tree}")

@@ -8,9 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
-#include "support/TestGene.h"
+#include "support/LabelledGenes.h"
 #include "undo/EditHost.h"
 
 // The calls the commands made on the window, its page and its dialog managers, in order, each
@@ -142,9 +141,8 @@ private:
 class RecordingEditHost final : public EditHost
 {
 public:
-    RecordingEditHost() : genome(std::make_unique<Genome>()), page(log), geneDialogs(log), brainDialogs(log)
+    RecordingEditHost() : genome(MakeEmptyGenome()), page(log), geneDialogs(log), brainDialogs(log)
     {
-        genome->SetGameVersion(GameVersionRegistry::Instance().GetC3());
         page.shownGenome = genome.get();
     }
 
@@ -183,24 +181,10 @@ public:
     }
 
     // Appends one test gene per key, labelled by its position.
-    void AddGenes(const std::vector<std::array<std::uint8_t, 3>>& keys)
-    {
-        for (const auto& [type, subtype, id] : keys)
-        {
-            auto gene = std::make_unique<TestGene>(type, subtype, 1, std::to_string(genome->GetGeneCount()));
-            gene->SetId(id);
-            genome->AddGene(std::move(gene));
-        }
-    }
+    void AddGenes(const std::vector<std::array<std::uint8_t, 3>>& keys) { AddLabelledGenes(*genome, keys); }
 
     // The labels of the genes in genome order, joined with commas.
-    std::string Order() const
-    {
-        std::string order;
-        for (const Gene* gene : genome->GetGenes())
-            order += (order.empty() ? "" : ",") + static_cast<const TestGene*>(gene)->GetLabel();
-        return order;
-    }
+    std::string Order() const { return LabelOrder(*genome); }
 
     CallLog log;
     std::unique_ptr<Genome> genome;

@@ -7,6 +7,7 @@
 
 #include "support/RecordingEditHost.h"
 #include "undo/CommandHistory.h"
+#include "undo/CompositeCommand.h"
 #include "undo/commands/DeleteGeneCommand.h"
 
 namespace
@@ -31,14 +32,25 @@ public:
         if (executeThrows)
             throw std::runtime_error("execute failed");
         journal.events.push_back("x" + std::to_string(number));
+        lastEdit = Selecting(number);
     }
     void Undo() override
     {
         if (undoThrows)
             throw std::runtime_error("undo failed");
         journal.events.push_back("u" + std::to_string(number));
+        lastEdit = Selecting(100 + number);
     }
     std::string GetDescription() const override { return "Probe " + std::to_string(number); }
+    GenomeEdit GetLastEdit() const override { return lastEdit; }
+
+    // The edit a probe's run reports: it selects the gene at its number, or 100 further once undone.
+    static GenomeEdit Selecting(int position)
+    {
+        GenomeEdit edit;
+        edit.selectAfter = GeneSelection{GeneSelection::Kind::Genes, {static_cast<std::size_t>(position)}};
+        return edit;
+    }
 
     bool executeThrows = false;
     bool undoThrows = false;
@@ -47,6 +59,7 @@ public:
 private:
     Journal& journal;
     int number;
+    GenomeEdit lastEdit;
 };
 
 struct HistoryFixture
@@ -56,14 +69,16 @@ struct HistoryFixture
     Journal journal;
     CommandHistory history{&window};
     int listenerCalls = 0;
+    std::vector<GenomeEdit> heard;
 
     HistoryFixture()
     {
         history.AddListener(
-            [this](Genome* genome)
+            [this](Genome& genome, const GenomeEdit& edit)
             {
-                EXPECT_EQ(genome, window.GetGenome());
+                EXPECT_EQ(&genome, window.GetGenome());
                 ++listenerCalls;
+                heard.push_back(edit);
             });
     }
 
@@ -120,6 +135,20 @@ TEST(CommandHistory, undo_and_redo_move_one_command_and_call_the_listeners)
     EXPECT_EQ(f.journal.events, (std::vector<std::string>{"x1", "u1", "x1"}));
     EXPECT_EQ(f.listenerCalls, 3);
     EXPECT_EQ(f.history.GetUndoLabel(), "Undo Probe 1");
+}
+
+TEST(CommandHistory, announces_what_each_run_changed_once_per_command_handed_to_it)
+{
+    HistoryFixture f;
+    f.history.Execute(f.Make(1));
+    f.history.Undo();
+    f.history.Redo();
+    auto batch = std::make_unique<CompositeCommand>("Batch");
+    batch->AddCommand(f.Make(2));
+    batch->AddCommand(f.Make(3));
+    f.history.Execute(std::move(batch));
+    EXPECT_EQ(f.heard, (std::vector<GenomeEdit>{ProbeCommand::Selecting(1), ProbeCommand::Selecting(101),
+                                                ProbeCommand::Selecting(1), GenomeEdit{}}));
 }
 
 TEST(CommandHistory, empty_stacks_change_nothing_and_call_no_listener)

@@ -2,6 +2,7 @@
 
 #include "support/RecordingEditHost.h"
 #include "undo/EditHost.h"
+#include "undo/GenomeEdit.h"
 
 TEST(EditHost, refresh_after_edit_marks_saves_retitles_and_refreshes)
 {
@@ -107,4 +108,51 @@ TEST(EditHost, the_outermost_list_suspension_force_rebuilds_the_list)
     EXPECT_EQ(window.log.Count("ForceRebuildGeneList"), 1u);
     EXPECT_EQ(window.page.suspendCount, 0);
     GeneListUpdateSuspension none(nullptr);
+}
+
+TEST(EditHost, refresh_after_reorder_retitles_saves_and_relabels_without_a_page_refresh)
+{
+    RecordingEditHost window;
+    RefreshWindowAfterReorder(window);
+    for (const char* call : {"TriggerAutoSave", "UpdateTitle", "RefreshGeneLabels",
+                             "GeneDialogs.UpdateAllTitles", "BrainDialogs.UpdateAllTitles"})
+        EXPECT_TRUE(window.log.Has(call)) << call;
+    EXPECT_FALSE(window.log.Has("RefreshAfterGenomeChange")) << "an order change needs no page refresh";
+}
+
+TEST(EditHost, catching_up_with_an_edit_refreshes_as_it_asks_and_warnings_come_in_order)
+{
+    const struct
+    {
+        const char* edit;
+        bool orderOnly;
+        bool refreshWindow;
+        bool pagesRefreshed;
+        bool retitled;
+    } rows[] = {
+        {"nothing to catch up with", false, false, false, false},
+        {"a reorder", true, false, false, true},
+        {"genes changed", false, true, true, true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.edit);
+        RecordingEditHost window;
+        GenomeEdit edit;
+        edit.orderOnly = row.orderOnly;
+        edit.refreshWindow = row.refreshWindow;
+        CatchUpWithEdit(window, edit);
+        EXPECT_EQ(window.log.Has("RefreshAfterGenomeChange"), row.pagesRefreshed);
+        EXPECT_EQ(window.log.Has("UpdateStatusBar"), row.pagesRefreshed);
+        EXPECT_EQ(window.genome->IsModified(), row.pagesRefreshed);
+        EXPECT_EQ(window.log.Has("GeneDialogs.UpdateAllTitles"), row.retitled);
+        EXPECT_EQ(window.log.Has("BrainDialogs.UpdateAllTitles"), row.retitled);
+        EXPECT_EQ(window.log.Has("UpdateTitle"), row.retitled);
+    }
+
+    RecordingEditHost window;
+    GenomeEdit edit;
+    edit.warnings = {"first", "second"};
+    ShowEditWarnings(window, edit);
+    EXPECT_EQ(window.log.calls, (std::vector<std::string>{"ShowWarning first", "ShowWarning second"}));
 }

@@ -24,6 +24,7 @@
 #include "support/FakeAgentsFile.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
+#include "support/RecordingEditHost.h"
 #include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
 #include "support/WarningRecorder.h"
@@ -110,6 +111,39 @@ TEST_F(GenomeSessionTest, keeps_the_history_until_it_is_released)
     EXPECT_FALSE(session.History()->CanUndo());
     session.ReleaseHistory();
     EXPECT_EQ(session.History(), nullptr);
+}
+
+TEST(GenomeSessionEdits, every_run_of_the_history_marks_the_genome_modified_before_it_is_announced)
+{
+    // Selects the gene at 4 when run and at 1 when undone.
+    struct SelectingCommand final : Command
+    {
+        void Execute() override { selected = 4; }
+        void Undo() override { selected = 1; }
+        std::string GetDescription() const override { return "Select"; }
+        GenomeEdit GetLastEdit() const override
+        {
+            GenomeEdit edit;
+            edit.selectAfter = GeneSelection{GeneSelection::Kind::Genes, {selected}};
+            return edit;
+        }
+        std::size_t selected = 0;
+    };
+    RecordingEditHost window;
+    window.AddGenes({{2, 4, 0}});
+    GenomeSession session(false, 1, &window, [](std::function<void()>) {});
+    std::vector<std::size_t> heard;
+    session.AddEditListener(
+        [&](const GenomeEdit& edit)
+        {
+            EXPECT_TRUE(window.genome->IsModified());
+            window.genome->SetModified(false);
+            heard.push_back(edit.selectAfter->positions.front());
+        });
+    session.History()->Execute(std::make_unique<SelectingCommand>());
+    session.History()->Undo();
+    session.History()->Redo();
+    EXPECT_EQ(heard, (std::vector<std::size_t>{4, 1, 4}));
 }
 
 TEST_F(GenomeSessionTest, copies_only_unsaved_work_and_only_while_autorecovery_is_on)

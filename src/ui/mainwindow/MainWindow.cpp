@@ -58,6 +58,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     notebook = new wxNotebook(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxNB_TOP, "notebook");
     pages = std::make_unique<GenomePages>(notebook, *this,
                                           [this](PanelKind kind) { menuBar->ShowNameListItemsFor(kind); });
+    ListenToGenomeEdits();
     FitInsideWorkArea(this);
     UpdateNameListMenuItems(0);
 
@@ -283,4 +284,18 @@ void MainWindow::RebuildDialogCaches()
 {
     if (dialogCacheManager && GetGenome())
         dialogCacheManager->RebuildGenomeCaches();
+}
+
+// --- Genome edited ---
+
+void MainWindow::ListenToGenomeEdits()
+{
+    session.AddEditListener(
+        [this](const GenomeEdit& edit)
+        {
+            CatchUpWithEdit(*this, edit);
+            if (GeneEditorPanel* page = pages ? pages->GeneEditor() : nullptr)
+                page->OnGenomeEdited(edit);
+            ShowEditWarnings(*this, edit);
+        });
 }

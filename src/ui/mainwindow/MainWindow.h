@@ -215,6 +215,10 @@ private:
     void SetCrossoverWindow(CrossoverWindow* window) override { crossoverWindow = window; }
     wxString GenomeDialogStartFolder() const override;
 
+    // --- Genome edited ---
+    // The pages hear every edit of the session's history.
+    void ListenToGenomeEdits();
+
     // The document, and what saves and opens it.
     GenomeSession session;
     WindowQuestions questions{*this};

@@ -31,6 +31,7 @@
 #include "undo/CommandHistory.h"
 #include "view/dialogs/GeneDialogTexts.h"
 #include "view/geneeditor/GeneColumnFitting.h"
+#include "view/geneeditor/SelectAfterEdit.h"
 
 // The gene list: texts and row colours come from the page's row table when a row is painted.
 class VirtualGeneListCtrl final : public DarkModeListCtrl
@@ -412,6 +413,11 @@ void GeneEditorPanel::OnGenomeChanged(Genome::ChangeType type, std::uint64_t pos
     if (suspendCount > 0)
         return;
     BasePanel::OnGenomeChanged(type, position);
+}
+
+void GeneEditorPanel::OnGenomeEdited(const GenomeEdit& edit)
+{
+    ApplySelectAfter(*this, edit);
 }
 
 void GeneEditorPanel::RefreshDisplay()

@@ -24,6 +24,7 @@
 
 class VirtualGeneListCtrl;
 class ChromosomeBadge;
+struct GenomeEdit;
 class CrossWindowGeneDataObject;
 struct ClipboardGeneData;
 struct GeneInsertItem;
@@ -65,6 +66,8 @@ public:
     void SetGenomeDeferred(Genome* newGenome) override;
     void RefreshDisplay() override;
     void OnGenomeChanged(Genome::ChangeType type, std::uint64_t position) override;
+    // An edit of the window's history is in: the list takes the selection it asks for.
+    void OnGenomeEdited(const GenomeEdit& edit);
 
     // The caption when the genome has one, else the numbered type name; "Unknown gene" for null.
     wxString GetGeneDisplayName(const Gene* gene) const;

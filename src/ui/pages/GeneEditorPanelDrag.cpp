@@ -258,9 +258,9 @@ wxDragResult GeneEditorPanel::GeneDropTarget::MoveWithinPage(std::size_t target)
         PlanGeneDropMove(*genome, page->draggedGenes, *page->dragRowGene, target, relative);
     if (move.kind == GeneDropMove::Kind::Absolute)
     {
-        ExecutePageCommand(*window->GetCommandHistory(),
-                           std::make_unique<MoveGeneCommand>(window, move.positions, move.target, false),
-                           page);
+        ExecutePageCommand(
+            *window->GetCommandHistory(),
+            std::make_unique<MoveGeneCommand>(window->GetGenome(), move.positions, move.target, false), page);
     }
     else if (move.kind == GeneDropMove::Kind::Relative)
     {

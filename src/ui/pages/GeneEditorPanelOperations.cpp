@@ -51,14 +51,14 @@ void GeneEditorPanel::MoveSelectedGenes(std::int32_t value, MoveMode mode, bool 
         const std::optional<std::int32_t> offset = ComputeEffectiveMoveOffset(genome, positions, value);
         if (!offset)
             return;
-        move = std::make_unique<MoveGeneCommand>(window, positions, *offset);
+        move = std::make_unique<MoveGeneCommand>(window->GetGenome(), positions, *offset);
     }
     else
     {
         if (value < 0 || !BlockMoveChangesOrder(genome, positions, static_cast<std::size_t>(value)))
             return;
-        move =
-            std::make_unique<MoveGeneCommand>(window, positions, static_cast<std::size_t>(value), organMove);
+        move = std::make_unique<MoveGeneCommand>(window->GetGenome(), positions,
+                                                 static_cast<std::size_t>(value), organMove);
     }
     ExecutePageCommand(*window->GetCommandHistory(), std::move(move), this);
 }

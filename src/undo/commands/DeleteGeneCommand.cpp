@@ -14,6 +14,16 @@ DeleteGeneCommand::DeleteGeneCommand(EditHost* window, std::size_t position, boo
 
 DeleteGeneCommand::~DeleteGeneCommand() = default;
 
+namespace
+{
+
+GeneSelection JumpTo(std::size_t position)
+{
+    return GeneSelection{GeneSelection::Kind::JumpTo, {position}, false, false};
+}
+
+} // namespace
+
 std::optional<std::size_t> DeleteGeneCommand::CaptureGene(Genome& genome)
 {
     if (!locator)
@@ -40,20 +50,26 @@ void DeleteGeneCommand::FinishRemoval(Genome& genome)
         genome.GetAnnotations().RemoveNote(key.type, key.subtype, key.id);
         genome.RemoveGeneRuleNotes(key.type, key.subtype, key.id);
     }
-    UpdateDialogTitles();
-    AfterChange();
+    lastEdit.refreshWindow = !batched;
 }
 
-UnstoredNotes DeleteGeneCommand::FinishRestore(Genome& genome)
+void DeleteGeneCommand::FinishRestore(Genome& genome)
 {
-    UnstoredNotes unstored = RestoreGeneNotes(notes, genome);
-    UpdateDialogTitles();
-    AfterChange();
-    return unstored;
+    const std::string warning = RestoreGeneNotes(notes, genome).Warning();
+    if (!warning.empty())
+        lastEdit.warnings.push_back(warning);
+    lastEdit.refreshWindow = !batched;
+}
+
+void DeleteGeneCommand::ForgetLastEdits(const std::vector<DeleteGeneCommand*>& deletions)
+{
+    for (DeleteGeneCommand* deletion : deletions)
+        deletion->lastEdit = {};
 }
 
 void DeleteGeneCommand::Execute()
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome)
         return;
@@ -62,27 +78,26 @@ void DeleteGeneCommand::Execute()
         return;
     genome->RemoveGene(*position);
     FinishRemoval(*genome);
-    GeneEditorPageHost* page = window->GetGeneEditorPage();
-    if (!batched && page && genome->GetGeneCount() > 0)
-        page->SelectGeneAtIndex(std::min(*position, genome->GetGeneCount() - 1));
+    if (!batched && genome->GetGeneCount() > 0)
+        lastEdit.selectAfter = JumpTo(std::min(*position, genome->GetGeneCount() - 1));
 }
 
 void DeleteGeneCommand::Undo()
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome || !deletedGene)
         return;
     const std::size_t position = std::min(locator->position, genome->GetGeneCount());
     genome->InsertGene(deletedGene->Clone(), position);
-    const UnstoredNotes unstored = FinishRestore(*genome);
-    GeneEditorPageHost* page = window->GetGeneEditorPage();
-    if (!batched && page)
-        page->SelectGeneAtIndex(position);
-    unstored.Report(window);
+    FinishRestore(*genome);
+    if (!batched)
+        lastEdit.selectAfter = JumpTo(position);
 }
 
 void DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneCommand*>& deletions)
 {
+    ForgetLastEdits(deletions);
     Genome* genome = deletions.empty() ? nullptr : deletions.front()->GetGenome();
     if (!genome)
         return;
@@ -116,6 +131,7 @@ void DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneCommand*>& d
 
 void DeleteGeneCommand::UndoTogether(const std::vector<DeleteGeneCommand*>& deletions)
 {
+    ForgetLastEdits(deletions);
     Genome* genome = deletions.empty() ? nullptr : deletions.front()->GetGenome();
     if (!genome)
         return;
@@ -127,7 +143,7 @@ void DeleteGeneCommand::UndoTogether(const std::vector<DeleteGeneCommand*>& dele
     {
         genome->InsertGenes(std::move(placed));
         for (DeleteGeneCommand* deletion : restoring)
-            deletion->FinishRestore(*genome).Report(deletion->window);
+            deletion->FinishRestore(*genome);
         placed.clear();
         restoring.clear();
     };

@@ -13,7 +13,8 @@ class Gene;
 class Genome;
 
 // Removes one gene. A key whose last gene goes loses its caption and rule notes; Undo puts the
-// gene back at its old position with them.
+// gene back at its old position with them, warning of what a full store turned away. Unbatched,
+// each run asks the window to refresh and selects the gene now at the position after it.
 class DeleteGeneCommand : public GeneCommand
 {
 public:
@@ -27,7 +28,7 @@ public:
 
     // Run batched deletions as their Execute or Undo calls one after another would, moving the
     // remaining genes once rather than once per deletion. Executed in the order given, undone in
-    // reverse.
+    // reverse. Each deletion's last edit holds its own warnings.
     static void ExecuteTogether(const std::vector<DeleteGeneCommand*>& deletions);
     static void UndoTogether(const std::vector<DeleteGeneCommand*>& deletions);
 
@@ -37,8 +38,9 @@ private:
     std::optional<std::size_t> CaptureGene(Genome& genome);
     // After the gene has gone: a key whose last gene went loses its notes.
     void FinishRemoval(Genome& genome);
-    // After the gene is back: its notes too; what a full store turned away is for the caller to report.
-    UnstoredNotes FinishRestore(Genome& genome);
+    // After the gene is back: its notes too, warning of what a full store turned away.
+    void FinishRestore(Genome& genome);
+    static void ForgetLastEdits(const std::vector<DeleteGeneCommand*>& deletions);
 
     std::optional<GeneLocator> locator;
     // Taken by each Execute.

@@ -19,12 +19,8 @@ void GeneCommand::AfterChange()
 
 void GeneCommand::UpdateDialogTitles()
 {
-    if (!window)
-        return;
-    if (GeneDialogManagerHost* dialogs = window->GetGeneDialogManager())
-        dialogs->UpdateAllTitles();
-    if (BrainDialogManagerHost* dialogs = window->GetBrainDialogManager())
-        dialogs->UpdateAllTitles();
+    if (window)
+        RetitleGeneDialogs(*window);
 }
 
 bool StartsWithGenusGene(const Genome& genome)

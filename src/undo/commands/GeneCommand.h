@@ -12,6 +12,9 @@ class Genome;
 // A command on the genes of a window's current genome.
 class GeneCommand : public Command
 {
+public:
+    GenomeEdit GetLastEdit() const override { return lastEdit; }
+
 protected:
     explicit GeneCommand(EditHost* window, bool batched = false) : window(window), batched(batched) {}
 
@@ -26,6 +29,8 @@ protected:
     EditHost* window;
     // A child of a batch that refreshes the window once for all its children.
     bool batched;
+    // Set by each Execute and Undo.
+    GenomeEdit lastEdit;
 };
 
 // Nothing moves in front of a Genus gene that leads the genome.

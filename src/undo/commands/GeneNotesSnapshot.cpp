@@ -107,10 +107,8 @@ void UnstoredNotes::AddRuleNotes(GeneKey key)
     AddOnce(ruleNotes, key);
 }
 
-void UnstoredNotes::Report(EditHost* window) const
+std::string UnstoredNotes::Warning() const
 {
-    if (!window || IsEmpty())
-        return;
     std::string text;
     if (!captions.empty())
         text += "The caption and notes of " + NameGenes(captions) +
@@ -120,5 +118,11 @@ void UnstoredNotes::Report(EditHost* window) const
         text += std::string(text.empty() ? "" : "\n") + "The SV-rule notes of " + NameGenes(ruleNotes) +
                 " were not stored: the genome's SV-rule notes store is full (it holds " +
                 std::to_string(SVRuleNotesManager::Capacity) + " records).";
-    window->ShowWarning(text);
+    return text;
+}
+
+void UnstoredNotes::Report(EditHost* window) const
+{
+    if (window && !IsEmpty())
+        window->ShowWarning(Warning());
 }

@@ -40,6 +40,8 @@ public:
     void AddCaption(GeneKey key);
     void AddRuleNotes(GeneKey key);
     bool IsEmpty() const { return captions.empty() && ruleNotes.empty(); }
+    // What the user is told; empty when nothing was turned away.
+    std::string Warning() const;
     // Nothing when nothing was turned away.
     void Report(EditHost* window) const;
 

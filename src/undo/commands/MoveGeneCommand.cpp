@@ -4,13 +4,12 @@
 #include <utility>
 
 #include "model/Genome.h"
-#include "undo/EditHost.h"
+#include "undo/commands/GeneCommand.h"
 
-MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions,
+MoveGeneCommand::MoveGeneCommand(Genome* genome, const std::vector<std::size_t>& positions,
                                  std::size_t target, bool follow)
-    : GeneCommand(window), targetPosition(target), mode(Mode::ToPosition), follow(follow)
+    : genome(genome), targetPosition(target), mode(Mode::ToPosition), follow(follow)
 {
-    const Genome* genome = GetGenome();
     if (!genome)
         return;
     RecordGenes(*genome, positions);
@@ -18,11 +17,10 @@ MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t
         targetPosition = std::max<std::size_t>(targetPosition, 1);
 }
 
-MoveGeneCommand::MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions,
+MoveGeneCommand::MoveGeneCommand(Genome* genome, const std::vector<std::size_t>& positions,
                                  std::int32_t offset)
-    : GeneCommand(window), mode(Mode::ByOffset)
+    : genome(genome), mode(Mode::ByOffset)
 {
-    const Genome* genome = GetGenome();
     if (!genome)
         return;
     RecordGenes(*genome, positions);
@@ -81,16 +79,11 @@ void MoveGeneCommand::PlaceMovedGenes(Genome& genome, bool toOldPlaces)
 
 void MoveGeneCommand::Execute()
 {
-    Genome* genome = GetGenome();
+    lastEdit = {};
     if (!genome)
         return;
     const bool firstRun = !executed;
     executed = true;
-
-    std::int64_t topRow = -1;
-    GeneEditorPageHost* page = window->GetGeneEditorPage();
-    if (firstRun && mode == Mode::ToPosition && !follow && page && page->HasGeneList())
-        topRow = page->GetTopRow();
 
     if (mode == Mode::ByOffset)
     {
@@ -110,54 +103,23 @@ void MoveGeneCommand::Execute()
         if (const std::int32_t found = genome->FindGeneIndex(moved.locator.Find(*genome)); found >= 0)
             movedTo.push_back(static_cast<std::size_t>(found));
 
-    UpdateWindow(*genome);
-    if (!page)
-        return;
-    page->SelectGenes(movedTo, !firstRun || follow || mode == Mode::ByOffset);
-    if (firstRun && topRow >= 0 && topRow < page->GetRowCount())
-    {
-        // Showing the last row of the old page and then its first puts the old top row back on top.
-        page->EnsureRowVisible(std::min(topRow + page->GetRowsPerPage() - 1, page->GetRowCount() - 1));
-        page->EnsureRowVisible(topRow);
-    }
-    RefreshBadgeIfPending(*page);
+    const bool keepTopRow = firstRun && mode == Mode::ToPosition && !follow;
+    lastEdit.orderOnly = true;
+    lastEdit.selectAfter = GeneSelection{GeneSelection::Kind::Genes, movedTo, !keepTopRow, keepTopRow};
 }
 
 void MoveGeneCommand::Undo()
 {
-    Genome* genome = GetGenome();
+    lastEdit = {};
     if (!genome)
         return;
     PlaceMovedGenes(*genome, true);
-    UpdateWindow(*genome);
-    if (GeneEditorPageHost* page = window->GetGeneEditorPage())
-    {
-        std::vector<std::size_t> oldPlaces;
-        oldPlaces.reserve(movedGenes.size());
-        for (const MovedGene& moved : movedGenes)
-            oldPlaces.push_back(moved.locator.position);
-        page->SelectGenes(oldPlaces, true);
-        RefreshBadgeIfPending(*page);
-    }
-}
-
-void MoveGeneCommand::UpdateWindow(Genome& genome)
-{
-    UpdateDialogTitles();
-    // Gene order changes need no page refresh: the labels say everything that changed.
-    genome.SetModified(true);
-    window->TriggerAutoSave();
-    window->UpdateTitle();
-    window->RefreshGeneLabels();
-}
-
-void MoveGeneCommand::RefreshBadgeIfPending(GeneEditorPageHost& page)
-{
-    if (!page.IsBadgeRefreshPending())
-        return;
-    page.ClearBadgeRefreshPending();
-    if (page.RefreshBadge())
-        page.RepaintBadge();
+    std::vector<std::size_t> oldPlaces;
+    oldPlaces.reserve(movedGenes.size());
+    for (const MovedGene& moved : movedGenes)
+        oldPlaces.push_back(moved.locator.position);
+    lastEdit.orderOnly = true;
+    lastEdit.selectAfter = GeneSelection{GeneSelection::Kind::Genes, std::move(oldPlaces), true, false};
 }
 
 std::string MoveGeneCommand::GetDescription() const

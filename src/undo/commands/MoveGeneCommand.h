@@ -4,27 +4,29 @@
 #include <cstdint>
 #include <vector>
 
-#include "undo/commands/GeneCommand.h"
+#include "undo/Command.h"
 #include "undo/commands/GeneLocator.h"
 
-class GeneEditorPageHost;
+class Genome;
 
 // Changes the order of genes: gathers them into one block in front of a target position, or
 // moves each by the same number of places, clamped so that none leaves the list. A leading
-// Genus gene never moves and nothing moves in front of it.
-class MoveGeneCommand : public GeneCommand
+// Genus gene never moves and nothing moves in front of it. Without a genome it does nothing.
+class MoveGeneCommand : public Command
 {
 public:
     // Moves the genes at the positions, in their old order, in front of the gene at the target.
-    // With follow set the gene list scrolls to them, else it keeps its top row.
-    MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions, std::size_t target,
+    // Each run selects the moved genes after it. With follow set the gene list scrolls to them,
+    // else the first run keeps its top row.
+    MoveGeneCommand(Genome* genome, const std::vector<std::size_t>& positions, std::size_t target,
                     bool follow);
     // Moves each gene at the positions by the offset: up when negative, down when positive.
-    MoveGeneCommand(EditHost* window, const std::vector<std::size_t>& positions, std::int32_t offset);
+    MoveGeneCommand(Genome* genome, const std::vector<std::size_t>& positions, std::int32_t offset);
 
     void Execute() override;
     void Undo() override;
     std::string GetDescription() const override;
+    GenomeEdit GetLastEdit() const override { return lastEdit; }
 
 private:
     enum class Mode
@@ -46,8 +48,10 @@ private:
     // Brings every moved gene that is still there from its current place to the one chosen, the
     // others keeping their order; one notification of the kind for all.
     void PlaceMovedGenes(Genome& genome, bool toOldPlaces);
-    void UpdateWindow(Genome& genome);
-    static void RefreshBadgeIfPending(GeneEditorPageHost& page);
+
+    // Not owned.
+    Genome* genome;
+    GenomeEdit lastEdit;
 
     std::vector<MovedGene> movedGenes;
     // Where the moved genes stood after the last Execute, in the order of movedGenes.

@@ -44,6 +44,7 @@ void BatchGeneCommand::Undo()
 
 void BatchGeneCommand::Run(bool undo)
 {
+    lastEdit = {};
     if (!window)
     {
         undo ? CompositeCommand::Undo() : CompositeCommand::Execute();
@@ -58,13 +59,18 @@ void BatchGeneCommand::Run(bool undo)
         RefreshSuspension refreshHold(window);
         GenomeBatchUpdateScope batch(genome);
         RunChildren(undo);
+        // Gene positions show in the dialog titles.
+        if (!deletions.empty())
+            RetitleGeneDialogs(*window);
     }
-    if (page && DeletesGenes())
+    GatherDeletionWarnings(undo);
+    if (DeletesGenes())
     {
         if (!undo)
-            page->SelectGenes({}, false);
-        else if (const std::vector<std::size_t> restored = GetDeletedGenePositions(); !restored.empty())
-            page->SelectGenes(restored, true);
+            lastEdit.selectAfter = GeneSelection{};
+        else if (std::vector<std::size_t> restored = GetDeletedGenePositions(); !restored.empty())
+            lastEdit.selectAfter =
+                GeneSelection{GeneSelection::Kind::Genes, std::move(restored), true, false};
     }
     if (genome)
     {
@@ -74,6 +80,20 @@ void BatchGeneCommand::Run(bool undo)
     window->UpdateTitle();
     // The chromosome map follows the window's gene labels.
     window->RefreshGeneLabels();
+}
+
+void BatchGeneCommand::GatherDeletionWarnings(bool undo)
+{
+    // In the order the deletions ran: undone in reverse.
+    const auto gather = [this](const DeleteGeneCommand* deletion)
+    {
+        const std::vector<std::string> warnings = deletion->GetLastEdit().warnings;
+        lastEdit.warnings.insert(lastEdit.warnings.end(), warnings.begin(), warnings.end());
+    };
+    if (undo)
+        std::for_each(deletions.rbegin(), deletions.rend(), gather);
+    else
+        std::for_each(deletions.begin(), deletions.end(), gather);
 }
 
 void BatchGeneCommand::RunChildren(bool undo)

@@ -118,12 +118,16 @@ TEST_F(GeneOperationsPageTest, moves_put_the_selection_where_each_starter_says)
         {{0, 3}, GeneEditorPanel::MoveDown10CommandId, "0,1,2,4,5,6,7,8,9,3", {9}, "Undo Move Gene 1.0.3"},
         {{5}, GeneEditorPanel::MoveUp10CommandId, "0,5,1,2,3,4,6,7,8,9", {1}, "Undo Move Gene 1.0.5"},
     };
+    ASSERT_FALSE(window->GetTitle().EndsWith("*"));
     for (const MoveCase& entry : cases)
     {
         SCOPED_TRACE(entry.label);
         page.SelectGenes(entry.selected, false);
         Run(page, &GeneEditorPanel::OnMoveCommand, entry.command);
         EXPECT_EQ(Order(), entry.order);
+        // The window hears the move: the genome is modified and its title says so.
+        EXPECT_TRUE(window->GetGenome()->IsModified());
+        EXPECT_TRUE(window->GetTitle().EndsWith("*"));
         EXPECT_EQ(page.GetSelectedGeneIndices(), entry.selectedAfter);
         EXPECT_EQ(History().GetUndoLabel(), entry.label);
         History().Undo();

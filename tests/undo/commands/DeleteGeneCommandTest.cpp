@@ -78,8 +78,15 @@ TEST(DeleteGeneCommand, closes_the_gene_dialog_retitles_the_others_and_selects_t
     const struct
     {
         std::size_t position;
-        const char* selected;
-    } rows[] = {{1, "SelectGeneAtIndex 1"}, {2, "SelectGeneAtIndex 1"}};
+        std::size_t selected;
+    } rows[] = {{1, 1}, {2, 1}};
+    const auto jumpTo = [](std::size_t position)
+    {
+        GenomeEdit edit;
+        edit.selectAfter = GeneSelection{GeneSelection::Kind::JumpTo, {position}, false, false};
+        edit.refreshWindow = true;
+        return edit;
+    };
     for (const auto& row : rows)
     {
         RecordingEditHost window;
@@ -88,14 +95,16 @@ TEST(DeleteGeneCommand, closes_the_gene_dialog_retitles_the_others_and_selects_t
         DeleteGeneCommand command(&window, row.position, false);
         command.Execute();
         EXPECT_TRUE(window.log.Has("CloseDialogForGene " + std::to_string(uniqueID)));
+        EXPECT_FALSE(window.log.Has("RefreshAfterGenomeChange"))
+            << "the window refreshes when it hears the edit";
+        CatchUpWithEdit(window, command.GetLastEdit());
         EXPECT_TRUE(window.log.Has("GeneDialogs.UpdateAllTitles"));
         EXPECT_TRUE(window.log.Has("BrainDialogs.UpdateAllTitles"));
         EXPECT_TRUE(window.log.Has("RefreshAfterGenomeChange"));
         EXPECT_TRUE(window.genome->IsModified());
-        EXPECT_EQ(window.log.calls.back(), row.selected);
-        window.log.Clear();
+        EXPECT_EQ(command.GetLastEdit(), jumpTo(row.selected));
         command.Undo();
-        EXPECT_EQ(window.log.calls.back(), "SelectGeneAtIndex " + std::to_string(row.position));
+        EXPECT_EQ(command.GetLastEdit(), jumpTo(row.position));
     }
 }
 
@@ -105,10 +114,10 @@ TEST(DeleteGeneCommand, a_batched_deletion_leaves_refresh_and_selection_to_its_b
     window.AddGenes({{2, 4, 0}, {2, 4, 1}});
     DeleteGeneCommand command(&window, 1, true);
     command.Execute();
+    EXPECT_EQ(command.GetLastEdit(), GenomeEdit{});
     command.Undo();
+    EXPECT_EQ(command.GetLastEdit(), GenomeEdit{});
     EXPECT_FALSE(window.log.Has("UpdateTitle"));
-    EXPECT_FALSE(window.log.Has("SelectGeneAtIndex 1"));
-    EXPECT_EQ(window.log.Count("GeneDialogs.UpdateAllTitles"), 2u);
 }
 
 TEST(DeleteGeneCommand, deleting_the_only_gene_selects_nothing)
@@ -118,7 +127,8 @@ TEST(DeleteGeneCommand, deleting_the_only_gene_selects_nothing)
     DeleteGeneCommand command(&window, 0, false);
     command.Execute();
     EXPECT_EQ(window.genome->GetGeneCount(), 0u);
-    EXPECT_FALSE(window.log.Has("SelectGeneAtIndex 0"));
+    EXPECT_EQ(command.GetLastEdit().selectAfter, std::nullopt);
+    EXPECT_TRUE(command.GetLastEdit().refreshWindow);
 }
 
 TEST(DeleteGeneCommand, a_command_for_a_position_without_gene_changes_nothing)

@@ -142,6 +142,7 @@ TEST(FullNoteStores, edits_go_in_and_the_user_is_told_which_gene_lost_what)
              command.Execute();
              genome.GetAnnotations().SetNote(3, 0, 0, "filler", "");
              command.Undo();
+             ShowEditWarnings(window, command.GetLastEdit());
          },
          captionLost},
         {"redo of a dialog edit", true, false,

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordingEditHost.h"
+#include "support/LabelledGenes.h"
 #include "undo/commands/MoveGeneCommand.h"
 
 namespace
@@ -8,21 +8,33 @@ namespace
 
 using ChangeType = Genome::ChangeType;
 
-// A window whose genome holds genes labelled 0 to count - 1, the first of them a Genus gene when
-// asked, with a listener that records the change kinds.
+// A genome of genes labelled 0 to count - 1, the first of them a Genus gene when asked, with a
+// listener that records the change kinds.
 struct MoveFixture
 {
     MoveFixture(std::size_t count, bool genusFirst)
     {
         for (std::size_t i = 0; i < count; ++i)
-            window.AddGenes(
-                {{2, static_cast<std::uint8_t>(i == 0 && genusFirst ? 1 : 4), static_cast<std::uint8_t>(i)}});
-        window.genome->AddChangeListener([this](ChangeType type, std::uint64_t) { heard.push_back(type); });
+            AddLabelledGenes(*genome, {{2, static_cast<std::uint8_t>(i == 0 && genusFirst ? 1 : 4),
+                                        static_cast<std::uint8_t>(i)}});
+        genome->AddChangeListener([this](ChangeType type, std::uint64_t) { heard.push_back(type); });
     }
 
-    RecordingEditHost window;
+    std::string Order() const { return LabelOrder(*genome); }
+
+    std::unique_ptr<Genome> genome = MakeEmptyGenome();
     std::vector<ChangeType> heard;
 };
+
+// The edit of a run that selects the genes at the positions.
+GenomeEdit Selecting(std::vector<std::size_t> positions, bool scrollIntoView, bool keepTopRow = false)
+{
+    GenomeEdit edit;
+    edit.orderOnly = true;
+    edit.selectAfter =
+        GeneSelection{GeneSelection::Kind::Genes, std::move(positions), scrollIntoView, keepTopRow};
+    return edit;
+}
 
 } // namespace
 
@@ -55,35 +67,35 @@ TEST(MoveGeneCommand, moves_and_undoes_as_the_table_says)
     for (const auto& row : rows)
     {
         MoveFixture f(row.count, row.genusFirst);
-        const std::string before = f.window.Order();
-        auto command = row.byOffset ? MoveGeneCommand(&f.window, row.positions, row.offset)
-                                    : MoveGeneCommand(&f.window, row.positions, row.target, false);
+        const std::string before = f.Order();
+        auto command = row.byOffset ? MoveGeneCommand(f.genome.get(), row.positions, row.offset)
+                                    : MoveGeneCommand(f.genome.get(), row.positions, row.target, false);
         command.Execute();
-        EXPECT_EQ(f.window.Order(), row.order) << row.order;
+        EXPECT_EQ(f.Order(), row.order) << row.order;
         command.Undo();
-        EXPECT_EQ(f.window.Order(), before) << row.order;
+        EXPECT_EQ(f.Order(), before) << row.order;
         command.Execute();
-        EXPECT_EQ(f.window.Order(), row.order) << "redo of " << row.order;
+        EXPECT_EQ(f.Order(), row.order) << "redo of " << row.order;
     }
 }
 
 TEST(MoveGeneCommand, each_move_and_undo_sends_one_notification)
 {
     MoveFixture f(8, false);
-    MoveGeneCommand byOffset(&f.window, {1, 3, 5}, 2);
+    MoveGeneCommand byOffset(f.genome.get(), {1, 3, 5}, 2);
     byOffset.Execute();
     EXPECT_EQ(f.heard, (std::vector<ChangeType>{ChangeType::GenesSwapped}));
     byOffset.Undo();
     EXPECT_EQ(f.heard, (std::vector<ChangeType>{ChangeType::GenesSwapped, ChangeType::GenesSwapped}));
 
     f.heard.clear();
-    MoveGeneCommand toPosition(&f.window, {1, 3}, 6, false);
+    MoveGeneCommand toPosition(f.genome.get(), {1, 3}, 6, false);
     toPosition.Execute();
     toPosition.Undo();
     EXPECT_EQ(f.heard, (std::vector<ChangeType>{ChangeType::GeneChanged, ChangeType::GeneChanged}));
 
     f.heard.clear();
-    MoveGeneCommand clampedToNothing(&f.window, {0, 1}, -3);
+    MoveGeneCommand clampedToNothing(f.genome.get(), {0, 1}, -3);
     clampedToNothing.Execute();
     EXPECT_TRUE(f.heard.empty());
 }
@@ -91,93 +103,71 @@ TEST(MoveGeneCommand, each_move_and_undo_sends_one_notification)
 TEST(MoveGeneCommand, undo_puts_each_gene_back_at_its_own_old_place)
 {
     MoveFixture f(8, false);
-    MoveGeneCommand command(&f.window, {1, 3}, 7, false);
+    MoveGeneCommand command(f.genome.get(), {1, 3}, 7, false);
     command.Execute();
-    ASSERT_EQ(f.window.Order(), "0,2,4,5,6,1,3,7");
+    ASSERT_EQ(f.Order(), "0,2,4,5,6,1,3,7");
     // The first moved gene loses its identity behind the command's back.
-    auto stranger = f.window.genome->GetGene(5)->Clone();
+    auto stranger = f.genome->GetGene(5)->Clone();
     stranger->AssignFreshUniqueID();
     stranger->SetId(99);
-    f.window.genome->ReplaceGene(5, std::move(stranger));
+    f.genome->ReplaceGene(5, std::move(stranger));
     command.Undo();
-    EXPECT_EQ(f.window.Order(), "0,2,4,3,5,6,1,7") << "gene 3 returns to place 3, not to place 1";
+    EXPECT_EQ(f.Order(), "0,2,4,3,5,6,1,7") << "gene 3 returns to place 3, not to place 1";
 }
 
 TEST(MoveGeneCommand, a_clamped_offset_move_selects_where_the_genes_went)
 {
     MoveFixture f(7, false);
-    MoveGeneCommand command(&f.window, {2, 5}, 10);
+    MoveGeneCommand command(f.genome.get(), {2, 5}, 10);
     command.Execute();
-    EXPECT_TRUE(f.window.log.Has("SelectGenes 3,6 scroll"));
+    EXPECT_EQ(command.GetLastEdit(), Selecting({3, 6}, true));
 }
 
-TEST(MoveGeneCommand, updates_the_window_and_selects_the_moved_genes)
+TEST(MoveGeneCommand, reports_an_order_change_that_selects_the_moved_genes)
 {
     MoveFixture f(8, false);
-    f.window.page.badgeRefreshPending = true;
-    MoveGeneCommand command(&f.window, {1, 2}, 5, false);
+    MoveGeneCommand command(f.genome.get(), {1, 2}, 5, false);
     command.Execute();
-    EXPECT_TRUE(f.window.genome->IsModified());
-    for (const char* call :
-         {"TriggerAutoSave", "UpdateTitle", "RefreshGeneLabels", "GeneDialogs.UpdateAllTitles",
-          "BrainDialogs.UpdateAllTitles", "SelectGenes 3,4 stay", "RefreshBadge", "RepaintBadge"})
-        EXPECT_TRUE(f.window.log.Has(call)) << call;
-    EXPECT_FALSE(f.window.log.Has("RefreshAfterGenomeChange")) << "an order change needs no page refresh";
-    EXPECT_FALSE(f.window.page.badgeRefreshPending);
+    EXPECT_EQ(command.GetLastEdit(), Selecting({3, 4}, false, true));
 
-    f.window.log.Clear();
     command.Undo();
-    EXPECT_TRUE(f.window.log.Has("SelectGenes 1,2 scroll"));
-    EXPECT_FALSE(f.window.log.Has("RefreshBadge"));
+    EXPECT_EQ(command.GetLastEdit(), Selecting({1, 2}, true));
 }
 
 TEST(MoveGeneCommand, a_move_to_a_position_keeps_the_top_row_on_its_first_run_only)
 {
     MoveFixture f(40, false);
-    f.window.page.topRow = 12;
-    f.window.page.rowsPerPage = 10;
-    f.window.page.rowCount = 40;
-    MoveGeneCommand command(&f.window, {20}, 2, false);
+    MoveGeneCommand command(f.genome.get(), {20}, 2, false);
     command.Execute();
-    ASSERT_GE(f.window.log.calls.size(), 3u);
-    const std::vector<std::string> tail(f.window.log.calls.end() - 3, f.window.log.calls.end());
-    EXPECT_EQ(tail,
-              (std::vector<std::string>{"SelectGenes 2 stay", "EnsureRowVisible 21", "EnsureRowVisible 12"}));
+    EXPECT_EQ(command.GetLastEdit(), Selecting({2}, false, true));
 
     command.Undo();
-    f.window.log.Clear();
     command.Execute();
-    EXPECT_TRUE(f.window.log.Has("SelectGenes 2 scroll"));
-    EXPECT_FALSE(f.window.log.Has("EnsureRowVisible 12"));
+    EXPECT_EQ(command.GetLastEdit(), Selecting({2}, true));
 
-    MoveGeneCommand followed(&f.window, {30}, 0, true);
-    f.window.log.Clear();
+    MoveGeneCommand followed(f.genome.get(), {30}, 0, true);
     followed.Execute();
-    EXPECT_TRUE(f.window.log.Has("SelectGenes 0 scroll"));
-    EXPECT_FALSE(f.window.log.Has("EnsureRowVisible 12"));
+    EXPECT_EQ(followed.GetLastEdit(), Selecting({0}, true));
 
-    MoveGeneCommand byOffset(&f.window, {30}, -1);
-    f.window.log.Clear();
+    MoveGeneCommand byOffset(f.genome.get(), {30}, -1);
     byOffset.Execute();
-    EXPECT_TRUE(f.window.log.Has("SelectGenes 29 scroll"));
+    EXPECT_EQ(byOffset.GetLastEdit(), Selecting({29}, true));
 }
 
 TEST(MoveGeneCommand, description_names_one_gene_or_counts_them)
 {
-    RecordingEditHost window;
-    window.AddGenes({{2, 4, 1}, {2, 4, 2}, {2, 4, 3}, {2, 4, 4}});
-    EXPECT_EQ(MoveGeneCommand(&window, {0}, 3, false).GetDescription(), "Move Gene 2.4.1");
-    EXPECT_EQ(MoveGeneCommand(&window, {0, 1, 2}, 1).GetDescription(), "Move 3 Genes");
-    EXPECT_EQ(MoveGeneCommand(&window, {0, 1, 7}, 1).GetDescription(), "Move 2 Genes");
+    const auto genome = MakeEmptyGenome();
+    AddLabelledGenes(*genome, {{2, 4, 1}, {2, 4, 2}, {2, 4, 3}, {2, 4, 4}});
+    EXPECT_EQ(MoveGeneCommand(genome.get(), {0}, 3, false).GetDescription(), "Move Gene 2.4.1");
+    EXPECT_EQ(MoveGeneCommand(genome.get(), {0, 1, 2}, 1).GetDescription(), "Move 3 Genes");
+    EXPECT_EQ(MoveGeneCommand(genome.get(), {0, 1, 7}, 1).GetDescription(), "Move 2 Genes");
 }
 
 TEST(MoveGeneCommand, without_a_genome_nothing_happens)
 {
-    RecordingEditHost window;
-    window.RemoveGenome();
-    MoveGeneCommand command(&window, {0, 1}, 1);
+    MoveGeneCommand command(nullptr, {0, 1}, 1);
     command.Execute();
     command.Undo();
-    EXPECT_TRUE(window.log.calls.empty());
+    EXPECT_EQ(command.GetLastEdit(), GenomeEdit{});
     EXPECT_EQ(command.GetDescription(), "Move 0 Genes");
 }

@@ -7,6 +7,8 @@
 #include "support/RecordingEditHost.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
+#include "view/geneeditor/GeneEditRules.h"
+#include "view/geneeditor/SelectAfterEdit.h"
 
 namespace
 {
@@ -31,6 +33,8 @@ TEST(BatchGeneCommand, DeletionIsOneStepThatUndoSelectsAgain)
     RecordingEditHost window;
     AddTenGenes(window);
     CommandHistory history(&window);
+    // The gene list hears the history as the window's does.
+    history.AddListener([&](Genome&, const GenomeEdit& edit) { ApplySelectAfter(window.page, edit); });
     auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
     for (std::size_t position : {7u, 5u, 2u})
         batch->AddGeneDeletion(position);
@@ -49,12 +53,40 @@ TEST(BatchGeneCommand, DeletionIsOneStepThatUndoSelectsAgain)
     EXPECT_TRUE(window.genome->IsModified());
     EXPECT_EQ(window.page.suspendCount, 0);
     EXPECT_EQ(window.refreshSuspensionCount, 0);
+    EXPECT_EQ(window.log.Count("GeneDialogs.UpdateAllTitles"), 1u);
 
     window.log.Clear();
     history.Undo();
     EXPECT_EQ(window.Order(), "0,1,2,3,4,5,6,7,8,9");
     EXPECT_TRUE(window.log.Has("SelectGenes 2,5,7 scroll"));
     EXPECT_EQ(window.log.Count("ForceRebuildGeneList"), 1u);
+    EXPECT_EQ(window.log.Count("GeneDialogs.UpdateAllTitles"), 1u);
+}
+
+TEST(BatchGeneCommand, UndoneDeletionsWarnOfNotesAFullStoreTurnedAwayInTheOrderTheyRan)
+{
+    RecordingEditHost window;
+    AddTenGenes(window);
+    window.genome->GetAnnotations().SetNote(1, 0, 2, "Two", "");
+    window.genome->GetAnnotations().SetNote(1, 0, 5, "Five", "");
+    CommandHistory history(&window);
+    history.AddListener([&](Genome&, const GenomeEdit& edit) { ShowEditWarnings(window, edit); });
+    ASSERT_TRUE(history.Execute(MakeGeneDeletion(window, {2, 5}, "Delete Multiple Genes")));
+    GeneAnnotationManager& captions = window.genome->GetAnnotations();
+    for (int i = 0; !captions.IsFull(); ++i)
+        captions.SetNote(3, i / 256, i % 256, "filler", "");
+    window.log.Clear();
+    history.Undo();
+    const auto lost = [](const std::string& key)
+    {
+        return "ShowWarning The caption and notes of gene " + key +
+               " were not stored: the genome's caption store is full (it holds 2000 records).";
+    };
+    std::vector<std::string> warnings;
+    for (const std::string& call : window.log.calls)
+        if (call.starts_with("ShowWarning "))
+            warnings.push_back(call);
+    EXPECT_EQ(warnings, (std::vector<std::string>{lost("1.0.2"), lost("1.0.5")}));
 }
 
 TEST(BatchGeneCommand, ChildThatThrowsLeavesNothingApplied)

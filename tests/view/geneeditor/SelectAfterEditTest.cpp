@@ -1,0 +1,107 @@
+#include "view/geneeditor/SelectAfterEdit.h"
+
+#include <gtest/gtest.h>
+
+#include "support/RecordingEditHost.h"
+#include "undo/commands/DeleteGeneCommand.h"
+#include "undo/commands/MoveGeneCommand.h"
+
+namespace
+{
+
+// A window of genes labelled 0 to count - 1 whose gene list shows them all.
+struct ListFixture
+{
+    explicit ListFixture(std::size_t count)
+    {
+        for (std::size_t i = 0; i < count; ++i)
+            window.AddGenes({{2, 4, static_cast<std::uint8_t>(i)}});
+        window.page.rowCount = static_cast<std::int64_t>(count);
+    }
+
+    // Runs the command's step, then shows its edit on the list as the page does.
+    template <class Step> void Run(Step step, const Command& command)
+    {
+        step();
+        ApplySelectAfter(window.page, command.GetLastEdit());
+    }
+
+    RecordingEditHost window;
+};
+
+} // namespace
+
+TEST(SelectAfterEdit, a_move_selects_the_moved_genes_and_redraws_a_waiting_badge)
+{
+    ListFixture f(8);
+    f.window.page.badgeRefreshPending = true;
+    MoveGeneCommand command(f.window.genome.get(), {1, 2}, 5, false);
+    f.Run([&] { command.Execute(); }, command);
+    for (const char* call : {"SelectGenes 3,4 stay", "RefreshBadge", "RepaintBadge"})
+        EXPECT_TRUE(f.window.log.Has(call)) << call;
+    EXPECT_FALSE(f.window.page.badgeRefreshPending);
+
+    f.window.log.Clear();
+    f.Run([&] { command.Undo(); }, command);
+    EXPECT_TRUE(f.window.log.Has("SelectGenes 1,2 scroll"));
+    EXPECT_FALSE(f.window.log.Has("RefreshBadge"));
+
+    ListFixture seven(7);
+    MoveGeneCommand clamped(seven.window.genome.get(), {2, 5}, 10);
+    seven.Run([&] { clamped.Execute(); }, clamped);
+    EXPECT_TRUE(seven.window.log.Has("SelectGenes 3,6 scroll"));
+}
+
+TEST(SelectAfterEdit, a_move_to_a_position_keeps_the_top_row_on_its_first_run_only)
+{
+    ListFixture f(40);
+    f.window.page.topRow = 12;
+    f.window.page.rowsPerPage = 10;
+    MoveGeneCommand command(f.window.genome.get(), {20}, 2, false);
+    f.Run([&] { command.Execute(); }, command);
+    ASSERT_GE(f.window.log.calls.size(), 3u);
+    const std::vector<std::string> tail(f.window.log.calls.end() - 3, f.window.log.calls.end());
+    EXPECT_EQ(tail,
+              (std::vector<std::string>{"SelectGenes 2 stay", "EnsureRowVisible 21", "EnsureRowVisible 12"}));
+
+    command.Undo();
+    f.window.log.Clear();
+    f.Run([&] { command.Execute(); }, command);
+    EXPECT_TRUE(f.window.log.Has("SelectGenes 2 scroll"));
+    EXPECT_FALSE(f.window.log.Has("EnsureRowVisible 12"));
+
+    MoveGeneCommand followed(f.window.genome.get(), {30}, 0, true);
+    f.window.log.Clear();
+    f.Run([&] { followed.Execute(); }, followed);
+    EXPECT_TRUE(f.window.log.Has("SelectGenes 0 scroll"));
+    EXPECT_FALSE(f.window.log.Has("EnsureRowVisible 12"));
+
+    MoveGeneCommand byOffset(f.window.genome.get(), {30}, -1);
+    f.window.log.Clear();
+    f.Run([&] { byOffset.Execute(); }, byOffset);
+    EXPECT_TRUE(f.window.log.Has("SelectGenes 29 scroll"));
+}
+
+TEST(SelectAfterEdit, a_deletion_jumps_to_the_next_gene_and_its_undo_to_the_gene_back)
+{
+    const struct
+    {
+        std::size_t position;
+        const char* selected;
+    } rows[] = {{1, "SelectGeneAtIndex 1"}, {2, "SelectGeneAtIndex 1"}};
+    for (const auto& row : rows)
+    {
+        ListFixture f(3);
+        DeleteGeneCommand command(&f.window, row.position, false);
+        f.Run([&] { command.Execute(); }, command);
+        EXPECT_EQ(f.window.log.calls.back(), row.selected);
+        f.window.log.Clear();
+        f.Run([&] { command.Undo(); }, command);
+        EXPECT_EQ(f.window.log.calls.back(), "SelectGeneAtIndex " + std::to_string(row.position));
+    }
+
+    ListFixture only(1);
+    DeleteGeneCommand last(&only.window, 0, false);
+    only.Run([&] { last.Execute(); }, last);
+    EXPECT_FALSE(only.window.log.Has("SelectGeneAtIndex 0"));
+}
