@@ -98,15 +98,19 @@ void StrokeCurve(wxGraphicsContext& gc, double x0, double x1, const DiagramLayou
 void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
                  const wxColour& text, double contentScale)
 {
-    const auto colourOf = [&text](const LinkStroke& stroke)
-    { return WithAlpha(stroke.count > 0 ? ToWx(RiskColour(stroke.count)) : text, stroke.alpha); };
+    // Plain colours, as the bands below are stroked on other threads, where the toolkit's objects
+    // are not for use.
+    const RgbColour textColour{text.Red(), text.Green(), text.Blue()};
+    const auto colourOf = [&textColour](const LinkStroke& stroke)
+    { return stroke.count > 0 ? RiskColour(stroke.count) : textColour; };
     // A display server that rasterises every curve it is sent (as an X server does) is slow with
     // many: they are stroked into an image in memory, which then goes onto the window at once.
     constexpr std::size_t ManyStrokes = 1000;
     if (strokes.size() < ManyStrokes)
     {
         for (const LinkStroke& stroke : strokes)
-            StrokeCurve(gc, stroke.thisX, stroke.partnerX, l, colourOf(stroke), stroke.width);
+            StrokeCurve(gc, stroke.thisX, stroke.partnerX, l, ToWx(colourOf(stroke), stroke.alpha),
+                        stroke.width);
         return;
     }
     double widest = 0;
@@ -120,8 +124,6 @@ void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, 
     layer.InitAlpha();
     const int width = layer.GetWidth();
     const int height = layer.GetHeight();
-    // The toolkit's objects are not for other threads.
-    const RgbColour textColour{text.Red(), text.Green(), text.Blue()};
     unsigned char* rgb = layer.GetData();
     unsigned char* alpha = layer.GetAlpha();
     // Antialiasing the curves is most of the cost: bands of the layer's rows are stroked side by
@@ -142,7 +144,7 @@ void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, 
         const double middle = (l.curveTop + l.curveBottom) / 2;
         for (const LinkStroke& stroke : strokes)
         {
-            const RgbColour colour = stroke.count > 0 ? RiskColour(stroke.count) : textColour;
+            const RgbColour colour = colourOf(stroke);
             cairo_set_source_rgba(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0,
                                   stroke.alpha / 255.0);
             cairo_set_line_width(cr, stroke.width);
