@@ -150,7 +150,8 @@ public:
             const int other = 1 - side;
 
             path.segments.push_back({side, segmentStart, position});
-            CrossoverEvent event{side, position, resume, childGenes, EventNone};
+            const std::size_t eventAt = childGenes;
+            std::int32_t kind = EventNone;
             std::size_t nextStart = resume;
             if (randomEvents && DrawEventAttempt(engine))
             {
@@ -158,7 +159,7 @@ public:
                 {
                     if ((a.strands[static_cast<std::size_t>(other)].genes[resume].flags & FlagCanBeCut) != 0)
                     {
-                        event.kind = EventDeletion;
+                        kind = EventDeletion;
                         ++path.deletions;
                         nextStart = resume + 1;
                     }
@@ -166,15 +167,16 @@ public:
                 else if ((a.strands[static_cast<std::size_t>(side)].genes[position].flags &
                           FlagCanDuplicate) != 0)
                 {
-                    event.kind = EventDuplication;
+                    kind = EventDuplication;
                     ++path.duplications;
                     path.segments.push_back({side, position, position + 1});
                     bytes += before[position + 1] - before[position];
                     ++childGenes;
                 }
             }
+            // Made in its place: a copy from the stack stalls on its own stores.
             if (listEvents)
-                path.events.push_back(event);
+                path.events.emplace_back(side, position, resume, eventAt, kind);
             side = other;
             segmentStart = nextStart;
             position = nextStart;
