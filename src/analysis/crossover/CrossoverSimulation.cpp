@@ -3,6 +3,7 @@
 
 #include "analysis/crossover/CrossoverAnalysis.h"
 #include "utils/MersenneTwister.h"
+#include "utils/StartOnWorker.h"
 
 namespace Crossover
 {
@@ -458,7 +459,7 @@ private:
     OffspringStatistics figures;
 };
 
-// Every child drawn in turn on the one engine and tallied at once, on the calling thread.
+// Every child drawn in turn on the one engine and tallied at once.
 OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, std::uint32_t seed,
                                 SimulationOptions options, bool attribute)
 {
@@ -493,13 +494,18 @@ OffspringStatistics Analysis::SimulateMany(std::int32_t count, std::uint32_t see
                                            SimulationOptions options) const
 {
     const bool randomEvents = RandomEventsPossible(options);
-    OffspringStatistics statistics = SimulateRun(*this, count, seed, options, !randomEvents);
     if (!randomEvents)
-        return statistics;
+        return SimulateRun(*this, count, seed, options, true);
     // Random events blur which match did the damage, so the blame comes from the same children
-    // without them.
-    const OffspringStatistics withoutEvents =
-        SimulateRun(*this, count, seed, static_cast<SimulationOptions>(options & ~OptionRandomEvents), true);
+    // without them. Each run has an engine of its own from the seed, so the two go side by side.
+    const auto withoutEventsRun = [this, count, seed, options]
+    {
+        return SimulateRun(*this, count, seed, static_cast<SimulationOptions>(options & ~OptionRandomEvents),
+                           true);
+    };
+    std::future<OffspringStatistics> withoutEventsLater = StartOnWorker(withoutEventsRun);
+    OffspringStatistics statistics = SimulateRun(*this, count, seed, options, false);
+    const OffspringStatistics withoutEvents = withoutEventsLater.get();
     statistics.matchCounts = withoutEvents.matchCounts;
     statistics.unattributed = withoutEvents.unattributed;
     return statistics;
