@@ -132,7 +132,8 @@ public:
     // One child, drawing from the caller's engine.
     Offspring SimulateOffspring(std::mt19937& engine, SimulationOptions options) const;
 
-    // count children on one engine seeded with seed, so a pair always gives the same figures.
+    // count children on one engine seeded with seed, so a pair always gives the same figures. With
+    // random events possible, the children are drawn again without them on a second thread.
     OffspringStatistics SimulateMany(std::int32_t count, std::uint32_t seed, SimulationOptions options) const;
 
     // Random deletions and duplications can happen: the option is set and both strands are of

@@ -3,6 +3,7 @@
 
 #include "analysis/crossover/CrossoverAnalysis.h"
 #include "utils/MersenneTwister.h"
+#include "utils/StartOnWorker.h"
 
 namespace Crossover
 {
@@ -150,7 +151,8 @@ public:
             const int other = 1 - side;
 
             path.segments.push_back({side, segmentStart, position});
-            CrossoverEvent event{side, position, resume, childGenes, EventNone};
+            const std::size_t eventAt = childGenes;
+            std::int32_t kind = EventNone;
             std::size_t nextStart = resume;
             if (randomEvents && DrawEventAttempt(engine))
             {
@@ -158,7 +160,7 @@ public:
                 {
                     if ((a.strands[static_cast<std::size_t>(other)].genes[resume].flags & FlagCanBeCut) != 0)
                     {
-                        event.kind = EventDeletion;
+                        kind = EventDeletion;
                         ++path.deletions;
                         nextStart = resume + 1;
                     }
@@ -166,15 +168,16 @@ public:
                 else if ((a.strands[static_cast<std::size_t>(side)].genes[position].flags &
                           FlagCanDuplicate) != 0)
                 {
-                    event.kind = EventDuplication;
+                    kind = EventDuplication;
                     ++path.duplications;
                     path.segments.push_back({side, position, position + 1});
                     bytes += before[position + 1] - before[position];
                     ++childGenes;
                 }
             }
+            // Made in its place: a copy from the stack stalls on its own stores.
             if (listEvents)
-                path.events.push_back(event);
+                path.events.emplace_back(side, position, resume, eventAt, kind);
             side = other;
             segmentStart = nextStart;
             position = nextStart;
@@ -456,7 +459,7 @@ private:
     OffspringStatistics figures;
 };
 
-// Every child drawn in turn on the one engine and tallied at once, on the calling thread.
+// Every child drawn in turn on the one engine and tallied at once.
 OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, std::uint32_t seed,
                                 SimulationOptions options, bool attribute)
 {
@@ -491,13 +494,18 @@ OffspringStatistics Analysis::SimulateMany(std::int32_t count, std::uint32_t see
                                            SimulationOptions options) const
 {
     const bool randomEvents = RandomEventsPossible(options);
-    OffspringStatistics statistics = SimulateRun(*this, count, seed, options, !randomEvents);
     if (!randomEvents)
-        return statistics;
+        return SimulateRun(*this, count, seed, options, true);
     // Random events blur which match did the damage, so the blame comes from the same children
-    // without them.
-    const OffspringStatistics withoutEvents =
-        SimulateRun(*this, count, seed, static_cast<SimulationOptions>(options & ~OptionRandomEvents), true);
+    // without them. Each run has an engine of its own from the seed, so the two go side by side.
+    const auto withoutEventsRun = [this, count, seed, options]
+    {
+        return SimulateRun(*this, count, seed, static_cast<SimulationOptions>(options & ~OptionRandomEvents),
+                           true);
+    };
+    std::future<OffspringStatistics> withoutEventsLater = StartOnWorker(withoutEventsRun);
+    OffspringStatistics statistics = SimulateRun(*this, count, seed, options, false);
+    const OffspringStatistics withoutEvents = withoutEventsLater.get();
     statistics.matchCounts = withoutEvents.matchCounts;
     statistics.unattributed = withoutEvents.unattributed;
     return statistics;

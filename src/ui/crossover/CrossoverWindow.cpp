@@ -1,6 +1,7 @@
 #include "ui/crossover/CrossoverWindow.h"
 
 #include <array>
+#include <future>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
@@ -35,6 +36,7 @@
 #include "ui/controls/WrappedTextPanel.h"
 #include "ui/crossover/MatchFrame.h"
 #include "ui/crossover/ThousandsSeparator.h"
+#include "utils/StartOnWorker.h"
 #include "view/ContainerGenomeSource.h"
 #include "view/GenomeFileRead.h"
 #include "view/crossover/CrossoverTexts.h"
@@ -643,7 +645,11 @@ void CrossoverWindow::RunAnalysis(bool resetView)
     }
     wxBusyCursor busy;
     analysis = Crossover::AnalyzeCrossover(thisSide.strand, partnerSide.strand);
-    statistics = analysis->SimulateMany(SimulationCount, 1, CurrentSimulationOptions());
+    // The children are drawn on a worker, which reads only the analysis, while this thread does
+    // what needs no statistics; nothing returns to the event loop before they are in.
+    std::future<Crossover::OffspringStatistics> simulated =
+        StartOnWorker([simulatedAnalysis = analysis, options = CurrentSimulationOptions()]
+                      { return simulatedAnalysis->SimulateMany(SimulationCount, 1, options); });
     offspring = Crossover::Offspring();
     std::int32_t reselect = -1;
     if (remembered)
@@ -663,6 +669,10 @@ void CrossoverWindow::RunAnalysis(bool resetView)
         }
     }
     diagram->SetAnalysis(analysis, SideLabels{thisSide.labels, partnerSide.labels}, resetView);
+    SetPanelText(detailPanel, wxString(), false, false);
+    legend->Show();
+    legend->GetParent()->Layout();
+    statistics = simulated.get();
     const CrossoverSummaryTexts texts = DescribeCrossoverSummary(
         *analysis, statistics, CurrentSimulationOptions(), InterfaceThousandsSeparator());
     std::vector<WrappedTextPanel::Paragraph> paragraphs{{Wide(texts.headline), 1, false, 1.15},
@@ -671,9 +681,6 @@ void CrossoverWindow::RunAnalysis(bool resetView)
         paragraphs.push_back({Wide(texts.details), 0, false, 1.0});
     summaryText = Wide(texts.headline);
     summaryPanel->SetParagraphs(std::move(paragraphs));
-    SetPanelText(detailPanel, wxString(), false, false);
-    legend->Show();
-    legend->GetParent()->Layout();
     FillGeneOrderList();
     SelectLink(reselect >= 0 ? reselect : linkRows.empty() ? -1 : linkRows.front());
     UpdateControlStates();
