@@ -219,7 +219,12 @@ void BM_PaintCrossoverDiagram(benchmark::State& state)
     window->Destroy();
     RunEvents();
 }
-BENCHMARK(BM_PaintCrossoverDiagram)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_PaintCrossoverDiagram)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void BM_SortCrossoverGeneOrderList(benchmark::State& state)
 {

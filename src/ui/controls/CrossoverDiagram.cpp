@@ -27,7 +27,9 @@ wxColour WithAlpha(const wxColour& colour, unsigned char alpha)
     return wxColour(colour.Red(), colour.Green(), colour.Blue(), alpha);
 }
 
-// Filled rectangles grouped by colour, so that each pass fills one path per colour.
+// Filled rectangles grouped by colour, so that each pass fills one path per colour. A rectangle
+// that starts within the last one of its colour on the same rows joins it: at a zoom of many genes
+// to a pixel a strip is many thousand overlapping columns, and the one rectangle covers the same.
 class RectBatch
 {
 public:
@@ -38,25 +40,52 @@ public:
                                   static_cast<std::uint32_t>(colour.Green()) << 8 |
                                   static_cast<std::uint32_t>(colour.Blue()) << 16 |
                                   static_cast<std::uint32_t>(colour.Alpha()) << 24;
-        auto found = paths.find(key);
-        if (found == paths.end())
-            found = paths.emplace(key, gc.CreatePath()).first;
-        found->second.AddRectangle(x, y, w, h);
+        auto found = batches.find(key);
+        if (found == batches.end())
+            found = batches.emplace(key, Batch{gc.CreatePath(), {}}).first;
+        Batch& batch = found->second;
+        const auto run = std::find_if(batch.runs.begin(), batch.runs.end(),
+                                      [y, h](const Rect& r) { return r.y == y && r.h == h; });
+        if (run == batch.runs.end())
+            batch.runs.push_back({x, y, w, h});
+        else if (x >= run->x && x <= run->x + run->w)
+            run->w = std::max(run->w, x + w - run->x);
+        else
+        {
+            batch.path.AddRectangle(run->x, run->y, run->w, run->h);
+            *run = {x, y, w, h};
+        }
     }
     void Flush()
     {
         gc.SetPen(*wxTRANSPARENT_PEN);
-        for (auto& [key, path] : paths)
+        for (auto& [key, batch] : batches)
         {
+            for (const Rect& run : batch.runs)
+                batch.path.AddRectangle(run.x, run.y, run.w, run.h);
             gc.SetBrush(wxBrush(wxColour(key & 0xFF, key >> 8 & 0xFF, key >> 16 & 0xFF, key >> 24 & 0xFF)));
-            gc.FillPath(path, wxWINDING_RULE);
+            gc.FillPath(batch.path, wxWINDING_RULE);
         }
-        paths.clear();
+        batches.clear();
     }
 
 private:
+    struct Rect
+    {
+        double x = 0;
+        double y = 0;
+        double w = 0;
+        double h = 0;
+    };
+    struct Batch
+    {
+        wxGraphicsPath path;
+        // The rectangles still growing, one for each rows, each added to the path when one of its rows
+        // that does not join it comes.
+        std::vector<Rect> runs;
+    };
     wxGraphicsContext& gc;
-    std::map<std::uint32_t, wxGraphicsPath> paths;
+    std::map<std::uint32_t, Batch> batches;
 };
 
 void AddCurve(wxGraphicsPath& path, double x0, double x1, const DiagramLayout& l)
