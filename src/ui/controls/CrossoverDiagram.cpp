@@ -122,26 +122,26 @@ void StrokeCurve(wxGraphicsContext& gc, double x0, double x1, const DiagramLayou
     gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(colour).Width(width)));
     gc.StrokePath(path);
 }
-} // namespace
 
-void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
-                 const wxColour& text, double contentScale)
+bool StrokedIntoImage(const std::vector<LinkStroke>& strokes)
+{
+    // A display server that rasterises every curve it is sent (as an X server does) is slow with
+    // many: they are stroked into an image in memory, which then goes onto the window at once.
+    constexpr std::size_t ManyStrokes = 1000;
+    return strokes.size() >= ManyStrokes;
+}
+
+RgbColour LinkColour(const LinkStroke& stroke, RgbColour text)
+{
+    return stroke.count > 0 ? RiskColour(stroke.count) : text;
+}
+
+LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
+                            const wxColour& text, double contentScale)
 {
     // Plain colours, as the bands below are stroked on other threads, where the toolkit's objects
     // are not for use.
     const RgbColour textColour{text.Red(), text.Green(), text.Blue()};
-    const auto colourOf = [&textColour](const LinkStroke& stroke)
-    { return stroke.count > 0 ? RiskColour(stroke.count) : textColour; };
-    // A display server that rasterises every curve it is sent (as an X server does) is slow with
-    // many: they are stroked into an image in memory, which then goes onto the window at once.
-    constexpr std::size_t ManyStrokes = 1000;
-    if (strokes.size() < ManyStrokes)
-    {
-        for (const LinkStroke& stroke : strokes)
-            StrokeCurve(gc, stroke.thisX, stroke.partnerX, l, ToWx(colourOf(stroke), stroke.alpha),
-                        stroke.width);
-        return;
-    }
     double widest = 0;
     for (const LinkStroke& stroke : strokes)
         widest = std::max(widest, stroke.width);
@@ -173,7 +173,7 @@ void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, 
         const double middle = (l.curveTop + l.curveBottom) / 2;
         for (const LinkStroke& stroke : strokes)
         {
-            const RgbColour colour = colourOf(stroke);
+            const RgbColour colour = LinkColour(stroke, textColour);
             cairo_set_source_rgba(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0,
                                   stroke.alpha / 255.0);
             cairo_set_line_width(cr, stroke.width);
@@ -214,7 +214,25 @@ void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, 
         helper.join();
     wxBitmap picture(layer);
     picture.SetScaleFactor(contentScale);
-    gc.DrawBitmap(picture, area.GetX(), area.GetY(), area.GetWidth(), area.GetHeight());
+    return {picture, area};
+}
+
+void DrawLinksImage(wxGraphicsContext& gc, const LinksImage& image)
+{
+    gc.DrawBitmap(image.picture, image.area.GetX(), image.area.GetY(), image.area.GetWidth(),
+                  image.area.GetHeight());
+}
+} // namespace
+
+void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
+                 const wxColour& text, double contentScale)
+{
+    if (StrokedIntoImage(strokes))
+        return DrawLinksImage(gc, StrokeLinksImage(strokes, l, text, contentScale));
+    for (const LinkStroke& stroke : strokes)
+        StrokeCurve(gc, stroke.thisX, stroke.partnerX, l,
+                    ToWx(LinkColour(stroke, {text.Red(), text.Green(), text.Blue()}), stroke.alpha),
+                    stroke.width);
 }
 
 CrossoverDiagram::CrossoverDiagram(wxWindow* parent)
@@ -667,13 +685,36 @@ void CrossoverDiagram::Paint(wxGraphicsContext& gc, const DiagramLayout& l)
     }
 
     gc.SetBrush(*wxTRANSPARENT_BRUSH);
-    StrokeLinks(gc, model.LinkStrokes(l, GetContentScaleFactor()), l, text, GetContentScaleFactor());
+    PaintLinks(gc, l, text);
     if (const std::optional<LinkStroke> selected = model.SelectedLinkStroke(l))
         StrokeCurve(gc, selected->thisX, selected->partnerX, l, highlight, selected->width);
 
     PaintOffspring(gc, l);
     PaintOutlines(gc, l);
     gc.ResetClip();
+}
+
+void CrossoverDiagram::PaintLinks(wxGraphicsContext& gc, const DiagramLayout& l, const wxColour& text)
+{
+    std::vector<LinkStroke> everyLink = model.EveryLinkStroke(l);
+    const double scale = GetContentScaleFactor();
+    if (!links || links->everyLink != everyLink || links->layout != l || links->contentScale != scale ||
+        links->text != text)
+    {
+        LinksPicture picture;
+        picture.strokes = model.LinkStrokes(everyLink, l, scale);
+        if (StrokedIntoImage(picture.strokes))
+            picture.image = StrokeLinksImage(picture.strokes, l, text, scale);
+        picture.everyLink = std::move(everyLink);
+        picture.layout = l;
+        picture.contentScale = scale;
+        picture.text = text;
+        links = std::move(picture);
+    }
+    if (links->image)
+        DrawLinksImage(gc, *links->image);
+    else
+        StrokeLinks(gc, links->strokes, l, text, scale);
 }
 
 void CrossoverDiagram::PaintOffspring(wxGraphicsContext& gc, const DiagramLayout& l)

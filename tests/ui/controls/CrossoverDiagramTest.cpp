@@ -380,3 +380,42 @@ TEST(CrossoverDiagramWindow, a_big_genome_s_merged_links_look_as_every_link_draw
         EXPECT_LE(drawnApart.largest, 8);
     }
 }
+
+TEST(CrossoverDiagramWindow, the_links_picture_kept_across_paints_follows_their_changes)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    Genome genome;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path.string(), genome));
+    // Enough links that they are stroked into an image.
+    const Pair pair = RepeatedPair(genome, 10000);
+    DiagramFrame window;
+    window.diagram->SetAnalysis(pair.analysis, pair.labels, true);
+    const CrossoverDiagramModel& model = window.diagram->GetModel();
+    const DiagramLayout layout = window.diagram->CurrentLayout();
+    ASSERT_GT(model.LinkStrokes(layout, window.diagram->GetContentScaleFactor()).size(), 1000u);
+    // The curves between the risk strips, which light up with the legend too.
+    const double top = std::max(layout.curveTop, layout.thisRiskTop + layout.riskHeight) + 2;
+    const double bottom = std::min(layout.curveBottom, layout.partnerRiskTop) - 2;
+    const wxRect curves(window.diagram->GetPosition() +
+                            wxPoint(static_cast<int>(layout.left), static_cast<int>(top)),
+                        wxSize(static_cast<int>(layout.right - layout.left), static_cast<int>(bottom - top)));
+
+    const wxImage plain = window.Shot("crossover-links-plain.png");
+    ASSERT_TRUE(plain.IsOk());
+    // Their risk class lit from the legend, the links are drawn wider; hovering a gene leaves them.
+    const auto linksClass =
+        static_cast<CrossoverLegendItem>(Crossover::RiskClass(model.EveryLinkStroke(layout).front().count));
+    window.diagram->SetLegendHighlight(linksClass);
+    const wxImage lit = window.Shot("crossover-links-lit.png");
+    window.diagram->SetLegendHighlight(LegendNone);
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.m_x = static_cast<int>(layout.left) + 3;
+    motion.m_y = static_cast<int>(layout.thisStripTop) + 3;
+    window.diagram->ProcessWindowEvent(motion);
+    ASSERT_EQ(model.hover.kind, HitGene);
+    const wxImage hovered = window.Shot("crossover-links-hovered.png");
+    ASSERT_TRUE(lit.IsOk() && hovered.IsOk());
+    EXPECT_GT(Compare(plain, lit, curves).largest, 0);
+    EXPECT_EQ(Compare(plain, hovered, curves).largest, 0);
+}
