@@ -419,3 +419,44 @@ TEST(CrossoverDiagramWindow, the_links_picture_kept_across_paints_follows_their_
     EXPECT_GT(Compare(plain, lit, curves).largest, 0);
     EXPECT_EQ(Compare(plain, hovered, curves).largest, 0);
 }
+
+TEST(CrossoverDiagramWindow, zoomed_in_neighbouring_genes_of_one_colour_keep_the_gap_between_them)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    Genome genome;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path.string(), genome));
+    Preferences preferences;
+    const Pair pair = SwappedPair(genome, &preferences);
+    DiagramFrame window;
+    window.diagram->SetAnalysis(pair.analysis, pair.labels, true);
+    const CrossoverDiagramModel& model = window.diagram->GetModel();
+    const DiagramLayout layout = window.diagram->CurrentLayout();
+    while (model.zoom < 8)
+        window.Wheel(static_cast<int>(layout.left), 5);
+    // Two neighbouring columns of this genome of one colour in view.
+    const Crossover::Analysis& a = *pair.analysis;
+    const auto colourOf = [&](std::size_t column)
+    { return pair.labels[0][a.rows[column].thisPosition].colour; };
+    const auto columns = model.VisibleColumns(layout);
+    std::size_t column = columns.first;
+    while (column + 2 < columns.last && (a.rows[column].thisPosition == Crossover::npos ||
+                                         a.rows[column + 1].thisPosition == Crossover::npos ||
+                                         !(colourOf(column) == colourOf(column + 1))))
+        ++column;
+    ASSERT_LT(column + 2, columns.last);
+
+    const wxImage shot = window.Shot("crossover-zoomed-gap.png");
+    ASSERT_TRUE(shot.IsOk());
+    const RgbColour gene = colourOf(column);
+    const wxPoint origin = window.diagram->GetPosition();
+    const int y = origin.y + static_cast<int>(layout.thisStripTop + layout.stripHeight / 2);
+    const auto isGene = [&](double x)
+    {
+        const int at = origin.x + static_cast<int>(std::floor(x));
+        return SameColour(shot, at, y, wxColour(gene.red, gene.green, gene.blue));
+    };
+    EXPECT_TRUE(isGene(model.ColumnLeft(column, layout) + model.zoom / 2));
+    // The pixel that the gap of one pixel between the columns lies mostly in.
+    EXPECT_FALSE(isGene(model.ColumnLeft(column + 1, layout) - 0.5));
+}
