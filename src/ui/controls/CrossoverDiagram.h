@@ -6,7 +6,6 @@
 #include <vector>
 
 #include <wx/bitmap.h>
-
 #include <wx/timer.h>
 #include <wx/window.h>
 
