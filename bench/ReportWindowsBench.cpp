@@ -185,8 +185,10 @@ BENCHMARK(BM_OpenCrossoverWindowUntilPainted)
     ->Iterations(3);
 
 // The crossover diagram of a genome against itself repainted, fitted to the window: at 50,000
-// genes its links crowd many to a pixel.
-void BM_PaintCrossoverDiagram(benchmark::State& state)
+// genes its links crowd many to a pixel. With its links changed between paints (their risk class
+// lit from the legend every other paint, as hovering the legend does), or unchanged (as hovering a
+// gene and the offspring's reveal repaint it).
+void PaintCrossoverDiagram(benchmark::State& state, bool linksChange)
 {
     const ScaledGenomeFile file(static_cast<std::size_t>(state.range(0)));
     if (file.path.empty())
@@ -204,22 +206,50 @@ void BM_PaintCrossoverDiagram(benchmark::State& state)
                       ++*paints;
                       event.Skip();
                   });
+    const CrossoverDiagramModel& model = diagram->GetModel();
+    const std::vector<LinkStroke> links = model.EveryLinkStroke(diagram->CurrentLayout());
+    const auto linksClass = links.empty()
+                                ? LegendNone
+                                : static_cast<CrossoverLegendItem>(Crossover::RiskClass(links.front().count));
+    bool lit = false;
     for (auto _ : state)
     {
+        if (linksChange)
+        {
+            lit = !lit;
+            diagram->SetLegendHighlight(lit ? linksClass : LegendNone);
+        }
         diagram->Refresh();
         diagram->Update();
     }
     state.counters["paints_per_iteration"] =
         static_cast<double>(*paints) / static_cast<double>(state.iterations());
-    const CrossoverDiagramModel& model = diagram->GetModel();
     state.counters["zoom"] = model.zoom;
-    state.counters["links"] = static_cast<double>(model.EveryLinkStroke(diagram->CurrentLayout()).size());
+    state.counters["links"] = static_cast<double>(links.size());
     state.counters["strokes"] = static_cast<double>(
         model.LinkStrokes(diagram->CurrentLayout(), diagram->GetContentScaleFactor()).size());
     window->Destroy();
     RunEvents();
 }
-BENCHMARK(BM_PaintCrossoverDiagram)->Arg(1000)->Arg(50000)->Unit(benchmark::kMillisecond)->Iterations(10);
+void BM_PaintCrossoverDiagram(benchmark::State& state)
+{
+    PaintCrossoverDiagram(state, true);
+}
+void BM_RepaintCrossoverDiagramLinksUnchanged(benchmark::State& state)
+{
+    PaintCrossoverDiagram(state, false);
+}
+BENCHMARK(BM_PaintCrossoverDiagram)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK(BM_RepaintCrossoverDiagramLinksUnchanged)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
 
 void BM_SortCrossoverGeneOrderList(benchmark::State& state)
 {

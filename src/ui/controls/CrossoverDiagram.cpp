@@ -27,7 +27,9 @@ wxColour WithAlpha(const wxColour& colour, unsigned char alpha)
     return wxColour(colour.Red(), colour.Green(), colour.Blue(), alpha);
 }
 
-// Filled rectangles grouped by colour, so that each pass fills one path per colour.
+// Filled rectangles grouped by colour, so that each pass fills one path per colour. A rectangle
+// that starts within the last one of its colour on the same rows joins it: at a zoom of many genes
+// to a pixel a strip is many thousand overlapping columns, and the one rectangle covers the same.
 class RectBatch
 {
 public:
@@ -38,25 +40,52 @@ public:
                                   static_cast<std::uint32_t>(colour.Green()) << 8 |
                                   static_cast<std::uint32_t>(colour.Blue()) << 16 |
                                   static_cast<std::uint32_t>(colour.Alpha()) << 24;
-        auto found = paths.find(key);
-        if (found == paths.end())
-            found = paths.emplace(key, gc.CreatePath()).first;
-        found->second.AddRectangle(x, y, w, h);
+        auto found = batches.find(key);
+        if (found == batches.end())
+            found = batches.emplace(key, Batch{gc.CreatePath(), {}}).first;
+        Batch& batch = found->second;
+        const auto run = std::find_if(batch.runs.begin(), batch.runs.end(),
+                                      [y, h](const Rect& r) { return r.y == y && r.h == h; });
+        if (run == batch.runs.end())
+            batch.runs.push_back({x, y, w, h});
+        else if (x >= run->x && x <= run->x + run->w)
+            run->w = std::max(run->w, x + w - run->x);
+        else
+        {
+            batch.path.AddRectangle(run->x, run->y, run->w, run->h);
+            *run = {x, y, w, h};
+        }
     }
     void Flush()
     {
         gc.SetPen(*wxTRANSPARENT_PEN);
-        for (auto& [key, path] : paths)
+        for (auto& [key, batch] : batches)
         {
+            for (const Rect& run : batch.runs)
+                batch.path.AddRectangle(run.x, run.y, run.w, run.h);
             gc.SetBrush(wxBrush(wxColour(key & 0xFF, key >> 8 & 0xFF, key >> 16 & 0xFF, key >> 24 & 0xFF)));
-            gc.FillPath(path, wxWINDING_RULE);
+            gc.FillPath(batch.path, wxWINDING_RULE);
         }
-        paths.clear();
+        batches.clear();
     }
 
 private:
+    struct Rect
+    {
+        double x = 0;
+        double y = 0;
+        double w = 0;
+        double h = 0;
+    };
+    struct Batch
+    {
+        wxGraphicsPath path;
+        // The rectangles still growing, one for each rows, each added to the path when one of its rows
+        // that does not join it comes.
+        std::vector<Rect> runs;
+    };
     wxGraphicsContext& gc;
-    std::map<std::uint32_t, wxGraphicsPath> paths;
+    std::map<std::uint32_t, Batch> batches;
 };
 
 void AddCurve(wxGraphicsPath& path, double x0, double x1, const DiagramLayout& l)
@@ -93,26 +122,26 @@ void StrokeCurve(wxGraphicsContext& gc, double x0, double x1, const DiagramLayou
     gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(colour).Width(width)));
     gc.StrokePath(path);
 }
-} // namespace
 
-void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
-                 const wxColour& text, double contentScale)
+bool StrokedIntoImage(const std::vector<LinkStroke>& strokes)
+{
+    // A display server that rasterises every curve it is sent (as an X server does) is slow with
+    // many: they are stroked into an image in memory, which then goes onto the window at once.
+    constexpr std::size_t ManyStrokes = 1000;
+    return strokes.size() >= ManyStrokes;
+}
+
+RgbColour LinkColour(const LinkStroke& stroke, RgbColour text)
+{
+    return stroke.count > 0 ? RiskColour(stroke.count) : text;
+}
+
+LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
+                            const wxColour& text, double contentScale)
 {
     // Plain colours, as the bands below are stroked on other threads, where the toolkit's objects
     // are not for use.
     const RgbColour textColour{text.Red(), text.Green(), text.Blue()};
-    const auto colourOf = [&textColour](const LinkStroke& stroke)
-    { return stroke.count > 0 ? RiskColour(stroke.count) : textColour; };
-    // A display server that rasterises every curve it is sent (as an X server does) is slow with
-    // many: they are stroked into an image in memory, which then goes onto the window at once.
-    constexpr std::size_t ManyStrokes = 1000;
-    if (strokes.size() < ManyStrokes)
-    {
-        for (const LinkStroke& stroke : strokes)
-            StrokeCurve(gc, stroke.thisX, stroke.partnerX, l, ToWx(colourOf(stroke), stroke.alpha),
-                        stroke.width);
-        return;
-    }
     double widest = 0;
     for (const LinkStroke& stroke : strokes)
         widest = std::max(widest, stroke.width);
@@ -144,7 +173,7 @@ void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, 
         const double middle = (l.curveTop + l.curveBottom) / 2;
         for (const LinkStroke& stroke : strokes)
         {
-            const RgbColour colour = colourOf(stroke);
+            const RgbColour colour = LinkColour(stroke, textColour);
             cairo_set_source_rgba(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0,
                                   stroke.alpha / 255.0);
             cairo_set_line_width(cr, stroke.width);
@@ -185,7 +214,25 @@ void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, 
         helper.join();
     wxBitmap picture(layer);
     picture.SetScaleFactor(contentScale);
-    gc.DrawBitmap(picture, area.GetX(), area.GetY(), area.GetWidth(), area.GetHeight());
+    return {picture, area};
+}
+
+void DrawLinksImage(wxGraphicsContext& gc, const LinksImage& image)
+{
+    gc.DrawBitmap(image.picture, image.area.GetX(), image.area.GetY(), image.area.GetWidth(),
+                  image.area.GetHeight());
+}
+} // namespace
+
+void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
+                 const wxColour& text, double contentScale)
+{
+    if (StrokedIntoImage(strokes))
+        return DrawLinksImage(gc, StrokeLinksImage(strokes, l, text, contentScale));
+    for (const LinkStroke& stroke : strokes)
+        StrokeCurve(gc, stroke.thisX, stroke.partnerX, l,
+                    ToWx(LinkColour(stroke, {text.Red(), text.Green(), text.Blue()}), stroke.alpha),
+                    stroke.width);
 }
 
 CrossoverDiagram::CrossoverDiagram(wxWindow* parent)
@@ -638,13 +685,36 @@ void CrossoverDiagram::Paint(wxGraphicsContext& gc, const DiagramLayout& l)
     }
 
     gc.SetBrush(*wxTRANSPARENT_BRUSH);
-    StrokeLinks(gc, model.LinkStrokes(l, GetContentScaleFactor()), l, text, GetContentScaleFactor());
+    PaintLinks(gc, l, text);
     if (const std::optional<LinkStroke> selected = model.SelectedLinkStroke(l))
         StrokeCurve(gc, selected->thisX, selected->partnerX, l, highlight, selected->width);
 
     PaintOffspring(gc, l);
     PaintOutlines(gc, l);
     gc.ResetClip();
+}
+
+void CrossoverDiagram::PaintLinks(wxGraphicsContext& gc, const DiagramLayout& l, const wxColour& text)
+{
+    std::vector<LinkStroke> everyLink = model.EveryLinkStroke(l);
+    const double scale = GetContentScaleFactor();
+    if (!links || links->everyLink != everyLink || links->layout != l || links->contentScale != scale ||
+        links->text != text)
+    {
+        LinksPicture picture;
+        picture.strokes = model.LinkStrokes(everyLink, l, scale);
+        if (StrokedIntoImage(picture.strokes))
+            picture.image = StrokeLinksImage(picture.strokes, l, text, scale);
+        picture.everyLink = std::move(everyLink);
+        picture.layout = l;
+        picture.contentScale = scale;
+        picture.text = text;
+        links = std::move(picture);
+    }
+    if (links->image)
+        DrawLinksImage(gc, *links->image);
+    else
+        StrokeLinks(gc, links->strokes, l, text, scale);
 }
 
 void CrossoverDiagram::PaintOffspring(wxGraphicsContext& gc, const DiagramLayout& l)

@@ -2,8 +2,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
+#include <wx/bitmap.h>
 #include <wx/timer.h>
 #include <wx/window.h>
 
@@ -11,6 +13,13 @@
 #include "view/crossover/CrossoverTexts.h"
 
 class wxGraphicsContext;
+
+// Many link curves stroked into an image, and where on the diagram it goes.
+struct LinksImage
+{
+    wxBitmap picture;
+    wxRect area;
+};
 
 // The link curves as the diagram strokes them, those without risk in the text colour, onto a
 // context of that many pixels to the unit.
@@ -56,6 +65,7 @@ private:
 
     void OnPaint(wxPaintEvent& event);
     void Paint(wxGraphicsContext& gc, const DiagramLayout& layout);
+    void PaintLinks(wxGraphicsContext& gc, const DiagramLayout& layout, const wxColour& text);
     void PaintOffspring(wxGraphicsContext& gc, const DiagramLayout& layout);
     void PaintOutlines(wxGraphicsContext& gc, const DiagramLayout& layout);
     void OnSize(wxSizeEvent& event);
@@ -76,6 +86,19 @@ private:
     double labelColumnWidth = 0;
     // The client size of the last size event.
     wxSize laidOutSize;
+    // The links of the last paint, and what they were stroked into, kept while they stay the
+    // same: hovering, the legend and the offspring's reveal repaint the diagram many times over
+    // links that take most of a paint to stroke.
+    struct LinksPicture
+    {
+        std::vector<LinkStroke> everyLink;
+        DiagramLayout layout;
+        double contentScale = 0;
+        wxColour text;
+        std::vector<LinkStroke> strokes;
+        std::optional<LinksImage> image;
+    };
+    std::optional<LinksPicture> links;
     // Declared last, so that it stops before anything it could reach goes away.
     wxTimer animationTimer;
 };

@@ -344,9 +344,16 @@ std::vector<LinkStroke> CrossoverDiagramModel::EveryLinkStroke(const DiagramLayo
 std::vector<LinkStroke> CrossoverDiagramModel::LinkStrokes(const DiagramLayout& layout,
                                                            double pixelsPerUnit) const
 {
+    return LinkStrokes(EveryLinkStroke(layout), layout, pixelsPerUnit);
+}
+
+std::vector<LinkStroke> CrossoverDiagramModel::LinkStrokes(std::vector<LinkStroke> everyLink,
+                                                           const DiagramLayout& layout,
+                                                           double pixelsPerUnit) const
+{
     if (zoom < 0.25)
-        return MergeCrowdedLinks(EveryLinkStroke(layout), layout, pixelsPerUnit);
-    return EveryLinkStroke(layout);
+        return MergeCrowdedLinks(everyLink, layout, pixelsPerUnit);
+    return everyLink;
 }
 
 std::optional<LinkStroke> CrossoverDiagramModel::SelectedLinkStroke(const DiagramLayout& layout) const

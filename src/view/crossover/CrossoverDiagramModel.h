@@ -20,6 +20,8 @@ using DipToPixels = std::function<int(int)>;
 
 struct DiagramLayout
 {
+    bool operator==(const DiagramLayout&) const = default;
+
     double left = 0;
     double right = 0;
     double thisStripTop = 0;
@@ -201,6 +203,9 @@ public:
     // (MergeCrowdedLinks, on a screen of that many pixels to the layout's unit). Wider columns
     // give every link.
     std::vector<LinkStroke> LinkStrokes(const DiagramLayout& layout, double pixelsPerUnit) const;
+    // The same, from the links EveryLinkStroke gave.
+    std::vector<LinkStroke> LinkStrokes(std::vector<LinkStroke> everyLink, const DiagramLayout& layout,
+                                        double pixelsPerUnit) const;
     // The selected link, in order or not, unless it lies wholly outside the view.
     std::optional<LinkStroke> SelectedLinkStroke(const DiagramLayout& layout) const;
     std::vector<BandSlice> SliceRevealedBand() const;

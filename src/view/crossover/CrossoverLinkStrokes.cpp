@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
+#include <thread>
 #include <tuple>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
@@ -289,99 +290,148 @@ private:
     std::vector<std::size_t> before;
 };
 
+// What a group comes to over some rows of the curve area: one flag per group.
+using GroupFlags = std::vector<char>;
+
+// The rows of the area in bands, each worked out on a thread of its own from a copy of the flags
+// the pass starts from; what a band finds for a group does not depend on the other rows. The
+// flags of each band, in band order.
+template <typename RowsPass>
+std::vector<GroupFlags> InBandsOfRows(const CurveArea& area, const GroupFlags& start, const RowsPass& pass)
+{
+    constexpr std::size_t MostBands = 8;
+    const std::size_t rows = area.rows.size();
+    const std::size_t bands = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
+                                                      std::clamp<std::size_t>(rows, 1, MostBands));
+    std::vector<GroupFlags> flags(bands, start);
+    std::vector<std::thread> helpers;
+    for (std::size_t band = 1; band < bands; ++band)
+        helpers.emplace_back([&, band]
+                             { pass(rows * band / bands, rows * (band + 1) / bands, flags[band]); });
+    pass(0, rows / bands, flags[0]);
+    for (std::thread& helper : helpers)
+        helper.join();
+    return flags;
+}
+
 // Marks the groups buried, with a layer of shade for each colour and level.
 void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pens, const CurveArea& area)
 {
-    RowPixels pixels(area, Colours * Levels);
     const auto layer = [](int colour, std::size_t level)
     { return static_cast<std::size_t>(colour) * Levels + level; };
-    std::vector<FailingPixels> unburied(Colours * Levels, FailingPixels(area));
-    std::vector<RowCover> covers(groups.size());
-    for (const CurveRow& row : area.rows)
+    const auto buryInRows = [&](std::size_t firstRow, std::size_t endRow, GroupFlags& buried)
     {
-        pixels.Clear();
-        for (std::size_t g = 0; g < groups.size(); ++g)
+        RowPixels pixels(area, Colours * Levels);
+        std::vector<FailingPixels> unburied(Colours * Levels, FailingPixels(area));
+        std::vector<RowCover> covers(groups.size());
+        for (std::size_t r = firstRow; r < endRow; ++r)
         {
-            const Pen& pen = pens[groups[g].pen];
-            covers[g] = CoverOf(groups[g], pen.width, row);
-            pixels.Add(layer(pen.colour, groups[g].level), groups[g], pen, covers[g]);
+            const CurveRow& row = area.rows[r];
+            pixels.Clear();
+            for (std::size_t g = 0; g < groups.size(); ++g)
+            {
+                const Pen& pen = pens[groups[g].pen];
+                covers[g] = CoverOf(groups[g], pen.width, row);
+                pixels.Add(layer(pen.colour, groups[g].level), groups[g], pen, covers[g]);
+            }
+            pixels.Finish();
+            // Each level's shade takes in those of the levels above it.
+            for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
+                for (std::size_t level = Levels - 1; level-- > 0;)
+                    for (std::int64_t x = area.first; x < area.end; ++x)
+                        pixels.Shade(layer(colour, level), x) += pixels.Shade(layer(colour, level + 1), x);
+            // Per colour and level, the pixels that what lies above the level does not bury.
+            for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
+                for (std::size_t level = 1; level < Levels; ++level)
+                    unburied[layer(colour, level)].Count(
+                        [&](std::int64_t x) {
+                            return pixels.Shade(layer(colour, level), x) >= BuryingShade &&
+                                   pixels.OnlyTouchedBy(colour, x);
+                        });
+            for (std::size_t g = 0; g < groups.size(); ++g)
+            {
+                const LinkGroup& group = groups[g];
+                if (buried[g])
+                    buried[g] = group.level + 1 < Levels &&
+                                unburied[layer(pens[group.pen].colour, group.level + 1)].AllPass(
+                                    covers[g].leftEdge, covers[g].rightEdgeEnd);
+            }
         }
-        pixels.Finish();
-        // Each level's shade takes in those of the levels above it.
-        for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
-            for (std::size_t level = Levels - 1; level-- > 0;)
-                for (std::int64_t x = area.first; x < area.end; ++x)
-                    pixels.Shade(layer(colour, level), x) += pixels.Shade(layer(colour, level + 1), x);
-        // Per colour and level, the pixels that what lies above the level does not bury.
-        for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
-            for (std::size_t level = 1; level < Levels; ++level)
-                unburied[layer(colour, level)].Count(
-                    [&](std::int64_t x) {
-                        return pixels.Shade(layer(colour, level), x) >= BuryingShade &&
-                               pixels.OnlyTouchedBy(colour, x);
-                    });
-        for (std::size_t g = 0; g < groups.size(); ++g)
-        {
-            LinkGroup& group = groups[g];
-            if (group.buried)
-                group.buried = group.level + 1 < Levels &&
-                               unburied[layer(pens[group.pen].colour, group.level + 1)].AllPass(
-                                   covers[g].leftEdge, covers[g].rightEdgeEnd);
-        }
-    }
+    };
+    GroupFlags start(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        start[g] = groups[g].buried;
+    // Buried where every band buries it.
+    const std::vector<GroupFlags> bands = InBandsOfRows(area, start, buryInRows);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        groups[g].buried =
+            std::all_of(bands.begin(), bands.end(), [g](const GroupFlags& band) { return band[g]; });
 }
 
 // Marks the groups still drawn whose edge shows somewhere: a pixel of a link's edge where merging
 // changes more than 1/16 of the colours apart, under the other strokes of its colour still drawn.
 void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pens, const CurveArea& area)
 {
-    RowPixels pixels(area, Colours);
-    std::vector<FailingPixels> hiding(Colours, FailingPixels(area));
-    std::vector<RowCover> covers(groups.size());
-    for (const CurveRow& row : area.rows)
+    const auto exposeInRows = [&](std::size_t firstRow, std::size_t endRow, GroupFlags& exposed)
     {
-        pixels.Clear();
-        for (std::size_t g = 0; g < groups.size(); ++g)
-            if (!groups[g].buried)
-            {
-                const Pen& pen = pens[groups[g].pen];
-                covers[g] = CoverOf(groups[g], pen.width, row);
-                pixels.Add(static_cast<std::size_t>(pen.colour), groups[g], pen, covers[g]);
-            }
-        pixels.Finish();
-        // Pixels that hide any edge: no stroke is more than opaque.
-        for (std::size_t colour = 0; colour < Colours; ++colour)
-            hiding[colour].Count([&](std::int64_t x) { return pixels.Shade(colour, x) >= HidingShade + 1; });
-        for (std::size_t g = 0; g < groups.size(); ++g)
+        RowPixels pixels(area, Colours);
+        std::vector<FailingPixels> hiding(Colours, FailingPixels(area));
+        std::vector<RowCover> covers(groups.size());
+        for (std::size_t r = firstRow; r < endRow; ++r)
         {
-            LinkGroup& group = groups[g];
-            if (group.buried || group.exposed)
-                continue;
-            const auto colour = static_cast<std::size_t>(pens[group.pen].colour);
-            const RowCover& cover = covers[g];
-            const Pen& pen = pens[group.pen];
-            // What merging changes in the pixel: the share its links stacked cover, less the share
-            // its one stroke does, under what the other strokes let through.
-            const auto shows = [&](std::int64_t from, std::int64_t to)
-            {
-                if (hiding[colour].AllPass(from, to))
-                    return false;
-                const auto [inFrom, inTo] = pixels.Span(from, to);
-                for (std::int64_t x = inFrom; x < inTo; ++x)
+            const CurveRow& row = area.rows[r];
+            pixels.Clear();
+            for (std::size_t g = 0; g < groups.size(); ++g)
+                if (!groups[g].buried)
                 {
-                    const double share = ShareOf(cover, x);
-                    const double stacked =
-                        1 - std::pow(1 - pen.alpha / 255.0 * share, static_cast<double>(group.links));
-                    const double merged = group.opacity * share;
-                    if (std::exp(merged - pixels.Shade(colour, x)) * (stacked - merged) > 1.0 / 16)
-                        return true;
+                    const Pen& pen = pens[groups[g].pen];
+                    covers[g] = CoverOf(groups[g], pen.width, row);
+                    pixels.Add(static_cast<std::size_t>(pen.colour), groups[g], pen, covers[g]);
                 }
-                return false;
-            };
-            group.exposed =
-                shows(cover.leftEdge, cover.leftEdgeEnd) || shows(cover.rightEdge, cover.rightEdgeEnd);
+            pixels.Finish();
+            // Pixels that hide any edge: no stroke is more than opaque.
+            for (std::size_t colour = 0; colour < Colours; ++colour)
+                hiding[colour].Count([&](std::int64_t x)
+                                     { return pixels.Shade(colour, x) >= HidingShade + 1; });
+            for (std::size_t g = 0; g < groups.size(); ++g)
+            {
+                const LinkGroup& group = groups[g];
+                if (group.buried || exposed[g])
+                    continue;
+                const auto colour = static_cast<std::size_t>(pens[group.pen].colour);
+                const RowCover& cover = covers[g];
+                const Pen& pen = pens[group.pen];
+                // What merging changes in the pixel: the share its links stacked cover, less the
+                // share its one stroke does, under what the other strokes let through.
+                const auto shows = [&](std::int64_t from, std::int64_t to)
+                {
+                    if (hiding[colour].AllPass(from, to))
+                        return false;
+                    const auto [inFrom, inTo] = pixels.Span(from, to);
+                    for (std::int64_t x = inFrom; x < inTo; ++x)
+                    {
+                        const double share = ShareOf(cover, x);
+                        const double stacked =
+                            1 - std::pow(1 - pen.alpha / 255.0 * share, static_cast<double>(group.links));
+                        const double merged = group.opacity * share;
+                        if (std::exp(merged - pixels.Shade(colour, x)) * (stacked - merged) > 1.0 / 16)
+                            return true;
+                    }
+                    return false;
+                };
+                exposed[g] =
+                    shows(cover.leftEdge, cover.leftEdgeEnd) || shows(cover.rightEdge, cover.rightEdgeEnd);
+            }
         }
-    }
+    };
+    GroupFlags start(groups.size());
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        start[g] = groups[g].exposed;
+    // Exposed where any band exposes it.
+    const std::vector<GroupFlags> bands = InBandsOfRows(area, start, exposeInRows);
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        groups[g].exposed =
+            std::any_of(bands.begin(), bands.end(), [g](const GroupFlags& band) { return band[g]; });
 }
 } // namespace
 

@@ -20,6 +20,7 @@ struct LinkStroke
     double width = 0;
     std::uint8_t alpha = 255;
     std::size_t links = 1;
+    bool operator==(const LinkStroke&) const = default;
 };
 
 // The opacity that so many strokes of one alpha come to over each other: 1 - (1 - a)^n.

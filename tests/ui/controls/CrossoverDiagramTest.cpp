@@ -380,3 +380,83 @@ TEST(CrossoverDiagramWindow, a_big_genome_s_merged_links_look_as_every_link_draw
         EXPECT_LE(drawnApart.largest, 8);
     }
 }
+
+TEST(CrossoverDiagramWindow, the_links_picture_kept_across_paints_follows_their_changes)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    Genome genome;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path.string(), genome));
+    // Enough links that they are stroked into an image.
+    const Pair pair = RepeatedPair(genome, 10000);
+    DiagramFrame window;
+    window.diagram->SetAnalysis(pair.analysis, pair.labels, true);
+    const CrossoverDiagramModel& model = window.diagram->GetModel();
+    const DiagramLayout layout = window.diagram->CurrentLayout();
+    ASSERT_GT(model.LinkStrokes(layout, window.diagram->GetContentScaleFactor()).size(), 1000u);
+    // The curves between the risk strips, which light up with the legend too.
+    const double top = std::max(layout.curveTop, layout.thisRiskTop + layout.riskHeight) + 2;
+    const double bottom = std::min(layout.curveBottom, layout.partnerRiskTop) - 2;
+    const wxRect curves(window.diagram->GetPosition() +
+                            wxPoint(static_cast<int>(layout.left), static_cast<int>(top)),
+                        wxSize(static_cast<int>(layout.right - layout.left), static_cast<int>(bottom - top)));
+
+    const wxImage plain = window.Shot("crossover-links-plain.png");
+    ASSERT_TRUE(plain.IsOk());
+    // Their risk class lit from the legend, the links are drawn wider; hovering a gene leaves them.
+    const auto linksClass =
+        static_cast<CrossoverLegendItem>(Crossover::RiskClass(model.EveryLinkStroke(layout).front().count));
+    window.diagram->SetLegendHighlight(linksClass);
+    const wxImage lit = window.Shot("crossover-links-lit.png");
+    window.diagram->SetLegendHighlight(LegendNone);
+    wxMouseEvent motion(wxEVT_MOTION);
+    motion.m_x = static_cast<int>(layout.left) + 3;
+    motion.m_y = static_cast<int>(layout.thisStripTop) + 3;
+    window.diagram->ProcessWindowEvent(motion);
+    ASSERT_EQ(model.hover.kind, HitGene);
+    const wxImage hovered = window.Shot("crossover-links-hovered.png");
+    ASSERT_TRUE(lit.IsOk() && hovered.IsOk());
+    EXPECT_GT(Compare(plain, lit, curves).largest, 0);
+    EXPECT_EQ(Compare(plain, hovered, curves).largest, 0);
+}
+
+TEST(CrossoverDiagramWindow, zoomed_in_neighbouring_genes_of_one_colour_keep_the_gap_between_them)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    Genome genome;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path.string(), genome));
+    Preferences preferences;
+    const Pair pair = SwappedPair(genome, &preferences);
+    DiagramFrame window;
+    window.diagram->SetAnalysis(pair.analysis, pair.labels, true);
+    const CrossoverDiagramModel& model = window.diagram->GetModel();
+    const DiagramLayout layout = window.diagram->CurrentLayout();
+    while (model.zoom < 8)
+        window.Wheel(static_cast<int>(layout.left), 5);
+    // Two neighbouring columns of this genome of one colour in view.
+    const Crossover::Analysis& a = *pair.analysis;
+    const auto colourOf = [&](std::size_t column)
+    { return pair.labels[0][a.rows[column].thisPosition].colour; };
+    const auto columns = model.VisibleColumns(layout);
+    std::size_t column = columns.first;
+    while (column + 2 < columns.last && (a.rows[column].thisPosition == Crossover::npos ||
+                                         a.rows[column + 1].thisPosition == Crossover::npos ||
+                                         !(colourOf(column) == colourOf(column + 1))))
+        ++column;
+    ASSERT_LT(column + 2, columns.last);
+
+    const wxImage shot = window.Shot("crossover-zoomed-gap.png");
+    ASSERT_TRUE(shot.IsOk());
+    const RgbColour gene = colourOf(column);
+    const wxPoint origin = window.diagram->GetPosition();
+    const int y = origin.y + static_cast<int>(layout.thisStripTop + layout.stripHeight / 2);
+    const auto isGene = [&](double x)
+    {
+        const int at = origin.x + static_cast<int>(std::floor(x));
+        return SameColour(shot, at, y, wxColour(gene.red, gene.green, gene.blue));
+    };
+    EXPECT_TRUE(isGene(model.ColumnLeft(column, layout) + model.zoom / 2));
+    // The pixel that the gap of one pixel between the columns lies mostly in.
+    EXPECT_FALSE(isGene(model.ColumnLeft(column + 1, layout) - 0.5));
+}

@@ -140,3 +140,65 @@ TEST(CrossoverLinkStrokes, a_link_hidden_wherever_it_goes_is_left_out_and_colour
             colours.push_back(Crossover::RiskClass(stroke.count));
     EXPECT_EQ(colours, (std::vector<int>{2, 0, 2}));
 }
+
+TEST(CrossoverLinkStrokes, a_crowd_of_many_thousand_links_comes_to_the_strokes_it_always_has)
+{
+    // Links as a genome of many thousand genes against a reordered copy of itself draws them:
+    // every pen, ends crowding many to a pixel, some where the crowd hides them and some where
+    // their edges show. The strokes are pinned by a digest, on screens of one and two pixels to
+    // the unit, so that a faster way of working them out stays the same picture.
+    const DiagramLayout layout = ComputeDiagramLayout(1000, 300, 100, Same);
+    std::vector<LinkStroke> links;
+    std::uint32_t seed = 12345;
+    const auto next = [&seed]
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    const double width = layout.right - layout.left;
+    constexpr std::size_t Genes = 20000;
+    for (std::size_t i = 0; i < Genes; ++i)
+    {
+        const double along = static_cast<double>(i) / Genes;
+        // Most moved along a little; in the left half some reversed, moved far or anywhere
+        // there, crossing the crowd.
+        const bool crossing = i < Genes / 2;
+        const double partnerAlong = crossing && i % 256 == 255
+                                        ? static_cast<double>(next() % Genes) / Genes / 2
+                                    : crossing && i % 64 == 62 ? std::fmod(along + 0.25, 0.5)
+                                    : crossing && i % 64 == 61 ? 0.5 - along
+                                                               : 0.1 + 0.85 * along;
+        const std::int32_t counts[] = {0, 0, 3, 12};
+        const std::int32_t count = counts[i / 1500 % 4];
+        links.push_back({layout.left + width * along, layout.left + width * partnerAlong, count,
+                         next() % 16 == 0 ? 5.0 : 2.0, count > 0 ? std::uint8_t{255} : NoRiskLinkAlpha, 1});
+    }
+    for (const auto& [pixelsPerUnit, digest] :
+         {std::pair(1.0, 10886673456113577809ull), std::pair(2.0, 3230595325745623474ull)})
+    {
+        SCOPED_TRACE(pixelsPerUnit);
+        const std::vector<LinkStroke> strokes = MergeCrowdedLinks(links, layout, pixelsPerUnit);
+        std::uint64_t hash = 14695981039346656037ull;
+        const auto mix = [&hash](std::int64_t value)
+        {
+            hash ^= static_cast<std::uint64_t>(value);
+            hash *= 1099511628211ull;
+        };
+        for (const LinkStroke& stroke : strokes)
+        {
+            mix(std::llround(stroke.thisX * 4096));
+            mix(std::llround(stroke.partnerX * 4096));
+            mix(stroke.count);
+            mix(std::llround(stroke.width * 16));
+            mix(stroke.alpha);
+            mix(static_cast<std::int64_t>(stroke.links));
+        }
+        EXPECT_EQ(hash, digest);
+        // The crowd has links left out, merged and drawn one by one.
+        EXPECT_LT(LinksOf(strokes), links.size());
+        EXPECT_TRUE(
+            std::any_of(strokes.begin(), strokes.end(), [](const LinkStroke& s) { return s.links > 1; }));
+        EXPECT_TRUE(
+            std::any_of(strokes.begin(), strokes.end(), [](const LinkStroke& s) { return s.links == 1; }));
+    }
+}
