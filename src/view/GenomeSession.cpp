@@ -11,6 +11,7 @@
 #include "io/GenomeNotesFiles.h"
 #include "io/NeuronNamesFile.h"
 #include "model/GameVersion.h"
+#include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
@@ -162,12 +163,13 @@ void GenomeSession::OpenFile(const GenomeOpen& open)
         listener->OnOpenEnded(false);
         return;
     }
-    Load(open, multiGenome);
+    // A plain file's other window was looked for just now.
+    Load(open, multiGenome, !multiGenome && open.genomeName.empty());
 }
 
 void GenomeSession::LoadGenome(const GenomeOpen& open)
 {
-    Load(open, IsMultiGenomeContainerPath(open.path));
+    Load(open, IsMultiGenomeContainerPath(open.path), false);
 }
 
 void GenomeSession::Revert(const CaptionChoices& settings)
@@ -193,12 +195,12 @@ void GenomeSession::Revert(const CaptionChoices& settings)
     LoadGenome({path, document.IsLiveGenome(), document.GetContainerGenomeName(), settings});
 }
 
-void GenomeSession::Load(const GenomeOpen& open, bool multiGenome)
+void GenomeSession::Load(const GenomeOpen& open, bool multiGenome, bool otherWindowLookedFor)
 {
     if (!loader.Begin(open.path, open.liveGenome))
         return;
     loadCaptionChoices = open.captions;
-    if (!multiGenome && questions->RaiseOtherWindowShowing(open.path, std::string()))
+    if (!multiGenome && !otherWindowLookedFor && questions->RaiseOtherWindowShowing(open.path, std::string()))
     {
         EndLoad();
         return;
@@ -395,6 +397,21 @@ void GenomeSession::ReplaceWithLoadedGenome(GenomeLoadResult& result, const Capt
     LoadNeuronNames();
     if (listener)
         listener->OnGenomeReplaced(result.fromRecovery ? GenomeArrival::Recovered : GenomeArrival::Read);
+}
+
+bool GenomeSession::NewGenome(const CaptionChoices& settings)
+{
+    if (!ConfirmDiscard("Save changes to the current genome first?", !settings.defaultFilesOnly))
+        return false;
+    const std::optional<NewGenomeChoice> choice = questions->ChooseNewGenomeKind();
+    if (!choice)
+        return false;
+    auto created = std::make_unique<Genome>();
+    created->SetGameVersion(GameVersionRegistry::Instance().GetByNumber(choice->versionNumber));
+    created->SetTargetGame(choice->targetGame);
+    created->AddGene(MakeNewGenomeGenusGene());
+    ReplaceWithNewGenome(std::move(created), settings);
+    return true;
 }
 
 void GenomeSession::ReplaceWithNewGenome(std::unique_ptr<Genome> created, const CaptionChoices& settings)

@@ -121,6 +121,9 @@ public:
     void Revert(const CaptionChoices& settings);
     // Offers the set an untitled window of this number left behind.
     void OfferUntitledRecovery(const CaptionChoices& settings);
+    // A new untitled genome of the game the user chooses replaces the document's, once the
+    // unsaved changes are dealt with. False when it did not.
+    bool NewGenome(const CaptionChoices& settings);
     // A new untitled genome replaces the document's.
     void ReplaceWithNewGenome(std::unique_ptr<Genome> created, const CaptionChoices& settings);
     bool IsLoading() const { return loader.IsLoading(); }
@@ -186,7 +189,8 @@ public:
 
 private:
     // The steps of an open.
-    void Load(const GenomeOpen& open, bool multiGenome);
+    // otherWindowLookedFor: no other window showed the plain file a moment ago.
+    void Load(const GenomeOpen& open, bool multiGenome, bool otherWindowLookedFor);
     void LoadFromContainer(const GenomeOpen& open);
     // False when no genome of the container is to be opened; it says why where there is a reason.
     bool ChooseGenomeInContainer(const std::vector<std::string>& names, const GenomeOpen& open,

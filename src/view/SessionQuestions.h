@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "view/GenomeCommandRules.h"
 #include "view/GenomeDocument.h"
 
 struct SaveAsPlace;
@@ -104,6 +105,8 @@ public:
     virtual bool AskRecover(const std::string& question) = 0;
     // True to lose the unsaved changes and read the file again.
     virtual bool AskRevert() = 0;
+    // The game a new genome is for; none when cancelled.
+    virtual std::optional<NewGenomeChoice> ChooseNewGenomeKind() = 0;
     // The window is going: a load's outcome is of no use.
     virtual bool IsClosing() = 0;
     virtual void Tell(const SessionMessage& message) = 0;

@@ -16,6 +16,7 @@
 #include "io/CaptionFileStorage.h"
 #include "io/GenomeFile.h"
 #include "io/containers/PrayFile.h"
+#include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
@@ -288,6 +289,11 @@ public:
         heard.push_back("ask revert");
         return revert;
     }
+    std::optional<NewGenomeChoice> ChooseNewGenomeKind() override
+    {
+        heard.push_back("choose new genome");
+        return newGenomeKind;
+    }
     bool IsClosing() override { return false; }
     void Tell(const SessionMessage& message) override
     {
@@ -341,6 +347,7 @@ public:
     std::optional<std::string> chosenGenome;
     bool recover = true;
     bool revert = true;
+    std::optional<NewGenomeChoice> newGenomeKind = NewGenomeChoices()[2];
     fs::path rememberedFolder;
     std::vector<std::string> offeredGenomes;
     std::vector<std::string> recoveryQuestions;
@@ -1293,6 +1300,7 @@ TEST_F(GenomeSessionSaveTest, an_open_asks_its_questions_in_order_and_writes_onl
         ChangedOnDisk,
         RecoverySet, // a set left behind for the file opened
         Missing,     // the file opened is gone
+        OtherWindow, // another window shows it (the genome chosen in it)
     };
     struct Case
     {
@@ -1351,6 +1359,26 @@ TEST_F(GenomeSessionSaveTest, an_open_asks_its_questions_in_order_and_writes_onl
          {"tell file not found", "open ended: nothing shown"},
          3,
          false},
+        {".gen in another window",
+         Kind::Gen,
+         State::OtherWindow,
+         DiscardAnswer::Cancel,
+         true,
+         true,
+         true,
+         {},
+         3,
+         false},
+        {".agents genome in another window",
+         Kind::Agents,
+         State::OtherWindow,
+         DiscardAnswer::Cancel,
+         true,
+         true,
+         true,
+         {"choose genome"},
+         3,
+         false},
         {".agents clean, chosen", Kind::Agents, State::Clean, DiscardAnswer::Cancel, true, true, true,
          Then({"choose genome"}, ReadIn), 2, false},
         {".agents clean, choice cancelled",
@@ -1383,6 +1411,7 @@ TEST_F(GenomeSessionSaveTest, an_open_asks_its_questions_in_order_and_writes_onl
         SCOPED_TRACE(entry.name);
         const std::string name = "open" + std::to_string(++row);
         const std::string windowFile = Genome3(name + "-window.gen", 3);
+        script.raiseOtherFor.reset();
         ASSERT_TRUE(Load(windowFile));
         std::string opened;
         switch (entry.kind)
@@ -1425,6 +1454,8 @@ TEST_F(GenomeSessionSaveTest, an_open_asks_its_questions_in_order_and_writes_onl
         script.saveAnyway = entry.saveAnyway;
         script.recover = entry.recover;
         script.chosenGenome = entry.choose ? std::optional<std::string>("second.gen") : std::nullopt;
+        script.raiseOtherFor =
+            entry.state == State::OtherWindow ? std::optional<std::string>(genomeName) : std::nullopt;
 
         session.OpenFile({opened});
         RunLoad();
@@ -1439,7 +1470,7 @@ TEST_F(GenomeSessionSaveTest, an_open_asks_its_questions_in_order_and_writes_onl
         {
             EXPECT_EQ(script.offeredGenomes, (std::vector<std::string>{"first.gen", "second.gen"}));
         }
-        const bool opens = entry.heard.back() == "open ended: shown";
+        const bool opens = !entry.heard.empty() && entry.heard.back() == "open ended: shown";
         if (opens)
         {
             EXPECT_EQ(session.Document().GetShownPath(), opened);
@@ -1578,5 +1609,65 @@ TEST_F(GenomeSessionSaveTest, an_untitled_windows_set_is_read_back_or_deleted_as
             EXPECT_EQ(session.Document().GetFilePath(), "");
         }
         session.DeleteAutoSaveFiles();
+    }
+}
+
+TEST_F(GenomeSessionSaveTest,
+       a_new_genome_of_the_chosen_game_replaces_the_document_once_its_changes_are_dealt_with)
+{
+    struct Case
+    {
+        const char* name;
+        bool modified;
+        DiscardAnswer answer;
+        std::optional<std::size_t> kind; // the game chosen from the list; none for cancelled
+        Heard heard;
+        bool windowFileWritten;
+    };
+    const Heard created{"choose new genome", "replacing", "replaced: created"};
+    const Case cases[] = {
+        {"clean", false, DiscardAnswer::Cancel, 2, created, false},
+        {"DNA2 over changes given up", true, DiscardAnswer::Discard, 1, Then({"ask discard"}, created),
+         false},
+        {"changes saved first", true, DiscardAnswer::Save, 4,
+         Then({"ask discard", "state changed", "save finished"}, created), true},
+        {"changes kept", true, DiscardAnswer::Cancel, 2, {"ask discard"}, false},
+        {"game choice cancelled", false, DiscardAnswer::Cancel, std::nullopt, {"choose new genome"}, false},
+    };
+    int row = 0;
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        const std::string path = Genome3("new" + std::to_string(++row) + ".gen", 3);
+        ASSERT_TRUE(Load(path));
+        if (entry.modified)
+            DeleteGeneAndAutoSave(2);
+        const std::string set = RecoverySetOf(path);
+        const ByteVector before = ReadFileBytes(path);
+        const ByteVector edited = ShownBytes();
+        script.heard.clear();
+        script.discard = entry.answer;
+        script.newGenomeKind =
+            entry.kind ? std::optional<NewGenomeChoice>(NewGenomeChoices()[*entry.kind]) : std::nullopt;
+
+        const bool replaced = session.NewGenome(CaptionChoices{});
+
+        EXPECT_EQ(script.heard, entry.heard);
+        EXPECT_EQ(replaced, entry.heard.back() == "replaced: created");
+        EXPECT_EQ(ReadFileBytes(path), entry.windowFileWritten ? edited : before);
+        if (!replaced)
+        {
+            EXPECT_EQ(session.Document().GetFilePath(), path);
+            EXPECT_EQ(AutoSaveExists(set), entry.modified);
+            continue;
+        }
+        const NewGenomeChoice& kind = NewGenomeChoices()[*entry.kind];
+        ASSERT_EQ(Shown().GetGeneCount(), 1u);
+        ASSERT_NE(Shown().GetGameVersion(), nullptr);
+        EXPECT_EQ(Shown().GetGameVersion()->GetVersionNumber(), kind.versionNumber);
+        EXPECT_EQ(Shown().GetTargetGame(), kind.targetGame);
+        EXPECT_EQ(session.Document().GetFilePath(), "");
+        EXPECT_FALSE(session.Document().IsModified());
+        EXPECT_FALSE(fs::exists(set));
     }
 }

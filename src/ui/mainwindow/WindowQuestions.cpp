@@ -1,7 +1,9 @@
 #include "ui/mainwindow/WindowQuestions.h"
 
 #include <wx/app.h>
+#include <wx/choicdlg.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 
 #include "ui/ApplicationAccess.h"
 #include "ui/GenomeLoading.h"
@@ -144,6 +146,30 @@ bool WindowQuestions::AskRevert()
     return AskYesNo(&window, "Revert to Saved",
                     "Discard all unsaved changes and reload the genome from disk?\n\nThis cannot be undone.",
                     PromptIcon::Warning);
+}
+
+std::optional<NewGenomeChoice> WindowQuestions::ChooseNewGenomeKind()
+{
+    const std::vector<NewGenomeChoice>& choices = NewGenomeChoices();
+    wxArrayString texts;
+    for (const NewGenomeChoice& choice : choices)
+        texts.Add(choice.text);
+    wxSingleChoiceDialog dialog(&window, "Select the DNA version for the new genome:", "New Genome", texts);
+    dialog.SetSelection(2);
+    // The dialog's fixed default height cuts off the last choice: every row gets room, with a
+    // row's height of space to spare.
+    for (wxWindow* child : dialog.GetChildren())
+    {
+        if (auto* list = dynamic_cast<wxListBox*>(child))
+            list->SetMinSize(
+                wxSize(-1, static_cast<int>(texts.size() + 1) * (list->GetCharHeight() + window.FromDIP(8))));
+    }
+    dialog.Fit();
+    if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
+        return std::nullopt;
+    const int index = dialog.GetSelection();
+    return choices[index >= 0 && index < static_cast<int>(choices.size()) ? static_cast<std::size_t>(index)
+                                                                          : 2];
 }
 
 bool WindowQuestions::IsClosing()

@@ -22,6 +22,7 @@ public:
                                                      bool egg) override;
     bool AskRecover(const std::string& question) override;
     bool AskRevert() override;
+    std::optional<NewGenomeChoice> ChooseNewGenomeKind() override;
     bool IsClosing() override;
     void Tell(const SessionMessage& message) override;
 
