@@ -102,15 +102,12 @@ std::string MakePrivateExtractionFolder(const std::string& prefix)
     return pattern;
 }
 
-void RemoveLoadTemporaries(const std::string& genomeFile, const std::string& captionFile)
+void RemoveLoadTemporaries(const std::string& genomeFile)
 {
     std::error_code error;
     if (!genomeFile.empty())
-        fs::remove(genomeFile, error);
-    if (!captionFile.empty())
-        fs::remove(captionFile, error);
-    if (!genomeFile.empty())
     {
+        fs::remove(genomeFile, error);
         // Only an empty extraction folder of ours goes.
         const fs::path folder = fs::path(genomeFile).parent_path();
         if (folder.filename().string().starts_with("Brannock_"))

@@ -41,6 +41,6 @@ void SetContainerGenomeSourceForTesting(ContainerGenomeSource source);
 std::string MakePrivateExtractionFolder(const std::string& prefix);
 // The folder those private folders are made in; empty without a runtime, cache or home folder.
 std::string ExtractionBaseFolder();
-// Deletes the files a load was handed to delete, and the private folder the genome file was put
-// in when nothing else is left in it.
-void RemoveLoadTemporaries(const std::string& genomeFile, const std::string& captionFile);
+// Deletes the genome file a load took out of a container, and the private folder it was put in
+// when nothing else is left in it.
+void RemoveLoadTemporaries(const std::string& genomeFile);

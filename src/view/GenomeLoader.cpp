@@ -64,20 +64,17 @@ std::string ExtractToTemporaryFile(const ByteVector& bytes, const std::string& p
     out.close();
     if (!out.fail())
         return path;
-    RemoveLoadTemporaries(path, std::string());
+    RemoveLoadTemporaries(path);
     return {};
 }
 
 } // namespace
 
-LoadTemporaries::LoadTemporaries(std::string genomeFile, std::string captionFile)
-    : genomeFile(std::move(genomeFile)), captionFile(std::move(captionFile))
-{
-}
+LoadTemporaries::LoadTemporaries(std::string genomeFile) : genomeFile(std::move(genomeFile)) {}
 
 LoadTemporaries::~LoadTemporaries()
 {
-    RemoveLoadTemporaries(genomeFile, captionFile);
+    RemoveLoadTemporaries(genomeFile);
 }
 
 void SetGenomeFileReaderForTesting(GenomeFileReader reader)
@@ -89,21 +86,19 @@ void SetGenomeFileReaderForTesting(GenomeFileReader reader)
 void RunGenomeLoad(const GenomeLoadRequest& request, const std::function<void(GenomeLoadResult)>& loaded,
                    const std::function<void(GenomeLoadFailure)>& failed)
 {
-    GenomeLoadFailure failure{std::nullopt, request.temporaryGenomeFile, request.temporaryCaptionFile,
-                              request.temporaries};
+    const LoadStart& start = request.start;
+    GenomeLoadFailure failure{std::nullopt, start.temporaries};
     try
     {
         auto holder = std::make_shared<std::unique_ptr<Genome>>(std::make_unique<Genome>());
         Genome& genome = **holder;
         GenomeReader reader;
         GenomeLoadResult result;
-        result.loadPath = request.loadPath;
-        result.displayPath = request.displayPath;
-        result.fromRecovery = request.fromRecovery;
-        result.temporaryGenomeFile = request.temporaryGenomeFile;
-        result.temporaryCaptionFile = request.temporaryCaptionFile;
-        result.temporaries = request.temporaries;
-        result.succeeded = ReadGenomeFile(reader, request.loadPath, genome);
+        result.loadPath = start.loadPath;
+        result.displayPath = start.displayPath;
+        result.fromRecovery = start.fromRecovery;
+        result.temporaries = start.temporaries;
+        result.succeeded = ReadGenomeFile(reader, start.loadPath, genome);
         result.errorText = DecodeStoredText(reader.GetError());
         result.geneticErrorCount = reader.GetGeneticErrorCount();
         result.readerNotes = reader.GetWarnings();
@@ -112,9 +107,9 @@ void RunGenomeLoad(const GenomeLoadRequest& request, const std::function<void(Ge
         const GameVersion* version = genome.GetGameVersion();
         if (result.succeeded && version && version->GetVersionNumber() == 3)
         {
-            const TargetGame target =
-                request.keepTargetGame ? *request.keepTargetGame
-                                       : ClassifyGameInstallation(request.displayPath, request.isLiveGenome);
+            const TargetGame target = request.keepTargetGame
+                                          ? *request.keepTargetGame
+                                          : ClassifyGameInstallation(start.displayPath, request.isLiveGenome);
             genome.SetTargetGame(target);
             genome.AddEngineReadIssues(errors);
         }
@@ -205,25 +200,18 @@ std::optional<LoadProblem> GenomeLoader::StartContainerLoad()
     const std::string genomeFile = ExtractToTemporaryFile(bytes, egg ? "Brannock_egg_" : "Brannock_agent_");
     if (genomeFile.empty())
         return LoadProblem{"Error", "Failed to create temporary file for genome extraction."};
-    Start(genomeFile, path, false, genomeFile, std::string());
+    Start({genomeFile, path, false, std::make_shared<LoadTemporaries>(genomeFile)});
     return std::nullopt;
 }
 
-void GenomeLoader::Start(const std::string& loadPath, const std::string& displayPath, bool fromRecovery,
-                         const std::string& temporaryGenomeFile, const std::string& temporaryCaptionFile)
+void GenomeLoader::Start(const LoadStart& start)
 {
     listener->OnGenomeLoadStarting();
     Join();
     GenomeLoadRequest request;
-    request.loadPath = loadPath;
-    request.displayPath = displayPath;
-    request.fromRecovery = fromRecovery;
-    request.temporaryGenomeFile = temporaryGenomeFile;
-    request.temporaryCaptionFile = temporaryCaptionFile;
+    request.start = start;
     request.isLiveGenome = pending.isLiveGenome;
     request.keepTargetGame = pending.keepTargetGame;
-    if (!temporaryGenomeFile.empty() || !temporaryCaptionFile.empty())
-        request.temporaries = std::make_shared<LoadTemporaries>(temporaryGenomeFile, temporaryCaptionFile);
     try
     {
         loadThread = std::thread(
@@ -241,9 +229,8 @@ void GenomeLoader::Start(const std::string& loadPath, const std::string& display
     }
     catch (const std::system_error& error)
     {
-        listener->OnGenomeLoadException(
-            GenomeLoadFailure{"The genome could not be loaded: " + DecodeStoredText(error.what()),
-                              temporaryGenomeFile, temporaryCaptionFile, request.temporaries});
+        listener->OnGenomeLoadException(GenomeLoadFailure{
+            "The genome could not be loaded: " + DecodeStoredText(error.what()), request.start.temporaries});
     }
 }
 

@@ -14,30 +14,33 @@
 class Genome;
 class GenomeReader;
 
-// The files taken out of a container for one load. They go when the last holder lets go, so a
-// completion that never runs (its window was destroyed first) still removes them.
+// The genome file taken out of a container for one load. It goes when the last holder lets go, so
+// a completion that never runs (its window was destroyed first) still removes it.
 struct LoadTemporaries
 {
-    LoadTemporaries(std::string genomeFile, std::string captionFile);
+    explicit LoadTemporaries(std::string genomeFile);
     ~LoadTemporaries();
     LoadTemporaries(const LoadTemporaries&) = delete;
     LoadTemporaries& operator=(const LoadTemporaries&) = delete;
 
     std::string genomeFile;
-    std::string captionFile;
 };
 
-// What a load worker is handed. Paths are UTF-8.
-struct GenomeLoadRequest
+// Where a load reads from. Paths are UTF-8.
+struct LoadStart
 {
     std::string loadPath;    // the file the reader opens
     std::string displayPath; // the path the document is known by
     bool fromRecovery = false;
-    std::string temporaryGenomeFile; // deleted when the load is over; empty for none
-    std::string temporaryCaptionFile;
+    std::shared_ptr<LoadTemporaries> temporaries = {}; // none unless the file was taken out of a container
+};
+
+// What a load worker is handed.
+struct GenomeLoadRequest
+{
+    LoadStart start;
     bool isLiveGenome = false;
     std::optional<TargetGame> keepTargetGame;
-    std::shared_ptr<LoadTemporaries> temporaries;
 };
 
 // What the completion of a load carries back to the GUI thread. Queued calls are copied, so
@@ -53,8 +56,6 @@ struct GenomeLoadResult
     int geneticErrorCount = 0;
     std::vector<std::string> readerNotes;
     std::size_t genesLoaded = 0;
-    std::string temporaryGenomeFile;
-    std::string temporaryCaptionFile;
     std::shared_ptr<LoadTemporaries> temporaries;
 };
 
@@ -62,8 +63,6 @@ struct GenomeLoadResult
 struct GenomeLoadFailure
 {
     std::optional<std::string> message;
-    std::string temporaryGenomeFile;
-    std::string temporaryCaptionFile;
     std::shared_ptr<LoadTemporaries> temporaries;
 };
 
@@ -153,8 +152,7 @@ public:
     // Takes the chosen genome out of its container into a private file and starts reading it.
     std::optional<LoadProblem> StartContainerLoad();
     // Starts the worker and returns at once; the outcome arrives through the listener.
-    void Start(const std::string& loadPath, const std::string& displayPath, bool fromRecovery,
-               const std::string& temporaryGenomeFile, const std::string& temporaryCaptionFile);
+    void Start(const LoadStart& start);
     void Join();
 
 private:

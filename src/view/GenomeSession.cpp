@@ -1,5 +1,6 @@
 #include "view/GenomeSession.h"
 
+#include <algorithm>
 #include <ctime>
 #include <exception>
 #include <filesystem>
@@ -10,6 +11,7 @@
 #include "io/GenomeNotesFiles.h"
 #include "io/NeuronNamesFile.h"
 #include "model/GameVersion.h"
+#include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
@@ -97,17 +99,11 @@ SaveOutcome Failed(std::string text, std::string writerDetail = {})
     return {SaveFailure{std::move(text), std::move(writerDetail)}, {}, false};
 }
 
-// The captions of a freshly loaded genome: from the caption file extracted beside it, from the
-// caption block of its ".agents" container (read in memory), or beside its file or egg; the
-// species' defaults where the settings ask for them.
+// The captions of a freshly loaded genome: from the caption block of its ".agents" container (read in
+// memory), or beside its file or egg; the species' defaults where the settings ask for them.
 void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const PendingLoad& pending,
                           bool defaultCaptionsOnly)
 {
-    if (!result.temporaryCaptionFile.empty())
-    {
-        LoadGenomeNotesFile(genome, result.loadPath);
-        return;
-    }
     if (EndsWithIgnoringCase(pending.containerPath, ".agents"))
     {
         if (defaultCaptionsOnly ||
@@ -139,6 +135,7 @@ GenomeSession::GenomeSession(bool liveGenome, int windowNumber, EditHost* editHo
       clock(clock ? std::move(clock) : Clock(CurrentTimeText)), windowNumber(windowNumber)
 {
     history->AddListener([this](Genome& genome, const GenomeEdit&) { OnGenomeEdited(genome); });
+    loader.SetListener(this);
 }
 
 GenomeSession::~GenomeSession()
@@ -147,10 +144,237 @@ GenomeSession::~GenomeSession()
     JoinAutoSave();
 }
 
+void GenomeSession::OpenFile(const GenomeOpen& open)
+{
+    if (open.path.empty())
+        return;
+    const bool multiGenome = IsMultiGenomeContainerPath(open.path);
+    if (!open.genomeName.empty())
+    {
+        if (questions->RaiseOtherWindowShowing(open.path, open.genomeName))
+            return;
+    }
+    else if (!multiGenome && questions->RaiseOtherWindowShowing(open.path, std::string()))
+    {
+        return;
+    }
+    if (!ConfirmDiscard("Save changes to the current genome first?", !open.captions.defaultFilesOnly))
+    {
+        listener->OnOpenEnded(false);
+        return;
+    }
+    // A plain file's other window was looked for just now.
+    Load(open, multiGenome, !multiGenome && open.genomeName.empty());
+}
+
+void GenomeSession::LoadGenome(const GenomeOpen& open)
+{
+    Load(open, IsMultiGenomeContainerPath(open.path), false);
+}
+
+void GenomeSession::Revert(const CaptionChoices& settings)
+{
+    const std::string path = document.GetFilePath();
+    if (path.empty())
+    {
+        Tell(SessionNotice::NotSavedYet);
+        return;
+    }
+    if (!IsFileAt(path))
+    {
+        Tell(SessionNotice::RevertFileGone, path);
+        return;
+    }
+    if (!questions->AskRevert())
+        return;
+    listener->OnRevertStarting();
+    history->Clear();
+    DeleteAutoSaveFiles();
+    if (const Genome* genome = document.GetGenome())
+        loader.KeepTargetGame(genome->GetTargetGame());
+    LoadGenome({path, document.IsLiveGenome(), document.GetContainerGenomeName(), settings});
+}
+
+void GenomeSession::Load(const GenomeOpen& open, bool multiGenome, bool otherWindowLookedFor)
+{
+    if (!loader.Begin(open.path, open.liveGenome))
+        return;
+    loadCaptionChoices = open.captions;
+    if (!multiGenome && !otherWindowLookedFor && questions->RaiseOtherWindowShowing(open.path, std::string()))
+    {
+        EndLoad();
+        return;
+    }
+    if (!IsFileAt(open.path))
+    {
+        Tell(SessionNotice::FileNotFound, open.path);
+        EndOpenWithoutGenome();
+        return;
+    }
+    JoinAutoSave();
+    if (multiGenome)
+    {
+        LoadFromContainer(open);
+        return;
+    }
+    if (!OfferRecovery(open.path, std::string()))
+        loader.Start({open.path, open.path});
+}
+
+void GenomeSession::LoadFromContainer(const GenomeOpen& open)
+{
+    const ContainerListing listing = loader.ListContainerGenomes(open.path);
+    std::string chosen;
+    if (listing.problem)
+    {
+        Tell(listing.problem->warning ? SessionNotice::NoGenomesFound : SessionNotice::ContainerUnreadable,
+             listing.problem->text);
+        EndLoad();
+        return;
+    }
+    if (!ChooseGenomeInContainer(listing.names, open, chosen) ||
+        questions->RaiseOtherWindowShowing(open.path, chosen))
+    {
+        EndLoad();
+        return;
+    }
+    loader.ChooseContainerGenome(open.path, chosen);
+    if (OfferRecovery(open.path, chosen))
+        return;
+    if (const std::optional<LoadProblem> problem = loader.StartContainerLoad())
+    {
+        Tell(SessionNotice::ContainerUnreadable, problem->text);
+        EndLoad();
+    }
+}
+
+bool GenomeSession::ChooseGenomeInContainer(const std::vector<std::string>& names, const GenomeOpen& open,
+                                            std::string& chosen)
+{
+    if (!open.genomeName.empty())
+    {
+        chosen = open.genomeName;
+        if (std::find(names.begin(), names.end(), chosen) != names.end())
+            return true;
+        Tell(SessionNotice::GenomeNotFound, chosen);
+        return false;
+    }
+    if (names.size() == 1)
+    {
+        chosen = names.front();
+        return true;
+    }
+    chosen = questions->ChooseContainerGenome(names, EndsWithIgnoringCase(open.path, ".egg")).value_or("");
+    return !chosen.empty();
+}
+
+bool GenomeSession::OfferRecovery(const std::string& path, const std::string& genomeName)
+{
+    std::optional<RecoveryOffer> offer = FindRecovery(path, genomeName);
+    if (!offer)
+        return false;
+    if (!questions->AskRecover(offer->question))
+    {
+        DeclineRecovery(*offer);
+        return false;
+    }
+    if (!StartRecoveryLoad(std::move(*offer), path, genomeName))
+    {
+        Tell(SessionNotice::RecoverySetGone);
+        EndLoad();
+    }
+    return true;
+}
+
+void GenomeSession::OfferUntitledRecovery(const CaptionChoices& settings)
+{
+    std::optional<RecoveryOffer> offer = FindUntitledRecovery();
+    if (!offer)
+        return;
+    if (!questions->AskRecover(offer->question))
+    {
+        DeclineRecovery(*offer);
+        return;
+    }
+    loadCaptionChoices = settings;
+    StartUntitledRecoveryLoad(std::move(*offer));
+}
+
+void GenomeSession::OnGenomeLoadStarting()
+{
+    listener->OnLoadStarted();
+}
+
+void GenomeSession::OnGenomeLoadException(GenomeLoadFailure failure)
+{
+    WaitForLoad();
+    listener->OnLoadSettled();
+    failure.temporaries.reset();
+    if (questions->IsClosing())
+        return;
+    Tell(SessionNotice::LoadException, failure.message.value_or(std::string()));
+    EndOpenWithoutGenome();
+}
+
+void GenomeSession::OnGenomeLoaded(GenomeLoadResult result)
+{
+    // The worker lets go of the files it read before they are removed here.
+    WaitForLoad();
+    if (questions->IsClosing())
+    {
+        listener->OnLoadSettled();
+        return;
+    }
+    if (!result.succeeded)
+    {
+        listener->OnLoadSettled();
+        result.temporaries.reset();
+        Tell(SessionNotice::LoadFailed, FormatLoadErrorText(result));
+        EndOpenWithoutGenome();
+        return;
+    }
+    std::optional<std::string> failure;
+    try
+    {
+        ReplaceWithLoadedGenome(result, loadCaptionChoices);
+        listener->OnLoadSettled();
+        std::string notes;
+        for (const std::string& note : result.readerNotes)
+            notes += (notes.empty() ? "" : "\n\n") + note;
+        if (!notes.empty())
+            Tell(SessionNotice::ReaderNotes, notes);
+        listener->OnOpenEnded(true);
+    }
+    catch (const std::exception& error)
+    {
+        failure = error.what();
+    }
+    catch (...)
+    {
+        failure = std::string();
+    }
+    if (!failure)
+    {
+        EndLoad();
+        return;
+    }
+    // Whatever step failed, the user gets the window back.
+    listener->OnLoadSettled();
+    result.temporaries.reset();
+    Tell(SessionNotice::OpenFailed, std::string(), *failure);
+    EndOpenWithoutGenome();
+}
+
 void GenomeSession::EndLoad()
 {
     document.ReleaseRecoveredSet();
     loader.End();
+}
+
+void GenomeSession::EndOpenWithoutGenome()
+{
+    EndLoad();
+    listener->OnOpenEnded(false);
 }
 
 Genome& GenomeSession::InstallLoadedGenome(GenomeLoadResult& result)
@@ -175,6 +399,21 @@ void GenomeSession::ReplaceWithLoadedGenome(GenomeLoadResult& result, const Capt
         listener->OnGenomeReplaced(result.fromRecovery ? GenomeArrival::Recovered : GenomeArrival::Read);
 }
 
+bool GenomeSession::NewGenome(const CaptionChoices& settings)
+{
+    if (!ConfirmDiscard("Save changes to the current genome first?", !settings.defaultFilesOnly))
+        return false;
+    const std::optional<NewGenomeChoice> choice = questions->ChooseNewGenomeKind();
+    if (!choice)
+        return false;
+    auto created = std::make_unique<Genome>();
+    created->SetGameVersion(GameVersionRegistry::Instance().GetByNumber(choice->versionNumber));
+    created->SetTargetGame(choice->targetGame);
+    created->AddGene(MakeNewGenomeGenusGene());
+    ReplaceWithNewGenome(std::move(created), settings);
+    return true;
+}
+
 void GenomeSession::ReplaceWithNewGenome(std::unique_ptr<Genome> created, const CaptionChoices& settings)
 {
     DeleteAutoSaveFiles();
@@ -189,7 +428,7 @@ void GenomeSession::ReplaceWithNewGenome(std::unique_ptr<Genome> created, const 
         listener->OnGenomeReplaced(GenomeArrival::Created);
 }
 
-void GenomeSession::BindLoadedGenome(const GenomeLoadResult& result, const CaptionChoices& settings)
+void GenomeSession::BindLoadedGenome(GenomeLoadResult& result, const CaptionChoices& settings)
 {
     Genome& genome = *document.GetGenome();
     const PendingLoad& pending = loader.Pending();
@@ -197,7 +436,8 @@ void GenomeSession::BindLoadedGenome(const GenomeLoadResult& result, const Capti
     captionChoices = settings;
     if (result.fromRecovery && !pending.recoveryCaptionsPath.empty())
         LoadRecoveredCaptions(genome, pending.recoveryCaptionsPath);
-    RemoveLoadTemporaries(result.temporaryGenomeFile, result.temporaryCaptionFile);
+    // The file taken out of a container has given all it holds.
+    result.temporaries.reset();
 
     DocumentBinding binding;
     binding.liveGenome = pending.isLiveGenome;
@@ -264,7 +504,7 @@ bool GenomeSession::StartRecoveryLoad(RecoveryOffer offer, const std::string& pa
     // Only a genome chosen in an ".agents" or ".egg" file has a name.
     if (!genomeName.empty())
         loader.ChooseContainerGenome(path, genomeName);
-    loader.Start(candidate, path, true, std::string(), std::string());
+    loader.Start({candidate, path, true});
     return true;
 }
 
@@ -274,7 +514,7 @@ void GenomeSession::StartUntitledRecoveryLoad(RecoveryOffer offer)
     // Like every other load, so that no second load can start underneath it.
     loader.Begin(std::string(), false);
     loader.Pending().recoveryCaptionsPath = document.HoldRecoveredSet(std::move(offer));
-    loader.Start(candidate, std::string(), true, std::string(), std::string());
+    loader.Start({candidate, std::string(), true});
 }
 
 void GenomeSession::DeclineRecovery(const RecoveryOffer& offer)

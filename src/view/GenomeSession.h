@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "utils/Bytes.h"
 #include "view/GenomeDocument.h"
@@ -58,6 +59,15 @@ struct ReadProblem
     std::string readerDetail;
 };
 
+// What to open. Paths are UTF-8.
+struct GenomeOpen
+{
+    std::string path;
+    bool liveGenome = false;      // a creature's or egg's of a running game
+    std::string genomeName = {};  // picks one genome of an ".agents" or ".egg" file; empty to choose
+    CaptionChoices captions = {}; // the settings the genome's captions follow once it is in
+};
+
 // Where Save As opens: the folder of the document's file, and the name of a plain genome file.
 struct SaveAsPlace
 {
@@ -69,7 +79,7 @@ struct SaveAsPlace
 // the loads that replace its genome and the recovery set its unsaved work is copied to. Side
 // effects come in as narrow interfaces: the post of a load's outcome to the GUI thread, the clock
 // the set records, and the thread that writes it (AutoSave.h). Paths are UTF-8.
-class GenomeSession
+class GenomeSession final : private GenomeLoadListener
 {
 public:
     using Clock = std::function<std::string()>; // the time a set records, as the user reads it
@@ -102,35 +112,28 @@ public:
     void ReleaseHistory();
     int GetWindowNumber() const { return windowNumber; }
 
-    GenomeLoader& Loader() { return loader; }
-    const GenomeLoader& Loader() const { return loader; }
-    // The load is over, whatever came of it; a recovery that did not complete leaves its set for
-    // the next attempt.
-    void EndLoad();
-    // A loaded genome replaces the document's, with a history of its own, bound to its captions
-    // and its file, container and game as the load found them; the set of the document's unsaved
-    // work goes with it. The captions follow the settings' caption choices from then on.
-    void ReplaceWithLoadedGenome(GenomeLoadResult& result, const CaptionChoices& settings);
+    // Opens the file here, unless another window shows it, once the unsaved changes are dealt
+    // with; the outcome comes later, when the worker has read it.
+    void OpenFile(const GenomeOpen& open);
+    // The same without asking about unsaved changes.
+    void LoadGenome(const GenomeOpen& open);
+    // Reads the document's file again, once the user agrees to lose the unsaved changes.
+    void Revert(const CaptionChoices& settings);
+    // Offers the set an untitled window of this number left behind.
+    void OfferUntitledRecovery(const CaptionChoices& settings);
+    // A new untitled genome of the game the user chooses replaces the document's, once the
+    // unsaved changes are dealt with. False when it did not.
+    bool NewGenome(const CaptionChoices& settings);
     // A new untitled genome replaces the document's.
     void ReplaceWithNewGenome(std::unique_ptr<Genome> created, const CaptionChoices& settings);
+    bool IsLoading() const { return loader.IsLoading(); }
+    // Waits for a worker still reading; its outcome is then of no use.
+    void WaitForLoad() { loader.Join(); }
     // The genome is a waiting egg's of the running game; a load under way takes it over.
     void SetLiveMoniker(const std::string& moniker, int game);
     // The genome shown (or being loaded) is a running game's creature's. True when a shown plain
     // file became the creature's, so that it goes out of Recent Files.
     bool MarkLiveGenome();
-
-    // A set left behind for the file (or the genome of that name in it), with its question.
-    std::optional<RecoveryOffer> FindRecovery(const std::string& path, const std::string& genomeName) const;
-    // A set left behind by an untitled window of this number.
-    std::optional<RecoveryOffer> FindUntitledRecovery() const;
-    // The user took the offer: the set is held and read as the file's unsaved work. False when
-    // the set is gone meanwhile. The genome name is empty but for a genome chosen in an ".agents"
-    // or ".egg" file.
-    bool StartRecoveryLoad(RecoveryOffer offer, const std::string& path, const std::string& genomeName);
-    // The untitled window's set is read as its unsaved work.
-    void StartUntitledRecoveryLoad(RecoveryOffer offer);
-    // The user turned the offer down: the set goes.
-    static void DeclineRecovery(const RecoveryOffer& offer);
 
     // The document's genome as its ".agents" or ".egg" file holds it now.
     bool ReadContainerGenomeBytes(ByteVector& bytes) const;
@@ -185,8 +188,41 @@ public:
     void AddEditListener(EditListener listener);
 
 private:
+    // The steps of an open.
+    // otherWindowLookedFor: no other window showed the plain file a moment ago.
+    void Load(const GenomeOpen& open, bool multiGenome, bool otherWindowLookedFor);
+    void LoadFromContainer(const GenomeOpen& open);
+    // False when no genome of the container is to be opened; it says why where there is a reason.
+    bool ChooseGenomeInContainer(const std::vector<std::string>& names, const GenomeOpen& open,
+                                 std::string& chosen);
+    // True when it took the load over: it started a recovery load or told why it could not.
+    bool OfferRecovery(const std::string& path, const std::string& genomeName);
+    void OnGenomeLoadStarting() override;
+    void OnGenomeLoaded(GenomeLoadResult result) override;
+    void OnGenomeLoadException(GenomeLoadFailure failure) override;
+    // The load is over, whatever came of it; a recovery that did not complete leaves its set for
+    // the next attempt.
+    void EndLoad();
+    void EndOpenWithoutGenome();
+    // A loaded genome replaces the document's, with a history of its own, bound to its captions
+    // and its file, container and game as the load found them; the set of the document's unsaved
+    // work goes with it. The captions follow the settings' caption choices from then on.
+    void ReplaceWithLoadedGenome(GenomeLoadResult& result, const CaptionChoices& settings);
+    // A set left behind for the file (or the genome of that name in it), with its question.
+    std::optional<RecoveryOffer> FindRecovery(const std::string& path, const std::string& genomeName) const;
+    // A set left behind by an untitled window of this number.
+    std::optional<RecoveryOffer> FindUntitledRecovery() const;
+    // The user took the offer: the set is held and read as the file's unsaved work. False when
+    // the set is gone meanwhile. The genome name is empty but for a genome chosen in an ".agents"
+    // or ".egg" file.
+    bool StartRecoveryLoad(RecoveryOffer offer, const std::string& path, const std::string& genomeName);
+    // The untitled window's set is read as its unsaved work.
+    void StartUntitledRecoveryLoad(RecoveryOffer offer);
+    // The user turned the offer down: the set goes.
+    static void DeclineRecovery(const RecoveryOffer& offer);
+
     Genome& InstallLoadedGenome(GenomeLoadResult& result);
-    void BindLoadedGenome(const GenomeLoadResult& result, const CaptionChoices& settings);
+    void BindLoadedGenome(GenomeLoadResult& result, const CaptionChoices& settings);
     // The neuron names of the genome's game, from the program's data.
     void LoadNeuronNames() const;
 
@@ -213,6 +249,7 @@ private:
     int windowNumber;
     std::thread autoSaveThread;
     CaptionChoices captionChoices;
+    CaptionChoices loadCaptionChoices; // those of the open under way
     SessionQuestions* questions = nullptr;
     SessionListener* listener = nullptr;
 };

@@ -2,7 +2,9 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "view/GenomeCommandRules.h"
 #include "view/GenomeDocument.h"
 
 struct SaveAsPlace;
@@ -54,6 +56,17 @@ enum class SessionNotice
     EggUnknownAfterSave, // detail: why the game could not say
     EggMaybeHatchedAfterSave,
     EggGoneAfterSave,
+    NotSavedYet,         // Revert: the genome has no file to read again
+    RevertFileGone,      // Revert: text, the file no longer there
+    FileNotFound,        // text: the path to open
+    GenomeNotFound,      // text: the genome name the container no longer holds
+    ContainerUnreadable, // text: why the container gave no genome
+    NoGenomesFound,      // text: which kind of container holds none
+    RecoverySetGone,     // the set the user took was gone meanwhile
+    LoadFailed,          // text: what the reader said of the file
+    LoadException,       // text: what went wrong on the worker; empty when nobody knows
+    OpenFailed,          // the loaded genome could not be shown; detail: the eight-bit reason, if any
+    ReaderNotes,         // text: what the reader noted of the genome, a blank line apart
 };
 
 struct SessionMessage
@@ -82,6 +95,20 @@ public:
     virtual EggCheck CheckEgg(int game, const std::string& moniker) = 0;
     // Another window showing the genome file at the path.
     virtual std::optional<OtherWindow> FindOtherWindowShowing(const std::string& path) = 0;
+    // Raises another window that shows the file (the genome of that name in it); true when one did,
+    // and this one is to leave it there.
+    virtual bool RaiseOtherWindowShowing(const std::string& path, const std::string& genomeName) = 0;
+    // The genome of an ".agents" or ".egg" file to open; none when cancelled.
+    virtual std::optional<std::string> ChooseContainerGenome(const std::vector<std::string>& names,
+                                                             bool egg) = 0;
+    // True to read back the unsaved work a recovery set kept; the question names it.
+    virtual bool AskRecover(const std::string& question) = 0;
+    // True to lose the unsaved changes and read the file again.
+    virtual bool AskRevert() = 0;
+    // The game a new genome is for; none when cancelled.
+    virtual std::optional<NewGenomeChoice> ChooseNewGenomeKind() = 0;
+    // The window is going: a load's outcome is of no use.
+    virtual bool IsClosing() = 0;
     virtual void Tell(const SessionMessage& message) = 0;
 
 protected:
@@ -101,6 +128,13 @@ public:
     virtual void OnDocumentStateChanged() = 0;
     // A save was written: Recent Files, and the recovery copy of what it left unsaved.
     virtual void OnSaveFinished() = 0;
+    // Revert goes on: the gene dialogs close without writing.
+    virtual void OnRevertStarting() = 0;
+    // A worker reads a genome: the window shows it is busy until the outcome is here.
+    virtual void OnLoadStarted() = 0;
+    virtual void OnLoadSettled() = 0;
+    // An open is over: with the genome shown (what was asked to show in it comes now), or not.
+    virtual void OnOpenEnded(bool genomeShown) = 0;
 
 protected:
     ~SessionListener() = default;

@@ -16,6 +16,7 @@
 #include "io/CaptionFileStorage.h"
 #include "io/GenomeFile.h"
 #include "io/containers/PrayFile.h"
+#include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
@@ -229,48 +230,140 @@ TEST_F(GenomeSessionTest, a_container_of_unknown_kind_is_not_written)
 namespace
 {
 
-// Plays the window: what a load brings is installed as the window installs it, and the rest is
-// recorded.
-class InstallingListener final : public GenomeLoadListener
+// Answers the session's questions from a script and records every question, message and event
+// in the order they came. A recovered genome's set gives way to the document's own at once, as the
+// window has it.
+class ScriptedQuestions final : public SessionQuestions, public SessionListener
 {
 public:
-    explicit InstallingListener(GenomeSession& session) : session(session) {}
+    explicit ScriptedQuestions(GenomeSession& session) : session(session) {}
 
-    void OnGenomeLoadStarting() override { ++starts; }
-    void OnGenomeLoaded(GenomeLoadResult result) override
+    DiscardAnswer AskDiscard(const std::string&) override
     {
-        if (result.succeeded)
-        {
-            session.ReplaceWithLoadedGenome(result, CaptionChoices{defaultCaptionsOnly, true});
-            if (result.fromRecovery)
-                session.ReplaceRecoveredSet(true);
-        }
-        else
-        {
-            // The worker may still hold its copy of the files a while: they go now.
-            RemoveLoadTemporaries(result.temporaryGenomeFile, result.temporaryCaptionFile);
-            loadErrors.push_back(FormatLoadErrorText(result));
-        }
-        session.EndLoad();
+        heard.push_back("ask discard");
+        return discard;
     }
-    void OnGenomeLoadException(GenomeLoadFailure failure) override
+    std::string AskSaveAsName(const std::optional<SaveAsPlace>&) override
     {
-        RemoveLoadTemporaries(failure.temporaryGenomeFile, failure.temporaryCaptionFile);
-        exceptions.push_back(failure.message.value_or("no message"));
-        session.EndLoad();
+        heard.push_back("ask save as name");
+        return saveAsName;
     }
+    void RememberSaveFolder(const std::string& path) override
+    {
+        rememberedFolder = fs::path(path).parent_path();
+    }
+    bool AskSaveAnyway(SaveRisk risk, const std::string&) override
+    {
+        heard.push_back(risk == SaveRisk::ChangedOnDisk     ? "ask changed on disk"
+                        : risk == SaveRisk::ReplaceExisting ? "ask replace"
+                                                            : "ask egg");
+        return saveAnyway;
+    }
+    // The egg answers in turn, the last answer again once they run out.
+    EggCheck CheckEgg(int, const std::string&) override
+    {
+        const EggCheck answer = eggs.front();
+        if (eggs.size() > 1)
+            eggs.erase(eggs.begin());
+        return answer;
+    }
+    std::optional<OtherWindow> FindOtherWindowShowing(const std::string&) override { return other; }
+    bool RaiseOtherWindowShowing(const std::string&, const std::string& genomeName) override
+    {
+        return raiseOtherFor && *raiseOtherFor == genomeName;
+    }
+    std::optional<std::string> ChooseContainerGenome(const std::vector<std::string>& names, bool egg) override
+    {
+        heard.push_back(egg ? "choose genome of egg" : "choose genome");
+        offeredGenomes = names;
+        return chosenGenome;
+    }
+    bool AskRecover(const std::string& question) override
+    {
+        heard.push_back("ask recover");
+        recoveryQuestions.push_back(question);
+        return recover;
+    }
+    bool AskRevert() override
+    {
+        heard.push_back("ask revert");
+        return revert;
+    }
+    std::optional<NewGenomeChoice> ChooseNewGenomeKind() override
+    {
+        heard.push_back("choose new genome");
+        return newGenomeKind;
+    }
+    bool IsClosing() override { return false; }
+    void Tell(const SessionMessage& message) override
+    {
+        told.push_back(message);
+        heard.push_back(message.notice == SessionNotice::SaveFailed          ? "tell save failed"
+                        : message.notice == SessionNotice::OpenInOtherWindow ? "tell other window"
+                        : message.notice == SessionNotice::CaptionWarning    ? "tell captions"
+                        : message.notice == SessionNotice::LoadFailed        ? "tell load failed"
+                        : message.notice == SessionNotice::FileNotFound      ? "tell file not found"
+                                                                             : "tell");
+    }
+    void OnGenomeReplacing() override { heard.push_back("replacing"); }
+    void OnGenomeReplaced(GenomeArrival arrival) override
+    {
+        heard.push_back(arrival == GenomeArrival::Read      ? "replaced: read"
+                        : arrival == GenomeArrival::Created ? "replaced: created"
+                                                            : "replaced: recovered");
+        if (arrival == GenomeArrival::Recovered)
+            session.ReplaceRecoveredSet(true);
+    }
+    void OnDocumentStateChanged() override { heard.push_back("state changed"); }
+    void OnSaveFinished() override { heard.push_back("save finished"); }
+    void OnRevertStarting() override { heard.push_back("revert starting"); }
+    void OnLoadStarted() override { heard.push_back("load started"); }
+    void OnLoadSettled() override { heard.push_back("load settled"); }
+    void OnOpenEnded(bool genomeShown) override
+    {
+        heard.push_back(genomeShown ? "open ended: shown" : "open ended: nothing shown");
+    }
+
+    // The texts of what was told of that kind.
+    std::vector<std::string> Told(SessionNotice notice) const
+    {
+        std::vector<std::string> texts;
+        for (const SessionMessage& message : told)
+        {
+            if (message.notice == notice)
+                texts.push_back(message.text);
+        }
+        return texts;
+    }
+    long Count(const std::string& entry) const { return std::count(heard.begin(), heard.end(), entry); }
 
     GenomeSession& session;
-    bool defaultCaptionsOnly = false;
-    int starts = 0;
-    std::vector<std::string> loadErrors;
-    std::vector<std::string> exceptions;
+    DiscardAnswer discard = DiscardAnswer::Save;
+    std::string saveAsName;
+    bool saveAnyway = true;
+    std::vector<EggCheck> eggs{{LiveEggStatus::Pending, {}}};
+    std::optional<OtherWindow> other;
+    std::optional<std::string> raiseOtherFor; // the genome name another window shows
+    std::optional<std::string> chosenGenome;
+    bool recover = true;
+    bool revert = true;
+    std::optional<NewGenomeChoice> newGenomeKind = NewGenomeChoices()[2];
+    fs::path rememberedFolder;
+    std::vector<std::string> offeredGenomes;
+    std::vector<std::string> recoveryQuestions;
+    std::vector<SessionMessage> told;
+    std::vector<std::string> heard;
 };
 
-// A session without a genome, whose loads the test starts and completes.
+// A session without a genome, whose operations the test runs through scripted questions, running
+// each load's outcome as the window's event loop would.
 struct GenomeSessionLoadTest : testing::Test
 {
-    GenomeSessionLoadTest() : listener(session) { session.Loader().SetListener(&listener); }
+    GenomeSessionLoadTest()
+    {
+        session.SetQuestions(&script);
+        session.SetListener(&script);
+    }
     ~GenomeSessionLoadTest() override { SetContainerGenomeSourceForTesting({}); }
 
     // A DNA3 genome file of that many Genus genes.
@@ -283,31 +376,22 @@ struct GenomeSessionLoadTest : testing::Test
             ADD_FAILURE() << writer.GetError();
         return path;
     }
-    // Starts reading the file as the window does and runs its completion; false when none came.
-    bool Load(const std::string& path)
+    // Runs the outcome of the load the operation started; false when it started none or none came.
+    bool RunLoad() { return session.IsLoading() && work.RunNext(); }
+    // Opens the file without asking about unsaved changes and runs its load.
+    bool Load(const std::string& path) { return session.LoadGenome({path}), RunLoad(); }
+    // The same for the only (or the named) genome of an ".agents" or ".egg" file: what was told
+    // when no load started.
+    std::optional<SessionMessage> LoadFromContainer(const std::string& path,
+                                                    const std::string& genomeName = {})
     {
-        if (!session.Loader().Begin(path, false))
-            return false;
-        session.Loader().Start(path, path, false, std::string(), std::string());
-        return work.RunNext();
-    }
-    // The same for the only (or the named) genome of an ".agents" or ".egg" file.
-    std::optional<LoadProblem> LoadFromContainer(const std::string& path, const std::string& genomeName = {})
-    {
-        EXPECT_TRUE(session.Loader().Begin(path, false));
-        const ContainerListing listing = session.Loader().ListContainerGenomes(path);
-        if (listing.problem)
-        {
-            session.EndLoad();
-            return listing.problem;
-        }
-        session.Loader().ChooseContainerGenome(path, genomeName.empty() ? listing.names.front() : genomeName);
-        std::optional<LoadProblem> problem = session.Loader().StartContainerLoad();
-        if (problem)
-            session.EndLoad();
-        else
-            EXPECT_TRUE(work.RunNext());
-        return problem;
+        const std::size_t toldBefore = script.told.size();
+        session.LoadGenome({path, false, genomeName});
+        if (RunLoad())
+            return std::nullopt;
+        EXPECT_FALSE(session.IsLoading());
+        EXPECT_EQ(script.told.size(), toldBefore + 1);
+        return script.told.size() > toldBefore ? std::optional(script.told.back()) : std::nullopt;
     }
     // An edit, and its copy written.
     void DeleteGeneAndAutoSave(std::size_t position)
@@ -341,7 +425,7 @@ struct GenomeSessionLoadTest : testing::Test
     PostedWork work;
     GenomeSession session{false, WindowNumber, nullptr, work.Post(),
                           [] { return std::string("Fri Jan  1 09:00:00 2027"); }};
-    InstallingListener listener;
+    ScriptedQuestions script{session};
 };
 
 std::vector<fs::path> ExtractionFolders()
@@ -373,14 +457,14 @@ std::string ChangedOnDiskQuestion(const std::string& subject)
 TEST_F(GenomeSessionLoadTest, a_second_load_while_one_runs_is_ignored)
 {
     const std::string first = Genome3("first.gen");
-    ASSERT_TRUE(session.Loader().Begin(first, false));
-    session.Loader().Start(first, first, false, std::string(), std::string());
-    EXPECT_FALSE(session.Loader().Begin(Genome3("second.gen"), false));
+    session.LoadGenome({first});
+    ASSERT_TRUE(session.IsLoading());
+    session.LoadGenome({Genome3("second.gen")});
     ASSERT_TRUE(work.RunNext());
-    EXPECT_FALSE(session.Loader().IsLoading());
+    EXPECT_FALSE(session.IsLoading());
     EXPECT_EQ(session.Document().GetFilePath(), first);
-    EXPECT_EQ(listener.starts, 1);
-    EXPECT_TRUE(listener.loadErrors.empty());
+    EXPECT_EQ(script.Count("load started"), 1);
+    EXPECT_TRUE(script.Told(SessionNotice::LoadFailed).empty());
 }
 
 TEST_F(GenomeSessionLoadTest, an_agents_file_gives_up_its_genome_and_leaves_no_extracted_file)
@@ -398,9 +482,9 @@ TEST_F(GenomeSessionLoadTest, an_agents_file_gives_up_its_genome_and_leaves_no_e
 
     agents.block = ByteVector{'b', 'a', 'd'};
     EXPECT_FALSE(LoadFromContainer(archive));
-    ASSERT_EQ(listener.loadErrors.size(), 1u);
-    EXPECT_TRUE(
-        listener.loadErrors[0].starts_with("Failed to load genome file:\n" + archive + "\n\nError: "));
+    const std::vector<std::string> loadErrors = script.Told(SessionNotice::LoadFailed);
+    ASSERT_EQ(loadErrors.size(), 1u);
+    EXPECT_TRUE(loadErrors[0].starts_with("Failed to load genome file:\n" + archive + "\n\nError: "));
     EXPECT_TRUE(ExtractionFolders().empty());
 
     agents.block = ReadFileBytes(files.File("inside.gen"));
@@ -410,16 +494,16 @@ TEST_F(GenomeSessionLoadTest, an_agents_file_gives_up_its_genome_and_leaves_no_e
                                               { throw std::runtime_error("disk on fire"); });
         EXPECT_FALSE(LoadFromContainer(archive));
     }
-    EXPECT_EQ(listener.exceptions, std::vector<std::string>{"Exception loading genome: disk on fire"});
+    EXPECT_EQ(script.Told(SessionNotice::LoadException),
+              std::vector<std::string>{"Exception loading genome: disk on fire"});
     EXPECT_TRUE(ExtractionFolders().empty());
 
     agents.names.clear();
-    const std::optional<LoadProblem> none = LoadFromContainer(archive);
+    const std::optional<SessionMessage> none = LoadFromContainer(archive);
     ASSERT_TRUE(none);
-    EXPECT_FALSE(session.Loader().IsLoading());
-    EXPECT_EQ(none->caption, "No Genomes Found");
+    EXPECT_FALSE(session.IsLoading());
+    EXPECT_EQ(none->notice, SessionNotice::NoGenomesFound);
     EXPECT_EQ(none->text, "No genome files (.gen) found in this .agents file.");
-    EXPECT_TRUE(none->warning);
 }
 
 TEST_F(GenomeSessionLoadTest, a_completion_that_dies_with_its_session_still_removes_the_extracted_file)
@@ -431,10 +515,11 @@ TEST_F(GenomeSessionLoadTest, a_completion_that_dies_with_its_session_still_remo
     {
         PostedWork unrun;
         GenomeSession doomed(false, 90, nullptr, unrun.Post());
-        doomed.Loader().SetListener(&listener);
-        ASSERT_TRUE(doomed.Loader().Begin(archive, false));
-        doomed.Loader().ChooseContainerGenome(archive, "norn.gen");
-        ASSERT_FALSE(doomed.Loader().StartContainerLoad());
+        ScriptedQuestions doomedScript(doomed);
+        doomed.SetQuestions(&doomedScript);
+        doomed.SetListener(&doomedScript);
+        doomed.LoadGenome({archive});
+        ASSERT_TRUE(doomed.IsLoading());
         ASSERT_FALSE(ExtractionFolders().empty());
         // The session waits for the worker as it goes; the completion then goes with the queue unrun.
     }
@@ -519,13 +604,11 @@ TEST_F(GenomeSessionLoadTest, a_set_left_by_a_crash_is_offered_when_its_file_ope
     fs::create_directories(fs::path(set).parent_path());
     WriteAutoSave({ReadFileBytes(Genome3("crashed.gen", 5)), {}, set, path, "Thu Dec 31 03:00:00 2026", ""});
 
-    ASSERT_TRUE(session.Loader().Begin(path, false));
-    std::optional<RecoveryOffer> offer = session.FindRecovery(path, "");
-    ASSERT_TRUE(offer);
-    EXPECT_EQ(offer->question,
-              "Recover unsaved changes to norn?\nLast autosave at Thu Dec 31 03:00:00 2026.");
-    ASSERT_TRUE(session.StartRecoveryLoad(std::move(*offer), path, ""));
-    ASSERT_TRUE(work.RunNext());
+    script.recover = true;
+    ASSERT_TRUE(Load(path));
+    EXPECT_EQ(script.recoveryQuestions,
+              std::vector<std::string>{
+                  "Recover unsaved changes to norn?\nLast autosave at Thu Dec 31 03:00:00 2026."});
     ASSERT_NE(session.Document().GetGenome(), nullptr);
     EXPECT_EQ(Shown().GetGeneCount(), 5u);
     EXPECT_TRUE(session.Document().IsModified());
@@ -538,13 +621,13 @@ TEST_F(GenomeSessionLoadTest, a_set_left_by_a_crash_is_offered_when_its_file_ope
     const std::string otherSet = RecoverySetOf(other);
     WriteAutoSave({ReadFileBytes(files.File("crashed.gen")), {}, otherSet, other, "then", ""});
     GenomeSession second(false, WindowNumber + 1, nullptr, work.Post());
-    InstallingListener secondListener(second);
-    second.Loader().SetListener(&secondListener);
-    const std::optional<RecoveryOffer> declined = second.FindRecovery(other, "");
-    ASSERT_TRUE(declined);
-    GenomeSession::DeclineRecovery(*declined);
-    ASSERT_TRUE(second.Loader().Begin(other, false));
-    second.Loader().Start(other, other, false, std::string(), std::string());
+    ScriptedQuestions secondScript(second);
+    second.SetQuestions(&secondScript);
+    second.SetListener(&secondScript);
+    secondScript.recover = false;
+    second.LoadGenome({other});
+    EXPECT_EQ(secondScript.recoveryQuestions.size(), 1u);
+    ASSERT_TRUE(second.IsLoading());
     ASSERT_TRUE(work.RunNext());
     EXPECT_FALSE(fs::exists(otherSet));
     EXPECT_EQ(second.Document().GetGenome()->GetGeneCount(), 2u);
@@ -563,9 +646,8 @@ TEST_F(GenomeSessionLoadTest, a_recovery_over_a_file_saved_meanwhile_asks_before
     // Copy A saved another deletion meanwhile.
     Genome3("c3-lilo.gen", 1);
 
-    ASSERT_TRUE(session.Loader().Begin(path, false));
-    ASSERT_TRUE(session.StartRecoveryLoad(std::move(*session.FindRecovery(path, "")), path, ""));
-    ASSERT_TRUE(work.RunNext());
+    script.recover = true;
+    ASSERT_TRUE(Load(path));
     ASSERT_EQ(Shown().GetGeneCount(), 2u);
     EXPECT_EQ(session.OverwriteQuestion(path, true, true), ChangedOnDiskQuestion("c3-lilo.gen"));
 
@@ -774,7 +856,7 @@ TEST_F(GenomeSessionLoadTest, discarded_changes_keep_their_recovery_set_until_an
     const std::string bad = files.File("bad.gen");
     WriteFileBytes(bad, ByteVector{'b', 'a', 'd'});
     ASSERT_TRUE(Load(bad));
-    EXPECT_EQ(listener.loadErrors.size(), 1u);
+    EXPECT_EQ(script.Told(SessionNotice::LoadFailed).size(), 1u);
     EXPECT_TRUE(AutoSaveExists(set));
 
     ASSERT_TRUE(Load(Genome3("other.gen")));
@@ -859,80 +941,12 @@ TEST_F(GenomeSessionLoadTest, captions_reload_only_when_their_settings_change)
 namespace
 {
 
-// Answers the session's questions from a script and records every question, message and event
-// in the order they came.
-class ScriptedQuestions final : public SessionQuestions, public SessionListener
-{
-public:
-    DiscardAnswer AskDiscard(const std::string&) override
-    {
-        heard.push_back("ask discard");
-        return discard;
-    }
-    std::string AskSaveAsName(const std::optional<SaveAsPlace>&) override
-    {
-        heard.push_back("ask save as name");
-        return saveAsName;
-    }
-    void RememberSaveFolder(const std::string& path) override
-    {
-        rememberedFolder = fs::path(path).parent_path();
-    }
-    bool AskSaveAnyway(SaveRisk risk, const std::string&) override
-    {
-        heard.push_back(risk == SaveRisk::ChangedOnDisk     ? "ask changed on disk"
-                        : risk == SaveRisk::ReplaceExisting ? "ask replace"
-                                                            : "ask egg");
-        return saveAnyway;
-    }
-    // The egg answers in turn, the last answer again once they run out.
-    EggCheck CheckEgg(int, const std::string&) override
-    {
-        const EggCheck answer = eggs.front();
-        if (eggs.size() > 1)
-            eggs.erase(eggs.begin());
-        return answer;
-    }
-    std::optional<OtherWindow> FindOtherWindowShowing(const std::string&) override { return other; }
-    void Tell(const SessionMessage& message) override
-    {
-        heard.push_back(message.notice == SessionNotice::SaveFailed          ? "tell save failed"
-                        : message.notice == SessionNotice::OpenInOtherWindow ? "tell other window"
-                        : message.notice == SessionNotice::CaptionWarning    ? "tell captions"
-                                                                             : "tell");
-    }
-    void OnGenomeReplacing() override { heard.push_back("replacing"); }
-    void OnGenomeReplaced(GenomeArrival arrival) override
-    {
-        heard.push_back(arrival == GenomeArrival::Read      ? "replaced: read"
-                        : arrival == GenomeArrival::Created ? "replaced: created"
-                                                            : "replaced: recovered");
-    }
-    void OnDocumentStateChanged() override { heard.push_back("state changed"); }
-    void OnSaveFinished() override { heard.push_back("save finished"); }
-
-    DiscardAnswer discard = DiscardAnswer::Save;
-    std::string saveAsName;
-    bool saveAnyway = true;
-    std::vector<EggCheck> eggs{{LiveEggStatus::Pending, {}}};
-    std::optional<OtherWindow> other;
-    fs::path rememberedFolder;
-    std::vector<std::string> heard;
-};
-
 using Heard = std::vector<std::string>;
 const Heard Saved{"state changed", "save finished"};
 
 // Whole saves of a loaded genome, driven through scripted questions.
 struct GenomeSessionSaveTest : GenomeSessionLoadTest
 {
-    GenomeSessionSaveTest()
-    {
-        session.SetQuestions(&script);
-        session.SetListener(&script);
-    }
-
-    ScriptedQuestions script;
 };
 
 } // namespace
@@ -1211,7 +1225,8 @@ TEST_F(GenomeSessionSaveTest, a_load_or_a_new_genome_is_announced_once_the_genom
     const std::string path = Genome3("norn.gen", 3);
     script.heard.clear();
     ASSERT_TRUE(Load(path));
-    EXPECT_EQ(script.heard, (Heard{"replacing", "replaced: read"}));
+    EXPECT_EQ(script.heard,
+              (Heard{"load started", "replacing", "replaced: read", "load settled", "open ended: shown"}));
     DeleteGeneAndAutoSave(2);
     const std::string set = RecoverySetOf(path);
     ASSERT_TRUE(AutoSaveExists(set));
@@ -1224,4 +1239,435 @@ TEST_F(GenomeSessionSaveTest, a_load_or_a_new_genome_is_announced_once_the_genom
     EXPECT_FALSE(session.Document().IsModified());
     EXPECT_FALSE(session.History()->CanUndo());
     EXPECT_FALSE(fs::exists(set));
+}
+
+namespace
+{
+
+// An ".agents" and an ".egg" file of two genomes each, a four-gene one and a two-gene one.
+struct FakeTwoGenomeContainers
+{
+    explicit FakeTwoGenomeContainers(const std::string& folder)
+    {
+        ContainerGenomeSource source;
+        const auto list = [](std::string&, const std::string&, std::vector<std::string>& names)
+        {
+            names = {"first.gen", "second.gen"};
+            return true;
+        };
+        const auto read =
+            [folder](std::string&, const std::string&, const std::string& name, ByteVector& bytes)
+        {
+            bytes = ReadFileBytes(folder + "/" + name);
+            return !bytes.empty();
+        };
+        source.listAgentsGenomes = list;
+        source.readAgentsGenome = read;
+        source.listEggGenomes = list;
+        source.readEggGenome = read;
+        SetContainerGenomeSourceForTesting(source);
+    }
+    ~FakeTwoGenomeContainers() { SetContainerGenomeSourceForTesting({}); }
+    FakeTwoGenomeContainers(const FakeTwoGenomeContainers&) = delete;
+    FakeTwoGenomeContainers& operator=(const FakeTwoGenomeContainers&) = delete;
+};
+
+Heard Then(Heard first, const Heard& second)
+{
+    first.insert(first.end(), second.begin(), second.end());
+    return first;
+}
+
+const Heard ReadIn{"load started", "replacing", "replaced: read", "load settled", "open ended: shown"};
+const Heard RecoveredIn{"load started", "replacing", "replaced: recovered", "load settled",
+                        "open ended: shown"};
+
+} // namespace
+
+TEST_F(GenomeSessionSaveTest, an_open_asks_its_questions_in_order_and_writes_only_what_the_answers_say)
+{
+    enum class Kind
+    {
+        Gen,
+        Agents,
+        Egg,
+    };
+    // The window's genome before the open, or what waits for the file opened.
+    enum class State
+    {
+        Clean,
+        Modified,
+        ChangedOnDisk,
+        RecoverySet, // a set left behind for the file opened
+        Missing,     // the file opened is gone
+        OtherWindow, // another window shows it (the genome chosen in it)
+    };
+    struct Case
+    {
+        const char* name;
+        Kind kind;
+        State state;
+        DiscardAnswer discard;
+        bool saveAnyway;
+        bool recover;
+        bool choose; // a genome of the container is chosen, rather than the choice cancelled
+        Heard heard;
+        std::size_t genes; // shown after the open: 3 for the window's genome kept, 2 as edited
+        bool windowFileWritten;
+    };
+    const Heard askedAndSaved{"ask discard", "state changed", "save finished"};
+    const Case cases[] = {
+        {".gen clean", Kind::Gen, State::Clean, DiscardAnswer::Cancel, true, true, true, ReadIn, 2, false},
+        {".gen modified, saved first", Kind::Gen, State::Modified, DiscardAnswer::Save, true, true, true,
+         Then(askedAndSaved, ReadIn), 2, true},
+        {".gen modified, given up", Kind::Gen, State::Modified, DiscardAnswer::Discard, true, true, true,
+         Then({"ask discard"}, ReadIn), 2, false},
+        {".gen modified, cancelled",
+         Kind::Gen,
+         State::Modified,
+         DiscardAnswer::Cancel,
+         true,
+         true,
+         true,
+         {"ask discard", "open ended: nothing shown"},
+         2,
+         false},
+        {".gen changed on disk, saved over it", Kind::Gen, State::ChangedOnDisk, DiscardAnswer::Save, true,
+         true, true, Then({"ask discard", "ask changed on disk", "state changed", "save finished"}, ReadIn),
+         2, true},
+        {".gen changed on disk, kept",
+         Kind::Gen,
+         State::ChangedOnDisk,
+         DiscardAnswer::Save,
+         false,
+         true,
+         true,
+         {"ask discard", "ask changed on disk", "open ended: nothing shown"},
+         2,
+         false},
+        {".gen recovery set, recovered", Kind::Gen, State::RecoverySet, DiscardAnswer::Cancel, true, true,
+         true, Then({"ask recover"}, RecoveredIn), 5, false},
+        {".gen recovery set, declined", Kind::Gen, State::RecoverySet, DiscardAnswer::Cancel, true, false,
+         true, Then({"ask recover"}, ReadIn), 2, false},
+        {".gen gone",
+         Kind::Gen,
+         State::Missing,
+         DiscardAnswer::Cancel,
+         true,
+         true,
+         true,
+         {"tell file not found", "open ended: nothing shown"},
+         3,
+         false},
+        {".gen in another window",
+         Kind::Gen,
+         State::OtherWindow,
+         DiscardAnswer::Cancel,
+         true,
+         true,
+         true,
+         {},
+         3,
+         false},
+        {".agents genome in another window",
+         Kind::Agents,
+         State::OtherWindow,
+         DiscardAnswer::Cancel,
+         true,
+         true,
+         true,
+         {"choose genome"},
+         3,
+         false},
+        {".agents clean, chosen", Kind::Agents, State::Clean, DiscardAnswer::Cancel, true, true, true,
+         Then({"choose genome"}, ReadIn), 2, false},
+        {".agents clean, choice cancelled",
+         Kind::Agents,
+         State::Clean,
+         DiscardAnswer::Cancel,
+         true,
+         true,
+         false,
+         {"choose genome"},
+         3,
+         false},
+        {".agents modified, saved first", Kind::Agents, State::Modified, DiscardAnswer::Save, true, true,
+         true, Then(askedAndSaved, Then({"choose genome"}, ReadIn)), 2, true},
+        {".agents recovery set, recovered", Kind::Agents, State::RecoverySet, DiscardAnswer::Cancel, true,
+         true, true, Then({"choose genome", "ask recover"}, RecoveredIn), 5, false},
+        {".agents recovery set, declined", Kind::Agents, State::RecoverySet, DiscardAnswer::Cancel, true,
+         false, true, Then({"choose genome", "ask recover"}, ReadIn), 2, false},
+        {".egg clean, chosen", Kind::Egg, State::Clean, DiscardAnswer::Cancel, true, true, true,
+         Then({"choose genome of egg"}, ReadIn), 2, false},
+        {".egg modified, given up", Kind::Egg, State::Modified, DiscardAnswer::Discard, true, true, true,
+         Then({"ask discard", "choose genome of egg"}, ReadIn), 2, false},
+    };
+    const FakeTwoGenomeContainers containers(files.Path().string());
+    Genome3("first.gen", 4);
+    Genome3("second.gen", 2);
+    int row = 0;
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        const std::string name = "open" + std::to_string(++row);
+        const std::string windowFile = Genome3(name + "-window.gen", 3);
+        script.raiseOtherFor.reset();
+        ASSERT_TRUE(Load(windowFile));
+        std::string opened;
+        switch (entry.kind)
+        {
+        case Kind::Gen:
+            opened = Genome3(name + ".gen", 2);
+            break;
+        case Kind::Agents:
+        case Kind::Egg:
+            opened = files.File(name + (entry.kind == Kind::Egg ? ".egg" : ".agents"));
+            WriteFileBytes(opened, ByteVector{'P', 'R', 'A', 'Y'});
+            break;
+        }
+        if (entry.state == State::Modified || entry.state == State::ChangedOnDisk)
+        {
+            session.Document().GetGenome()->RemoveGene(2);
+            session.Document().MarkModified();
+        }
+        if (entry.state == State::ChangedOnDisk)
+        {
+            ByteVector changed = ReadFileBytes(windowFile);
+            changed.back() ^= 1;
+            WriteFileBytes(windowFile, changed);
+        }
+        const std::string genomeName = entry.kind == Kind::Gen ? "" : "second.gen";
+        const std::string set =
+            AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), opened, genomeName);
+        if (entry.state == State::RecoverySet)
+        {
+            fs::create_directories(fs::path(set).parent_path());
+            WriteAutoSave({ReadFileBytes(Genome3(name + "-crashed.gen", 5)), {}, set, opened, "then", ""});
+        }
+        if (entry.state == State::Missing)
+            fs::remove(opened);
+        const ByteVector windowFileBefore = ReadFileBytes(windowFile);
+        const ByteVector openedBefore = ReadFileBytes(opened);
+        const ByteVector edited = ShownBytes();
+        script.heard.clear();
+        script.discard = entry.discard;
+        script.saveAnyway = entry.saveAnyway;
+        script.recover = entry.recover;
+        script.chosenGenome = entry.choose ? std::optional<std::string>("second.gen") : std::nullopt;
+        script.raiseOtherFor =
+            entry.state == State::OtherWindow ? std::optional<std::string>(genomeName) : std::nullopt;
+
+        session.OpenFile({opened});
+        RunLoad();
+        session.JoinAutoSave();
+
+        EXPECT_EQ(script.heard, entry.heard);
+        EXPECT_FALSE(session.IsLoading());
+        EXPECT_EQ(Shown().GetGeneCount(), entry.genes);
+        EXPECT_EQ(ReadFileBytes(windowFile), entry.windowFileWritten ? edited : windowFileBefore);
+        EXPECT_EQ(ReadFileBytes(opened), openedBefore);
+        if (entry.kind != Kind::Gen && entry.choose)
+        {
+            EXPECT_EQ(script.offeredGenomes, (std::vector<std::string>{"first.gen", "second.gen"}));
+        }
+        const bool opens = !entry.heard.empty() && entry.heard.back() == "open ended: shown";
+        if (opens)
+        {
+            EXPECT_EQ(session.Document().GetShownPath(), opened);
+            EXPECT_EQ(session.Document().GetContainerGenomeName(), genomeName);
+        }
+        if (entry.state == State::RecoverySet)
+        {
+            // A recovered set stays as the document's unsaved work; a declined one goes.
+            EXPECT_EQ(AutoSaveExists(set), entry.recover);
+            EXPECT_EQ(session.Document().IsModified(), entry.recover);
+        }
+    }
+    EXPECT_TRUE(ExtractionFolders().empty());
+}
+
+TEST_F(GenomeSessionSaveTest, an_exported_creature_or_archive_opens_its_genome_without_a_question)
+{
+    BRANNOCK_REQUIRE_FIXTURE(creature, "containers/lilo.creature");
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    BRANNOCK_REQUIRE_FIXTURE(exported, "containers/c2exp.exp");
+    BRANNOCK_REQUIRE_FIXTURE(c2, "genomes/c2-export.gen");
+    struct Case
+    {
+        const char* name;
+        fs::path container;
+        fs::path genome; // the genome file the container holds
+        bool modified;
+        Heard heard;
+    };
+    const Case cases[] = {
+        {".creature", creature, lilo, false, ReadIn},
+        {".creature over unsaved changes", creature, lilo, true, Then({"ask discard"}, ReadIn)},
+        {"export", exported, c2, false, ReadIn},
+    };
+    int row = 0;
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        ASSERT_TRUE(Load(Genome3("window" + std::to_string(++row) + ".gen", 3)));
+        if (entry.modified)
+        {
+            session.Document().GetGenome()->RemoveGene(2);
+            session.Document().MarkModified();
+        }
+        const std::string copy =
+            files.WritableCopy(entry.container, std::to_string(row) + entry.container.filename().string());
+        const ByteVector before = ReadFileBytes(copy);
+        Genome expected;
+        GenomeReader reader;
+        ASSERT_TRUE(LoadGenomeFile(reader, entry.genome.string(), expected));
+        script.heard.clear();
+        script.discard = DiscardAnswer::Discard;
+
+        session.OpenFile({copy});
+        ASSERT_TRUE(RunLoad());
+
+        EXPECT_EQ(script.heard, entry.heard);
+        EXPECT_EQ(Shown().GetGeneCount(), expected.GetGeneCount());
+        EXPECT_EQ(session.Document().GetContainerPath(), copy);
+        EXPECT_FALSE(session.Document().IsModified());
+        EXPECT_EQ(ReadFileBytes(copy), before);
+    }
+}
+
+TEST_F(GenomeSessionSaveTest, revert_reads_the_file_again_once_the_user_agrees)
+{
+    struct Case
+    {
+        const char* name;
+        bool untitled;
+        bool fileGone;
+        bool revert;
+        Heard heard;
+        std::size_t genes;
+    };
+    const Case cases[] = {
+        {"agreed", false, false, true, Then({"ask revert", "revert starting"}, ReadIn), 3},
+        {"refused", false, false, false, {"ask revert"}, 2},
+        {"file gone", false, true, true, {"tell"}, 2},
+        {"never saved", true, false, true, {"tell"}, 1},
+    };
+    int row = 0;
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        const std::string path = Genome3("revert" + std::to_string(++row) + ".gen", 3);
+        ASSERT_TRUE(Load(path));
+        if (entry.untitled)
+            session.ReplaceWithNewGenome(GenomeOfFactoryGenes(C3(), {{2, 1}, {2, 1}}), CaptionChoices{});
+        DeleteGeneAndAutoSave(1);
+        const std::string set = session.CurrentAutoSavePath();
+        ASSERT_TRUE(AutoSaveExists(set));
+        if (entry.fileGone)
+            fs::remove(path);
+        const ByteVector before = entry.fileGone ? ByteVector() : ReadFileBytes(path);
+        script.heard.clear();
+        script.revert = entry.revert;
+
+        session.Revert(CaptionChoices{});
+        RunLoad();
+
+        EXPECT_EQ(script.heard, entry.heard);
+        EXPECT_EQ(Shown().GetGeneCount(), entry.genes);
+        EXPECT_EQ(session.Document().IsModified(), entry.genes != 3);
+        EXPECT_EQ(AutoSaveExists(set), entry.genes != 3);
+        if (!entry.fileGone)
+        {
+            EXPECT_EQ(ReadFileBytes(path), before);
+        }
+    }
+}
+
+TEST_F(GenomeSessionSaveTest, an_untitled_windows_set_is_read_back_or_deleted_as_the_user_answers)
+{
+    for (const bool recover : {false, true})
+    {
+        SCOPED_TRACE(recover ? "recovered" : "declined");
+        const std::string set =
+            UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), WindowNumber);
+        fs::create_directories(fs::path(set).parent_path());
+        WriteAutoSave({ReadFileBytes(Genome3("untitled-crashed.gen", 5)), {}, set, "", "then", ""});
+        script.heard.clear();
+        script.recover = recover;
+
+        session.OfferUntitledRecovery(CaptionChoices{});
+        RunLoad();
+        session.JoinAutoSave();
+
+        EXPECT_EQ(script.heard, recover ? Then({"ask recover"}, RecoveredIn) : Heard{"ask recover"});
+        EXPECT_EQ(session.Document().GetGenome() != nullptr, recover);
+        EXPECT_EQ(AutoSaveExists(set), recover);
+        if (recover)
+        {
+            EXPECT_EQ(Shown().GetGeneCount(), 5u);
+            EXPECT_TRUE(session.Document().IsModified());
+            EXPECT_EQ(session.Document().GetFilePath(), "");
+        }
+        session.DeleteAutoSaveFiles();
+    }
+}
+
+TEST_F(GenomeSessionSaveTest,
+       a_new_genome_of_the_chosen_game_replaces_the_document_once_its_changes_are_dealt_with)
+{
+    struct Case
+    {
+        const char* name;
+        bool modified;
+        DiscardAnswer answer;
+        std::optional<std::size_t> kind; // the game chosen from the list; none for cancelled
+        Heard heard;
+        bool windowFileWritten;
+    };
+    const Heard created{"choose new genome", "replacing", "replaced: created"};
+    const Case cases[] = {
+        {"clean", false, DiscardAnswer::Cancel, 2, created, false},
+        {"DNA2 over changes given up", true, DiscardAnswer::Discard, 1, Then({"ask discard"}, created),
+         false},
+        {"changes saved first", true, DiscardAnswer::Save, 4,
+         Then({"ask discard", "state changed", "save finished"}, created), true},
+        {"changes kept", true, DiscardAnswer::Cancel, 2, {"ask discard"}, false},
+        {"game choice cancelled", false, DiscardAnswer::Cancel, std::nullopt, {"choose new genome"}, false},
+    };
+    int row = 0;
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        const std::string path = Genome3("new" + std::to_string(++row) + ".gen", 3);
+        ASSERT_TRUE(Load(path));
+        if (entry.modified)
+            DeleteGeneAndAutoSave(2);
+        const std::string set = RecoverySetOf(path);
+        const ByteVector before = ReadFileBytes(path);
+        const ByteVector edited = ShownBytes();
+        script.heard.clear();
+        script.discard = entry.answer;
+        script.newGenomeKind =
+            entry.kind ? std::optional<NewGenomeChoice>(NewGenomeChoices()[*entry.kind]) : std::nullopt;
+
+        const bool replaced = session.NewGenome(CaptionChoices{});
+
+        EXPECT_EQ(script.heard, entry.heard);
+        EXPECT_EQ(replaced, entry.heard.back() == "replaced: created");
+        EXPECT_EQ(ReadFileBytes(path), entry.windowFileWritten ? edited : before);
+        if (!replaced)
+        {
+            EXPECT_EQ(session.Document().GetFilePath(), path);
+            EXPECT_EQ(AutoSaveExists(set), entry.modified);
+            continue;
+        }
+        const NewGenomeChoice& kind = NewGenomeChoices()[*entry.kind];
+        ASSERT_EQ(Shown().GetGeneCount(), 1u);
+        ASSERT_NE(Shown().GetGameVersion(), nullptr);
+        EXPECT_EQ(Shown().GetGameVersion()->GetVersionNumber(), kind.versionNumber);
+        EXPECT_EQ(Shown().GetTargetGame(), kind.targetGame);
+        EXPECT_EQ(session.Document().GetFilePath(), "");
+        EXPECT_FALSE(session.Document().IsModified());
+        EXPECT_FALSE(fs::exists(set));
+    }
 }

@@ -2,11 +2,8 @@
 
 #include <utility>
 
-#include <wx/choicdlg.h>
 #include <wx/filename.h>
-#include <wx/listbox.h>
 
-#include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
@@ -20,7 +17,6 @@
 #include "ui/pages/NameListPanel.h"
 #include "ui/pages/NeurologyPanel.h"
 #include "ui/pages/VariablesPanel.h"
-#include "view/GenomeCommandRules.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
@@ -42,36 +38,10 @@ GenomeFileCommands::GenomeFileCommands(PageHost& host, CommandHost& window, Geno
 
 void GenomeFileCommands::OnNew(wxCommandEvent&)
 {
-    if (!window.ConfirmDiscardChanges("Save changes to the current genome first?"))
+    SettingsView* preferences = host.GetSettings();
+    if (!session.NewGenome(preferences ? CaptionChoicesOf(*preferences) : CaptionChoices()))
         return;
     wxWindow* frame = host.GetFrame();
-    wxArrayString texts;
-    for (const NewGenomeChoice& choice : NewGenomeChoices())
-        texts.Add(choice.text);
-    wxSingleChoiceDialog dialog(frame, "Select the DNA version for the new genome:", "New Genome", texts);
-    dialog.SetSelection(2);
-    // The dialog's fixed default height cuts off the last choice: every row gets room, with a
-    // row's height of space to spare.
-    for (wxWindow* child : dialog.GetChildren())
-    {
-        if (auto* list = dynamic_cast<wxListBox*>(child))
-            list->SetMinSize(
-                wxSize(-1, static_cast<int>(texts.size() + 1) * (list->GetCharHeight() + frame->FromDIP(8))));
-    }
-    dialog.Fit();
-    if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
-        return;
-    const int index = dialog.GetSelection();
-    const NewGenomeChoice& choice =
-        NewGenomeChoices()[index >= 0 && index < static_cast<int>(NewGenomeChoices().size()) ? index : 2];
-
-    auto created = std::make_unique<Genome>();
-    created->SetGameVersion(GameVersionRegistry::Instance().GetByNumber(choice.versionNumber));
-    created->SetTargetGame(choice.targetGame);
-    created->AddGene(MakeNewGenomeGenusGene());
-    SettingsView* preferences = host.GetSettings();
-    session.ReplaceWithNewGenome(std::move(created),
-                                 preferences ? CaptionChoicesOf(*preferences) : CaptionChoices());
     host.ShowGeneEditorPage();
     if (auto* list = dynamic_cast<GeneEditorPanel*>(host.GetPage(PanelKind::GeneEditor)))
     {

@@ -34,7 +34,6 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
       session(liveGenome, std::max(windowNumber, 1), this,
               [this](std::function<void()> work) { CallAfter(std::move(work)); })
 {
-    session.Loader().SetListener(&opener);
     session.SetQuestions(&questions);
     session.SetListener(this);
     brainDialogManager = std::make_unique<BrainDialogManager>();
@@ -65,7 +64,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     if (!path.empty())
         OpenFile(path, liveGenome, wxString());
     else
-        opener.OfferUntitledRecovery();
+        session.OfferUntitledRecovery(CaptionSettings());
     UpdateTitle();
     UpdateStatusBar();
 
@@ -84,8 +83,8 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
 MainWindow::~MainWindow()
 {
     pages->StopDeferredRefresh();
-    session.Loader().Join();
-    opener.CloseProgressDialog();
+    session.WaitForLoad();
+    progressDialog.reset();
     session.DeleteAutoSaveFiles();
 
     geneDialogManager->SetGenome(nullptr);

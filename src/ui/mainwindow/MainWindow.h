@@ -14,7 +14,6 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/mainwindow/CommandHost.h"
-#include "ui/mainwindow/GenomeOpener.h"
 #include "ui/mainwindow/WindowCommands.h"
 #include "ui/mainwindow/WindowQuestions.h"
 #include "undo/EditHost.h"
@@ -28,6 +27,7 @@ class CrossoverWindow;
 class CommandHistory;
 class DialogCacheManager;
 class GeneDialogManager;
+class GenomeLoadProgressDialog;
 class GenomePages;
 class MainMenuBar;
 class NewGeneDialog;
@@ -38,11 +38,7 @@ class wxStatusBar;
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
 // completion; every edit reaches the window through OnGenomeEdited. The pages are created once
 // and live as long as the window; the genome's game only decides which are in the notebook.
-class MainWindow final : public wxFrame,
-                         public PageHost,
-                         public CommandHost,
-                         public GenomeOpenerHost,
-                         public SessionListener
+class MainWindow final : public wxFrame, public PageHost, public CommandHost, public SessionListener
 {
 public:
     // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
@@ -71,11 +67,12 @@ public:
     void LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName);
     // The open dialog; empty when cancelled.
     wxString ChooseGenomeFileToOpen() override;
-    bool RaiseWindowShowing(const wxString& path, const wxString& genomeName) override;
+    // Raises another window that shows the file (the genome of that name in it); true when one
+    // did, and this window is to leave it there.
+    bool RaiseWindowShowing(const wxString& path, const wxString& genomeName);
     bool IsShowingFile(const wxString& path, const wxString& genomeName) const override;
     MainWindow* OtherWindowShowing(const wxString& path, const wxString& genomeName) const;
-    bool IsLoading() const { return session.Loader().IsLoading(); }
-    void TakeLoadedGenome(GenomeLoadResult& result) override;
+    bool IsLoading() const { return session.IsLoading(); }
 
     // True when the caller may go on replacing or closing the genome.
     bool ConfirmDiscardChanges(const wxString& question) override;
@@ -145,8 +142,10 @@ public:
     wxWindow* GetFrame() override { return this; }
     // The settings of the application that made the window.
     SettingsView* GetSettings() const override;
-    std::optional<int> GetShownGame() const override;
-    void CloseGeneDialogs() override;
+    // The game whose genetics folder the file dialogs open in: the cover's choice, else the
+    // genome's; none without either.
+    std::optional<int> GetShownGame() const;
+    void CloseGeneDialogs();
     // What the session announces.
     void OnGenomeReplacing() override;
     // The one place a genome reaches the pages, the dialog managers, the map and the crossover
@@ -154,6 +153,10 @@ public:
     void OnGenomeReplaced(GenomeArrival arrival) override;
     void OnDocumentStateChanged() override;
     void OnSaveFinished() override;
+    void OnRevertStarting() override;
+    void OnLoadStarted() override;
+    void OnLoadSettled() override;
+    void OnOpenEnded(bool genomeShown) override;
 
     // The edit host the commands call.
     Genome* GetGenome() const override { return session.Document().GetGenome(); }
@@ -204,6 +207,8 @@ private:
     void RememberInRecentFiles();
     // Captions are saved with the genome unless the settings keep to the default caption files.
     bool WritesCaptions() const;
+    // The caption settings a genome opened now follows.
+    CaptionChoices CaptionSettings() const;
     // Autorecovery is on and the window stays.
     bool IsAutoSaveAllowed() const;
     void RunAutoSave();
@@ -219,10 +224,11 @@ private:
     // The pages hear every edit of the session's history.
     void ListenToGenomeEdits();
 
-    // The document, and what saves and opens it.
+    // The document, and the questions its operations ask.
     GenomeSession session;
     WindowQuestions questions{*this};
-    GenomeOpener opener{session, *this};
+    // While the session's worker reads a genome.
+    std::unique_ptr<GenomeLoadProgressDialog> progressDialog;
 
     // Editing companions.
     std::unique_ptr<BrainDialogManager> brainDialogManager;

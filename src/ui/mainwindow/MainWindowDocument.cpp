@@ -18,6 +18,7 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/dialogs/NotesViewerDialog.h"
+#include "ui/mainwindow/GenomeLoadProgressDialog.h"
 #include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MainWindowTexts.h"
@@ -29,12 +30,12 @@
 
 void MainWindow::OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName)
 {
-    opener.OpenFile(path, isLiveGenome, genomeName);
+    session.OpenFile({PathBytes(path), isLiveGenome, PathBytes(genomeName), CaptionSettings()});
 }
 
 void MainWindow::LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName)
 {
-    opener.LoadGenome(path, isLiveGenome, requestedGenomeName);
+    session.LoadGenome({PathBytes(path), isLiveGenome, PathBytes(requestedGenomeName), CaptionSettings()});
 }
 
 bool MainWindow::IsShowingFile(const wxString& path, const wxString& genomeName) const
@@ -101,12 +102,27 @@ std::optional<int> MainWindow::GetShownGame() const
 
 wxString MainWindow::GenomeDialogStartFolder() const
 {
-    return opener.GenomeDialogStartFolder();
+    SettingsView* preferences = GetSettings();
+    if (!preferences)
+        return {};
+    if (!preferences->lastOpenFolder.empty())
+        return wxString::FromUTF8(preferences->lastOpenFolder);
+    if (const std::optional<int> game = GetShownGame())
+        return wxString::FromUTF8(preferences->GetGeneticsFolder(*game));
+    return wxString::FromUTF8(preferences->GetFirstAvailableGeneticsFolder());
 }
 
 wxString MainWindow::ChooseGenomeFileToOpen()
 {
-    return opener.ChooseGenomeFileToOpen();
+    FileChoice choice;
+    choice.parent = this;
+    choice.message = "Open Genome File";
+    choice.folder = GenomeDialogStartFolder();
+    choice.wildcard = GenomeFileWildcard();
+    const wxString chosen = GetPrompt().ChooseFile(choice);
+    if (SettingsView* preferences = GetSettings(); preferences && !chosen.empty())
+        preferences->lastOpenFolder = PathBytes(wxFileName(chosen).GetPath(wxPATH_GET_VOLUME));
+    return chosen;
 }
 
 void MainWindow::OnFileNewWindow(wxCommandEvent&)
@@ -150,7 +166,7 @@ void MainWindow::OnFileCloseWindow(wxCommandEvent&)
 
 void MainWindow::OnFileRevert(wxCommandEvent&)
 {
-    opener.Revert();
+    session.Revert(CaptionSettings());
 }
 
 void MainWindow::CloseGeneDialogs()
@@ -216,27 +232,27 @@ void MainWindow::OnGenomeReplaced(GenomeArrival arrival)
     SetGenomeOnPanels();
 }
 
-void MainWindow::TakeLoadedGenome(GenomeLoadResult& result)
+void MainWindow::OnRevertStarting()
 {
-    SettingsView* preferences = GetSettings();
-    session.ReplaceWithLoadedGenome(result, preferences ? CaptionChoicesOf(*preferences) : CaptionChoices());
-    opener.CloseProgressDialog();
+    CloseGeneDialogs();
+}
 
-    if (!result.readerNotes.empty())
+void MainWindow::OnLoadStarted()
+{
+    progressDialog = std::make_unique<GenomeLoadProgressDialog>(this);
+}
+
+void MainWindow::OnLoadSettled()
+{
+    progressDialog.reset();
+}
+
+void MainWindow::OnOpenEnded(bool genomeShown)
+{
+    if (!genomeShown)
     {
-        wxString notes;
-        for (const std::string& note : result.readerNotes)
-        {
-            if (!notes.empty())
-                notes << "\n\n";
-            notes << wxString::FromUTF8(note);
-        }
-        PromptMessage message;
-        message.parent = this;
-        message.caption = "Genome Notes";
-        message.text = notes;
-        message.icon = PromptIcon::Information;
-        GetPrompt().ShowMessage(message);
+        SetPendingGenePositions(-1, -1);
+        return;
     }
     RunPendingGeneRequests();
     menuBar->RecentFiles().Refresh();
@@ -313,8 +329,13 @@ void MainWindow::OnSaveAs(wxCommandEvent&)
 
 bool MainWindow::WritesCaptions() const
 {
+    return !CaptionSettings().defaultFilesOnly;
+}
+
+CaptionChoices MainWindow::CaptionSettings() const
+{
     const SettingsView* preferences = GetSettings();
-    return !(preferences && preferences->useDefaultCaptionFilesOnly);
+    return preferences ? CaptionChoicesOf(*preferences) : CaptionChoices();
 }
 
 void MainWindow::OnDocumentStateChanged()

@@ -1,10 +1,14 @@
 #include "ui/mainwindow/WindowQuestions.h"
 
+#include <wx/app.h>
+#include <wx/choicdlg.h>
 #include <wx/filename.h>
+#include <wx/listbox.h>
 
 #include "ui/ApplicationAccess.h"
 #include "ui/GenomeLoading.h"
 #include "ui/Prompt.h"
+#include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"
 #include "ui/mainwindow/LiveEggStatus.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -111,6 +115,68 @@ std::optional<OtherWindow> WindowQuestions::FindOtherWindowShowing(const std::st
     return std::nullopt;
 }
 
+bool WindowQuestions::RaiseOtherWindowShowing(const std::string& path, const std::string& genomeName)
+{
+    return window.RaiseWindowShowing(Utf8(path), Utf8(genomeName));
+}
+
+std::optional<std::string> WindowQuestions::ChooseContainerGenome(const std::vector<std::string>& names,
+                                                                  bool egg)
+{
+    SelectGenomeFileDialog dialog(&window, names);
+    if (egg)
+        dialog.SetTitle("Select Genome from Egg");
+    if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
+        return std::nullopt;
+    return dialog.GetChosenName();
+}
+
+bool WindowQuestions::AskRecover(const std::string& question)
+{
+    PromptMessage message;
+    message.caption = "Recover Unsaved Work?";
+    message.text = Utf8(question);
+    message.icon = PromptIcon::Question;
+    message.buttons = PromptButtons::YesNo;
+    return GetPrompt().ShowMessage(message) == PromptAnswer::Yes;
+}
+
+bool WindowQuestions::AskRevert()
+{
+    return AskYesNo(&window, "Revert to Saved",
+                    "Discard all unsaved changes and reload the genome from disk?\n\nThis cannot be undone.",
+                    PromptIcon::Warning);
+}
+
+std::optional<NewGenomeChoice> WindowQuestions::ChooseNewGenomeKind()
+{
+    const std::vector<NewGenomeChoice>& choices = NewGenomeChoices();
+    wxArrayString texts;
+    for (const NewGenomeChoice& choice : choices)
+        texts.Add(choice.text);
+    wxSingleChoiceDialog dialog(&window, "Select the DNA version for the new genome:", "New Genome", texts);
+    dialog.SetSelection(2);
+    // The dialog's fixed default height cuts off the last choice: every row gets room, with a
+    // row's height of space to spare.
+    for (wxWindow* child : dialog.GetChildren())
+    {
+        if (auto* list = dynamic_cast<wxListBox*>(child))
+            list->SetMinSize(
+                wxSize(-1, static_cast<int>(texts.size() + 1) * (list->GetCharHeight() + window.FromDIP(8))));
+    }
+    dialog.Fit();
+    if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
+        return std::nullopt;
+    const int index = dialog.GetSelection();
+    return choices[index >= 0 && index < static_cast<int>(choices.size()) ? static_cast<std::size_t>(index)
+                                                                          : 2];
+}
+
+bool WindowQuestions::IsClosing()
+{
+    return wxTheApp && wxTheApp->IsScheduledForDestruction(&window);
+}
+
 void WindowQuestions::Tell(const SessionMessage& message)
 {
     wxWindow* parent = &window;
@@ -180,6 +246,68 @@ void WindowQuestions::Tell(const SessionMessage& message)
         caption = "Egg no longer pending";
         text = "The egg hatched or was removed while the genome was being saved. If it hatched, the "
                "creature was built from the previous genome, but its offspring will inherit your changes.";
+        break;
+    case SessionNotice::NotSavedYet:
+        caption = "Cannot Revert";
+        text = "This genome has not been saved to a file yet.";
+        icon = PromptIcon::Information;
+        break;
+    case SessionNotice::RevertFileGone:
+        caption = "Cannot Revert";
+        text = "The original file no longer exists:\n" + Utf8(message.text);
+        icon = PromptIcon::Error;
+        break;
+    case SessionNotice::FileNotFound:
+        parent = nullptr;
+        caption = "File Not Found";
+        text = "File does not exist: " + Utf8(message.text);
+        icon = PromptIcon::Error;
+        break;
+    case SessionNotice::GenomeNotFound:
+        caption = "Genome Not Found";
+        text = "The file no longer holds the genome " + Utf8(message.text) + ".";
+        icon = PromptIcon::Error;
+        break;
+    case SessionNotice::ContainerUnreadable:
+        parent = nullptr;
+        caption = "Error";
+        text = Utf8(message.text);
+        icon = PromptIcon::Error;
+        break;
+    case SessionNotice::NoGenomesFound:
+        parent = nullptr;
+        caption = "No Genomes Found";
+        text = Utf8(message.text);
+        break;
+    case SessionNotice::RecoverySetGone:
+        parent = nullptr;
+        caption = "Error";
+        text = "Auto-save file could not be found.";
+        icon = PromptIcon::Error;
+        break;
+    case SessionNotice::LoadFailed:
+        caption = "Load Error";
+        text = Utf8(message.text);
+        icon = PromptIcon::Error;
+        break;
+    case SessionNotice::LoadException:
+        parent = nullptr;
+        caption = "Error";
+        text = message.text.empty() ? wxString("Unknown error loading genome") : Utf8(message.text);
+        icon = PromptIcon::Error;
+        break;
+    case SessionNotice::OpenFailed:
+        parent = nullptr;
+        caption = "Error";
+        text = message.detail.empty()
+                   ? wxString("Failed to open the loaded genome.")
+                   : "Failed to open the loaded genome: " + FromEightBitText(message.detail);
+        icon = PromptIcon::Error;
+        break;
+    case SessionNotice::ReaderNotes:
+        caption = "Genome Notes";
+        text = Utf8(message.text);
+        icon = PromptIcon::Information;
         break;
     }
     ShowMessageBox(parent, caption, text, icon);

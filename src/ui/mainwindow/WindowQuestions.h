@@ -17,6 +17,13 @@ public:
     bool AskSaveAnyway(SaveRisk risk, const std::string& text) override;
     EggCheck CheckEgg(int game, const std::string& moniker) override;
     std::optional<OtherWindow> FindOtherWindowShowing(const std::string& path) override;
+    bool RaiseOtherWindowShowing(const std::string& path, const std::string& genomeName) override;
+    std::optional<std::string> ChooseContainerGenome(const std::vector<std::string>& names,
+                                                     bool egg) override;
+    bool AskRecover(const std::string& question) override;
+    bool AskRevert() override;
+    std::optional<NewGenomeChoice> ChooseNewGenomeKind() override;
+    bool IsClosing() override;
     void Tell(const SessionMessage& message) override;
 
 private:
