@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <wx/listctrl.h>
+#include <wx/notebook.h>
 #include <wx/numdlg.h>
 #include <wx/textentry.h>
 
@@ -17,7 +18,6 @@
 #include "ui/dialogs/GeneEditDialogInterface.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
-#include "ui/mainwindow/CommandHost.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/NameListPanel.h"
@@ -35,9 +35,16 @@ wxTextEntry* FocusedTextEntry()
     return dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
 }
 
+// Null without a page.
+wxWindow* ShownPage(const wxNotebook& notebook)
+{
+    const int selection = notebook.GetSelection();
+    return selection == wxNOT_FOUND ? nullptr : notebook.GetPage(static_cast<std::size_t>(selection));
+}
+
 } // namespace
 
-EditCommands::EditCommands(PageHost& host, CommandHost& window) : host(host), window(window)
+EditCommands::EditCommands(PageHost& host, const wxNotebook& notebook) : host(host), notebook(notebook)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &EditCommands::OnCut, this, IdEditCut);
@@ -67,7 +74,7 @@ GeneEditorPanel* EditCommands::GeneList() const
 GeneEditorPanel* EditCommands::ShownGeneList() const
 {
     GeneEditorPanel* list = GeneList();
-    return list && window.GetShownPage() == list ? list : nullptr;
+    return list && ShownPage(notebook) == list ? list : nullptr;
 }
 
 void EditCommands::OnCut(wxCommandEvent&)
@@ -176,7 +183,7 @@ void EditCommands::OnUpdateBatchEdit(wxUpdateUIEvent& event)
 
 void EditCommands::OnFind(wxCommandEvent&)
 {
-    wxWindow* shown = window.GetShownPage();
+    wxWindow* shown = ShownPage(notebook);
     for (const PanelKind kind : {PanelKind::Poses, PanelKind::Biochemistry})
     {
         if (shown && shown == host.GetPage(kind))

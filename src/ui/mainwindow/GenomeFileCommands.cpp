@@ -12,7 +12,6 @@
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/dialogs/EggExportDialog.h"
-#include "ui/mainwindow/CommandHost.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/mainwindow/PreferencesCommands.h"
 #include "ui/pages/BiochemistryPanel.h"
@@ -24,8 +23,7 @@
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
-GenomeFileCommands::GenomeFileCommands(PageHost& host, CommandHost& window, GenomeSession& session)
-    : host(host), window(window), session(session)
+GenomeFileCommands::GenomeFileCommands(PageHost& host, GenomeSession& session) : host(host), session(session)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &GenomeFileCommands::OnNew, this, IdFileNew);
@@ -42,7 +40,8 @@ GenomeFileCommands::GenomeFileCommands(PageHost& host, CommandHost& window, Geno
 
 void GenomeFileCommands::OnNew(wxCommandEvent&)
 {
-    if (!window.ConfirmDiscardChanges("Save changes to the current genome first?"))
+    if (!session.ConfirmDiscard("Save changes to the current genome first?",
+                                WritesCaptions(host.GetSettings())))
         return;
     wxWindow* frame = host.GetFrame();
     wxArrayString texts;

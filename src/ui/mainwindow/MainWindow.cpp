@@ -69,7 +69,8 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     UpdateTitle();
     UpdateStatusBar();
 
-    commands = std::make_unique<WindowCommands>(*this, *this, session);
+    commands = std::make_unique<WindowCommands>(*this, session, *notebook, *pages, opener,
+                                                chromosomeMapDialog, crossoverWindow);
     Bind(wxEVT_MENU, &MainWindow::OnFileNewWindow, this, IdFileNewWindow);
     Bind(wxEVT_MENU, &MainWindow::OnFileOpen, this, IdFileOpen);
     Bind(wxEVT_MENU, &MainWindow::OnSave, this, IdFileSave);
@@ -255,12 +256,6 @@ void RefreshEveryWindowsRecentFiles()
 void MainWindow::RebuildGenesMenu()
 {
     menuBar->Genes().Rebuild();
-}
-
-wxWindow* MainWindow::GetShownPage() const
-{
-    const int selection = notebook->GetSelection();
-    return selection == wxNOT_FOUND ? nullptr : notebook->GetPage(static_cast<std::size_t>(selection));
 }
 
 void MainWindow::ShowGeneEditorPage()

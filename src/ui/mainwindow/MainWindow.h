@@ -13,7 +13,6 @@
 #include "ui/GenomeLoading.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
-#include "ui/mainwindow/CommandHost.h"
 #include "ui/mainwindow/GenomeOpener.h"
 #include "ui/mainwindow/WindowCommands.h"
 #include "ui/mainwindow/WindowQuestions.h"
@@ -38,11 +37,7 @@ class wxStatusBar;
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
 // completion; every edit reaches the window through OnGenomeEdited. The pages are created once
 // and live as long as the window; the genome's game only decides which are in the notebook.
-class MainWindow final : public wxFrame,
-                         public PageHost,
-                         public CommandHost,
-                         public GenomeOpenerHost,
-                         public SessionListener
+class MainWindow final : public wxFrame, public PageHost, public GenomeOpenerHost, public SessionListener
 {
 public:
     // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
@@ -54,7 +49,7 @@ public:
     void ApplyPanelLayout();
     // Hands the genome to every page: the visible one refreshes now, the hidden ones one per
     // timer tick.
-    void SetGenomeOnPanels() override;
+    void SetGenomeOnPanels();
     void ShowGeneticErrors();
     // What every edit ends with: modified mark, autosave, title, pages.
     void OnGenomeEdited();
@@ -96,9 +91,10 @@ public:
     {
         commands->tools.ShowCrossoverWindow(partnerPath, partnerOpenFlag);
     }
-    CrossoverWindow* GetCrossoverWindow() const override { return crossoverWindow; }
     void CrossoverWindowClosed(CrossoverWindow* window) override;
-    ChromosomeMapDialog* GetChromosomeMap() const override { return chromosomeMapDialog; }
+    // The window's one crossover window and chromosome map; null while they are closed.
+    CrossoverWindow* GetCrossoverWindow() const { return crossoverWindow; }
+    ChromosomeMapDialog* GetChromosomeMap() const { return chromosomeMapDialog; }
     void OpenGeneEditor(Gene* gene) override { commands->edit.OpenGeneEditor(gene); }
     void OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition) override
     {
@@ -202,18 +198,10 @@ private:
     // Saving.
     // The document's file to the front of Recent Files, or out of it for a live genome.
     void RememberInRecentFiles();
-    // Captions are saved with the genome unless the settings keep to the default caption files.
-    bool WritesCaptions() const;
     // Autorecovery is on and the window stays.
     bool IsAutoSaveAllowed() const;
     void RunAutoSave();
     void ReplaceRecoveredSet();
-
-    // What the menu commands ask of the window.
-    wxWindow* GetShownPage() const override;
-    void SetChromosomeMap(ChromosomeMapDialog* map) override { chromosomeMapDialog = map; }
-    void SetCrossoverWindow(CrossoverWindow* window) override { crossoverWindow = window; }
-    wxString GenomeDialogStartFolder() const override;
 
     // --- Genome edited ---
     // The pages hear every edit of the session's history.

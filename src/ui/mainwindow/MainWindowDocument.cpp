@@ -99,11 +99,6 @@ std::optional<int> MainWindow::GetShownGame() const
     return std::nullopt;
 }
 
-wxString MainWindow::GenomeDialogStartFolder() const
-{
-    return opener.GenomeDialogStartFolder();
-}
-
 wxString MainWindow::ChooseGenomeFileToOpen()
 {
     return opener.ChooseGenomeFileToOpen();
@@ -292,7 +287,7 @@ void MainWindow::OpenGeneAfterLoad(int position, bool showPage)
 
 bool MainWindow::ConfirmDiscardChanges(const wxString& question)
 {
-    return session.ConfirmDiscard(PathBytes(question), WritesCaptions());
+    return session.ConfirmDiscard(PathBytes(question), WritesCaptions(GetSettings()));
 }
 
 void MainWindow::OnUpdateSave(wxUpdateUIEvent& event)
@@ -302,19 +297,13 @@ void MainWindow::OnUpdateSave(wxUpdateUIEvent& event)
 
 void MainWindow::OnSave(wxCommandEvent&)
 {
-    session.Save(WritesCaptions());
+    session.Save(WritesCaptions(GetSettings()));
 }
 
 void MainWindow::OnSaveAs(wxCommandEvent&)
 {
     if (GetGenome())
-        session.SaveAs(WritesCaptions());
-}
-
-bool MainWindow::WritesCaptions() const
-{
-    const SettingsView* preferences = GetSettings();
-    return !(preferences && preferences->useDefaultCaptionFilesOnly);
+        session.SaveAs(WritesCaptions(GetSettings()));
 }
 
 void MainWindow::OnDocumentStateChanged()

@@ -9,7 +9,7 @@
 #include "ui/SettingsView.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/PreferencesDialog.h"
-#include "ui/mainwindow/CommandHost.h"
+#include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "view/GenomeSession.h"
@@ -20,8 +20,13 @@ CaptionChoices CaptionChoicesOf(const SettingsView& settings)
     return {settings.useDefaultCaptionFilesOnly, settings.useDefaultCaptionsAsFallback};
 }
 
-PreferencesCommands::PreferencesCommands(PageHost& host, CommandHost& window, GenomeSession& session)
-    : host(host), window(window), session(session)
+bool WritesCaptions(const SettingsView* settings)
+{
+    return !(settings && settings->useDefaultCaptionFilesOnly);
+}
+
+PreferencesCommands::PreferencesCommands(PageHost& host, GenomeSession& session, GenomePages& pages)
+    : host(host), session(session), pages(pages)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &PreferencesCommands::OnOptions, this, IdToolsOptions);
@@ -106,7 +111,7 @@ void PreferencesCommands::OnPreferencesApplied(wxCommandEvent&)
     genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
     progress.SetMessage("Refreshing panels...");
     progress.SetProgress(50, 100);
-    window.SetGenomeOnPanels();
+    pages.SetGenome(genome);
     progress.SetMessage("Complete");
     progress.SetProgress(100, 100);
     host.UpdateStatusBar();

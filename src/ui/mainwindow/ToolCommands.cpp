@@ -15,7 +15,7 @@
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
-#include "ui/mainwindow/CommandHost.h"
+#include "ui/mainwindow/GenomeOpener.h"
 #include "ui/mainwindow/MainWindowTexts.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/CoverPanel.h"
@@ -26,7 +26,8 @@
 #include "view/GenomeCommandRules.h"
 #include "view/pages/PanelLayout.h"
 
-ToolCommands::ToolCommands(PageHost& host, CommandHost& window) : host(host), window(window)
+ToolCommands::ToolCommands(PageHost& host, const GenomeOpener& opener, CrossoverWindow*& crossoverWindow)
+    : host(host), opener(opener), crossoverWindow(crossoverWindow)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &ToolCommands::OnLiveWorldMap, this, IdLiveWorldMap);
@@ -94,7 +95,7 @@ void ToolCommands::OnCompare(wxCommandEvent&)
     FileChoice choice;
     choice.parent = host.GetFrame();
     choice.message = "Choose genome to compare with";
-    choice.folder = window.GenomeDialogStartFolder();
+    choice.folder = opener.GenomeDialogStartFolder();
     choice.wildcard = GenomeFileWildcard();
     const wxString chosen = GetPrompt().ChooseFile(choice);
     if (!chosen.empty())
@@ -158,7 +159,7 @@ void ToolCommands::OnLiveWorldMap(wxCommandEvent&)
 void ToolCommands::ShowCrossoverWindow(const wxString& partnerPath, bool partnerOpenFlag)
 {
     Genome* genome = host.GetGenome();
-    CrossoverWindow* crossover = window.GetCrossoverWindow();
+    CrossoverWindow* crossover = crossoverWindow;
     if (!crossover)
     {
         if (!genome || genome->GetGeneCount() == 0)
@@ -168,7 +169,7 @@ void ToolCommands::ShowCrossoverWindow(const wxString& partnerPath, bool partner
             return;
         }
         crossover = new CrossoverWindow(&host);
-        window.SetCrossoverWindow(crossover);
+        crossoverWindow = crossover;
         crossover->SetGenome(genome);
     }
     if (!partnerPath.empty())

@@ -2,7 +2,8 @@
 
 #include <wx/string.h>
 
-class CommandHost;
+class CrossoverWindow;
+class GenomeOpener;
 class PageHost;
 class wxCommandEvent;
 
@@ -13,7 +14,7 @@ class ToolCommands
 {
 public:
     // Binds these items on the host's frame.
-    ToolCommands(PageHost& host, CommandHost& window);
+    ToolCommands(PageHost& host, const GenomeOpener& opener, CrossoverWindow*& crossoverWindow);
 
     // Opens this window's crossover check, once per window, with a partner file when given.
     void ShowCrossoverWindow(const wxString& partnerPath, bool partnerOpenFlag);
@@ -27,5 +28,8 @@ private:
     void OnLiveWorldMap(wxCommandEvent& event);
 
     PageHost& host;
-    CommandHost& window;
+    // Where the comparison's file dialog starts.
+    const GenomeOpener& opener;
+    // The window's one crossover window; the window empties it as the crossover window closes.
+    CrossoverWindow*& crossoverWindow;
 };

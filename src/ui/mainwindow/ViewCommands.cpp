@@ -7,10 +7,10 @@
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NotesViewerDialog.h"
-#include "ui/mainwindow/CommandHost.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 
-ViewCommands::ViewCommands(PageHost& host, CommandHost& window) : host(host), window(window)
+ViewCommands::ViewCommands(PageHost& host, ChromosomeMapDialog*& chromosomeMap)
+    : host(host), chromosomeMap(chromosomeMap)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &ViewCommands::OnTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
@@ -66,7 +66,7 @@ void ViewCommands::OnChromosomeMap(wxCommandEvent&)
 void ViewCommands::ShowChromosomeMap()
 {
     Genome* genome = host.GetGenome();
-    if (ChromosomeMapDialog* map = window.GetChromosomeMap())
+    if (ChromosomeMapDialog* map = chromosomeMap)
     {
         map->RefreshIfStale();
         map->Show();
@@ -81,9 +81,9 @@ void ViewCommands::ShowChromosomeMap()
         return;
     }
     auto* map = new ChromosomeMapDialog(host.GetFrame(), genome);
-    window.SetChromosomeMap(map);
+    chromosomeMap = map;
     map->SetShowGeneHandler([&owner = host](std::size_t position) { owner.ShowGeneAt(position); });
-    map->SetClosedHandler([&owner = window] { owner.SetChromosomeMap(nullptr); });
+    map->SetClosedHandler([&slot = chromosomeMap] { slot = nullptr; });
     map->Show();
 }
 

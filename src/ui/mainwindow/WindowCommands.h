@@ -12,9 +12,13 @@
 // is made.
 struct WindowCommands
 {
-    WindowCommands(PageHost& host, CommandHost& window, GenomeSession& session)
-        : genomeFile(host, window, session), edit(host, window), view(host, window), tools(host, window),
-          library(host), preferences(host, window, session), mutation(host, session)
+    // The map and crossover slots are the window's own: null while that window is closed.
+    WindowCommands(PageHost& host, GenomeSession& session, const wxNotebook& notebook, GenomePages& pages,
+                   const GenomeOpener& opener, ChromosomeMapDialog*& chromosomeMap,
+                   CrossoverWindow*& crossoverWindow)
+        : genomeFile(host, session), edit(host, notebook), view(host, chromosomeMap),
+          tools(host, opener, crossoverWindow), library(host), preferences(host, session, pages),
+          mutation(host, session)
     {
     }
 
