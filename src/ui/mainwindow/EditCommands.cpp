@@ -153,7 +153,7 @@ void EditCommands::OnNewGene(wxCommandEvent&)
 
 void EditCommands::OnEditGene(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     GeneEditorPanel* list = ShownGeneList();
     if (!list || !genome)
         return;
@@ -165,19 +165,19 @@ void EditCommands::OnEditGene(wxCommandEvent&)
 void EditCommands::OnBatchEdit(wxCommandEvent& event)
 {
     GeneEditorPanel* list = ShownGeneList();
-    if (!list || !host.GetGenome())
+    if (!list || !host.GetDocument().GetGenome())
         return;
     const std::vector<std::size_t> selected = list->GetSelectedGeneIndices();
-    if (selected.size() >= 2 &&
-        IsBatchEditAllowed(*host.GetGenome(), selected, event.GetId() == IdEditBatchEditSelective))
+    if (selected.size() >= 2 && IsBatchEditAllowed(*host.GetDocument().GetGenome(), selected,
+                                                   event.GetId() == IdEditBatchEditSelective))
         list->BatchEditSelectedGenes(selected, event.GetId() == IdEditBatchEditSelective);
 }
 
 void EditCommands::OnUpdateBatchEdit(wxUpdateUIEvent& event)
 {
     const GeneEditorPanel* list = ShownGeneList();
-    event.Enable(list && host.GetGenome() &&
-                 IsBatchEditAllowed(*host.GetGenome(), list->GetSelectedGeneIndices(),
+    event.Enable(list && host.GetDocument().GetGenome() &&
+                 IsBatchEditAllowed(*host.GetDocument().GetGenome(), list->GetSelectedGeneIndices(),
                                     event.GetId() == IdEditBatchEditSelective));
 }
 
@@ -206,7 +206,7 @@ void EditCommands::OnFind(wxCommandEvent&)
 
 void EditCommands::OnJumpToGene(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "Jump to Gene", "Open a genome that contains genes.", PromptIcon::Warning);
@@ -227,7 +227,7 @@ void EditCommands::OnJumpToGene(wxCommandEvent&)
 void EditCommands::CreateNewGene()
 {
     wxWindow* frame = host.GetFrame();
-    if (!host.GetGenome())
+    if (!host.GetDocument().GetGenome())
     {
         ShowMessageBox(frame, "No Genome", "Open a genome first.", PromptIcon::Warning);
         return;
@@ -264,7 +264,7 @@ void EditCommands::CreateNewGene()
             position = *selected + 1;
     }
     auto* dialog = new NewGeneDialog(
-        frame, host.GetGenome(),
+        frame, host.GetDocument().GetGenome(),
         [this, position](Gene* gene, NewGeneDialog* from)
         {
             if (gene)
@@ -276,7 +276,7 @@ void EditCommands::CreateNewGene()
 
 void EditCommands::InsertNewGene(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!gene || !dialog || !genome)
         return;
     wxWindow* frame = host.GetFrame();
@@ -312,8 +312,8 @@ void EditCommands::InsertNewGene(Gene* gene, NewGeneDialog* dialog, std::size_t 
     if (!items.front().gene)
         return;
     const std::size_t position = InsertionStart(*genome, insertPosition);
-    if (!ExecutePageCommand(*host.GetCommandHistory(),
-                            std::make_unique<InsertGeneCommand>(&host, items, position), list))
+    if (!ExecutePageCommand(*host.GetDocument().history,
+                            std::make_unique<InsertGeneCommand>(EditHostOf(&host), items, position), list))
         return;
     if (position < genome->GetGeneCount() && list)
         list->OpenGeneEditor(genome->GetGene(position));
@@ -329,7 +329,7 @@ void EditCommands::OpenGeneEditor(Gene* gene)
 
 void EditCommands::ShowGeneAt(std::size_t position)
 {
-    if (!host.GetGenome() || position >= host.GetGenome()->GetGeneCount())
+    if (!host.GetDocument().GetGenome() || position >= host.GetDocument().GetGenome()->GetGeneCount())
         return;
     host.ShowGeneEditorPage();
     if (GeneEditorPanel* list = GeneList())
@@ -341,9 +341,9 @@ void EditCommands::ShowGeneAt(std::size_t position)
 
 void EditCommands::ShowGene(const Gene* gene)
 {
-    if (!host.GetGenome() || !gene)
+    if (!host.GetDocument().GetGenome() || !gene)
         return;
-    const int position = host.GetGenome()->FindGeneIndex(gene);
+    const int position = host.GetDocument().GetGenome()->FindGeneIndex(gene);
     if (position >= 0)
         ShowGeneAt(static_cast<std::size_t>(position));
 }
@@ -364,6 +364,6 @@ wxString EditCommands::GetGeneDisplayName(const Gene* gene) const
 void EditCommands::RefreshGeneListNames()
 {
     // The cached row texts hold the old names, and the columns fit them.
-    if (GeneEditorPanel* list = GeneList(); list && host.GetGenome())
+    if (GeneEditorPanel* list = GeneList(); list && host.GetDocument().GetGenome())
         list->ForceRebuildGeneList();
 }

@@ -79,8 +79,9 @@ void GenomeFileCommands::OnNew(wxCommandEvent&)
             [this]
             {
                 auto* shown = dynamic_cast<GeneEditorPanel*>(host.GetPage(PanelKind::GeneEditor));
-                if (shown && host.GetGenome() && host.GetGenome()->GetGeneCount() > 0)
-                    shown->OpenGeneEditor(host.GetGenome()->GetGene(0));
+                if (shown && host.GetDocument().GetGenome() &&
+                    host.GetDocument().GetGenome()->GetGeneCount() > 0)
+                    shown->OpenGeneEditor(host.GetDocument().GetGenome()->GetGene(0));
             });
     }
 }
@@ -138,14 +139,14 @@ void GenomeFileCommands::SaveNameList(PanelKind kind)
 
 void GenomeFileCommands::OnCreateEgg(wxCommandEvent&)
 {
-    if (!host.GetGenome())
+    if (!host.GetDocument().GetGenome())
     {
         ShowMessageBox(host.GetFrame(), "Create Egg", "Please open a genome before creating an egg.",
                        PromptIcon::Information);
         return;
     }
-    const wxString path = host.GetFilePath();
-    EggExportDialog dialog(host.GetFrame(), host.GetGenome(),
+    const wxString path = host.GetDocument().GetFilePath();
+    EggExportDialog dialog(host.GetFrame(), host.GetDocument().GetGenome(),
                            path.empty() ? wxString() : wxFileName(path).GetName());
     GetPrompt().ShowModalDialog(dialog);
 }

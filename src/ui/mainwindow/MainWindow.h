@@ -15,8 +15,8 @@
 #include "ui/Prompt.h"
 #include "ui/mainwindow/GenomeOpener.h"
 #include "ui/mainwindow/WindowCommands.h"
+#include "ui/mainwindow/WindowEditHost.h"
 #include "ui/mainwindow/WindowQuestions.h"
-#include "undo/EditHost.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
@@ -57,17 +57,12 @@ public:
     // Opens the file here, or raises the window that already shows it. The genome name picks one
     // genome of an ".agents" or ".egg" file.
     void OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName) override;
-    void OpenPath(const wxString& path, bool isLiveGenome) override
-    {
-        OpenFile(path, isLiveGenome, wxString());
-    }
-    void OpenInNewWindow(const wxString& path, bool isLiveGenome) override;
     // Replaces the genome by the one in the file without asking about unsaved changes.
     void LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName);
     // The open dialog; empty when cancelled.
     wxString ChooseGenomeFileToOpen() override;
     bool RaiseWindowShowing(const wxString& path, const wxString& genomeName) override;
-    bool IsShowingFile(const wxString& path, const wxString& genomeName) const override;
+    bool IsShowingFile(const wxString& path, const wxString& genomeName) const;
     MainWindow* OtherWindowShowing(const wxString& path, const wxString& genomeName) const;
     bool IsLoading() const { return session.Loader().IsLoading(); }
     void TakeLoadedGenome(GenomeLoadResult& result) override;
@@ -75,7 +70,7 @@ public:
     // True when the caller may go on replacing or closing the genome.
     bool ConfirmDiscardChanges(const wxString& question) override;
     // The genome is a waiting egg's of the running game.
-    void SetLiveMoniker(const std::string& moniker, int game) override;
+    void SetLiveMoniker(const std::string& moniker, int game);
     // The genome shown is a running game's creature's, opened once more from the game.
     void MarkLiveGenome();
     void CreateNewGene() override { commands->edit.CreateNewGene(); }
@@ -107,30 +102,20 @@ public:
     }
     void RefreshGeneListNames() override { commands->edit.RefreshGeneListNames(); }
     void FilterGeneList(const wxString& query) override { commands->edit.FilterGeneList(query); }
-    void InvalidateNameCaches() override;
-    void RebuildDialogCaches() override;
 
     void RefreshRecentFilesMenu();
-    // Empties the recent-file list, saves the settings (saying so when they cannot be written) and
-    // rebuilds every window's submenu.
-    void ClearRecentFiles() override;
-    void RebuildGenesMenu();
     void ApplyKeybindings() override;
     // Makes the File and Edit menus fit the notebook page at the index.
     void UpdateNameListMenuItems(int pageIndex);
 
-    wxString GetFilePath() const override { return wxString::FromUTF8(session.Document().GetFilePath()); }
-    wxString GetContainerPath() const override
-    {
-        return wxString::FromUTF8(session.Document().GetContainerPath());
-    }
-    wxString GetContainerGenomeName() const override
+    wxString GetFilePath() const { return wxString::FromUTF8(session.Document().GetFilePath()); }
+    wxString GetContainerGenomeName() const
     {
         return wxString::FromUTF8(session.Document().GetContainerGenomeName());
     }
     int GetWindowNumber() const override { return session.GetWindowNumber(); }
-    bool IsLiveGenome() const override { return session.Document().IsLiveGenome(); }
-    CommandHistory* GetCommandHistory() const override { return session.History(); }
+    bool IsLiveGenome() const { return session.Document().IsLiveGenome(); }
+    CommandHistory* GetCommandHistory() const { return session.History(); }
     GeneDialogManager* GetGeneDialogs() const override { return geneDialogManager.get(); }
     BrainDialogManager* GetBrainDialogs() const override { return brainDialogManager.get(); }
     DialogCacheManager* GetDialogCache() const override { return dialogCacheManager.get(); }
@@ -151,23 +136,22 @@ public:
     void OnDocumentStateChanged() override;
     void OnSaveFinished() override;
 
-    // The edit host the commands call.
-    Genome* GetGenome() const override { return session.Document().GetGenome(); }
-    GeneEditorPageHost* GetGeneEditorPage() const override;
-    GeneDialogManagerHost* GetGeneDialogManager() const override;
-    BrainDialogManagerHost* GetBrainDialogManager() const override;
-    void TriggerAutoSave() override;
-    void UpdateTitle() override;
-    void UpdateStatusBar() override;
-    void RefreshAfterGenomeChange() override;
-    void RefreshGeneLabels() override;
-    void ShowGeneAt(std::size_t position) override { commands->edit.ShowGeneAt(position); }
-    int GetRefreshSuspensionCount() const override { return refreshSuspendDepth; }
-    void SetRefreshSuspensionCount(int count) override { refreshSuspendDepth = count; }
-    bool IsRefreshRequested() const override { return refreshPending; }
-    void SetRefreshRequested(bool requested) override { refreshPending = requested; }
-    void LogWarning(const std::string& text) override;
-    void ShowWarning(const std::string& text) override;
+    WindowDocument GetDocument() override { return {session.Document(), session.History(), editHost}; }
+
+    // What the window's edit host forwards to.
+    Genome* GetGenome() const { return session.Document().GetGenome(); }
+    GeneEditorPageHost* GetGeneEditorPage() const;
+    GeneDialogManagerHost* GetGeneDialogManager() const;
+    BrainDialogManagerHost* GetBrainDialogManager() const;
+    void TriggerAutoSave();
+    void UpdateTitle();
+    void UpdateStatusBar();
+    void RefreshAfterGenomeChange();
+    void RefreshGeneLabels();
+    void RebuildGenesMenu();
+    void ShowGeneAt(std::size_t position) { commands->edit.ShowGeneAt(position); }
+    void LogWarning(const std::string& text);
+    void ShowWarning(const std::string& text);
 
 private:
     friend struct MainWindowTesting;
@@ -207,7 +191,9 @@ private:
     // The pages hear every edit of the session's history.
     void ListenToGenomeEdits();
 
-    // The document, and what saves and opens it.
+    // The document, and what saves and opens it. The session's history calls the window back
+    // through the edit host.
+    WindowEditHost editHost{*this};
     GenomeSession session;
     WindowQuestions questions{*this};
     GenomeOpener opener{session, *this};
@@ -231,8 +217,6 @@ private:
     int pendingSelectGenePosition = -1;
     int pendingOpenGenePosition = -1;
     bool autoSavePending = false;
-    int refreshSuspendDepth = 0;
-    bool refreshPending = false;
 };
 
 // Rebuilds the Recent Files submenu of every open genome window after the list changed.

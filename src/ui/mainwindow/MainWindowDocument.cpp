@@ -39,12 +39,7 @@ void MainWindow::LoadGenome(const wxString& path, bool isLiveGenome, const wxStr
 
 bool MainWindow::IsShowingFile(const wxString& path, const wxString& genomeName) const
 {
-    const wxString shown = wxString::FromUTF8(session.Document().GetShownPath());
-    if (shown.empty() || path.empty())
-        return false;
-    if (!wxFileName(shown).SameAs(wxFileName(path)))
-        return false;
-    return !IsMultiGenomeContainer(shown) || GetContainerGenomeName() == genomeName;
+    return DocumentShowsFile(session.Document(), path, genomeName);
 }
 
 bool MainWindow::RaiseWindowShowing(const wxString& path, const wxString& genomeName)
@@ -108,12 +103,6 @@ void MainWindow::OnFileNewWindow(wxCommandEvent&)
 {
     if (ApplicationServices* app = Application())
         app->OpenWindow(wxString(), false);
-}
-
-void MainWindow::OpenInNewWindow(const wxString& path, bool isLiveGenome)
-{
-    if (ApplicationServices* app = Application())
-        app->OpenWindow(path, isLiveGenome);
 }
 
 void MainWindow::OnFileOpen(wxCommandEvent&)
@@ -384,7 +373,7 @@ void MainWindow::UpdateStatusBar()
 
 void MainWindow::OnGenomeEdited()
 {
-    RefreshWindowAfterEdit(this);
+    RefreshWindowAfterEdit(&editHost);
 }
 
 void MainWindow::TriggerAutoSave()

@@ -12,6 +12,7 @@
 #include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "undo/EditHost.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
@@ -53,7 +54,7 @@ void PreferencesCommands::OnOptions(wxCommandEvent&)
 
 void PreferencesCommands::OnPreferencesApplied(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     // Colours, badges and tool tips follow the settings in every open window and dialog.
     for (PageHost* other : OpenGenomeWindows())
     {
@@ -114,5 +115,5 @@ void PreferencesCommands::OnPreferencesApplied(wxCommandEvent&)
     pages.SetGenome(genome);
     progress.SetMessage("Complete");
     progress.SetProgress(100, 100);
-    host.UpdateStatusBar();
+    host.GetDocument().edits.UpdateStatusBar();
 }

@@ -21,6 +21,7 @@
 #include "ui/pages/CoverPanel.h"
 #include "ui/worldmap/WorldMapWindow.h"
 #include "undo/CommandHistory.h"
+#include "undo/EditHost.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Folders.h"
 #include "view/GenomeCommandRules.h"
@@ -43,7 +44,7 @@ ToolCommands::ToolCommands(PageHost& host, const GenomeOpener& opener, Crossover
 
 void ToolCommands::OnSaveDefaultCaptions(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "No Genome", "Open a genome first.", PromptIcon::Information);
@@ -77,7 +78,7 @@ void ToolCommands::OnSaveDefaultCaptions(wxCommandEvent&)
         ShowMessageBox(nullptr, "Success",
                        "Default caption file saved successfully:\n" + wxString::FromUTF8(path),
                        PromptIcon::Information);
-        host.UpdateStatusBar();
+        host.GetDocument().edits.UpdateStatusBar();
         return;
     }
     ShowMessageBox(nullptr, "Error", "Failed to save default caption file:\n" + wxString::FromUTF8(path),
@@ -86,7 +87,7 @@ void ToolCommands::OnSaveDefaultCaptions(wxCommandEvent&)
 
 void ToolCommands::OnCompare(wxCommandEvent&)
 {
-    if (!host.GetGenome())
+    if (!host.GetDocument().GetGenome())
     {
         ShowMessageBox(nullptr, "No Genome Loaded", "Open a genome to start a comparison.",
                        PromptIcon::Information);
@@ -104,7 +105,7 @@ void ToolCommands::OnCompare(wxCommandEvent&)
 
 void ToolCommands::OnResetHeaders(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome)
         return;
     std::vector<std::size_t> positions(genome->GetGeneCount());
@@ -114,14 +115,14 @@ void ToolCommands::OnResetHeaders(wxCommandEvent&)
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
     ExecutePageCommand(
-        *host.GetCommandHistory(),
-        std::make_unique<BulkHeaderEditOperation>(genome, positions, dialog.GetValues(), &host),
+        *host.GetDocument().history,
+        std::make_unique<BulkHeaderEditOperation>(genome, positions, dialog.GetValues(), EditHostOf(&host)),
         host.GetFrame());
 }
 
 void ToolCommands::OnValidate(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "No Genome", "Open a genome first.", PromptIcon::Information);
@@ -134,14 +135,14 @@ void ToolCommands::OnValidate(wxCommandEvent&)
 
 void ToolCommands::OnShowAllGeneDetails(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "All Gene Details", "Open a genome that contains genes.",
                        PromptIcon::Information);
         return;
     }
-    auto* details = new AllGeneDetailsWindow(host.GetFrame(), genome, host.GetFilePath());
+    auto* details = new AllGeneDetailsWindow(host.GetFrame(), genome, host.GetDocument().GetFilePath());
     // A fill cancelled in its progress dialog has already closed the window.
     if (!wxTheApp->IsScheduledForDestruction(details))
         details->Show();
@@ -158,7 +159,7 @@ void ToolCommands::OnLiveWorldMap(wxCommandEvent&)
 
 void ToolCommands::ShowCrossoverWindow(const wxString& partnerPath, bool partnerOpenFlag)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     CrossoverWindow* crossover = crossoverWindow;
     if (!crossover)
     {
