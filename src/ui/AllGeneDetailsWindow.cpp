@@ -18,6 +18,7 @@
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
 #include "ui/WorkArea.h"
+#include "undo/EditHost.h"
 #include "view/reports/GeneDetailsExport.h"
 
 namespace
@@ -126,7 +127,7 @@ void AllGeneDetailsWindow::LoadGeneDetails()
     const std::size_t count = genome->GetGeneCount();
     auto* mainWindow = dynamic_cast<PageHost*>(GetParent());
     GeneDisplayName displayName;
-    if (mainWindow && mainWindow->GetGeneEditorPage())
+    if (mainWindow && mainWindow->GetDocument().edits.GetGeneEditorPage())
         displayName = [mainWindow](const Gene& gene)
         { return std::string(mainWindow->GetGeneDisplayName(&gene).utf8_str()); };
     std::optional<GeneDetailTable> filled;
@@ -173,7 +174,7 @@ void AllGeneDetailsWindow::OpenGeneOfRow(long row)
     auto* mainWindow = dynamic_cast<PageHost*>(GetParent());
     if (position < 0 || !mainWindow)
         return;
-    mainWindow->ShowGeneAt(static_cast<std::size_t>(position));
+    mainWindow->GetDocument().edits.ShowGeneAt(static_cast<std::size_t>(position));
     mainWindow->GetFrame()->Raise();
 }
 

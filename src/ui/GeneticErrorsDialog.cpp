@@ -18,6 +18,7 @@
 #include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "undo/EditHost.h"
 #include "view/reports/GeneticErrorsText.h"
 
 namespace
@@ -59,7 +60,7 @@ wxEND_EVENT_TABLE()
 
 bool GeneticErrorsDialog::IsTargetGameChecked() const
 {
-    const Genome* genome = mainWindow ? mainWindow->GetGenome() : nullptr;
+    const Genome* genome = mainWindow ? mainWindow->GetDocument().GetGenome() : nullptr;
     return genome && genome->GetGameVersion() && genome->GetGameVersion()->GetVersionNumber() == 3;
 }
 
@@ -67,7 +68,7 @@ wxString GeneticErrorsDialog::BuildSummaryText() const
 {
     std::optional<TargetGame> target;
     if (IsTargetGameChecked())
-        target = mainWindow->GetGenome()->GetTargetGame();
+        target = mainWindow->GetDocument().GetGenome()->GetTargetGame();
     return wxString::FromUTF8(FormatGeneticErrorsSummary(errors.GetTotalCount(), target));
 }
 
@@ -111,7 +112,7 @@ void GeneticErrorsDialog::CreateControls()
         for (std::size_t i = 0; i < games.size(); ++i)
         {
             names.Add(wxString::FromUTF8(std::string(GeneticErrorsTargetGameName(games[i]))));
-            if (games[i] == mainWindow->GetGenome()->GetTargetGame())
+            if (games[i] == mainWindow->GetDocument().GetGenome()->GetTargetGame())
                 selection = static_cast<int>(i);
         }
         targetChoice = ChoiceControlUtils::CreateChoiceControl(this, wxID_ANY, names, selection);
@@ -161,7 +162,8 @@ void GeneticErrorsDialog::OpenGeneOfRow(long row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= rowPositions.size() || !mainWindow)
         return;
-    mainWindow->ShowGeneAt(static_cast<std::size_t>(rowPositions[static_cast<std::size_t>(row)]));
+    mainWindow->GetDocument().edits.ShowGeneAt(
+        static_cast<std::size_t>(rowPositions[static_cast<std::size_t>(row)]));
     mainWindow->GetFrame()->Raise();
 }
 

@@ -1,6 +1,25 @@
 #include "ui/PageHost.h"
 
+#include <wx/filename.h>
 #include <wx/window.h>
+
+#include "ui/GenomeLoading.h"
+#include "view/GenomeDocument.h"
+
+Genome* WindowDocument::GetGenome() const
+{
+    return document.GetGenome();
+}
+
+wxString WindowDocument::GetFilePath() const
+{
+    return wxString::FromUTF8(document.GetFilePath());
+}
+
+EditHost* EditHostOf(PageHost* window)
+{
+    return window ? &window->GetDocument().edits : nullptr;
+}
 
 PageHost* ContainingPageHost(const wxWindow* window)
 {
@@ -15,4 +34,15 @@ SettingsView* ContainingSettings(const wxWindow* window)
 {
     PageHost* host = ContainingPageHost(window);
     return host ? host->GetSettings() : nullptr;
+}
+
+bool DocumentShowsFile(const GenomeDocument& document, const wxString& path, const wxString& genomeName)
+{
+    const wxString shown = wxString::FromUTF8(document.GetShownPath());
+    if (shown.empty() || path.empty())
+        return false;
+    if (!wxFileName(shown).SameAs(wxFileName(path)))
+        return false;
+    return !IsMultiGenomeContainer(shown) ||
+           wxString::FromUTF8(document.GetContainerGenomeName()) == genomeName;
 }

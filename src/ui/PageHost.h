@@ -6,51 +6,58 @@
 
 #include <wx/string.h>
 
-#include "undo/EditHost.h"
-
 class BrainDialogManager;
 class CommandHistory;
 class CrossoverWindow;
 class DialogCacheManager;
+class EditHost;
 class Gene;
 class GeneDialogManager;
+class Genome;
+class GenomeDocument;
 class NewGeneDialog;
 class SettingsView;
 class wxWindow;
 enum class PanelKind : int;
 
-// What the pages and dialogs of a genome window ask of it, as the commands ask through EditHost.
-// They never see the frame itself: the main window implements this interface, each member in a
-// line or two, and hands them the settings through it.
-class PageHost : public EditHost
+// The window's document as its pages and dialogs reach it: the genome with its file, container
+// and live state, the history their edits go through (null once the window released it), and the
+// window as those edits see it.
+struct WindowDocument
+{
+    GenomeDocument& document;
+    CommandHistory* history;
+    EditHost& edits;
+
+    // Null when the window has no genome.
+    Genome* GetGenome() const;
+    // The genome's file; empty while untitled.
+    wxString GetFilePath() const;
+};
+
+// What the pages and dialogs of a genome window ask of it: moving about the window (a gene, a
+// gene's editor, the gene list's filter, the crossover window, a page) and its settings. They
+// never see the frame itself: the main window implements this interface, each member in a line
+// or two. The document is the session's, reached through one member.
+class PageHost
 {
 public:
+    virtual ~PageHost() = default;
+
     // The frame, as the parent of the windows a page opens and the target of menu commands.
     virtual wxWindow* GetFrame() = 0;
     // The settings of the window's application; null while there are none.
     virtual SettingsView* GetSettings() const = 0;
-    virtual CommandHistory* GetCommandHistory() const = 0;
-    virtual wxString GetFilePath() const = 0;
-    // The container the genome was taken from and the genome's name in it; empty for a ".gen" file.
-    virtual wxString GetContainerPath() const = 0;
-    virtual wxString GetContainerGenomeName() const = 0;
-    virtual bool IsShowingFile(const wxString& path, const wxString& genomeName) const = 0;
-    virtual bool IsLiveGenome() const = 0;
-    // The genome is a waiting egg's of the running game.
-    virtual void SetLiveMoniker(const std::string& moniker, int game) = 0;
+    // The session's document and history, and the edit host the commands are given.
+    virtual WindowDocument GetDocument() = 0;
     // The page of that kind, whether or not it is in the notebook now.
     virtual wxWindow* GetPage(PanelKind kind) const = 0;
 
     // The open dialog; empty when cancelled.
     virtual wxString ChooseGenomeFileToOpen() = 0;
-    // Opens the file here, or raises the window that already shows it.
-    virtual void OpenPath(const wxString& path, bool isLiveGenome) = 0;
-    // The same; the genome name picks one genome of an ".agents" or ".egg" file.
+    // Opens the file here, or raises the window that already shows it. The genome name picks one
+    // genome of an ".agents" or ".egg" file; empty for the file's only or first one.
     virtual void OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName) = 0;
-    // Opens the file in a window of its own, or raises the window that already shows it.
-    virtual void OpenInNewWindow(const wxString& path, bool isLiveGenome) = 0;
-    // Empties the recent-file list of every window and saves the settings.
-    virtual void ClearRecentFiles() = 0;
 
     virtual void CreateNewGene() = 0;
     virtual void MutateGenome(bool preferSelectedGenes) = 0;
@@ -68,11 +75,8 @@ public:
     virtual void OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition) = 0;
     // Switches to the gene editor page and filters its list ("chemical_ref:5").
     virtual void FilterGeneList(const wxString& query) = 0;
-    // After the user's chemical, pose or neuron names changed: the gene list's texts and the
-    // gene dialogs' name lists.
+    // After the user's chemical, pose or neuron names changed: the gene list's texts.
     virtual void RefreshGeneListNames() = 0;
-    virtual void InvalidateNameCaches() = 0;
-    virtual void RebuildDialogCaches() = 0;
     // After the shortcuts changed: the menus' accelerators.
     virtual void ApplyKeybindings() = 0;
     // The name the gene list shows for the gene; "Unknown gene" without a gene list.
@@ -94,6 +98,17 @@ public:
 std::vector<PageHost*> OpenGenomeWindows();
 // The genome window showing the file, raised, or a new shown one; null without an application.
 PageHost* OpenGenomeWindow(const wxString& path, bool isLiveGenome);
+// The same for the genome file of an egg waiting in the running game, marked as that egg's.
+PageHost* OpenWaitingEggWindow(const wxString& path, const std::string& moniker, int game);
+// Empties the recent-file list, saves the settings (saying so when they cannot be written) and
+// rebuilds every window's submenu.
+void ClearEveryWindowsRecentFiles();
+
+// The document shows the file, and the genome of that name in it when the file holds several.
+bool DocumentShowsFile(const GenomeDocument& document, const wxString& path, const wxString& genomeName);
+
+// The window's edit host, as the commands of its history take it; null without a window.
+EditHost* EditHostOf(PageHost* window);
 
 // The genome window that the window belongs to, found through its parents (a dialog through the
 // window that owns it); null when it belongs to none.

@@ -15,6 +15,7 @@
 #include "ui/ReportFile.h"
 #include "ui/WorkArea.h"
 #include "ui/controls/TextRowsListCtrl.h"
+#include "undo/EditHost.h"
 #include "view/reports/ValidationColours.h"
 
 namespace
@@ -129,14 +130,14 @@ void ValidationResultsDialog::OpenGeneOfRow(long row)
     if (!HasGene(row) || !mainWindow)
         return;
     const Gene* gene = issues[static_cast<std::size_t>(row)].gene;
-    const Genome* genome = mainWindow->GetGenome();
+    const Genome* genome = mainWindow->GetDocument().GetGenome();
     const std::int32_t position = genome ? genome->FindGeneIndex(gene) : -1;
     if (position < 0)
     {
         ShowMessageBox(this, "Error", "Could not find the gene in the current genome.", PromptIcon::Error);
         return;
     }
-    mainWindow->ShowGeneAt(static_cast<std::size_t>(position));
+    mainWindow->GetDocument().edits.ShowGeneAt(static_cast<std::size_t>(position));
     mainWindow->GetFrame()->Raise();
 }
 

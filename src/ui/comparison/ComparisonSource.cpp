@@ -13,6 +13,8 @@
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/dialogs/GeneDialogManager.h"
+#include "undo/EditHost.h"
+#include "view/GenomeDocument.h"
 
 namespace
 {
@@ -76,7 +78,7 @@ bool ReportClosedUntitledSource(wxWindow* parent, const ComparisonSource& source
 
 void OpenGeneInMainWindow(PageHost& window, std::int32_t position)
 {
-    Genome* genome = window.GetGenome();
+    Genome* genome = window.GetDocument().GetGenome();
     if (!genome || position < 0 || static_cast<std::size_t>(position) >= genome->GetGeneCount())
         return;
     Gene* gene = genome->GetGene(static_cast<std::size_t>(position));
@@ -85,7 +87,7 @@ void OpenGeneInMainWindow(PageHost& window, std::int32_t position)
     const long mode = GeneCompareOpenMode();
     const auto showInEditor = [&]()
     {
-        window.ShowGeneAt(static_cast<std::size_t>(position));
+        window.GetDocument().edits.ShowGeneAt(static_cast<std::size_t>(position));
         window.GetFrame()->Raise();
     };
     if (GeneDialogManager* dialogs = window.GetGeneDialogs())
@@ -104,12 +106,12 @@ void OpenGeneInMainWindow(PageHost& window, std::int32_t position)
     }
     if (mode == 1)
     {
-        if (window.GetGeneEditorPage())
+        if (window.GetDocument().edits.GetGeneEditorPage())
             window.OpenGeneEditor(gene);
         return;
     }
     showInEditor();
-    if (mode != 0 && window.GetGeneEditorPage())
+    if (mode != 0 && window.GetDocument().edits.GetGeneEditorPage())
     {
         window.ShowGeneEditorPage();
         window.OpenGeneEditor(gene);
@@ -123,7 +125,7 @@ void OpenGenomeFileInMainWindow(const wxString& path, const wxString& genomeName
         return;
     PageHost* target = nullptr;
     for (PageHost* window : OpenGenomeWindows())
-        if (!window->GetGenome() && window->GetFilePath().empty())
+        if (!window->GetDocument().GetGenome() && window->GetDocument().document.GetFilePath().empty())
         {
             target = window;
             break;

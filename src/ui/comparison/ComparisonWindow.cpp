@@ -27,6 +27,7 @@
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
 #include "view/ContainerGenomeSource.h"
+#include "view/GenomeDocument.h"
 #include "view/GenomeFileRead.h"
 #include "view/ProgressPacing.h"
 #include "view/comparison/ComparisonViews.h"
@@ -218,12 +219,13 @@ bool ComparisonWindow::PrepareSource(ComparisonSource& source, bool isLeft, std:
 {
     genome.reset();
     PageHost* window = source.GetWindow();
-    if (window && window->GetGenome())
+    if (window && window->GetDocument().GetGenome())
     {
-        source.path = window->GetContainerPath().empty() ? window->GetFilePath() : window->GetContainerPath();
-        source.genomeName = window->GetContainerGenomeName();
-        source.isLiveCreature = window->IsLiveGenome();
-        source.snapshot = CopyWithAnnotations(*window->GetGenome());
+        const GenomeDocument& document = window->GetDocument().document;
+        source.path = wxString::FromUTF8(document.GetShownPath());
+        source.genomeName = wxString::FromUTF8(document.GetContainerGenomeName());
+        source.isLiveCreature = document.IsLiveGenome();
+        source.snapshot = CopyWithAnnotations(*window->GetDocument().GetGenome());
     }
     if (source.snapshot)
     {
@@ -630,7 +632,7 @@ void ComparisonWindow::OpenGeneFromSource(const ComparisonSource& source, std::i
 {
     if (PageHost* window = source.GetWindow())
     {
-        const std::string present = ComputeGenomeDigest(window->GetGenome());
+        const std::string present = ComputeGenomeDigest(window->GetDocument().GetGenome());
         if (!present.empty() && present == source.digest)
             OpenGeneInMainWindow(*window, position);
         else
@@ -645,9 +647,9 @@ void ComparisonWindow::OpenGeneFromSource(const ComparisonSource& source, std::i
         return;
     for (PageHost* window : OpenGenomeWindows())
     {
-        if (!window->IsShowingFile(source.path, source.genomeName))
+        if (!DocumentShowsFile(window->GetDocument().document, source.path, source.genomeName))
             continue;
-        const std::string present = ComputeGenomeDigest(window->GetGenome());
+        const std::string present = ComputeGenomeDigest(window->GetDocument().GetGenome());
         if (!present.empty() && !source.digest.empty() && present == source.digest)
             OpenGeneInMainWindow(*window, position);
         else

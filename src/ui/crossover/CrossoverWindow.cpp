@@ -36,8 +36,10 @@
 #include "ui/controls/WrappedTextPanel.h"
 #include "ui/crossover/MatchFrame.h"
 #include "ui/crossover/ThousandsSeparator.h"
+#include "undo/EditHost.h"
 #include "utils/StartOnWorker.h"
 #include "view/ContainerGenomeSource.h"
+#include "view/GenomeDocument.h"
 #include "view/GenomeFileRead.h"
 #include "view/crossover/CrossoverTexts.h"
 
@@ -52,9 +54,9 @@ wxString Wide(const std::string& text)
     return wxString::FromUTF8(text);
 }
 
-wxString GetMainWindowGenomeName(const PageHost& window)
+wxString GetMainWindowGenomeName(PageHost& window)
 {
-    const wxString path = window.GetFilePath();
+    const wxString path = window.GetDocument().GetFilePath();
     return path.empty() ? wxString("Untitled genome") : wxFileName(path).GetFullName();
 }
 
@@ -435,18 +437,18 @@ bool CrossoverWindow::SetPartnerSource(GenomeSource source)
     if (source.kind == 2)
     {
         PageHost* window = FindWindowNumber(source.windowNumber);
-        if (!window || !window->GetGenome())
+        if (!window || !window->GetDocument().GetGenome())
             error = Wide(FormatWindowClosedMessage(source.windowNumber));
-        else if (BuildSide(*window->GetGenome(),
+        else if (BuildSide(*window->GetDocument().GetGenome(),
                            Wide(FormatWindowSourceLabel(window->GetWindowNumber(),
                                                         GetMainWindowGenomeName(*window).utf8_string())),
                            side, error))
         {
-            const wxString container = window->GetContainerPath();
-            side.path = PathBytes(container.empty() ? window->GetFilePath() : container);
-            side.containerName = window->GetContainerGenomeName().utf8_string();
-            side.openFlag = window->IsLiveGenome();
-            side.digest = ComputeGenomeDigest(window->GetGenome());
+            const GenomeDocument& document = window->GetDocument().document;
+            side.path = document.GetShownPath();
+            side.containerName = document.GetContainerGenomeName();
+            side.openFlag = document.IsLiveGenome();
+            side.digest = ComputeGenomeDigest(window->GetDocument().GetGenome());
         }
     }
     else
@@ -492,7 +494,7 @@ void CrossoverWindow::RefreshPartnerChoices()
     std::vector<PartnerWindowEntry> windows;
     for (PageHost* window : OpenGenomeWindows())
         windows.push_back({window->GetWindowNumber(), GetMainWindowGenomeName(*window).utf8_string(),
-                           window->GetGenome() != nullptr, window == ownerWindow});
+                           window->GetDocument().GetGenome() != nullptr, window == ownerWindow});
     const PartnerChoices choices = BuildPartnerChoices(partnerSource, partnerSide.title, windows);
     partnerChoices = choices.sources;
     ChoiceControlUtils::Clear(partnerChooser);
@@ -887,7 +889,7 @@ void CrossoverWindow::ShowDiagramGene(int side, std::size_t position)
     const std::size_t gene = thisSide.labels[position].genomePosition;
     if (gene == NoPosition)
         return;
-    ownerWindow->ShowGeneAt(gene);
+    ownerWindow->GetDocument().edits.ShowGeneAt(gene);
     ownerWindow->GetFrame()->Raise();
 }
 
@@ -923,7 +925,8 @@ void CrossoverWindow::OpenGeneAt(int side, std::size_t position)
             return;
         }
         for (PageHost* candidate : OpenGenomeWindows())
-            if (candidate->IsShowingFile(Wide(shown.path), Wide(shown.containerName)))
+            if (DocumentShowsFile(candidate->GetDocument().document, Wide(shown.path),
+                                  Wide(shown.containerName)))
             {
                 holder = candidate;
                 break;
@@ -931,7 +934,7 @@ void CrossoverWindow::OpenGeneAt(int side, std::size_t position)
     }
     if (holder)
     {
-        if (!shown.digest.empty() && shown.digest == ComputeGenomeDigest(holder->GetGenome()))
+        if (!shown.digest.empty() && shown.digest == ComputeGenomeDigest(holder->GetDocument().GetGenome()))
             OpenGeneInMainWindow(*holder, at);
         else
             ShowNotice(

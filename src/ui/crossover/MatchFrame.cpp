@@ -17,6 +17,7 @@
 #include "ui/WorkArea.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/controls/WrappedTextPanel.h"
+#include "view/GenomeDocument.h"
 #include "view/GenomeFileRead.h"
 
 namespace
@@ -206,20 +207,20 @@ void MatchFrame::PaintBands()
     dc.DrawLine(x, 0, x, size.GetHeight());
 }
 
-std::array<wxString, 2> FindRecordedParentFiles(const PageHost* window)
+std::array<wxString, 2> FindRecordedParentFiles(PageHost* window)
 {
     std::array<wxString, 2> paths;
-    if (!window || !window->GetGenome())
+    if (!window || !window->GetDocument().GetGenome())
         return paths;
-    const Genome* child = window->GetGenome();
+    const Genome* child = window->GetDocument().GetGenome();
     ParentSearch search;
-    search.childPath = PathBytes(window->GetFilePath());
+    search.childPath = window->GetDocument().document.GetFilePath();
     if (ApplicationServices* application = Application())
     {
         if (const SettingsView* settings = application->GetPreferences(); settings && child->GetGameVersion())
             search.geneticsFolder = settings->GetGeneticsFolder(child->GetGameVersion()->GetVersionNumber());
-        for (const PageHost* open : OpenGenomeWindows())
-            search.openWindowPaths.push_back(PathBytes(open->GetFilePath()));
+        for (PageHost* open : OpenGenomeWindows())
+            search.openWindowPaths.push_back(open->GetDocument().document.GetFilePath());
     }
     const std::array<std::string, 2> found = FindRecordedParentFiles(child, search);
     for (std::size_t i = 0; i < 2; ++i)
@@ -227,7 +228,7 @@ std::array<wxString, 2> FindRecordedParentFiles(const PageHost* window)
     return paths;
 }
 
-bool HasRecordedParentFiles(const PageHost* window)
+bool HasRecordedParentFiles(PageHost* window)
 {
     const std::array<wxString, 2> paths = FindRecordedParentFiles(window);
     return !paths[0].empty() && !paths[1].empty();
@@ -247,12 +248,12 @@ void ShowParentMatches(PageHost* child, wxWindow* parent)
     for (std::size_t i = 0; i < 2; ++i)
     {
         wxString failure;
-        parents[i] = LoadParent(paths[i], *child->GetGenome(), failure);
+        parents[i] = LoadParent(paths[i], *child->GetDocument().GetGenome(), failure);
         if (!parents[i])
         {
             ShowMessageBox(parent, "Parent Matches Unavailable", failure, PromptIcon::Information);
             return;
         }
     }
-    (new MatchFrame(parent, *child->GetGenome(), *parents[0], *parents[1], paths))->Show();
+    (new MatchFrame(parent, *child->GetDocument().GetGenome(), *parents[0], *parents[1], paths))->Show();
 }

@@ -36,7 +36,7 @@ private:
 };
 
 // Whether both recorded parents of the window's genome can be found as files.
-bool HasRecordedParentFiles(const PageHost* window);
-std::array<wxString, 2> FindRecordedParentFiles(const PageHost* window);
+bool HasRecordedParentFiles(PageHost* window);
+std::array<wxString, 2> FindRecordedParentFiles(PageHost* window);
 // Loads both parents and opens a new "Parent Matches" window, or says why it cannot.
 void ShowParentMatches(PageHost* child, wxWindow* parent);

@@ -46,8 +46,8 @@ void ApplyingGeneDialog::OnOK(wxCommandEvent&)
 {
     PageHost* window = context.mainWindow;
     GeneEditPlace place;
-    place.window = window;
-    place.history = window ? window->GetCommandHistory() : nullptr;
+    place.window = EditHostOf(window);
+    place.history = window ? window->GetDocument().history : nullptr;
     place.newGeneGenome = context.genome;
     try
     {

@@ -36,6 +36,7 @@
 #include "ui/dialogs/GeneHeaderUtils.h"
 #include "undo/CommandHistory.h"
 #include "undo/DialogTransaction.h"
+#include "undo/EditHost.h"
 #include "undo/commands/InsertGeneCommand.h"
 #include "undo/commands/ReplaceGeneCommand.h"
 #include "view/geneeditor/BatchGeneCommand.h"
@@ -783,7 +784,7 @@ void BrainLobeDialog::ApplySingle()
     if (!gene)
         return;
     PageHost* window = context.mainWindow;
-    CommandHistory* history = window ? window->GetCommandHistory() : nullptr;
+    CommandHistory* history = window ? window->GetDocument().history : nullptr;
     if (context.IsNewGene())
     {
         Genome* genome = context.genome;
@@ -804,7 +805,7 @@ void BrainLobeDialog::ApplySingle()
         const std::optional<BrainUpdatePlacementDetails> schedule = GetChangedSchedule();
         if (history && window && !schedule)
         {
-            history->Execute(std::make_unique<InsertGeneCommand>(window, items, position));
+            history->Execute(std::make_unique<InsertGeneCommand>(EditHostOf(window), items, position));
             Close(false);
             return;
         }
@@ -835,8 +836,8 @@ void BrainLobeDialog::ApplySingle()
         if (!ApplyBrainUpdatePlacement(gene, components, schedule->scheduled, schedule->mode,
                                        schedule->anchorIndex))
             ShowScheduleFailure();
-        auto insert = std::make_unique<InsertGeneCommand>(window, items, position);
-        auto batch = std::make_unique<BatchGeneCommand>(insert->GetDescription(), window);
+        auto insert = std::make_unique<InsertGeneCommand>(EditHostOf(window), items, position);
+        auto batch = std::make_unique<BatchGeneCommand>(insert->GetDescription(), EditHostOf(window));
         batch->AddCommand(std::move(insert));
         for (std::size_t copy = 0; copy < copies.size(); ++copy)
         {
@@ -844,14 +845,14 @@ void BrainLobeDialog::ApplySingle()
             if (access.GetUpdateTime(*original) == access.GetUpdateTime(*copies[copy]))
                 continue;
             // The replacement finds its gene by the position it has before the insert.
-            batch->AddCommand(
-                std::make_unique<ReplaceGeneCommand>(window, positions[copy], std::move(copies[copy])));
+            batch->AddCommand(std::make_unique<ReplaceGeneCommand>(EditHostOf(window), positions[copy],
+                                                                   std::move(copies[copy])));
         }
         history->Execute(std::move(batch));
         Close(false);
         return;
     }
-    std::unique_ptr<DialogTransaction> transaction = BeginDialogTransaction(window, gene);
+    std::unique_ptr<DialogTransaction> transaction = BeginDialogTransaction(EditHostOf(window), gene);
     SaveSingle(*gene);
     if (transaction)
     {
@@ -906,7 +907,7 @@ void BrainLobeDialog::ApplyBatch()
         }
     }
     auto batch = std::make_unique<BatchGeneCommand>(
-        wxString::Format("Edit %zu Brain Lobe Genes", lobes.size()).utf8_string(), window);
+        wxString::Format("Edit %zu Brain Lobe Genes", lobes.size()).utf8_string(), EditHostOf(window));
     std::map<std::string, std::uint16_t> resized;
     for (BrainLobeGene* lobe : lobes)
     {
@@ -915,14 +916,16 @@ void BrainLobeDialog::ApplyBatch()
         if (!c1c2Layout && (copy->width != lobe->width || copy->height != lobe->height))
             resized[lobe->lobeId] = BrainLobeRules::LastNeuron(copy->width, copy->height);
         const auto position = static_cast<std::size_t>(genome->FindGeneIndex(lobe));
-        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(window, position, std::move(copy)));
+        batch->AddCommand(
+            std::make_unique<ReplaceGeneCommand>(EditHostOf(window), position, std::move(copy)));
     }
     for (auto& [position, tract] : BrainLobeRules::ResetTractRanges(genome->GetGenes(), resized))
-        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(window, position, std::move(tract)));
-    if (CommandHistory* history = window->GetCommandHistory())
+        batch->AddCommand(
+            std::make_unique<ReplaceGeneCommand>(EditHostOf(window), position, std::move(tract)));
+    if (CommandHistory* history = window->GetDocument().history)
         history->Execute(std::move(batch));
     genome->SetModified(true);
-    window->TriggerAutoSave();
-    window->UpdateTitle();
+    window->GetDocument().edits.TriggerAutoSave();
+    window->GetDocument().edits.UpdateTitle();
     Close(false);
 }

@@ -5,6 +5,7 @@
 #include "model/GeneDetailsText.h"
 #include "model/Genome.h"
 #include "ui/PageHost.h"
+#include "undo/EditHost.h"
 #include "view/dialogs/GeneDialogTexts.h"
 #include "view/geneeditor/GeneNames.h"
 
@@ -50,7 +51,7 @@ void DialogContext::TakeFrom(DialogContext& other) noexcept
 Genome* DialogContext::GetGenome() const
 {
     if (mainWindow && !newGene)
-        return mainWindow->GetGenome();
+        return mainWindow->GetDocument().GetGenome();
     return genome;
 }
 
@@ -94,7 +95,7 @@ void DialogContext::FillNamesFromWindow(const Gene* gene)
 {
     if (!mainWindow || !gene)
         return;
-    const bool hasPage = mainWindow->GetGeneEditorPage() != nullptr;
+    const bool hasPage = mainWindow->GetDocument().edits.GetGeneEditorPage() != nullptr;
     geneName = hasPage ? mainWindow->GetGeneDisplayName(gene) : wxString("Unknown gene");
     geneTypeLabel = hasPage ? wxString::FromUTF8(GetGeneTypeCategoryName(gene)) : wxString("Unknown");
 }
@@ -125,7 +126,7 @@ namespace
 
 void FillOrgan(DialogContext& context, std::size_t position)
 {
-    const Genome* genome = context.mainWindow ? context.mainWindow->GetGenome() : nullptr;
+    const Genome* genome = context.mainWindow ? context.mainWindow->GetDocument().GetGenome() : nullptr;
     if (genome && position != DialogContext::NoPosition)
         context.organText =
             wxString::FromUTF8(DescribeOwningOrgan(genome, static_cast<std::int32_t>(position), true, true));
@@ -133,8 +134,8 @@ void FillOrgan(DialogContext& context, std::size_t position)
 
 void RecordWindowGenome(DialogContext& context)
 {
-    if (context.mainWindow && context.mainWindow->GetGenome())
-        context.genomeInstance = context.mainWindow->GetGenome()->GetInstanceNumber();
+    if (context.mainWindow && context.mainWindow->GetDocument().GetGenome())
+        context.genomeInstance = context.mainWindow->GetDocument().GetGenome()->GetInstanceNumber();
 }
 
 } // namespace

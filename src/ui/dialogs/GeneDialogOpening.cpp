@@ -10,6 +10,7 @@
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneEditDialogInterface.h"
+#include "undo/EditHost.h"
 #include "view/dialogs/GeneDialogTexts.h"
 
 namespace
@@ -67,7 +68,7 @@ BaseGeneDialog* OpenBatchGeneDialog(DialogContext context)
         return nullptr;
     const std::vector<std::uint64_t> keys = context.batchGeneKeys;
     PageHost* window = context.mainWindow;
-    if (!window || !window->GetGenome())
+    if (!window || !window->GetDocument().GetGenome())
         return nullptr;
     GeneDialogManager* dialogs = window->GetGeneDialogs();
     if (dialogs)
@@ -90,7 +91,7 @@ BaseGeneDialog* OpenBatchGeneDialog(DialogContext context)
         return nullptr;
     if (dialogs)
     {
-        const Genome* genome = window->GetGenome();
+        const Genome* genome = window->GetDocument().GetGenome();
         for (const std::uint64_t key : keys)
         {
             if (!genome->HasGeneWithUniqueID(key))
@@ -125,7 +126,7 @@ void RegisterAndSetupDialog(BaseGeneDialog* dialog, const Gene* gene, wxWindow* 
     }
     if (GeneDialogManager* dialogs = window->GetGeneDialogs())
         dialogs->RegisterDialog(gene, dialog);
-    window->RebuildGenesMenu();
+    window->GetDocument().edits.RebuildGenesMenu();
     const std::uint64_t key = gene->GetUniqueID();
     wxWindow* frame = window->GetFrame();
     dialog->Bind(wxEVT_CLOSE_WINDOW,
@@ -141,7 +142,7 @@ void RegisterAndSetupDialog(BaseGeneDialog* dialog, const Gene* gene, wxWindow* 
                          GeneDialogManager* dialogs = window->GetGeneDialogs();
                          if (dialogs && dialogs->FindDialog(key) == dialog)
                              dialogs->UnregisterGene(key);
-                         window->RebuildGenesMenu();
+                         window->GetDocument().edits.RebuildGenesMenu();
                      }
                      dialog->Destroy();
                  });

@@ -20,6 +20,7 @@
 #include "ui/dialogs/DialogContext.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
+#include "undo/EditHost.h"
 #include "view/dialogs/GeneHeaderRules.h"
 
 namespace GeneHeaderUtils
@@ -202,7 +203,7 @@ void BindOrganClickHandler(const GeneHeaderControls& controls, const DialogConte
                {
                    const Gene* organ = owningOrgan();
                    PageHost* window = context.mainWindow;
-                   if (!organ || !window || !window->GetGeneEditorPage())
+                   if (!organ || !window || !window->GetDocument().edits.GetGeneEditorPage())
                        return;
                    const int position = context.GetGenome()->FindGeneIndex(organ);
                    wxMenu menu;
@@ -212,9 +213,10 @@ void BindOrganClickHandler(const GeneHeaderControls& controls, const DialogConte
                        wxEVT_MENU,
                        [window, position](wxCommandEvent&)
                        {
-                           if (!window->GetGeneEditorPage())
+                           if (!window->GetDocument().edits.GetGeneEditorPage())
                                return;
-                           window->GetGeneEditorPage()->SelectGeneAtIndex(static_cast<std::size_t>(position));
+                           window->GetDocument().edits.GetGeneEditorPage()->SelectGeneAtIndex(
+                               static_cast<std::size_t>(position));
                            window->GetFrame()->Raise();
                        },
                        showId);

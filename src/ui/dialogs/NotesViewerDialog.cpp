@@ -22,6 +22,7 @@
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/dialogs/GeneNotesDialog.h"
 #include "undo/CommandHistory.h"
+#include "undo/EditHost.h"
 #include "undo/commands/EditGeneNotesCommand.h"
 #include "view/notes/NoteEditorRules.h"
 #include "view/notes/NoteListing.h"
@@ -313,13 +314,13 @@ void NotesViewerDialog::OnEditGene(wxCommandEvent&)
 void NotesViewerDialog::OnShowInGeneEditor(wxCommandEvent&)
 {
     const Gene* gene = ContextGene();
-    if (!gene || !host || !host->GetGeneEditorPage())
+    if (!gene || !host || !host->GetDocument().edits.GetGeneEditorPage())
         return;
     const std::int32_t position = genome->FindGeneIndex(gene);
     if (position < 0)
         return;
     host->ShowGeneEditorPage();
-    host->GetGeneEditorPage()->SelectGeneAtIndex(static_cast<std::size_t>(position));
+    host->GetDocument().edits.GetGeneEditorPage()->SelectGeneAtIndex(static_cast<std::size_t>(position));
 }
 
 void NotesViewerDialog::OnCopyNoteText(wxCommandEvent&)
@@ -349,7 +350,7 @@ void NotesViewerDialog::OnCopyNoteText(wxCommandEvent&)
 
 bool NotesViewerDialog::EditGeneNote(const Gene* gene)
 {
-    if (!genome || !host || !host->GetCommandHistory())
+    if (!genome || !host || !host->GetDocument().history)
         return false;
     const std::int32_t position = genome->FindGeneIndex(gene);
     if (position < 0)
@@ -364,9 +365,9 @@ bool NotesViewerDialog::EditGeneNote(const Gene* gene)
         // Recorded, the step would undo to nothing; the user hears why the note was not kept.
         UnstoredNotes unstored;
         unstored.AddCaption(key);
-        unstored.Report(host);
+        unstored.Report(EditHostOf(host));
         return false;
     }
-    return host->GetCommandHistory()->Execute(
-        std::make_unique<EditGeneNotesCommand>(host, static_cast<std::size_t>(position), *edited));
+    return host->GetDocument().history->Execute(std::make_unique<EditGeneNotesCommand>(
+        EditHostOf(host), static_cast<std::size_t>(position), *edited));
 }

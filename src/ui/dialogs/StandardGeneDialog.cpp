@@ -19,6 +19,7 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneNotesEditing.h"
 #include "ui/dialogs/StaticBoxContents.h"
+#include "undo/EditHost.h"
 
 StandardGeneDialog::StandardGeneDialog(DialogContext movedContext, const GeneTypeInfo& geneType)
     : BaseGeneDialog(movedContext.mainWindow ? movedContext.mainWindow->GetFrame() : nullptr, wxString()),
@@ -182,7 +183,7 @@ void StandardGeneDialog::UnregisterOnce(bool rebuildGenesMenu)
             dialogs->UnregisterGene(key);
     }
     if (rebuildGenesMenu)
-        window->RebuildGenesMenu();
+        window->GetDocument().edits.RebuildGenesMenu();
 }
 
 void StandardGeneDialog::RegisterAgain()

@@ -238,7 +238,7 @@ void GeneLibraryWindow::ShowContextMenuAt(const wxPoint& point)
 void GeneLibraryWindow::OnCheckGenome(wxCommandEvent&)
 {
     PageHost* window = GetMainWindow();
-    if (!window || !window->GetGenome())
+    if (!window || !window->GetDocument().GetGenome())
     {
         ShowMessageBox(nullptr, "No Genome Open",
                        "Open a genome in the main window first, then compare a snippet against it.",
@@ -259,8 +259,8 @@ void GeneLibraryWindow::OnCheckGenome(wxCommandEvent&)
     {
         SnippetCheckRefresh fresh{SnippetCheckResult(), "(open genome)"};
         PageHost* main = library ? library->GetMainWindow() : nullptr;
-        if (main && main->GetGenome())
-            fresh.result = CheckGenomeAgainstSnippet(*main->GetGenome(), *snippet);
+        if (main && main->GetDocument().GetGenome())
+            fresh.result = CheckGenomeAgainstSnippet(*main->GetDocument().GetGenome(), *snippet);
         return fresh;
     };
     SnippetCheckRefresh first = refresh();

@@ -22,6 +22,7 @@
 #include "ui/library/GeneLibraryWindow.h"
 #include "ui/library/TagInputWidget.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "undo/EditHost.h"
 #include "view/library/LibraryTexts.h"
 
 namespace
@@ -50,7 +51,7 @@ wxString JoinLines(const std::vector<std::string>& lines)
 
 GeneEditorPanel* GeneEditorOf(PageHost* window)
 {
-    return window ? dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage()) : nullptr;
+    return window ? dynamic_cast<GeneEditorPanel*>(window->GetDocument().edits.GetGeneEditorPage()) : nullptr;
 }
 
 // What the entries give, collected apart from the gene clipboard.
@@ -184,7 +185,7 @@ void GeneLibraryWindow::OnInsert(wxCommandEvent&)
     for (wxWindow* window : wxTopLevelWindows)
     {
         auto* main = dynamic_cast<PageHost*>(window);
-        if (main && main->GetGenome() && GeneEditorOf(main))
+        if (main && main->GetDocument().GetGenome() && GeneEditorOf(main))
             candidates.push_back(main);
     }
     if (candidates.empty())
@@ -216,7 +217,7 @@ void GeneLibraryWindow::OnInsert(wxCommandEvent&)
 
 void GeneLibraryWindow::SaveGenesAsSnippet(PageHost& source, const std::vector<std::size_t>& positions)
 {
-    const Genome* genome = source.GetGenome();
+    const Genome* genome = source.GetDocument().GetGenome();
     if (!genome)
         return;
     std::vector<Gene*> selection;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <wx/listctrl.h>
+#include <wx/notebook.h>
 #include <wx/numdlg.h>
 #include <wx/textentry.h>
 
@@ -17,7 +18,6 @@
 #include "ui/dialogs/GeneEditDialogInterface.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
-#include "ui/mainwindow/CommandHost.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/NameListPanel.h"
@@ -35,9 +35,16 @@ wxTextEntry* FocusedTextEntry()
     return dynamic_cast<wxTextEntry*>(wxWindow::FindFocus());
 }
 
+// Null without a page.
+wxWindow* ShownPage(const wxNotebook& notebook)
+{
+    const int selection = notebook.GetSelection();
+    return selection == wxNOT_FOUND ? nullptr : notebook.GetPage(static_cast<std::size_t>(selection));
+}
+
 } // namespace
 
-EditCommands::EditCommands(PageHost& host, CommandHost& window) : host(host), window(window)
+EditCommands::EditCommands(PageHost& host, const wxNotebook& notebook) : host(host), notebook(notebook)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &EditCommands::OnCut, this, IdEditCut);
@@ -67,7 +74,7 @@ GeneEditorPanel* EditCommands::GeneList() const
 GeneEditorPanel* EditCommands::ShownGeneList() const
 {
     GeneEditorPanel* list = GeneList();
-    return list && window.GetShownPage() == list ? list : nullptr;
+    return list && ShownPage(notebook) == list ? list : nullptr;
 }
 
 void EditCommands::OnCut(wxCommandEvent&)
@@ -146,7 +153,7 @@ void EditCommands::OnNewGene(wxCommandEvent&)
 
 void EditCommands::OnEditGene(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     GeneEditorPanel* list = ShownGeneList();
     if (!list || !genome)
         return;
@@ -158,25 +165,25 @@ void EditCommands::OnEditGene(wxCommandEvent&)
 void EditCommands::OnBatchEdit(wxCommandEvent& event)
 {
     GeneEditorPanel* list = ShownGeneList();
-    if (!list || !host.GetGenome())
+    if (!list || !host.GetDocument().GetGenome())
         return;
     const std::vector<std::size_t> selected = list->GetSelectedGeneIndices();
-    if (selected.size() >= 2 &&
-        IsBatchEditAllowed(*host.GetGenome(), selected, event.GetId() == IdEditBatchEditSelective))
+    if (selected.size() >= 2 && IsBatchEditAllowed(*host.GetDocument().GetGenome(), selected,
+                                                   event.GetId() == IdEditBatchEditSelective))
         list->BatchEditSelectedGenes(selected, event.GetId() == IdEditBatchEditSelective);
 }
 
 void EditCommands::OnUpdateBatchEdit(wxUpdateUIEvent& event)
 {
     const GeneEditorPanel* list = ShownGeneList();
-    event.Enable(list && host.GetGenome() &&
-                 IsBatchEditAllowed(*host.GetGenome(), list->GetSelectedGeneIndices(),
+    event.Enable(list && host.GetDocument().GetGenome() &&
+                 IsBatchEditAllowed(*host.GetDocument().GetGenome(), list->GetSelectedGeneIndices(),
                                     event.GetId() == IdEditBatchEditSelective));
 }
 
 void EditCommands::OnFind(wxCommandEvent&)
 {
-    wxWindow* shown = window.GetShownPage();
+    wxWindow* shown = ShownPage(notebook);
     for (const PanelKind kind : {PanelKind::Poses, PanelKind::Biochemistry})
     {
         if (shown && shown == host.GetPage(kind))
@@ -199,7 +206,7 @@ void EditCommands::OnFind(wxCommandEvent&)
 
 void EditCommands::OnJumpToGene(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "Jump to Gene", "Open a genome that contains genes.", PromptIcon::Warning);
@@ -220,7 +227,7 @@ void EditCommands::OnJumpToGene(wxCommandEvent&)
 void EditCommands::CreateNewGene()
 {
     wxWindow* frame = host.GetFrame();
-    if (!host.GetGenome())
+    if (!host.GetDocument().GetGenome())
     {
         ShowMessageBox(frame, "No Genome", "Open a genome first.", PromptIcon::Warning);
         return;
@@ -257,7 +264,7 @@ void EditCommands::CreateNewGene()
             position = *selected + 1;
     }
     auto* dialog = new NewGeneDialog(
-        frame, host.GetGenome(),
+        frame, host.GetDocument().GetGenome(),
         [this, position](Gene* gene, NewGeneDialog* from)
         {
             if (gene)
@@ -269,7 +276,7 @@ void EditCommands::CreateNewGene()
 
 void EditCommands::InsertNewGene(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!gene || !dialog || !genome)
         return;
     wxWindow* frame = host.GetFrame();
@@ -305,8 +312,8 @@ void EditCommands::InsertNewGene(Gene* gene, NewGeneDialog* dialog, std::size_t 
     if (!items.front().gene)
         return;
     const std::size_t position = InsertionStart(*genome, insertPosition);
-    if (!ExecutePageCommand(*host.GetCommandHistory(),
-                            std::make_unique<InsertGeneCommand>(&host, items, position), list))
+    if (!ExecutePageCommand(*host.GetDocument().history,
+                            std::make_unique<InsertGeneCommand>(EditHostOf(&host), items, position), list))
         return;
     if (position < genome->GetGeneCount() && list)
         list->OpenGeneEditor(genome->GetGene(position));
@@ -322,7 +329,7 @@ void EditCommands::OpenGeneEditor(Gene* gene)
 
 void EditCommands::ShowGeneAt(std::size_t position)
 {
-    if (!host.GetGenome() || position >= host.GetGenome()->GetGeneCount())
+    if (!host.GetDocument().GetGenome() || position >= host.GetDocument().GetGenome()->GetGeneCount())
         return;
     host.ShowGeneEditorPage();
     if (GeneEditorPanel* list = GeneList())
@@ -334,9 +341,9 @@ void EditCommands::ShowGeneAt(std::size_t position)
 
 void EditCommands::ShowGene(const Gene* gene)
 {
-    if (!host.GetGenome() || !gene)
+    if (!host.GetDocument().GetGenome() || !gene)
         return;
-    const int position = host.GetGenome()->FindGeneIndex(gene);
+    const int position = host.GetDocument().GetGenome()->FindGeneIndex(gene);
     if (position >= 0)
         ShowGeneAt(static_cast<std::size_t>(position));
 }
@@ -357,6 +364,6 @@ wxString EditCommands::GetGeneDisplayName(const Gene* gene) const
 void EditCommands::RefreshGeneListNames()
 {
     // The cached row texts hold the old names, and the columns fit them.
-    if (GeneEditorPanel* list = GeneList(); list && host.GetGenome())
+    if (GeneEditorPanel* list = GeneList(); list && host.GetDocument().GetGenome())
         list->ForceRebuildGeneList();
 }

@@ -4,12 +4,12 @@
 
 #include <wx/string.h>
 
-class CommandHost;
 class Gene;
 class GeneEditorPanel;
 class NewGeneDialog;
 class PageHost;
 class wxCommandEvent;
+class wxNotebook;
 class wxUpdateUIEvent;
 
 // The Edit menu of a genome window, and the steps on its gene list that the window's pages and
@@ -18,8 +18,9 @@ class wxUpdateUIEvent;
 class EditCommands
 {
 public:
-    // Binds the Edit menu's items on the host's frame.
-    EditCommands(PageHost& host, CommandHost& window);
+    // Binds the Edit menu's items on the host's frame; the notebook is the one whose shown page
+    // the gene commands act on.
+    EditCommands(PageHost& host, const wxNotebook& notebook);
 
     // Asks where the new gene goes, as the settings say, and opens the New Gene dialog.
     void CreateNewGene();
@@ -56,5 +57,5 @@ private:
     void OnJumpToGene(wxCommandEvent& event);
 
     PageHost& host;
-    CommandHost& window;
+    const wxNotebook& notebook;
 };

@@ -27,7 +27,7 @@ GenesMenu::~GenesMenu()
 void GenesMenu::Rebuild()
 {
     GeneDialogManager* dialogs = host.GetGeneDialogs();
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     std::vector<GenesMenuEntry> shown;
     if (dialogs)
     {

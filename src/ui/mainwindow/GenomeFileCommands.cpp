@@ -9,7 +9,6 @@
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/dialogs/EggExportDialog.h"
-#include "ui/mainwindow/CommandHost.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/mainwindow/PreferencesCommands.h"
 #include "ui/pages/BiochemistryPanel.h"
@@ -20,8 +19,7 @@
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
-GenomeFileCommands::GenomeFileCommands(PageHost& host, CommandHost& window, GenomeSession& session)
-    : host(host), window(window), session(session)
+GenomeFileCommands::GenomeFileCommands(PageHost& host, GenomeSession& session) : host(host), session(session)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &GenomeFileCommands::OnNew, this, IdFileNew);
@@ -50,8 +48,9 @@ void GenomeFileCommands::OnNew(wxCommandEvent&)
             [this]
             {
                 auto* shown = dynamic_cast<GeneEditorPanel*>(host.GetPage(PanelKind::GeneEditor));
-                if (shown && host.GetGenome() && host.GetGenome()->GetGeneCount() > 0)
-                    shown->OpenGeneEditor(host.GetGenome()->GetGene(0));
+                if (shown && host.GetDocument().GetGenome() &&
+                    host.GetDocument().GetGenome()->GetGeneCount() > 0)
+                    shown->OpenGeneEditor(host.GetDocument().GetGenome()->GetGene(0));
             });
     }
 }
@@ -109,14 +108,14 @@ void GenomeFileCommands::SaveNameList(PanelKind kind)
 
 void GenomeFileCommands::OnCreateEgg(wxCommandEvent&)
 {
-    if (!host.GetGenome())
+    if (!host.GetDocument().GetGenome())
     {
         ShowMessageBox(host.GetFrame(), "Create Egg", "Please open a genome before creating an egg.",
                        PromptIcon::Information);
         return;
     }
-    const wxString path = host.GetFilePath();
-    EggExportDialog dialog(host.GetFrame(), host.GetGenome(),
+    const wxString path = host.GetDocument().GetFilePath();
+    EggExportDialog dialog(host.GetFrame(), host.GetDocument().GetGenome(),
                            path.empty() ? wxString() : wxFileName(path).GetName());
     GetPrompt().ShowModalDialog(dialog);
 }

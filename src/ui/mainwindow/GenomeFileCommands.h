@@ -1,6 +1,5 @@
 #pragma once
 
-class CommandHost;
 class GenomeSession;
 class PageHost;
 class wxCommandEvent;
@@ -13,7 +12,7 @@ class GenomeFileCommands
 {
 public:
     // Binds these items of the File menu on the host's frame.
-    GenomeFileCommands(PageHost& host, CommandHost& window, GenomeSession& session);
+    GenomeFileCommands(PageHost& host, GenomeSession& session);
 
 private:
     void OnNew(wxCommandEvent& event);
@@ -22,6 +21,5 @@ private:
     void OnUpdateRevert(wxUpdateUIEvent& event);
 
     PageHost& host;
-    CommandHost& window;
     GenomeSession& session;
 };

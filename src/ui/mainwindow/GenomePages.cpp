@@ -145,7 +145,7 @@ void GenomePages::ShowPage(PanelKind kind)
 
 void GenomePages::ApplyPanelLayout()
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome || !genome->GetGameVersion())
         return;
     const int number = genome->GetGameVersion()->GetVersionNumber();
@@ -285,7 +285,7 @@ void GenomePages::StopDeferredRefresh()
 
 void GenomePages::OnRefreshTimer(wxTimerEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (genome && genome->GetInstanceNumber() == refreshGenomeInstance && !refreshQueue.empty())
     {
         BasePanel* page = refreshQueue.front();
@@ -324,13 +324,13 @@ void GenomePages::RefreshPage(int index)
     wxWindow* page = notebook->GetPage(static_cast<std::size_t>(index));
     if (page == coverPage)
     {
-        coverPage->SetGenome(host.GetGenome());
+        coverPage->SetGenome(host.GetDocument().GetGenome());
         coverPage->PopulateRecentFiles();
         coverPage->UpdateActionButtons();
     }
     else if (auto* basePage = dynamic_cast<BasePanel*>(page))
     {
-        basePage->SetGenome(host.GetGenome());
+        basePage->SetGenome(host.GetDocument().GetGenome());
     }
     else if (page == neurologyPage && !neurologyPopulated)
     {

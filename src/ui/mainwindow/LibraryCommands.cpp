@@ -22,9 +22,9 @@
 namespace
 {
 
-wxString GenomeLabel(const PageHost& window)
+wxString GenomeLabel(PageHost& window)
 {
-    const wxString path = window.GetFilePath();
+    const wxString path = window.GetDocument().GetFilePath();
     return path.empty() ? wxString("(unsaved genome)") : wxFileName(path).GetFullName();
 }
 
@@ -44,7 +44,7 @@ void LibraryCommands::OnGeneLibrary(wxCommandEvent&)
 
 void LibraryCommands::OnCheckAgainstSnippet(wxCommandEvent&)
 {
-    if (!host.GetGenome())
+    if (!host.GetDocument().GetGenome())
     {
         ShowMessageBox(nullptr, "No Genome Loaded", "Please open a genome first to check against a snippet",
                        PromptIcon::Information);
@@ -91,13 +91,13 @@ void LibraryCommands::OnCheckAgainstSnippet(wxCommandEvent&)
     auto refresh = [alive, window, snippet]
     {
         SnippetCheckRefresh fresh;
-        if (alive && window->GetGenome())
+        if (alive && window->GetDocument().GetGenome())
         {
-            fresh.result = CheckGenomeAgainstSnippet(*window->GetGenome(), *snippet);
+            fresh.result = CheckGenomeAgainstSnippet(*window->GetDocument().GetGenome(), *snippet);
             fresh.genomeLabel = GenomeLabel(*window);
         }
         return fresh;
     };
-    SnippetCheckResult result = CheckGenomeAgainstSnippet(*host.GetGenome(), *snippet);
+    SnippetCheckResult result = CheckGenomeAgainstSnippet(*host.GetDocument().GetGenome(), *snippet);
     (new SnippetCheckWindow(nullptr, std::move(result), GenomeLabel(host), std::move(refresh)))->Show(true);
 }

@@ -13,6 +13,7 @@
 #include "ui/Prompt.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "undo/CommandHistory.h"
+#include "undo/EditHost.h"
 #include "utils/BuildSettings.h"
 #include "view/pages/PanelLayout.h"
 
@@ -341,7 +342,7 @@ void MainMenuBar::ShowNameListItemsFor(PanelKind kind)
 void MainMenuBar::OnUpdateUndo(wxUpdateUIEvent& event)
 {
     const KeybindingRegistry& registry = KeybindingRegistry::Instance();
-    CommandHistory* commandHistory = host.GetCommandHistory();
+    CommandHistory* commandHistory = host.GetDocument().history;
     const bool canUndo = commandHistory && commandHistory->CanUndo();
     event.Enable(canUndo);
     event.SetText(wxString::FromUTF8(
@@ -351,7 +352,7 @@ void MainMenuBar::OnUpdateUndo(wxUpdateUIEvent& event)
 void MainMenuBar::OnUpdateRedo(wxUpdateUIEvent& event)
 {
     const KeybindingRegistry& registry = KeybindingRegistry::Instance();
-    CommandHistory* commandHistory = host.GetCommandHistory();
+    CommandHistory* commandHistory = host.GetDocument().history;
     const bool canRedo = commandHistory && commandHistory->CanRedo();
     event.Enable(canRedo);
     event.SetText(wxString::FromUTF8(
@@ -369,7 +370,7 @@ void MainMenuBar::OnEditUndo(wxCommandEvent&)
         return;
     }
     // Accelerators fire for items the menu would show disabled.
-    CommandHistory* commandHistory = host.GetCommandHistory();
+    CommandHistory* commandHistory = host.GetDocument().history;
     if (commandHistory && commandHistory->CanUndo())
         commandHistory->Undo();
 }
@@ -382,7 +383,7 @@ void MainMenuBar::OnEditRedo(wxCommandEvent&)
             entry->Redo();
         return;
     }
-    CommandHistory* commandHistory = host.GetCommandHistory();
+    CommandHistory* commandHistory = host.GetDocument().history;
     if (commandHistory && commandHistory->CanRedo())
         commandHistory->Redo();
 }
@@ -411,7 +412,7 @@ void MainMenuBar::OnMenuHighlight(wxMenuEvent& event)
 void MainMenuBar::OnMenuClose(wxMenuEvent& event)
 {
     savedStatusText.clear();
-    host.UpdateStatusBar();
+    host.GetDocument().edits.UpdateStatusBar();
     event.Skip();
 }
 

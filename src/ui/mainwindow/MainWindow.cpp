@@ -31,7 +31,7 @@
 MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(ProductName.data(), ProductName.size()),
               wxDefaultPosition, ScaleSizeForDpi(wxSize(1200, 800)), wxDEFAULT_FRAME_STYLE, "frame"),
-      session(liveGenome, std::max(windowNumber, 1), this,
+      session(liveGenome, std::max(windowNumber, 1), &editHost,
               [this](std::function<void()> work) { CallAfter(std::move(work)); })
 {
     session.SetQuestions(&questions);
@@ -68,7 +68,9 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     UpdateTitle();
     UpdateStatusBar();
 
-    commands = std::make_unique<WindowCommands>(*this, *this, session);
+    commands = std::make_unique<WindowCommands>(
+        *this, session, *notebook, *pages, [this] { return GenomeDialogStartFolder(); }, chromosomeMapDialog,
+        crossoverWindow);
     Bind(wxEVT_MENU, &MainWindow::OnFileNewWindow, this, IdFileNewWindow);
     Bind(wxEVT_MENU, &MainWindow::OnFileOpen, this, IdFileOpen);
     Bind(wxEVT_MENU, &MainWindow::OnSave, this, IdFileSave);
@@ -213,6 +215,15 @@ PageHost* OpenGenomeWindow(const wxString& path, bool isLiveGenome)
     return application ? application->OpenWindow(path, isLiveGenome) : nullptr;
 }
 
+PageHost* OpenWaitingEggWindow(const wxString& path, const std::string& moniker, int game)
+{
+    ApplicationServices* application = Application();
+    MainWindow* window = application ? application->OpenWindow(path, true) : nullptr;
+    if (window)
+        window->SetLiveMoniker(moniker, game);
+    return window;
+}
+
 void MainWindow::ApplyKeybindings()
 {
     menuBar->ApplyKeybindings();
@@ -230,7 +241,7 @@ void MainWindow::RefreshRecentFilesMenu()
     menuBar->RecentFiles().Refresh();
 }
 
-void MainWindow::ClearRecentFiles()
+void ClearEveryWindowsRecentFiles()
 {
     ApplicationServices* app = Application();
     if (!app || !app->GetPreferences())
@@ -256,12 +267,6 @@ void MainWindow::RebuildGenesMenu()
     menuBar->Genes().Rebuild();
 }
 
-wxWindow* MainWindow::GetShownPage() const
-{
-    const int selection = notebook->GetSelection();
-    return selection == wxNOT_FOUND ? nullptr : notebook->GetPage(static_cast<std::size_t>(selection));
-}
-
 void MainWindow::ShowGeneEditorPage()
 {
     pages->ShowPage(PanelKind::GeneEditor);
@@ -273,18 +278,6 @@ void MainWindow::CrossoverWindowClosed(CrossoverWindow* window)
         crossoverWindow = nullptr;
 }
 
-void MainWindow::InvalidateNameCaches()
-{
-    if (dialogCacheManager)
-        dialogCacheManager->InvalidateNameCaches();
-}
-
-void MainWindow::RebuildDialogCaches()
-{
-    if (dialogCacheManager && GetGenome())
-        dialogCacheManager->RebuildGenomeCaches();
-}
-
 // --- Genome edited ---
 
 void MainWindow::ListenToGenomeEdits()
@@ -292,9 +285,9 @@ void MainWindow::ListenToGenomeEdits()
     session.AddEditListener(
         [this](const GenomeEdit& edit)
         {
-            CatchUpWithEdit(*this, edit);
+            CatchUpWithEdit(editHost, edit);
             if (GeneEditorPanel* page = pages ? pages->GeneEditor() : nullptr)
                 page->OnGenomeEdited(edit);
-            ShowEditWarnings(*this, edit);
+            ShowEditWarnings(editHost, edit);
         });
 }

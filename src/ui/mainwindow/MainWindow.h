@@ -13,10 +13,9 @@
 #include "ui/GenomeLoading.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
-#include "ui/mainwindow/CommandHost.h"
 #include "ui/mainwindow/WindowCommands.h"
+#include "ui/mainwindow/WindowEditHost.h"
 #include "ui/mainwindow/WindowQuestions.h"
-#include "undo/EditHost.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
@@ -38,7 +37,7 @@ class wxStatusBar;
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
 // completion; every edit reaches the window through OnGenomeEdited. The pages are created once
 // and live as long as the window; the genome's game only decides which are in the notebook.
-class MainWindow final : public wxFrame, public PageHost, public CommandHost, public SessionListener
+class MainWindow final : public wxFrame, public PageHost, public SessionListener
 {
 public:
     // An empty path gives an untitled window. liveGenome marks the genome file of a creature or
@@ -50,7 +49,7 @@ public:
     void ApplyPanelLayout();
     // Hands the genome to every page: the visible one refreshes now, the hidden ones one per
     // timer tick.
-    void SetGenomeOnPanels() override;
+    void SetGenomeOnPanels();
     void ShowGeneticErrors();
     // What every edit ends with: modified mark, autosave, title, pages.
     void OnGenomeEdited();
@@ -58,26 +57,23 @@ public:
     // Opens the file here, or raises the window that already shows it. The genome name picks one
     // genome of an ".agents" or ".egg" file.
     void OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName) override;
-    void OpenPath(const wxString& path, bool isLiveGenome) override
-    {
-        OpenFile(path, isLiveGenome, wxString());
-    }
-    void OpenInNewWindow(const wxString& path, bool isLiveGenome) override;
     // Replaces the genome by the one in the file without asking about unsaved changes.
     void LoadGenome(const wxString& path, bool isLiveGenome, const wxString& requestedGenomeName);
     // The open dialog; empty when cancelled.
     wxString ChooseGenomeFileToOpen() override;
+    // Where the file dialogs for genomes start.
+    wxString GenomeDialogStartFolder() const;
     // Raises another window that shows the file (the genome of that name in it); true when one
     // did, and this window is to leave it there.
     bool RaiseWindowShowing(const wxString& path, const wxString& genomeName);
-    bool IsShowingFile(const wxString& path, const wxString& genomeName) const override;
+    bool IsShowingFile(const wxString& path, const wxString& genomeName) const;
     MainWindow* OtherWindowShowing(const wxString& path, const wxString& genomeName) const;
     bool IsLoading() const { return session.IsLoading(); }
 
     // True when the caller may go on replacing or closing the genome.
-    bool ConfirmDiscardChanges(const wxString& question) override;
+    bool ConfirmDiscardChanges(const wxString& question);
     // The genome is a waiting egg's of the running game.
-    void SetLiveMoniker(const std::string& moniker, int game) override;
+    void SetLiveMoniker(const std::string& moniker, int game);
     // The genome shown is a running game's creature's, opened once more from the game.
     void MarkLiveGenome();
     void CreateNewGene() override { commands->edit.CreateNewGene(); }
@@ -93,9 +89,10 @@ public:
     {
         commands->tools.ShowCrossoverWindow(partnerPath, partnerOpenFlag);
     }
-    CrossoverWindow* GetCrossoverWindow() const override { return crossoverWindow; }
     void CrossoverWindowClosed(CrossoverWindow* window) override;
-    ChromosomeMapDialog* GetChromosomeMap() const override { return chromosomeMapDialog; }
+    // The window's one crossover window and chromosome map; null while they are closed.
+    CrossoverWindow* GetCrossoverWindow() const { return crossoverWindow; }
+    ChromosomeMapDialog* GetChromosomeMap() const { return chromosomeMapDialog; }
     void OpenGeneEditor(Gene* gene) override { commands->edit.OpenGeneEditor(gene); }
     void OpenGeneEditor(Gene* gene, NewGeneDialog* dialog, std::size_t insertPosition) override
     {
@@ -108,30 +105,20 @@ public:
     }
     void RefreshGeneListNames() override { commands->edit.RefreshGeneListNames(); }
     void FilterGeneList(const wxString& query) override { commands->edit.FilterGeneList(query); }
-    void InvalidateNameCaches() override;
-    void RebuildDialogCaches() override;
 
     void RefreshRecentFilesMenu();
-    // Empties the recent-file list, saves the settings (saying so when they cannot be written) and
-    // rebuilds every window's submenu.
-    void ClearRecentFiles() override;
-    void RebuildGenesMenu();
     void ApplyKeybindings() override;
     // Makes the File and Edit menus fit the notebook page at the index.
     void UpdateNameListMenuItems(int pageIndex);
 
-    wxString GetFilePath() const override { return wxString::FromUTF8(session.Document().GetFilePath()); }
-    wxString GetContainerPath() const override
-    {
-        return wxString::FromUTF8(session.Document().GetContainerPath());
-    }
-    wxString GetContainerGenomeName() const override
+    wxString GetFilePath() const { return wxString::FromUTF8(session.Document().GetFilePath()); }
+    wxString GetContainerGenomeName() const
     {
         return wxString::FromUTF8(session.Document().GetContainerGenomeName());
     }
     int GetWindowNumber() const override { return session.GetWindowNumber(); }
-    bool IsLiveGenome() const override { return session.Document().IsLiveGenome(); }
-    CommandHistory* GetCommandHistory() const override { return session.History(); }
+    bool IsLiveGenome() const { return session.Document().IsLiveGenome(); }
+    CommandHistory* GetCommandHistory() const { return session.History(); }
     GeneDialogManager* GetGeneDialogs() const override { return geneDialogManager.get(); }
     BrainDialogManager* GetBrainDialogs() const override { return brainDialogManager.get(); }
     DialogCacheManager* GetDialogCache() const override { return dialogCacheManager.get(); }
@@ -158,23 +145,22 @@ public:
     void OnLoadSettled() override;
     void OnOpenEnded(bool genomeShown) override;
 
-    // The edit host the commands call.
-    Genome* GetGenome() const override { return session.Document().GetGenome(); }
-    GeneEditorPageHost* GetGeneEditorPage() const override;
-    GeneDialogManagerHost* GetGeneDialogManager() const override;
-    BrainDialogManagerHost* GetBrainDialogManager() const override;
-    void TriggerAutoSave() override;
-    void UpdateTitle() override;
-    void UpdateStatusBar() override;
-    void RefreshAfterGenomeChange() override;
-    void RefreshGeneLabels() override;
-    void ShowGeneAt(std::size_t position) override { commands->edit.ShowGeneAt(position); }
-    int GetRefreshSuspensionCount() const override { return refreshSuspendDepth; }
-    void SetRefreshSuspensionCount(int count) override { refreshSuspendDepth = count; }
-    bool IsRefreshRequested() const override { return refreshPending; }
-    void SetRefreshRequested(bool requested) override { refreshPending = requested; }
-    void LogWarning(const std::string& text) override;
-    void ShowWarning(const std::string& text) override;
+    WindowDocument GetDocument() override { return {session.Document(), session.History(), editHost}; }
+
+    // What the window's edit host forwards to.
+    Genome* GetGenome() const { return session.Document().GetGenome(); }
+    GeneEditorPageHost* GetGeneEditorPage() const;
+    GeneDialogManagerHost* GetGeneDialogManager() const;
+    BrainDialogManagerHost* GetBrainDialogManager() const;
+    void TriggerAutoSave();
+    void UpdateTitle();
+    void UpdateStatusBar();
+    void RefreshAfterGenomeChange();
+    void RefreshGeneLabels();
+    void RebuildGenesMenu();
+    void ShowGeneAt(std::size_t position) { commands->edit.ShowGeneAt(position); }
+    void LogWarning(const std::string& text);
+    void ShowWarning(const std::string& text);
 
 private:
     friend struct MainWindowTesting;
@@ -205,8 +191,6 @@ private:
     // Saving.
     // The document's file to the front of Recent Files, or out of it for a live genome.
     void RememberInRecentFiles();
-    // Captions are saved with the genome unless the settings keep to the default caption files.
-    bool WritesCaptions() const;
     // The caption settings a genome opened now follows.
     CaptionChoices CaptionSettings() const;
     // Autorecovery is on and the window stays.
@@ -214,17 +198,13 @@ private:
     void RunAutoSave();
     void ReplaceRecoveredSet();
 
-    // What the menu commands ask of the window.
-    wxWindow* GetShownPage() const override;
-    void SetChromosomeMap(ChromosomeMapDialog* map) override { chromosomeMapDialog = map; }
-    void SetCrossoverWindow(CrossoverWindow* window) override { crossoverWindow = window; }
-    wxString GenomeDialogStartFolder() const override;
-
     // --- Genome edited ---
     // The pages hear every edit of the session's history.
     void ListenToGenomeEdits();
 
-    // The document, and the questions its operations ask.
+    // The document, and the questions its operations ask. The session's history calls the window
+    // back through the edit host.
+    WindowEditHost editHost{*this};
     GenomeSession session;
     WindowQuestions questions{*this};
     // While the session's worker reads a genome.
@@ -249,8 +229,6 @@ private:
     int pendingSelectGenePosition = -1;
     int pendingOpenGenePosition = -1;
     bool autoSavePending = false;
-    int refreshSuspendDepth = 0;
-    bool refreshPending = false;
 };
 
 // Rebuilds the Recent Files submenu of every open genome window after the list changed.

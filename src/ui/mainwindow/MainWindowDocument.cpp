@@ -40,12 +40,7 @@ void MainWindow::LoadGenome(const wxString& path, bool isLiveGenome, const wxStr
 
 bool MainWindow::IsShowingFile(const wxString& path, const wxString& genomeName) const
 {
-    const wxString shown = wxString::FromUTF8(session.Document().GetShownPath());
-    if (shown.empty() || path.empty())
-        return false;
-    if (!wxFileName(shown).SameAs(wxFileName(path)))
-        return false;
-    return !IsMultiGenomeContainer(shown) || GetContainerGenomeName() == genomeName;
+    return DocumentShowsFile(session.Document(), path, genomeName);
 }
 
 bool MainWindow::RaiseWindowShowing(const wxString& path, const wxString& genomeName)
@@ -129,12 +124,6 @@ void MainWindow::OnFileNewWindow(wxCommandEvent&)
 {
     if (ApplicationServices* app = Application())
         app->OpenWindow(wxString(), false);
-}
-
-void MainWindow::OpenInNewWindow(const wxString& path, bool isLiveGenome)
-{
-    if (ApplicationServices* app = Application())
-        app->OpenWindow(path, isLiveGenome);
 }
 
 void MainWindow::OnFileOpen(wxCommandEvent&)
@@ -308,7 +297,7 @@ void MainWindow::OpenGeneAfterLoad(int position, bool showPage)
 
 bool MainWindow::ConfirmDiscardChanges(const wxString& question)
 {
-    return session.ConfirmDiscard(PathBytes(question), WritesCaptions());
+    return session.ConfirmDiscard(PathBytes(question), WritesCaptions(GetSettings()));
 }
 
 void MainWindow::OnUpdateSave(wxUpdateUIEvent& event)
@@ -318,18 +307,13 @@ void MainWindow::OnUpdateSave(wxUpdateUIEvent& event)
 
 void MainWindow::OnSave(wxCommandEvent&)
 {
-    session.Save(WritesCaptions());
+    session.Save(WritesCaptions(GetSettings()));
 }
 
 void MainWindow::OnSaveAs(wxCommandEvent&)
 {
     if (GetGenome())
-        session.SaveAs(WritesCaptions());
-}
-
-bool MainWindow::WritesCaptions() const
-{
-    return !CaptionSettings().defaultFilesOnly;
+        session.SaveAs(WritesCaptions(GetSettings()));
 }
 
 CaptionChoices MainWindow::CaptionSettings() const
@@ -416,7 +400,7 @@ void MainWindow::UpdateStatusBar()
 
 void MainWindow::OnGenomeEdited()
 {
-    RefreshWindowAfterEdit(this);
+    RefreshWindowAfterEdit(&editHost);
 }
 
 void MainWindow::TriggerAutoSave()

@@ -29,7 +29,7 @@ void MutationCommand::OnMutate(wxCommandEvent&)
 
 void MutationCommand::MutateGenome(bool preferSelectedGenes)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome)
     {
         ShowMessageBox(nullptr, "No Genome Loaded", "Please open a genome first", PromptIcon::Information);
@@ -43,7 +43,7 @@ void MutationCommand::MutateGenome(bool preferSelectedGenes)
     GenomeMutator& mutator = GetGenomeMutator();
     MutationChoice choice;
     if (!mutator.AskParameters(frame, *genome, selected, preferSelectedGenes && !selected.empty(),
-                               offerSavedGenome, host.GetFilePath(), choice))
+                               offerSavedGenome, host.GetDocument().GetFilePath(), choice))
         return;
 
     std::unique_ptr<Genome> saved;
@@ -91,7 +91,7 @@ void MutationCommand::MutateGenome(bool preferSelectedGenes)
 
 void MutationCommand::ApplyMutation(const Genome& source, const Genome& mutated, int totalMutations)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     host.GetGeneDialogs()->CloseAll();
     host.GetBrainDialogs()->CloseAll();
     GenomeState before;
@@ -106,6 +106,6 @@ void MutationCommand::ApplyMutation(const Genome& source, const Genome& mutated,
     after.ruleNotes = source.GetRuleNotes();
     before.geneticErrors = genome->GetGeneticErrors();
     after.geneticErrors = mutated.GetGeneticErrors();
-    host.GetCommandHistory()->Execute(
-        std::make_unique<MutateGenomeCommand>(&host, std::move(before), std::move(after), totalMutations));
+    host.GetDocument().history->Execute(std::make_unique<MutateGenomeCommand>(
+        EditHostOf(&host), std::move(before), std::move(after), totalMutations));
 }

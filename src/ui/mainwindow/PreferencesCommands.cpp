@@ -9,9 +9,10 @@
 #include "ui/SettingsView.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/PreferencesDialog.h"
-#include "ui/mainwindow/CommandHost.h"
+#include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "undo/EditHost.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
@@ -20,8 +21,13 @@ CaptionChoices CaptionChoicesOf(const SettingsView& settings)
     return {settings.useDefaultCaptionFilesOnly, settings.useDefaultCaptionsAsFallback};
 }
 
-PreferencesCommands::PreferencesCommands(PageHost& host, CommandHost& window, GenomeSession& session)
-    : host(host), window(window), session(session)
+bool WritesCaptions(const SettingsView* settings)
+{
+    return !(settings && settings->useDefaultCaptionFilesOnly);
+}
+
+PreferencesCommands::PreferencesCommands(PageHost& host, GenomeSession& session, GenomePages& pages)
+    : host(host), session(session), pages(pages)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &PreferencesCommands::OnOptions, this, IdToolsOptions);
@@ -48,7 +54,7 @@ void PreferencesCommands::OnOptions(wxCommandEvent&)
 
 void PreferencesCommands::OnPreferencesApplied(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     // Colours, badges and tool tips follow the settings in every open window and dialog.
     for (PageHost* other : OpenGenomeWindows())
     {
@@ -106,8 +112,8 @@ void PreferencesCommands::OnPreferencesApplied(wxCommandEvent&)
     genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
     progress.SetMessage("Refreshing panels...");
     progress.SetProgress(50, 100);
-    window.SetGenomeOnPanels();
+    pages.SetGenome(genome);
     progress.SetMessage("Complete");
     progress.SetProgress(100, 100);
-    host.UpdateStatusBar();
+    host.GetDocument().edits.UpdateStatusBar();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-class CommandHost;
+class GenomePages;
 class GenomeSession;
 class PageHost;
 class SettingsView;
@@ -9,6 +9,8 @@ struct CaptionChoices;
 
 // The caption settings among the preferences.
 CaptionChoices CaptionChoicesOf(const SettingsView& settings);
+// Captions are saved with the genome unless the settings keep to the default caption files.
+bool WritesCaptions(const SettingsView* settings);
 
 // Tools > Options, and what every window does once the preferences are applied: the gene lists,
 // colours and tool tips follow them, and the captions reload when their settings changed.
@@ -16,13 +18,13 @@ class PreferencesCommands
 {
 public:
     // Binds the menu item and the preferences' apply event on the host's frame.
-    PreferencesCommands(PageHost& host, CommandHost& window, GenomeSession& session);
+    PreferencesCommands(PageHost& host, GenomeSession& session, GenomePages& pages);
 
 private:
     void OnOptions(wxCommandEvent& event);
     void OnPreferencesApplied(wxCommandEvent& event);
 
     PageHost& host;
-    CommandHost& window;
     GenomeSession& session;
+    GenomePages& pages;
 };

@@ -51,7 +51,7 @@ void RecentFilesMenu::Refresh()
 
 void RecentFilesMenu::OnClearRecent(wxCommandEvent&)
 {
-    host.ClearRecentFiles();
+    ClearEveryWindowsRecentFiles();
 }
 
 void RecentFilesMenu::OnOpenRecent(wxCommandEvent& event)

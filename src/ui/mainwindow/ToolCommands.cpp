@@ -1,5 +1,7 @@
 #include "ui/mainwindow/ToolCommands.h"
 
+#include <utility>
+
 #include <filesystem>
 
 #include <wx/app.h>
@@ -15,18 +17,21 @@
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/geneeditor/GeneOperations.h"
-#include "ui/mainwindow/CommandHost.h"
 #include "ui/mainwindow/MainWindowTexts.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/worldmap/WorldMapWindow.h"
 #include "undo/CommandHistory.h"
+#include "undo/EditHost.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Folders.h"
 #include "view/GenomeCommandRules.h"
 #include "view/pages/PanelLayout.h"
 
-ToolCommands::ToolCommands(PageHost& host, CommandHost& window) : host(host), window(window)
+ToolCommands::ToolCommands(PageHost& host, std::function<wxString()> genomeDialogStartFolder,
+                           CrossoverWindow*& crossoverWindow)
+    : host(host), genomeDialogStartFolder(std::move(genomeDialogStartFolder)),
+      crossoverWindow(crossoverWindow)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &ToolCommands::OnLiveWorldMap, this, IdLiveWorldMap);
@@ -42,7 +47,7 @@ ToolCommands::ToolCommands(PageHost& host, CommandHost& window) : host(host), wi
 
 void ToolCommands::OnSaveDefaultCaptions(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "No Genome", "Open a genome first.", PromptIcon::Information);
@@ -76,7 +81,7 @@ void ToolCommands::OnSaveDefaultCaptions(wxCommandEvent&)
         ShowMessageBox(nullptr, "Success",
                        "Default caption file saved successfully:\n" + wxString::FromUTF8(path),
                        PromptIcon::Information);
-        host.UpdateStatusBar();
+        host.GetDocument().edits.UpdateStatusBar();
         return;
     }
     ShowMessageBox(nullptr, "Error", "Failed to save default caption file:\n" + wxString::FromUTF8(path),
@@ -85,7 +90,7 @@ void ToolCommands::OnSaveDefaultCaptions(wxCommandEvent&)
 
 void ToolCommands::OnCompare(wxCommandEvent&)
 {
-    if (!host.GetGenome())
+    if (!host.GetDocument().GetGenome())
     {
         ShowMessageBox(nullptr, "No Genome Loaded", "Open a genome to start a comparison.",
                        PromptIcon::Information);
@@ -94,7 +99,7 @@ void ToolCommands::OnCompare(wxCommandEvent&)
     FileChoice choice;
     choice.parent = host.GetFrame();
     choice.message = "Choose genome to compare with";
-    choice.folder = window.GenomeDialogStartFolder();
+    choice.folder = genomeDialogStartFolder();
     choice.wildcard = GenomeFileWildcard();
     const wxString chosen = GetPrompt().ChooseFile(choice);
     if (!chosen.empty())
@@ -103,7 +108,7 @@ void ToolCommands::OnCompare(wxCommandEvent&)
 
 void ToolCommands::OnResetHeaders(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome)
         return;
     std::vector<std::size_t> positions(genome->GetGeneCount());
@@ -113,14 +118,14 @@ void ToolCommands::OnResetHeaders(wxCommandEvent&)
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
     ExecutePageCommand(
-        *host.GetCommandHistory(),
-        std::make_unique<BulkHeaderEditOperation>(genome, positions, dialog.GetValues(), &host),
+        *host.GetDocument().history,
+        std::make_unique<BulkHeaderEditOperation>(genome, positions, dialog.GetValues(), EditHostOf(&host)),
         host.GetFrame());
 }
 
 void ToolCommands::OnValidate(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "No Genome", "Open a genome first.", PromptIcon::Information);
@@ -133,14 +138,14 @@ void ToolCommands::OnValidate(wxCommandEvent&)
 
 void ToolCommands::OnShowAllGeneDetails(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "All Gene Details", "Open a genome that contains genes.",
                        PromptIcon::Information);
         return;
     }
-    auto* details = new AllGeneDetailsWindow(host.GetFrame(), genome, host.GetFilePath());
+    auto* details = new AllGeneDetailsWindow(host.GetFrame(), genome, host.GetDocument().GetFilePath());
     // A fill cancelled in its progress dialog has already closed the window.
     if (!wxTheApp->IsScheduledForDestruction(details))
         details->Show();
@@ -157,8 +162,8 @@ void ToolCommands::OnLiveWorldMap(wxCommandEvent&)
 
 void ToolCommands::ShowCrossoverWindow(const wxString& partnerPath, bool partnerOpenFlag)
 {
-    Genome* genome = host.GetGenome();
-    CrossoverWindow* crossover = window.GetCrossoverWindow();
+    Genome* genome = host.GetDocument().GetGenome();
+    CrossoverWindow* crossover = crossoverWindow;
     if (!crossover)
     {
         if (!genome || genome->GetGeneCount() == 0)
@@ -168,7 +173,7 @@ void ToolCommands::ShowCrossoverWindow(const wxString& partnerPath, bool partner
             return;
         }
         crossover = new CrossoverWindow(&host);
-        window.SetCrossoverWindow(crossover);
+        crossoverWindow = crossover;
         crossover->SetGenome(genome);
     }
     if (!partnerPath.empty())

@@ -1,8 +1,10 @@
 #pragma once
 
+#include <functional>
+
 #include <wx/string.h>
 
-class CommandHost;
+class CrossoverWindow;
 class PageHost;
 class wxCommandEvent;
 
@@ -13,7 +15,8 @@ class ToolCommands
 {
 public:
     // Binds these items on the host's frame.
-    ToolCommands(PageHost& host, CommandHost& window);
+    ToolCommands(PageHost& host, std::function<wxString()> genomeDialogStartFolder,
+                 CrossoverWindow*& crossoverWindow);
 
     // Opens this window's crossover check, once per window, with a partner file when given.
     void ShowCrossoverWindow(const wxString& partnerPath, bool partnerOpenFlag);
@@ -27,5 +30,8 @@ private:
     void OnLiveWorldMap(wxCommandEvent& event);
 
     PageHost& host;
-    CommandHost& window;
+    // Where the comparison's file dialog starts.
+    std::function<wxString()> genomeDialogStartFolder;
+    // The window's one crossover window; the window empties it as the crossover window closes.
+    CrossoverWindow*& crossoverWindow;
 };

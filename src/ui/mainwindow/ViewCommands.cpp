@@ -7,10 +7,11 @@
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NotesViewerDialog.h"
-#include "ui/mainwindow/CommandHost.h"
 #include "ui/mainwindow/MenuCommandIds.h"
+#include "undo/EditHost.h"
 
-ViewCommands::ViewCommands(PageHost& host, CommandHost& window) : host(host), window(window)
+ViewCommands::ViewCommands(PageHost& host, ChromosomeMapDialog*& chromosomeMap)
+    : host(host), chromosomeMap(chromosomeMap)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &ViewCommands::OnTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
@@ -29,7 +30,7 @@ void ViewCommands::OnTargetGame(wxCommandEvent& event)
 
 void ViewCommands::OnUpdateTargetGame(wxUpdateUIEvent& event)
 {
-    const Genome* genome = host.GetGenome();
+    const Genome* genome = host.GetDocument().GetGenome();
     const bool enabled =
         genome && genome->GetGameVersion() && genome->GetGameVersion()->GetVersionNumber() == 3;
     event.Enable(enabled);
@@ -39,7 +40,7 @@ void ViewCommands::OnUpdateTargetGame(wxUpdateUIEvent& event)
 
 void ViewCommands::SetTargetGame(int target)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome || static_cast<int>(genome->GetTargetGame()) == target)
         return;
     genome->SetTargetGame(static_cast<TargetGame>(target));
@@ -47,14 +48,15 @@ void ViewCommands::SetTargetGame(int target)
     genome->AnalyseSavedGenome(errors);
     genome->SetGeneticErrors(std::move(errors));
     host.GetGeneDialogs()->RefreshAllContexts();
-    if (host.GetRefreshSuspensionCount() > 0)
+    if (host.GetDocument().edits.GetRefreshSuspensionCount() > 0)
     {
-        host.SetRefreshRequested(true);
+        host.GetDocument().edits.SetRefreshRequested(true);
         return;
     }
-    host.RefreshAfterGenomeChange();
-    host.UpdateStatusBar();
-    if (GeneEditorPageHost* list = host.GetGeneEditorPage(); list && IsGeneListStale(*list))
+    host.GetDocument().edits.RefreshAfterGenomeChange();
+    host.GetDocument().edits.UpdateStatusBar();
+    if (GeneEditorPageHost* list = host.GetDocument().edits.GetGeneEditorPage();
+        list && IsGeneListStale(*list))
         list->RebuildGeneList(false);
 }
 
@@ -65,8 +67,8 @@ void ViewCommands::OnChromosomeMap(wxCommandEvent&)
 
 void ViewCommands::ShowChromosomeMap()
 {
-    Genome* genome = host.GetGenome();
-    if (ChromosomeMapDialog* map = window.GetChromosomeMap())
+    Genome* genome = host.GetDocument().GetGenome();
+    if (ChromosomeMapDialog* map = chromosomeMap)
     {
         map->RefreshIfStale();
         map->Show();
@@ -81,15 +83,16 @@ void ViewCommands::ShowChromosomeMap()
         return;
     }
     auto* map = new ChromosomeMapDialog(host.GetFrame(), genome);
-    window.SetChromosomeMap(map);
-    map->SetShowGeneHandler([&owner = host](std::size_t position) { owner.ShowGeneAt(position); });
-    map->SetClosedHandler([&owner = window] { owner.SetChromosomeMap(nullptr); });
+    chromosomeMap = map;
+    map->SetShowGeneHandler([&owner = host](std::size_t position)
+                            { owner.GetDocument().edits.ShowGeneAt(position); });
+    map->SetClosedHandler([&slot = chromosomeMap] { slot = nullptr; });
     map->Show();
 }
 
 void ViewCommands::OnAllNotes(wxCommandEvent&)
 {
-    Genome* genome = host.GetGenome();
+    Genome* genome = host.GetDocument().GetGenome();
     if (!genome || genome->GetGeneCount() == 0)
     {
         ShowMessageBox(nullptr, "View All Notes", "Open a genome that contains genes.",

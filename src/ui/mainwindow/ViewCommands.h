@@ -1,6 +1,6 @@
 #pragma once
 
-class CommandHost;
+class ChromosomeMapDialog;
 class PageHost;
 class wxCommandEvent;
 class wxUpdateUIEvent;
@@ -10,8 +10,9 @@ class wxUpdateUIEvent;
 class ViewCommands
 {
 public:
-    // Binds the View menu's items on the host's frame.
-    ViewCommands(PageHost& host, CommandHost& window);
+    // Binds the View menu's items on the host's frame. The map slot is the window's: null while
+    // its map is closed.
+    ViewCommands(PageHost& host, ChromosomeMapDialog*& chromosomeMap);
 
     // The game the genome's checks and reports are for (a TargetGame number); the menus follow.
     void SetTargetGame(int target);
@@ -26,5 +27,6 @@ private:
     void OnAllNotes(wxCommandEvent& event);
 
     PageHost& host;
-    CommandHost& window;
+    // The window's one map; the map empties it as it closes.
+    ChromosomeMapDialog*& chromosomeMap;
 };

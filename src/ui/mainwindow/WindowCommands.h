@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <utility>
+
 #include "ui/mainwindow/EditCommands.h"
 #include "ui/mainwindow/GenomeFileCommands.h"
 #include "ui/mainwindow/LibraryCommands.h"
@@ -12,9 +15,13 @@
 // is made.
 struct WindowCommands
 {
-    WindowCommands(PageHost& host, CommandHost& window, GenomeSession& session)
-        : genomeFile(host, window, session), edit(host, window), view(host, window), tools(host, window),
-          library(host), preferences(host, window, session), mutation(host, session)
+    // The map and crossover slots are the window's own: null while that window is closed.
+    WindowCommands(PageHost& host, GenomeSession& session, const wxNotebook& notebook, GenomePages& pages,
+                   std::function<wxString()> genomeDialogStartFolder, ChromosomeMapDialog*& chromosomeMap,
+                   CrossoverWindow*& crossoverWindow)
+        : genomeFile(host, session), edit(host, notebook), view(host, chromosomeMap),
+          tools(host, std::move(genomeDialogStartFolder), crossoverWindow), library(host),
+          preferences(host, session, pages), mutation(host, session)
     {
     }
 

@@ -26,6 +26,7 @@
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "utils/BuildSettings.h"
+#include "view/GenomeDocument.h"
 
 namespace
 {
@@ -319,9 +320,9 @@ void CoverPanel::UpdateActionButtons()
     std::vector<std::string> paths;
     for (const SelectedGenome& genome : CollectSelectedGenomes())
         paths.push_back(genome.path);
-    const PageHost* window = OwnerWindow();
-    const bool genomeOpen = window && window->GetGenome();
-    const std::string ownPath = genomeOpen ? PathBytes(window->GetFilePath()) : std::string();
+    PageHost* window = OwnerWindow();
+    const bool genomeOpen = window && window->GetDocument().GetGenome();
+    const std::string ownPath = genomeOpen ? window->GetDocument().document.GetFilePath() : std::string();
     const GenomeChoiceLabels labels = ChooseGenomeLabels(paths, genomeOpen, ownPath);
     compareButton->SetLabel(labels.pairComplete ? "Compare Genomes" : "Compare Genomes...");
     crossoverButton->SetLabel(labels.pairComplete ? "Crossover Check" : "Crossover Check...");
@@ -549,13 +550,13 @@ void CoverPanel::OnLoadGenome(wxCommandEvent&)
         const wxString path = window->ChooseGenomeFileToOpen();
         if (path.empty())
             return;
-        window->OpenPath(path, false);
+        window->OpenFile(path, false, wxString());
         PopulateRecentFiles();
         return;
     }
-    window->OpenPath(wxString::FromUTF8(selected.front().path), selected.front().live);
+    window->OpenFile(wxString::FromUTF8(selected.front().path), selected.front().live, wxString());
     for (std::size_t index = 1; index < selected.size(); ++index)
-        window->OpenInNewWindow(wxString::FromUTF8(selected[index].path), selected[index].live);
+        OpenGenomeWindow(wxString::FromUTF8(selected[index].path), selected[index].live);
     PopulateRecentFiles();
 }
 
@@ -576,9 +577,10 @@ std::string CoverPanel::ChoosePairFile(const PairFileRequest& request)
     choice.parent = this;
     choice.message = wxString::FromUTF8(request.title);
     choice.wildcard = CoverGenomeWildcard;
-    const PageHost* window = OwnerWindow();
-    const GameVersion* version =
-        window && window->GetGenome() ? window->GetGenome()->GetGameVersion() : nullptr;
+    PageHost* window = OwnerWindow();
+    const GameVersion* version = window && window->GetDocument().GetGenome()
+                                     ? window->GetDocument().GetGenome()->GetGameVersion()
+                                     : nullptr;
     if (!preferences->lastOpenFolder.empty())
         choice.folder = wxString::FromUTF8(preferences->lastOpenFolder);
     else if (request.startInWindowGame && version)
@@ -599,7 +601,7 @@ void CoverPanel::RunPairTool(PairTool tool)
     PageHost* window = OwnerWindow();
     wxWindow* frame = window ? window->GetFrame() : nullptr;
     const PairDecision decision =
-        DecideGenomePair(tool, CollectSelectedGenomes(), window && window->GetGenome(),
+        DecideGenomePair(tool, CollectSelectedGenomes(), window && window->GetDocument().GetGenome(),
                          [this](const PairFileRequest& request) { return ChoosePairFile(request); });
     switch (decision.action)
     {
@@ -649,8 +651,8 @@ void CoverPanel::OnCrossoverCheck(wxCommandEvent&)
 
 void CoverPanel::OnClearRecent(wxCommandEvent&)
 {
-    if (PageHost* window = OwnerWindow())
-        window->ClearRecentFiles();
+    if (OwnerWindow())
+        ClearEveryWindowsRecentFiles();
 }
 
 void CoverPanel::OnRecentItemActivated(wxListEvent& event)
@@ -660,7 +662,7 @@ void CoverPanel::OnRecentItemActivated(wxListEvent& event)
     const auto index = static_cast<std::size_t>(event.GetData());
     if (!preferences || !window || index >= preferences->recentFiles.size())
         return;
-    window->OpenPath(wxString::FromUTF8(preferences->recentFiles[index]), false);
+    window->OpenFile(wxString::FromUTF8(preferences->recentFiles[index]), false, wxString());
     PopulateRecentFiles();
 }
 

@@ -26,10 +26,11 @@ namespace
 
 std::string FileStemOfWindowGenome(const wxWindow* page)
 {
-    const PageHost* host = ContainingPageHost(page);
-    if (!host || host->GetFilePath().empty())
+    PageHost* host = ContainingPageHost(page);
+    const wxString path = host ? host->GetDocument().GetFilePath() : wxString();
+    if (path.empty())
         return {};
-    return wxFileName(host->GetFilePath()).GetName().utf8_string();
+    return wxFileName(path).GetName().utf8_string();
 }
 
 } // namespace

@@ -497,13 +497,14 @@ void GeneEditorPanel::RequestGeneEditor(Gene* gene)
 void GeneEditorPanel::DeleteSelectedGenes()
 {
     PageHost* window = ContainingPageHost(this);
-    if (!window || !GetGenome() || !window->GetCommandHistory())
+    if (!window || !GetGenome() || !window->GetDocument().history)
         return;
     std::vector<std::size_t> selected = GetSelectedGeneIndices();
     if (selected.empty())
         return;
     const bool skipPrompt = skipPromptBox && skipPromptBox->GetValue();
-    DeleteGenesAsked(*window, *window->GetCommandHistory(), std::move(selected), skipPrompt, this);
+    DeleteGenesAsked(window->GetDocument().edits, *window->GetDocument().history, std::move(selected),
+                     skipPrompt, this);
 }
 
 void GeneEditorPanel::ChangeSelectedGeneId()
@@ -511,7 +512,7 @@ void GeneEditorPanel::ChangeSelectedGeneId()
     PageHost* window = ContainingPageHost(this);
     Genome* genome = GetGenome();
     const std::vector<std::size_t> selected = GetSelectedGeneIndices();
-    if (!window || !window->GetCommandHistory() || !genome || selected.empty() ||
+    if (!window || !window->GetDocument().history || !genome || selected.empty() ||
         selected.front() >= genome->GetGeneCount() || !genome->GetGene(selected.front()))
         return;
     const std::size_t position = selected.front();
@@ -523,7 +524,7 @@ void GeneEditorPanel::ChangeSelectedGeneId()
     const std::string text = dialog.GetValue().utf8_string();
     if (text.empty())
         return;
-    ChangeGeneIdAsked(*window, *window->GetCommandHistory(), position, text,
+    ChangeGeneIdAsked(window->GetDocument().edits, *window->GetDocument().history, position, text,
                       RenumbersGeneIdCaptions(window->GetSettings()), this);
 }
 

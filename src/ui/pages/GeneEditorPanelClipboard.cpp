@@ -34,16 +34,16 @@ namespace
 std::pair<PageHost*, CommandHistory*> FindHistory(wxWindow* page)
 {
     PageHost* window = ContainingPageHost(page);
-    if (!window || !window->GetCommandHistory())
+    if (!window || !window->GetDocument().history)
         return {nullptr, nullptr};
-    return {window, window->GetCommandHistory()};
+    return {window, window->GetDocument().history};
 }
 
 // The gene at the position replaced by the pasted copy, which hands over its gene and texts.
 std::unique_ptr<ReplaceGeneCommand> ReplaceWithPasted(PageHost* window, std::size_t position,
                                                       GeneInsertItem& item, bool preserveCaptions)
 {
-    return std::make_unique<ReplaceGeneCommand>(window, position, std::move(item.gene),
+    return std::make_unique<ReplaceGeneCommand>(EditHostOf(window), position, std::move(item.gene),
                                                 ReplacementNotes{.keepExisting = preserveCaptions,
                                                                  .caption = std::move(item.caption),
                                                                  .annotation = std::move(item.annotation),
@@ -102,7 +102,7 @@ void GeneEditorPanel::CutSelectedGenes()
     std::vector<std::size_t> selected = GetSelectedGeneIndices();
     if (selected.empty())
         return;
-    CutGenesAsked(*window, *history, std::move(selected), this);
+    CutGenesAsked(window->GetDocument().edits, *history, std::move(selected), this);
 }
 
 void GeneEditorPanel::CopySelectedGenes()
@@ -189,7 +189,8 @@ bool GeneEditorPanel::InsertPastedGenes(std::vector<GeneInsertItem>& list, std::
         return false;
     const auto inserted = static_cast<std::size_t>(std::count_if(
         list.begin(), list.end(), [](const GeneInsertItem& item) { return item.gene != nullptr; }));
-    if (inserted == 0 || !history->Execute(std::make_unique<InsertGeneCommand>(window, list, position)))
+    if (inserted == 0 ||
+        !history->Execute(std::make_unique<InsertGeneCommand>(EditHostOf(window), list, position)))
         return false;
     if (selectPasted)
     {
@@ -398,12 +399,12 @@ void GeneEditorPanel::PasteAndReplaceMatching()
     // No free ID for an inserted copy: the replacements do not go in either.
     if (!plan.insertions.empty() && !AssignPasteIds(plan.insertions))
         return;
-    auto batch = MakeBatchGeneCommand("Paste and Replace Matching Genes", window);
+    auto batch = MakeBatchGeneCommand("Paste and Replace Matching Genes", EditHostOf(window));
     const bool preserve = PreservesCaptionsOnReplace(window->GetSettings());
     for (auto& [position, item] : plan.replacements)
         batch->AddCommand(ReplaceWithPasted(window, position, item, preserve));
     if (!plan.insertions.empty())
-        batch->AddCommand(std::make_unique<InsertGeneCommand>(window, plan.insertions,
+        batch->AddCommand(std::make_unique<InsertGeneCommand>(EditHostOf(window), plan.insertions,
                                                               dropLocation ? ClampDropPosition(*dropLocation)
                                                                            : PositionAfterSelection()));
     if (!batch->IsEmpty())
@@ -449,7 +450,7 @@ void GeneEditorPanel::PasteAndReplaceSelected()
         }
     }
 
-    auto batch = MakeBatchGeneCommand("Paste and Replace Selected Genes", window);
+    auto batch = MakeBatchGeneCommand("Paste and Replace Selected Genes", EditHostOf(window));
     const bool renumber = RenumbersGeneIdCaptions(window->GetSettings());
     const bool preserve = PreservesCaptionsOnReplace(window->GetSettings());
     for (std::size_t i = 0; i < selected.size(); ++i)

@@ -251,16 +251,17 @@ wxDragResult GeneEditorPanel::GeneDropTarget::MoveWithinPage(std::size_t target)
         return wxDragNone;
     const Genome* genome = page->GetGenome();
     PageHost* window = ContainingPageHost(page);
-    if (!window || !window->GetCommandHistory())
+    if (!window || !window->GetDocument().history)
         return wxDragMove;
     const bool relative = (page->relativeDragBox && page->relativeDragBox->GetValue()) != IsAltDown();
     const GeneDropMove move =
         PlanGeneDropMove(*genome, page->draggedGenes, *page->dragRowGene, target, relative);
     if (move.kind == GeneDropMove::Kind::Absolute)
     {
-        ExecutePageCommand(
-            *window->GetCommandHistory(),
-            std::make_unique<MoveGeneCommand>(window->GetGenome(), move.positions, move.target, false), page);
+        ExecutePageCommand(*window->GetDocument().history,
+                           std::make_unique<MoveGeneCommand>(window->GetDocument().GetGenome(),
+                                                             move.positions, move.target, false),
+                           page);
     }
     else if (move.kind == GeneDropMove::Kind::Relative)
     {

@@ -14,6 +14,7 @@
 #include "ui/PageHost.h"
 #include "ui/library/GeneLibraryWindow.h"
 #include "ui/pages/GeneEditorPanel.h"
+#include "undo/EditHost.h"
 #include "view/geneeditor/GeneContextMenu.h"
 
 namespace
@@ -231,7 +232,8 @@ void GeneEditorPanel::ShowReferencedGenes(const char* queryKey)
         !genome->GetGene(selected.front()))
         return;
     PageHost* window = ContainingPageHost(this);
-    auto* page = window ? dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage()) : nullptr;
+    auto* page =
+        window ? dynamic_cast<GeneEditorPanel*>(window->GetDocument().edits.GetGeneEditorPage()) : nullptr;
     if (page)
         page->SetFilterQuery(wxString::Format("%s%zu", queryKey, selected.front()));
 }

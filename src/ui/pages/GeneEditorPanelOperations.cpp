@@ -37,7 +37,7 @@ void GeneEditorPanel::MoveSelectedGenes(std::int32_t value, MoveMode mode, bool 
 {
     Genome* genome = GetGenome();
     PageHost* window = ContainingPageHost(this);
-    if (!genome || !window || !window->GetCommandHistory())
+    if (!genome || !window || !window->GetDocument().history)
         return;
     const std::vector<std::size_t> positions = genome->ExcludeLeadingGenusGene(GetSelectedGeneIndices());
     if (positions.empty())
@@ -51,16 +51,16 @@ void GeneEditorPanel::MoveSelectedGenes(std::int32_t value, MoveMode mode, bool 
         const std::optional<std::int32_t> offset = ComputeEffectiveMoveOffset(genome, positions, value);
         if (!offset)
             return;
-        move = std::make_unique<MoveGeneCommand>(window->GetGenome(), positions, *offset);
+        move = std::make_unique<MoveGeneCommand>(window->GetDocument().GetGenome(), positions, *offset);
     }
     else
     {
         if (value < 0 || !BlockMoveChangesOrder(genome, positions, static_cast<std::size_t>(value)))
             return;
-        move = std::make_unique<MoveGeneCommand>(window->GetGenome(), positions,
+        move = std::make_unique<MoveGeneCommand>(window->GetDocument().GetGenome(), positions,
                                                  static_cast<std::size_t>(value), organMove);
     }
-    ExecutePageCommand(*window->GetCommandHistory(), std::move(move), this);
+    ExecutePageCommand(*window->GetDocument().history, std::move(move), this);
 }
 
 bool GeneEditorPanel::CanDeleteGenusGenes(const std::vector<std::size_t>& positions)
@@ -132,10 +132,11 @@ void GeneEditorPanel::OnRenameGene(wxCommandEvent&)
     if (text.empty() || text == current)
         return;
     PageHost* window = ContainingPageHost(this);
-    if (!window || !window->GetCommandHistory())
+    if (!window || !window->GetDocument().history)
         return;
-    ExecutePageCommand(*window->GetCommandHistory(),
-                       std::make_unique<RenameGeneCommand>(window, position, text.utf8_string()), this);
+    ExecutePageCommand(*window->GetDocument().history,
+                       std::make_unique<RenameGeneCommand>(EditHostOf(window), position, text.utf8_string()),
+                       this);
 }
 
 void GeneEditorPanel::OnMoveUpSlow(wxCommandEvent&)
@@ -279,11 +280,12 @@ void GeneEditorPanel::OnEditHeaders(wxCommandEvent&)
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
     PageHost* window = ContainingPageHost(this);
-    if (!window || !window->GetCommandHistory())
+    if (!window || !window->GetDocument().history)
         return;
     ExecutePageCommand(
-        *window->GetCommandHistory(),
-        std::make_unique<BulkHeaderEditOperation>(genome, selected, dialog.GetValues(), window), this);
+        *window->GetDocument().history,
+        std::make_unique<BulkHeaderEditOperation>(genome, selected, dialog.GetValues(), EditHostOf(window)),
+        this);
 }
 
 void GeneEditorPanel::OnMutateSelectedGenes(wxCommandEvent&)

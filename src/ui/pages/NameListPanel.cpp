@@ -11,6 +11,7 @@
 #include <wx/textdlg.h>
 
 #include "model/Genome.h"
+#include "ui/DialogCacheManager.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
@@ -306,8 +307,8 @@ void NameListPanel::Warn(const std::string& text, bool error, int number)
 
 void NameListPanel::NamesChanged()
 {
-    if (window)
-        window->InvalidateNameCaches();
+    if (DialogCacheManager* cache = window ? window->GetDialogCache() : nullptr)
+        cache->InvalidateNameCaches();
     RebuildList();
 }
 

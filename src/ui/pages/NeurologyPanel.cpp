@@ -15,6 +15,7 @@
 #include "io/NeuronNamesFile.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
+#include "ui/DialogCacheManager.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/controls/ChoiceControlUtils.h"
@@ -429,7 +430,7 @@ bool NeurologyPanel::SaveNeuronNames()
         registry.ClearModified(each);
     }
     changed = false;
-    if (window && genome)
-        window->RebuildDialogCaches();
+    if (DialogCacheManager* cache = window ? window->GetDialogCache() : nullptr; cache && genome)
+        cache->RebuildGenomeCaches();
     return true;
 }

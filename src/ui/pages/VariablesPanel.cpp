@@ -74,7 +74,7 @@ VariablesPanel::VariablesPanel(wxWindow* parent, PageHost* window) : BasePanel(p
 
 const GameVersion* VariablesPanel::GetVersion() const
 {
-    const Genome* genome = window ? window->GetGenome() : nullptr;
+    const Genome* genome = window ? window->GetDocument().GetGenome() : nullptr;
     return genome ? genome->GetGameVersion() : nullptr;
 }
 

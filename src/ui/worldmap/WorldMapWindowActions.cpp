@@ -101,14 +101,18 @@ void WorldMapWindow::OpenObjectGenome(const WorldObject& object)
         ShowMessageBox(this, "World Map", NotFoundText(object, locations), PromptIcon::Warning);
         return;
     }
-    PageHost* window = OpenGenomeWindow(FromUtf8(path), true);
-    if (!window || object.kind == WorldObjectKind::Creature)
-        return;
-    if (ownFile)
+    if (object.kind == WorldObjectKind::Creature)
     {
-        window->SetLiveMoniker(object.moniker, gameType);
+        OpenGenomeWindow(FromUtf8(path), true);
         return;
     }
+    if (ownFile)
+    {
+        OpenWaitingEggWindow(FromUtf8(path), object.moniker, gameType);
+        return;
+    }
+    if (!OpenGenomeWindow(FromUtf8(path), true))
+        return;
     ShowMessageBox(this, "World Map",
                    IsC1C2()
                        ? FromUtf8("WARNING: This egg uses one of the game's own genome files (" +

@@ -204,9 +204,9 @@ TEST_F(MainWindowFixture, edits_inside_nested_suspensions_refresh_the_pages_once
     BasePanel* shown = PageOf(*window, PanelKind::OrganView);
     const int before = shown->GetRefreshCount();
     {
-        RefreshSuspension outer(window);
+        RefreshSuspension outer(EditHostOf(window));
         {
-            RefreshSuspension inner(window);
+            RefreshSuspension inner(EditHostOf(window));
             for (int edit = 0; edit < 3; ++edit)
                 window->OnGenomeEdited();
         }
@@ -215,7 +215,7 @@ TEST_F(MainWindowFixture, edits_inside_nested_suspensions_refresh_the_pages_once
     EXPECT_EQ(shown->GetRefreshCount(), before + 1);
     EXPECT_EQ(window->GetTitle(), TitleOf(*window, " norn*"));
     {
-        RefreshSuspension unused(window);
+        RefreshSuspension unused(EditHostOf(window));
     }
     EXPECT_EQ(shown->GetRefreshCount(), before + 1);
 }
@@ -324,7 +324,7 @@ TEST_F(MainWindowFixture, undo_names_the_command_it_would_undo)
         return std::make_pair(update.GetEnabled(), update.GetText());
     };
     EXPECT_EQ(undoItem(), std::make_pair(false, wxString("&Undo\tCtrl+Z")));
-    auto rename = std::make_unique<RenameGeneCommand>(window, 0, "Mother");
+    auto rename = std::make_unique<RenameGeneCommand>(EditHostOf(window), 0, "Mother");
     const wxString label = "Undo " + wxString::FromUTF8(rename->GetDescription()) + "\tCtrl+Z";
     window->GetCommandHistory()->Execute(std::move(rename));
     EXPECT_EQ(undoItem(), std::make_pair(true, label));

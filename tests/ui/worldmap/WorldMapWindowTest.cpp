@@ -15,6 +15,7 @@
 #include "ui/worldmap/WorldMapCanvas.h"
 #include "ui/worldmap/WorldMapOverview.h"
 #include "ui/worldmap/WorldMapWindow.h"
+#include "view/GenomeDocument.h"
 #include "view/worldmap/WorldMapText.h"
 
 using CreatureConnection::WorldObject;
@@ -306,6 +307,29 @@ TEST_F(WorldMapFixture, genomes_open_live_and_shared_egg_genomes_warn)
     EXPECT_EQ(prompt.messages[1].text,
               "Could not find the genome file for this egg.\nMoniker: EGGZ\n\nLocations "
               "checked:\nGenetics folder: 'EGGZ.gen'  exists=no\n");
+}
+
+TEST_F(WorldMapFixture, an_egg_whose_genome_file_is_its_own_opens_as_that_waiting_egg)
+{
+    const std::string genome = Genome3("EGGA.gen");
+    WorldMapWindow::SetGenomeFileFinderForTesting(
+        [&](const std::string&, bool* ownFile, std::string*)
+        {
+            if (ownFile)
+                *ownFile = true;
+            return genome;
+        });
+    WorldMapWindow& map = OpenConnected();
+
+    map.OnMarkerLeftClick(Object(WorldObjectKind::Egg, "EGGA"), false);
+    EXPECT_TRUE(prompt.messages.empty());
+    ASSERT_EQ(app.GetMainWindows().size(), 2u);
+    MainWindow& opened = *app.GetMainWindows().back();
+    ASSERT_TRUE(WaitForLoad(opened));
+    const GenomeDocument& document = opened.GetDocument().document;
+    EXPECT_TRUE(document.IsLiveGenome());
+    EXPECT_EQ(document.GetLiveMoniker(), "EGGA");
+    EXPECT_EQ(document.GetLiveGame(), 3);
 }
 
 TEST_F(WorldMapFixture, saving_a_genome_copies_it_whole_or_leaves_the_target)

@@ -20,6 +20,7 @@
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/StandardGeneDialog.h"
+#include "undo/EditHost.h"
 
 namespace
 {
@@ -629,7 +630,7 @@ void AttachmentBox::OnAffectsClick(wxMouseEvent& event)
     event.Skip();
     const Gene* gene = AffectedGene();
     PageHost* window = dialog.GetContext().mainWindow;
-    if (!gene || !window || !window->GetGeneEditorPage())
+    if (!gene || !window || !window->GetDocument().edits.GetGeneEditorPage())
         return;
     window->ShowGeneEditorPage();
     window->OpenGeneEditor(const_cast<Gene*>(gene));
@@ -652,9 +653,10 @@ void AttachmentBox::OnAffectsContextMenu(wxContextMenuEvent&)
         wxEVT_MENU,
         [window, position](wxCommandEvent&)
         {
-            if (!window || !window->GetGeneEditorPage())
+            if (!window || !window->GetDocument().edits.GetGeneEditorPage())
                 return;
-            window->GetGeneEditorPage()->SelectGeneAtIndex(static_cast<std::size_t>(position));
+            window->GetDocument().edits.GetGeneEditorPage()->SelectGeneAtIndex(
+                static_cast<std::size_t>(position));
             window->GetFrame()->Raise();
         },
         showId);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "undo/EditHost.h"
+
+class MainWindow;
+
+// The genome window as the commands of its history see it. Each member is one of the window's,
+// its gene editor page's or its dialog managers'; the window owns one and hands it to its session
+// and, through its document, to its pages.
+class WindowEditHost final : public EditHost
+{
+public:
+    explicit WindowEditHost(MainWindow& window) : window(window) {}
+
+    Genome* GetGenome() const override;
+    GeneEditorPageHost* GetGeneEditorPage() const override;
+    GeneDialogManagerHost* GetGeneDialogManager() const override;
+    BrainDialogManagerHost* GetBrainDialogManager() const override;
+
+    void TriggerAutoSave() override;
+    void UpdateTitle() override;
+    void UpdateStatusBar() override;
+    void RefreshAfterGenomeChange() override;
+    void RefreshGeneLabels() override;
+    void RebuildGenesMenu() override;
+    void ShowGeneAt(std::size_t position) override;
+
+    int GetRefreshSuspensionCount() const override { return refreshSuspensionCount; }
+    void SetRefreshSuspensionCount(int count) override { refreshSuspensionCount = count; }
+    bool IsRefreshRequested() const override { return refreshRequested; }
+    void SetRefreshRequested(bool requested) override { refreshRequested = requested; }
+
+    void LogWarning(const std::string& text) override;
+    void ShowWarning(const std::string& text) override;
+
+private:
+    MainWindow& window;
+    int refreshSuspensionCount = 0;
+    bool refreshRequested = false;
+};
