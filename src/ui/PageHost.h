@@ -6,7 +6,7 @@
 
 #include <wx/string.h>
 
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 
 class BrainDialogManager;
 class CommandHistory;

@@ -81,7 +81,8 @@ protected:
     {
         const std::string path = Genome3("edited" + std::to_string(++edited) + ".gen", 3);
         Open(path);
-        window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(window, 2, false));
+        window->GetCommandHistory()->Execute(
+            std::make_unique<DeleteGeneCommand>(window->GetGenome(), 2, false));
         return path;
     }
 

@@ -364,9 +364,9 @@ bool NotesViewerDialog::EditGeneNote(const Gene* gene)
         // Recorded, the step would undo to nothing; the user hears why the note was not kept.
         UnstoredNotes unstored;
         unstored.AddCaption(key);
-        unstored.Report(host);
+        host->ShowWarning(unstored.Warning());
         return false;
     }
-    return host->GetCommandHistory()->Execute(
-        std::make_unique<EditGeneNotesCommand>(host, static_cast<std::size_t>(position), *edited));
+    return host->GetCommandHistory()->Execute(std::make_unique<EditGeneNotesCommand>(
+        host->GetGenome(), static_cast<std::size_t>(position), *edited));
 }

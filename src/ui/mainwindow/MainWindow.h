@@ -17,7 +17,7 @@
 #include "ui/mainwindow/GenomeOpener.h"
 #include "ui/mainwindow/WindowCommands.h"
 #include "ui/mainwindow/WindowQuestions.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 

@@ -107,5 +107,5 @@ void MutationCommand::ApplyMutation(const Genome& source, const Genome& mutated,
     before.geneticErrors = genome->GetGeneticErrors();
     after.geneticErrors = mutated.GetGeneticErrors();
     host.GetCommandHistory()->Execute(
-        std::make_unique<MutateGenomeCommand>(&host, std::move(before), std::move(after), totalMutations));
+        std::make_unique<MutateGenomeCommand>(genome, std::move(before), std::move(after), totalMutations));
 }

@@ -112,10 +112,9 @@ void ToolCommands::OnResetHeaders(wxCommandEvent&)
     BulkHeaderEditDialog dialog(host.GetFrame(), positions, genome, true);
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
-    ExecutePageCommand(
-        *host.GetCommandHistory(),
-        std::make_unique<BulkHeaderEditOperation>(genome, positions, dialog.GetValues(), &host),
-        host.GetFrame());
+    ExecutePageCommand(*host.GetCommandHistory(),
+                       std::make_unique<BulkHeaderEditOperation>(genome, positions, dialog.GetValues()),
+                       host.GetFrame());
 }
 
 void ToolCommands::OnValidate(wxCommandEvent&)

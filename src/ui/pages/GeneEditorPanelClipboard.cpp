@@ -43,7 +43,7 @@ std::pair<PageHost*, CommandHistory*> FindHistory(wxWindow* page)
 std::unique_ptr<ReplaceGeneCommand> ReplaceWithPasted(PageHost* window, std::size_t position,
                                                       GeneInsertItem& item, bool preserveCaptions)
 {
-    return std::make_unique<ReplaceGeneCommand>(window, position, std::move(item.gene),
+    return std::make_unique<ReplaceGeneCommand>(window->GetGenome(), position, std::move(item.gene),
                                                 ReplacementNotes{.keepExisting = preserveCaptions,
                                                                  .caption = std::move(item.caption),
                                                                  .annotation = std::move(item.annotation),
@@ -189,7 +189,8 @@ bool GeneEditorPanel::InsertPastedGenes(std::vector<GeneInsertItem>& list, std::
         return false;
     const auto inserted = static_cast<std::size_t>(std::count_if(
         list.begin(), list.end(), [](const GeneInsertItem& item) { return item.gene != nullptr; }));
-    if (inserted == 0 || !history->Execute(std::make_unique<InsertGeneCommand>(window, list, position)))
+    if (inserted == 0 ||
+        !history->Execute(std::make_unique<InsertGeneCommand>(window->GetGenome(), list, position)))
         return false;
     if (selectPasted)
     {
@@ -403,7 +404,7 @@ void GeneEditorPanel::PasteAndReplaceMatching()
     for (auto& [position, item] : plan.replacements)
         batch->AddCommand(ReplaceWithPasted(window, position, item, preserve));
     if (!plan.insertions.empty())
-        batch->AddCommand(std::make_unique<InsertGeneCommand>(window, plan.insertions,
+        batch->AddCommand(std::make_unique<InsertGeneCommand>(window->GetGenome(), plan.insertions,
                                                               dropLocation ? ClampDropPosition(*dropLocation)
                                                                            : PositionAfterSelection()));
     if (!batch->IsEmpty())

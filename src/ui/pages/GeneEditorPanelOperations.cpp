@@ -135,7 +135,8 @@ void GeneEditorPanel::OnRenameGene(wxCommandEvent&)
     if (!window || !window->GetCommandHistory())
         return;
     ExecutePageCommand(*window->GetCommandHistory(),
-                       std::make_unique<RenameGeneCommand>(window, position, text.utf8_string()), this);
+                       std::make_unique<RenameGeneCommand>(window->GetGenome(), position, text.utf8_string()),
+                       this);
 }
 
 void GeneEditorPanel::OnMoveUpSlow(wxCommandEvent&)
@@ -281,9 +282,8 @@ void GeneEditorPanel::OnEditHeaders(wxCommandEvent&)
     PageHost* window = ContainingPageHost(this);
     if (!window || !window->GetCommandHistory())
         return;
-    ExecutePageCommand(
-        *window->GetCommandHistory(),
-        std::make_unique<BulkHeaderEditOperation>(genome, selected, dialog.GetValues(), window), this);
+    ExecutePageCommand(*window->GetCommandHistory(),
+                       std::make_unique<BulkHeaderEditOperation>(genome, selected, dialog.GetValues()), this);
 }
 
 void GeneEditorPanel::OnMutateSelectedGenes(wxCommandEvent&)

@@ -175,7 +175,8 @@ TEST_F(GeneDialogFramework, a_dialog_catches_up_only_with_what_changed_under_it)
 {
     TestGeneDialog* dialog = OpenAt(2);
     const Gene* gene = genome->GetGene(2);
-    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window, 2, "Renamed"));
+    window->GetCommandHistory()->Execute(
+        std::make_unique<RenameGeneCommand>(window->GetGenome(), 2, "Renamed"));
     EXPECT_EQ(dialog->headerRefreshes, 1);
     EXPECT_EQ(dialog->reloads, 0);
     EXPECT_EQ(dialog->GetHeaderControls().nameText->GetValue(), "Renamed");
@@ -208,7 +209,8 @@ TEST_F(GeneDialogFramework, values_typed_but_not_applied_are_asked_about_before_
     FlushPendingWork();
     EXPECT_FALSE(dialog->HasUnappliedEdits());
     // What the program shows again is no edit of the user's.
-    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window, 2, "Renamed"));
+    window->GetCommandHistory()->Execute(
+        std::make_unique<RenameGeneCommand>(window->GetGenome(), 2, "Renamed"));
     EXPECT_FALSE(dialog->HasUnappliedEdits());
     EXPECT_TRUE(ConfirmDroppingUnappliedEdits(*window));
     EXPECT_TRUE(prompt.messages.empty());
@@ -321,7 +323,8 @@ TEST_F(GeneDialogFramework, a_dialog_that_fails_to_catch_up_is_closed_with_a_mes
 
     // The header's refresh after a command, and the values' reload after a change in the genome.
     prompt.Answer(PromptAnswer::Ok);
-    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window, 2, "Renamed"));
+    window->GetCommandHistory()->Execute(
+        std::make_unique<RenameGeneCommand>(window->GetGenome(), 2, "Renamed"));
     changed->failure = "The values broke.";
     prompt.Answer(PromptAnswer::Ok);
     static_cast<GenusGene*>(genome->GetGene(3))->SetGenus(3);

@@ -32,7 +32,7 @@ TEST(BatchGeneCommand, DeletionIsOneStepThatUndoSelectsAgain)
 {
     RecordingEditHost window;
     AddTenGenes(window);
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     // The gene list hears the history as the window's does.
     history.AddListener([&](Genome&, const GenomeEdit& edit) { ApplySelectAfter(window.page, edit); });
     auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
@@ -69,7 +69,7 @@ TEST(BatchGeneCommand, UndoneDeletionsWarnOfNotesAFullStoreTurnedAwayInTheOrderT
     AddTenGenes(window);
     window.genome->GetAnnotations().SetNote(1, 0, 2, "Two", "");
     window.genome->GetAnnotations().SetNote(1, 0, 5, "Five", "");
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     history.AddListener([&](Genome&, const GenomeEdit& edit) { ShowEditWarnings(window, edit); });
     ASSERT_TRUE(history.Execute(MakeGeneDeletion(window, {2, 5}, "Delete Multiple Genes")));
     GeneAnnotationManager& captions = window.genome->GetAnnotations();
@@ -93,7 +93,7 @@ TEST(BatchGeneCommand, ChildThatThrowsLeavesNothingApplied)
 {
     RecordingEditHost window;
     AddTenGenes(window);
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
     batch->AddGeneDeletion(4);
     batch->AddGeneDeletion(1);
@@ -148,7 +148,7 @@ TEST(BatchGeneCommand, DeletionsInAnyOrderMatchDeletingOneGeneAtATime)
         for (std::size_t position : positions)
         {
             batch->AddGeneDeletion(position);
-            sequence.AddCommand(std::make_unique<DeleteGeneCommand>(oneByOne.get(), position, true));
+            sequence.AddCommand(std::make_unique<DeleteGeneCommand>(oneByOne->GetGenome(), position, true));
         }
         batch->Execute();
         sequence.Execute();
