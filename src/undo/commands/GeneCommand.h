@@ -26,10 +26,12 @@ protected:
     // The user hears of what a full store turned away, if anything.
     void NoteUnstored(const UnstoredNotes& unstored);
 
-    // Not owned.
-    Genome* genome;
     // Set by each Execute and Undo.
     GenomeEdit lastEdit;
+
+private:
+    // Not owned.
+    Genome* genome;
 };
 
 // Nothing moves in front of a Genus gene that leads the genome.
