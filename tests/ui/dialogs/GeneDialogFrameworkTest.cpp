@@ -31,6 +31,7 @@
 #include "ui/dialogs/GeneNotesDialog.h"
 #include "ui/dialogs/UnappliedEdits.h"
 #include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
 #include "undo/commands/RenameGeneCommand.h"
 #include "view/geneeditor/GeneNames.h"
 
@@ -201,6 +202,27 @@ TEST_F(GeneDialogFramework, a_dialog_catches_up_only_with_what_changed_under_it)
     genome->NotifyChange(Genome::ChangeType::GeneChanged, genome->GetGeneCount() - 1);
     EXPECT_EQ(lobe->reloads + lobe->headerRefreshes, 0);
     EXPECT_EQ(dialog->GetGene(), gene);
+}
+
+TEST_F(GeneDialogFramework, deleting_a_gene_closes_its_dialog_once_the_window_hears_the_edit)
+{
+    const std::size_t before = LiveTestDialogs();
+    TestGeneDialog* dialog = OpenAt(2);
+    ASSERT_TRUE(IsOpen(dialog));
+    ASSERT_EQ(LiveTestDialogs(), before + 1);
+    const std::uint64_t key = genome->GetGene(2)->GetUniqueID();
+    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(window->GetGenome(), 2, false));
+    FlushPendingWork();
+    EXPECT_EQ(Dialogs().FindDialog(key), nullptr);
+    EXPECT_EQ(LiveTestDialogs(), before);
+
+    // The gene comes back and goes again with no dialog left to reach.
+    window->GetCommandHistory()->Undo();
+    EXPECT_NE(genome->FindGeneByUniqueID(key), nullptr);
+    window->GetCommandHistory()->Redo();
+    FlushPendingWork();
+    EXPECT_EQ(genome->FindGeneByUniqueID(key), nullptr);
+    EXPECT_EQ(LiveTestDialogs(), before);
 }
 
 TEST_F(GeneDialogFramework, values_typed_but_not_applied_are_asked_about_before_the_window_closes)
