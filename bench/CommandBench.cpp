@@ -78,7 +78,7 @@ void BM_Delete2000GenesAndUndo(benchmark::State& state)
         std::vector<std::unique_ptr<DeleteGeneCommand>> step;
         step.reserve(selected.size());
         for (std::size_t p : selected)
-            step.push_back(std::make_unique<DeleteGeneCommand>(&window, p, true));
+            step.push_back(std::make_unique<DeleteGeneCommand>(genome.get(), p, true));
         {
             RefreshSuspension suspension(&window);
             GenomeBatchUpdateScope batch(genome.get());
@@ -139,13 +139,19 @@ void BM_MutateUndoRedo(benchmark::State& state)
     GenomeState after = CaptureState(*genome);
     for (auto& gene : after.genes)
         static_cast<GaitGene&>(*gene).SetPose(1, 3);
-    MutateGenomeCommand command(&window, CaptureState(*genome), std::move(after),
+    MutateGenomeCommand command(genome.get(), CaptureState(*genome), std::move(after),
                                 static_cast<int>(geneCount));
+    // Each run with the window catching up, as the history's listener has it do.
+    const auto run = [&](void (Command::*step)())
+    {
+        (command.*step)();
+        CatchUpWithEdit(window, command.GetLastEdit());
+    };
     for (auto _ : state)
     {
-        command.Execute();
-        command.Undo();
-        command.Execute();
+        run(&Command::Execute);
+        run(&Command::Undo);
+        run(&Command::Execute);
     }
     ReportPerGene(state, geneCount);
 }

@@ -162,7 +162,7 @@ void BM_DeleteATenthSelectedAndUndo(benchmark::State& state)
     const auto geneCount = static_cast<std::size_t>(state.range(0));
     const std::unique_ptr<Genome> genome = MakeLargeGenome(geneCount);
     QuietEditHost window(genome.get());
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     YesPrompt prompt;
     SetPrompt(&prompt);
     std::vector<std::size_t> selected;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 
 class Genome;
 

@@ -18,7 +18,7 @@
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
 #include "ui/WorkArea.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/reports/GeneDetailsExport.h"
 
 namespace

@@ -18,7 +18,7 @@
 #include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/reports/GeneticErrorsText.h"
 
 namespace

@@ -15,7 +15,7 @@
 #include "ui/ReportFile.h"
 #include "ui/WorkArea.h"
 #include "ui/controls/TextRowsListCtrl.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/reports/ValidationColours.h"
 
 namespace

@@ -2,7 +2,6 @@
 
 #include "model/Gene.h"
 #include "model/Genome.h"
-#include "undo/EditHost.h"
 
 namespace
 {
@@ -15,8 +14,8 @@ std::uint8_t WithBit(std::uint8_t flags, std::uint8_t bit, bool set)
 } // namespace
 
 BulkHeaderEditOperation::BulkHeaderEditOperation(Genome* genome, const std::vector<std::size_t>& positions,
-                                                 const BulkHeaderEditValues& values, EditHost* window)
-    : genome(genome), values(values), window(window)
+                                                 const BulkHeaderEditValues& values)
+    : genome(genome), values(values)
 {
     if (genome)
         for (std::size_t position : positions)
@@ -79,16 +78,12 @@ void BulkHeaderEditOperation::ApplyValues()
 
 void BulkHeaderEditOperation::AnnounceChange()
 {
-    if (window)
-        if (GeneDialogManagerHost* dialogs = window->GetGeneDialogManager())
-            for (std::uint64_t uniqueID : geneIDs)
-                dialogs->RefreshDialog(uniqueID, GeneDialogRefresh::RefreshHeader);
+    lastEdit = {};
+    for (std::uint64_t uniqueID : geneIDs)
+        lastEdit.dialogUpdates.push_back({uniqueID, GeneDialogRefresh::RefreshHeader});
+    lastEdit.refreshWindow = true;
     if (genome)
         genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
-    if (window)
-        RefreshWindowAfterEdit(window);
-    else if (genome)
-        genome->SetModified(true);
 }
 
 void BulkHeaderEditOperation::Execute()
@@ -100,6 +95,7 @@ void BulkHeaderEditOperation::Execute()
 
 void BulkHeaderEditOperation::Undo()
 {
+    lastEdit = {};
     if (!executed || !genome)
         return;
     for (const SavedGeneHeader& saved : savedHeaders)

@@ -7,7 +7,6 @@
 
 #include "undo/Command.h"
 
-class EditHost;
 class Genome;
 
 // The header values the bulk header editor hands over, each applied only when its flag is set.
@@ -38,14 +37,14 @@ struct BulkHeaderEditValues
 class BulkHeaderEditOperation : public Command
 {
 public:
-    // Positions outside the gene list are left out. The window may be null; the genome is then
-    // only marked modified.
+    // Positions outside the gene list are left out.
     BulkHeaderEditOperation(Genome* genome, const std::vector<std::size_t>& positions,
-                            const BulkHeaderEditValues& values, EditHost* window);
+                            const BulkHeaderEditValues& values);
 
     void Execute() override;
     void Undo() override;
     std::string GetDescription() const override;
+    GenomeEdit GetLastEdit() const override { return lastEdit; }
 
 private:
     struct SavedGeneHeader
@@ -67,6 +66,6 @@ private:
     BulkHeaderEditValues values;
     std::vector<SavedGeneHeader> savedHeaders;
     bool executed = false;
-    // Not owned; may be null.
-    EditHost* window;
+    // Set by each Execute and Undo.
+    GenomeEdit lastEdit;
 };

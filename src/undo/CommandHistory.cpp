@@ -1,6 +1,6 @@
 #include "undo/CommandHistory.h"
 
-#include "undo/EditHost.h"
+#include <utility>
 
 namespace
 {
@@ -27,7 +27,7 @@ void DeleteAll(std::vector<std::unique_ptr<Command>>& stack)
 
 } // namespace
 
-CommandHistory::CommandHistory(EditHost* owner) : owner(owner) {}
+CommandHistory::CommandHistory(Owner owner) : owner(std::move(owner)) {}
 
 CommandHistory::~CommandHistory()
 {
@@ -40,9 +40,9 @@ bool CommandHistory::Execute(std::unique_ptr<Command> command)
 {
     if (busy)
     {
-        if (command && owner)
-            owner->LogWarning("The edit \"" + command->GetDescription() +
-                              "\" came while another edit was running and was not made.");
+        if (command && owner.log)
+            owner.log("The edit \"" + command->GetDescription() +
+                      "\" came while another edit was running and was not made.");
         return false;
     }
     if (!command)
@@ -116,13 +116,13 @@ void CommandHistory::AddListener(Listener listener)
 
 void CommandHistory::NotifyListeners(const Command& command)
 {
-    Genome* genome = owner ? owner->GetGenome() : nullptr;
-    if (!genome)
+    Genome* edited = owner.genome ? owner.genome() : nullptr;
+    if (!edited)
         return;
     const GenomeEdit edit = command.GetLastEdit();
     // A listener may add listeners; those added now are called from the next change on.
     const std::vector<Listener> snapshot = listeners;
     for (const Listener& listener : snapshot)
         if (listener)
-            listener(*genome, edit);
+            listener(*edited, edit);
 }

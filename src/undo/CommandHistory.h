@@ -8,7 +8,6 @@
 
 #include "undo/Command.h"
 
-class EditHost;
 class Genome;
 
 // The undo and redo stacks of one window. The history owns every command on either stack; the
@@ -24,8 +23,20 @@ public:
     static constexpr std::size_t MaxCommands = 200;
     // Hears the owner's genome and what the command did to it.
     using Listener = std::function<void(Genome&, const GenomeEdit&)>;
+    // The owner's genome; null while it has none.
+    using GenomeSource = std::function<Genome*()>;
+    // Notes worth no dialog, for the owner's log.
+    using WarningLog = std::function<void(const std::string&)>;
 
-    explicit CommandHistory(EditHost* owner);
+    // What the history asks of its owner; either may be empty: the history then has no genome,
+    // or logs nothing.
+    struct Owner
+    {
+        GenomeSource genome;
+        WarningLog log;
+    };
+
+    explicit CommandHistory(Owner owner);
     ~CommandHistory();
     CommandHistory(const CommandHistory&) = delete;
     CommandHistory& operator=(const CommandHistory&) = delete;
@@ -53,7 +64,7 @@ private:
     void MoveAcross(std::vector<std::unique_ptr<Command>>& from, std::vector<std::unique_ptr<Command>>& to,
                     bool undo);
 
-    EditHost* owner;
+    Owner owner;
     // Oldest first.
     std::vector<std::unique_ptr<Command>> undoStack;
     // The most recently undone command last.

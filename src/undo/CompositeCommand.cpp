@@ -17,11 +17,15 @@ void CompositeCommand::AddCommand(std::unique_ptr<Command> command)
 
 void CompositeCommand::Execute()
 {
+    lastEdit = {};
     std::size_t done = 0;
     try
     {
         for (; done < children.size(); ++done)
+        {
             children[done]->Execute();
+            AppendEdit(lastEdit, children[done]->GetLastEdit());
+        }
     }
     catch (...)
     {
@@ -33,11 +37,15 @@ void CompositeCommand::Execute()
 
 void CompositeCommand::Undo()
 {
+    lastEdit = {};
     std::size_t remaining = children.size();
     try
     {
         for (; remaining > 0; --remaining)
+        {
             children[remaining - 1]->Undo();
+            AppendEdit(lastEdit, children[remaining - 1]->GetLastEdit());
+        }
     }
     catch (...)
     {

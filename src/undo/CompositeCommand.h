@@ -7,7 +7,8 @@
 
 #include "undo/Command.h"
 
-// Runs its children as one command: first to last, undone last to first.
+// Runs its children as one command: first to last, undone last to first. Its edit is theirs,
+// in the order they ran.
 class CompositeCommand : public Command
 {
 public:
@@ -23,9 +24,12 @@ public:
     void Execute() override;
     void Undo() override;
     std::string GetDescription() const override { return description; }
+    GenomeEdit GetLastEdit() const override { return lastEdit; }
 
 protected:
     std::size_t GetChildCount() const { return children.size(); }
+    // Set by each Execute and Undo.
+    GenomeEdit lastEdit;
 
 private:
     std::vector<std::unique_ptr<Command>> children;

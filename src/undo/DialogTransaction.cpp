@@ -4,7 +4,6 @@
 
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
-#include "undo/EditHost.h"
 #include "undo/commands/GeneLocator.h"
 #include "undo/commands/GeneNotesSnapshot.h"
 
@@ -37,31 +36,25 @@ std::string DescribeDialogEdit(std::uint8_t type, std::uint8_t subtype)
     return "Edit " + std::string(DialogTypeName(type, subtype)) + " Gene";
 }
 
-std::unique_ptr<DialogTransaction> BeginDialogTransaction(EditHost* window, const Gene* gene)
+std::unique_ptr<DialogTransaction> BeginDialogTransaction(Genome* genome, const Gene* gene)
 {
-    const Genome* genome = window ? window->GetGenome() : nullptr;
     if (!genome || !gene)
         return nullptr;
     const std::int32_t position = genome->FindGeneIndex(gene);
     if (position < 0)
         return nullptr;
-    auto transaction = std::make_unique<DialogTransaction>(window, *gene, static_cast<std::size_t>(position));
+    auto transaction = std::make_unique<DialogTransaction>(genome, *gene, static_cast<std::size_t>(position));
     transaction->Begin();
     return transaction;
 }
 
-DialogTransaction::DialogTransaction(EditHost* window, const Gene& gene, std::size_t position)
-    : window(window), description(DescribeDialogEdit(gene.GetType(), gene.GetSubtype())), position(position),
+DialogTransaction::DialogTransaction(Genome* genome, const Gene& gene, std::size_t position)
+    : genome(genome), description(DescribeDialogEdit(gene.GetType(), gene.GetSubtype())), position(position),
       uniqueID(gene.GetUniqueID()), type(gene.GetType()), subtype(gene.GetSubtype()), id(gene.GetId())
 {
 }
 
 DialogTransaction::~DialogTransaction() = default;
-
-Genome* DialogTransaction::GetGenome() const
-{
-    return window ? window->GetGenome() : nullptr;
-}
 
 Gene* DialogTransaction::FindGene() const
 {
@@ -182,7 +175,7 @@ void DialogTransaction::Undo()
 void DialogTransaction::Apply(const Gene* gene, const DependentList& dependents, const CaptionRecord& caption,
                               const RuleNotesPair& ruleNotes)
 {
-    Genome* genome = GetGenome();
+    lastEdit = {};
     if (!genome || !gene)
         return;
     const std::int32_t found = genome->FindGeneIndex(FindGene());
@@ -192,29 +185,26 @@ void DialogTransaction::Apply(const Gene* gene, const DependentList& dependents,
 
     UnstoredNotes unstored;
     {
-        GeneListUpdateSuspension listSuspension(window->GetGeneEditorPage());
-        RefreshSuspension refreshSuspension(window);
+        GenomeBatchUpdateScope batch(genome);
+        genome->ReplaceGene(at, gene->Clone());
+        for (const auto& [dependentID, copy] : dependents)
         {
-            GenomeBatchUpdateScope batch(genome);
-            genome->ReplaceGene(at, gene->Clone());
-            for (const auto& [dependentID, copy] : dependents)
-            {
-                const std::int32_t dependentAt =
-                    genome->FindGeneIndex(genome->FindGeneByUniqueID(dependentID));
-                if (dependentAt >= 0)
-                    genome->ReplaceGene(static_cast<std::size_t>(dependentAt), copy->Clone());
-            }
-            if (captionsChanged &&
-                !StoreCaption(*genome, {type, subtype, id}, caption.caption, caption.annotation))
-                unstored.AddCaption({type, subtype, id});
-            if (!RestoreRuleNotes(ruleNotes))
-                unstored.AddRuleNotes({type, subtype, id});
+            const std::int32_t dependentAt = genome->FindGeneIndex(genome->FindGeneByUniqueID(dependentID));
+            if (dependentAt >= 0)
+                genome->ReplaceGene(static_cast<std::size_t>(dependentAt), copy->Clone());
         }
-        GeneDialogManagerHost* dialogs = window->GetGeneDialogManager();
-        if (dialogs && at < genome->GetGeneCount())
-            dialogs->RefreshDialog(genome->GetGene(at)->GetUniqueID(), GeneDialogRefresh::ReloadFromGene);
-        RefreshWindowAfterEdit(window);
+        if (captionsChanged &&
+            !StoreCaption(*genome, {type, subtype, id}, caption.caption, caption.annotation))
+            unstored.AddCaption({type, subtype, id});
+        if (!RestoreRuleNotes(ruleNotes))
+            unstored.AddRuleNotes({type, subtype, id});
     }
-    // Told once the window shows the edit.
-    unstored.Report(window);
+    if (at < genome->GetGeneCount())
+        lastEdit.dialogUpdates.push_back(
+            {genome->GetGene(at)->GetUniqueID(), GeneDialogRefresh::ReloadFromGene});
+    lastEdit.refreshWindow = true;
+    // The edit may have rewritten other lobes and tracts; their rows are built anew.
+    lastEdit.rebuildGeneList = true;
+    if (!unstored.IsEmpty())
+        lastEdit.warnings.push_back(unstored.Warning());
 }

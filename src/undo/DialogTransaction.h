@@ -13,7 +13,6 @@
 #include "undo/Command.h"
 #include "undo/commands/GeneNotesSnapshot.h"
 
-class EditHost;
 class Gene;
 class Genome;
 
@@ -27,7 +26,7 @@ class Genome;
 class DialogTransaction : public Command
 {
 public:
-    DialogTransaction(EditHost* window, const Gene& gene, std::size_t position);
+    DialogTransaction(Genome* genome, const Gene& gene, std::size_t position);
     ~DialogTransaction() override;
 
     // Takes the before state.
@@ -38,6 +37,7 @@ public:
     void Execute() override;
     void Undo() override;
     std::string GetDescription() const override { return description; }
+    GenomeEdit GetLastEdit() const override { return lastEdit; }
 
 private:
     using DependentList = std::vector<std::pair<std::uint64_t, std::unique_ptr<Gene>>>;
@@ -51,10 +51,12 @@ private:
     bool RestoreRuleNotes(const RuleNotesPair& notes);
     void Apply(const Gene* gene, const DependentList& dependents, const CaptionRecord& caption,
                const RuleNotesPair& ruleNotes);
-    Genome* GetGenome() const;
+    Genome* GetGenome() const { return genome; }
 
     // Not owned.
-    EditHost* window;
+    Genome* genome;
+    // Set by each Execute and Undo.
+    GenomeEdit lastEdit;
     std::string description;
     std::size_t position;
     std::uint64_t uniqueID;
@@ -73,8 +75,8 @@ private:
     RuleNotesPair afterRuleNotes;
 };
 
-// A transaction with its before state taken; null without a window, a genome, or a gene of it.
-std::unique_ptr<DialogTransaction> BeginDialogTransaction(EditHost* window, const Gene* gene);
+// A transaction with its before state taken; null without a genome or a gene of it.
+std::unique_ptr<DialogTransaction> BeginDialogTransaction(Genome* genome, const Gene* gene);
 
 // "Edit <type name> Gene", with the type names the gene dialogs use.
 std::string DescribeDialogEdit(std::uint8_t type, std::uint8_t subtype);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -26,6 +27,22 @@ struct GeneSelection
     bool operator==(const GeneSelection&) const = default;
 };
 
+// How an open gene dialog catches up with its gene.
+enum class GeneDialogRefresh : std::int32_t
+{
+    ReloadFromGene = 0,
+    RefreshHeader = 1,
+};
+
+// One gene whose open dialog catches up with it, by the gene's unique ID.
+struct GeneDialogUpdate
+{
+    std::uint64_t uniqueID = 0;
+    GeneDialogRefresh kind = GeneDialogRefresh::ReloadFromGene;
+
+    bool operator==(const GeneDialogUpdate&) const = default;
+};
+
 // What one execute, undo or redo of a command did to the genome, as the views catch up with it.
 struct GenomeEdit
 {
@@ -33,10 +50,26 @@ struct GenomeEdit
     bool orderOnly = false;
     // None leaves the list's selection as it is.
     std::optional<GeneSelection> selectAfter;
-    // Genes were added, removed or changed: the window retitles the gene dialogs and refreshes.
+    // Genes were added, removed or changed: the window refreshes its pages.
     bool refreshWindow = false;
+    // Gene positions or captions changed, which show in the titles of the gene and brain dialogs.
+    bool retitleDialogs = false;
+    // The open dialogs of these genes catch up, before the window refreshes.
+    std::vector<GeneDialogUpdate> dialogUpdates;
+    // The unique IDs of the genes that left the genome; their dialogs close.
+    std::vector<std::uint64_t> removedGenes;
+    // The gene list builds its rows afresh, keeping its selection and top row.
+    bool rebuildGeneList = false;
+    // Genes came in: the Genes menu lists them.
+    bool rebuildGenesMenu = false;
+    // The window shows the gene editor with the gene at the position selected.
+    std::optional<std::size_t> showGeneAt;
     // Shown to the user once the gene list has taken its selection, in order.
     std::vector<std::string> warnings;
 
     bool operator==(const GenomeEdit&) const = default;
 };
+
+// Adds what a later part of one edit did: flags add up, lists follow on, and the later part's
+// selection and shown gene win.
+void AppendEdit(GenomeEdit& edit, const GenomeEdit& later);

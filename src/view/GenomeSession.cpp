@@ -23,6 +23,7 @@
 #include "utils/Sha256.h"
 #include "view/AutoSave.h"
 #include "view/ContainerGenomeSource.h"
+#include "view/EditHost.h"
 #include "view/FilePaths.h"
 
 namespace
@@ -131,8 +132,9 @@ void LoadRecoveredCaptions(Genome& genome, const std::string& captionsPath)
 
 GenomeSession::GenomeSession(bool liveGenome, int windowNumber, EditHost* editHost,
                              GenomeLoader::GuiThreadPost post, Clock clock)
-    : document(liveGenome), history(std::make_unique<CommandHistory>(editHost)), loader(std::move(post)),
-      clock(clock ? std::move(clock) : Clock(CurrentTimeText)), windowNumber(windowNumber)
+    : document(liveGenome), history(std::make_unique<CommandHistory>(HistoryOwnerOf(editHost))),
+      loader(std::move(post)), clock(clock ? std::move(clock) : Clock(CurrentTimeText)),
+      windowNumber(windowNumber)
 {
     history->AddListener([this](Genome& genome, const GenomeEdit&) { OnGenomeEdited(genome); });
     loader.SetListener(this);

@@ -29,6 +29,11 @@ private_header(view/GenomeSession.h "^(ui/mainwindow/|view/GenomeSession\\.cpp$)
 set(genome_reader_headers io/GenomeFile.h io/CaptionFileStorage.h io/GenomeNotesFiles.h
   io/containers/PrayGenomes.h)
 set(genome_reader_includers "^ui/mainwindow/")
+# The history's commands change the genome and describe what they changed; the window catches up
+# on its own. So nothing in these layers names the window as the edits reach it, its page host or
+# its dialog-manager hosts, not even in a comment.
+set(window_host_free_layers undo)
+set(window_host_names "(EditHost|PageHost|DialogManagerHost)")
 
 # The includes against the layers that the sources still hold, one file each, so that the list can
 # only shrink: a listed file that no longer needs its entry fails the check as well.
@@ -74,6 +79,13 @@ foreach(shown ${sources})
   if(level EQUAL -1)
     string(APPEND faults "  ${shown}: its folder has no place in the layers\n")
     continue()
+  endif()
+  if(layer IN_LIST window_host_free_layers)
+    file(STRINGS "${SOURCE_DIR}/${shown}" named_host REGEX "${window_host_names}" LIMIT_COUNT 1)
+    if(named_host)
+      string(STRIP "${named_host}" named_host)
+      string(APPEND faults "  ${shown}: ${named_host} (the ${layer} layer names no window host)\n")
+    endif()
   endif()
   file(STRINGS "${SOURCE_DIR}/${shown}" includes REGEX "^[ \t]*#[ \t]*include")
   foreach(line ${includes})

@@ -10,7 +10,7 @@ set(exceptions "${WORK_DIR}/exceptions.cmake")
 # Every allowed kind once: within a layer, down the layers, beside the file, relative, in angle
 # brackets, the toolkit in ui and app, system headers, one listed exception, the main window
 # from its own folder and from app, a genome reader from the genome window and the view logic,
-# and the genome session from itself and the main window.
+# the genome session from itself and the main window, and the window hosts named in the view logic.
 set(allowed
   [=[utils/Text.h|#include <string>]=]
   [=[model/Local.h|#include "utils/Text.h"]=]
@@ -31,7 +31,9 @@ set(allowed
   [=[ui/mainwindow/Opener.cpp|#include "io/GenomeFile.h"]=]
   [=[view/GenomeFileRead.cpp|#include "io/containers/PrayGenomes.h"]=]
   [=[view/GenomeSession.cpp|#include "GenomeSession.h"]=]
-  [=[ui/mainwindow/MainWindowDocument.cpp|#include "view/GenomeSession.h"]=])
+  [=[ui/mainwindow/MainWindowDocument.cpp|#include "view/GenomeSession.h"]=]
+  [=[view/Hosts.h|struct EditHost {}]=]
+  [=[undo/Edit.h|struct GenomeEdit {}]=])
 set(listed [=[set(known_exceptions "ui/Listed.cpp -> app")]=])
 
 set(forbidden
@@ -55,7 +57,10 @@ set(forbidden
   [=[captions from a dialog|ui/dialogs/Planted.cpp|#include "io/CaptionFileStorage.h"]=]
   [=[a container reader, relative|ui/crossover/Planted.cpp|#include "../../io/containers/PrayGenomes.h"]=]
   [=[the genome session from a page|ui/pages/Planted.cpp|#include "view/GenomeSession.h"]=]
-  [=[the genome session from the view logic|view/pages/Planted.cpp|#include "../GenomeSession.h"]=])
+  [=[the genome session from the view logic|view/pages/Planted.cpp|#include "../GenomeSession.h"]=]
+  [=[a page host named in the undo layer|undo/commands/Planted.h|struct Planted : GeneEditorPageHost {}]=]
+  [=[a dialog-manager host named in the undo layer|undo/Planted.cpp|void Close(GeneDialogManagerHost& dialogs) {}]=]
+  [=[the window as edits reach it, in the undo layer|undo/Planted.h|void Refresh(EditHost* window) {}]=])
 
 function(write_tree extra)
   file(REMOVE_RECURSE "${tree}")

@@ -37,3 +37,13 @@ inline std::string LabelOrder(const Genome& genome)
         order += (order.empty() ? "" : ",") + static_cast<const TestGene*>(gene)->GetLabel();
     return order;
 }
+
+// A genome with no window around it, as the commands' tests use it.
+struct LabelledGenome
+{
+    // Appends one test gene per key, labelled by its position.
+    void AddGenes(const std::vector<std::array<std::uint8_t, 3>>& keys) { AddLabelledGenes(*genome, keys); }
+    std::string Order() const { return LabelOrder(*genome); }
+
+    std::unique_ptr<Genome> genome = MakeEmptyGenome();
+};

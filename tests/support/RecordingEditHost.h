@@ -10,9 +10,9 @@
 
 #include "model/Genome.h"
 #include "support/LabelledGenes.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 
-// The calls the commands made on the window, its page and its dialog managers, in order, each
+// The calls made on the window, its page and its dialog managers, in order, each
 // as one line such as "SelectGeneAtIndex 3" or "RefreshDialog 17 1".
 struct CallLog
 {

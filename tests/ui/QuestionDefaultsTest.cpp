@@ -82,7 +82,7 @@ protected:
         const std::string path = Genome3("edited" + std::to_string(++edited) + ".gen", 3);
         Open(path);
         window->GetCommandHistory()->Execute(
-            std::make_unique<DeleteGeneCommand>(EditHostOf(window), 2, false));
+            std::make_unique<DeleteGeneCommand>(window->GetGenome(), 2, false));
         return path;
     }
 

@@ -223,7 +223,7 @@ TEST_F(MainWindowFixture, all_gene_details_fill_export_and_close_with_the_genome
 
     // After its gene is deleted the first row has no menu.
     EXPECT_TRUE(details->CanOpenGeneOfRow(0));
-    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(EditHostOf(window), 0, false));
+    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(window->GetGenome(), 0, false));
     EXPECT_FALSE(details->CanOpenGeneOfRow(0));
     // The next gene's row opens it at its new place.
     std::size_t next = 0;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordingEditHost.h"
+#include "support/LabelledGenes.h"
 #include "undo/BulkHeaderEditOperation.h"
 
 namespace
@@ -27,8 +27,8 @@ struct BulkFixture
 {
     BulkFixture()
     {
-        window.AddGenes({{2, 4, 0}, {2, 4, 1}, {2, 4, 2}});
-        for (Gene* gene : window.genome->GetGenes())
+        bare.AddGenes({{2, 4, 0}, {2, 4, 1}, {2, 4, 2}});
+        for (Gene* gene : bare.genome->GetGenes())
         {
             gene->SetSwitchOn(1);
             gene->SetFlags(1 | 4 | 8 | 32);
@@ -37,9 +37,9 @@ struct BulkFixture
         }
     }
 
-    Header At(std::size_t position) const { return HeaderOf(*window.genome->GetGene(position)); }
+    Header At(std::size_t position) const { return HeaderOf(*bare.genome->GetGene(position)); }
 
-    RecordingEditHost window;
+    LabelledGenome bare;
 };
 
 constexpr Header Original{1, 1 | 4 | 8 | 32, 50, 2};
@@ -127,7 +127,7 @@ TEST(BulkHeaderEditOperation, each_apply_field_changes_only_its_part_of_the_head
         BulkFixture f;
         BulkHeaderEditValues values;
         row.set(values);
-        BulkHeaderEditOperation operation(f.window.genome.get(), {0, 2}, values, &f.window);
+        BulkHeaderEditOperation operation(f.bare.genome.get(), {0, 2}, values);
         operation.Execute();
         EXPECT_EQ(f.At(0), row.expected) << row.name;
         EXPECT_EQ(f.At(2), row.expected) << row.name;
@@ -138,24 +138,25 @@ TEST(BulkHeaderEditOperation, each_apply_field_changes_only_its_part_of_the_head
     }
 }
 
-TEST(BulkHeaderEditOperation, execute_notifies_refreshes_dialogs_and_marks_modified_even_without_changes)
+TEST(BulkHeaderEditOperation, execute_notifies_and_asks_for_dialog_and_window_refreshes_even_without_changes)
 {
     BulkFixture f;
     std::vector<std::uint64_t> positions;
-    f.window.genome->AddChangeListener(
+    f.bare.genome->AddChangeListener(
         [&](Genome::ChangeType type, std::uint64_t position)
         {
             EXPECT_EQ(type, Genome::ChangeType::GeneChanged);
             positions.push_back(position);
         });
-    const std::uint64_t uniqueID = f.window.genome->GetGene(1)->GetUniqueID();
-    BulkHeaderEditOperation operation(f.window.genome.get(), {1}, {}, &f.window);
+    const std::uint64_t uniqueID = f.bare.genome->GetGene(1)->GetUniqueID();
+    BulkHeaderEditOperation operation(f.bare.genome.get(), {1}, {});
     EXPECT_EQ(operation.GetDescription(), "Edit gene header");
     operation.Execute();
     EXPECT_EQ(positions, (std::vector<std::uint64_t>{Genome::AnyPosition}));
-    EXPECT_TRUE(f.window.log.Has("RefreshDialog " + std::to_string(uniqueID) + " 1"));
-    EXPECT_TRUE(f.window.log.Has("UpdateTitle"));
-    EXPECT_TRUE(f.window.genome->IsModified());
+    GenomeEdit expected;
+    expected.refreshWindow = true;
+    expected.dialogUpdates = {{uniqueID, GeneDialogRefresh::RefreshHeader}};
+    EXPECT_EQ(operation.GetLastEdit(), expected);
 }
 
 TEST(BulkHeaderEditOperation, positions_outside_the_list_and_removed_genes_are_skipped)
@@ -164,9 +165,9 @@ TEST(BulkHeaderEditOperation, positions_outside_the_list_and_removed_genes_are_s
     BulkHeaderEditValues values;
     values.applyVariant = true;
     values.variant = 6;
-    BulkHeaderEditOperation operation(f.window.genome.get(), {0, 7, 2}, values, &f.window);
+    BulkHeaderEditOperation operation(f.bare.genome.get(), {0, 7, 2}, values);
     EXPECT_EQ(operation.GetDescription(), "Edit 2 gene headers");
-    f.window.genome->RemoveGene(0);
+    f.bare.genome->RemoveGene(0);
     operation.Execute();
     EXPECT_EQ(f.At(1).variant, 6);
     EXPECT_EQ(f.At(0).variant, 2);
@@ -180,21 +181,25 @@ TEST(BulkHeaderEditOperation, undo_before_execute_does_nothing)
     BulkHeaderEditValues values;
     values.applySwitchOn = true;
     values.switchOn = 9;
-    BulkHeaderEditOperation operation(f.window.genome.get(), {0}, values, &f.window);
-    f.window.genome->GetGene(0)->SetSwitchOn(5);
+    BulkHeaderEditOperation operation(f.bare.genome.get(), {0}, values);
+    f.bare.genome->GetGene(0)->SetSwitchOn(5);
     operation.Undo();
     EXPECT_EQ(f.At(0).switchOn, 5);
-    EXPECT_TRUE(f.window.log.calls.empty());
+    EXPECT_EQ(operation.GetLastEdit(), GenomeEdit{});
 }
 
-TEST(BulkHeaderEditOperation, without_a_window_only_marks_the_genome_modified)
+TEST(BulkHeaderEditOperation, names_each_gene_whose_dialog_catches_up_and_leaves_the_modified_mark_alone)
 {
     BulkFixture f;
-    f.window.genome->SetModified(false);
-    BulkHeaderEditOperation operation(f.window.genome.get(), {0, 1, 2}, {}, nullptr);
+    f.bare.genome->SetModified(false);
+    BulkHeaderEditOperation operation(f.bare.genome.get(), {0, 1, 2}, {});
     EXPECT_EQ(operation.GetDescription(), "Edit 3 gene headers");
     operation.Execute();
-    EXPECT_TRUE(f.window.genome->IsModified());
-    EXPECT_TRUE(f.window.log.calls.empty());
-    BulkHeaderEditOperation(nullptr, {0}, {}, nullptr).Execute();
+    std::vector<GeneDialogUpdate> updates;
+    for (const Gene* gene : f.bare.genome->GetGenes())
+        updates.push_back({gene->GetUniqueID(), GeneDialogRefresh::RefreshHeader});
+    EXPECT_EQ(operation.GetLastEdit().dialogUpdates, updates);
+    // The session marks the genome modified when the history announces the edit.
+    EXPECT_FALSE(f.bare.genome->IsModified());
+    BulkHeaderEditOperation(nullptr, {0}, {}).Execute();
 }

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/RecordingEditHost.h"
+#include "support/LabelledGenes.h"
 #include "undo/CommandHistory.h"
 #include "undo/CompositeCommand.h"
 #include "undo/commands/DeleteGeneCommand.h"
@@ -64,10 +64,13 @@ private:
 
 struct HistoryFixture
 {
-    RecordingEditHost window;
+    std::unique_ptr<Genome> genome = MakeEmptyGenome();
+    // The notes the history logged.
+    std::vector<std::string> logged;
     // Before the history, which destroys its commands into it.
     Journal journal;
-    CommandHistory history{&window};
+    CommandHistory history{
+        {[this] { return genome.get(); }, [this](const std::string& text) { logged.push_back(text); }}};
     int listenerCalls = 0;
     std::vector<GenomeEdit> heard;
 
@@ -76,7 +79,7 @@ struct HistoryFixture
         history.AddListener(
             [this](Genome& genome, const GenomeEdit& edit)
             {
-                EXPECT_EQ(&genome, window.GetGenome());
+                EXPECT_EQ(&genome, this->genome.get());
                 ++listenerCalls;
                 heard.push_back(edit);
             });
@@ -147,8 +150,9 @@ TEST(CommandHistory, announces_what_each_run_changed_once_per_command_handed_to_
     batch->AddCommand(f.Make(2));
     batch->AddCommand(f.Make(3));
     f.history.Execute(std::move(batch));
+    // The batch's edit is its children's: the later selection wins.
     EXPECT_EQ(f.heard, (std::vector<GenomeEdit>{ProbeCommand::Selecting(1), ProbeCommand::Selecting(101),
-                                                ProbeCommand::Selecting(1), GenomeEdit{}}));
+                                                ProbeCommand::Selecting(1), ProbeCommand::Selecting(3)}));
 }
 
 TEST(CommandHistory, empty_stacks_change_nothing_and_call_no_listener)
@@ -231,15 +235,14 @@ TEST(CommandHistory, a_command_handed_over_while_another_runs_is_dropped_and_rep
     EXPECT_FALSE(f.Has("x2"));
     EXPECT_TRUE(f.Has("~2"));
     EXPECT_EQ(f.history.GetUndoLabel(), "Undo Probe 1");
-    ASSERT_FALSE(f.window.log.calls.empty());
-    EXPECT_EQ(f.window.log.calls.back().rfind("LogWarning ", 0), 0u);
-    EXPECT_NE(f.window.log.calls.back().find("Probe 2"), std::string::npos);
+    ASSERT_EQ(f.logged.size(), 1u);
+    EXPECT_NE(f.logged.back().find("Probe 2"), std::string::npos);
 }
 
 TEST(CommandHistory, listeners_wait_for_a_genome)
 {
     HistoryFixture f;
-    f.window.RemoveGenome();
+    f.genome.reset();
     f.history.Execute(f.Make(1));
     f.history.Undo();
     EXPECT_EQ(f.listenerCalls, 0);
@@ -258,7 +261,7 @@ TEST(CommandHistory, clear_and_destruction_delete_every_command)
 
     Journal journal;
     {
-        CommandHistory history(nullptr);
+        CommandHistory history({});
         history.Execute(std::make_unique<ProbeCommand>(journal, 1));
         history.Execute(std::make_unique<ProbeCommand>(journal, 2));
         history.Undo();
@@ -268,10 +271,10 @@ TEST(CommandHistory, clear_and_destruction_delete_every_command)
 
 TEST(CommandHistory, labels_name_the_gene_command)
 {
-    RecordingEditHost window;
-    window.AddGenes({{2, 4, 0}, {2, 1, 0}});
-    CommandHistory history(&window);
-    history.Execute(std::make_unique<DeleteGeneCommand>(&window, 1, false));
+    LabelledGenome bare;
+    bare.AddGenes({{2, 4, 0}, {2, 1, 0}});
+    CommandHistory history({[&] { return bare.genome.get(); }, {}});
+    history.Execute(std::make_unique<DeleteGeneCommand>(bare.genome.get(), 1, false));
     EXPECT_EQ(history.GetUndoLabel(), "Undo Delete Gene 2.1.0");
     history.Undo();
     EXPECT_EQ(history.GetRedoLabel(), "Redo Delete Gene 2.1.0");

@@ -2,7 +2,7 @@
 
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/BrainTractGene.h"
-#include "support/RecordingEditHost.h"
+#include "support/LabelledGenes.h"
 #include "undo/DialogTransaction.h"
 
 namespace
@@ -26,7 +26,7 @@ struct BrainFixture
         AddTract("driv", "verb", 2);
         AddTract("verb", "driv", 3);
         AddTract("verb", "verb", 4);
-        window.AddGenes({{2, 4, 0}});
+        bare.AddGenes({{2, 4, 0}});
     }
 
     void AddLobe(const std::string& lobeId, std::uint8_t id)
@@ -45,7 +45,7 @@ struct BrainFixture
         genome().AddGene(std::move(tract));
     }
 
-    Genome& genome() { return *window.genome; }
+    Genome& genome() { return *bare.genome; }
     BrainLobeGene& Lobe(std::size_t position)
     {
         return static_cast<BrainLobeGene&>(*genome().GetGene(position));
@@ -56,7 +56,7 @@ struct BrainFixture
     }
     std::vector<Gene*> Genes() { return genome().GetGenes(); }
 
-    RecordingEditHost window;
+    LabelledGenome bare;
 };
 
 } // namespace
@@ -85,24 +85,23 @@ TEST(DialogTransaction, descriptions_use_the_dialog_type_names)
         EXPECT_EQ(DescribeDialogEdit(row.type, row.subtype), row.description);
 }
 
-TEST(DialogTransaction, begins_only_for_a_gene_of_the_window_genome)
+TEST(DialogTransaction, begins_only_for_a_gene_of_the_genome)
 {
-    RecordingEditHost window;
-    window.AddGenes({{2, 4, 0}});
+    LabelledGenome bare;
+    bare.AddGenes({{2, 4, 0}});
     TestGene stranger(2, 4);
-    EXPECT_EQ(BeginDialogTransaction(nullptr, window.genome->GetGene(0)), nullptr);
-    EXPECT_EQ(BeginDialogTransaction(&window, nullptr), nullptr);
-    EXPECT_EQ(BeginDialogTransaction(&window, &stranger), nullptr);
-    EXPECT_NE(BeginDialogTransaction(&window, window.genome->GetGene(0)), nullptr);
-    const Gene* gene = window.genome->GetGene(0);
-    window.RemoveGenome();
-    EXPECT_EQ(BeginDialogTransaction(&window, gene), nullptr);
+    EXPECT_EQ(BeginDialogTransaction(nullptr, bare.genome->GetGene(0)), nullptr);
+    EXPECT_EQ(BeginDialogTransaction(bare.genome.get(), nullptr), nullptr);
+    EXPECT_EQ(BeginDialogTransaction(bare.genome.get(), &stranger), nullptr);
+    EXPECT_NE(BeginDialogTransaction(bare.genome.get(), bare.genome->GetGene(0)), nullptr);
+    LabelledGenome other;
+    EXPECT_EQ(BeginDialogTransaction(other.genome.get(), bare.genome->GetGene(0)), nullptr);
 }
 
 TEST(DialogTransaction, a_lobe_edit_that_rewrote_two_tracts_undoes_exactly_those)
 {
     BrainFixture f;
-    auto transaction = BeginDialogTransaction(&f.window, &f.Lobe(0));
+    auto transaction = BeginDialogTransaction(f.bare.genome.get(), &f.Lobe(0));
     ASSERT_NE(transaction, nullptr);
     // The lobe dialog renames the lobe and every tract end that names it.
     f.Lobe(0).SetLobeID("move");
@@ -137,7 +136,7 @@ TEST(DialogTransaction, a_non_brain_edit_replaces_only_its_gene)
 {
     BrainFixture f;
     Gene& gait = *f.genome().GetGene(5);
-    auto transaction = BeginDialogTransaction(&f.window, &gait);
+    auto transaction = BeginDialogTransaction(f.bare.genome.get(), &gait);
     gait.SetSwitchOn(3);
     transaction->Commit();
     const std::vector<Gene*> edited = f.Genes();
@@ -151,11 +150,11 @@ TEST(DialogTransaction, captions_are_written_back_only_when_the_edit_changed_the
 {
     for (const bool captionEdited : {false, true})
     {
-        RecordingEditHost window;
-        window.AddGenes({{2, 4, 0}});
-        GeneAnnotationManager& captions = window.genome->GetAnnotations();
+        LabelledGenome bare;
+        bare.AddGenes({{2, 4, 0}});
+        GeneAnnotationManager& captions = bare.genome->GetAnnotations();
         captions.SetNote(2, 4, 0, "Walk", "before");
-        auto transaction = BeginDialogTransaction(&window, window.genome->GetGene(0));
+        auto transaction = BeginDialogTransaction(bare.genome.get(), bare.genome->GetGene(0));
         if (captionEdited)
             captions.SetNote(2, 4, 0, "Run", "after");
         transaction->Commit();
@@ -181,7 +180,7 @@ TEST(DialogTransaction, rule_notes_removed_by_the_edit_come_back_on_undo)
     SVRuleNotesManager& store = f.genome().GetRuleNotes();
     store.SetNote(0, 0, 0, 0, Notes("init"));
     store.SetNote(0, 0, 0, 1, Notes("update"));
-    auto transaction = BeginDialogTransaction(&f.window, &f.Lobe(0));
+    auto transaction = BeginDialogTransaction(f.bare.genome.get(), &f.Lobe(0));
     store.RemoveNote(0, 0, 0, 0);
     store.SetNote(0, 0, 0, 1, Notes("edited"));
     transaction->Commit();
@@ -199,7 +198,7 @@ TEST(DialogTransaction, unchanged_rule_notes_are_left_alone)
     BrainFixture f;
     SVRuleNotesManager& store = f.genome().GetRuleNotes();
     store.SetNote(0, 0, 0, 0, Notes("init"));
-    auto transaction = BeginDialogTransaction(&f.window, &f.Lobe(0));
+    auto transaction = BeginDialogTransaction(f.bare.genome.get(), &f.Lobe(0));
     f.Lobe(0).red = 3;
     transaction->Commit();
     store.SetNote(0, 0, 0, 0, Notes("later"));
@@ -207,13 +206,12 @@ TEST(DialogTransaction, unchanged_rule_notes_are_left_alone)
     EXPECT_EQ(store.GetNote(0, 0, 0, 0), Notes("later"));
 }
 
-TEST(DialogTransaction, execute_replaces_the_gene_by_a_new_object_and_refreshes_once)
+TEST(DialogTransaction, execute_replaces_the_gene_by_a_new_object_and_asks_for_one_refresh)
 {
     BrainFixture f;
-    f.window.page.MarkBuilt();
     Gene* gait = f.genome().GetGene(5);
     const std::uint64_t uniqueID = gait->GetUniqueID();
-    auto transaction = BeginDialogTransaction(&f.window, gait);
+    auto transaction = BeginDialogTransaction(f.bare.genome.get(), gait);
     gait->SetVariant(2);
     transaction->Commit();
     int heard = 0;
@@ -225,14 +223,11 @@ TEST(DialogTransaction, execute_replaces_the_gene_by_a_new_object_and_refreshes_
     EXPECT_EQ(replaced->GetUniqueID(), uniqueID);
     EXPECT_EQ(replaced->GetVariant(), 2);
     EXPECT_EQ(heard, 1);
-    const std::vector<std::string> expected{"RefreshDialog " + std::to_string(uniqueID) + " 0",
-                                            "TriggerAutoSave",
-                                            "UpdateTitle",
-                                            "RefreshAfterGenomeChange",
-                                            "UpdateStatusBar",
-                                            "RebuildGeneList 0",
-                                            "ForceRebuildGeneList"};
-    EXPECT_EQ(f.window.log.calls, expected);
+    GenomeEdit expected;
+    expected.dialogUpdates = {{uniqueID, GeneDialogRefresh::ReloadFromGene}};
+    expected.refreshWindow = true;
+    expected.rebuildGeneList = true;
+    EXPECT_EQ(transaction->GetLastEdit(), expected);
 
     transaction->Undo();
     transaction->Execute();
@@ -242,14 +237,14 @@ TEST(DialogTransaction, execute_replaces_the_gene_by_a_new_object_and_refreshes_
 
 TEST(DialogTransaction, a_transaction_never_committed_changes_nothing)
 {
-    RecordingEditHost window;
-    window.AddGenes({{2, 4, 0}});
-    Gene* gene = window.genome->GetGene(0);
-    auto transaction = BeginDialogTransaction(&window, gene);
+    LabelledGenome bare;
+    bare.AddGenes({{2, 4, 0}});
+    Gene* gene = bare.genome->GetGene(0);
+    auto transaction = BeginDialogTransaction(bare.genome.get(), gene);
     gene->SetVariant(5);
     transaction->Execute();
-    EXPECT_EQ(window.genome->GetGene(0), gene);
-    EXPECT_TRUE(window.log.calls.empty());
+    EXPECT_EQ(bare.genome->GetGene(0), gene);
+    EXPECT_EQ(transaction->GetLastEdit(), GenomeEdit{});
     transaction->Undo();
-    EXPECT_EQ(window.genome->GetGene(0)->GetVariant(), 0) << "undo puts the before copy back";
+    EXPECT_EQ(bare.genome->GetGene(0)->GetVariant(), 0) << "undo puts the before copy back";
 }

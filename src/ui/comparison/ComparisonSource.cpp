@@ -13,7 +13,7 @@
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/dialogs/GeneDialogManager.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/GenomeDocument.h"
 
 namespace

@@ -9,7 +9,7 @@
 #include <wx/window.h>
 
 #include "model/Genome.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 
 class Gene;
 

@@ -36,9 +36,9 @@
 #include "ui/dialogs/GeneHeaderUtils.h"
 #include "undo/CommandHistory.h"
 #include "undo/DialogTransaction.h"
-#include "undo/EditHost.h"
 #include "undo/commands/InsertGeneCommand.h"
 #include "undo/commands/ReplaceGeneCommand.h"
+#include "view/EditHost.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 
 namespace
@@ -805,7 +805,8 @@ void BrainLobeDialog::ApplySingle()
         const std::optional<BrainUpdatePlacementDetails> schedule = GetChangedSchedule();
         if (history && window && !schedule)
         {
-            history->Execute(std::make_unique<InsertGeneCommand>(EditHostOf(window), items, position));
+            history->Execute(
+                std::make_unique<InsertGeneCommand>(window->GetDocument().GetGenome(), items, position));
             Close(false);
             return;
         }
@@ -836,7 +837,7 @@ void BrainLobeDialog::ApplySingle()
         if (!ApplyBrainUpdatePlacement(gene, components, schedule->scheduled, schedule->mode,
                                        schedule->anchorIndex))
             ShowScheduleFailure();
-        auto insert = std::make_unique<InsertGeneCommand>(EditHostOf(window), items, position);
+        auto insert = std::make_unique<InsertGeneCommand>(window->GetDocument().GetGenome(), items, position);
         auto batch = std::make_unique<BatchGeneCommand>(insert->GetDescription(), EditHostOf(window));
         batch->AddCommand(std::move(insert));
         for (std::size_t copy = 0; copy < copies.size(); ++copy)
@@ -845,14 +846,15 @@ void BrainLobeDialog::ApplySingle()
             if (access.GetUpdateTime(*original) == access.GetUpdateTime(*copies[copy]))
                 continue;
             // The replacement finds its gene by the position it has before the insert.
-            batch->AddCommand(std::make_unique<ReplaceGeneCommand>(EditHostOf(window), positions[copy],
-                                                                   std::move(copies[copy])));
+            batch->AddCommand(std::make_unique<ReplaceGeneCommand>(window->GetDocument().GetGenome(),
+                                                                   positions[copy], std::move(copies[copy])));
         }
         history->Execute(std::move(batch));
         Close(false);
         return;
     }
-    std::unique_ptr<DialogTransaction> transaction = BeginDialogTransaction(EditHostOf(window), gene);
+    std::unique_ptr<DialogTransaction> transaction =
+        BeginDialogTransaction(window ? window->GetDocument().GetGenome() : nullptr, gene);
     SaveSingle(*gene);
     if (transaction)
     {
@@ -916,12 +918,12 @@ void BrainLobeDialog::ApplyBatch()
         if (!c1c2Layout && (copy->width != lobe->width || copy->height != lobe->height))
             resized[lobe->lobeId] = BrainLobeRules::LastNeuron(copy->width, copy->height);
         const auto position = static_cast<std::size_t>(genome->FindGeneIndex(lobe));
-        batch->AddCommand(
-            std::make_unique<ReplaceGeneCommand>(EditHostOf(window), position, std::move(copy)));
+        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(window->GetDocument().GetGenome(), position,
+                                                               std::move(copy)));
     }
     for (auto& [position, tract] : BrainLobeRules::ResetTractRanges(genome->GetGenes(), resized))
-        batch->AddCommand(
-            std::make_unique<ReplaceGeneCommand>(EditHostOf(window), position, std::move(tract)));
+        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(window->GetDocument().GetGenome(), position,
+                                                               std::move(tract)));
     if (CommandHistory* history = window->GetDocument().history)
         history->Execute(std::move(batch));
     genome->SetModified(true);

@@ -5,7 +5,7 @@
 #include "model/GeneDetailsText.h"
 #include "model/Genome.h"
 #include "ui/PageHost.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/dialogs/GeneDialogTexts.h"
 #include "view/geneeditor/GeneNames.h"
 

@@ -10,7 +10,7 @@
 #include "model/Genome.h"
 // What FindDialog returns may be gone: callers test it with IsLiveTopLevelWindow.
 #include "ui/dialogs/DialogLifetime.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/dialogs/GeneSnapshot.h"
 
 class Gene;

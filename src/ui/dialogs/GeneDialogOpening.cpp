@@ -10,7 +10,7 @@
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneEditDialogInterface.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/dialogs/GeneDialogTexts.h"
 
 namespace

@@ -20,7 +20,7 @@
 #include "ui/dialogs/DialogContext.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/dialogs/GeneHeaderRules.h"
 
 namespace GeneHeaderUtils

@@ -22,8 +22,8 @@
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/dialogs/GeneNotesDialog.h"
 #include "undo/CommandHistory.h"
-#include "undo/EditHost.h"
 #include "undo/commands/EditGeneNotesCommand.h"
+#include "view/EditHost.h"
 #include "view/notes/NoteEditorRules.h"
 #include "view/notes/NoteListing.h"
 
@@ -365,9 +365,9 @@ bool NotesViewerDialog::EditGeneNote(const Gene* gene)
         // Recorded, the step would undo to nothing; the user hears why the note was not kept.
         UnstoredNotes unstored;
         unstored.AddCaption(key);
-        unstored.Report(EditHostOf(host));
+        host->GetDocument().edits.ShowWarning(unstored.Warning());
         return false;
     }
     return host->GetDocument().history->Execute(std::make_unique<EditGeneNotesCommand>(
-        EditHostOf(host), static_cast<std::size_t>(position), *edited));
+        host->GetDocument().GetGenome(), static_cast<std::size_t>(position), *edited));
 }

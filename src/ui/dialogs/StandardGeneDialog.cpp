@@ -19,7 +19,7 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneNotesEditing.h"
 #include "ui/dialogs/StaticBoxContents.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 
 StandardGeneDialog::StandardGeneDialog(DialogContext movedContext, const GeneTypeInfo& geneType)
     : BaseGeneDialog(movedContext.mainWindow ? movedContext.mainWindow->GetFrame() : nullptr, wxString()),

@@ -5,7 +5,7 @@
 #include "ui/Prompt.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "undo/CommandHistory.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/geneeditor/GeneCopying.h"
 #include "view/geneeditor/GeneEditRules.h"
 

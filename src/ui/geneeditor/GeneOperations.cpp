@@ -8,8 +8,8 @@
 #include "model/Genome.h"
 #include "ui/SettingsView.h"
 #include "undo/CommandHistory.h"
-#include "undo/EditHost.h"
 #include "undo/commands/ChangeIDCommand.h"
+#include "view/EditHost.h"
 #include "view/geneeditor/GeneNames.h"
 
 namespace
@@ -155,8 +155,9 @@ bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t po
             return false;
         break;
     }
-    return ExecutePageCommand(
-        history,
-        std::make_unique<ChangeIDCommand>(&window, position, static_cast<std::uint8_t>(*id), renumberCaption),
-        page);
+    return ExecutePageCommand(history,
+                              std::make_unique<ChangeIDCommand>(window.GetGenome(), position,
+                                                                static_cast<std::uint8_t>(*id),
+                                                                renumberCaption),
+                              page);
 }

@@ -22,7 +22,7 @@
 #include "ui/library/GeneLibraryWindow.h"
 #include "ui/library/TagInputWidget.h"
 #include "ui/pages/GeneEditorPanel.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/library/LibraryTexts.h"
 
 namespace

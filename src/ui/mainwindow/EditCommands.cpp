@@ -313,7 +313,7 @@ void EditCommands::InsertNewGene(Gene* gene, NewGeneDialog* dialog, std::size_t 
         return;
     const std::size_t position = InsertionStart(*genome, insertPosition);
     if (!ExecutePageCommand(*host.GetDocument().history,
-                            std::make_unique<InsertGeneCommand>(EditHostOf(&host), items, position), list))
+                            std::make_unique<InsertGeneCommand>(genome, items, position), list))
         return;
     if (position < genome->GetGeneCount() && list)
         list->OpenGeneEditor(genome->GetGene(position));

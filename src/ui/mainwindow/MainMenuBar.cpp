@@ -13,8 +13,8 @@
 #include "ui/Prompt.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "undo/CommandHistory.h"
-#include "undo/EditHost.h"
 #include "utils/BuildSettings.h"
+#include "view/EditHost.h"
 #include "view/pages/PanelLayout.h"
 
 namespace

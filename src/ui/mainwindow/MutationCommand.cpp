@@ -106,6 +106,6 @@ void MutationCommand::ApplyMutation(const Genome& source, const Genome& mutated,
     after.ruleNotes = source.GetRuleNotes();
     before.geneticErrors = genome->GetGeneticErrors();
     after.geneticErrors = mutated.GetGeneticErrors();
-    host.GetDocument().history->Execute(std::make_unique<MutateGenomeCommand>(
-        EditHostOf(&host), std::move(before), std::move(after), totalMutations));
+    host.GetDocument().history->Execute(
+        std::make_unique<MutateGenomeCommand>(genome, std::move(before), std::move(after), totalMutations));
 }

@@ -22,9 +22,9 @@
 #include "ui/pages/CoverPanel.h"
 #include "ui/worldmap/WorldMapWindow.h"
 #include "undo/CommandHistory.h"
-#include "undo/EditHost.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Folders.h"
+#include "view/EditHost.h"
 #include "view/GenomeCommandRules.h"
 #include "view/pages/PanelLayout.h"
 
@@ -117,10 +117,9 @@ void ToolCommands::OnResetHeaders(wxCommandEvent&)
     BulkHeaderEditDialog dialog(host.GetFrame(), positions, genome, true);
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
         return;
-    ExecutePageCommand(
-        *host.GetDocument().history,
-        std::make_unique<BulkHeaderEditOperation>(genome, positions, dialog.GetValues(), EditHostOf(&host)),
-        host.GetFrame());
+    ExecutePageCommand(*host.GetDocument().history,
+                       std::make_unique<BulkHeaderEditOperation>(genome, positions, dialog.GetValues()),
+                       host.GetFrame());
 }
 
 void ToolCommands::OnValidate(wxCommandEvent&)

@@ -8,7 +8,7 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NotesViewerDialog.h"
 #include "ui/mainwindow/MenuCommandIds.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 
 ViewCommands::ViewCommands(PageHost& host, ChromosomeMapDialog*& chromosomeMap)
     : host(host), chromosomeMap(chromosomeMap)

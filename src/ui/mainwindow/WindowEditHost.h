@@ -1,6 +1,6 @@
 #pragma once
 
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 
 class MainWindow;
 

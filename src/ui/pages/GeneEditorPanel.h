@@ -17,7 +17,7 @@
 #include "ui/controls/ListSelectionCache.h"
 #include "ui/controls/TextWidthCache.h"
 #include "ui/pages/BasePanel.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/geneeditor/GeneColumnFitting.h"
 #include "view/geneeditor/GeneContextMenu.h"
 #include "view/geneeditor/GeneListRows.h"

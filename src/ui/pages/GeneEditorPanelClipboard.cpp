@@ -43,7 +43,8 @@ std::pair<PageHost*, CommandHistory*> FindHistory(wxWindow* page)
 std::unique_ptr<ReplaceGeneCommand> ReplaceWithPasted(PageHost* window, std::size_t position,
                                                       GeneInsertItem& item, bool preserveCaptions)
 {
-    return std::make_unique<ReplaceGeneCommand>(EditHostOf(window), position, std::move(item.gene),
+    return std::make_unique<ReplaceGeneCommand>(window->GetDocument().GetGenome(), position,
+                                                std::move(item.gene),
                                                 ReplacementNotes{.keepExisting = preserveCaptions,
                                                                  .caption = std::move(item.caption),
                                                                  .annotation = std::move(item.annotation),
@@ -189,8 +190,8 @@ bool GeneEditorPanel::InsertPastedGenes(std::vector<GeneInsertItem>& list, std::
         return false;
     const auto inserted = static_cast<std::size_t>(std::count_if(
         list.begin(), list.end(), [](const GeneInsertItem& item) { return item.gene != nullptr; }));
-    if (inserted == 0 ||
-        !history->Execute(std::make_unique<InsertGeneCommand>(EditHostOf(window), list, position)))
+    if (inserted == 0 || !history->Execute(std::make_unique<InsertGeneCommand>(
+                             window->GetDocument().GetGenome(), list, position)))
         return false;
     if (selectPasted)
     {
@@ -404,9 +405,9 @@ void GeneEditorPanel::PasteAndReplaceMatching()
     for (auto& [position, item] : plan.replacements)
         batch->AddCommand(ReplaceWithPasted(window, position, item, preserve));
     if (!plan.insertions.empty())
-        batch->AddCommand(std::make_unique<InsertGeneCommand>(EditHostOf(window), plan.insertions,
-                                                              dropLocation ? ClampDropPosition(*dropLocation)
-                                                                           : PositionAfterSelection()));
+        batch->AddCommand(std::make_unique<InsertGeneCommand>(
+            window->GetDocument().GetGenome(), plan.insertions,
+            dropLocation ? ClampDropPosition(*dropLocation) : PositionAfterSelection()));
     if (!batch->IsEmpty())
         history->Execute(std::move(batch));
     if (cut)

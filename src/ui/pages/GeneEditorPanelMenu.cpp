@@ -14,7 +14,7 @@
 #include "ui/PageHost.h"
 #include "ui/library/GeneLibraryWindow.h"
 #include "ui/pages/GeneEditorPanel.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 #include "view/geneeditor/GeneContextMenu.h"
 
 namespace

@@ -134,9 +134,10 @@ void GeneEditorPanel::OnRenameGene(wxCommandEvent&)
     PageHost* window = ContainingPageHost(this);
     if (!window || !window->GetDocument().history)
         return;
-    ExecutePageCommand(*window->GetDocument().history,
-                       std::make_unique<RenameGeneCommand>(EditHostOf(window), position, text.utf8_string()),
-                       this);
+    ExecutePageCommand(
+        *window->GetDocument().history,
+        std::make_unique<RenameGeneCommand>(window->GetDocument().GetGenome(), position, text.utf8_string()),
+        this);
 }
 
 void GeneEditorPanel::OnMoveUpSlow(wxCommandEvent&)
@@ -282,10 +283,8 @@ void GeneEditorPanel::OnEditHeaders(wxCommandEvent&)
     PageHost* window = ContainingPageHost(this);
     if (!window || !window->GetDocument().history)
         return;
-    ExecutePageCommand(
-        *window->GetDocument().history,
-        std::make_unique<BulkHeaderEditOperation>(genome, selected, dialog.GetValues(), EditHostOf(window)),
-        this);
+    ExecutePageCommand(*window->GetDocument().history,
+                       std::make_unique<BulkHeaderEditOperation>(genome, selected, dialog.GetValues()), this);
 }
 
 void GeneEditorPanel::OnMutateSelectedGenes(wxCommandEvent&)

@@ -1,14 +1,12 @@
 #include "undo/commands/ChangeIDCommand.h"
 
 #include "model/Genome.h"
-#include "undo/EditHost.h"
 #include "undo/commands/GeneNamePrefix.h"
 
-ChangeIDCommand::ChangeIDCommand(EditHost* window, std::size_t position, std::uint8_t newId,
+ChangeIDCommand::ChangeIDCommand(Genome* genome, std::size_t position, std::uint8_t newId,
                                  bool renumberCaption)
-    : GeneCommand(window), newId(newId), renumberCaption(renumberCaption)
+    : GeneCommand(genome), newId(newId), renumberCaption(renumberCaption)
 {
-    const Genome* genome = GetGenome();
     if (!genome || position >= genome->GetGeneCount())
         return;
     locator = GeneLocator::FromGene(*genome->GetGene(position), position);
@@ -17,6 +15,7 @@ ChangeIDCommand::ChangeIDCommand(EditHost* window, std::size_t position, std::ui
 
 void ChangeIDCommand::Execute()
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome || !locator)
         return;
@@ -56,11 +55,12 @@ void ChangeIDCommand::Execute()
         }
     }
     AfterIdChange(*genome, *gene);
-    unstored.Report(window);
+    NoteUnstored(unstored);
 }
 
 void ChangeIDCommand::Undo()
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome || !locator)
         return;
@@ -72,15 +72,14 @@ void ChangeIDCommand::Undo()
     gene->SetId(oldId);
     const UnstoredNotes unstored = RestoreGeneNotes(notes, *genome);
     AfterIdChange(*genome, *gene);
-    unstored.Report(window);
+    NoteUnstored(unstored);
 }
 
 void ChangeIDCommand::AfterIdChange(Genome& genome, const Gene& gene)
 {
     if (const std::int32_t position = genome.FindGeneIndex(&gene); position >= 0)
         genome.NotifyChange(Genome::ChangeType::GeneChanged, static_cast<std::uint64_t>(position));
-    UpdateDialogTitles();
-    RefreshWindowAfterEdit(window);
+    NoteGenesChanged(true);
 }
 
 std::string ChangeIDCommand::GetDescription() const

@@ -16,7 +16,7 @@ class ChangeIDCommand : public GeneCommand
 public:
     // With renumberCaption set, a caption that starts with the old id gets the new one. Built for
     // a position that holds no gene, the command changes nothing.
-    ChangeIDCommand(EditHost* window, std::size_t position, std::uint8_t newId, bool renumberCaption);
+    ChangeIDCommand(Genome* genome, std::size_t position, std::uint8_t newId, bool renumberCaption);
 
     void Execute() override;
     void Undo() override;

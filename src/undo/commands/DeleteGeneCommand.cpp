@@ -3,12 +3,11 @@
 #include <algorithm>
 
 #include "model/Genome.h"
-#include "undo/EditHost.h"
 
-DeleteGeneCommand::DeleteGeneCommand(EditHost* window, std::size_t position, bool batched)
-    : GeneCommand(window, batched)
+DeleteGeneCommand::DeleteGeneCommand(Genome* genome, std::size_t position, bool batched)
+    : GeneCommand(genome), batched(batched)
 {
-    if (const Genome* genome = GetGenome(); genome && position < genome->GetGeneCount())
+    if (genome && position < genome->GetGeneCount())
         locator = GeneLocator::FromGene(*genome->GetGene(position), position);
 }
 
@@ -36,8 +35,6 @@ std::optional<std::size_t> DeleteGeneCommand::CaptureGene(Genome& genome)
     deletedGene = gene->Clone();
     notes.clear();
     CaptureGeneNotes(notes, genome, GeneKey::Of(*gene));
-    if (GeneDialogManagerHost* dialogs = window->GetGeneDialogManager())
-        dialogs->CloseDialogForGene(gene->GetUniqueID());
     return static_cast<std::size_t>(found);
 }
 
@@ -50,15 +47,21 @@ void DeleteGeneCommand::FinishRemoval(Genome& genome)
         genome.GetAnnotations().RemoveNote(key.type, key.subtype, key.id);
         genome.RemoveGeneRuleNotes(key.type, key.subtype, key.id);
     }
-    lastEdit.refreshWindow = !batched;
+    lastEdit.removedGenes.push_back(deletedGene->GetUniqueID());
+    NoteChange();
 }
 
 void DeleteGeneCommand::FinishRestore(Genome& genome)
 {
-    const std::string warning = RestoreGeneNotes(notes, genome).Warning();
-    if (!warning.empty())
-        lastEdit.warnings.push_back(warning);
-    lastEdit.refreshWindow = !batched;
+    NoteUnstored(RestoreGeneNotes(notes, genome));
+    NoteChange();
+}
+
+void DeleteGeneCommand::NoteChange()
+{
+    // The batch refreshes the window and retitles the dialogs once for all its deletions.
+    if (!batched)
+        NoteGenesChanged(true);
 }
 
 void DeleteGeneCommand::ForgetLastEdits(const std::vector<DeleteGeneCommand*>& deletions)

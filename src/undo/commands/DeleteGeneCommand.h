@@ -13,13 +13,14 @@ class Gene;
 class Genome;
 
 // Removes one gene. A key whose last gene goes loses its caption and rule notes; Undo puts the
-// gene back at its old position with them, warning of what a full store turned away. Unbatched,
-// each run asks the window to refresh and selects the gene now at the position after it.
+// gene back at its old position with them, warning of what a full store turned away. Each run
+// names the deleted gene, whose dialog closes; unbatched, it also asks the views to refresh and
+// selects the gene now at the position after it.
 class DeleteGeneCommand : public GeneCommand
 {
 public:
     // Built for a position that holds no gene, the command changes nothing.
-    DeleteGeneCommand(EditHost* window, std::size_t position, bool batched);
+    DeleteGeneCommand(Genome* genome, std::size_t position, bool batched);
     ~DeleteGeneCommand() override;
 
     void Execute() override;
@@ -41,7 +42,10 @@ private:
     // After the gene is back: its notes too, warning of what a full store turned away.
     void FinishRestore(Genome& genome);
     static void ForgetLastEdits(const std::vector<DeleteGeneCommand*>& deletions);
+    void NoteChange();
 
+    // A child of a batch that refreshes the window once for all its children.
+    bool batched;
     std::optional<GeneLocator> locator;
     // Taken by each Execute.
     std::unique_ptr<Gene> deletedGene;

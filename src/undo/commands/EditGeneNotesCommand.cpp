@@ -2,7 +2,7 @@
 
 #include <utility>
 
-EditGeneNotesCommand::EditGeneNotesCommand(EditHost* window, std::size_t position, std::string newAnnotation)
-    : GeneNoteCommand(window, position), newAnnotation(std::move(newAnnotation))
+EditGeneNotesCommand::EditGeneNotesCommand(Genome* genome, std::size_t position, std::string newAnnotation)
+    : GeneNoteCommand(genome, position), newAnnotation(std::move(newAnnotation))
 {
 }

@@ -11,7 +11,7 @@ class EditGeneNotesCommand : public GeneNoteCommand
 {
 public:
     // Built for a position that holds no gene, the command changes nothing.
-    EditGeneNotesCommand(EditHost* window, std::size_t position, std::string newAnnotation);
+    EditGeneNotesCommand(Genome* genome, std::size_t position, std::string newAnnotation);
 
     void Execute() override { StoreNote(std::nullopt, newAnnotation); }
     void Undo() override { StoreNote(std::nullopt, GetNoteWhenMade().annotation); }

@@ -3,24 +3,18 @@
 #include <algorithm>
 
 #include "model/Genome.h"
-#include "undo/EditHost.h"
+#include "undo/commands/GeneNotesSnapshot.h"
 
-Genome* GeneCommand::GetGenome() const
+void GeneCommand::NoteGenesChanged(bool titlesChange)
 {
-    return window ? window->GetGenome() : nullptr;
+    lastEdit.refreshWindow = true;
+    lastEdit.retitleDialogs = lastEdit.retitleDialogs || titlesChange;
 }
 
-void GeneCommand::AfterChange()
+void GeneCommand::NoteUnstored(const UnstoredNotes& unstored)
 {
-    if (batched || !window)
-        return;
-    RefreshWindowAfterEdit(window);
-}
-
-void GeneCommand::UpdateDialogTitles()
-{
-    if (window)
-        RetitleGeneDialogs(*window);
+    if (!unstored.IsEmpty())
+        lastEdit.warnings.push_back(unstored.Warning());
 }
 
 bool StartsWithGenusGene(const Genome& genome)

@@ -6,31 +6,32 @@
 
 #include "undo/Command.h"
 
-class EditHost;
 class Genome;
+class UnstoredNotes;
 
-// A command on the genes of a window's current genome.
+// A command on the genes of one genome.
 class GeneCommand : public Command
 {
 public:
     GenomeEdit GetLastEdit() const override { return lastEdit; }
 
 protected:
-    explicit GeneCommand(EditHost* window, bool batched = false) : window(window), batched(batched) {}
+    // Without a genome the command changes nothing.
+    explicit GeneCommand(Genome* genome) : genome(genome) {}
 
-    // The window's genome; null without a window or genome.
-    Genome* GetGenome() const;
-    // The window refresh, left to the enclosing batch when the command runs inside one.
-    void AfterChange();
-    // Gene positions show in the dialog titles.
-    void UpdateDialogTitles();
+    Genome* GetGenome() const { return genome; }
+    // Genes changed: the views refresh, and retitle the dialogs when positions or captions
+    // changed, since both show in the titles.
+    void NoteGenesChanged(bool titlesChange);
+    // The user hears of what a full store turned away, if anything.
+    void NoteUnstored(const UnstoredNotes& unstored);
 
-    // Not owned.
-    EditHost* window;
-    // A child of a batch that refreshes the window once for all its children.
-    bool batched;
     // Set by each Execute and Undo.
     GenomeEdit lastEdit;
+
+private:
+    // Not owned.
+    Genome* genome;
 };
 
 // Nothing moves in front of a Genus gene that leads the genome.

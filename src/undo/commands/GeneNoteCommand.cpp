@@ -3,11 +3,9 @@
 #include <cstdint>
 
 #include "model/Genome.h"
-#include "undo/EditHost.h"
 
-GeneNoteCommand::GeneNoteCommand(EditHost* window, std::size_t position) : GeneCommand(window)
+GeneNoteCommand::GeneNoteCommand(Genome* genome, std::size_t position) : GeneCommand(genome)
 {
-    const Genome* genome = GetGenome();
     if (!genome || position >= genome->GetGeneCount())
         return;
     locator = GeneLocator::FromGene(*genome->GetGene(position), position);
@@ -18,6 +16,7 @@ GeneNoteCommand::GeneNoteCommand(EditHost* window, std::size_t position) : GeneC
 
 void GeneNoteCommand::StoreNote(const std::optional<std::string>& caption, const std::string& annotation)
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome || !locator)
         return;
@@ -33,10 +32,8 @@ void GeneNoteCommand::StoreNote(const std::optional<std::string>& caption, const
     if (const std::int32_t position = genome->FindGeneIndex(gene); position >= 0)
         genome->NotifyChange(Genome::ChangeType::GeneChanged, static_cast<std::uint64_t>(position));
     // Captions show in the dialog titles; annotations do not.
-    if (caption)
-        UpdateDialogTitles();
-    RefreshWindowAfterEdit(window);
-    unstored.Report(window);
+    NoteGenesChanged(caption.has_value());
+    NoteUnstored(unstored);
 }
 
 std::string GeneNoteCommand::Describe(const std::string& action) const

@@ -14,12 +14,12 @@ class GeneNoteCommand : public GeneCommand
 {
 protected:
     // Built for a position that holds no gene, the command changes nothing.
-    GeneNoteCommand(EditHost* window, std::size_t position);
+    GeneNoteCommand(Genome* genome, std::size_t position);
 
     // The key's caption and annotation when the command was made.
     const CaptionRecord& GetNoteWhenMade() const { return noteWhenMade; }
     // Stores the annotation under the gene's key with the caption, or without one with the key's
-    // caption as it then is, and tells the window; the user hears of a full store.
+    // caption as it then is; the edit carries the warning of a full store.
     void StoreNote(const std::optional<std::string>& caption, const std::string& annotation);
     // "<action> <key>", or the action alone for a command without a gene.
     std::string Describe(const std::string& action) const;

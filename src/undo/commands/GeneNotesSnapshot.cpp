@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/Genome.h"
-#include "undo/EditHost.h"
 #include "undo/commands/GeneCommand.h"
 
 std::vector<GeneRuleNote> CopyGeneRuleNotes(const Genome& genome, GeneKey key)
@@ -119,10 +118,4 @@ std::string UnstoredNotes::Warning() const
                 " were not stored: the genome's SV-rule notes store is full (it holds " +
                 std::to_string(SVRuleNotesManager::Capacity) + " records).";
     return text;
-}
-
-void UnstoredNotes::Report(EditHost* window) const
-{
-    if (window && !IsEmpty())
-        window->ShowWarning(Warning());
 }

@@ -8,7 +8,6 @@
 #include "model/GeneKey.h"
 #include "model/SVRuleNotesManager.h"
 
-class EditHost;
 class Gene;
 class Genome;
 
@@ -42,8 +41,6 @@ public:
     bool IsEmpty() const { return captions.empty() && ruleNotes.empty(); }
     // What the user is told; empty when nothing was turned away.
     std::string Warning() const;
-    // Nothing when nothing was turned away.
-    void Report(EditHost* window) const;
 
 private:
     std::vector<GeneKey> captions;

@@ -3,11 +3,10 @@
 #include <algorithm>
 
 #include "model/Genome.h"
-#include "undo/EditHost.h"
 
-InsertGeneCommand::InsertGeneCommand(EditHost* window, const std::vector<GeneInsertItem>& items,
+InsertGeneCommand::InsertGeneCommand(Genome* genome, const std::vector<GeneInsertItem>& items,
                                      std::size_t position)
-    : GeneCommand(window), position(position)
+    : GeneCommand(genome), position(position)
 {
     for (const GeneInsertItem& item : items)
     {
@@ -27,6 +26,7 @@ InsertGeneCommand::~InsertGeneCommand() = default;
 
 void InsertGeneCommand::Execute()
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome || items.empty())
         return;
@@ -69,12 +69,12 @@ void InsertGeneCommand::Execute()
         }
     }
 
-    UpdateDialogTitles();
-    RefreshWindowAfterEdit(window);
-    window->RebuildGenesMenu();
+    NoteGenesChanged(true);
+    lastEdit.rebuildGenesMenu = true;
+    // Inside a batch the batch's own selection is shown.
     if (!inserted.empty() && !genome->IsBatchUpdating())
-        window->ShowGeneAt(start);
-    unstored.Report(window);
+        lastEdit.showGeneAt = start;
+    NoteUnstored(unstored);
 }
 
 UnstoredNotes InsertGeneCommand::RemoveInserted(Genome& genome)
@@ -94,13 +94,13 @@ UnstoredNotes InsertGeneCommand::RemoveInserted(Genome& genome)
 
 void InsertGeneCommand::Undo()
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome || inserted.empty())
         return;
     const UnstoredNotes unstored = RemoveInserted(*genome);
-    UpdateDialogTitles();
-    RefreshWindowAfterEdit(window);
-    unstored.Report(window);
+    NoteGenesChanged(true);
+    NoteUnstored(unstored);
 }
 
 std::string InsertGeneCommand::GetDescription() const

@@ -26,7 +26,7 @@ class InsertGeneCommand : public GeneCommand
 public:
     // The command keeps copies of the items' genes under fresh unique IDs, which every redo
     // inserts again; items without a gene are left out.
-    InsertGeneCommand(EditHost* window, const std::vector<GeneInsertItem>& items, std::size_t position);
+    InsertGeneCommand(Genome* genome, const std::vector<GeneInsertItem>& items, std::size_t position);
     ~InsertGeneCommand() override;
 
     void Execute() override;

@@ -4,9 +4,9 @@
 
 #include "model/Genome.h"
 
-MutateGenomeCommand::MutateGenomeCommand(EditHost* window, GenomeState before, GenomeState after,
+MutateGenomeCommand::MutateGenomeCommand(Genome* genome, GenomeState before, GenomeState after,
                                          int mutationCount)
-    : GeneCommand(window), before(std::move(before)), after(std::move(after)),
+    : GeneCommand(genome), before(std::move(before)), after(std::move(after)),
       description("Mutate Genome (" + std::to_string(mutationCount) + " mutations)")
 {
 }
@@ -16,20 +16,20 @@ MutateGenomeCommand::~MutateGenomeCommand() = default;
 void MutateGenomeCommand::Execute()
 {
     ApplyState(after);
-    AfterChange();
 }
 
 void MutateGenomeCommand::Undo()
 {
     ApplyState(before);
-    AfterChange();
 }
 
 void MutateGenomeCommand::ApplyState(const GenomeState& state)
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome)
         return;
+    NoteGenesChanged(false);
     std::vector<std::unique_ptr<Gene>> genes;
     genes.reserve(state.genes.size());
     for (const auto& gene : state.genes)

@@ -24,7 +24,7 @@ struct GenomeState
 class MutateGenomeCommand : public GeneCommand
 {
 public:
-    MutateGenomeCommand(EditHost* window, GenomeState before, GenomeState after, int mutationCount);
+    MutateGenomeCommand(Genome* genome, GenomeState before, GenomeState after, int mutationCount);
     ~MutateGenomeCommand() override;
 
     void Execute() override;

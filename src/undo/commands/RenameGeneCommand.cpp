@@ -2,7 +2,7 @@
 
 #include <utility>
 
-RenameGeneCommand::RenameGeneCommand(EditHost* window, std::size_t position, std::string newName)
-    : GeneNoteCommand(window, position), newName(std::move(newName))
+RenameGeneCommand::RenameGeneCommand(Genome* genome, std::size_t position, std::string newName)
+    : GeneNoteCommand(genome, position), newName(std::move(newName))
 {
 }

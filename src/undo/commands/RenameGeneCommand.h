@@ -11,7 +11,7 @@ class RenameGeneCommand : public GeneNoteCommand
 {
 public:
     // Built for a position that holds no gene, the command changes nothing.
-    RenameGeneCommand(EditHost* window, std::size_t position, std::string newName);
+    RenameGeneCommand(Genome* genome, std::size_t position, std::string newName);
 
     void Execute() override { StoreNote(newName, GetNoteWhenMade().annotation); }
     void Undo() override { StoreNote(GetNoteWhenMade().caption, GetNoteWhenMade().annotation); }

@@ -3,13 +3,11 @@
 #include <utility>
 
 #include "model/Genome.h"
-#include "undo/EditHost.h"
 
-ReplaceGeneCommand::ReplaceGeneCommand(EditHost* window, std::size_t position, std::unique_ptr<Gene> newGene,
+ReplaceGeneCommand::ReplaceGeneCommand(Genome* genome, std::size_t position, std::unique_ptr<Gene> newGene,
                                        ReplacementNotes newNotes)
-    : GeneCommand(window), newGene(std::move(newGene)), newNotes(std::move(newNotes))
+    : GeneCommand(genome), newGene(std::move(newGene)), newNotes(std::move(newNotes))
 {
-    const Genome* genome = GetGenome();
     if (!genome || position >= genome->GetGeneCount())
         return;
     const Gene& replaced = *genome->GetGene(position);
@@ -27,6 +25,7 @@ ReplaceGeneCommand::~ReplaceGeneCommand() = default;
 
 void ReplaceGeneCommand::Execute()
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome || !newGene || !locator)
         return;
@@ -68,13 +67,13 @@ void ReplaceGeneCommand::Execute()
             unstored.AddRuleNotes(newKey);
     }
 
-    UpdateDialogTitles();
-    RefreshWindowAfterEdit(window);
-    unstored.Report(window);
+    NoteGenesChanged(true);
+    NoteUnstored(unstored);
 }
 
 void ReplaceGeneCommand::Undo()
 {
+    lastEdit = {};
     Genome* genome = GetGenome();
     if (!genome || !oldGene || !locator)
         return;
@@ -84,9 +83,8 @@ void ReplaceGeneCommand::Undo()
     if (!genome->ReplaceGene(static_cast<std::size_t>(found), oldGene->Clone()))
         return;
     const UnstoredNotes unstored = RestoreGeneNotes(notes, *genome);
-    UpdateDialogTitles();
-    RefreshWindowAfterEdit(window);
-    unstored.Report(window);
+    NoteGenesChanged(true);
+    NoteUnstored(unstored);
 }
 
 std::string ReplaceGeneCommand::GetDescription() const

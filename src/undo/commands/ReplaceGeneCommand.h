@@ -29,7 +29,7 @@ class ReplaceGeneCommand : public GeneCommand
 {
 public:
     // Built for a position that holds no gene, the command changes nothing.
-    ReplaceGeneCommand(EditHost* window, std::size_t position, std::unique_ptr<Gene> newGene,
+    ReplaceGeneCommand(Genome* genome, std::size_t position, std::unique_ptr<Gene> newGene,
                        ReplacementNotes newNotes = {});
     ~ReplaceGeneCommand() override;
 

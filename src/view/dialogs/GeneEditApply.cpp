@@ -7,9 +7,9 @@
 #include "model/Genome.h"
 #include "undo/CommandHistory.h"
 #include "undo/DialogTransaction.h"
-#include "undo/EditHost.h"
 #include "undo/commands/InsertGeneCommand.h"
 #include "undo/commands/ReplaceGeneCommand.h"
+#include "view/EditHost.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 
 namespace
@@ -22,6 +22,12 @@ const char* const PartialBatchCaption = "Some Genes Invalid";
 const char* const NoGenomeMessage = "No genome available";
 
 constexpr std::size_t AtTheEnd = static_cast<std::size_t>(-1);
+
+// The genome the window shows, which the edit's commands change.
+Genome* WindowGenome(const GeneEditPlace& place)
+{
+    return place.window ? place.window->GetGenome() : nullptr;
+}
 
 // "1 of 3 genes are no longer available. Apply changes to the rest?"
 std::string FormatGenesGoneQuestion(std::size_t goneCount, std::size_t selectedCount)
@@ -43,7 +49,7 @@ std::string FormatBatchDescription(const std::string& description, std::size_t c
 void ApplyToBatch(GeneEditTarget& target, const GeneEditPlace& place, const GeneTypeInfo& geneType,
                   const std::string& batchDescription)
 {
-    Genome* genome = place.window ? place.window->GetGenome() : nullptr;
+    Genome* genome = WindowGenome(place);
     if (!genome || !place.history)
         return;
     std::vector<Gene*> genes = target.GetBatchGenes();
@@ -64,7 +70,7 @@ void ApplyToBatch(GeneEditTarget& target, const GeneEditPlace& place, const Gene
         std::unique_ptr<Gene> copy = gene->Clone();
         target.SaveToGene(copy.get());
         const auto position = static_cast<std::size_t>(genome->FindGeneIndex(gene));
-        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(place.window, position, std::move(copy)));
+        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(genome, position, std::move(copy)));
     }
     place.history->Execute(std::move(batch));
 }
@@ -81,7 +87,7 @@ void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
     const std::size_t insertPosition = target.GetInsertPosition();
     const std::size_t position =
         insertPosition == AtTheEnd ? place.newGeneGenome->GetGeneCount() : insertPosition;
-    auto insert = std::make_unique<InsertGeneCommand>(place.window, items, position);
+    auto insert = std::make_unique<InsertGeneCommand>(WindowGenome(place), items, position);
     if (changed.empty())
     {
         place.history->Execute(std::move(insert));
@@ -93,7 +99,7 @@ void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
     // Each replacement finds its gene now, by the position it has before the insert, and again
     // by its identity when it runs.
     for (auto& [at, copy] : changed)
-        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(place.window, at, std::move(copy)));
+        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(WindowGenome(place), at, std::move(copy)));
     place.history->Execute(std::move(batch));
     target.DropNewGene();
 }
@@ -103,7 +109,7 @@ void ApplyToExistingGene(GeneEditTarget& target, const GeneEditPlace& place)
     if (!place.history)
         return;
     std::unique_ptr<DialogTransaction> transaction =
-        BeginDialogTransaction(place.window, target.FindExistingGene());
+        BeginDialogTransaction(WindowGenome(place), target.FindExistingGene());
     if (!transaction)
     {
         target.ReportGeneGone();

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/Genome.h"
-#include "undo/EditHost.h"
 #include "undo/commands/DeleteGeneCommand.h"
+#include "view/EditHost.h"
 
 BatchGeneCommand::BatchGeneCommand(std::string description, EditHost* window)
     : CompositeCommand(std::move(description)), window(window)
@@ -13,7 +13,8 @@ BatchGeneCommand::BatchGeneCommand(std::string description, EditHost* window)
 
 void BatchGeneCommand::AddGeneDeletion(std::size_t position)
 {
-    auto deletion = std::make_unique<DeleteGeneCommand>(window, position, true);
+    auto deletion =
+        std::make_unique<DeleteGeneCommand>(window ? window->GetGenome() : nullptr, position, true);
     deletions.push_back(deletion.get());
     AddCommand(std::move(deletion));
     deletedPositions.push_back(position);
@@ -44,7 +45,6 @@ void BatchGeneCommand::Undo()
 
 void BatchGeneCommand::Run(bool undo)
 {
-    lastEdit = {};
     if (!window)
     {
         undo ? CompositeCommand::Undo() : CompositeCommand::Execute();
@@ -63,7 +63,6 @@ void BatchGeneCommand::Run(bool undo)
         if (!deletions.empty())
             RetitleGeneDialogs(*window);
     }
-    GatherDeletionWarnings(undo);
     if (DeletesGenes())
     {
         if (!undo)
@@ -82,14 +81,12 @@ void BatchGeneCommand::Run(bool undo)
     window->RefreshGeneLabels();
 }
 
-void BatchGeneCommand::GatherDeletionWarnings(bool undo)
+void BatchGeneCommand::GatherDeletionEdits(bool undo)
 {
+    lastEdit = {};
     // In the order the deletions ran: undone in reverse.
     const auto gather = [this](const DeleteGeneCommand* deletion)
-    {
-        const std::vector<std::string> warnings = deletion->GetLastEdit().warnings;
-        lastEdit.warnings.insert(lastEdit.warnings.end(), warnings.begin(), warnings.end());
-    };
+    { AppendEdit(lastEdit, deletion->GetLastEdit()); };
     if (undo)
         std::for_each(deletions.rbegin(), deletions.rend(), gather);
     else
@@ -99,9 +96,12 @@ void BatchGeneCommand::GatherDeletionWarnings(bool undo)
 void BatchGeneCommand::RunChildren(bool undo)
 {
     if (deletions.empty() || deletions.size() != GetChildCount())
+    {
         undo ? CompositeCommand::Undo() : CompositeCommand::Execute();
-    else
-        undo ? DeleteGeneCommand::UndoTogether(deletions) : DeleteGeneCommand::ExecuteTogether(deletions);
+        return;
+    }
+    undo ? DeleteGeneCommand::UndoTogether(deletions) : DeleteGeneCommand::ExecuteTogether(deletions);
+    GatherDeletionEdits(undo);
 }
 
 std::unique_ptr<BatchGeneCommand> MakeBatchGeneCommand(std::string description, EditHost* window)

@@ -25,18 +25,16 @@ public:
 
     void Execute() override;
     void Undo() override;
-    GenomeEdit GetLastEdit() const override { return lastEdit; }
 
 private:
     void Run(bool undo);
-    // The deletions' warnings become the batch's.
-    void GatherDeletionWarnings(bool undo);
+    // Run together, the deletions' edits become the batch's.
+    void GatherDeletionEdits(bool undo);
     // Deletions alone run together, moving the remaining genes once.
     void RunChildren(bool undo);
     bool DeletesGenes() const;
 
     EditHost* window;
-    GenomeEdit lastEdit;
     std::vector<std::size_t> deletedPositions;
     // Owned among the children.
     std::vector<DeleteGeneCommand*> deletions;

@@ -8,6 +8,7 @@
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "undo/commands/DeleteGeneCommand.h"
+#include "view/EditHost.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 #include "view/geneeditor/GeneFilterQuery.h"
 
@@ -74,7 +75,7 @@ std::unique_ptr<Command> MakeGeneDeletion(EditHost& window, std::vector<std::siz
                                           const std::string& batchDescription)
 {
     if (positions.size() == 1)
-        return std::make_unique<DeleteGeneCommand>(&window, positions.front(), false);
+        return std::make_unique<DeleteGeneCommand>(window.GetGenome(), positions.front(), false);
     std::sort(positions.begin(), positions.end(), std::greater<>());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     auto batch = MakeBatchGeneCommand(batchDescription, &window);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "undo/EditHost.h"
 #include "undo/GenomeEdit.h"
+#include "view/EditHost.h"
 
 namespace
 {

@@ -352,7 +352,7 @@ TEST_F(BrainLobeDialogTest, a_batch_with_a_deleted_gene_asks_and_applies_to_the_
     SetSpin(*dialog, 1002, 3);
     SetSpin(*dialog, 1003, 2);
     window->GetCommandHistory()->Execute(
-        std::make_unique<DeleteGeneCommand>(EditHostOf(window), lobes[0], false));
+        std::make_unique<DeleteGeneCommand>(window->GetGenome(), lobes[0], false));
     prompt.Answer(PromptAnswer::Yes);
     const ByteVector afterDelete = Bytes();
     ClickOK(dialog);

@@ -338,7 +338,7 @@ TEST_F(BrainGeneDialogs, a_deleted_lobe_leaves_its_drop_down_empty_and_the_tract
     EXPECT_EQ(dialog->GetNotebook()->GetSelection(), BrainTractRules::UpdateRuleTab);
 
     window->GetCommandHistory()->Execute(
-        std::make_unique<DeleteGeneCommand>(EditHostOf(window), BigLobe, false));
+        std::make_unique<DeleteGeneCommand>(window->GetGenome(), BigLobe, false));
     EXPECT_EQ(Entries(*dialog, 2021), (std::vector<std::string>{"verb"}));
     EXPECT_EQ(ChoiceControlUtils::GetSelection(Find<wxControl>(*dialog, 2021)), -1);
     EXPECT_EQ(ChoiceControlUtils::GetStringSelection(Find<wxControl>(*dialog, 2020)), "verb");

@@ -31,6 +31,7 @@
 #include "ui/dialogs/GeneNotesDialog.h"
 #include "ui/dialogs/UnappliedEdits.h"
 #include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
 #include "undo/commands/RenameGeneCommand.h"
 #include "view/geneeditor/GeneNames.h"
 
@@ -176,7 +177,7 @@ TEST_F(GeneDialogFramework, a_dialog_catches_up_only_with_what_changed_under_it)
     TestGeneDialog* dialog = OpenAt(2);
     const Gene* gene = genome->GetGene(2);
     window->GetCommandHistory()->Execute(
-        std::make_unique<RenameGeneCommand>(EditHostOf(window), 2, "Renamed"));
+        std::make_unique<RenameGeneCommand>(window->GetGenome(), 2, "Renamed"));
     EXPECT_EQ(dialog->headerRefreshes, 1);
     EXPECT_EQ(dialog->reloads, 0);
     EXPECT_EQ(dialog->GetHeaderControls().nameText->GetValue(), "Renamed");
@@ -203,6 +204,27 @@ TEST_F(GeneDialogFramework, a_dialog_catches_up_only_with_what_changed_under_it)
     EXPECT_EQ(dialog->GetGene(), gene);
 }
 
+TEST_F(GeneDialogFramework, deleting_a_gene_closes_its_dialog_once_the_window_hears_the_edit)
+{
+    const std::size_t before = LiveTestDialogs();
+    TestGeneDialog* dialog = OpenAt(2);
+    ASSERT_TRUE(IsOpen(dialog));
+    ASSERT_EQ(LiveTestDialogs(), before + 1);
+    const std::uint64_t key = genome->GetGene(2)->GetUniqueID();
+    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(window->GetGenome(), 2, false));
+    FlushPendingWork();
+    EXPECT_EQ(Dialogs().FindDialog(key), nullptr);
+    EXPECT_EQ(LiveTestDialogs(), before);
+
+    // The gene comes back and goes again with no dialog left to reach.
+    window->GetCommandHistory()->Undo();
+    EXPECT_NE(genome->FindGeneByUniqueID(key), nullptr);
+    window->GetCommandHistory()->Redo();
+    FlushPendingWork();
+    EXPECT_EQ(genome->FindGeneByUniqueID(key), nullptr);
+    EXPECT_EQ(LiveTestDialogs(), before);
+}
+
 TEST_F(GeneDialogFramework, values_typed_but_not_applied_are_asked_about_before_the_window_closes)
 {
     TestGeneDialog* dialog = OpenAt(2);
@@ -210,7 +232,7 @@ TEST_F(GeneDialogFramework, values_typed_but_not_applied_are_asked_about_before_
     EXPECT_FALSE(dialog->HasUnappliedEdits());
     // What the program shows again is no edit of the user's.
     window->GetCommandHistory()->Execute(
-        std::make_unique<RenameGeneCommand>(EditHostOf(window), 2, "Renamed"));
+        std::make_unique<RenameGeneCommand>(window->GetGenome(), 2, "Renamed"));
     EXPECT_FALSE(dialog->HasUnappliedEdits());
     EXPECT_TRUE(ConfirmDroppingUnappliedEdits(*window));
     EXPECT_TRUE(prompt.messages.empty());
@@ -324,7 +346,7 @@ TEST_F(GeneDialogFramework, a_dialog_that_fails_to_catch_up_is_closed_with_a_mes
     // The header's refresh after a command, and the values' reload after a change in the genome.
     prompt.Answer(PromptAnswer::Ok);
     window->GetCommandHistory()->Execute(
-        std::make_unique<RenameGeneCommand>(EditHostOf(window), 2, "Renamed"));
+        std::make_unique<RenameGeneCommand>(window->GetGenome(), 2, "Renamed"));
     changed->failure = "The values broke.";
     prompt.Answer(PromptAnswer::Ok);
     static_cast<GenusGene*>(genome->GetGene(3))->SetGenus(3);

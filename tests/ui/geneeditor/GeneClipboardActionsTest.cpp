@@ -31,7 +31,7 @@ protected:
 
 TEST_F(GeneClipboardActionsTest, a_cut_is_one_undo_step_named_by_its_size)
 {
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     ASSERT_TRUE(CutGenesAsked(window, history, {2}, nullptr));
     EXPECT_EQ(history.GetUndoLabel(), "Undo Delete Gene 1.0.2");
     EXPECT_TRUE(GetProcessGeneClipboard().isCut);
@@ -75,7 +75,7 @@ TEST_F(GeneClipboardActionsTest, a_cut_that_would_break_lobe_or_pose_references_
         RecordingEditHost host;
         c.fill(*host.genome);
         const std::size_t count = host.genome->GetGeneCount();
-        CommandHistory history(&host);
+        CommandHistory history(HistoryOwnerOf(&host));
         ScriptedPrompt prompt;
         prompt.Answer(PromptAnswer::No);
         EXPECT_FALSE(CutGenesAsked(host, history, {0}, nullptr));

@@ -18,7 +18,7 @@ TEST(GeneOperations, DependencyWarningListsFiveGenesThenCountsTheRest)
     AddLobe(*window.genome, "driv", 1);
     for (int i = 0; i < 6; ++i)
         AddTract(*window.genome, "driv", "driv");
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     ScriptedPrompt prompt;
     prompt.Answer(PromptAnswer::No);
     // Skipping the question never skips the warning.
@@ -39,7 +39,7 @@ TEST(GeneOperations, SeveralGenesGoAsOneStepAfterOneQuestion)
     RecordingEditHost window;
     for (std::uint8_t id = 0; id < 10; ++id)
         window.AddGenes({{1, 0, id}});
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     ScriptedPrompt prompt;
     prompt.Answer(PromptAnswer::Yes);
     ASSERT_TRUE(DeleteGenesAsked(window, history, {2, 7, 5}, false, nullptr));
@@ -64,7 +64,7 @@ TEST(GeneOperations, ChangeIdRefusesBadNumbersAndAsksAboutTakenOnes)
 {
     RecordingEditHost window;
     window.AddGenes({{1, 0, 3}, {1, 0, 9}, {1, 1, 5}});
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     ScriptedPrompt prompt;
     prompt.Answer(PromptAnswer::Ok);
     EXPECT_FALSE(ChangeGeneIdAsked(window, history, 0, "256", true, nullptr));
@@ -88,7 +88,7 @@ TEST(GeneOperations, CaptionsInQuestionsStandAsWritten)
     window.AddGenes({{1, 0, 3}, {1, 0, 9}});
     const wxString caption = "100% %s %d sure";
     window.genome->GetAnnotations().SetNote(1, 0, 9, caption.utf8_string(), "");
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     ScriptedPrompt prompt;
     prompt.Answer(PromptAnswer::No);
     prompt.Answer(PromptAnswer::No);
@@ -111,7 +111,7 @@ TEST(GeneOperations, ACommandThatFailsIsReportedWithNothingLeftApplied)
     RecordingEditHost window;
     for (std::uint8_t id = 0; id < 6; ++id)
         window.AddGenes({{1, 0, id}});
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     ScriptedPrompt prompt;
     auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
     batch->AddGeneDeletion(4);

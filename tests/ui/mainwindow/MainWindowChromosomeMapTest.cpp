@@ -95,7 +95,7 @@ TEST_F(MainWindowFixture, an_edit_redraws_a_shown_map_and_a_hidden_one_when_show
     ChromosomeMapDialog* map = window->GetChromosomeMap();
     ASSERT_NE(map, nullptr);
 
-    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(EditHostOf(window), 0, false));
+    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(window->GetGenome(), 0, false));
     EXPECT_EQ(map->GetMarkers().size(), 2u);
 
     map->Hide();

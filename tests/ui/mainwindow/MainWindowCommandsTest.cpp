@@ -152,7 +152,7 @@ TEST_F(MainWindowFixture, default_captions_are_saved_for_the_species_of_the_genu
     // Genus bytes past Geat only come from edited genomes; the reader folds them when it loads.
     dynamic_cast<GenusGene&>(*window->GetGenome()->GetGene(0)).SetGenus(7);
     window->GetCommandHistory()->Execute(
-        std::make_unique<RenameGeneCommand>(EditHostOf(window), 0, "Odd one"));
+        std::make_unique<RenameGeneCommand>(window->GetGenome(), 0, "Odd one"));
 
     prompt.Answer(PromptAnswer::Yes);
     prompt.Answer(PromptAnswer::Ok);
@@ -183,7 +183,7 @@ TEST_F(MainWindowFixture, applied_caption_settings_reload_the_notes_only_when_th
     // Unchanged caption settings never touch the notes, edited or not.
     genome.GetAnnotations().SetNote(gene.GetType(), gene.GetSubtype(), gene.GetId(), "Unsaved", "");
     window->GetCommandHistory()->Execute(
-        std::make_unique<RenameGeneCommand>(EditHostOf(window), 0, "Unsaved"));
+        std::make_unique<RenameGeneCommand>(window->GetGenome(), 0, "Unsaved"));
     apply();
     EXPECT_TRUE(prompt.messages.empty());
 
@@ -226,7 +226,7 @@ TEST_F(MainWindowFixture, undo_in_a_focused_text_field_never_undoes_the_genome)
 {
     Open(Genome3());
     window->GetCommandHistory()->Execute(
-        std::make_unique<RenameGeneCommand>(EditHostOf(window), 0, "Mother"));
+        std::make_unique<RenameGeneCommand>(window->GetGenome(), 0, "Mother"));
     auto* field = new wxTextCtrl(window, wxID_ANY);
     field->SetFocus();
     if (wxWindow::FindFocus() != field)

@@ -23,7 +23,7 @@ TEST_F(MainWindowFixture, an_exported_creature_opens_and_saves_back_into_its_con
     EXPECT_EQ(window->GetGenome()->GetGeneCount(), expected.GetGeneCount());
     EXPECT_EQ(window->GetTitle(), TitleOf(*window, " lilo"));
 
-    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(EditHostOf(window), 5, false));
+    window->GetCommandHistory()->Execute(std::make_unique<DeleteGeneCommand>(window->GetGenome(), 5, false));
     wxCommandEvent save(wxEVT_MENU, 6004);
     window->ProcessWindowEvent(save);
     EXPECT_FALSE(window->GetGenome()->IsModified());

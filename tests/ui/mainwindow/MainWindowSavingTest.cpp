@@ -43,7 +43,7 @@ namespace
 void DeleteGene(MainWindow& window, std::size_t position)
 {
     window.GetCommandHistory()->Execute(
-        std::make_unique<DeleteGeneCommand>(EditHostOf(&window), position, false));
+        std::make_unique<DeleteGeneCommand>(window.GetGenome(), position, false));
 }
 
 void RunCommand(MainWindow& window, int id)
@@ -598,7 +598,7 @@ TEST_F(MainWindowFixture, a_save_of_captions_over_those_another_copy_saved_meanw
     const std::string captions = folder.File("c3-lilo.gno");
     const ByteVector theirCaptions = ReadFileBytes(captions);
 
-    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(EditHostOf(window), 1, "Ours"));
+    window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window->GetGenome(), 1, "Ours"));
     prompt.Answer(PromptAnswer::No);
     RunCommand(*window, 6004);
     ASSERT_EQ(prompt.messages.size(), 1u);

@@ -324,7 +324,7 @@ TEST_F(MainWindowFixture, undo_names_the_command_it_would_undo)
         return std::make_pair(update.GetEnabled(), update.GetText());
     };
     EXPECT_EQ(undoItem(), std::make_pair(false, wxString("&Undo\tCtrl+Z")));
-    auto rename = std::make_unique<RenameGeneCommand>(EditHostOf(window), 0, "Mother");
+    auto rename = std::make_unique<RenameGeneCommand>(window->GetGenome(), 0, "Mother");
     const wxString label = "Undo " + wxString::FromUTF8(rename->GetDescription()) + "\tCtrl+Z";
     window->GetCommandHistory()->Execute(std::move(rename));
     EXPECT_EQ(undoItem(), std::make_pair(true, label));

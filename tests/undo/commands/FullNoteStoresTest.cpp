@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/RecordingEditHost.h"
+#include "support/LabelledGenes.h"
 #include "undo/DialogTransaction.h"
 #include "undo/commands/ChangeIDCommand.h"
 #include "undo/commands/DeleteGeneCommand.h"
@@ -59,15 +59,11 @@ std::vector<GeneInsertItem> ItemsWithNotes(bool caption, bool ruleNotes)
     return items;
 }
 
-std::vector<std::string> Warnings(const CallLog& log)
+// Runs the command and hands back what its run reports.
+GenomeEdit RunOnce(Command&& command)
 {
-    std::vector<std::string> warnings;
-    for (const std::string& call : log.calls)
-    {
-        if (call.starts_with("ShowWarning "))
-            warnings.push_back(call.substr(12));
-    }
-    return warnings;
+    command.Execute();
+    return command.GetLastEdit();
 }
 
 } // namespace
@@ -83,112 +79,114 @@ TEST(FullNoteStores, edits_go_in_and_the_user_is_told_which_gene_lost_what)
         const char* edit;
         bool fillCaptions;
         bool fillRuleNotes;
-        // Runs the edit on a window whose genome holds gene 2.4.0 and gene 2.4.1.
-        std::function<void(RecordingEditHost&)> run;
+        // Runs the edit on a genome that holds gene 2.4.0 and gene 2.4.1; the last run's edit.
+        std::function<GenomeEdit(LabelledGenome&)> run;
         std::string warning;
     } rows[] = {
         {"insert with a caption", true, false,
-         [](RecordingEditHost& window)
-         { InsertGeneCommand(&window, ItemsWithNotes(true, false), 1).Execute(); },
+         [](LabelledGenome& bare)
+         { return RunOnce(InsertGeneCommand(bare.genome.get(), ItemsWithNotes(true, false), 1)); },
          captionLost},
         {"insert with rule notes", false, true,
-         [](RecordingEditHost& window)
-         { InsertGeneCommand(&window, ItemsWithNotes(false, true), 1).Execute(); },
+         [](LabelledGenome& bare)
+         { return RunOnce(InsertGeneCommand(bare.genome.get(), ItemsWithNotes(false, true), 1)); },
          ruleNotesLost},
         {"insert with both", true, true,
-         [](RecordingEditHost& window)
-         { InsertGeneCommand(&window, ItemsWithNotes(true, true), 1).Execute(); },
+         [](LabelledGenome& bare)
+         { return RunOnce(InsertGeneCommand(bare.genome.get(), ItemsWithNotes(true, true), 1)); },
          captionLost + "\n" + ruleNotesLost},
         {"paste over a gene", true, true,
-         [](RecordingEditHost& window)
+         [](LabelledGenome& bare)
          {
-             ReplaceGeneCommand(
-                 &window, 1, GeneWithKey(9),
-                 {.keepExisting = false, .caption = "009 Walk", .ruleNotes = {{1, Notes("rule")}}})
-                 .Execute();
+             return RunOnce(ReplaceGeneCommand(
+                 bare.genome.get(), 1, GeneWithKey(9),
+                 {.keepExisting = false, .caption = "009 Walk", .ruleNotes = {{1, Notes("rule")}}}));
          },
          captionLost + "\n" + ruleNotesLost},
         {"renumber a gene another gene shares", true, false,
-         [](RecordingEditHost& window)
+         [](LabelledGenome& bare)
          {
-             window.genome->GetAnnotations().RemoveNote(3, 0, 0);
-             window.genome->GetAnnotations().SetNote(2, 4, 1, "Walk", "");
-             window.AddGenes({{2, 4, 1}});
-             ChangeIDCommand(&window, 1, 9, false).Execute();
+             bare.genome->GetAnnotations().RemoveNote(3, 0, 0);
+             bare.genome->GetAnnotations().SetNote(2, 4, 1, "Walk", "");
+             bare.AddGenes({{2, 4, 1}});
+             return RunOnce(ChangeIDCommand(bare.genome.get(), 1, 9, false));
          },
          captionLost},
         {"rename", true, false,
-         [](RecordingEditHost& window)
+         [](LabelledGenome& bare)
          {
-             window.genome->GetGene(1)->SetId(9);
-             RenameGeneCommand(&window, 1, "009 Walk").Execute();
+             bare.genome->GetGene(1)->SetId(9);
+             return RunOnce(RenameGeneCommand(bare.genome.get(), 1, "009 Walk"));
          },
          captionLost},
         {"notes edit", true, false,
-         [](RecordingEditHost& window)
+         [](LabelledGenome& bare)
          {
-             window.genome->GetGene(1)->SetId(9);
-             EditGeneNotesCommand(&window, 1, "walks").Execute();
+             bare.genome->GetGene(1)->SetId(9);
+             return RunOnce(EditGeneNotesCommand(bare.genome.get(), 1, "walks"));
          },
          captionLost},
         {"undo of a delete", true, false,
-         [](RecordingEditHost& window)
+         [](LabelledGenome& bare)
          {
-             Genome& genome = *window.genome;
+             Genome& genome = *bare.genome;
              genome.GetGene(1)->SetId(9);
              genome.GetAnnotations().RemoveNote(3, 0, 0);
              genome.GetAnnotations().SetNote(2, 4, 9, "009 Walk", "");
-             DeleteGeneCommand command(&window, 1, false);
+             DeleteGeneCommand command(bare.genome.get(), 1, false);
              command.Execute();
              genome.GetAnnotations().SetNote(3, 0, 0, "filler", "");
              command.Undo();
-             ShowEditWarnings(window, command.GetLastEdit());
+             return command.GetLastEdit();
          },
          captionLost},
         {"redo of a dialog edit", true, false,
-         [](RecordingEditHost& window)
+         [](LabelledGenome& bare)
          {
-             Genome& genome = *window.genome;
+             Genome& genome = *bare.genome;
              genome.GetGene(1)->SetId(9);
              genome.GetAnnotations().RemoveNote(3, 0, 0);
-             auto transaction = BeginDialogTransaction(&window, genome.GetGene(1));
+             auto transaction = BeginDialogTransaction(bare.genome.get(), genome.GetGene(1));
              genome.GetAnnotations().SetNote(2, 4, 9, "009 Walk", "");
              transaction->Commit();
              transaction->Execute();
              transaction->Undo();
              genome.GetAnnotations().SetNote(3, 0, 0, "filler", "");
              transaction->Execute();
+             return transaction->GetLastEdit();
          },
          captionLost},
     };
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.edit);
-        RecordingEditHost window;
-        window.AddGenes({{2, 4, 0}, {2, 4, 1}});
+        LabelledGenome bare;
+        bare.AddGenes({{2, 4, 0}, {2, 4, 1}});
         if (row.fillCaptions)
-            FillCaptions(*window.genome);
+            FillCaptions(*bare.genome);
         if (row.fillRuleNotes)
-            FillRuleNotes(*window.genome);
-        row.run(window);
+            FillRuleNotes(*bare.genome);
+        const GenomeEdit edit = row.run(bare);
 
-        EXPECT_NE(FindGeneWithKey(*window.genome, 2, 4, 9), nullptr);
-        EXPECT_EQ(Warnings(window.log), std::vector<std::string>{row.warning});
+        EXPECT_NE(FindGeneWithKey(*bare.genome, 2, 4, 9), nullptr);
+        EXPECT_EQ(edit.warnings, std::vector<std::string>{row.warning});
     }
 }
 
 TEST(FullNoteStores, edits_that_lose_nothing_warn_nobody)
 {
-    RecordingEditHost window;
-    window.AddGenes({{2, 4, 0}});
-    FillCaptions(*window.genome);
-    FillRuleNotes(*window.genome);
+    LabelledGenome bare;
+    bare.AddGenes({{2, 4, 0}});
+    FillCaptions(*bare.genome);
+    FillRuleNotes(*bare.genome);
     // Nothing to store, and a key that has its records already.
-    InsertGeneCommand(&window, ItemsWithNotes(false, false), 1).Execute();
-    ReplaceGeneCommand(&window, 0, GeneWithKey(7), {.keepExisting = false}).Execute();
-    window.genome->GetAnnotations().RemoveNote(3, 0, 0);
-    window.genome->GetAnnotations().SetNote(2, 4, 9, "old", "");
-    InsertGeneCommand(&window, ItemsWithNotes(true, false), 1).Execute();
-    EXPECT_EQ(window.genome->GetAnnotations().GetNote(2, 4, 9).caption, "009 Walk");
-    EXPECT_TRUE(Warnings(window.log).empty());
+    EXPECT_TRUE(
+        RunOnce(InsertGeneCommand(bare.genome.get(), ItemsWithNotes(false, false), 1)).warnings.empty());
+    EXPECT_TRUE(RunOnce(ReplaceGeneCommand(bare.genome.get(), 0, GeneWithKey(7), {.keepExisting = false}))
+                    .warnings.empty());
+    bare.genome->GetAnnotations().RemoveNote(3, 0, 0);
+    bare.genome->GetAnnotations().SetNote(2, 4, 9, "old", "");
+    EXPECT_TRUE(
+        RunOnce(InsertGeneCommand(bare.genome.get(), ItemsWithNotes(true, false), 1)).warnings.empty());
+    EXPECT_EQ(bare.genome->GetAnnotations().GetNote(2, 4, 9).caption, "009 Walk");
 }

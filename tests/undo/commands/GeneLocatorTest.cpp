@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordingEditHost.h"
+#include "support/LabelledGenes.h"
 #include "undo/commands/GeneLocator.h"
 
 namespace
@@ -9,9 +9,9 @@ namespace
 // Genes 0..3: keys 2.4.0, 2.4.1, 2.4.1, 2.4.2.
 struct LocatorFixture
 {
-    LocatorFixture() { window.AddGenes({{2, 4, 0}, {2, 4, 1}, {2, 4, 1}, {2, 4, 2}}); }
+    LocatorFixture() { bare.AddGenes({{2, 4, 0}, {2, 4, 1}, {2, 4, 1}, {2, 4, 2}}); }
 
-    Genome& genome() { return *window.genome; }
+    Genome& genome() { return *bare.genome; }
     // Puts a copy with a fresh unique ID in place of the gene at the position.
     void ReplaceWithStranger(std::size_t position)
     {
@@ -20,7 +20,7 @@ struct LocatorFixture
         genome().ReplaceGene(position, std::move(copy));
     }
 
-    RecordingEditHost window;
+    LabelledGenome bare;
 };
 
 } // namespace

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordingEditHost.h"
+#include "support/LabelledGenes.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/GeneNotesSnapshot.h"
 #include "undo/commands/InsertGeneCommand.h"
@@ -43,42 +43,42 @@ TEST(InsertGeneCommand, never_inserts_in_front_of_a_leading_genus_gene)
     };
     for (const auto& row : rows)
     {
-        RecordingEditHost window;
-        window.AddGenes({{2, static_cast<std::uint8_t>(row.genusFirst ? 1 : 4), 0}, {2, 4, 1}});
+        LabelledGenome bare;
+        bare.AddGenes({{2, static_cast<std::uint8_t>(row.genusFirst ? 1 : 4), 0}, {2, 4, 1}});
         std::vector<GeneInsertItem> items;
         items.push_back(Item("A"));
         items.push_back(Item("B"));
-        InsertGeneCommand command(&window, items, row.position);
+        InsertGeneCommand command(bare.genome.get(), items, row.position);
         command.Execute();
-        EXPECT_EQ(window.Order(), row.order) << row.position;
+        EXPECT_EQ(bare.Order(), row.order) << row.position;
         command.Undo();
-        EXPECT_EQ(window.Order(), "0,1");
+        EXPECT_EQ(bare.Order(), "0,1");
     }
 }
 
 TEST(InsertGeneCommand, redo_inserts_the_same_fresh_unique_ids)
 {
-    RecordingEditHost window;
+    LabelledGenome bare;
     std::vector<GeneInsertItem> items;
     items.push_back(Item("A"));
     items.push_back(Item("B"));
     const std::uint64_t sourceID = items[0].gene->GetUniqueID();
-    InsertGeneCommand command(&window, items, 0);
+    InsertGeneCommand command(bare.genome.get(), items, 0);
     EXPECT_EQ(items[0].gene->GetUniqueID(), sourceID) << "the caller keeps its items";
     command.Execute();
-    const std::vector<std::uint64_t> first = UniqueIDs(*window.genome);
+    const std::vector<std::uint64_t> first = UniqueIDs(*bare.genome);
     EXPECT_NE(first[0], sourceID);
     command.Undo();
-    EXPECT_EQ(window.genome->GetGeneCount(), 0u);
+    EXPECT_EQ(bare.genome->GetGeneCount(), 0u);
     command.Execute();
-    EXPECT_EQ(UniqueIDs(*window.genome), first);
+    EXPECT_EQ(UniqueIDs(*bare.genome), first);
 }
 
 TEST(InsertGeneCommand, stores_the_notes_the_genes_bring_and_undo_restores_the_keys)
 {
-    RecordingEditHost window;
-    window.AddGenes({{2, 4, 0}});
-    Genome& genome = *window.genome;
+    LabelledGenome bare;
+    bare.AddGenes({{2, 4, 0}});
+    Genome& genome = *bare.genome;
     genome.GetAnnotations().SetNote(2, 4, 5, "Old", "old notes");
     genome.GetAnnotations().SetNote(2, 4, 6, "Kept", "");
     SVNoteStruct notes;
@@ -88,7 +88,7 @@ TEST(InsertGeneCommand, stores_the_notes_the_genes_bring_and_undo_restores_the_k
     items.push_back(Item("A", 2, 4, 5, "New", "new notes"));
     items.back().ruleNotes.push_back(GeneRuleNote{1, notes});
     items.push_back(Item("B", 2, 4, 6));
-    InsertGeneCommand command(&window, items, 1);
+    InsertGeneCommand command(bare.genome.get(), items, 1);
     command.Execute();
     EXPECT_EQ(genome.GetAnnotations().GetNote(2, 4, 5).caption, "New");
     EXPECT_EQ(genome.GetAnnotations().GetNote(2, 4, 5).annotation, "new notes");
@@ -105,20 +105,21 @@ TEST(InsertGeneCommand, stores_the_notes_the_genes_bring_and_undo_restores_the_k
 
 TEST(InsertGeneCommand, a_refused_gene_leaves_the_genome_as_it_was)
 {
-    RecordingEditHost window;
-    window.genome->SetGameVersion(GameVersionRegistry::Instance().GetC1());
-    window.AddGenes({{2, 4, 0}});
-    window.genome->GetAnnotations().SetNote(2, 4, 7, "Before", "");
-    window.genome->SetModified(false);
+    LabelledGenome bare;
+    bare.genome->SetGameVersion(GameVersionRegistry::Instance().GetC1());
+    bare.AddGenes({{2, 4, 0}});
+    bare.genome->GetAnnotations().SetNote(2, 4, 7, "Before", "");
+    bare.genome->SetModified(false);
     std::vector<GeneInsertItem> items;
     items.push_back(Item("A", 2, 4, 7, "Pasted", ""));
     items.push_back(Item("B", 3, 0, 0));
 
-    CommandHistory history(&window);
-    EXPECT_THROW(history.Execute(std::make_unique<InsertGeneCommand>(&window, items, 0)), std::runtime_error);
-    EXPECT_EQ(window.Order(), "0");
-    EXPECT_EQ(window.genome->GetAnnotations().GetNote(2, 4, 7).caption, "Before");
-    EXPECT_FALSE(window.genome->IsModified());
+    CommandHistory history({[&] { return bare.genome.get(); }, {}});
+    EXPECT_THROW(history.Execute(std::make_unique<InsertGeneCommand>(bare.genome.get(), items, 0)),
+                 std::runtime_error);
+    EXPECT_EQ(bare.Order(), "0");
+    EXPECT_EQ(bare.genome->GetAnnotations().GetNote(2, 4, 7).caption, "Before");
+    EXPECT_FALSE(bare.genome->IsModified());
     EXPECT_FALSE(history.CanUndo());
 }
 
@@ -126,35 +127,39 @@ TEST(InsertGeneCommand, shows_the_first_gene_unless_a_caller_batch_is_open)
 {
     for (const bool callerBatch : {false, true})
     {
-        RecordingEditHost window;
-        window.AddGenes({{2, 4, 0}, {2, 4, 1}});
+        LabelledGenome bare;
+        bare.AddGenes({{2, 4, 0}, {2, 4, 1}});
         std::vector<GeneInsertItem> items;
         items.push_back(Item("A"));
-        InsertGeneCommand command(&window, items, 1);
+        InsertGeneCommand command(bare.genome.get(), items, 1);
         if (callerBatch)
-            window.genome->BeginBatchUpdate();
+            bare.genome->BeginBatchUpdate();
         command.Execute();
-        EXPECT_EQ(window.log.Has("ShowGeneAt 1"), !callerBatch);
-        EXPECT_TRUE(window.log.Has("RebuildGenesMenu"));
-        EXPECT_TRUE(window.log.Has("GeneDialogs.UpdateAllTitles"));
-        EXPECT_TRUE(window.log.Has("UpdateTitle"));
+        GenomeEdit expected;
+        expected.refreshWindow = true;
+        expected.retitleDialogs = true;
+        expected.rebuildGenesMenu = true;
+        if (!callerBatch)
+            expected.showGeneAt = 1;
+        EXPECT_EQ(command.GetLastEdit(), expected);
     }
 }
 
 TEST(InsertGeneCommand, items_without_gene_are_left_out)
 {
-    RecordingEditHost window;
+    LabelledGenome bare;
     std::vector<GeneInsertItem> items;
     items.push_back(Item("A"));
     items.push_back(GeneInsertItem{});
-    InsertGeneCommand one(&window, items, 0);
+    InsertGeneCommand one(bare.genome.get(), items, 0);
     EXPECT_EQ(one.GetDescription(), "Insert Gene");
     items.push_back(Item("B"));
     items.push_back(Item("C"));
-    EXPECT_EQ(InsertGeneCommand(&window, items, 0).GetDescription(), "Insert 3 Genes");
+    EXPECT_EQ(InsertGeneCommand(bare.genome.get(), items, 0).GetDescription(), "Insert 3 Genes");
 
-    InsertGeneCommand none(&window, {}, 0);
+    InsertGeneCommand none(bare.genome.get(), {}, 0);
     none.Execute();
+    EXPECT_EQ(none.GetLastEdit(), GenomeEdit{});
     none.Undo();
-    EXPECT_TRUE(window.log.calls.empty());
+    EXPECT_EQ(none.GetLastEdit(), GenomeEdit{});
 }

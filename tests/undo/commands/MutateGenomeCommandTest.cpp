@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "support/RecordingEditHost.h"
+#include "support/LabelledGenes.h"
 #include "undo/commands/MutateGenomeCommand.h"
 
 namespace
@@ -66,9 +66,9 @@ GeneticErrorList Errors(std::uint64_t position, const std::string& field)
 
 TEST(MutateGenomeCommand, undo_and_redo_restore_genes_notes_and_errors_exactly)
 {
-    RecordingEditHost window;
-    window.AddGenes({{2, 4, 0}, {2, 4, 1}, {2, 4, 2}});
-    Genome& genome = *window.genome;
+    LabelledGenome bare;
+    bare.AddGenes({{2, 4, 0}, {2, 4, 1}, {2, 4, 2}});
+    Genome& genome = *bare.genome;
     genome.GetAnnotations().SetNote(2, 4, 1, "One", "");
     SVNoteStruct notes;
     notes.generalNote = "rule";
@@ -85,7 +85,7 @@ TEST(MutateGenomeCommand, undo_and_redo_restore_genes_notes_and_errors_exactly)
     after.ruleNotes.Clear();
     after.geneticErrors = Errors(0, "after");
 
-    MutateGenomeCommand command(&window, Capture(genome), std::move(after), 5);
+    MutateGenomeCommand command(bare.genome.get(), Capture(genome), std::move(after), 5);
     EXPECT_EQ(command.GetDescription(), "Mutate Genome (5 mutations)");
     std::vector<Genome::ChangeType> heard;
     genome.AddChangeListener([&](Genome::ChangeType type, std::uint64_t) { heard.push_back(type); });
@@ -97,7 +97,9 @@ TEST(MutateGenomeCommand, undo_and_redo_restore_genes_notes_and_errors_exactly)
     EXPECT_EQ(mutated.captions, (std::vector<std::string>{"5 Five/new"}));
     EXPECT_EQ(mutated.errors, (std::vector<std::string>{"0 after"}));
     EXPECT_EQ(heard.size(), 1u);
-    EXPECT_TRUE(window.log.Has("UpdateTitle"));
+    GenomeEdit refreshing;
+    refreshing.refreshWindow = true;
+    EXPECT_EQ(command.GetLastEdit(), refreshing);
 
     command.Undo();
     EXPECT_EQ(Observe(genome), before);
@@ -108,17 +110,17 @@ TEST(MutateGenomeCommand, undo_and_redo_restore_genes_notes_and_errors_exactly)
 
 TEST(MutateGenomeCommand, a_refused_gene_leaves_the_genome_whole)
 {
-    RecordingEditHost window;
-    window.genome->SetGameVersion(GameVersionRegistry::Instance().GetC1());
-    window.AddGenes({{2, 4, 0}, {2, 4, 1}});
-    window.genome->GetAnnotations().SetNote(2, 4, 1, "One", "");
-    const Observed before = Observe(*window.genome);
+    LabelledGenome bare;
+    bare.genome->SetGameVersion(GameVersionRegistry::Instance().GetC1());
+    bare.AddGenes({{2, 4, 0}, {2, 4, 1}});
+    bare.genome->GetAnnotations().SetNote(2, 4, 1, "One", "");
+    const Observed before = Observe(*bare.genome);
 
-    GenomeState after = Capture(*window.genome);
+    GenomeState after = Capture(*bare.genome);
     after.genes.push_back(std::make_unique<TestGene>(3, 0, 2));
     after.captions.Clear();
-    MutateGenomeCommand command(&window, Capture(*window.genome), std::move(after), 1);
+    MutateGenomeCommand command(bare.genome.get(), Capture(*bare.genome), std::move(after), 1);
     EXPECT_THROW(command.Execute(), std::runtime_error);
-    EXPECT_EQ(Observe(*window.genome), before);
-    EXPECT_FALSE(window.genome->IsBatchUpdating());
+    EXPECT_EQ(Observe(*bare.genome), before);
+    EXPECT_FALSE(bare.genome->IsBatchUpdating());
 }

@@ -110,7 +110,7 @@ protected:
         target.reset();
         history.reset();
         window = std::make_unique<RecordingEditHost>();
-        history = std::make_unique<CommandHistory>(window.get());
+        history = std::make_unique<CommandHistory>(HistoryOwnerOf(window.get()));
         genome().AddGene(std::make_unique<GenusGene>());
         for (std::uint8_t value = 11; value <= 15; ++value)
         {

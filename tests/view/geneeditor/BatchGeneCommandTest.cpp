@@ -5,8 +5,10 @@
 #include <stdexcept>
 
 #include "support/RecordingEditHost.h"
+#include "support/TestGene.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
+#include "undo/commands/ReplaceGeneCommand.h"
 #include "view/geneeditor/GeneEditRules.h"
 #include "view/geneeditor/SelectAfterEdit.h"
 
@@ -32,12 +34,22 @@ TEST(BatchGeneCommand, DeletionIsOneStepThatUndoSelectsAgain)
 {
     RecordingEditHost window;
     AddTenGenes(window);
-    CommandHistory history(&window);
-    // The gene list hears the history as the window's does.
-    history.AddListener([&](Genome&, const GenomeEdit& edit) { ApplySelectAfter(window.page, edit); });
+    CommandHistory history(HistoryOwnerOf(&window));
+    // The window and its gene list hear the history as the window's do.
+    history.AddListener(
+        [&](Genome&, const GenomeEdit& edit)
+        {
+            CatchUpWithEdit(window, edit);
+            ApplySelectAfter(window.page, edit);
+        });
     auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
+    std::vector<std::string> closes;
     for (std::size_t position : {7u, 5u, 2u})
+    {
         batch->AddGeneDeletion(position);
+        closes.push_back("CloseDialogForGene " +
+                         std::to_string(window.genome->GetGene(position)->GetUniqueID()));
+    }
     EXPECT_EQ(batch->GetDeletedGenePositions(), (std::vector<std::size_t>{2, 5, 7}));
     int notifications = 0;
     window.genome->AddChangeListener([&](Genome::ChangeType, std::uint64_t) { ++notifications; });
@@ -54,6 +66,8 @@ TEST(BatchGeneCommand, DeletionIsOneStepThatUndoSelectsAgain)
     EXPECT_EQ(window.page.suspendCount, 0);
     EXPECT_EQ(window.refreshSuspensionCount, 0);
     EXPECT_EQ(window.log.Count("GeneDialogs.UpdateAllTitles"), 1u);
+    for (const std::string& close : closes)
+        EXPECT_TRUE(window.log.Has(close)) << close;
 
     window.log.Clear();
     history.Undo();
@@ -69,7 +83,7 @@ TEST(BatchGeneCommand, UndoneDeletionsWarnOfNotesAFullStoreTurnedAwayInTheOrderT
     AddTenGenes(window);
     window.genome->GetAnnotations().SetNote(1, 0, 2, "Two", "");
     window.genome->GetAnnotations().SetNote(1, 0, 5, "Five", "");
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     history.AddListener([&](Genome&, const GenomeEdit& edit) { ShowEditWarnings(window, edit); });
     ASSERT_TRUE(history.Execute(MakeGeneDeletion(window, {2, 5}, "Delete Multiple Genes")));
     GeneAnnotationManager& captions = window.genome->GetAnnotations();
@@ -89,11 +103,30 @@ TEST(BatchGeneCommand, UndoneDeletionsWarnOfNotesAFullStoreTurnedAwayInTheOrderT
     EXPECT_EQ(warnings, (std::vector<std::string>{lost("1.0.2"), lost("1.0.5")}));
 }
 
+TEST(BatchGeneCommand, a_mixed_batch_reports_what_each_child_changed)
+{
+    RecordingEditHost window;
+    AddTenGenes(window);
+    const std::uint64_t deleted = window.genome->GetGene(4)->GetUniqueID();
+    auto batch = MakeBatchGeneCommand("Paste and Replace Matching Genes", &window);
+    batch->AddCommand(
+        std::make_unique<ReplaceGeneCommand>(window.genome.get(), 1, std::make_unique<TestGene>(1, 0)));
+    batch->AddGeneDeletion(4);
+    batch->Execute();
+    const GenomeEdit edit = batch->GetLastEdit();
+    EXPECT_TRUE(edit.refreshWindow);
+    EXPECT_TRUE(edit.retitleDialogs);
+    EXPECT_EQ(edit.removedGenes, std::vector<std::uint64_t>{deleted});
+    batch->Undo();
+    EXPECT_TRUE(batch->GetLastEdit().refreshWindow);
+    EXPECT_TRUE(batch->GetLastEdit().removedGenes.empty());
+}
+
 TEST(BatchGeneCommand, ChildThatThrowsLeavesNothingApplied)
 {
     RecordingEditHost window;
     AddTenGenes(window);
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
     batch->AddGeneDeletion(4);
     batch->AddGeneDeletion(1);
@@ -148,7 +181,7 @@ TEST(BatchGeneCommand, DeletionsInAnyOrderMatchDeletingOneGeneAtATime)
         for (std::size_t position : positions)
         {
             batch->AddGeneDeletion(position);
-            sequence.AddCommand(std::make_unique<DeleteGeneCommand>(oneByOne.get(), position, true));
+            sequence.AddCommand(std::make_unique<DeleteGeneCommand>(oneByOne->GetGenome(), position, true));
         }
         batch->Execute();
         sequence.Execute();

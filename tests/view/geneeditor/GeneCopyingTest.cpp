@@ -29,7 +29,7 @@ protected:
 
 TEST_F(GeneCopyingTest, copy_changes_neither_the_genome_nor_the_history)
 {
-    CommandHistory history(&window);
+    CommandHistory history(HistoryOwnerOf(&window));
     CopyGenes(window.genome.get(), {3, 1});
     ASSERT_EQ(GetProcessGeneClipboard().genes.size(), 2u);
     EXPECT_EQ(GetProcessGeneClipboard().genes[0]->GetId(), 3);

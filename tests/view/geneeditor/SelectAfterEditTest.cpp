@@ -92,7 +92,7 @@ TEST(SelectAfterEdit, a_deletion_jumps_to_the_next_gene_and_its_undo_to_the_gene
     for (const auto& row : rows)
     {
         ListFixture f(3);
-        DeleteGeneCommand command(&f.window, row.position, false);
+        DeleteGeneCommand command(f.window.GetGenome(), row.position, false);
         f.Run([&] { command.Execute(); }, command);
         EXPECT_EQ(f.window.log.calls.back(), row.selected);
         f.window.log.Clear();
@@ -101,7 +101,7 @@ TEST(SelectAfterEdit, a_deletion_jumps_to_the_next_gene_and_its_undo_to_the_gene
     }
 
     ListFixture only(1);
-    DeleteGeneCommand last(&only.window, 0, false);
+    DeleteGeneCommand last(only.window.GetGenome(), 0, false);
     only.Run([&] { last.Execute(); }, last);
     EXPECT_FALSE(only.window.log.Has("SelectGeneAtIndex 0"));
 }

@@ -20,7 +20,7 @@
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/StandardGeneDialog.h"
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 
 namespace
 {

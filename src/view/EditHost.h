@@ -5,20 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "undo/CommandHistory.h"
+#include "undo/GenomeEdit.h"
+
 class Genome;
-struct GenomeEdit;
 
-// What an edit asks of the window around it. The commands of the history live in the core and
-// never see a window; the main window implements these interfaces, and tests use a recording
-// fake. Every member stands for one member of the window, its gene editor page or its dialog
-// managers, so the window implements each in a line.
-
-// How an open gene dialog catches up with its gene.
-enum class GeneDialogRefresh : std::int32_t
-{
-    ReloadFromGene = 0,
-    RefreshHeader = 1,
-};
+// The window as its edits reach it. The commands of the history change only the genome and
+// describe what they changed; hearing that, the window catches up through these interfaces,
+// which the main window implements and tests fake with a recording window. Every member stands
+// for one member of the window, its gene editor page or its dialog managers, so the window
+// implements each in a line.
 
 class GeneDialogManagerHost
 {
@@ -28,6 +24,7 @@ public:
     virtual void RefreshDialog(std::uint64_t uniqueID, GeneDialogRefresh kind) = 0;
     // Gene positions show in the titles, so every edit that moves genes retitles the dialogs.
     virtual void UpdateAllTitles() = 0;
+    // Closes by the unique ID alone, never touching the gene, which may be gone.
     virtual void CloseDialogForGene(std::uint64_t uniqueID) = 0;
 };
 
@@ -73,7 +70,7 @@ public:
     virtual void RepaintBadge() = 0;
 };
 
-// The main window as the commands see it.
+// The main window as its edits reach it.
 class EditHost
 {
 public:
@@ -126,6 +123,10 @@ void RetitleGeneDialogs(EditHost& window);
 void CatchUpWithEdit(EditHost& window, const GenomeEdit& edit);
 // The edit's warnings, once the gene list has taken its selection.
 void ShowEditWarnings(EditHost& window, const GenomeEdit& edit);
+
+// The window as the history of its genome's edits sees it: the genome it shows and its log. The
+// window may be null.
+CommandHistory::Owner HistoryOwnerOf(EditHost* window);
 
 // Defers the window refreshes of the edits made in its scope to one refresh at its end.
 class RefreshSuspension

@@ -1,7 +1,6 @@
-#include "undo/EditHost.h"
+#include "view/EditHost.h"
 
 #include "model/Genome.h"
-#include "undo/GenomeEdit.h"
 
 namespace
 {
@@ -62,17 +61,40 @@ void CatchUpWithEdit(EditHost& window, const GenomeEdit& edit)
 {
     if (edit.orderOnly)
         RefreshWindowAfterReorder(window);
-    if (edit.refreshWindow)
+    GeneDialogManagerHost* dialogs = window.GetGeneDialogManager();
+    if (dialogs)
     {
-        RetitleGeneDialogs(window);
-        RefreshWindowAfterEdit(&window);
+        for (const std::uint64_t uniqueID : edit.removedGenes)
+            dialogs->CloseDialogForGene(uniqueID);
+        for (const GeneDialogUpdate& update : edit.dialogUpdates)
+            dialogs->RefreshDialog(update.uniqueID, update.kind);
     }
+    if (edit.retitleDialogs)
+        RetitleGeneDialogs(window);
+    if (edit.refreshWindow)
+        RefreshWindowAfterEdit(&window);
+    if (GeneEditorPageHost* page = window.GetGeneEditorPage(); page && edit.rebuildGeneList)
+        page->ForceRebuildGeneList();
+    if (edit.rebuildGenesMenu)
+        window.RebuildGenesMenu();
+    if (edit.showGeneAt)
+        window.ShowGeneAt(*edit.showGeneAt);
 }
 
 void ShowEditWarnings(EditHost& window, const GenomeEdit& edit)
 {
     for (const std::string& warning : edit.warnings)
         window.ShowWarning(warning);
+}
+
+CommandHistory::Owner HistoryOwnerOf(EditHost* window)
+{
+    return {[window] { return window ? window->GetGenome() : nullptr; },
+            [window](const std::string& text)
+            {
+                if (window)
+                    window->LogWarning(text);
+            }};
 }
 
 RefreshSuspension::RefreshSuspension(EditHost* window) : window(window)

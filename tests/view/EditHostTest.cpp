@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "support/RecordingEditHost.h"
-#include "undo/EditHost.h"
 #include "undo/GenomeEdit.h"
+#include "view/EditHost.h"
 
 TEST(EditHost, refresh_after_edit_marks_saves_retitles_and_refreshes)
 {
@@ -127,12 +127,15 @@ TEST(EditHost, catching_up_with_an_edit_refreshes_as_it_asks_and_warnings_come_i
         const char* edit;
         bool orderOnly;
         bool refreshWindow;
+        bool retitleDialogs;
         bool pagesRefreshed;
         bool retitled;
+        bool windowRetitled;
     } rows[] = {
-        {"nothing to catch up with", false, false, false, false},
-        {"a reorder", true, false, false, true},
-        {"genes changed", false, true, true, true},
+        {"nothing to catch up with", false, false, false, false, false, false},
+        {"a reorder", true, false, false, false, true, true},
+        {"genes changed", false, true, false, true, false, true},
+        {"genes changed where titles show", false, true, true, true, true, true},
     };
     for (const auto& row : rows)
     {
@@ -141,13 +144,14 @@ TEST(EditHost, catching_up_with_an_edit_refreshes_as_it_asks_and_warnings_come_i
         GenomeEdit edit;
         edit.orderOnly = row.orderOnly;
         edit.refreshWindow = row.refreshWindow;
+        edit.retitleDialogs = row.retitleDialogs;
         CatchUpWithEdit(window, edit);
         EXPECT_EQ(window.log.Has("RefreshAfterGenomeChange"), row.pagesRefreshed);
         EXPECT_EQ(window.log.Has("UpdateStatusBar"), row.pagesRefreshed);
         EXPECT_EQ(window.genome->IsModified(), row.pagesRefreshed);
         EXPECT_EQ(window.log.Has("GeneDialogs.UpdateAllTitles"), row.retitled);
         EXPECT_EQ(window.log.Has("BrainDialogs.UpdateAllTitles"), row.retitled);
-        EXPECT_EQ(window.log.Has("UpdateTitle"), row.retitled);
+        EXPECT_EQ(window.log.Has("UpdateTitle"), row.windowRetitled);
     }
 
     RecordingEditHost window;
@@ -155,4 +159,92 @@ TEST(EditHost, catching_up_with_an_edit_refreshes_as_it_asks_and_warnings_come_i
     edit.warnings = {"first", "second"};
     ShowEditWarnings(window, edit);
     EXPECT_EQ(window.log.calls, (std::vector<std::string>{"ShowWarning first", "ShowWarning second"}));
+}
+
+TEST(EditHost, a_deletion_closes_the_gene_dialog_before_the_others_are_retitled_and_the_window_refreshes)
+{
+    RecordingEditHost window;
+    window.page.MarkBuilt();
+    GenomeEdit edit;
+    edit.removedGenes = {17};
+    edit.retitleDialogs = true;
+    edit.refreshWindow = true;
+    CatchUpWithEdit(window, edit);
+    ASSERT_FALSE(window.log.calls.empty());
+    EXPECT_EQ(window.log.calls.front(), "CloseDialogForGene 17");
+    EXPECT_EQ(window.log.calls,
+              (std::vector<std::string>{"CloseDialogForGene 17", "GeneDialogs.UpdateAllTitles",
+                                        "BrainDialogs.UpdateAllTitles", "TriggerAutoSave", "UpdateTitle",
+                                        "RefreshAfterGenomeChange", "UpdateStatusBar"}));
+    EXPECT_TRUE(window.genome->IsModified());
+}
+
+TEST(EditHost, a_dialog_edit_reloads_its_dialog_then_refreshes_once_and_rebuilds_the_rows)
+{
+    RecordingEditHost window;
+    window.page.MarkBuilt();
+    // The edit changed the genome after the rows were built.
+    window.AddGenes({{2, 4, 0}});
+    GenomeEdit edit;
+    edit.dialogUpdates = {{42, GeneDialogRefresh::ReloadFromGene}};
+    edit.refreshWindow = true;
+    edit.rebuildGeneList = true;
+    CatchUpWithEdit(window, edit);
+    const std::vector<std::string> expected{
+        "RefreshDialog 42 0", "TriggerAutoSave",   "UpdateTitle",         "RefreshAfterGenomeChange",
+        "UpdateStatusBar",    "RebuildGeneList 0", "ForceRebuildGeneList"};
+    EXPECT_EQ(window.log.calls, expected);
+}
+
+TEST(EditHost, a_header_edit_refreshes_each_named_dialog_header)
+{
+    RecordingEditHost window;
+    window.page.MarkBuilt();
+    GenomeEdit edit;
+    edit.dialogUpdates = {{5, GeneDialogRefresh::RefreshHeader}, {9, GeneDialogRefresh::RefreshHeader}};
+    edit.refreshWindow = true;
+    CatchUpWithEdit(window, edit);
+    EXPECT_TRUE(window.log.Has("RefreshDialog 5 1"));
+    EXPECT_TRUE(window.log.Has("RefreshDialog 9 1"));
+    EXPECT_TRUE(window.log.Has("UpdateTitle"));
+    EXPECT_TRUE(window.genome->IsModified());
+}
+
+TEST(EditHost, an_insert_rebuilds_the_genes_menu_and_shows_the_gene_it_names)
+{
+    for (const bool shown : {true, false})
+    {
+        SCOPED_TRACE(shown ? "shown" : "inside a batch");
+        RecordingEditHost window;
+        GenomeEdit edit;
+        edit.refreshWindow = true;
+        edit.retitleDialogs = true;
+        edit.rebuildGenesMenu = true;
+        if (shown)
+            edit.showGeneAt = 1;
+        CatchUpWithEdit(window, edit);
+        EXPECT_EQ(window.log.Has("ShowGeneAt 1"), shown);
+        EXPECT_TRUE(window.log.Has("RebuildGenesMenu"));
+        EXPECT_TRUE(window.log.Has("GeneDialogs.UpdateAllTitles"));
+        EXPECT_TRUE(window.log.Has("UpdateTitle"));
+    }
+}
+
+TEST(EditHost, catching_up_survives_a_window_without_page_or_dialog_managers)
+{
+    RecordingEditHost window;
+    window.withPage = false;
+    window.withGeneDialogs = false;
+    window.withBrainDialogs = false;
+    GenomeEdit edit;
+    edit.removedGenes = {3};
+    edit.dialogUpdates = {{4, GeneDialogRefresh::ReloadFromGene}};
+    edit.retitleDialogs = true;
+    edit.refreshWindow = true;
+    edit.rebuildGeneList = true;
+    CatchUpWithEdit(window, edit);
+    for (const char* call : {"CloseDialogForGene 3", "RefreshDialog 4 0", "GeneDialogs.UpdateAllTitles",
+                             "BrainDialogs.UpdateAllTitles", "ForceRebuildGeneList"})
+        EXPECT_FALSE(window.log.Has(call)) << call;
+    EXPECT_TRUE(window.log.Has("UpdateTitle"));
 }
