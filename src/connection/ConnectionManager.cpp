@@ -267,22 +267,31 @@ void ConnectionManager::ConnectWorkerMain(int gameType, std::shared_ptr<IConnect
         const bool ok = connection->Execute(
             IsCreatures1Or2(gameType) ? "dde: putv 1" : "outs \"connection_test\"", reply, resultCode);
         std::string statusText;
+        std::string reportedName;
         if (ok)
             statusText = gameType == 2   ? "Connected to Creatures 2"
                          : gameType == 1 ? "Connected to Creatures 1"
                                          : "Connected to " + CreatureConnection::GetEngineGameName("");
         else
             statusText = "Connection failed: " + connection->GetStatus().lastError;
+        if (ok && !IsCreatures1Or2(gameType))
+        {
+            const ConnectionType kind = connection->GetStatus().connectionType;
+            std::string name;
+            if (connection->Execute(ScriptBytes(kind, gameType, "outs gnam"), name, resultCode) &&
+                resultCode == 0)
+                reportedName = ReplyText(kind, name);
+        }
         if (!*shuttingDown)
             Queue({gameType, ok ? ConnectionState::Connected : ConnectionState::Failed, statusText, true,
-                   connection});
+                   connection, reportedName});
     }
     *done = true;
 }
 
 void ConnectionManager::PostStateChange(int gameType, ConnectionState state, const std::string& statusText)
 {
-    Queue({gameType, state, statusText, false, {}});
+    Queue({gameType, state, statusText, false, {}, {}});
 }
 
 void ConnectionManager::Queue(StateChange change)
@@ -307,6 +316,8 @@ void ConnectionManager::OnConnectionStateEvent(const StateChange& change)
             return;
         entry.state = change.state;
         entry.statusText = change.statusText;
+        if (change.hasConnection)
+            entry.reportedName = change.reportedName;
         listeners = entry.listeners;
     }
     for (IConnectionListener* listener : listeners)
@@ -436,6 +447,13 @@ std::string ConnectionManager::GetGameName(int gameType)
     if (entry->gameName.empty())
         entry->gameName = CreatureConnection::GetEngineGameName("");
     return entry->gameName;
+}
+
+std::string ConnectionManager::GetReportedGameName(int gameType)
+{
+    const std::lock_guard lock(mutex);
+    const ConnectionEntry* entry = FindEntry(gameType);
+    return entry && entry->state == ConnectionState::Connected ? entry->reportedName : std::string();
 }
 
 std::string ConnectionManager::GetTransportName(int gameType)

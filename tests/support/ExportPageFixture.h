@@ -49,6 +49,17 @@ protected:
 
     ExportPanel& Page() const { return *dynamic_cast<ExportPanel*>(window->GetPage(PanelKind::Export)); }
 
+    // The scripted game, renamed, is connected anew: a game gives its name as it is connected.
+    void ConnectAs(const std::string& name)
+    {
+        this->game->Rename(name);
+        ConnectionManager& manager = *ConnectionManager::Instance();
+        ASSERT_TRUE(RunEventsUntil([&] { return !manager.IsConnecting(3); }));
+        manager.Reconnect(3);
+        ASSERT_TRUE(
+            RunEventsUntil([&] { return manager.IsConnected(3) && manager.GetReportedGameName(3) == name; }));
+    }
+
     void OpenAndConnect(const std::string& path)
     {
         Open(path);

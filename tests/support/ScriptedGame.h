@@ -60,6 +60,12 @@ struct ScriptedGame
         const std::lock_guard lock(mutex);
         scripts.clear();
     }
+    // The name it gives from now on; the connection thread may be asking it meanwhile.
+    void Rename(const std::string& name)
+    {
+        const std::lock_guard lock(mutex);
+        gameName = name;
+    }
 };
 
 // Installs a connection manager whose every connection is the scripted game, over TCP.

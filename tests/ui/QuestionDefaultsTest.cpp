@@ -53,11 +53,8 @@ protected:
     // No to what the page asks about the world's scripts.
     void LayEggRefusingPatches(const std::string& gameName, int sex, int variant)
     {
-        game->gameName = gameName;
+        ConnectAs(gameName);
         OpenAndConnect(Genome3("egg" + std::to_string(++edited) + ".gen"));
-        // The page asks the game's name again, as after a new connection.
-        Page().OnConnectionStateChanged(3, static_cast<int>(CreatureConnection::ConnectionState::Connected),
-                                        "");
         ExportPanelTesting::Choose(Page(), sex, variant);
         prompt.Answer(PromptAnswer::No);
         Press(7501);

@@ -404,10 +404,10 @@ bool ExportPanel::IsVillageFamilyGame()
         return false;
     if (villageKnown)
         return village;
-    const ScriptRunResult result = RunScript("outs gnam");
-    if (!result.success)
-        return false;
-    wxString name = wxString::FromUTF8(result.text);
+    // The name the game gave when it was connected: asking it here would hold the window up
+    // behind any request another page has waiting on the game.
+    ConnectionManager* manager = ConnectionManager::Instance();
+    wxString name = wxString::FromUTF8(manager ? manager->GetReportedGameName(gameType) : std::string());
     name.Trim(true).Trim(false);
     village = name == "Creatures Village" || name == "Creatures Playground" || name == "Creatures Adventures";
     villageKnown = true;

@@ -21,6 +21,7 @@
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/pages/CoverPanel.h"
+#include "ui/pages/ExportPanel.h"
 #include "ui/worldmap/WorldMapWindow.h"
 
 using CreatureConnection::ConnectionType;
@@ -35,6 +36,7 @@ struct ScriptedWorld
     std::atomic<bool> running{true};
     std::atomic<bool> holdList{false};
     std::atomic<int> listQueries{0};
+    std::atomic<int> listAnswers{0};
     Gate listGate;
 
     bool Answer(ConnectionType type, const std::string& script, std::string& reply, int& code)
@@ -48,6 +50,7 @@ struct ScriptedWorld
             ++listQueries;
             if (holdList)
                 listGate.Wait();
+            ++listAnswers;
             reply = "AAAA|66 111 98 |BBBB|65 110 110 |";
         }
         else if (script.find("hist mon1") != std::string::npos)
@@ -208,6 +211,13 @@ TEST_F(CoverWithHungGame, a_game_that_does_not_answer_never_holds_up_the_window)
     CoverPanel& cover = Cover();
     ASSERT_TRUE(RunEventsUntil([&] { return world->listQueries > 0; }, 5000));
     ASSERT_TRUE(cover.IsReadingCreatures());
+    // Neither the window's making nor a page hearing again that the game is connected waited for
+    // the query the game holds: it has not been answered yet.
+    EXPECT_EQ(world->listAnswers, 0);
+    auto& exportPage = dynamic_cast<ExportPanel&>(*window->GetPage(PanelKind::Export));
+    exportPage.OnConnectionStateChanged(3, static_cast<int>(CreatureConnection::ConnectionState::Connected),
+                                        "");
+    EXPECT_EQ(world->listAnswers, 0);
 
     // The window keeps handling its events, and a change of game is done at once.
     bool handled = false;

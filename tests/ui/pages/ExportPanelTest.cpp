@@ -75,8 +75,8 @@ TEST_F(ExportFixture, laying_an_egg_in_docking_station_sends_the_script_and_remo
     game->Forget();
     page.OnConnectionStateChanged(3, 2, "");
     EXPECT_FALSE(page.IsVillageFamilyGame());
-    EXPECT_FALSE(page.IsVillageFamilyGame());
-    EXPECT_EQ(std::ranges::count(game->Sent(), std::string("outs gnam")), 1);
+    // The page goes by the name the game gave on connecting, and asks it nothing for it.
+    EXPECT_EQ(std::ranges::count(game->Sent(), std::string("outs gnam")), 0);
     game->Forget();
     Press(7501);
     EXPECT_EQ(ExportPanelTesting::Busy(page), "Egg laid successfully");
@@ -93,7 +93,7 @@ TEST_F(ExportFixture, laying_an_egg_in_docking_station_sends_the_script_and_remo
 
 TEST_F(ExportFixture, a_nestery_game_offers_its_own_egg_pictures)
 {
-    game->gameName = "Creatures Village\n";
+    ConnectAs("Creatures Village\n");
     OpenAndConnect(Genome3("Alpha.gen"));
     // The nestery lists its own five egg pictures.
     EXPECT_EQ(ChoiceControlUtils::GetString(ExportPanelTesting::EggGraphics(Page()), 0), "Random");
@@ -102,7 +102,7 @@ TEST_F(ExportFixture, a_nestery_game_offers_its_own_egg_pictures)
 
 TEST_F(ExportFixture, a_nestery_whose_cot_carries_the_patch_is_not_asked_again)
 {
-    game->gameName = "Creatures Village";
+    ConnectAs("Creatures Village");
     game->replies["outs sorc 2 14 6 5"] = "inst seta va16 targ setv va17 ov90 endm";
     game->replies["outs sorc 2 3 11 256"] = "inst setv va80 _p2_ endm";
     OpenAndConnect(Genome3("Alpha.gen"));

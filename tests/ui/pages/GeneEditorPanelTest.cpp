@@ -146,8 +146,10 @@ TEST_F(GeneEditorPanelTest, the_filter_waits_300_ms_after_the_last_keystroke_and
     using Clock = std::chrono::steady_clock;
     const auto waited = [](Clock::time_point since) { return Clock::now() - since; };
 
-    text->SetValue("lo");
+    // Each time is read before the keystroke that starts the wait, so that no wait can have
+    // begun earlier than the time it is measured from.
     const Clock::time_point first = Clock::now();
+    text->SetValue("lo");
     RunEventsUntil([&] { return waited(first) >= std::chrono::milliseconds(150); }, 1000);
     // Unless a slow event loop let the wait run out.
     if (waited(first) < std::chrono::milliseconds(300))
@@ -155,8 +157,8 @@ TEST_F(GeneEditorPanelTest, the_filter_waits_300_ms_after_the_last_keystroke_and
         EXPECT_EQ(page->GetFilterInForce(), "");
     }
     // A further keystroke starts the wait again.
-    text->SetValue("lob");
     const Clock::time_point second = Clock::now();
+    text->SetValue("lob");
     ASSERT_TRUE(RunEventsUntil([&] { return page->GetFilterInForce() == "lob"; }, 3000));
     EXPECT_GE(waited(second), std::chrono::milliseconds(295));
     EXPECT_LT(page->GetRowCount(), count);
