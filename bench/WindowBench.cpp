@@ -9,16 +9,19 @@
 // a 20,000-gene genome and the Organ View page to rebuild over a 10,000-gene genome, and how long
 // the comparison window takes from its opening to its painted views over two 10,000-gene genome
 // files that differ in 100 genes and over the lilo genome repeated to 10,000 and 50,000 genes
-// against a copy differing in every hundredth gene, and how long the crossover window of the lilo
+// against a copy differing in every hundredth gene (also from a genome window holding the
+// 10,000-gene one, as its compare command opens it), and how long the crossover window of the lilo
 // genome repeated to 10,000 and 50,000 genes takes to be painted with its own file as the partner.
 // Needs a display: run it under xvfb-run.
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 #include <benchmark/benchmark.h>
+#include <gtk/gtk.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/event.h>
@@ -825,40 +828,55 @@ std::pair<std::string, std::string> WriteComparedGenomes()
     return {left, right};
 }
 
-void BM_ComparisonWindowOfLargeGenomesUntilPainted(benchmark::State& state)
+gboolean NoteDrawn(GtkWidget*, cairo_t*, gpointer drawnAt)
 {
-    const auto [left, right] = WriteComparedGenomes();
+    *static_cast<std::optional<std::chrono::steady_clock::time_point>*>(drawnAt) =
+        std::chrono::steady_clock::now();
+    return FALSE;
+}
+
+// From the opening of the comparison window to the end of its first draw, all of it painted: what
+// the user waits for. The events that come after that draw (the other windows' repaints) are not
+// counted, and the time does not end before the window is on the screen.
+template <typename OpenWindow> void TimeComparisonWindowUntilPainted(benchmark::State& state, OpenWindow open)
+{
     for (auto _ : state)
     {
-        auto* window =
-            new ComparisonWindow(nullptr, wxString::FromUTF8(left), wxString::FromUTF8(right), false, false);
+        const auto start = std::chrono::steady_clock::now();
+        ComparisonWindow* window = open();
+        std::optional<std::chrono::steady_clock::time_point> drawnAt;
+        auto* widget = static_cast<GtkWidget*>(window->GetHandle());
+        const gulong handler = g_signal_connect_after(widget, "draw", G_CALLBACK(NoteDrawn), &drawnAt);
         window->ShowUnlessClosed();
-        window->Update();
-        state.PauseTiming();
+        RunEventsUntil([&drawnAt] { return drawnAt.has_value(); });
+        g_signal_handler_disconnect(widget, handler);
+        state.SetIterationTime(std::chrono::duration<double>(*drawnAt - start).count());
         window->Destroy();
         RunEvents();
-        state.ResumeTiming();
     }
-    fs::remove_all(fs::path(left).parent_path());
 }
-BENCHMARK(BM_ComparisonWindowOfLargeGenomesUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(5);
 
+// The comparison window of two genome files.
 void TimeComparisonWindowUntilPainted(benchmark::State& state, const std::string& left,
                                       const std::string& right)
 {
-    for (auto _ : state)
-    {
-        auto* window =
-            new ComparisonWindow(nullptr, wxString::FromUTF8(left), wxString::FromUTF8(right), false, false);
-        window->ShowUnlessClosed();
-        RunEvents();
-        window->Update();
-        state.PauseTiming();
-        window->Destroy();
-        RunEvents();
-        state.ResumeTiming();
-    }
+    TimeComparisonWindowUntilPainted(state,
+                                     [&left, &right] {
+                                         return new ComparisonWindow(nullptr, wxString::FromUTF8(left),
+                                                                     wxString::FromUTF8(right), false, false);
+                                     });
 }
+
+void BM_ComparisonWindowOfLargeGenomesUntilPainted(benchmark::State& state)
+{
+    const auto [left, right] = WriteComparedGenomes();
+    TimeComparisonWindowUntilPainted(state, left, right);
+    fs::remove_all(fs::path(left).parent_path());
+}
+BENCHMARK(BM_ComparisonWindowOfLargeGenomesUntilPainted)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 // Real genes of every class, many to a key: the field texts of every pair are formatted, and the
 // progress dialog follows the comparison.
@@ -877,8 +895,44 @@ void BM_ComparisonWindowOfScaledGenomesUntilPainted(benchmark::State& state)
     fs::remove_all(fs::path(left).parent_path());
 }
 BENCHMARK(BM_ComparisonWindowOfScaledGenomesUntilPainted)
+    ->UseManualTime()
     ->Arg(10000)
     ->Arg(50000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
+// As the user compares: the genome window holds the lilo genome repeated to 10,000 genes, and its
+// compare command opens the window against a file differing in every hundredth gene. Only that
+// genome window is shown, so only it is disabled while the comparison runs.
+void BM_ComparisonWindowAgainstOpenGenomeUntilPainted(benchmark::State& state)
+{
+    const auto genome = ScaledGenome("c3-lilo.gen", 10000);
+    if (genome->GetGeneCount() == 0)
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    const char* folder = "brannock-window-bench";
+    const std::string left = WriteBenchGenomeFile(*genome, folder, "left.gen");
+    const std::string right = WriteBenchGenomeFile(*EveryHundredthGeneEdited(*genome), folder, "right.gen");
+    YesPrompt prompt;
+    SetPrompt(&prompt);
+    wxWindow* startWindow = wxTheApp->GetTopWindow();
+    startWindow->Hide();
+    auto* window = new MainWindow(wxString(), 1, false);
+    window->Show();
+    window->LoadGenome(wxString::FromUTF8(left), false, wxString());
+    RunEventsUntil([window] { return !window->IsLoading(); });
+    TimeComparisonWindowUntilPainted(
+        state, [window, &right] { return new ComparisonWindow(*window, wxString::FromUTF8(right), false); });
+    CloseWindow(window);
+    SetPrompt(nullptr);
+    startWindow->Show();
+    RunEvents();
+    fs::remove_all(fs::path(left).parent_path());
+}
+BENCHMARK(BM_ComparisonWindowAgainstOpenGenomeUntilPainted)
+    ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
@@ -896,7 +950,10 @@ void BM_ComparisonWindowOfOneSidedRowsUntilPainted(benchmark::State& state)
     TimeComparisonWindowUntilPainted(state, left, FixtureGenomePath("c3-lilo.gen").string());
     fs::remove_all(folder);
 }
-BENCHMARK(BM_ComparisonWindowOfOneSidedRowsUntilPainted)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ComparisonWindowOfOneSidedRowsUntilPainted)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);
 
 // The lilo genome's genes repeated to 10,000 and 50,000 in a main window, checked against its own
 // file: the time from the request to the painted crossover window, the partner read and both
