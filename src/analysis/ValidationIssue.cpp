@@ -55,9 +55,7 @@ std::string FormatGeneNumberList(const std::vector<std::size_t>& positions)
     {
         if (i > 0)
             text += i + 1 == positions.size() ? " and " : ", ";
-        // Appended apart: GCC 12 at -O3 warns of an overlap that "#" + to_string() can't have.
-        text += '#';
-        text += std::to_string(positions[i]);
+        text += "#" + std::to_string(positions[i]);
     }
     return text;
 }
