@@ -956,7 +956,7 @@ BENCHMARK(BM_ComparisonWindowOfOneSidedRowsUntilPainted)
     ->Iterations(3);
 
 // The lilo genome's genes repeated to 10,000 and 50,000 in a main window, checked against its own
-// file: the time from the request to the painted crossover window, the partner read and both
+// file: the time from the request to the end of the crossover window's first draw, the partner read and both
 // sides built, the analysis and its children simulated, the diagram and lists filled.
 void BM_CrossoverWindowWithItselfUntilPainted(benchmark::State& state)
 {
@@ -974,20 +974,25 @@ void BM_CrossoverWindowWithItselfUntilPainted(benchmark::State& state)
     RunEventsUntil([window] { return !window->IsLoading(); });
     for (auto _ : state)
     {
+        const auto start = std::chrono::steady_clock::now();
         window->ShowCrossoverWindow(wxString::FromUTF8(path), false);
         CrossoverWindow* crossover = window->GetCrossoverWindow();
-        RunEvents();
-        crossover->Update();
-        state.PauseTiming();
+        // The toolkit draws a shown window from its event loop, so the first draw is still to come.
+        std::optional<std::chrono::steady_clock::time_point> drawnAt;
+        auto* widget = static_cast<GtkWidget*>(crossover->GetHandle());
+        const gulong handler = g_signal_connect_after(widget, "draw", G_CALLBACK(NoteDrawn), &drawnAt);
+        RunEventsUntil([&drawnAt] { return drawnAt.has_value(); });
+        g_signal_handler_disconnect(widget, handler);
+        state.SetIterationTime(std::chrono::duration<double>(*drawnAt - start).count());
         crossover->Close(true);
         RunEvents();
-        state.ResumeTiming();
     }
     CloseWindow(window);
     SetPrompt(nullptr);
     fs::remove_all(fs::path(path).parent_path());
 }
 BENCHMARK(BM_CrossoverWindowWithItselfUntilPainted)
+    ->UseManualTime()
     ->Arg(10000)
     ->Arg(50000)
     ->Unit(benchmark::kMillisecond)
