@@ -49,8 +49,6 @@ DialogCacheSources DefaultDialogCacheSources()
     };
     sources.ruleOpcodeNames = []
     { return std::vector<std::string>(SVRuleOpcodeNames.begin(), SVRuleOpcodeNames.end()); };
-    sources.ruleOperandNames = []
-    { return std::vector<std::string>(SVRuleOperandNames.begin(), SVRuleOperandNames.end()); };
     return sources;
 }
 
@@ -119,7 +117,6 @@ void DialogCacheManager::BuildNameCaches()
         poseLabels.push_back(wxString::FromUTF8(GetPoseName(pose, version)));
     chemicalLabels = sources.buildChemicalLabels(version);
     ruleOpcodeNames = ToChoices(sources.ruleOpcodeNames());
-    ruleOperandNames = ToChoices(sources.ruleOperandNames());
     nameListsBuilt = true;
 }
 
@@ -128,7 +125,6 @@ void DialogCacheManager::InvalidateNameCaches()
     poseLabels.clear();
     chemicalLabels.clear();
     ruleOpcodeNames.clear();
-    ruleOperandNames.clear();
     nameListsBuilt = false;
 }
 
@@ -151,13 +147,6 @@ const wxArrayString& DialogCacheManager::GetRuleOpcodeNames()
     if (!nameListsBuilt)
         BuildNameCaches();
     return ruleOpcodeNames;
-}
-
-const wxArrayString& DialogCacheManager::GetRuleOperandNames()
-{
-    if (!nameListsBuilt)
-        BuildNameCaches();
-    return ruleOperandNames;
 }
 
 void DialogCacheManager::RebuildIfStale()

@@ -26,9 +26,8 @@ struct DialogCacheSources
         buildNeuronChoices;
     // The 256 chemical labels of the gene dialogs.
     std::function<wxArrayString(const GameVersion*)> buildChemicalLabels;
-    // The DNA3 rule opcode and operand names, in their order.
+    // The DNA3 rule opcode names, in their order.
     std::function<std::vector<std::string>()> ruleOpcodeNames;
-    std::function<std::vector<std::string>()> ruleOperandNames;
 };
 
 DialogCacheSources DefaultDialogCacheSources();
@@ -61,7 +60,6 @@ public:
     const wxArrayString& GetChemicalLabels();
     const wxArrayString& GetPoseLabels();
     const wxArrayString& GetRuleOpcodeNames();
-    const wxArrayString& GetRuleOperandNames();
 
     const wxArrayString& GetLobeChoices();
     // The single label "<NOT USED>" for a lobe without neurons.
@@ -85,7 +83,6 @@ private:
     std::function<void()> refreshDialogs;
 
     wxArrayString ruleOpcodeNames;
-    wxArrayString ruleOperandNames;
     wxArrayString poseLabels;
     wxArrayString chemicalLabels;
     bool nameListsBuilt = false;

@@ -19,7 +19,6 @@ public:
     int highlightedItem = LegendNone;
 
     const LegendLayout& GetLegendLayout() const { return layout; }
-    int GetHoveredItem() const { return hoveredItem; }
 
 private:
     void UpdateLayout();

@@ -165,18 +165,6 @@ void GeneDialogManager::CloseDialogForGene(std::uint64_t geneKey)
         UnregisterGene(geneKey);
 }
 
-void GeneDialogManager::CloseDialogsForGenes(const std::vector<const Gene*>& genes)
-{
-    std::vector<std::uint64_t> keys;
-    for (const Gene* gene : genes)
-    {
-        if (gene)
-            keys.push_back(gene->GetUniqueID());
-    }
-    for (const std::uint64_t key : keys)
-        CloseDialogForGene(key);
-}
-
 std::size_t GeneDialogManager::CountOpenDialogs(const std::vector<std::uint64_t>& keys)
 {
     std::size_t count = 0;

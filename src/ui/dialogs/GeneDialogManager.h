@@ -56,7 +56,6 @@ public:
     void UnregisterGene(std::uint64_t geneKey);
     // Forced closes of every live dialog; the registry ends empty.
     void CloseAll();
-    void CloseDialogsForGenes(const std::vector<const Gene*>& genes);
     void RefreshAllContexts();
     void TakeSnapshot(wxWindow* dialog);
     bool HasSnapshot(const wxWindow* dialog) const { return snapshots.contains(dialog); }

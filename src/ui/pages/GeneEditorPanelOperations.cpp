@@ -63,14 +63,6 @@ void GeneEditorPanel::MoveSelectedGenes(std::int32_t value, MoveMode mode, bool 
     ExecutePageCommand(*window->GetDocument().history, std::move(move), this);
 }
 
-bool GeneEditorPanel::CanDeleteGenusGenes(const std::vector<std::size_t>& positions)
-{
-    const Genome* genome = GetGenome();
-    if (!genome)
-        return false;
-    return PassesGenusGuard(*genome, positions, this);
-}
-
 void GeneEditorPanel::BatchEditSelectedGenes(const std::vector<std::size_t>& positions,
                                              bool selectedFieldsOnly)
 {
