@@ -123,17 +123,6 @@ std::uint64_t LayEggNameSeed(const ByteVector& dna)
     return seed;
 }
 
-std::uint64_t Fnv1a64(std::string_view bytes)
-{
-    std::uint64_t hash = 14695981039346656037ULL;
-    for (const char c : bytes)
-    {
-        hash ^= static_cast<unsigned char>(c);
-        hash *= 1099511628211ULL;
-    }
-    return hash;
-}
-
 std::optional<std::string> FindFreeShortGenomeName(std::uint64_t seed, const std::string& folder)
 {
     const std::uint64_t digit = seed % 10;

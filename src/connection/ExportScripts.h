@@ -17,7 +17,6 @@ namespace CreatureConnection
 
 // The seed of a Lay Egg's short name: s = s * 31 + b over the first 64 bytes, wrapping.
 std::uint64_t LayEggNameSeed(const ByteVector& dna);
-std::uint64_t Fnv1a64(std::string_view bytes);
 
 // The first name of one digit and three capital letters (without ".gen") from the seed whose
 // ".gen" file is missing from the folder; the first candidate for an empty folder; nothing when

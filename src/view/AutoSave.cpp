@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -12,6 +13,7 @@
 
 #include "io/AtomicFile.h"
 #include "io/FileSystem.h"
+#include "utils/Fnv1a.h"
 #include "utils/Log.h"
 
 namespace fs = std::filesystem;
@@ -74,17 +76,6 @@ AutoSaveThreadStarter& ThreadStarter()
 }
 
 } // namespace
-
-std::uint64_t Fnv1a64(std::string_view bytes)
-{
-    std::uint64_t hash = 0xcbf29ce484222325ull;
-    for (char byte : bytes)
-    {
-        hash ^= static_cast<std::uint8_t>(byte);
-        hash *= 0x100000001b3ull;
-    }
-    return hash;
-}
 
 std::string AutoSavePathFor(const std::string& folder, const std::string& documentPath,
                             const std::string& containerGenomeName)

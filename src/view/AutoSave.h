@@ -5,7 +5,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <thread>
 #include <vector>
 
@@ -18,9 +17,6 @@
 // captions as the window last read or wrote them (empty when none were taken; a set written by an
 // older build has only the first three lines). The side file is written last, so a set counts as
 // present when the copy and its side file both exist.
-
-// 64-bit FNV-1a.
-std::uint64_t Fnv1a64(std::string_view bytes);
 
 // "Corvessa_<name>_<hash>.gen.autosave" in the folder, for the document at the path; the hash is
 // taken over the absolute path without "." and ".." components and, for one genome of a file that

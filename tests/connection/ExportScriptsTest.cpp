@@ -5,6 +5,7 @@
 
 #include "connection/ExportScripts.h"
 #include "support/TempFolder.h"
+#include "utils/Fnv1a.h"
 
 using namespace CreatureConnection;
 

@@ -5,16 +5,10 @@
 
 #include "support/FailingFileSystem.h"
 #include "support/TempFolder.h"
+#include "utils/Fnv1a.h"
 #include "view/AutoSave.h"
 
 namespace fs = std::filesystem;
-
-TEST(AutoSave, the_hash_is_64_bit_fnv1a)
-{
-    EXPECT_EQ(Fnv1a64(""), 0xcbf29ce484222325ull);
-    EXPECT_EQ(Fnv1a64("a"), 0xaf63dc4c8601ec8cull);
-    EXPECT_EQ(Fnv1a64("foobar"), 0x85944171f73967e8ull);
-}
 
 TEST(AutoSave, set_names_follow_the_normalised_path_and_the_genome_inside_a_container)
 {

@@ -18,6 +18,7 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/EggExportDialog.h"
 #include "ui/pages/ExportPanel.h"
+#include "utils/Fnv1a.h"
 
 using namespace CreatureConnection;
 
