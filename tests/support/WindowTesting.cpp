@@ -6,6 +6,7 @@
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/event.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -32,6 +33,13 @@ bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
 bool WaitForLoad(MainWindow& window)
 {
     return RunEventsUntil([&window] { return !window.IsLoading(); });
+}
+
+void RunCommand(MainWindow& window, int id)
+{
+    wxCommandEvent command(wxEVT_MENU, id);
+    command.SetEventObject(&window);
+    window.ProcessWindowEvent(command);
 }
 
 void WriteGenomeFile(const std::string& path, const GameVersion* version, std::size_t genes)

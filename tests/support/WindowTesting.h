@@ -23,6 +23,8 @@ std::vector<wxWindow*> Descendants(wxWindow* window);
 std::string SaveScreenshot(wxWindow& window, const std::string& fileName);
 // Until the window's load has ended.
 bool WaitForLoad(MainWindow& window);
+// The menu command of that id, as the window's menu sends it.
+void RunCommand(MainWindow& window, int id);
 
 // A genome file of the generation holding that many Genus genes.
 void WriteGenomeFile(const std::string& path, const GameVersion* version, std::size_t genes = 1);

@@ -49,13 +49,6 @@ std::pair<bool, wxString> UpdateOf(MainWindow& window, int id)
     return {update.GetEnabled(), update.GetText()};
 }
 
-void RunCommand(MainWindow& window, int id)
-{
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(&window);
-    window.ProcessWindowEvent(command);
-}
-
 GeneEditorPanel& GeneList(MainWindow& window)
 {
     return *dynamic_cast<GeneEditorPanel*>(window.GetPage(PanelKind::GeneEditor));

@@ -46,13 +46,6 @@ void DeleteGene(MainWindow& window, std::size_t position)
         std::make_unique<DeleteGeneCommand>(window.GetGenome(), position, false));
 }
 
-void RunCommand(MainWindow& window, int id)
-{
-    wxCommandEvent command(wxEVT_MENU, id);
-    command.SetEventObject(&window);
-    window.ProcessWindowEvent(command);
-}
-
 // The edit, and the autosave it queues written to disk.
 void DeleteGeneAndAutoSave(MainWindow& window, std::size_t position)
 {
