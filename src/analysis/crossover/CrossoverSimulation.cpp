@@ -175,9 +175,16 @@ public:
                     ++childGenes;
                 }
             }
-            // Made in its place: a copy from the stack stalls on its own stores.
+            // Filled in its place: a copy from the stack stalls on its own stores.
             if (listEvents)
-                path.events.emplace_back(side, position, resume, eventAt, kind);
+            {
+                CrossoverEvent& event = path.events.emplace_back();
+                event.side = side;
+                event.position = position;
+                event.resumePosition = resume;
+                event.offspringPosition = eventAt;
+                event.kind = kind;
+            }
             side = other;
             segmentStart = nextStart;
             position = nextStart;
