@@ -16,7 +16,6 @@ public:
     GeneEditorPageHost* GetGeneEditorPage() const override { return nullptr; }
     GeneDialogManagerHost* GetGeneDialogManager() const override { return nullptr; }
     BrainDialogManagerHost* GetBrainDialogManager() const override { return nullptr; }
-    void TriggerAutoSave() override {}
     void UpdateTitle() override {}
     void UpdateStatusBar() override {}
     void RefreshAfterGenomeChange() override {}

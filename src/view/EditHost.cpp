@@ -30,10 +30,7 @@ void RefreshWindowAfterEdit(EditHost* window)
     if (!window)
         return;
     if (Genome* genome = window->GetGenome())
-    {
         genome->SetModified(true);
-        window->TriggerAutoSave();
-    }
     window->UpdateTitle();
     if (window->GetRefreshSuspensionCount() <= 0)
         RefreshPagesNow(*window);
@@ -44,7 +41,6 @@ void RefreshWindowAfterEdit(EditHost* window)
 void RefreshWindowAfterReorder(EditHost& window)
 {
     RetitleGeneDialogs(window);
-    window.TriggerAutoSave();
     window.UpdateTitle();
     window.RefreshGeneLabels();
 }

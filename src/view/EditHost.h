@@ -83,8 +83,6 @@ public:
     virtual GeneDialogManagerHost* GetGeneDialogManager() const = 0;
     virtual BrainDialogManagerHost* GetBrainDialogManager() const = 0;
 
-    // Posts one autosave unless one is pending.
-    virtual void TriggerAutoSave() = 0;
     virtual void UpdateTitle() = 0;
     virtual void UpdateStatusBar() = 0;
     virtual void RefreshAfterGenomeChange() = 0;

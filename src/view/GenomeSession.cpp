@@ -132,8 +132,8 @@ void LoadRecoveredCaptions(Genome& genome, const std::string& captionsPath)
 
 GenomeSession::GenomeSession(bool liveGenome, int windowNumber, EditHost* editHost,
                              GenomeLoader::GuiThreadPost post, Clock clock)
-    : document(liveGenome), history(std::make_unique<CommandHistory>(HistoryOwnerOf(editHost))),
-      loader(std::move(post)), clock(clock ? std::move(clock) : Clock(CurrentTimeText)),
+    : document(liveGenome), history(std::make_unique<CommandHistory>(HistoryOwnerOf(editHost))), loader(post),
+      post(std::move(post)), clock(clock ? std::move(clock) : Clock(CurrentTimeText)),
       windowNumber(windowNumber)
 {
     history->AddListener([this](Genome& genome, const GenomeEdit&) { OnGenomeEdited(genome); });
@@ -722,8 +722,23 @@ void GenomeSession::DeleteAutoSaveFiles()
     document.DeleteHeldAutoSaveSet();
 }
 
+void GenomeSession::ScheduleAutoSave()
+{
+    if (autoSavePending)
+        return;
+    autoSavePending = true;
+    post(
+        [this]
+        {
+            autoSavePending = false;
+            RunAutoSave(questions->IsAutoSaveAllowed());
+        });
+}
+
 bool GenomeSession::ReplaceRecoveredSet(bool autoRecoveryEnabled)
 {
+    // Written here and now: an autosave scheduled before is the next edit's.
+    autoSavePending = false;
     if (!document.AdoptRecoveredSet(CurrentAutoSavePath()))
         return false;
     RunAutoSave(autoRecoveryEnabled);
@@ -982,4 +997,5 @@ void GenomeSession::AddEditListener(EditListener listener)
 void GenomeSession::OnGenomeEdited(Genome& genome)
 {
     genome.SetModified(true);
+    ScheduleAutoSave();
 }

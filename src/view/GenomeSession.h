@@ -77,8 +77,8 @@ struct SaveAsPlace
 
 // The genome window's document apart from the window: the GenomeDocument, its command history,
 // the loads that replace its genome and the recovery set its unsaved work is copied to. Side
-// effects come in as narrow interfaces: the post of a load's outcome to the GUI thread, the clock
-// the set records, and the thread that writes it (AutoSave.h). Paths are UTF-8.
+// effects come in as narrow interfaces: the post of a load's outcome and of an autosave to the GUI
+// thread, the clock the set records, and the thread that writes it (AutoSave.h). Paths are UTF-8.
 class GenomeSession final : private GenomeLoadListener
 {
 public:
@@ -159,12 +159,16 @@ public:
     std::string CurrentAutoSavePath() const;
     // Copies the unsaved work on a worker; the set records what it is based on.
     AutoSaveOutcome RunAutoSave(bool autoRecoveryEnabled);
+    // Copies the unsaved work on the GUI thread's next turn, once for a burst of edits, if the
+    // questions then allow it. Every edit of the history asks for it.
+    void ScheduleAutoSave();
+    bool IsAutoSavePending() const { return autoSavePending; }
     // Waits for the worker writing a copy, if one is.
     void JoinAutoSave();
     // The set the document holds goes, once its worker is done.
     void DeleteAutoSaveFiles();
     // After a recovery load: the recovered set gives way to the document's own, written at once.
-    // False when it could not be taken over; the caller then asks for an autosave.
+    // False when it could not be taken over; the caller then schedules an autosave.
     bool ReplaceRecoveredSet(bool autoRecoveryEnabled);
 
     // The document's file is on disk for Revert to read again.
@@ -245,9 +249,12 @@ private:
     GenomeDocument document;
     std::unique_ptr<CommandHistory> history;
     GenomeLoader loader;
+    // Runs work on the GUI thread's next turn; dropped with the window, so never after the session.
+    GenomeLoader::GuiThreadPost post;
     Clock clock;
     int windowNumber;
     std::thread autoSaveThread;
+    bool autoSavePending = false;
     CaptionChoices captionChoices;
     CaptionChoices loadCaptionChoices; // those of the open under way
     SessionQuestions* questions = nullptr;

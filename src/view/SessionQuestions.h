@@ -109,6 +109,8 @@ public:
     virtual std::optional<NewGenomeChoice> ChooseNewGenomeKind() = 0;
     // The window is going: a load's outcome is of no use.
     virtual bool IsClosing() = 0;
+    // Autorecovery is on and the window stays: unsaved work may be copied now.
+    virtual bool IsAutoSaveAllowed() = 0;
     virtual void Tell(const SessionMessage& message) = 0;
 
 protected:

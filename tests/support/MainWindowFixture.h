@@ -20,7 +20,7 @@
 // What the window tests look at inside a window.
 struct MainWindowTesting
 {
-    static bool IsAutoSavePending(const MainWindow& window) { return window.autoSavePending; }
+    static bool IsAutoSavePending(const MainWindow& window) { return window.session.IsAutoSavePending(); }
     static std::size_t QueuedEventCount(const MainWindow& window)
     {
         return window.m_pendingEvents ? window.m_pendingEvents->GetCount() : 0;

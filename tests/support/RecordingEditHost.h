@@ -11,6 +11,7 @@
 #include "model/Genome.h"
 #include "support/LabelledGenes.h"
 #include "view/EditHost.h"
+#include "view/GenomeDocument.h"
 
 // The calls made on the window, its page and its dialog managers, in order, each
 // as one line such as "SelectGeneAtIndex 3" or "RefreshDialog 17 1".
@@ -146,7 +147,7 @@ public:
         page.shownGenome = genome.get();
     }
 
-    Genome* GetGenome() const override { return genome.get(); }
+    Genome* GetGenome() const override { return document ? document->GetGenome() : genome.get(); }
     GeneEditorPageHost* GetGeneEditorPage() const override { return withPage ? &page : nullptr; }
     GeneDialogManagerHost* GetGeneDialogManager() const override
     {
@@ -157,7 +158,6 @@ public:
         return withBrainDialogs ? &brainDialogs : nullptr;
     }
 
-    void TriggerAutoSave() override { log.Add("TriggerAutoSave"); }
     void UpdateTitle() override { log.Add("UpdateTitle"); }
     void UpdateStatusBar() override { log.Add("UpdateStatusBar"); }
     void RefreshAfterGenomeChange() override { log.Add("RefreshAfterGenomeChange"); }
@@ -188,6 +188,8 @@ public:
 
     CallLog log;
     std::unique_ptr<Genome> genome;
+    // When set, the window shows this document's genome in place of its own, as a session's is.
+    const GenomeDocument* document = nullptr;
     mutable FakeGeneEditorPage page;
     mutable FakeGeneDialogManager geneDialogs;
     mutable FakeBrainDialogManager brainDialogs;

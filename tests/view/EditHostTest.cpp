@@ -4,14 +4,14 @@
 #include "undo/GenomeEdit.h"
 #include "view/EditHost.h"
 
-TEST(EditHost, refresh_after_edit_marks_saves_retitles_and_refreshes)
+TEST(EditHost, refresh_after_edit_marks_retitles_and_refreshes)
 {
     RecordingEditHost window;
     window.page.MarkBuilt();
     RefreshWindowAfterEdit(&window);
     EXPECT_TRUE(window.genome->IsModified());
-    EXPECT_EQ(window.log.calls, (std::vector<std::string>{"TriggerAutoSave", "UpdateTitle",
-                                                          "RefreshAfterGenomeChange", "UpdateStatusBar"}));
+    EXPECT_EQ(window.log.calls,
+              (std::vector<std::string>{"UpdateTitle", "RefreshAfterGenomeChange", "UpdateStatusBar"}));
 }
 
 TEST(EditHost, refresh_after_edit_rebuilds_a_stale_gene_list_from_the_top)
@@ -110,12 +110,12 @@ TEST(EditHost, the_outermost_list_suspension_force_rebuilds_the_list)
     GeneListUpdateSuspension none(nullptr);
 }
 
-TEST(EditHost, refresh_after_reorder_retitles_saves_and_relabels_without_a_page_refresh)
+TEST(EditHost, refresh_after_reorder_retitles_and_relabels_without_a_page_refresh)
 {
     RecordingEditHost window;
     RefreshWindowAfterReorder(window);
-    for (const char* call : {"TriggerAutoSave", "UpdateTitle", "RefreshGeneLabels",
-                             "GeneDialogs.UpdateAllTitles", "BrainDialogs.UpdateAllTitles"})
+    for (const char* call :
+         {"UpdateTitle", "RefreshGeneLabels", "GeneDialogs.UpdateAllTitles", "BrainDialogs.UpdateAllTitles"})
         EXPECT_TRUE(window.log.Has(call)) << call;
     EXPECT_FALSE(window.log.Has("RefreshAfterGenomeChange")) << "an order change needs no page refresh";
 }
@@ -174,7 +174,7 @@ TEST(EditHost, a_deletion_closes_the_gene_dialog_before_the_others_are_retitled_
     EXPECT_EQ(window.log.calls.front(), "CloseDialogForGene 17");
     EXPECT_EQ(window.log.calls,
               (std::vector<std::string>{"CloseDialogForGene 17", "GeneDialogs.UpdateAllTitles",
-                                        "BrainDialogs.UpdateAllTitles", "TriggerAutoSave", "UpdateTitle",
+                                        "BrainDialogs.UpdateAllTitles", "UpdateTitle",
                                         "RefreshAfterGenomeChange", "UpdateStatusBar"}));
     EXPECT_TRUE(window.genome->IsModified());
 }
@@ -190,9 +190,9 @@ TEST(EditHost, a_dialog_edit_reloads_its_dialog_then_refreshes_once_and_rebuilds
     edit.refreshWindow = true;
     edit.rebuildGeneList = true;
     CatchUpWithEdit(window, edit);
-    const std::vector<std::string> expected{
-        "RefreshDialog 42 0", "TriggerAutoSave",   "UpdateTitle",         "RefreshAfterGenomeChange",
-        "UpdateStatusBar",    "RebuildGeneList 0", "ForceRebuildGeneList"};
+    const std::vector<std::string> expected{"RefreshDialog 42 0",       "UpdateTitle",
+                                            "RefreshAfterGenomeChange", "UpdateStatusBar",
+                                            "RebuildGeneList 0",        "ForceRebuildGeneList"};
     EXPECT_EQ(window.log.calls, expected);
 }
 

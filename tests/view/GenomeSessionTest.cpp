@@ -30,11 +30,13 @@
 #include "support/TempFolder.h"
 #include "support/WarningRecorder.h"
 #include "undo/CommandHistory.h"
+#include "undo/commands/DeleteGeneCommand.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Sha256.h"
 #include "view/AutoSave.h"
 #include "view/ContainerGenomeSource.h"
 #include "view/GenomeSession.h"
+#include "view/geneeditor/BatchGeneCommand.h"
 
 namespace fs = std::filesystem;
 
@@ -145,6 +147,134 @@ TEST(GenomeSessionEdits, every_run_of_the_history_marks_the_genome_modified_befo
     session.History()->Undo();
     session.History()->Redo();
     EXPECT_EQ(heard, (std::vector<std::size_t>{4, 1, 4}));
+}
+
+namespace
+{
+
+// Work posted to the GUI thread, held until the test runs the turn.
+struct PostedTurn
+{
+    GenomeLoader::GuiThreadPost Post()
+    {
+        return [this](std::function<void()> work) { queued.push_back(std::move(work)); };
+    }
+    // Runs what was posted before the turn; how much that was.
+    std::size_t Run()
+    {
+        const std::vector<std::function<void()>> turn = std::move(queued);
+        queued.clear();
+        for (const std::function<void()>& work : turn)
+            work();
+        return turn.size();
+    }
+
+    std::vector<std::function<void()>> queued;
+};
+
+// Answers only whether an autosave may run now.
+struct AutoSavePermission final : SessionQuestions
+{
+    DiscardAnswer AskDiscard(const std::string&) override { return DiscardAnswer::Cancel; }
+    std::string AskSaveAsName(const std::optional<SaveAsPlace>&) override { return {}; }
+    void RememberSaveFolder(const std::string&) override {}
+    bool AskSaveAnyway(SaveRisk, const std::string&) override { return false; }
+    EggCheck CheckEgg(int, const std::string&) override { return {}; }
+    std::optional<OtherWindow> FindOtherWindowShowing(const std::string&) override { return std::nullopt; }
+    bool RaiseOtherWindowShowing(const std::string&, const std::string&) override { return false; }
+    std::optional<std::string> ChooseContainerGenome(const std::vector<std::string>&, bool) override
+    {
+        return std::nullopt;
+    }
+    bool AskRecover(const std::string&) override { return false; }
+    bool AskRevert() override { return false; }
+    std::optional<NewGenomeChoice> ChooseNewGenomeKind() override { return std::nullopt; }
+    bool IsClosing() override { return false; }
+    bool IsAutoSaveAllowed() override { return allowed; }
+    void Tell(const SessionMessage&) override {}
+
+    bool allowed = true;
+};
+
+} // namespace
+
+TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_while_it_is_allowed)
+{
+    using Edits = std::function<void(CommandHistory&, EditHost&)>;
+    const Edits deleteFirstGene = [](CommandHistory& history, EditHost& window)
+    { history.Execute(std::make_unique<DeleteGeneCommand>(window.GetGenome(), 0, false)); };
+    const struct
+    {
+        const char* name;
+        Edits before; // run, copied and saved before the burst
+        Edits burst;
+        bool allowed;
+        bool copied;
+    } rows[] = {
+        {"an edit", {}, deleteFirstGene, true, true},
+        {"two edits before the turn",
+         {},
+         [&](CommandHistory& history, EditHost& window)
+         {
+             deleteFirstGene(history, window);
+             deleteFirstGene(history, window);
+         },
+         true,
+         true},
+        {"an edit while autosave is not allowed", {}, deleteFirstGene, false, false},
+        {"an undo and a redo", deleteFirstGene,
+         [](CommandHistory& history, EditHost&)
+         {
+             history.Undo();
+             history.Redo();
+         },
+         true, true},
+        {"a batch of deletions",
+         {},
+         [](CommandHistory& history, EditHost& window)
+         {
+             auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
+             batch->AddGeneDeletion(2);
+             batch->AddGeneDeletion(0);
+             history.Execute(std::move(batch));
+         },
+         true,
+         true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        const DataFolders folders;
+        PostedTurn turn;
+        RecordingEditHost window;
+        GenomeSession session(false, WindowNumber, &window, turn.Post());
+        AutoSavePermission permission;
+        permission.allowed = row.allowed;
+        session.SetQuestions(&permission);
+        window.document = &session.Document();
+        session.Document().InstallGenome(GenomeOfFactoryGenes(C3(), {{2, 1}, {1, 0}, {0, 0}, {1, 0}}),
+                                         GenomeArrival::Read);
+        session.Document().BindLoaded("", DocumentBinding());
+        if (row.before)
+        {
+            row.before(*session.History(), window);
+            turn.Run();
+            session.DeleteAutoSaveFiles();
+            session.Document().MarkSaved();
+        }
+        const std::string set = session.CurrentAutoSavePath();
+        ASSERT_FALSE(AutoSaveExists(set));
+
+        row.burst(*session.History(), window);
+        EXPECT_TRUE(session.Document().IsModified());
+        EXPECT_TRUE(session.IsAutoSavePending());
+        EXPECT_FALSE(AutoSaveExists(set)) << "copied before the turn";
+        EXPECT_EQ(turn.Run(), 1u);
+        session.JoinAutoSave();
+        EXPECT_FALSE(session.IsAutoSavePending());
+        EXPECT_EQ(AutoSaveExists(set), row.copied);
+        EXPECT_EQ(turn.Run(), 0u);
+    }
 }
 
 TEST_F(GenomeSessionTest, copies_only_unsaved_work_and_only_while_autorecovery_is_on)
@@ -295,6 +425,7 @@ public:
         return newGenomeKind;
     }
     bool IsClosing() override { return false; }
+    bool IsAutoSaveAllowed() override { return true; }
     void Tell(const SessionMessage& message) override
     {
         told.push_back(message);

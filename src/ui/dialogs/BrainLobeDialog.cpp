@@ -927,7 +927,6 @@ void BrainLobeDialog::ApplyBatch()
     if (CommandHistory* history = window->GetDocument().history)
         history->Execute(std::move(batch));
     genome->SetModified(true);
-    window->GetDocument().edits.TriggerAutoSave();
     window->GetDocument().edits.UpdateTitle();
     Close(false);
 }

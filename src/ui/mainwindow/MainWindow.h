@@ -53,6 +53,8 @@ public:
     void ShowGeneticErrors();
     // What every edit ends with: modified mark, autosave, title, pages.
     void OnGenomeEdited();
+    // Autorecovery is on and the window stays.
+    bool IsAutoSaveAllowed() const;
 
     // Opens the file here, or raises the window that already shows it. The genome name picks one
     // genome of an ".agents" or ".egg" file.
@@ -152,7 +154,6 @@ public:
     GeneEditorPageHost* GetGeneEditorPage() const;
     GeneDialogManagerHost* GetGeneDialogManager() const;
     BrainDialogManagerHost* GetBrainDialogManager() const;
-    void TriggerAutoSave();
     void UpdateTitle();
     void UpdateStatusBar();
     void RefreshAfterGenomeChange();
@@ -193,10 +194,6 @@ private:
     void RememberInRecentFiles();
     // The caption settings a genome opened now follows.
     CaptionChoices CaptionSettings() const;
-    // Autorecovery is on and the window stays.
-    bool IsAutoSaveAllowed() const;
-    void RunAutoSave();
-    void ReplaceRecoveredSet();
 
     // --- Genome edited ---
     // The pages hear every edit of the session's history.
@@ -228,7 +225,6 @@ private:
     // Background work and deferred refresh.
     int pendingSelectGenePosition = -1;
     int pendingOpenGenePosition = -1;
-    bool autoSavePending = false;
 };
 
 // Rebuilds the Recent Files submenu of every open genome window after the list changed.

@@ -208,8 +208,8 @@ void MainWindow::OnGenomeReplaced(GenomeArrival arrival)
     geneDialogManager->SetGenome(genome);
     if (crossoverWindow)
         crossoverWindow->SetGenome(genome);
-    if (arrival == GenomeArrival::Recovered)
-        ReplaceRecoveredSet();
+    if (arrival == GenomeArrival::Recovered && !session.ReplaceRecoveredSet(IsAutoSaveAllowed()))
+        session.ScheduleAutoSave();
     // A new genome has no file to remember; an untitled recovery none either, a live genome none to
     // reopen.
     if (arrival != GenomeArrival::Created)
@@ -333,7 +333,7 @@ void MainWindow::OnSaveFinished()
     RememberInRecentFiles();
     // Captions the save could not write are still unsaved: their recovery copy follows the file.
     if (session.Document().IsModified())
-        TriggerAutoSave();
+        session.ScheduleAutoSave();
 }
 
 void MainWindow::RememberInRecentFiles()
@@ -367,20 +367,6 @@ bool MainWindow::IsAutoSaveAllowed() const
     return !IsBeingDeleted() && preferences && preferences->autoRecoveryEnabled;
 }
 
-void MainWindow::RunAutoSave()
-{
-    autoSavePending = false;
-    session.RunAutoSave(IsAutoSaveAllowed());
-}
-
-void MainWindow::ReplaceRecoveredSet()
-{
-    const bool allowed = IsAutoSaveAllowed();
-    autoSavePending = false;
-    if (!session.ReplaceRecoveredSet(allowed))
-        TriggerAutoSave();
-}
-
 void MainWindow::UpdateTitle()
 {
     SetTitle(FormatWindowTitle(GetWindowNumber(), GetFilePath(), session.Document().IsModified()));
@@ -401,14 +387,7 @@ void MainWindow::UpdateStatusBar()
 void MainWindow::OnGenomeEdited()
 {
     RefreshWindowAfterEdit(&editHost);
-}
-
-void MainWindow::TriggerAutoSave()
-{
-    if (autoSavePending)
-        return;
-    autoSavePending = true;
-    CallAfter(&MainWindow::RunAutoSave);
+    session.ScheduleAutoSave();
 }
 
 void MainWindow::RefreshAfterGenomeChange()

@@ -22,11 +22,6 @@ BrainDialogManagerHost* WindowEditHost::GetBrainDialogManager() const
     return window.GetBrainDialogManager();
 }
 
-void WindowEditHost::TriggerAutoSave()
-{
-    window.TriggerAutoSave();
-}
-
 void WindowEditHost::UpdateTitle()
 {
     window.UpdateTitle();

@@ -17,7 +17,6 @@ public:
     GeneDialogManagerHost* GetGeneDialogManager() const override;
     BrainDialogManagerHost* GetBrainDialogManager() const override;
 
-    void TriggerAutoSave() override;
     void UpdateTitle() override;
     void UpdateStatusBar() override;
     void RefreshAfterGenomeChange() override;

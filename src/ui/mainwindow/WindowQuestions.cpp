@@ -177,6 +177,11 @@ bool WindowQuestions::IsClosing()
     return wxTheApp && wxTheApp->IsScheduledForDestruction(&window);
 }
 
+bool WindowQuestions::IsAutoSaveAllowed()
+{
+    return window.IsAutoSaveAllowed();
+}
+
 void WindowQuestions::Tell(const SessionMessage& message)
 {
     wxWindow* parent = &window;

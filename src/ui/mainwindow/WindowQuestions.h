@@ -24,6 +24,7 @@ public:
     bool AskRevert() override;
     std::optional<NewGenomeChoice> ChooseNewGenomeKind() override;
     bool IsClosing() override;
+    bool IsAutoSaveAllowed() override;
     void Tell(const SessionMessage& message) override;
 
 private:

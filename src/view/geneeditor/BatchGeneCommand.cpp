@@ -72,10 +72,7 @@ void BatchGeneCommand::Run(bool undo)
                 GeneSelection{GeneSelection::Kind::Genes, std::move(restored), true, false};
     }
     if (genome)
-    {
         genome->SetModified(true);
-        window->TriggerAutoSave();
-    }
     window->UpdateTitle();
     // The chromosome map follows the window's gene labels.
     window->RefreshGeneLabels();

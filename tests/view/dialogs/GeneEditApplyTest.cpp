@@ -194,7 +194,6 @@ TEST_P(GeneEditApply, a_batch_with_genes_gone_asks_and_applies_to_the_rest_as_on
             EXPECT_EQ(Key(index + 1), kept[index]);
         }
         EXPECT_TRUE(genome().IsModified());
-        EXPECT_TRUE(window->log.Has("TriggerAutoSave"));
 
         history->Undo();
         for (std::size_t index = 0; index < kept.size(); ++index)

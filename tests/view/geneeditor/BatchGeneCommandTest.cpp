@@ -150,7 +150,6 @@ TEST(BatchGeneCommand, NestedBatchLeavesTheRebuildToTheOutermost)
     EXPECT_FALSE(window.log.Has("ForceRebuildGeneList"));
     EXPECT_EQ(window.page.suspendCount, 1);
     EXPECT_TRUE(window.log.Has("UpdateTitle"));
-    EXPECT_TRUE(window.log.Has("TriggerAutoSave"));
 }
 
 // Deletions run together give what the same deletions run one after another give.
