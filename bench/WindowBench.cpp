@@ -19,6 +19,7 @@
 #include <numeric>
 #include <optional>
 #include <thread>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 #include <gtk/gtk.h>
@@ -835,6 +836,20 @@ gboolean NoteDrawn(GtkWidget*, cairo_t*, gpointer drawnAt)
     return FALSE;
 }
 
+// The seconds from start to the end of the window's next whole draw, which the toolkit makes from
+// its event loop; show runs once that draw is watched for.
+template <typename Show>
+double SecondsToNextDraw(wxWindow& window, std::chrono::steady_clock::time_point start, Show show)
+{
+    std::optional<std::chrono::steady_clock::time_point> drawnAt;
+    auto* widget = static_cast<GtkWidget*>(window.GetHandle());
+    const gulong handler = g_signal_connect_after(widget, "draw", G_CALLBACK(NoteDrawn), &drawnAt);
+    show();
+    RunEventsUntil([&drawnAt] { return drawnAt.has_value(); });
+    g_signal_handler_disconnect(widget, handler);
+    return std::chrono::duration<double>(*drawnAt - start).count();
+}
+
 // From the opening of the comparison window to the end of its first draw, all of it painted: what
 // the user waits for. The events that come after that draw (the other windows' repaints) are not
 // counted, and the time does not end before the window is on the screen.
@@ -844,13 +859,7 @@ template <typename OpenWindow> void TimeComparisonWindowUntilPainted(benchmark::
     {
         const auto start = std::chrono::steady_clock::now();
         ComparisonWindow* window = open();
-        std::optional<std::chrono::steady_clock::time_point> drawnAt;
-        auto* widget = static_cast<GtkWidget*>(window->GetHandle());
-        const gulong handler = g_signal_connect_after(widget, "draw", G_CALLBACK(NoteDrawn), &drawnAt);
-        window->ShowUnlessClosed();
-        RunEventsUntil([&drawnAt] { return drawnAt.has_value(); });
-        g_signal_handler_disconnect(widget, handler);
-        state.SetIterationTime(std::chrono::duration<double>(*drawnAt - start).count());
+        state.SetIterationTime(SecondsToNextDraw(*window, start, [window] { window->ShowUnlessClosed(); }));
         window->Destroy();
         RunEvents();
     }
@@ -878,19 +887,30 @@ BENCHMARK(BM_ComparisonWindowOfLargeGenomesUntilPainted)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// The lilo genome repeated to that many genes and a copy differing in every hundredth gene, as
+// files; none without the fixture.
+std::optional<std::pair<std::string, std::string>> WriteScaledComparedGenomes(std::size_t genes)
+{
+    const auto genome = ScaledGenome("c3-lilo.gen", genes);
+    if (genome->GetGeneCount() == 0)
+        return std::nullopt;
+    const char* folder = "brannock-window-bench";
+    return std::make_pair(WriteBenchGenomeFile(*genome, folder, "left.gen"),
+                          WriteBenchGenomeFile(*EveryHundredthGeneEdited(*genome), folder, "right.gen"));
+}
+
 // Real genes of every class, many to a key: the field texts of every pair are formatted, and the
 // progress dialog follows the comparison.
 void BM_ComparisonWindowOfScaledGenomesUntilPainted(benchmark::State& state)
 {
-    const auto genome = ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)));
-    if (genome->GetGeneCount() == 0)
+    const auto files = WriteScaledComparedGenomes(static_cast<std::size_t>(state.range(0)));
+    if (!files)
     {
         state.SkipWithError("fixture genome not found");
         return;
     }
-    const char* folder = "brannock-window-bench";
-    const std::string left = WriteBenchGenomeFile(*genome, folder, "left.gen");
-    const std::string right = WriteBenchGenomeFile(*EveryHundredthGeneEdited(*genome), folder, "right.gen");
+    const std::string& left = files->first;
+    const std::string& right = files->second;
     TimeComparisonWindowUntilPainted(state, left, right);
     fs::remove_all(fs::path(left).parent_path());
 }
@@ -906,15 +926,14 @@ BENCHMARK(BM_ComparisonWindowOfScaledGenomesUntilPainted)
 // genome window is shown, so only it is disabled while the comparison runs.
 void BM_ComparisonWindowAgainstOpenGenomeUntilPainted(benchmark::State& state)
 {
-    const auto genome = ScaledGenome("c3-lilo.gen", 10000);
-    if (genome->GetGeneCount() == 0)
+    const auto files = WriteScaledComparedGenomes(10000);
+    if (!files)
     {
         state.SkipWithError("fixture genome not found");
         return;
     }
-    const char* folder = "brannock-window-bench";
-    const std::string left = WriteBenchGenomeFile(*genome, folder, "left.gen");
-    const std::string right = WriteBenchGenomeFile(*EveryHundredthGeneEdited(*genome), folder, "right.gen");
+    const std::string& left = files->first;
+    const std::string& right = files->second;
     YesPrompt prompt;
     SetPrompt(&prompt);
     wxWindow* startWindow = wxTheApp->GetTopWindow();
@@ -977,13 +996,8 @@ void BM_CrossoverWindowWithItselfUntilPainted(benchmark::State& state)
         const auto start = std::chrono::steady_clock::now();
         window->ShowCrossoverWindow(wxString::FromUTF8(path), false);
         CrossoverWindow* crossover = window->GetCrossoverWindow();
-        // The toolkit draws a shown window from its event loop, so the first draw is still to come.
-        std::optional<std::chrono::steady_clock::time_point> drawnAt;
-        auto* widget = static_cast<GtkWidget*>(crossover->GetHandle());
-        const gulong handler = g_signal_connect_after(widget, "draw", G_CALLBACK(NoteDrawn), &drawnAt);
-        RunEventsUntil([&drawnAt] { return drawnAt.has_value(); });
-        g_signal_handler_disconnect(widget, handler);
-        state.SetIterationTime(std::chrono::duration<double>(*drawnAt - start).count());
+        // Shown, but its first draw is still to come.
+        state.SetIterationTime(SecondsToNextDraw(*crossover, start, [] {}));
         crossover->Close(true);
         RunEvents();
     }

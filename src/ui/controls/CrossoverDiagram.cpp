@@ -4,7 +4,6 @@
 #include <cmath>
 #include <map>
 #include <optional>
-#include <thread>
 
 #include <cairo.h>
 
@@ -13,6 +12,8 @@
 #include <wx/graphics.h>
 #include <wx/image.h>
 #include <wx/settings.h>
+
+#include "utils/RowBands.h"
 
 namespace
 {
@@ -204,14 +205,10 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
         }
         cairo_surface_destroy(surface);
     };
-    const int bands =
-        std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, std::clamp(height, 1, 8));
-    std::vector<std::thread> helpers;
-    for (int band = 1; band < bands; ++band)
-        helpers.emplace_back(strokeBand, height * band / bands, height * (band + 1) / bands);
-    strokeBand(0, height / bands);
-    for (std::thread& helper : helpers)
-        helper.join();
+    const auto rows = static_cast<std::size_t>(height);
+    RunInRowBands(rows, RowBandCount(rows, 8),
+                  [&strokeBand](std::size_t, std::size_t firstRow, std::size_t endRow)
+                  { strokeBand(static_cast<int>(firstRow), static_cast<int>(endRow)); });
     wxBitmap picture(layer);
     picture.SetScaleFactor(contentScale);
     return {picture, area};

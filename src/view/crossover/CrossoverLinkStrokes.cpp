@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <map>
-#include <thread>
 #include <tuple>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
+#include "utils/RowBands.h"
 #include "view/crossover/CrossoverDiagramModel.h"
 
 namespace
@@ -299,18 +299,12 @@ using GroupFlags = std::vector<char>;
 template <typename RowsPass>
 std::vector<GroupFlags> InBandsOfRows(const CurveArea& area, const GroupFlags& start, const RowsPass& pass)
 {
-    constexpr std::size_t MostBands = 8;
     const std::size_t rows = area.rows.size();
-    const std::size_t bands = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1,
-                                                      std::clamp<std::size_t>(rows, 1, MostBands));
+    const std::size_t bands = RowBandCount(rows, 8);
     std::vector<GroupFlags> flags(bands, start);
-    std::vector<std::thread> helpers;
-    for (std::size_t band = 1; band < bands; ++band)
-        helpers.emplace_back([&, band]
-                             { pass(rows * band / bands, rows * (band + 1) / bands, flags[band]); });
-    pass(0, rows / bands, flags[0]);
-    for (std::thread& helper : helpers)
-        helper.join();
+    RunInRowBands(rows, bands,
+                  [&](std::size_t band, std::size_t firstRow, std::size_t endRow)
+                  { pass(firstRow, endRow, flags[band]); });
     return flags;
 }
 
