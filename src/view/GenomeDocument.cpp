@@ -231,7 +231,7 @@ std::string GenomeDocument::OverwriteQuestion(const std::string& path, bool same
     return {};
 }
 
-std::string GenomeDocument::ReadCaptionsDigest() const
+std::string GenomeDocument::ReadCaptionsDigest(const ByteVector* containerImage) const
 {
     const std::string& shown = GetShownPath();
     if (shown.empty())
@@ -239,14 +239,15 @@ std::string GenomeDocument::ReadCaptionsDigest() const
     const std::string extension = LowerCaseExtension(shown);
     if (extension == "agents")
     {
+        const ContainerSource container(shown, containerImage);
         std::string error;
-        const std::string block = FindAgentsNotesChunk(error, shown, binding.containerGenomeName);
+        const std::string block = FindAgentsNotesChunk(error, container, binding.containerGenomeName);
         if (!error.empty())
             return {};
         if (block.empty())
             return std::string(NoCaptionsDigest);
         ByteVector bytes;
-        if (!ReadAgentsFileChunk(error, shown, block, bytes))
+        if (!ReadAgentsFileChunk(error, container, block, bytes))
             return {};
         return Sha256Hex(bytes.data(), bytes.size());
     }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "utils/Bytes.h"
 #include "view/AutoSave.h"
 
 class Genome;
@@ -196,7 +197,8 @@ public:
     // beside a genome file (found regardless of case), "<egg>.mother.gno" or "<egg>.father.gno"
     // beside an egg, "<file>.gno" beside another container, the caption block beside the genome
     // in an ".agents" file. NoCaptionsDigest when there are none; empty when untitled or unreadable.
-    std::string ReadCaptionsDigest() const;
+    // An ".agents" file's caption block is read from its bytes when the open has them.
+    std::string ReadCaptionsDigest(const ByteVector* containerImage = nullptr) const;
 
     // A genome of a running game's creature or egg stays out of Recent Files: the list reopens its
     // file as a plain one, which a save would then write over.

@@ -102,13 +102,14 @@ SaveOutcome Failed(std::string text, std::string writerDetail = {})
 
 // The captions of a freshly loaded genome: from the caption block of its ".agents" container (read in
 // memory), or beside its file or egg; the species' defaults where the settings ask for them.
-void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const PendingLoad& pending,
+void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const GenomeLoader& loader,
                           bool defaultCaptionsOnly)
 {
+    const PendingLoad& pending = loader.Pending();
     if (EndsWithIgnoringCase(pending.containerPath, ".agents"))
     {
         if (defaultCaptionsOnly ||
-            !LoadCaptionDataFromContainer(pending.containerPath, pending.containerGenomeName, genome))
+            !LoadCaptionDataFromContainer(loader.PendingContainer(), pending.containerGenomeName, genome))
             LoadGenomeNotesFile(genome, result.loadPath);
         return;
     }
@@ -434,7 +435,7 @@ void GenomeSession::BindLoadedGenome(GenomeLoadResult& result, const CaptionChoi
 {
     Genome& genome = *document.GetGenome();
     const PendingLoad& pending = loader.Pending();
-    LoadDocumentCaptions(genome, result, pending, settings.defaultFilesOnly);
+    LoadDocumentCaptions(genome, result, loader, settings.defaultFilesOnly);
     captionChoices = settings;
     if (result.fromRecovery && !pending.recoveryCaptionsPath.empty())
         LoadRecoveredCaptions(genome, pending.recoveryCaptionsPath);
@@ -448,7 +449,27 @@ void GenomeSession::BindLoadedGenome(GenomeLoadResult& result, const CaptionChoi
     binding.containerPath = pending.containerPath;
     binding.containerGenomeName = pending.containerGenomeName;
     document.BindLoaded(result.displayPath, binding);
-    RecordDiskState();
+    RecordLoadedDiskState(result);
+}
+
+void GenomeSession::RecordLoadedDiskState(const GenomeLoadResult& result)
+{
+    DiskDigestReader read = DiskReader();
+    if (const ByteVector* image = loader.PendingContainer().image)
+    {
+        read.genome = [this, image]
+        {
+            ByteVector bytes;
+            return ReadContainerGenomeBytes(bytes, image) ? Sha256Hex(bytes.data(), bytes.size())
+                                                          : std::string();
+        };
+        read.captions = [this, image] { return document.ReadCaptionsDigest(image); };
+    }
+    else if (!result.fileDigest.empty() && !result.fromRecovery && result.loadPath == result.displayPath)
+    {
+        read.genome = [&result] { return result.fileDigest; };
+    }
+    document.RecordDiskState(read);
 }
 
 void GenomeSession::LoadNeuronNames() const
@@ -549,16 +570,15 @@ std::string GenomeSession::ComputeDiskDigest() const
     return Sha256HexOfFile(document.GetWatchedPath());
 }
 
-bool GenomeSession::ReadContainerGenomeBytes(ByteVector& bytes) const
+bool GenomeSession::ReadContainerGenomeBytes(ByteVector& bytes, const ByteVector* containerImage) const
 {
     const ContainerGenomeSource& source = GetContainerGenomeSource();
+    const ContainerSource container(document.GetContainerPath(), containerImage);
     std::string error;
-    if (EndsWithIgnoringCase(document.GetContainerPath(), ".agents"))
-        return source.readAgentsGenome(error, document.GetContainerPath(), document.GetContainerGenomeName(),
-                                       bytes);
-    if (EndsWithIgnoringCase(document.GetContainerPath(), ".egg"))
-        return source.readEggGenome(error, document.GetContainerPath(), document.GetContainerGenomeName(),
-                                    bytes);
+    if (EndsWithIgnoringCase(container.path, ".agents"))
+        return source.readAgentsGenome(error, container, document.GetContainerGenomeName(), bytes);
+    if (EndsWithIgnoringCase(container.path, ".egg"))
+        return source.readEggGenome(error, container, document.GetContainerGenomeName(), bytes);
     return false;
 }
 

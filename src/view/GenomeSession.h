@@ -136,9 +136,12 @@ public:
     bool MarkLiveGenome();
 
     // The document's genome as its ".agents" or ".egg" file holds it now.
-    bool ReadContainerGenomeBytes(ByteVector& bytes) const;
+    // From the container's bytes when given, else from its file.
+    bool ReadContainerGenomeBytes(ByteVector& bytes, const ByteVector* containerImage = nullptr) const;
     // What the document's file and captions hold now, after a load or a save.
     void RecordDiskState();
+    // The digests of what a load read, taken from the bytes it read where it has them.
+    void RecordLoadedDiskState(const GenomeLoadResult& result);
     // The question to ask before a save writes over the path, or empty when it may go on.
     // sameAsWatched: the path names the file the document watches and exists.
     std::string OverwriteQuestion(const std::string& path, bool sameAsWatched, bool writesCaptions) const;

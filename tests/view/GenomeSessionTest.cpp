@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "io/CaptionFileStorage.h"
+#include "io/FileSystem.h"
 #include "io/GenomeFile.h"
 #include "io/containers/PrayFile.h"
 #include "model/GameVersion.h"
@@ -25,6 +26,7 @@
 #include "support/FakeAgentsFile.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
+#include "support/PrayImages.h"
 #include "support/RecordingEditHost.h"
 #include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
@@ -57,6 +59,13 @@ public:
             queue.push_back(std::move(work));
             posted.notify_all();
         };
+    }
+
+    // Waits for the next post without running it; false when none comes.
+    bool WaitForPost()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return posted.wait_for(lock, std::chrono::seconds(30), [this] { return !queue.empty(); });
     }
 
     // Waits for the next post and runs it; false when none comes.
@@ -635,6 +644,81 @@ TEST_F(GenomeSessionLoadTest, an_agents_file_gives_up_its_genome_and_leaves_no_e
     EXPECT_FALSE(session.IsLoading());
     EXPECT_EQ(none->notice, SessionNotice::NoGenomesFound);
     EXPECT_EQ(none->text, "No genome files (.gen) found in this .agents file.");
+}
+
+namespace
+{
+
+// Counts the opens of one file, passing every call through. Active while it lives.
+class OpenCounter : public FileSystem
+{
+public:
+    explicit OpenCounter(std::string path) : path(std::move(path)) { SetFileSystemForTesting(this); }
+    ~OpenCounter() override { SetFileSystemForTesting(nullptr); }
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+
+    int Open(const char* opened, int flags, mode_t mode) override
+    {
+        if (path == opened)
+            ++opens;
+        return FileSystem::Open(opened, flags, mode);
+    }
+
+    const std::string path;
+    int opens = 0;
+};
+
+} // namespace
+
+TEST_F(GenomeSessionLoadTest, a_container_is_read_once_for_its_genome_its_captions_and_their_digests)
+{
+    const std::string archive = files.File("pack.agents");
+    WriteFileBytes(archive, PrayImage()
+                                .Plain("FILE", "first.gen", ReadFileBytes(Genome3("first.gen", 2)))
+                                .Plain("FILE", "second.gen", ReadFileBytes(Genome3("second.gen", 3)))
+                                .Build());
+    auto captioned = GenomeOfFactoryGenes(C3(), {{2, 1}});
+    captioned->GetAnnotations().SetNote(2, 1, 0, "from the archive", "");
+    ASSERT_EQ(StoreCaptionFileInContainer(archive, "second.gen", *captioned), CaptionSaveResult::Written);
+    script.chosenGenome = "second.gen";
+
+    OpenCounter counter(archive);
+    session.LoadGenome({archive});
+    ASSERT_TRUE(RunLoad());
+    EXPECT_EQ(counter.opens, 1);
+    EXPECT_EQ(script.offeredGenomes, (std::vector<std::string>{"first.gen", "second.gen"}));
+    EXPECT_EQ(Shown().GetGeneCount(), 3u);
+    EXPECT_EQ(Shown().GetGeneCaption(2, 1, 0), "from the archive");
+    EXPECT_TRUE(ExtractionFolders().empty());
+    // The digests came from the same read: the file is as the session found it.
+    EXPECT_EQ(session.OverwriteQuestion(archive, true, true), "");
+}
+
+TEST_F(GenomeSessionLoadTest,
+       a_file_changed_between_its_read_and_the_loaded_genome_arriving_counts_as_changed)
+{
+    BRANNOCK_REQUIRE_FIXTURE(creature, "containers/lilo.creature");
+    const struct
+    {
+        std::string path;
+        std::string subject;
+    } cases[] = {
+        {Genome3("norn.gen", 2), "norn.gen"},
+        {files.WritableCopy(creature, "lilo.creature"), "lilo.creature"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.subject);
+        session.LoadGenome({row.path});
+        ASSERT_TRUE(session.IsLoading());
+        ASSERT_TRUE(work.WaitForPost());
+        ByteVector changed = ReadFileBytes(row.path);
+        changed.back() ^= 1;
+        WriteFileBytes(row.path, changed);
+        ASSERT_TRUE(work.RunNext());
+        EXPECT_EQ(session.OverwriteQuestion(row.path, true, false), ChangedOnDiskQuestion(row.subject));
+    }
 }
 
 TEST_F(GenomeSessionLoadTest, a_completion_that_dies_with_its_session_still_removes_the_extracted_file)
@@ -1381,13 +1465,13 @@ struct FakeTwoGenomeContainers
     explicit FakeTwoGenomeContainers(const std::string& folder)
     {
         ContainerGenomeSource source;
-        const auto list = [](std::string&, const std::string&, std::vector<std::string>& names)
+        const auto list = [](std::string&, const ContainerSource&, std::vector<std::string>& names)
         {
             names = {"first.gen", "second.gen"};
             return true;
         };
         const auto read =
-            [folder](std::string&, const std::string&, const std::string& name, ByteVector& bytes)
+            [folder](std::string&, const ContainerSource&, const std::string& name, ByteVector& bytes)
         {
             bytes = ReadFileBytes(folder + "/" + name);
             return !bytes.empty();
