@@ -1735,12 +1735,15 @@ TEST_F(GenomeSessionSaveTest, revert_reads_the_file_again_once_the_user_agrees)
         bool revert;
         Heard heard;
         std::size_t genes;
+        TargetGame game = TargetGame::Creatures3DockingStation; // the genome is set to before
     };
     const Case cases[] = {
         {"agreed", false, false, true, Then({"ask revert", "revert starting"}, ReadIn), 3},
         {"refused", false, false, false, {"ask revert"}, 2},
         {"file gone", false, true, true, {"tell"}, 2},
         {"never saved", true, false, true, {"tell"}, 1},
+        {"agreed, a game the genome's folder would not give", false, false, true,
+         Then({"ask revert", "revert starting"}, ReadIn), 3, TargetGame::CreaturesAdventures},
     };
     int row = 0;
     for (const Case& entry : cases)
@@ -1750,6 +1753,7 @@ TEST_F(GenomeSessionSaveTest, revert_reads_the_file_again_once_the_user_agrees)
         ASSERT_TRUE(Load(path));
         if (entry.untitled)
             session.ReplaceWithNewGenome(GenomeOfFactoryGenes(C3(), {{2, 1}, {2, 1}}), CaptionChoices{});
+        session.Document().GetGenome()->SetTargetGame(entry.game);
         DeleteGeneAndAutoSave(1);
         const std::string set = session.CurrentAutoSavePath();
         ASSERT_TRUE(AutoSaveExists(set));
@@ -1766,6 +1770,8 @@ TEST_F(GenomeSessionSaveTest, revert_reads_the_file_again_once_the_user_agrees)
         EXPECT_EQ(Shown().GetGeneCount(), entry.genes);
         EXPECT_EQ(session.Document().IsModified(), entry.genes != 3);
         EXPECT_EQ(AutoSaveExists(set), entry.genes != 3);
+        // The user's choice of game is no part of the file.
+        EXPECT_EQ(Shown().GetTargetGame(), entry.game);
         if (!entry.fileGone)
         {
             EXPECT_EQ(ReadFileBytes(path), before);
