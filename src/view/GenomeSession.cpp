@@ -78,21 +78,24 @@ const Gene* LeadingGenusGene(const Genome& genome)
     return dynamic_cast<const GenusGene*>(genome.GetGene(0));
 }
 
-// A written genome, with what became of its captions.
-SaveOutcome WrittenWithCaptions(CaptionSaveResult result, bool insideArchive, const std::string& cause = {})
+// Whether a caption save leaves work that exists only in the window: a failed write always does; a
+// captions file left as it was (unreadable, holding more notes than the genome keeps, or unable to
+// hold a note) does only when the captions were changed since they were read.
+bool LeavesCaptionsUnsaved(CaptionSaveResult result, bool notesChanged)
 {
-    return {std::nullopt, CaptionWarning(result, insideArchive, cause),
-            result == CaptionSaveResult::WriteFailed};
-}
-
-// The captions of a genome file beside it; nothing to tell when they are not to be written.
-SaveOutcome SaveCaptionsBeside(const std::string& genomePath, const Genome& genome, bool writeCaptions)
-{
-    if (!writeCaptions)
-        return {};
-    std::string cause;
-    const CaptionSaveResult result = SaveCaptionFileForGenome(genomePath, genome, false, &cause);
-    return WrittenWithCaptions(result, false, cause);
+    switch (result)
+    {
+    case CaptionSaveResult::WriteFailed:
+        return true;
+    case CaptionSaveResult::ExistingUnreadable:
+    case CaptionSaveResult::NotesBeyondCapacity:
+    case CaptionSaveResult::TextTooLong:
+        return notesChanged;
+    case CaptionSaveResult::NothingToWrite:
+    case CaptionSaveResult::Written:
+        break;
+    }
+    return false;
 }
 
 SaveOutcome Failed(std::string text, std::string writerDetail = {})
@@ -436,6 +439,7 @@ void GenomeSession::BindLoadedGenome(GenomeLoadResult& result, const CaptionChoi
     Genome& genome = *document.GetGenome();
     const PendingLoad& pending = loader.Pending();
     LoadDocumentCaptions(genome, result, loader, settings.defaultFilesOnly);
+    document.RememberNotesAsRead();
     captionChoices = settings;
     if (result.fromRecovery && !pending.recoveryCaptionsPath.empty())
         LoadRecoveredCaptions(genome, pending.recoveryCaptionsPath);
@@ -609,7 +613,7 @@ SaveOutcome GenomeSession::WriteToFile(const std::string& path, bool writeCaptio
     GenomeWriter writer(genome.GetGameVersion());
     if (!SaveGenomeFile(writer, path, genome))
         return Failed("Failed to save genome file: ", writer.GetError());
-    return SaveCaptionsBeside(path, genome, writeCaptions);
+    return SaveCaptionsBeside(path, writeCaptions);
 }
 
 SaveOutcome GenomeSession::WriteIntoContainer(bool writeCaptions)
@@ -627,7 +631,7 @@ SaveOutcome GenomeSession::WriteIntoContainer(bool writeCaptions)
     {
         if (!source.replaceCreatureGenome(error, container, bytes))
             return Failed("Failed to save to .creature file: ", error);
-        return SaveCaptionsBeside(container, genome, writeCaptions);
+        return SaveCaptionsBeside(container, writeCaptions);
     }
     if (EndsWithIgnoringCase(container, ".agents"))
     {
@@ -643,15 +647,34 @@ SaveOutcome GenomeSession::WriteIntoContainer(bool writeCaptions)
     {
         if (!source.replaceExportGenome(error, container, bytes))
             return Failed("Failed to save to export file: ", error);
-        return SaveCaptionsBeside(container, genome, writeCaptions);
+        return SaveCaptionsBeside(container, writeCaptions);
     }
     if (EndsWithIgnoringCase(container, ".egg"))
     {
         if (!source.replaceEggGenome(error, container, genomeName, bytes))
             return Failed("Failed to save to egg file: ", error);
-        return SaveCaptionsBeside(GetEggParentCaptionPath(container, genomeName), genome, writeCaptions);
+        return SaveCaptionsBeside(GetEggParentCaptionPath(container, genomeName), writeCaptions);
     }
     return Failed("Unknown container file type: " + container);
+}
+
+SaveOutcome GenomeSession::SaveCaptionsBeside(const std::string& genomePath, bool writeCaptions)
+{
+    if (!writeCaptions)
+        return {};
+    std::string cause;
+    const CaptionSaveResult result =
+        SaveCaptionFileForGenome(genomePath, *document.GetGenome(), false, &cause);
+    return WrittenWithCaptions(result, false, cause);
+}
+
+SaveOutcome GenomeSession::WrittenWithCaptions(CaptionSaveResult result, bool insideArchive,
+                                               const std::string& cause)
+{
+    const bool unsaved = LeavesCaptionsUnsaved(result, document.NotesChangedSinceRead());
+    if (result == CaptionSaveResult::Written || result == CaptionSaveResult::NothingToWrite)
+        document.RememberNotesAsRead();
+    return {std::nullopt, CaptionWarning(result, insideArchive, cause), unsaved};
 }
 
 std::optional<SaveAsPlace> GenomeSession::SaveAsStartPlace() const

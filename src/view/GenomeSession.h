@@ -12,6 +12,7 @@
 #include "view/GenomeLoader.h"
 #include "view/SessionQuestions.h"
 
+enum class CaptionSaveResult : int;
 class CommandHistory;
 class EditHost;
 class GameVersion;
@@ -39,7 +40,7 @@ struct SaveOutcome
 {
     std::optional<SaveFailure> failure; // none once the genome is written
     std::string captionWarning;         // what the caption save has to tell; empty for nothing
-    bool captionsUnsaved = false;       // the genome is written, but writing its captions failed
+    bool captionsUnsaved = false;       // the genome is written, but not captions the user would lose
 };
 
 // The caption settings the captions were loaded with.
@@ -154,8 +155,8 @@ public:
     // Where Save As opens for a document that has a file; none while untitled.
     std::optional<SaveAsPlace> SaveAsStartPlace() const;
     // After a written save: the document is at the path when one is given. It is saved, and its
-    // recovery set goes, unless its captions could not be written: they stay unsaved work until a
-    // later save writes them.
+    // recovery set goes, unless captions it would lose were not written: they stay unsaved work
+    // until a later save writes them.
     void CompleteSave(const std::string& newFilePath, const SaveOutcome& written);
 
     // The name of the document's set; the session writes the first place of it nobody else holds.
@@ -242,6 +243,11 @@ private:
     // False after telling why nothing was written; a captions' warning is told too.
     bool TellSaveOutcome(const SaveOutcome& outcome);
     bool ConfirmOverwriteIfChangedOnDisk(const std::string& path, bool writeCaptions);
+    // The captions of a genome file beside it; nothing to tell when they are not to be written.
+    SaveOutcome SaveCaptionsBeside(const std::string& genomePath, bool writeCaptions);
+    // A written genome, with what became of its captions; captions written count as read.
+    SaveOutcome WrittenWithCaptions(CaptionSaveResult result, bool insideArchive,
+                                    const std::string& cause = {});
     void FinishSave(const std::string& newFilePath, const SaveOutcome& written);
     void Tell(SessionNotice notice, std::string text = {}, std::string detail = {});
     void OnGenomeEdited(Genome& genome);

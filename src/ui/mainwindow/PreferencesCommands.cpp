@@ -108,6 +108,7 @@ void PreferencesCommands::OnPreferencesApplied(wxCommandEvent&)
     progress.SetMessage("Loading caption file...");
     progress.Pulse();
     session.LoadCaptionsInto(*genome);
+    session.Document().RememberNotesAsRead();
     session.RememberCaptionChoices(choices);
     genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
     progress.SetMessage("Refreshing panels...");
