@@ -7,6 +7,7 @@
 #include <wx/choicdlg.h>
 #include <wx/menu.h>
 #include <wx/slider.h>
+#include <wx/toplevel.h>
 
 #include "app/Preferences.h"
 #include "io/CaptionFileStorage.h"
@@ -20,6 +21,7 @@
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecoveryHolder.h"
+#include "support/ToolkitLogWindows.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/BrainDialogManager.h"
@@ -565,7 +567,7 @@ TEST_F(MainWindowFixture, untitled_windows_of_two_running_copies_write_sets_of_t
     DeleteAutoSaveSet(left->GetSetPath());
 }
 
-TEST_F(MainWindowFixture, an_autosave_whose_thread_cannot_start_is_tried_again_at_the_next_edit)
+TEST_F(MainWindowFixture, an_autosave_whose_thread_cannot_start_is_told_on_standard_output_and_tried_again)
 {
     const std::string path = Genome3("norn.gen", 3);
     Open(path);
@@ -573,8 +575,18 @@ TEST_F(MainWindowFixture, an_autosave_whose_thread_cannot_start_is_tried_again_a
     SetAutoSaveThreadStarterForTesting(
         [](std::function<void()>) -> std::thread
         { throw std::system_error(EAGAIN, std::generic_category(), "thread"); });
-    DeleteGene(*window, 2);
-    FlushPendingWork();
+    {
+        const ToolkitLogWindows log;
+        const std::size_t windows = wxTopLevelWindows.size();
+        testing::internal::CaptureStdout();
+        DeleteGene(*window, 2);
+        FlushPendingWork();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  std::string("Auto-save exception: ") +
+                      std::system_error(EAGAIN, std::generic_category(), "thread").what() + "\n");
+        EXPECT_EQ(log.shown, std::vector<std::string>{});
+        EXPECT_EQ(wxTopLevelWindows.size(), windows);
+    }
     SetAutoSaveThreadStarterForTesting({});
     EXPECT_FALSE(AutoSaveExists(set));
     EXPECT_FALSE(MainWindowTesting::IsAutoSavePending(*window));

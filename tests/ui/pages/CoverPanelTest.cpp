@@ -16,6 +16,7 @@
 #include "connection/FakeAutomation.h"
 #include "connection/ScriptedConnection.h"
 #include "support/MainWindowFixture.h"
+#include "support/ToolkitLogWindows.h"
 #include "ui/comparison/ComparisonWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
@@ -37,6 +38,9 @@ struct ScriptedWorld
     std::atomic<bool> holdList{false};
     std::atomic<int> listQueries{0};
     std::atomic<int> listAnswers{0};
+    // Answers a game gives amiss: an odd number of fields in the list, an error for the parents.
+    std::atomic<bool> oddList{false};
+    std::atomic<bool> parentsFail{false};
     Gate listGate;
 
     bool Answer(ConnectionType type, const std::string& script, std::string& reply, int& code)
@@ -51,10 +55,18 @@ struct ScriptedWorld
             if (holdList)
                 listGate.Wait();
             ++listAnswers;
-            reply = "AAAA|66 111 98 |BBBB|65 110 110 |";
+            reply = oddList ? "AAAA|66 111 98 |BBBB|" : "AAAA|66 111 98 |BBBB|65 110 110 |";
         }
         else if (script.find("hist mon1") != std::string::npos)
+        {
+            if (parentsFail)
+            {
+                code = 1;
+                reply = "Invalid command";
+                return true;
+            }
             reply = "NONE||NONE|||AAAA||XXXX|||";
+        }
         else if (script.find("wnam") != std::string::npos)
             reply = "Testworld";
         else
@@ -204,6 +216,41 @@ TEST_F(CoverWithGame, the_running_game_s_creatures_are_listed_with_their_parents
     ASSERT_TRUE(RunEventsUntil([&] { return world->listQueries > queries; }, 5000));
     ASSERT_TRUE(WaitForCreatures(ListedWorld.size()));
     EXPECT_EQ(TreeLines(cover.GetCreatureTree()), ListedWorld);
+}
+
+TEST_F(CoverWithGame, answers_amiss_are_told_on_standard_output_and_never_in_a_window)
+{
+    CoverPanel& cover = Cover();
+    ASSERT_TRUE(WaitForCreatures(ListedWorld.size()));
+    const ToolkitLogWindows log;
+    const std::size_t windows = wxTopLevelWindows.size();
+    const struct
+    {
+        std::atomic<bool>& fault;
+        std::vector<std::string> listed;
+        const char* line;
+    } rows[] = {
+        {world->parentsFail,
+         {"Bob", "Ann"},
+         "Warning: Failed to fetch parent information for creatures: CAOS error 1: Invalid command\n"},
+        {world->oddList, {}, "Warning: unexpected creature list reply: AAAA|66 111 98 |BBBB|\n"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.line);
+        row.fault = true;
+        const int queries = world->listQueries;
+        testing::internal::CaptureStdout();
+        Press(cover, 3007);
+        EXPECT_TRUE(RunEventsUntil(
+            [&] { return world->listQueries > queries && !cover.IsReadingCreatures(); }, 5000));
+        FlushPendingWork();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), row.line);
+        EXPECT_EQ(TreeLines(cover.GetCreatureTree()), row.listed);
+        row.fault = false;
+    }
+    EXPECT_EQ(log.shown, std::vector<std::string>{});
+    EXPECT_EQ(wxTopLevelWindows.size(), windows);
 }
 
 TEST_F(CoverWithHungGame, a_game_that_does_not_answer_never_holds_up_the_window)
