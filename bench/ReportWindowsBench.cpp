@@ -92,8 +92,8 @@ void BM_BuildGeneDetailRows(benchmark::State& state)
                                                     ++updates;
                                                     return true;
                                                 });
-        rows = table->rows.size();
-        benchmark::DoNotOptimize(table->rows.data());
+        rows = table->RowCount();
+        benchmark::DoNotOptimize(&*table);
     }
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["progress_updates"] = static_cast<double>(updates);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -33,7 +34,7 @@ std::string Hex(const std::array<std::uint8_t, 32>& bytes)
 }
 
 // Each text after its length, so that no two lists of texts run together into one.
-void AddText(Sha256& sha, const std::string& text)
+void AddText(Sha256& sha, std::string_view text)
 {
     const auto length = static_cast<std::uint64_t>(text.size());
     std::uint8_t size[8];
@@ -43,9 +44,17 @@ void AddText(Sha256& sha, const std::string& text)
     sha.Update(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
-std::string DigestOf(const std::string& text)
+// The digest of what an export hands its sink.
+template <typename Write> std::string DigestOf(Write write)
 {
-    return Sha256Hex(reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+    Sha256 sha;
+    EXPECT_TRUE(write(
+        [&sha](std::string_view piece)
+        {
+            sha.Update(reinterpret_cast<const std::uint8_t*>(piece.data()), piece.size());
+            return true;
+        }));
+    return Hex(sha.Finish());
 }
 
 // The genome's genes repeated until it holds that many, each copy a gene of its own.
@@ -93,25 +102,30 @@ TEST_P(GeneDetailsDigest, rows_and_exports_stay_as_pinned)
         genome = Repeated(*genome, c.genes);
     const std::optional<GeneDetailTable> table = BuildGeneDetailTable(*genome, nullptr, nullptr);
     ASSERT_TRUE(table);
-    ASSERT_EQ(table->rows.size(), table->rowGenes.size());
 
     Sha256 rows;
-    for (std::size_t r = 0; r < table->rows.size(); ++r)
+    for (std::size_t r = 0; r < table->RowCount(); ++r)
     {
-        const GeneDetailRow& row = table->rows[r];
-        for (const std::string* cell :
-             {&row.position, &row.geneId, &row.description, &row.geneType, &row.field, &row.value})
-            AddText(rows, *cell);
+        const GeneDetailRow row = table->Row(r);
+        for (const std::string_view cell :
+             {row.position, row.geneId, row.description, row.geneType, row.field, row.value})
+            AddText(rows, cell);
         // The gene a row opens, by its position: unique IDs differ from run to run.
-        AddText(rows, std::to_string(genome->FindGeneIndex(genome->FindGeneByUniqueID(table->rowGenes[r]))));
+        AddText(rows, std::to_string(genome->FindGeneIndex(genome->FindGeneByUniqueID(table->RowGene(r)))));
     }
     EXPECT_EQ(Hex(rows.Finish()), c.rows);
 
     const std::string fileName = std::string(c.genome) + " <&'\">";
     const std::size_t genes = genome->GetGeneCount();
-    EXPECT_EQ(DigestOf(FormatGeneDetailsHtml(table->rows, fileName, genes, "2000-01-01 00:00:00")), c.html);
-    EXPECT_EQ(DigestOf(FormatGeneDetailsText(table->rows, fileName, genes)), c.text);
-    EXPECT_EQ(DigestOf(FormatGeneDetailsCsv(table->rows)), c.csv);
+    EXPECT_EQ(
+        DigestOf([&](const GeneDetailsSink& sink)
+                 { return WriteGeneDetailsHtml(*table, fileName, genes, "2000-01-01 00:00:00", sink); }),
+        c.html);
+    EXPECT_EQ(DigestOf([&](const GeneDetailsSink& sink)
+                       { return WriteGeneDetailsText(*table, fileName, genes, sink); }),
+              c.text);
+    EXPECT_EQ(DigestOf([&](const GeneDetailsSink& sink) { return WriteGeneDetailsCsv(*table, sink); }),
+              c.csv);
 }
 
 // Every generation's genes; the lilo genome repeated is a large table of every class.
