@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -256,7 +255,7 @@ TEST_F(CoverWithGame, answers_amiss_are_told_on_standard_output_and_never_in_a_w
 TEST_F(CoverWithHungGame, a_game_that_does_not_answer_never_holds_up_the_window)
 {
     CoverPanel& cover = Cover();
-    ASSERT_TRUE(RunEventsUntil([&] { return world->listQueries > 0; }, 5000));
+    ASSERT_TRUE(RunEventsUntil([&] { return world->listQueries > 0; }));
     ASSERT_TRUE(cover.IsReadingCreatures());
     // Neither the window's making nor a page hearing again that the game is connected waited for
     // the query the game holds: it has not been answered yet.
@@ -266,14 +265,14 @@ TEST_F(CoverWithHungGame, a_game_that_does_not_answer_never_holds_up_the_window)
                                         "");
     EXPECT_EQ(world->listAnswers, 0);
 
-    // The window keeps handling its events, and a change of game is done at once.
+    // The window keeps handling its events, and a change of game is done at once: both while the
+    // query is still held.
     bool handled = false;
     window->CallAfter([&] { handled = true; });
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(RunEventsUntil([&] { return handled; }, 1000));
+    ASSERT_TRUE(RunEventsUntil([&] { return handled; }));
     ChooseGame(cover, 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(cover.GetSelectedGame(), 2);
+    EXPECT_EQ(world->listAnswers, 0);
 
     // What the held query answers at last belongs to the game left behind.
     world->listGate.Open();

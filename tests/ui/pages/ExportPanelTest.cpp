@@ -67,7 +67,63 @@ namespace
 using ExportFixture = ExportPageFixture<ScriptedGameInstalled>;
 using ExportOverTcpFixture = ExportPageFixture<TcpEngineInstalled>;
 
+// How a running Creatures Village comes to the page.
+struct VillageArrival
+{
+    const char* row;
+    // Asked its name as it was found, the game gave none; it answers once a genome is open.
+    bool nameLate;
+};
+
+// A Creatures Village running before the program starts, with the cot scripts the page can patch.
+class VillageInstalled : public ScriptedGameInstalled, public testing::WithParamInterface<VillageArrival>
+{
+protected:
+    VillageInstalled()
+    {
+        game->gameName = "Creatures Village";
+        game->answersName = !GetParam().nameLate;
+        game->replies["outs sorc 2 14 6 5"] = "seta va16 targ\nsetv va00 3\nmesg wrt+ targ 256 va00 0 0\n";
+        game->replies["outs sorc 2 3 11 256"] = "inst\nnewc 4 targ 1 va80 _p1_\nendm";
+    }
+};
+
+using VillageFixture = ExportPageFixture<VillageInstalled>;
+
 } // namespace
+
+TEST_P(VillageFixture, a_male_egg_is_laid_in_the_nestery_after_asking_to_patch_the_cot)
+{
+    ConnectionManager& manager = *ConnectionManager::Instance();
+    // Found at start-up: the page then opens no connection of its own.
+    ASSERT_TRUE(RunEventsUntil([&] { return manager.IsConnected(3); }));
+    OpenAndConnect(Genome3("Alpha.gen"));
+    game->AnswerName(true);
+    ExportPanelTesting::Choose(Page(), 1, 0);
+    const auto namesAsked = [this] { return std::ranges::count(game->Sent(), std::string("outs gnam")); };
+    const auto namesAskedBefore = namesAsked();
+    game->Forget();
+    prompt.Answer(PromptAnswer::Yes);
+    Press(7501);
+    if (GetParam().nameLate)
+        EXPECT_EQ(namesAsked(), 1) << "a name the game did not give is asked again";
+    else
+        EXPECT_EQ(namesAskedBefore + namesAsked(), 0) << "the game gave its name as it was found";
+
+    EXPECT_EQ(ExportPanelTesting::Busy(Page()), "Egg laid in the nestery basket.");
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Patch the Cot?");
+    const std::vector<std::string> sent = game->Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_TRUE(sent.back().starts_with("inst\n")) << sent.back();
+    EXPECT_NE(sent.back().find("setv ov90 1\n"), std::string::npos) << "the egg carries its sex";
+    EXPECT_EQ(sent.back().find("new: simp 3 4 1 \"eggs\""), std::string::npos) << "no Docking Station egg";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, VillageFixture,
+                         testing::Values(VillageArrival{"found_at_start_up", false},
+                                         VillageArrival{"name_failing_at_connection_then_answered", true}),
+                         [](const testing::TestParamInfo<VillageArrival>& info) { return info.param.row; });
 
 TEST_F(ExportFixture, the_page_without_a_genome_offers_no_egg_pictures_and_names_the_game_it_waits_for)
 {
