@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
 #include "utils/MersenneTwister.h"
@@ -314,6 +315,68 @@ private:
     std::array<std::vector<std::int32_t>, 2> copyChanges;
 };
 
+// The rows a crossover at each point spans, when its match is out of order, and the rows of
+// the genes of each key without out-of-order matches: what the blame of a child's damage looks
+// up, made once for a run.
+class BlameRows
+{
+public:
+    struct Range
+    {
+        std::size_t match = npos;
+        std::size_t firstRow = 0;
+        std::size_t lastRow = 0;
+    };
+
+    explicit BlameRows(const Analysis& a) : pointRanges(a.points.size()), keyRowsStart(a.keys.size() + 1, 0)
+    {
+        for (std::size_t p = 0; p < a.points.size(); ++p)
+        {
+            const CrossoverPoint& point = a.points[p];
+            const auto match = static_cast<std::size_t>(a.matchOfPoint[p]);
+            if (!a.matches[match].outOfOrder)
+                continue;
+            const auto side = static_cast<std::size_t>(point.side);
+            const std::size_t left = a.rowOfGene[side][point.position];
+            const std::size_t resumed = a.rowOfGene[1 - side][point.resumePosition];
+            pointRanges[p] = {match, std::min(left, resumed), std::max(left, resumed)};
+        }
+        for (std::size_t k = 0; k < a.keys.size(); ++k)
+        {
+            keyRowsStart[k + 1] = keyRowsStart[k];
+            if (!a.keyMatches[k].empty())
+                continue;
+            // Each side's rows rise with its genes.
+            const auto rowsOf = [&a, k](std::size_t side, std::size_t i)
+            { return a.rowOfGene[side][a.keyPositions[side][k][i]]; };
+            const std::size_t count0 = a.keyPositions[0][k].size();
+            const std::size_t count1 = a.keyPositions[1][k].size();
+            for (std::size_t i = 0, j = 0; i < count0 || j < count1;)
+            {
+                if (j == count1 || (i < count0 && rowsOf(0, i) < rowsOf(1, j)))
+                    keyRows.push_back(rowsOf(0, i++));
+                else
+                    keyRows.push_back(rowsOf(1, j++));
+            }
+            keyRowsStart[k + 1] = keyRows.size();
+        }
+    }
+
+    // The range of a crossover at the point; match npos when its match is in order.
+    const Range& OfPoint(std::size_t point) const { return pointRanges[point]; }
+
+    template <typename Visit> void VisitKeyRows(std::size_t key, Visit visit) const
+    {
+        for (std::size_t i = keyRowsStart[key]; i < keyRowsStart[key + 1]; ++i)
+            visit(keyRows[i]);
+    }
+
+private:
+    std::vector<Range> pointRanges;
+    std::vector<std::size_t> keyRowsStart;
+    std::vector<std::size_t> keyRows;
+};
+
 // The figures of the children of one run.
 class StatisticsTally
 {
@@ -323,6 +386,11 @@ public:
           keyBlamedFor(analysis.keys.size(), -1), keyBlames(analysis.keys.size(), 0)
     {
         figures.matchCounts.assign(analysis.matches.size(), 0);
+        if (attributing)
+        {
+            blameRows.emplace(analysis);
+            rangeFoundFor.assign(analysis.points.size(), -1);
+        }
     }
 
     void Add(std::int32_t child, const ChildPath& path)
@@ -358,11 +426,12 @@ public:
     }
 
 private:
-    struct Range
+    // A row of a gene of a key being blamed, and the key's place in that list.
+    struct KeyRow
     {
-        std::size_t match;
-        std::size_t firstRow;
-        std::size_t lastRow;
+        std::size_t row;
+        std::size_t place;
+        bool operator<(const KeyRow& other) const { return row < other.row; }
     };
 
     // A match blamed through a crossover's rows, unless its key has blamed it in this child already.
@@ -374,94 +443,106 @@ private:
         ++figures.matchCounts[match];
     }
 
-    bool RangeHoldsKey(const Range& range, std::size_t key) const
-    {
-        for (std::size_t side = 0; side < 2; ++side)
-            for (const std::size_t gene : a.keyPositions[side][key])
-            {
-                const std::size_t row = a.rowOfGene[side][gene];
-                if (row >= range.firstRow && row <= range.lastRow)
-                    return true;
-            }
-        return false;
-    }
-
-    void BlameByRanges(std::int32_t child, std::size_t key)
-    {
-        bool blamed = false;
-        for (const Range& range : ranges)
-        {
-            if (!RangeHoldsKey(range, key))
-                continue;
-            Blame(child, range.match);
-            blamed = true;
-        }
-        if (!blamed)
-            ++figures.unattributed;
-    }
-
-    void FindRanges(const ChildPath& path)
+    // The child's crossover ranges, each once: a crossover's range depends only on its point.
+    void FindRanges(std::int32_t child, const ChildPath& path)
     {
         ranges.clear();
         for (const CrossoverEvent& event : path.events)
         {
-            const auto side = static_cast<std::size_t>(event.side);
-            const std::int32_t point = a.pointOfGene[side][event.position];
+            const std::int32_t point = a.pointOfGene[static_cast<std::size_t>(event.side)][event.position];
             if (point < 0)
                 continue;
-            const auto match = static_cast<std::size_t>(a.matchOfPoint[static_cast<std::size_t>(point)]);
-            if (!a.matches[match].outOfOrder)
+            const auto p = static_cast<std::size_t>(point);
+            if (rangeFoundFor[p] == child || blameRows->OfPoint(p).match == npos)
                 continue;
-            const std::size_t left = a.rowOfGene[side][event.position];
-            const std::size_t resumed = a.rowOfGene[1 - side][event.resumePosition];
-            ranges.push_back({match, std::min(left, resumed), std::max(left, resumed)});
+            rangeFoundFor[p] = child;
+            ranges.push_back(p);
         }
+    }
+
+    // Each range blames its match when it holds a row of any of the keys; a key no range holds
+    // is unattributed. With the keys' rows in order, a range finds its first one by a binary
+    // search and marks the run it holds, so the cost is the rows and the ranges, not their
+    // product.
+    void BlameByRanges(std::int32_t child)
+    {
+        if (ranges.empty())
+        {
+            figures.unattributed += static_cast<std::int32_t>(rangeKeys.size());
+            return;
+        }
+        keyRows.clear();
+        for (std::size_t i = 0; i < rangeKeys.size(); ++i)
+            blameRows->VisitKeyRows(rangeKeys[i], [&](std::size_t row) { keyRows.push_back({row, i}); });
+        std::sort(keyRows.begin(), keyRows.end());
+        heldChanges.assign(keyRows.size() + 1, 0);
+        for (const std::size_t point : ranges)
+        {
+            const BlameRows::Range& range = blameRows->OfPoint(point);
+            const auto first = std::lower_bound(keyRows.begin(), keyRows.end(), KeyRow{range.firstRow, 0});
+            const auto last = std::upper_bound(first, keyRows.end(), KeyRow{range.lastRow, 0});
+            if (first == last)
+                continue;
+            Blame(child, range.match);
+            ++heldChanges[static_cast<std::size_t>(first - keyRows.begin())];
+            --heldChanges[static_cast<std::size_t>(last - keyRows.begin())];
+        }
+        keyHeld.assign(rangeKeys.size(), false);
+        std::int32_t holding = 0;
+        for (std::size_t i = 0; i < keyRows.size(); ++i)
+        {
+            holding += heldChanges[i];
+            if (holding > 0)
+                keyHeld[keyRows[i].place] = true;
+        }
+        for (const bool held : keyHeld)
+            if (!held)
+                ++figures.unattributed;
     }
 
     // A key with out-of-order matches blames every one of them: that is counted once for the key
     // and handed to its matches at the end, and taken first so that the crossovers' rows don't
-    // blame them again. The rows are looked at only for a key without such matches.
+    // blame them again. The rows are looked at only for the keys without such matches.
     void Attribute(std::int32_t child, const ChildPath& path)
     {
-        const auto eachKey = [this](auto visit)
+        rangeKeys.clear();
+        const auto take = [&](std::size_t key)
         {
-            for (const std::size_t key : effect.missing)
-                visit(key);
-            for (const ExtraCopy& extra : effect.extra)
-                visit(extra.key);
+            if (a.keyMatches[key].empty())
+            {
+                rangeKeys.push_back(key);
+                return;
+            }
+            keyBlamedFor[key] = child;
+            ++keyBlames[key];
         };
-        eachKey(
-            [&](std::size_t key)
-            {
-                if (a.keyMatches[key].empty())
-                    return;
-                keyBlamedFor[key] = child;
-                ++keyBlames[key];
-            });
-        bool rangesFound = false;
-        eachKey(
-            [&](std::size_t key)
-            {
-                if (!a.keyMatches[key].empty())
-                    return;
-                if (!rangesFound)
-                {
-                    FindRanges(path);
-                    rangesFound = true;
-                }
-                BlameByRanges(child, key);
-            });
+        for (const std::size_t key : effect.missing)
+            take(key);
+        for (const ExtraCopy& extra : effect.extra)
+            take(extra.key);
+        if (rangeKeys.empty())
+            return;
+        FindRanges(child, path);
+        BlameByRanges(child);
     }
 
     const Analysis& a;
     EffectCounter counter;
     bool attributing;
+    std::optional<BlameRows> blameRows;
     // The last child that counted each match, so that a match counts once per child.
     std::vector<std::int32_t> countedFor;
     // The last child in which each key blamed its out-of-order matches, and in how many it did.
     std::vector<std::int32_t> keyBlamedFor;
     std::vector<std::int32_t> keyBlames;
-    std::vector<Range> ranges;
+    // The last child whose ranges hold each point's.
+    std::vector<std::int32_t> rangeFoundFor;
+    // Scratch of one child: the points of its ranges, the keys blamed through them, their rows.
+    std::vector<std::size_t> ranges;
+    std::vector<std::size_t> rangeKeys;
+    std::vector<KeyRow> keyRows;
+    std::vector<std::int32_t> heldChanges;
+    std::vector<bool> keyHeld;
     Effect effect;
     OffspringStatistics figures;
 };
