@@ -40,13 +40,33 @@ template <typename Engine> bool CoinIsOdd(Engine& engine)
     return (engine() & 1u) != 0;
 }
 
-// The child as the game copies it, without its gene counts: segments, events, random events and
-// why copying stopped. Each gap is held against the byte limits from the byte totals at its end,
-// so a child costs its number of crossovers rather than its number of genes.
+// Genes begin .. end - 1 of one side, held small: a child that bounces between copies of its genes
+// until the genome memory is full makes thousands.
+struct PathSegment
+{
+    std::uint32_t side;
+    std::uint32_t begin;
+    std::uint32_t end;
+};
+
+// What a child's crossovers are listed as: not at all, as the crossover points the statistics
+// blame matches through, or as whole events for the offspring shown.
+enum class CrossoverListing
+{
+    None,
+    Points,
+    Events,
+};
+
+// The child as the game copies it, without its gene counts: segments, crossovers, random events
+// and why copying stopped. Each gap is held against the byte limits from the byte totals at its
+// end, so a child costs its number of crossovers rather than its number of genes.
 struct ChildPath
 {
-    std::vector<Segment> segments;
+    std::vector<PathSegment> segments;
     std::vector<CrossoverEvent> events;
+    // The crossover point of each crossover, -1 for none.
+    std::vector<std::int32_t> points;
     std::int32_t deletions = 0;
     std::int32_t duplications = 0;
     std::int32_t stopReason = StopCompleted;
@@ -55,6 +75,7 @@ struct ChildPath
     {
         segments.clear();
         events.clear();
+        points.clear();
         deletions = 0;
         duplications = 0;
         stopReason = StopCompleted;
@@ -64,9 +85,8 @@ struct ChildPath
 class PathSimulator
 {
 public:
-    // The statistics read a child's events only to blame matches; without that they go unlisted.
-    PathSimulator(const Analysis& analysis, SimulationOptions options, bool listEvents)
-        : a(analysis), randomEvents(analysis.RandomEventsPossible(options)), listEvents(listEvents)
+    PathSimulator(const Analysis& analysis, SimulationOptions options, CrossoverListing listing)
+        : a(analysis), randomEvents(analysis.RandomEventsPossible(options)), listing(listing)
     {
         const std::uint64_t longer = std::max(a.strands[0].byteLength, a.strands[1].byteLength);
         const std::int32_t version = a.strands[0].version;
@@ -98,9 +118,14 @@ public:
         std::size_t position = 0;
         std::uint64_t bytes = 0;
         std::size_t childGenes = 0;
+        const auto addSegment = [&path](int from, std::size_t begin, std::size_t end)
+        {
+            path.segments.push_back({static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(begin),
+                                     static_cast<std::uint32_t>(end)});
+        };
         const auto stop = [&](std::size_t end, StopReason reason)
         {
-            path.segments.push_back({side, segmentStart, end});
+            addSegment(side, segmentStart, end);
             path.stopReason = reason;
         };
         for (;;)
@@ -151,7 +176,7 @@ public:
                 continue;
             const int other = 1 - side;
 
-            path.segments.push_back({side, segmentStart, position});
+            addSegment(side, segmentStart, position);
             const std::size_t eventAt = childGenes;
             std::int32_t kind = EventNone;
             std::size_t nextStart = resume;
@@ -171,13 +196,15 @@ public:
                 {
                     kind = EventDuplication;
                     ++path.duplications;
-                    path.segments.push_back({side, position, position + 1});
+                    addSegment(side, position, position + 1);
                     bytes += before[position + 1] - before[position];
                     ++childGenes;
                 }
             }
             // Filled in its place: a copy from the stack stalls on its own stores.
-            if (listEvents)
+            if (listing == CrossoverListing::Points)
+                path.points.push_back(a.pointOfGene[static_cast<std::size_t>(side)][position]);
+            else if (listing == CrossoverListing::Events)
             {
                 CrossoverEvent& event = path.events.emplace_back();
                 event.side = side;
@@ -197,7 +224,7 @@ public:
 private:
     const Analysis& a;
     bool randomEvents = false;
-    bool listEvents = true;
+    CrossoverListing listing = CrossoverListing::Events;
     bool lengthLimited = false;
     std::uint64_t lengthLimit = 0;
     std::uint64_t memoryLimit = 0;
@@ -225,7 +252,7 @@ public:
             copyChanges[side].assign(a.geneKeys[side].size() + 1, 0);
     }
 
-    void Measure(const std::vector<Segment>& segments, Effect& effect)
+    void Measure(const std::vector<PathSegment>& segments, Effect& effect)
     {
         effect.missing.clear();
         effect.extra.clear();
@@ -256,12 +283,12 @@ private:
     // A child that keeps crossing back to the same early genes copies them many times over: when
     // its genes outnumber the stretch of each side it covers, each gene of the stretch is counted
     // once with the number of segments that hold it.
-    void CountGenes(const std::vector<Segment>& segments)
+    void CountGenes(const std::vector<PathSegment>& segments)
     {
         std::size_t copied = 0;
         std::array<std::size_t, 2> low{npos, npos};
         std::array<std::size_t, 2> high{0, 0};
-        for (const Segment& segment : segments)
+        for (const PathSegment& segment : segments)
         {
             const auto side = static_cast<std::size_t>(segment.side);
             ++copyChanges[side][segment.begin];
@@ -269,8 +296,8 @@ private:
             if (segment.begin >= segment.end)
                 continue;
             copied += segment.end - segment.begin;
-            low[side] = std::min(low[side], segment.begin);
-            high[side] = std::max(high[side], segment.end);
+            low[side] = std::min<std::size_t>(low[side], segment.begin);
+            high[side] = std::max<std::size_t>(high[side], segment.end);
         }
         std::size_t spanned = 0;
         for (std::size_t side = 0; side < 2; ++side)
@@ -278,7 +305,7 @@ private:
                 spanned += high[side] - low[side];
         if (copied <= spanned)
         {
-            for (const Segment& segment : segments)
+            for (const PathSegment& segment : segments)
             {
                 const auto side = static_cast<std::size_t>(segment.side);
                 copyChanges[side][segment.begin] = 0;
@@ -447,9 +474,8 @@ private:
     void FindRanges(std::int32_t child, const ChildPath& path)
     {
         ranges.clear();
-        for (const CrossoverEvent& event : path.events)
+        for (const std::int32_t point : path.points)
         {
-            const std::int32_t point = a.pointOfGene[static_cast<std::size_t>(event.side)][event.position];
             if (point < 0)
                 continue;
             const auto p = static_cast<std::size_t>(point);
@@ -551,7 +577,8 @@ private:
 OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, std::uint32_t seed,
                                 SimulationOptions options, bool attribute)
 {
-    const PathSimulator simulator(analysis, options, attribute);
+    const PathSimulator simulator(analysis, options,
+                                  attribute ? CrossoverListing::Points : CrossoverListing::None);
     MersenneTwister engine(seed);
     StatisticsTally tally(analysis, attribute);
     ChildPath path;
@@ -567,14 +594,16 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
 Offspring Analysis::SimulateOffspring(std::mt19937& engine, SimulationOptions options) const
 {
     ChildPath path;
-    PathSimulator(*this, options, true).Run(engine, path);
+    PathSimulator(*this, options, CrossoverListing::Events).Run(engine, path);
     Offspring child;
-    child.segments = std::move(path.segments);
+    EffectCounter(*this).Measure(path.segments, child.effect);
+    child.segments.reserve(path.segments.size());
+    for (const PathSegment& segment : path.segments)
+        child.segments.push_back({static_cast<std::int32_t>(segment.side), segment.begin, segment.end});
     child.events = std::move(path.events);
     child.deletions = path.deletions;
     child.duplications = path.duplications;
     child.stopReason = path.stopReason;
-    EffectCounter(*this).Measure(child.segments, child.effect);
     return child;
 }
 
