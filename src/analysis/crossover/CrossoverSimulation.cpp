@@ -65,8 +65,12 @@ struct ChildPath
 {
     std::vector<PathSegment> segments;
     std::vector<CrossoverEvent> events;
-    // The crossover point of each crossover, -1 for none.
+    // The points crossed at whose match is out of order, each once.
     std::vector<std::int32_t> points;
+    // The path each point was last listed in, this one's number; a child crosses the same
+    // points again and again.
+    std::vector<std::uint32_t> pointListedIn;
+    std::uint32_t number = 0;
     std::int32_t deletions = 0;
     std::int32_t duplications = 0;
     std::int32_t stopReason = StopCompleted;
@@ -76,6 +80,7 @@ struct ChildPath
         segments.clear();
         events.clear();
         points.clear();
+        ++number;
         deletions = 0;
         duplications = 0;
         stopReason = StopCompleted;
@@ -107,10 +112,30 @@ public:
             for (std::size_t g = 0; g < points.size(); ++g)
                 resumeAt[side][g] =
                     points[g] < 0 ? npos : a.points[static_cast<std::size_t>(points[g])].resumePosition;
+            if (listing != CrossoverListing::Points)
+                continue;
+            blamePointAt[side].assign(points.size(), -1);
+            for (std::size_t g = 0; g < points.size(); ++g)
+                if (points[g] >= 0 &&
+                    a.matches[static_cast<std::size_t>(a.matchOfPoint[static_cast<std::size_t>(points[g])])]
+                        .outOfOrder)
+                    blamePointAt[side][g] = points[g];
         }
     }
 
     template <typename Engine> void Run(Engine& engine, ChildPath& path) const
+    {
+        if (listing == CrossoverListing::Points && path.pointListedIn.size() != a.points.size())
+            path.pointListedIn.assign(a.points.size(), 0);
+        if (lengthLimited)
+            Walk<true>(engine, path);
+        else
+            Walk<false>(engine, path);
+    }
+
+private:
+    // One of the two byte limits holds for a pair, so each has a walk of its own.
+    template <bool LengthLimited, typename Engine> void Walk(Engine& engine, ChildPath& path) const
     {
         path.Clear();
         int side = CoinIsOdd(engine) ? 0 : 1;
@@ -135,7 +160,7 @@ public:
             const std::size_t genes = geneCounts[static_cast<std::size_t>(side)];
             const std::size_t gapEnd = std::min(position + gap, genes);
             // Most gaps end far from the limit: only the one that reaches it is searched.
-            if (lengthLimited)
+            if constexpr (LengthLimited)
             {
                 // The first gene that would start at or past the limit is not copied.
                 const std::uint64_t target =
@@ -167,7 +192,7 @@ public:
             childGenes += gap;
             if (position >= genes)
                 return stop(genes, StopCompleted);
-            if (lengthLimited && bytes >= lengthLimit)
+            if (LengthLimited && bytes >= lengthLimit)
                 return stop(position, StopLengthLimit);
 
             // No crossover inside a run of one key, nor at a key the other side lacks.
@@ -203,7 +228,14 @@ public:
             }
             // Filled in its place: a copy from the stack stalls on its own stores.
             if (listing == CrossoverListing::Points)
-                path.points.push_back(a.pointOfGene[static_cast<std::size_t>(side)][position]);
+            {
+                const std::int32_t point = blamePointAt[static_cast<std::size_t>(side)][position];
+                if (point >= 0 && path.pointListedIn[static_cast<std::size_t>(point)] != path.number)
+                {
+                    path.pointListedIn[static_cast<std::size_t>(point)] = path.number;
+                    path.points.push_back(point);
+                }
+            }
             else if (listing == CrossoverListing::Events)
             {
                 CrossoverEvent& event = path.events.emplace_back();
@@ -216,12 +248,11 @@ public:
             side = other;
             segmentStart = nextStart;
             position = nextStart;
-            if (!lengthLimited && bytes + 4 > memoryLimit)
+            if (!LengthLimited && bytes + 4 > memoryLimit)
                 return stop(position, StopMemoryLimit);
         }
     }
 
-private:
     const Analysis& a;
     bool randomEvents = false;
     CrossoverListing listing = CrossoverListing::Events;
@@ -231,6 +262,8 @@ private:
     // Per side and gene, where copying resumes on the other side after a crossover there; npos
     // where none can happen.
     std::array<std::vector<std::size_t>, 2> resumeAt;
+    // Per side and gene, the crossover point there when its match is out of order, else -1.
+    std::array<std::vector<std::int32_t>, 2> blamePointAt;
     std::array<const std::uint64_t*, 2> bytesBefore{};
     std::array<std::size_t, 2> geneCounts{};
 };
@@ -414,10 +447,7 @@ public:
     {
         figures.matchCounts.assign(analysis.matches.size(), 0);
         if (attributing)
-        {
             blameRows.emplace(analysis);
-            rangeFoundFor.assign(analysis.points.size(), -1);
-        }
     }
 
     void Add(std::int32_t child, const ChildPath& path)
@@ -470,27 +500,11 @@ private:
         ++figures.matchCounts[match];
     }
 
-    // The child's crossover ranges, each once: a crossover's range depends only on its point.
-    void FindRanges(std::int32_t child, const ChildPath& path)
-    {
-        ranges.clear();
-        for (const std::int32_t point : path.points)
-        {
-            if (point < 0)
-                continue;
-            const auto p = static_cast<std::size_t>(point);
-            if (rangeFoundFor[p] == child || blameRows->OfPoint(p).match == npos)
-                continue;
-            rangeFoundFor[p] = child;
-            ranges.push_back(p);
-        }
-    }
-
     // Each range blames its match when it holds a row of any of the keys; a key no range holds
     // is unattributed. With the keys' rows in order, a range finds its first one by a binary
     // search and marks the run it holds, so the cost is the rows and the ranges, not their
     // product.
-    void BlameByRanges(std::int32_t child)
+    void BlameByRanges(std::int32_t child, const std::vector<std::int32_t>& ranges)
     {
         if (ranges.empty())
         {
@@ -502,9 +516,9 @@ private:
             blameRows->VisitKeyRows(rangeKeys[i], [&](std::size_t row) { keyRows.push_back({row, i}); });
         std::sort(keyRows.begin(), keyRows.end());
         heldChanges.assign(keyRows.size() + 1, 0);
-        for (const std::size_t point : ranges)
+        for (const std::int32_t point : ranges)
         {
-            const BlameRows::Range& range = blameRows->OfPoint(point);
+            const BlameRows::Range& range = blameRows->OfPoint(static_cast<std::size_t>(point));
             const auto first = std::lower_bound(keyRows.begin(), keyRows.end(), KeyRow{range.firstRow, 0});
             const auto last = std::upper_bound(first, keyRows.end(), KeyRow{range.lastRow, 0});
             if (first == last)
@@ -548,8 +562,8 @@ private:
             take(extra.key);
         if (rangeKeys.empty())
             return;
-        FindRanges(child, path);
-        BlameByRanges(child);
+        // A crossover's range depends only on its point.
+        BlameByRanges(child, path.points);
     }
 
     const Analysis& a;
@@ -561,10 +575,7 @@ private:
     // The last child in which each key blamed its out-of-order matches, and in how many it did.
     std::vector<std::int32_t> keyBlamedFor;
     std::vector<std::int32_t> keyBlames;
-    // The last child whose ranges hold each point's.
-    std::vector<std::int32_t> rangeFoundFor;
-    // Scratch of one child: the points of its ranges, the keys blamed through them, their rows.
-    std::vector<std::size_t> ranges;
+    // Scratch of one child: the keys blamed through its ranges, their rows.
     std::vector<std::size_t> rangeKeys;
     std::vector<KeyRow> keyRows;
     std::vector<std::int32_t> heldChanges;
