@@ -1,9 +1,11 @@
 // Ten thousand simulated children of a pair, as every crossover check runs them: on two genomes
-// of a thousand genes and more, and on the shared Creatures 3 genome. Reports children per second;
-// the time must grow linearly in genes and children. Then the analysis of a pair alone, from 1,000
-// to 50,000 genes, on real genes repeated (so every key repeats) and on strands whose keys are all
-// distinct, and to 100,000 genes on the repeated ones; its time and memory must grow linearly in
-// genes (run one size under /usr/bin/time -v with --benchmark_filter for the peak memory).
+// of a thousand genes and more, on the shared Creatures 3 genome, and on the shared Creatures 2
+// genome with half its genes copied again. Reports children per second; the time must grow
+// linearly in genes and children. Then the analysis of a pair alone, from 1,000 to 50,000 genes,
+// on real genes repeated (so every key repeats) against themselves, against a copy with genes
+// moved and against one with genes missing, and on strands whose keys are all distinct, and to
+// 100,000 genes on the repeated ones; its time and memory must grow linearly in genes (run one
+// size under /usr/bin/time -v with --benchmark_filter for the peak memory).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -55,6 +57,30 @@ Crossover::Strand RepeatedLiloStrand(std::size_t genes)
         repeated.genes.push_back(gene);
     }
     return repeated;
+}
+
+// Every hundredth gene swapped with the one twenty on, as a partner whose genes moved.
+Crossover::Strand EveryHundredthGeneMoved(Crossover::Strand strand)
+{
+    for (std::size_t i = 50; i + 20 < strand.genes.size(); i += 100)
+        std::swap(strand.genes[i], strand.genes[i + 20]);
+    return strand;
+}
+
+// Without every hundredth gene, as a partner that lost genes.
+Crossover::Strand EveryHundredthGeneMissing(const Crossover::Strand& strand)
+{
+    Crossover::Strand kept;
+    kept.version = strand.version;
+    kept.byteLength = strand.byteLength;
+    for (std::size_t i = 0; i < strand.genes.size(); ++i)
+    {
+        if (i % 100 == 99)
+            kept.byteLength -= static_cast<std::uint64_t>(strand.genes[i].byteLength);
+        else
+            kept.genes.push_back(strand.genes[i]);
+    }
+    return kept;
 }
 
 // Distinct keys in order, with every hundredth pair of genes swapped on the partner's side so
@@ -135,6 +161,39 @@ BENCHMARK(SimulateLilo)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();
 
+// The shared Creatures 2 genome followed by the first half of its genes again, as a bad merge
+// leaves it, checked against itself: keys that come twice, far apart, on both sides. With the
+// larger genome memory, as the window runs it, with and without random events.
+void SimulateDoubled(benchmark::State& state)
+{
+    Crossover::Strand strand = FixtureStrand("c2-export.gen");
+    if (strand.genes.empty())
+        return state.SkipWithError("fixture genome not found");
+    // Again the genes that start in the first half of its bytes (456 of 787), its file marker
+    // counted.
+    const std::size_t original = strand.genes.size();
+    std::uint64_t start = 4;
+    for (std::size_t i = 0; i < original && start < (strand.byteLength + 4) / 2; ++i)
+    {
+        start += static_cast<std::uint64_t>(strand.genes[i].byteLength);
+        strand.genes.push_back(strand.genes[i]);
+    }
+    strand.byteLength += start - 4;
+    const auto analysis = Crossover::AnalyzeCrossover(strand, strand);
+    const auto options = static_cast<Crossover::SimulationOptions>(state.range(0));
+    for (auto _ : state)
+    {
+        const Crossover::OffspringStatistics statistics = analysis->SimulateMany(10000, 1, options);
+        benchmark::DoNotOptimize(statistics.affected);
+    }
+    ReportChildren(state, 10000, strand.genes.size());
+}
+BENCHMARK(SimulateDoubled)
+    ->Arg(Crossover::OptionC2OstrandEdition)
+    ->Arg(Crossover::OptionC2OstrandEdition | Crossover::OptionRandomEvents)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
+
 // The window's check of a genome of real genes against itself, as large genomes are bred.
 void SimulateRepeated(benchmark::State& state)
 {
@@ -182,6 +241,26 @@ void AnalyzeRepeated(benchmark::State& state)
     AnalyzePair(state, strand, strand);
 }
 BENCHMARK(AnalyzeRepeated)->Apply(AnalysisSizes)->Arg(100000);
+
+// The check against a partner whose genes moved.
+void AnalyzeRepeatedMoved(benchmark::State& state)
+{
+    const Crossover::Strand strand = RepeatedLiloStrand(static_cast<std::size_t>(state.range(0)));
+    if (strand.genes.empty())
+        return state.SkipWithError("fixture genome not found");
+    AnalyzePair(state, strand, EveryHundredthGeneMoved(strand));
+}
+BENCHMARK(AnalyzeRepeatedMoved)->Apply(AnalysisSizes)->Arg(100000);
+
+// The check against a partner that lost genes.
+void AnalyzeRepeatedMissing(benchmark::State& state)
+{
+    const Crossover::Strand strand = RepeatedLiloStrand(static_cast<std::size_t>(state.range(0)));
+    if (strand.genes.empty())
+        return state.SkipWithError("fixture genome not found");
+    AnalyzePair(state, strand, EveryHundredthGeneMissing(strand));
+}
+BENCHMARK(AnalyzeRepeatedMissing)->Apply(AnalysisSizes)->Arg(100000);
 
 void AnalyzeSynthetic(benchmark::State& state)
 {

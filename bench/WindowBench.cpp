@@ -1012,6 +1012,61 @@ BENCHMARK(BM_CrossoverWindowWithItselfUntilPainted)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// The same genome checked against a copy of it in which every hundredth gene was swapped with the
+// one twenty on (0), or without every hundredth gene (1): a partner whose genes moved.
+void BM_CrossoverWindowWithChangedCopyUntilPainted(benchmark::State& state)
+{
+    const auto genome = ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)));
+    if (genome->GetGeneCount() == 0)
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    const std::string path = WriteBenchGenomeFile(*genome, "brannock-window-bench", "scaled.gen");
+    std::unique_ptr<Genome> partner = genome->Clone();
+    if (state.range(1) == 0)
+    {
+        std::vector<std::pair<std::size_t, std::size_t>> moves;
+        for (std::size_t i = 50; i + 20 < partner->GetGeneCount(); i += 100)
+        {
+            moves.emplace_back(i, i + 20);
+            moves.emplace_back(i + 20, i);
+        }
+        partner->PlaceGenes(moves, Genome::ChangeType::GenesSwapped);
+    }
+    else
+    {
+        std::vector<std::size_t> lost;
+        for (std::size_t i = 99; i < partner->GetGeneCount(); i += 100)
+            lost.push_back(i);
+        partner->RemoveGenes(lost);
+    }
+    const std::string partnerPath = WriteBenchGenomeFile(*partner, "brannock-window-bench", "partner.gen");
+    YesPrompt prompt;
+    SetPrompt(&prompt);
+    auto* window = new MainWindow(wxString(), 1, false);
+    window->Show();
+    window->LoadGenome(wxString::FromUTF8(path), false, wxString());
+    RunEventsUntil([window] { return !window->IsLoading(); });
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        window->ShowCrossoverWindow(wxString::FromUTF8(partnerPath), false);
+        CrossoverWindow* crossover = window->GetCrossoverWindow();
+        state.SetIterationTime(SecondsToNextDraw(*crossover, start, [] {}));
+        crossover->Close(true);
+        RunEvents();
+    }
+    CloseWindow(window);
+    SetPrompt(nullptr);
+    fs::remove_all(fs::path(path).parent_path());
+}
+BENCHMARK(BM_CrossoverWindowWithChangedCopyUntilPainted)
+    ->UseManualTime()
+    ->ArgsProduct({{10000, 50000}, {0, 1}})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
+
 } // namespace
 
 int main(int argc, char** argv)

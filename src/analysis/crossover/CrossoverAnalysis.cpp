@@ -366,6 +366,53 @@ private:
     std::vector<std::uint8_t> anyFree;
 };
 
+// The length of a common subsequence of the two key orders, found by walking both at once and,
+// where they differ, going on from the nearest place where they agree again: at most the longest
+// one's, and as long for genomes that differ in a few moved or missing genes.
+std::size_t GreedyCommonLength(const std::vector<std::size_t>& one, const std::vector<std::size_t>& two)
+{
+    constexpr std::size_t Reach = 32;
+    std::size_t common = 0;
+    for (std::size_t i = 0, j = 0; i < one.size() && j < two.size();)
+    {
+        if (one[i] == two[j])
+        {
+            ++common;
+            ++i;
+            ++j;
+            continue;
+        }
+        std::size_t skipOne = 1;
+        std::size_t skipTwo = 1;
+        for (std::size_t d = 1; d <= Reach; ++d)
+        {
+            const bool oneLeft = i + d < one.size();
+            const bool twoLeft = j + d < two.size();
+            if (oneLeft && one[i + d] == two[j])
+            {
+                skipOne = d;
+                skipTwo = 0;
+                break;
+            }
+            if (twoLeft && one[i] == two[j + d])
+            {
+                skipOne = 0;
+                skipTwo = d;
+                break;
+            }
+            if (oneLeft && twoLeft && one[i + d] == two[j + d])
+            {
+                skipOne = d;
+                skipTwo = d;
+                break;
+            }
+        }
+        i += skipOne;
+        j += skipTwo;
+    }
+    return common;
+}
+
 // The longest common subsequence of the two key orders, by the tail list with its tie-breaks.
 // Taking a gene's partner genes from the last to the first, every one that falls between the
 // same two tails ends up replacing the upper one with the smallest of them, and one equal to a
@@ -373,6 +420,13 @@ private:
 // gets its smallest, with the chain of the tail below it, and no other gene of the key is
 // looked at. A genome checked against itself then costs one step per gene however often its
 // keys repeat.
+// Against a partner whose genes moved, keys that repeat keep chains through the partner's later
+// copies, and every gene would move each of them on. A chain in slot s ending at partner gene q
+// after this genome's gene j grows to at most s + 1 plus the genes left after j, and after q;
+// when either falls short of a common subsequence already known to exist, neither the chain nor
+// anything built on it is on the longest one, so it is never made. On the partner's side the
+// shortfall grows along the tails, so those are the tails past a slot and are never appended; on
+// this side they are the slots below one that rises with j, left as they are.
 void AlignRows(Analysis& a)
 {
     std::vector<std::size_t> tails;
@@ -386,18 +440,31 @@ void AlignRows(Analysis& a)
         for (std::size_t i = 0; i < positions.size(); ++i)
             indexInKey[positions[i]] = i;
     FreePartnerGenes freeGenes(partnerPositions);
+    const std::size_t common = GreedyCommonLength(keys0, keys1);
+    const std::size_t ownSlack = keys0.size() - common;
+    const std::size_t partnerSlack = keys1.size() - common;
+    // Slots below this have given their tails' genes back.
+    std::size_t released = 0;
     for (std::size_t j = 0; j < keys0.size(); ++j)
     {
+        // A chain in a lower slot can't reach the common length with the genes left after j. The
+        // slot below it stays as it is, as the chains of the lowest one are built on it; the
+        // others are left behind and their genes go back to the slots above.
+        const std::size_t lowest = std::min(j > ownSlack ? j - ownSlack : 0, tails.size());
+        for (; released + 1 < lowest; ++released)
+            freeGenes.Insert(keys1[tails[released]], indexInKey[tails[released]]);
         const std::size_t k = keys0[j];
         const auto& positions = partnerPositions[k];
         // The gaps are taken from the highest down, so the tail below each is still unchanged.
         for (std::size_t end = positions.size(); end > 0;)
         {
             const std::size_t highest = freeGenes.Previous(k, end);
-            if (highest == npos)
+            if (highest == npos || (lowest > 0 && positions[highest] <= tails[lowest - 1]))
                 break;
-            const auto slot = static_cast<std::size_t>(
-                std::lower_bound(tails.begin(), tails.end(), positions[highest]) - tails.begin());
+            const auto slot =
+                static_cast<std::size_t>(std::lower_bound(tails.begin() + static_cast<std::ptrdiff_t>(lowest),
+                                                          tails.end(), positions[highest]) -
+                                         tails.begin());
             // The key's genes in the gap are all free, as no tail lies inside it.
             end = slot == 0 ? 0
                             : static_cast<std::size_t>(
@@ -406,6 +473,8 @@ void AlignRows(Analysis& a)
                                                    tails[slot - 1]) -
                                   positions.begin());
             const std::size_t q = positions[end];
+            if (slot == tails.size() && q - slot > partnerSlack)
+                continue;
             const std::int32_t node = chains.Add(j, q, slot > 0 ? tailNodes[slot - 1] : -1);
             freeGenes.Erase(k, end);
             if (slot == tails.size())

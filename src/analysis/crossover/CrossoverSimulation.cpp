@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
 #include "utils/MersenneTwister.h"
@@ -39,13 +40,37 @@ template <typename Engine> bool CoinIsOdd(Engine& engine)
     return (engine() & 1u) != 0;
 }
 
-// The child as the game copies it, without its gene counts: segments, events, random events and
-// why copying stopped. Each gap is held against the byte limits from the byte totals at its end,
-// so a child costs its number of crossovers rather than its number of genes.
+// Genes begin .. end - 1 of one side, held small: a child that bounces between copies of its genes
+// until the genome memory is full makes thousands.
+struct PathSegment
+{
+    std::uint32_t side;
+    std::uint32_t begin;
+    std::uint32_t end;
+};
+
+// What a child's crossovers are listed as: not at all, as the crossover points the statistics
+// blame matches through, or as whole events for the offspring shown.
+enum class CrossoverListing
+{
+    None,
+    Points,
+    Events,
+};
+
+// The child as the game copies it, without its gene counts: segments, crossovers, random events
+// and why copying stopped. Each gap is held against the byte limits from the byte totals at its
+// end, so a child costs its number of crossovers rather than its number of genes.
 struct ChildPath
 {
-    std::vector<Segment> segments;
+    std::vector<PathSegment> segments;
     std::vector<CrossoverEvent> events;
+    // The points crossed at whose match is out of order, each once.
+    std::vector<std::int32_t> points;
+    // The path each point was last listed in, this one's number; a child crosses the same
+    // points again and again.
+    std::vector<std::uint32_t> pointListedIn;
+    std::uint32_t number = 0;
     std::int32_t deletions = 0;
     std::int32_t duplications = 0;
     std::int32_t stopReason = StopCompleted;
@@ -54,6 +79,8 @@ struct ChildPath
     {
         segments.clear();
         events.clear();
+        points.clear();
+        ++number;
         deletions = 0;
         duplications = 0;
         stopReason = StopCompleted;
@@ -63,9 +90,8 @@ struct ChildPath
 class PathSimulator
 {
 public:
-    // The statistics read a child's events only to blame matches; without that they go unlisted.
-    PathSimulator(const Analysis& analysis, SimulationOptions options, bool listEvents)
-        : a(analysis), randomEvents(analysis.RandomEventsPossible(options)), listEvents(listEvents)
+    PathSimulator(const Analysis& analysis, SimulationOptions options, CrossoverListing listing)
+        : a(analysis), randomEvents(analysis.RandomEventsPossible(options)), listing(listing)
     {
         const std::uint64_t longer = std::max(a.strands[0].byteLength, a.strands[1].byteLength);
         const std::int32_t version = a.strands[0].version;
@@ -86,10 +112,30 @@ public:
             for (std::size_t g = 0; g < points.size(); ++g)
                 resumeAt[side][g] =
                     points[g] < 0 ? npos : a.points[static_cast<std::size_t>(points[g])].resumePosition;
+            if (listing != CrossoverListing::Points)
+                continue;
+            blamePointAt[side].assign(points.size(), -1);
+            for (std::size_t g = 0; g < points.size(); ++g)
+                if (points[g] >= 0 &&
+                    a.matches[static_cast<std::size_t>(a.matchOfPoint[static_cast<std::size_t>(points[g])])]
+                        .outOfOrder)
+                    blamePointAt[side][g] = points[g];
         }
     }
 
     template <typename Engine> void Run(Engine& engine, ChildPath& path) const
+    {
+        if (listing == CrossoverListing::Points && path.pointListedIn.size() != a.points.size())
+            path.pointListedIn.assign(a.points.size(), 0);
+        if (lengthLimited)
+            Walk<true>(engine, path);
+        else
+            Walk<false>(engine, path);
+    }
+
+private:
+    // One of the two byte limits holds for a pair, so each has a walk of its own.
+    template <bool LengthLimited, typename Engine> void Walk(Engine& engine, ChildPath& path) const
     {
         path.Clear();
         int side = CoinIsOdd(engine) ? 0 : 1;
@@ -97,9 +143,14 @@ public:
         std::size_t position = 0;
         std::uint64_t bytes = 0;
         std::size_t childGenes = 0;
+        const auto addSegment = [&path](int from, std::size_t begin, std::size_t end)
+        {
+            path.segments.push_back({static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(begin),
+                                     static_cast<std::uint32_t>(end)});
+        };
         const auto stop = [&](std::size_t end, StopReason reason)
         {
-            path.segments.push_back({side, segmentStart, end});
+            addSegment(side, segmentStart, end);
             path.stopReason = reason;
         };
         for (;;)
@@ -109,7 +160,7 @@ public:
             const std::size_t genes = geneCounts[static_cast<std::size_t>(side)];
             const std::size_t gapEnd = std::min(position + gap, genes);
             // Most gaps end far from the limit: only the one that reaches it is searched.
-            if (lengthLimited)
+            if constexpr (LengthLimited)
             {
                 // The first gene that would start at or past the limit is not copied.
                 const std::uint64_t target =
@@ -141,7 +192,7 @@ public:
             childGenes += gap;
             if (position >= genes)
                 return stop(genes, StopCompleted);
-            if (lengthLimited && bytes >= lengthLimit)
+            if (LengthLimited && bytes >= lengthLimit)
                 return stop(position, StopLengthLimit);
 
             // No crossover inside a run of one key, nor at a key the other side lacks.
@@ -150,7 +201,7 @@ public:
                 continue;
             const int other = 1 - side;
 
-            path.segments.push_back({side, segmentStart, position});
+            addSegment(side, segmentStart, position);
             const std::size_t eventAt = childGenes;
             std::int32_t kind = EventNone;
             std::size_t nextStart = resume;
@@ -170,13 +221,22 @@ public:
                 {
                     kind = EventDuplication;
                     ++path.duplications;
-                    path.segments.push_back({side, position, position + 1});
+                    addSegment(side, position, position + 1);
                     bytes += before[position + 1] - before[position];
                     ++childGenes;
                 }
             }
             // Filled in its place: a copy from the stack stalls on its own stores.
-            if (listEvents)
+            if (listing == CrossoverListing::Points)
+            {
+                const std::int32_t point = blamePointAt[static_cast<std::size_t>(side)][position];
+                if (point >= 0 && path.pointListedIn[static_cast<std::size_t>(point)] != path.number)
+                {
+                    path.pointListedIn[static_cast<std::size_t>(point)] = path.number;
+                    path.points.push_back(point);
+                }
+            }
+            else if (listing == CrossoverListing::Events)
             {
                 CrossoverEvent& event = path.events.emplace_back();
                 event.side = side;
@@ -188,21 +248,22 @@ public:
             side = other;
             segmentStart = nextStart;
             position = nextStart;
-            if (!lengthLimited && bytes + 4 > memoryLimit)
+            if (!LengthLimited && bytes + 4 > memoryLimit)
                 return stop(position, StopMemoryLimit);
         }
     }
 
-private:
     const Analysis& a;
     bool randomEvents = false;
-    bool listEvents = true;
+    CrossoverListing listing = CrossoverListing::Events;
     bool lengthLimited = false;
     std::uint64_t lengthLimit = 0;
     std::uint64_t memoryLimit = 0;
     // Per side and gene, where copying resumes on the other side after a crossover there; npos
     // where none can happen.
     std::array<std::vector<std::size_t>, 2> resumeAt;
+    // Per side and gene, the crossover point there when its match is out of order, else -1.
+    std::array<std::vector<std::int32_t>, 2> blamePointAt;
     std::array<const std::uint64_t*, 2> bytesBefore{};
     std::array<std::size_t, 2> geneCounts{};
 };
@@ -224,7 +285,7 @@ public:
             copyChanges[side].assign(a.geneKeys[side].size() + 1, 0);
     }
 
-    void Measure(const std::vector<Segment>& segments, Effect& effect)
+    void Measure(const std::vector<PathSegment>& segments, Effect& effect)
     {
         effect.missing.clear();
         effect.extra.clear();
@@ -255,12 +316,12 @@ private:
     // A child that keeps crossing back to the same early genes copies them many times over: when
     // its genes outnumber the stretch of each side it covers, each gene of the stretch is counted
     // once with the number of segments that hold it.
-    void CountGenes(const std::vector<Segment>& segments)
+    void CountGenes(const std::vector<PathSegment>& segments)
     {
         std::size_t copied = 0;
         std::array<std::size_t, 2> low{npos, npos};
         std::array<std::size_t, 2> high{0, 0};
-        for (const Segment& segment : segments)
+        for (const PathSegment& segment : segments)
         {
             const auto side = static_cast<std::size_t>(segment.side);
             ++copyChanges[side][segment.begin];
@@ -268,8 +329,8 @@ private:
             if (segment.begin >= segment.end)
                 continue;
             copied += segment.end - segment.begin;
-            low[side] = std::min(low[side], segment.begin);
-            high[side] = std::max(high[side], segment.end);
+            low[side] = std::min<std::size_t>(low[side], segment.begin);
+            high[side] = std::max<std::size_t>(high[side], segment.end);
         }
         std::size_t spanned = 0;
         for (std::size_t side = 0; side < 2; ++side)
@@ -277,7 +338,7 @@ private:
                 spanned += high[side] - low[side];
         if (copied <= spanned)
         {
-            for (const Segment& segment : segments)
+            for (const PathSegment& segment : segments)
             {
                 const auto side = static_cast<std::size_t>(segment.side);
                 copyChanges[side][segment.begin] = 0;
@@ -314,6 +375,68 @@ private:
     std::array<std::vector<std::int32_t>, 2> copyChanges;
 };
 
+// The rows a crossover at each point spans, when its match is out of order, and the rows of
+// the genes of each key without out-of-order matches: what the blame of a child's damage looks
+// up, made once for a run.
+class BlameRows
+{
+public:
+    struct Range
+    {
+        std::size_t match = npos;
+        std::size_t firstRow = 0;
+        std::size_t lastRow = 0;
+    };
+
+    explicit BlameRows(const Analysis& a) : pointRanges(a.points.size()), keyRowsStart(a.keys.size() + 1, 0)
+    {
+        for (std::size_t p = 0; p < a.points.size(); ++p)
+        {
+            const CrossoverPoint& point = a.points[p];
+            const auto match = static_cast<std::size_t>(a.matchOfPoint[p]);
+            if (!a.matches[match].outOfOrder)
+                continue;
+            const auto side = static_cast<std::size_t>(point.side);
+            const std::size_t left = a.rowOfGene[side][point.position];
+            const std::size_t resumed = a.rowOfGene[1 - side][point.resumePosition];
+            pointRanges[p] = {match, std::min(left, resumed), std::max(left, resumed)};
+        }
+        for (std::size_t k = 0; k < a.keys.size(); ++k)
+        {
+            keyRowsStart[k + 1] = keyRowsStart[k];
+            if (!a.keyMatches[k].empty())
+                continue;
+            // Each side's rows rise with its genes.
+            const auto rowsOf = [&a, k](std::size_t side, std::size_t i)
+            { return a.rowOfGene[side][a.keyPositions[side][k][i]]; };
+            const std::size_t count0 = a.keyPositions[0][k].size();
+            const std::size_t count1 = a.keyPositions[1][k].size();
+            for (std::size_t i = 0, j = 0; i < count0 || j < count1;)
+            {
+                if (j == count1 || (i < count0 && rowsOf(0, i) < rowsOf(1, j)))
+                    keyRows.push_back(rowsOf(0, i++));
+                else
+                    keyRows.push_back(rowsOf(1, j++));
+            }
+            keyRowsStart[k + 1] = keyRows.size();
+        }
+    }
+
+    // The range of a crossover at the point; match npos when its match is in order.
+    const Range& OfPoint(std::size_t point) const { return pointRanges[point]; }
+
+    template <typename Visit> void VisitKeyRows(std::size_t key, Visit visit) const
+    {
+        for (std::size_t i = keyRowsStart[key]; i < keyRowsStart[key + 1]; ++i)
+            visit(keyRows[i]);
+    }
+
+private:
+    std::vector<Range> pointRanges;
+    std::vector<std::size_t> keyRowsStart;
+    std::vector<std::size_t> keyRows;
+};
+
 // The figures of the children of one run.
 class StatisticsTally
 {
@@ -323,6 +446,8 @@ public:
           keyBlamedFor(analysis.keys.size(), -1), keyBlames(analysis.keys.size(), 0)
     {
         figures.matchCounts.assign(analysis.matches.size(), 0);
+        if (attributing)
+            blameRows.emplace(analysis);
     }
 
     void Add(std::int32_t child, const ChildPath& path)
@@ -358,11 +483,12 @@ public:
     }
 
 private:
-    struct Range
+    // A row of a gene of a key being blamed, and the key's place in that list.
+    struct KeyRow
     {
-        std::size_t match;
-        std::size_t firstRow;
-        std::size_t lastRow;
+        std::size_t row;
+        std::size_t place;
+        bool operator<(const KeyRow& other) const { return row < other.row; }
     };
 
     // A match blamed through a crossover's rows, unless its key has blamed it in this child already.
@@ -374,94 +500,86 @@ private:
         ++figures.matchCounts[match];
     }
 
-    bool RangeHoldsKey(const Range& range, std::size_t key) const
+    // Each range blames its match when it holds a row of any of the keys; a key no range holds
+    // is unattributed. With the keys' rows in order, a range finds its first one by a binary
+    // search and marks the run it holds, so the cost is the rows and the ranges, not their
+    // product.
+    void BlameByRanges(std::int32_t child, const std::vector<std::int32_t>& ranges)
     {
-        for (std::size_t side = 0; side < 2; ++side)
-            for (const std::size_t gene : a.keyPositions[side][key])
-            {
-                const std::size_t row = a.rowOfGene[side][gene];
-                if (row >= range.firstRow && row <= range.lastRow)
-                    return true;
-            }
-        return false;
-    }
-
-    void BlameByRanges(std::int32_t child, std::size_t key)
-    {
-        bool blamed = false;
-        for (const Range& range : ranges)
+        if (ranges.empty())
         {
-            if (!RangeHoldsKey(range, key))
+            figures.unattributed += static_cast<std::int32_t>(rangeKeys.size());
+            return;
+        }
+        keyRows.clear();
+        for (std::size_t i = 0; i < rangeKeys.size(); ++i)
+            blameRows->VisitKeyRows(rangeKeys[i], [&](std::size_t row) { keyRows.push_back({row, i}); });
+        std::sort(keyRows.begin(), keyRows.end());
+        heldChanges.assign(keyRows.size() + 1, 0);
+        for (const std::int32_t point : ranges)
+        {
+            const BlameRows::Range& range = blameRows->OfPoint(static_cast<std::size_t>(point));
+            const auto first = std::lower_bound(keyRows.begin(), keyRows.end(), KeyRow{range.firstRow, 0});
+            const auto last = std::upper_bound(first, keyRows.end(), KeyRow{range.lastRow, 0});
+            if (first == last)
                 continue;
             Blame(child, range.match);
-            blamed = true;
+            ++heldChanges[static_cast<std::size_t>(first - keyRows.begin())];
+            --heldChanges[static_cast<std::size_t>(last - keyRows.begin())];
         }
-        if (!blamed)
-            ++figures.unattributed;
-    }
-
-    void FindRanges(const ChildPath& path)
-    {
-        ranges.clear();
-        for (const CrossoverEvent& event : path.events)
+        keyHeld.assign(rangeKeys.size(), false);
+        std::int32_t holding = 0;
+        for (std::size_t i = 0; i < keyRows.size(); ++i)
         {
-            const auto side = static_cast<std::size_t>(event.side);
-            const std::int32_t point = a.pointOfGene[side][event.position];
-            if (point < 0)
-                continue;
-            const auto match = static_cast<std::size_t>(a.matchOfPoint[static_cast<std::size_t>(point)]);
-            if (!a.matches[match].outOfOrder)
-                continue;
-            const std::size_t left = a.rowOfGene[side][event.position];
-            const std::size_t resumed = a.rowOfGene[1 - side][event.resumePosition];
-            ranges.push_back({match, std::min(left, resumed), std::max(left, resumed)});
+            holding += heldChanges[i];
+            if (holding > 0)
+                keyHeld[keyRows[i].place] = true;
         }
+        for (const bool held : keyHeld)
+            if (!held)
+                ++figures.unattributed;
     }
 
     // A key with out-of-order matches blames every one of them: that is counted once for the key
     // and handed to its matches at the end, and taken first so that the crossovers' rows don't
-    // blame them again. The rows are looked at only for a key without such matches.
+    // blame them again. The rows are looked at only for the keys without such matches.
     void Attribute(std::int32_t child, const ChildPath& path)
     {
-        const auto eachKey = [this](auto visit)
+        rangeKeys.clear();
+        const auto take = [&](std::size_t key)
         {
-            for (const std::size_t key : effect.missing)
-                visit(key);
-            for (const ExtraCopy& extra : effect.extra)
-                visit(extra.key);
+            if (a.keyMatches[key].empty())
+            {
+                rangeKeys.push_back(key);
+                return;
+            }
+            keyBlamedFor[key] = child;
+            ++keyBlames[key];
         };
-        eachKey(
-            [&](std::size_t key)
-            {
-                if (a.keyMatches[key].empty())
-                    return;
-                keyBlamedFor[key] = child;
-                ++keyBlames[key];
-            });
-        bool rangesFound = false;
-        eachKey(
-            [&](std::size_t key)
-            {
-                if (!a.keyMatches[key].empty())
-                    return;
-                if (!rangesFound)
-                {
-                    FindRanges(path);
-                    rangesFound = true;
-                }
-                BlameByRanges(child, key);
-            });
+        for (const std::size_t key : effect.missing)
+            take(key);
+        for (const ExtraCopy& extra : effect.extra)
+            take(extra.key);
+        if (rangeKeys.empty())
+            return;
+        // A crossover's range depends only on its point.
+        BlameByRanges(child, path.points);
     }
 
     const Analysis& a;
     EffectCounter counter;
     bool attributing;
+    std::optional<BlameRows> blameRows;
     // The last child that counted each match, so that a match counts once per child.
     std::vector<std::int32_t> countedFor;
     // The last child in which each key blamed its out-of-order matches, and in how many it did.
     std::vector<std::int32_t> keyBlamedFor;
     std::vector<std::int32_t> keyBlames;
-    std::vector<Range> ranges;
+    // Scratch of one child: the keys blamed through its ranges, their rows.
+    std::vector<std::size_t> rangeKeys;
+    std::vector<KeyRow> keyRows;
+    std::vector<std::int32_t> heldChanges;
+    std::vector<bool> keyHeld;
     Effect effect;
     OffspringStatistics figures;
 };
@@ -470,7 +588,8 @@ private:
 OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, std::uint32_t seed,
                                 SimulationOptions options, bool attribute)
 {
-    const PathSimulator simulator(analysis, options, attribute);
+    const PathSimulator simulator(analysis, options,
+                                  attribute ? CrossoverListing::Points : CrossoverListing::None);
     MersenneTwister engine(seed);
     StatisticsTally tally(analysis, attribute);
     ChildPath path;
@@ -486,14 +605,16 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
 Offspring Analysis::SimulateOffspring(std::mt19937& engine, SimulationOptions options) const
 {
     ChildPath path;
-    PathSimulator(*this, options, true).Run(engine, path);
+    PathSimulator(*this, options, CrossoverListing::Events).Run(engine, path);
     Offspring child;
-    child.segments = std::move(path.segments);
+    EffectCounter(*this).Measure(path.segments, child.effect);
+    child.segments.reserve(path.segments.size());
+    for (const PathSegment& segment : path.segments)
+        child.segments.push_back({static_cast<std::int32_t>(segment.side), segment.begin, segment.end});
     child.events = std::move(path.events);
     child.deletions = path.deletions;
     child.duplications = path.duplications;
     child.stopReason = path.stopReason;
-    EffectCounter(*this).Measure(child.segments, child.effect);
     return child;
 }
 

@@ -240,8 +240,8 @@ Crossover::Strand TypeStrand(const std::vector<int>& types)
 } // namespace
 
 // Of the many equally long alignments of keys that repeat, the one the tail list's tie-breaks
-// give: on random orders of few keys, on a genome against an edited copy of itself, and on a
-// key the partner holds thousands of times.
+// give: on random orders of few keys, on a genome against an edited copy of itself, on a key the
+// partner holds thousands of times, and on copied genes against copies with genes moved or lost.
 TEST(CrossoverAnalysis, alignment_of_repeated_keys_is_the_plain_tail_lists)
 {
     std::mt19937 engine(11);
@@ -289,6 +289,39 @@ TEST(CrossoverAnalysis, alignment_of_repeated_keys_is_the_plain_tail_lists)
         type = type == 0 && engine() % 40 != 0 ? 1 : type;
     cases.emplace_back(sparse, crowded);
     cases.emplace_back(edited(std::vector<int>(crowded.end() - 300, crowded.end()), 5, 6), crowded);
+    // A genome of copied genes against a copy whose genes moved or went missing, and against one
+    // edited on both sides, where most of the partner's copies can't be on a longest alignment.
+    for (int round = 0; round < 200; ++round)
+    {
+        const int types = 2 + round % 30;
+        const std::vector<int> period = randomTypes(3 + engine() % 60, types);
+        std::vector<int> repeated;
+        while (repeated.size() < 200 + static_cast<std::size_t>(round % 50) * 20)
+            repeated.insert(repeated.end(), period.begin(), period.end());
+        const std::size_t every = 3 + engine() % 40;
+        const std::size_t distance = 1 + engine() % 25;
+        std::vector<int> moved = repeated;
+        for (std::size_t i = every / 2; i + distance < moved.size(); i += every)
+            std::swap(moved[i], moved[i + distance]);
+        std::vector<int> missing;
+        for (std::size_t i = 0; i < repeated.size(); ++i)
+            if (i % every != every - 1)
+                missing.push_back(repeated[i]);
+        switch (round % 4)
+        {
+        case 0:
+            cases.emplace_back(repeated, moved);
+            break;
+        case 1:
+            cases.emplace_back(repeated, missing);
+            break;
+        case 2:
+            cases.emplace_back(missing, moved);
+            break;
+        default:
+            cases.emplace_back(edited(moved, round % 9, types), edited(missing, round % 5, types));
+        }
+    }
 
     for (std::size_t c = 0; c < cases.size(); ++c)
     {

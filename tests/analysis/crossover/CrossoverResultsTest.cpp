@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <ostream>
@@ -69,6 +70,20 @@ Strand RepeatedStrand(const Strand& strand, std::size_t genes)
     return repeated;
 }
 
+// The strand followed again by the genes that start in the first half of its bytes.
+Strand HalfAgainStrand(Strand strand)
+{
+    const std::size_t genes = strand.genes.size();
+    std::uint64_t start = 4;
+    for (std::size_t i = 0; i < genes && start < (strand.byteLength + 4) / 2; ++i)
+    {
+        start += static_cast<std::uint64_t>(strand.genes[i].byteLength);
+        strand.genes.push_back(strand.genes[i]);
+    }
+    strand.byteLength += start - 4;
+    return strand;
+}
+
 // A fixed shuffle that doesn't depend on the standard library's shuffle.
 Strand ShuffledStrand(Strand strand)
 {
@@ -134,12 +149,74 @@ std::string StatisticsDigest(const OffspringStatistics& s)
     return digest.Hex();
 }
 
-// The counters of children drawn one after another on one engine seeded with seed.
+// A child's missing and extra keys blamed on matches as the statistics define it, looking at
+// every range for every key.
+void BlameChild(const Analysis& a, const Offspring& child, std::int32_t i,
+                std::vector<std::int32_t>& countedFor, OffspringStatistics& figures)
+{
+    struct Range
+    {
+        std::size_t match;
+        std::size_t firstRow;
+        std::size_t lastRow;
+    };
+    std::vector<Range> ranges;
+    for (const CrossoverEvent& event : child.events)
+    {
+        const auto side = static_cast<std::size_t>(event.side);
+        const std::int32_t point = a.pointOfGene[side][event.position];
+        if (point < 0)
+            continue;
+        const auto match = static_cast<std::size_t>(a.matchOfPoint[static_cast<std::size_t>(point)]);
+        if (!a.matches[match].outOfOrder)
+            continue;
+        const std::size_t left = a.rowOfGene[side][event.position];
+        const std::size_t resumed = a.rowOfGene[1 - side][event.resumePosition];
+        ranges.push_back({match, std::min(left, resumed), std::max(left, resumed)});
+    }
+    const auto blame = [&](std::size_t match)
+    {
+        if (countedFor[match] != i)
+            ++figures.matchCounts[match];
+        countedFor[match] = i;
+    };
+    std::vector<std::size_t> keys = child.effect.missing;
+    for (const ExtraCopy& extra : child.effect.extra)
+        keys.push_back(extra.key);
+    for (const std::size_t key : keys)
+    {
+        if (!a.keyMatches[key].empty())
+        {
+            for (const std::int32_t m : a.keyMatches[key])
+                blame(static_cast<std::size_t>(m));
+            continue;
+        }
+        bool blamed = false;
+        for (const Range& range : ranges)
+        {
+            bool holds = false;
+            for (std::size_t side = 0; side < 2; ++side)
+                for (const std::size_t gene : a.keyPositions[side][key])
+                    holds = holds || (a.rowOfGene[side][gene] >= range.firstRow &&
+                                      a.rowOfGene[side][gene] <= range.lastRow);
+            if (holds)
+                blame(range.match);
+            blamed = blamed || holds;
+        }
+        figures.unattributed += blamed ? 0 : 1;
+    }
+}
+
+// The statistics of children drawn one after another on one engine seeded with seed, the blame
+// from the same children drawn without random events when they can happen.
 OffspringStatistics CountChildrenInTurn(const Analysis& a, std::int32_t count, std::uint32_t seed,
                                         SimulationOptions options)
 {
     OffspringStatistics figures;
     figures.simulations = count;
+    figures.matchCounts.assign(a.matches.size(), 0);
+    std::vector<std::int32_t> countedFor(a.matches.size(), -1);
+    const bool blameApart = a.RandomEventsPossible(options);
     std::mt19937 engine(seed);
     for (std::int32_t i = 0; i < count; ++i)
     {
@@ -152,6 +229,15 @@ OffspringStatistics CountChildrenInTurn(const Analysis& a, std::int32_t count, s
         figures.severe += child.effect.AffectedGenes() >= 10;
         figures.memoryLimited += child.stopReason == StopMemoryLimit;
         figures.lengthLimited += child.stopReason == StopLengthLimit;
+        if (!blameApart)
+            BlameChild(a, child, i, countedFor, figures);
+    }
+    if (blameApart)
+    {
+        const OffspringStatistics blame = CountChildrenInTurn(
+            a, count, seed, static_cast<SimulationOptions>(options & ~OptionRandomEvents));
+        figures.matchCounts = blame.matchCounts;
+        figures.unattributed = blame.unattributed;
     }
     return figures;
 }
@@ -165,6 +251,8 @@ struct PairCase
     // when asked.
     std::size_t genes;
     bool shuffledPartner;
+    // Both followed by their first half again, as a bad merge leaves a genome.
+    bool halfAgain;
     const char* rows;
     const char* points;
     const char* plain;
@@ -177,28 +265,30 @@ void PrintTo(const PairCase& c, std::ostream* out)
 }
 
 const PairCase PairCases[] = {
-    {"c1_with_itself", "c1-mum1.gen", "c1-mum1.gen", 0, false, "e649d6885c02a505", "a583f417e5f4fb24",
+    {"c1_with_itself", "c1-mum1.gen", "c1-mum1.gen", 0, false, false, "e649d6885c02a505", "a583f417e5f4fb24",
      "59bf713ce2ec7938", "4e187ed799990092"},
-    {"c1_with_c2", "c1-mum1.gen", "c2-export.gen", 0, false, "2cf5ec9482dedc18", "345bb892573eef14",
+    {"c1_with_c2", "c1-mum1.gen", "c2-export.gen", 0, false, false, "2cf5ec9482dedc18", "345bb892573eef14",
      "1cd0c394baeb36db", "1cd0c394baeb36db"},
-    {"c1_with_c3", "c1-mum1.gen", "c3-lilo.gen", 0, false, "6cd367f7fbe4a723", "7c6aea9a91b0f951",
+    {"c1_with_c3", "c1-mum1.gen", "c3-lilo.gen", 0, false, false, "6cd367f7fbe4a723", "7c6aea9a91b0f951",
      "81179e6344c604db", "81179e6344c604db"},
-    {"c2_with_c1", "c2-export.gen", "c1-mum1.gen", 0, false, "17a288b6478942d8", "49c270b34adb9308",
+    {"c2_with_c1", "c2-export.gen", "c1-mum1.gen", 0, false, false, "17a288b6478942d8", "49c270b34adb9308",
      "42d5e211253c7b1d", "42d5e211253c7b1d"},
-    {"c2_with_itself", "c2-export.gen", "c2-export.gen", 0, false, "2cd69d2936fdecf1", "ab1a5f7e13768a1c",
-     "7e8381bd557eb738", "45b3b1fbbb047b76"},
-    {"c2_with_c3", "c2-export.gen", "c3-lilo.gen", 0, false, "0e220e991af2357e", "ab4939b92d2f4f95",
+    {"c2_with_itself", "c2-export.gen", "c2-export.gen", 0, false, false, "2cd69d2936fdecf1",
+     "ab1a5f7e13768a1c", "7e8381bd557eb738", "45b3b1fbbb047b76"},
+    {"c2_with_c3", "c2-export.gen", "c3-lilo.gen", 0, false, false, "0e220e991af2357e", "ab4939b92d2f4f95",
      "ca8689402977e99a", "ca8689402977e99a"},
-    {"c3_with_c1", "c3-lilo.gen", "c1-mum1.gen", 0, false, "e3fec943d9396adf", "09e6e69f180ff31f",
+    {"c3_with_c1", "c3-lilo.gen", "c1-mum1.gen", 0, false, false, "e3fec943d9396adf", "09e6e69f180ff31f",
      "348c79afcc9b0bb2", "348c79afcc9b0bb2"},
-    {"c3_with_c2", "c3-lilo.gen", "c2-export.gen", 0, false, "1d1ea8a4ce2a285e", "75d572e03a5b6837",
+    {"c3_with_c2", "c3-lilo.gen", "c2-export.gen", 0, false, false, "1d1ea8a4ce2a285e", "75d572e03a5b6837",
      "65addce841dce0ad", "65addce841dce0ad"},
-    {"c3_with_itself", "c3-lilo.gen", "c3-lilo.gen", 0, false, "aeedb69aeefe19a5", "74901cac434da115",
+    {"c3_with_itself", "c3-lilo.gen", "c3-lilo.gen", 0, false, false, "aeedb69aeefe19a5", "74901cac434da115",
      "71f6183b42847638", "feca4af2ea6c8267"},
-    {"c3_5000_genes_with_itself", "c3-lilo.gen", "c3-lilo.gen", 5000, false, "07d25187b65ab5e5",
+    {"c3_5000_genes_with_itself", "c3-lilo.gen", "c3-lilo.gen", 5000, false, false, "07d25187b65ab5e5",
      "4224d2065224824d", "963b7a068b59f4e5", "fd5bf0ba03e23b32"},
-    {"c3_5000_genes_with_them_shuffled", "c3-lilo.gen", "c3-lilo.gen", 5000, true, "9f49e00bbe7c7b91",
+    {"c3_5000_genes_with_them_shuffled", "c3-lilo.gen", "c3-lilo.gen", 5000, true, false, "9f49e00bbe7c7b91",
      "fdc702725b361d39", "1cbee1e8a14679d5", "108ba28209463c42"},
+    {"c2_with_half_again_with_itself", "c2-export.gen", "c2-export.gen", 0, false, true, "870fee9e253677f5",
+     "1bff8cbef5c6dea4", "b0a91db684d29d65", "5907c4c6cd5e0e3f"},
 };
 } // namespace
 
@@ -220,6 +310,11 @@ TEST_P(CrossoverResults, points_matches_and_statistics_stay_as_they_were)
     }
     if (c.shuffledPartner)
         two = ShuffledStrand(std::move(two));
+    if (c.halfAgain)
+    {
+        one = HalfAgainStrand(std::move(one));
+        two = HalfAgainStrand(std::move(two));
+    }
     const auto a = AnalyzeCrossover(std::move(one), std::move(two));
     for (std::size_t p = 0; p < a->points.size(); ++p)
     {
@@ -234,12 +329,25 @@ TEST_P(CrossoverResults, points_matches_and_statistics_stay_as_they_were)
     EXPECT_EQ(StatisticsDigest(plain), c.plain);
     EXPECT_EQ(StatisticsDigest(withEvents), c.withEvents);
 
-    for (const SimulationOptions options : {SimulationOptions{0}, OptionRandomEvents})
+    EXPECT_EQ(plain, CountChildrenInTurn(*a, 10000, 1, 0));
+    EXPECT_EQ(withEvents, CountChildrenInTurn(*a, 10000, 1, OptionRandomEvents));
+}
+
+// With the larger genome memory the children of a genome with doubled genes bounce between the
+// copies until the memory is full, thousands of crossovers each.
+TEST(CrossoverResults, statistics_of_long_children_are_each_child_in_turns)
+{
+    const Strand strand = FixtureStrand("c2-export.gen");
+    if (strand.genes.empty())
+        GTEST_SKIP() << "fixture genome not found";
+    const auto a = AnalyzeCrossover(HalfAgainStrand(strand), HalfAgainStrand(strand));
+    for (const SimulationOptions options :
+         {OptionC2OstrandEdition,
+          static_cast<SimulationOptions>(OptionC2OstrandEdition | OptionRandomEvents)})
     {
-        OffspringStatistics counters = a->SimulateMany(10000, 1, options);
-        counters.matchCounts.clear();
-        counters.unattributed = 0;
-        EXPECT_EQ(counters, CountChildrenInTurn(*a, 10000, 1, options)) << options;
+        const OffspringStatistics statistics = a->SimulateMany(40, 1, options);
+        EXPECT_EQ(statistics.memoryLimited, 40);
+        EXPECT_EQ(statistics, CountChildrenInTurn(*a, 40, 1, options)) << options;
     }
 }
 
