@@ -246,7 +246,8 @@ BENCHMARK(BM_OpenCrossoverWindowUntilPainted)
 // The crossover diagram of a genome against itself repainted, fitted to the window: at 50,000
 // genes its links crowd many to a pixel. With its links changed between paints (their risk class
 // lit from the legend every other paint, as hovering the legend does), or unchanged (as hovering a
-// gene and the offspring's reveal repaint it).
+// gene and the offspring's reveal repaint it). The paint strokes its links on threads: the CPU time
+// is the whole process's.
 void PaintCrossoverDiagram(benchmark::State& state, bool linksChange)
 {
     const ScaledGenomeFile file(static_cast<std::size_t>(state.range(0)));
@@ -302,11 +303,13 @@ BENCHMARK(BM_PaintCrossoverDiagram)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(50000)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 BENCHMARK(BM_RepaintCrossoverDiagramLinksUnchanged)
     ->Arg(10000)
     ->Arg(50000)
+    ->MeasureProcessCPUTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
 

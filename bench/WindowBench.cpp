@@ -974,7 +974,7 @@ BENCHMARK(BM_ComparisonWindowOfOneSidedRowsUntilPainted)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
-// The lilo genome's genes repeated to 10,000 and 50,000 in a main window, checked against its own
+// The lilo genome's genes repeated to 10,000, 50,000 and 100,000 in a main window, checked against its own
 // file: the time from the request to the end of the crossover window's first draw, the partner read and both
 // sides built, the analysis and its children simulated, the diagram and lists filled.
 void BM_CrossoverWindowWithItselfUntilPainted(benchmark::State& state)
@@ -1009,6 +1009,7 @@ BENCHMARK(BM_CrossoverWindowWithItselfUntilPainted)
     ->UseManualTime()
     ->Arg(10000)
     ->Arg(50000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 

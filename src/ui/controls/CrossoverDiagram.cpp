@@ -137,6 +137,13 @@ RgbColour LinkColour(const LinkStroke& stroke, RgbColour text)
     return stroke.count > 0 ? RiskColour(stroke.count) : text;
 }
 
+void DrawLinksImage(wxGraphicsContext& gc, const LinksImage& image)
+{
+    gc.DrawBitmap(image.picture, image.area.GetX(), image.area.GetY(), image.area.GetWidth(),
+                  image.area.GetHeight());
+}
+} // namespace
+
 LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
                             const wxColour& text, double contentScale)
 {
@@ -158,7 +165,10 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
     unsigned char* alpha = layer.GetAlpha();
     // Antialiasing the curves is most of the cost: bands of the layer's rows are stroked side by
     // side, each with every stroke in its order, which makes the picture the layer stroked whole
-    // makes. Each band is a surface of its own, as one surface is for one thread at a time.
+    // makes. Each band is a surface of its own, as one surface is for one thread at a time. Every
+    // curve runs through every row, so each band flattens and outlines every curve again (about a
+    // tenth of rasterising them). Tiles of columns would take only the curves that cross them,
+    // but cutting a curve at a column's edge changes its antialiasing there.
     const auto strokeBand = [&](int firstRow, int endRow)
     {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, endRow - firstRow);
@@ -213,13 +223,6 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
     picture.SetScaleFactor(contentScale);
     return {picture, area};
 }
-
-void DrawLinksImage(wxGraphicsContext& gc, const LinksImage& image)
-{
-    gc.DrawBitmap(image.picture, image.area.GetX(), image.area.GetY(), image.area.GetWidth(),
-                  image.area.GetHeight());
-}
-} // namespace
 
 void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
                  const wxColour& text, double contentScale)

@@ -21,6 +21,11 @@ struct LinksImage
     wxRect area;
 };
 
+// Many link curves stroked into an image of that many pixels to the unit, as the diagram strokes
+// them, those without risk in the text colour.
+LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const DiagramLayout& layout,
+                            const wxColour& text, double contentScale);
+
 // The link curves as the diagram strokes them, those without risk in the text colour, onto a
 // context of that many pixels to the unit.
 void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& layout,

@@ -7,7 +7,6 @@
 
 #include "analysis/crossover/CrossoverAnalysis.h"
 #include "utils/RowBands.h"
-#include "view/crossover/CrossoverDiagramModel.h"
 
 namespace
 {

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-struct DiagramLayout;
+#include "view/crossover/CrossoverDiagramLayout.h"
 
 // Links without risk are drawn in the text colour at this alpha, risky ones opaque.
 inline constexpr std::uint8_t NoRiskLinkAlpha = 110;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cairo.h>
+
+#include <cstdint>
 #include <cstdlib>
 #include <memory>
 #include <random>
@@ -214,6 +217,66 @@ public:
     explicit ScopedAppearance(Appearance appearance) { ApplyAppearance(appearance); }
     ~ScopedAppearance() { ApplyAppearance(Appearance::System); }
 };
+// The strokes on one surface of the image's size, one after another, as the diagram's image is
+// stroked, and its colour and alpha as the image has them.
+wxImage StrokedOnOneSurface(const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
+                            const wxColour& text, double contentScale, const wxRect& area, const wxSize& size)
+{
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, size.GetWidth(), size.GetHeight());
+    cairo_t* cr = cairo_create(surface);
+    cairo_scale(cr, contentScale, contentScale);
+    cairo_translate(cr, -area.GetX(), -area.GetY());
+    cairo_rectangle(cr, l.left, area.GetY(), l.right - l.left, area.GetHeight());
+    cairo_clip(cr);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    const double middle = (l.curveTop + l.curveBottom) / 2;
+    for (const LinkStroke& stroke : strokes)
+    {
+        const RgbColour colour =
+            stroke.count > 0 ? RiskColour(stroke.count) : RgbColour{text.Red(), text.Green(), text.Blue()};
+        cairo_set_source_rgba(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0,
+                              stroke.alpha / 255.0);
+        cairo_set_line_width(cr, stroke.width);
+        cairo_move_to(cr, stroke.thisX, l.curveTop);
+        cairo_curve_to(cr, stroke.thisX, middle, stroke.partnerX, middle, stroke.partnerX, l.curveBottom);
+        cairo_stroke(cr);
+    }
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    wxImage image(size, false);
+    image.InitAlpha();
+    const unsigned char* pixels = cairo_image_surface_get_data(surface);
+    for (int y = 0; y < size.GetHeight(); ++y)
+        for (int x = 0; x < size.GetWidth(); ++x)
+        {
+            const std::uint32_t pixel = reinterpret_cast<const std::uint32_t*>(
+                pixels + static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(surface))[x];
+            const std::uint32_t opacity = pixel >> 24;
+            const auto channel = [&](int shift) {
+                return static_cast<unsigned char>(opacity == 0 ? 0 : (pixel >> shift & 0xFF) * 255 / opacity);
+            };
+            image.SetRGB(x, y, channel(16), channel(8), channel(0));
+            image.SetAlpha(x, y, static_cast<unsigned char>(opacity));
+        }
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+// The pixels whose colour or alpha differ.
+int DifferingPixels(const wxImage& one, const wxImage& two)
+{
+    int differing = 0;
+    for (int y = 0; y < one.GetHeight(); ++y)
+        for (int x = 0; x < one.GetWidth(); ++x)
+            differing += one.GetRed(x, y) != two.GetRed(x, y) || one.GetGreen(x, y) != two.GetGreen(x, y) ||
+                                 one.GetBlue(x, y) != two.GetBlue(x, y) ||
+                                 one.GetAlpha(x, y) != two.GetAlpha(x, y)
+                             ? 1
+                             : 0;
+    return differing;
+}
 } // namespace
 
 TEST(CrossoverDiagramWindow, draws_fixture_pairs_zooms_and_breeds)
@@ -379,6 +442,66 @@ TEST(CrossoverDiagramWindow, a_big_genome_s_merged_links_look_as_every_link_draw
             EXPECT_LE(mean, 0.05);
         EXPECT_LE(drawnApart.largest, 8);
     }
+}
+
+TEST(CrossoverDiagramWindow, the_links_image_stroked_in_bands_is_every_stroke_on_one_surface_to_the_byte)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    Genome genome;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path.string(), genome));
+    const Pair pair = RepeatedPair(genome, 50000);
+    DiagramFrame window;
+    window.diagram->SetAnalysis(pair.analysis, pair.labels, true);
+    const CrossoverDiagramModel& model = window.diagram->GetModel();
+    const DiagramLayout layout = window.diagram->CurrentLayout();
+    const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
+
+    std::vector<LinkStroke> withoutRisk = model.EveryLinkStroke(layout);
+    for (LinkStroke& link : withoutRisk)
+    {
+        link.count = 0;
+        link.alpha = NoRiskLinkAlpha;
+    }
+    const std::vector<LinkStroke> asAnalysed = model.LinkStrokes(layout, 1);
+    window.diagram->SetLegendHighlight(
+        static_cast<CrossoverLegendItem>(Crossover::RiskClass(asAnalysed.front().count)));
+    const std::vector<LinkStroke> lit = model.LinkStrokes(layout, 1);
+    window.diagram->SetLegendHighlight(LegendNone);
+    // Wide and narrow strokes running past the view's edges and across the whole of it, where the
+    // tiles' rows are cut as well as their columns.
+    std::vector<LinkStroke> scattered;
+    std::mt19937 engine(11);
+    std::uniform_real_distribution<double> along(layout.left - 200, layout.right + 200);
+    std::uniform_real_distribution<double> width(0.5, 9);
+    for (int i = 0; i < 3000; ++i)
+    {
+        const double from = along(engine);
+        const double to = i % 3 == 0 ? along(engine) : from + (along(engine) - from) / 50;
+        scattered.push_back(
+            {from, to, i % 2 == 0 ? 0 : 12, width(engine), static_cast<std::uint8_t>(i % 255 + 1)});
+    }
+    const struct
+    {
+        const char* name;
+        std::vector<LinkStroke> strokes;
+    } cases[] = {
+        {"as analysed", asAnalysed},
+        {"lit from the legend", lit},
+        {"without risk", MergeCrowdedLinks(withoutRisk, layout, 1)},
+        {"scattered", scattered},
+    };
+    for (const auto& c : cases)
+        for (const double contentScale : {1.0, 2.0})
+        {
+            SCOPED_TRACE(testing::Message() << c.name << " at " << contentScale);
+            const LinksImage image = StrokeLinksImage(c.strokes, layout, text, contentScale);
+            const wxImage tiled = image.picture.ConvertToImage();
+            ASSERT_TRUE(tiled.HasAlpha());
+            EXPECT_EQ(DifferingPixels(tiled, StrokedOnOneSurface(c.strokes, layout, text, contentScale,
+                                                                 image.area, tiled.GetSize())),
+                      0);
+        }
 }
 
 TEST(CrossoverDiagramWindow, the_links_picture_kept_across_paints_follows_their_changes)

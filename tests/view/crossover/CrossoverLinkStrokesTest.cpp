@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "view/crossover/CrossoverDiagramModel.h"
+#include "analysis/crossover/CrossoverAnalysis.h"
+#include "view/crossover/CrossoverDiagramLayout.h"
 #include "view/crossover/CrossoverLinkStrokes.h"
 
 namespace
