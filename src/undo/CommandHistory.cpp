@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "model/Genome.h"
+
 namespace
 {
 
 class BusyScope
 {
 public:
-    explicit BusyScope(bool& flag) : flag(flag) { flag = true; }
+    explicit BusyScope(bool& flag, bool set = true) : flag(flag) { flag = set; }
     ~BusyScope() { flag = false; }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
@@ -49,7 +51,8 @@ bool CommandHistory::Execute(std::unique_ptr<Command> command)
         return false;
 
     BusyScope scope(busy);
-    command->Execute();
+    BusyScope batchScope(runningBatch, command->IsBatch());
+    Run(*command, false);
     undoStack.push_back(std::move(command));
     DeleteAll(redoStack);
     while (undoStack.size() > MaxCommands)
@@ -66,12 +69,10 @@ void CommandHistory::MoveAcross(std::vector<std::unique_ptr<Command>>& from,
     BusyScope scope(busy);
     std::unique_ptr<Command> command = std::move(from.back());
     from.pop_back();
+    BusyScope batchScope(runningBatch, command->IsBatch());
     try
     {
-        if (undo)
-            command->Undo();
-        else
-            command->Execute();
+        Run(*command, undo);
     }
     catch (...)
     {
@@ -81,6 +82,12 @@ void CommandHistory::MoveAcross(std::vector<std::unique_ptr<Command>>& from,
     }
     to.push_back(std::move(command));
     NotifyListeners(*to.back());
+}
+
+void CommandHistory::Run(Command& command, bool undo)
+{
+    GenomeBatchUpdateScope batch(command.IsBatch() && owner.genome ? owner.genome() : nullptr);
+    undo ? command.Undo() : command.Execute();
 }
 
 void CommandHistory::Undo()

@@ -54,6 +54,8 @@ public:
     std::string GetUndoLabel() const;
     std::string GetRedoLabel() const;
     void Clear();
+    // True while a batch runs, until its announcement is over: the views hold still meanwhile.
+    bool IsRunningBatch() const { return runningBatch; }
 
     // Called after every execute, undo and redo that succeeded, while the owner has a genome:
     // once per command handed to the history, whatever it runs inside.
@@ -61,6 +63,8 @@ public:
 
 private:
     void NotifyListeners(const Command& command);
+    // Runs the command, a batch inside one batch update of the genome.
+    void Run(Command& command, bool undo);
     void MoveAcross(std::vector<std::unique_ptr<Command>>& from, std::vector<std::unique_ptr<Command>>& to,
                     bool undo);
 
@@ -71,5 +75,6 @@ private:
     std::vector<std::unique_ptr<Command>> redoStack;
     // Set while a command runs, so that an edit its refresh sets off is not run inside it.
     bool busy = false;
+    bool runningBatch = false;
     std::vector<Listener> listeners;
 };

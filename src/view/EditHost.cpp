@@ -55,6 +55,14 @@ void RetitleGeneDialogs(EditHost& window)
 
 void CatchUpWithEdit(EditHost& window, const GenomeEdit& edit)
 {
+    if (edit.batch)
+    {
+        // The list held still while the batch ran; the chromosome map follows the gene labels.
+        if (GeneEditorPageHost* page = window.GetGeneEditorPage())
+            page->ForceRebuildGeneList();
+        window.UpdateTitle();
+        window.RefreshGeneLabels();
+    }
     if (edit.orderOnly)
         RefreshWindowAfterReorder(window);
     GeneDialogManagerHost* dialogs = window.GetGeneDialogManager();

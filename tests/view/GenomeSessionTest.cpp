@@ -82,8 +82,7 @@ private:
 struct GenomeSessionTest : testing::Test
 {
     GenomeSessionTest()
-        : session(false, WindowNumber, nullptr, work.Post(),
-                  [] { return std::string("Fri Jan  1 09:00:00 2027"); })
+        : session(false, WindowNumber, work.Post(), [] { return std::string("Fri Jan  1 09:00:00 2027"); })
     {
         session.Document().InstallGenome(GenomeOfFactoryGenes(C3(), {{2, 1}, {1, 0}, {0, 0}}),
                                          GenomeArrival::Read);
@@ -132,15 +131,16 @@ TEST(GenomeSessionEdits, every_run_of_the_history_marks_the_genome_modified_befo
         }
         std::size_t selected = 0;
     };
-    RecordingEditHost window;
-    window.AddGenes({{2, 4, 0}});
-    GenomeSession session(false, 1, &window, [](std::function<void()>) {});
+    GenomeSession session(false, 1, [](std::function<void()>) {});
+    session.Document().InstallGenome(GenomeOfFactoryGenes(C3(), {{2, 4}}), GenomeArrival::Read);
+    Genome* genome = session.Document().GetGenome();
+    genome->SetModified(false);
     std::vector<std::size_t> heard;
     session.AddEditListener(
         [&](const GenomeEdit& edit)
         {
-            EXPECT_TRUE(window.genome->IsModified());
-            window.genome->SetModified(false);
+            EXPECT_TRUE(genome->IsModified());
+            genome->SetModified(false);
             heard.push_back(edit.selectAfter->positions.front());
         });
     session.History()->Execute(std::make_unique<SelectingCommand>());
@@ -233,7 +233,7 @@ TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_
          {},
          [](CommandHistory& history, EditHost& window)
          {
-             auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
+             auto batch = MakeBatchGeneCommand("Delete Multiple Genes", window.GetGenome());
              batch->AddGeneDeletion(2);
              batch->AddGeneDeletion(0);
              history.Execute(std::move(batch));
@@ -247,7 +247,7 @@ TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_
         const DataFolders folders;
         PostedTurn turn;
         RecordingEditHost window;
-        GenomeSession session(false, WindowNumber, &window, turn.Post());
+        GenomeSession session(false, WindowNumber, turn.Post());
         AutoSavePermission permission;
         permission.allowed = row.allowed;
         session.SetQuestions(&permission);
@@ -554,7 +554,7 @@ struct GenomeSessionLoadTest : testing::Test
     DataFolders folders;
     TempFolder files;
     PostedWork work;
-    GenomeSession session{false, WindowNumber, nullptr, work.Post(),
+    GenomeSession session{false, WindowNumber, work.Post(),
                           [] { return std::string("Fri Jan  1 09:00:00 2027"); }};
     ScriptedQuestions script{session};
 };
@@ -645,7 +645,7 @@ TEST_F(GenomeSessionLoadTest, a_completion_that_dies_with_its_session_still_remo
     WriteFileBytes(archive, ByteVector{});
     {
         PostedWork unrun;
-        GenomeSession doomed(false, 90, nullptr, unrun.Post());
+        GenomeSession doomed(false, 90, unrun.Post());
         ScriptedQuestions doomedScript(doomed);
         doomed.SetQuestions(&doomedScript);
         doomed.SetListener(&doomedScript);
@@ -751,7 +751,7 @@ TEST_F(GenomeSessionLoadTest, a_set_left_by_a_crash_is_offered_when_its_file_ope
     const std::string other = Genome3("other.gen", 2);
     const std::string otherSet = RecoverySetOf(other);
     WriteAutoSave({ReadFileBytes(files.File("crashed.gen")), {}, otherSet, other, "then", ""});
-    GenomeSession second(false, WindowNumber + 1, nullptr, work.Post());
+    GenomeSession second(false, WindowNumber + 1, work.Post());
     ScriptedQuestions secondScript(second);
     second.SetQuestions(&secondScript);
     second.SetListener(&secondScript);

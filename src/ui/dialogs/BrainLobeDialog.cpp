@@ -838,7 +838,8 @@ void BrainLobeDialog::ApplySingle()
                                        schedule->anchorIndex))
             ShowScheduleFailure();
         auto insert = std::make_unique<InsertGeneCommand>(window->GetDocument().GetGenome(), items, position);
-        auto batch = std::make_unique<BatchGeneCommand>(insert->GetDescription(), EditHostOf(window));
+        auto batch =
+            std::make_unique<BatchGeneCommand>(insert->GetDescription(), window->GetDocument().GetGenome());
         batch->AddCommand(std::move(insert));
         for (std::size_t copy = 0; copy < copies.size(); ++copy)
         {
@@ -909,7 +910,7 @@ void BrainLobeDialog::ApplyBatch()
         }
     }
     auto batch = std::make_unique<BatchGeneCommand>(
-        wxString::Format("Edit %zu Brain Lobe Genes", lobes.size()).utf8_string(), EditHostOf(window));
+        wxString::Format("Edit %zu Brain Lobe Genes", lobes.size()).utf8_string(), genome);
     std::map<std::string, std::uint16_t> resized;
     for (BrainLobeGene* lobe : lobes)
     {

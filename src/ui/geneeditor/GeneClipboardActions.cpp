@@ -35,5 +35,5 @@ bool CutGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::s
     }
 
     CopyGenes(genome, positions, true);
-    return history.Execute(MakeGeneDeletion(window, std::move(positions), "Cut Genes"));
+    return history.Execute(MakeGeneDeletion(*genome, std::move(positions), "Cut Genes"));
 }

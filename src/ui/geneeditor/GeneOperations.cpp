@@ -106,7 +106,7 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
     }
 
     return ExecutePageCommand(history,
-                              MakeGeneDeletion(window, std::move(positions), "Delete Multiple Genes"), page);
+                              MakeGeneDeletion(*genome, std::move(positions), "Delete Multiple Genes"), page);
 }
 
 bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t position, std::string_view text,

@@ -31,7 +31,7 @@
 MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(ProductName.data(), ProductName.size()),
               wxDefaultPosition, ScaleSizeForDpi(wxSize(1200, 800)), wxDEFAULT_FRAME_STYLE, "frame"),
-      session(liveGenome, std::max(windowNumber, 1), &editHost,
+      session(liveGenome, std::max(windowNumber, 1),
               [this](std::function<void()> work) { CallAfter(std::move(work)); })
 {
     session.SetQuestions(&questions);

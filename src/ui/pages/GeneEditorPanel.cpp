@@ -409,10 +409,17 @@ void GeneEditorPanel::OnGenomeChanged(Genome::ChangeType type, std::uint64_t pos
 {
     if (badge)
         badge->SetResizePending(true);
-    // A batch rebuilds the list once when it ends.
-    if (suspendCount > 0)
+    // A batch rebuilds the list once when it is announced.
+    if (suspendCount > 0 || IsHeldByBatch())
         return;
     BasePanel::OnGenomeChanged(type, position);
+}
+
+bool GeneEditorPanel::IsHeldByBatch()
+{
+    PageHost* window = ContainingPageHost(this);
+    const CommandHistory* history = window ? window->GetDocument().history : nullptr;
+    return history && history->IsRunningBatch();
 }
 
 void GeneEditorPanel::OnGenomeEdited(const GenomeEdit& edit)

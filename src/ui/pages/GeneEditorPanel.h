@@ -234,6 +234,8 @@ public:
 
 private:
     void CreateControls();
+    // The window's history runs a batch, which rebuilds the list once it is announced.
+    bool IsHeldByBatch();
     // The rebuild itself, whatever the list-update suspend count.
     void RebuildRows(bool keepTopRow);
     // The rows the list shows at once, measured by the row when the list cannot tell.

@@ -64,7 +64,7 @@ void ApplyToBatch(GeneEditTarget& target, const GeneEditPlace& place, const Gene
     if (genes.size() < selected &&
         !target.AskYesNo(PartialBatchCaption, FormatGenesGoneQuestion(selected - genes.size(), selected)))
         return;
-    auto batch = MakeBatchGeneCommand(FormatBatchDescription(batchDescription, genes.size()), place.window);
+    auto batch = MakeBatchGeneCommand(FormatBatchDescription(batchDescription, genes.size()), genome);
     for (const Gene* gene : genes)
     {
         std::unique_ptr<Gene> copy = gene->Clone();
@@ -94,7 +94,7 @@ void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
         target.DropNewGene();
         return;
     }
-    auto batch = MakeBatchGeneCommand(insert->GetDescription(), place.window);
+    auto batch = MakeBatchGeneCommand(insert->GetDescription(), WindowGenome(place));
     batch->AddCommand(std::move(insert));
     // Each replacement finds its gene now, by the position it has before the insert, and again
     // by its identity when it runs.

@@ -113,7 +113,7 @@ TEST(GeneOperations, ACommandThatFailsIsReportedWithNothingLeftApplied)
         window.AddGenes({{1, 0, id}});
     CommandHistory history(HistoryOwnerOf(&window));
     ScriptedPrompt prompt;
-    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
+    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", window.genome.get());
     batch->AddGeneDeletion(4);
     batch->AddGeneDeletion(1);
     batch->AddCommand(std::make_unique<Refused>());

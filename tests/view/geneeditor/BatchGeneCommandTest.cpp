@@ -42,7 +42,8 @@ TEST(BatchGeneCommand, DeletionIsOneStepThatUndoSelectsAgain)
             CatchUpWithEdit(window, edit);
             ApplySelectAfter(window.page, edit);
         });
-    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
+    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", window.genome.get(),
+                                      BatchSelection::ClearAfterDeletion);
     std::vector<std::string> closes;
     for (std::size_t position : {7u, 5u, 2u})
     {
@@ -85,7 +86,7 @@ TEST(BatchGeneCommand, UndoneDeletionsWarnOfNotesAFullStoreTurnedAwayInTheOrderT
     window.genome->GetAnnotations().SetNote(1, 0, 5, "Five", "");
     CommandHistory history(HistoryOwnerOf(&window));
     history.AddListener([&](Genome&, const GenomeEdit& edit) { ShowEditWarnings(window, edit); });
-    ASSERT_TRUE(history.Execute(MakeGeneDeletion(window, {2, 5}, "Delete Multiple Genes")));
+    ASSERT_TRUE(history.Execute(MakeGeneDeletion(*window.genome, {2, 5}, "Delete Multiple Genes")));
     GeneAnnotationManager& captions = window.genome->GetAnnotations();
     for (int i = 0; !captions.IsFull(); ++i)
         captions.SetNote(3, i / 256, i % 256, "filler", "");
@@ -108,7 +109,7 @@ TEST(BatchGeneCommand, a_mixed_batch_reports_what_each_child_changed)
     RecordingEditHost window;
     AddTenGenes(window);
     const std::uint64_t deleted = window.genome->GetGene(4)->GetUniqueID();
-    auto batch = MakeBatchGeneCommand("Paste and Replace Matching Genes", &window);
+    auto batch = MakeBatchGeneCommand("Paste and Replace Matching Genes", window.genome.get());
     batch->AddCommand(
         std::make_unique<ReplaceGeneCommand>(window.genome.get(), 1, std::make_unique<TestGene>(1, 0)));
     batch->AddGeneDeletion(4);
@@ -127,7 +128,7 @@ TEST(BatchGeneCommand, ChildThatThrowsLeavesNothingApplied)
     RecordingEditHost window;
     AddTenGenes(window);
     CommandHistory history(HistoryOwnerOf(&window));
-    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
+    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", window.genome.get());
     batch->AddGeneDeletion(4);
     batch->AddGeneDeletion(1);
     batch->AddCommand(std::make_unique<FailingCommand>());
@@ -143,12 +144,27 @@ TEST(BatchGeneCommand, NestedBatchLeavesTheRebuildToTheOutermost)
 {
     RecordingEditHost window;
     AddTenGenes(window);
-    window.page.suspendCount = 1;
-    auto batch = MakeBatchGeneCommand("Edit 2 Receptor Genes", &window);
+    CommandHistory history(HistoryOwnerOf(&window));
+    history.AddListener([&](Genome&, const GenomeEdit& edit) { CatchUpWithEdit(window, edit); });
+    auto outer = MakeBatchGeneCommand("Edit 2 Receptor Genes", window.genome.get());
+    auto inner = MakeBatchGeneCommand("Edit 2 Receptor Genes", window.genome.get());
+    // The list is held while the history runs the batch, the inner one included.
+    bool heldWhileInnerRan = false;
+    struct Probe final : Command
+    {
+        explicit Probe(std::function<void()> run) : run(std::move(run)) {}
+        void Execute() override { run(); }
+        void Undo() override {}
+        std::string GetDescription() const override { return "probe"; }
+        std::function<void()> run;
+    };
+    inner->AddCommand(std::make_unique<Probe>([&] { heldWhileInnerRan = history.IsRunningBatch(); }));
+    outer->AddCommand(std::move(inner));
     window.log.Clear();
-    batch->Execute();
-    EXPECT_FALSE(window.log.Has("ForceRebuildGeneList"));
-    EXPECT_EQ(window.page.suspendCount, 1);
+    ASSERT_TRUE(history.Execute(std::move(outer)));
+    EXPECT_TRUE(heldWhileInnerRan);
+    EXPECT_FALSE(history.IsRunningBatch());
+    EXPECT_EQ(window.log.Count("ForceRebuildGeneList"), 1u);
     EXPECT_TRUE(window.log.Has("UpdateTitle"));
 }
 
@@ -175,7 +191,7 @@ TEST(BatchGeneCommand, DeletionsInAnyOrderMatchDeletingOneGeneAtATime)
     {
         const auto together = makeWindow();
         const auto oneByOne = makeWindow();
-        auto batch = MakeBatchGeneCommand("Delete Multiple Genes", together.get());
+        auto batch = MakeBatchGeneCommand("Delete Multiple Genes", together->genome.get());
         CompositeCommand sequence("Delete");
         for (std::size_t position : positions)
         {
