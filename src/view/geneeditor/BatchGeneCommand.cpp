@@ -52,18 +52,6 @@ void BatchGeneCommand::Run(bool undo)
     }
 }
 
-void BatchGeneCommand::GatherDeletionEdits(bool undo)
-{
-    lastEdit = {};
-    // In the order the deletions ran: undone in reverse.
-    const auto gather = [this](const DeleteGeneCommand* deletion)
-    { AppendEdit(lastEdit, deletion->GetLastEdit()); };
-    if (undo)
-        std::for_each(deletions.rbegin(), deletions.rend(), gather);
-    else
-        std::for_each(deletions.begin(), deletions.end(), gather);
-}
-
 void BatchGeneCommand::RunChildren(bool undo)
 {
     if (deletions.empty() || deletions.size() != GetChildCount())
@@ -71,8 +59,8 @@ void BatchGeneCommand::RunChildren(bool undo)
         undo ? CompositeCommand::Undo() : CompositeCommand::Execute();
         return;
     }
-    undo ? DeleteGeneCommand::UndoTogether(deletions) : DeleteGeneCommand::ExecuteTogether(deletions);
-    GatherDeletionEdits(undo);
+    lastEdit =
+        undo ? DeleteGeneCommand::UndoTogether(deletions) : DeleteGeneCommand::ExecuteTogether(deletions);
 }
 
 std::unique_ptr<BatchGeneCommand> MakeBatchGeneCommand(std::string description, Genome* genome,

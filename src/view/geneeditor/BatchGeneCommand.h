@@ -40,9 +40,7 @@ public:
 
 private:
     void Run(bool undo);
-    // Run together, the deletions' edits become the batch's.
-    void GatherDeletionEdits(bool undo);
-    // Deletions alone run together, moving the remaining genes once.
+    // Deletions alone run together, moving the remaining genes once; their one edit is the batch's.
     void RunChildren(bool undo);
 
     Genome* genome;
