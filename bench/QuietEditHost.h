@@ -14,8 +14,6 @@ public:
 
     Genome* GetGenome() const override { return genome; }
     GeneEditorPageHost* GetGeneEditorPage() const override { return nullptr; }
-    GeneDialogManagerHost* GetGeneDialogManager() const override { return nullptr; }
-    BrainDialogManagerHost* GetBrainDialogManager() const override { return nullptr; }
     void UpdateTitle() override {}
     void UpdateStatusBar() override {}
     void RefreshAfterGenomeChange() override {}

@@ -40,17 +40,8 @@ void RefreshWindowAfterEdit(EditHost* window)
 
 void RefreshWindowAfterReorder(EditHost& window)
 {
-    RetitleGeneDialogs(window);
     window.UpdateTitle();
     window.RefreshGeneLabels();
-}
-
-void RetitleGeneDialogs(EditHost& window)
-{
-    if (GeneDialogManagerHost* dialogs = window.GetGeneDialogManager())
-        dialogs->UpdateAllTitles();
-    if (BrainDialogManagerHost* dialogs = window.GetBrainDialogManager())
-        dialogs->UpdateAllTitles();
 }
 
 void CatchUpWithEdit(EditHost& window, const GenomeEdit& edit)
@@ -65,16 +56,6 @@ void CatchUpWithEdit(EditHost& window, const GenomeEdit& edit)
     }
     if (edit.orderOnly)
         RefreshWindowAfterReorder(window);
-    GeneDialogManagerHost* dialogs = window.GetGeneDialogManager();
-    if (dialogs)
-    {
-        for (const std::uint64_t uniqueID : edit.removedGenes)
-            dialogs->CloseDialogForGene(uniqueID);
-        for (const GeneDialogUpdate& update : edit.dialogUpdates)
-            dialogs->RefreshDialog(update.uniqueID, update.kind);
-    }
-    if (edit.retitleDialogs)
-        RetitleGeneDialogs(window);
     if (edit.refreshWindow)
         RefreshWindowAfterEdit(&window);
     if (GeneEditorPageHost* page = window.GetGeneEditorPage(); page && edit.rebuildGeneList)

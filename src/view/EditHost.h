@@ -13,27 +13,8 @@ class Genome;
 // The window as its edits reach it. The commands of the history change only the genome and
 // describe what they changed; hearing that, the window catches up through these interfaces,
 // which the main window implements and tests fake with a recording window. Every member stands
-// for one member of the window, its gene editor page or its dialog managers, so the window
-// implements each in a line.
-
-class GeneDialogManagerHost
-{
-public:
-    virtual ~GeneDialogManagerHost() = default;
-    // Nothing when no dialog of the gene is open.
-    virtual void RefreshDialog(std::uint64_t uniqueID, GeneDialogRefresh kind) = 0;
-    // Gene positions show in the titles, so every edit that moves genes retitles the dialogs.
-    virtual void UpdateAllTitles() = 0;
-    // Closes by the unique ID alone, never touching the gene, which may be gone.
-    virtual void CloseDialogForGene(std::uint64_t uniqueID) = 0;
-};
-
-class BrainDialogManagerHost
-{
-public:
-    virtual ~BrainDialogManagerHost() = default;
-    virtual void UpdateAllTitles() = 0;
-};
+// for one member of the window or its gene editor page, so the window implements each in a line.
+// The dialog managers hear the edits themselves.
 
 // The gene editor page: its gene list with the state its rows were built from, and its
 // chromosome badge.
@@ -78,10 +59,8 @@ public:
 
     // The genome the window shows; null when it has none.
     virtual Genome* GetGenome() const = 0;
-    // Each null when the window has none.
+    // Null when the window has none.
     virtual GeneEditorPageHost* GetGeneEditorPage() const = 0;
-    virtual GeneDialogManagerHost* GetGeneDialogManager() const = 0;
-    virtual BrainDialogManagerHost* GetBrainDialogManager() const = 0;
 
     virtual void UpdateTitle() = 0;
     virtual void UpdateStatusBar() = 0;
@@ -111,13 +90,11 @@ bool IsGeneListStale(const GeneEditorPageHost& page);
 // when the outermost suspension ends.
 void RefreshWindowAfterEdit(EditHost* window);
 
-// What the window does once an edit that only reordered genes is in: the dialogs' titles (they
-// show positions), an autosave, the title and the gene labels. Its pages need no refresh: the
-// labels say everything that changed.
+// What the window does once an edit that only reordered genes is in: the title and the gene
+// labels. Its pages need no refresh: the labels say everything that changed.
 void RefreshWindowAfterReorder(EditHost& window);
-// Gene positions show in the titles of the gene and brain dialogs.
-void RetitleGeneDialogs(EditHost& window);
-// What the window does once an edit is in, before the gene list takes its selection.
+// What the window does once an edit is in, after the dialog managers heard it and before the gene
+// list takes its selection.
 void CatchUpWithEdit(EditHost& window, const GenomeEdit& edit);
 // The edit's warnings, once the gene list has taken its selection.
 void ShowEditWarnings(EditHost& window, const GenomeEdit& edit);

@@ -107,56 +107,15 @@ private:
     CallLog& log;
 };
 
-class FakeGeneDialogManager final : public GeneDialogManagerHost
-{
-public:
-    explicit FakeGeneDialogManager(CallLog& log) : log(log) {}
-
-    void RefreshDialog(std::uint64_t uniqueID, GeneDialogRefresh kind) override
-    {
-        log.Add("RefreshDialog " + std::to_string(uniqueID) + " " + std::to_string(static_cast<int>(kind)));
-    }
-    void UpdateAllTitles() override { log.Add("GeneDialogs.UpdateAllTitles"); }
-    void CloseDialogForGene(std::uint64_t uniqueID) override
-    {
-        log.Add("CloseDialogForGene " + std::to_string(uniqueID));
-    }
-
-private:
-    CallLog& log;
-};
-
-class FakeBrainDialogManager final : public BrainDialogManagerHost
-{
-public:
-    explicit FakeBrainDialogManager(CallLog& log) : log(log) {}
-
-    void UpdateAllTitles() override { log.Add("BrainDialogs.UpdateAllTitles"); }
-
-private:
-    CallLog& log;
-};
-
-// A window with a genome (DNA3 unless set otherwise), a gene editor page and both dialog
-// managers; each of them can be taken away.
+// A window with a genome (DNA3 unless set otherwise) and a gene editor page, which can be taken
+// away.
 class RecordingEditHost final : public EditHost
 {
 public:
-    RecordingEditHost() : genome(MakeEmptyGenome()), page(log), geneDialogs(log), brainDialogs(log)
-    {
-        page.shownGenome = genome.get();
-    }
+    RecordingEditHost() : genome(MakeEmptyGenome()), page(log) { page.shownGenome = genome.get(); }
 
     Genome* GetGenome() const override { return document ? document->GetGenome() : genome.get(); }
     GeneEditorPageHost* GetGeneEditorPage() const override { return withPage ? &page : nullptr; }
-    GeneDialogManagerHost* GetGeneDialogManager() const override
-    {
-        return withGeneDialogs ? &geneDialogs : nullptr;
-    }
-    BrainDialogManagerHost* GetBrainDialogManager() const override
-    {
-        return withBrainDialogs ? &brainDialogs : nullptr;
-    }
 
     void UpdateTitle() override { log.Add("UpdateTitle"); }
     void UpdateStatusBar() override { log.Add("UpdateStatusBar"); }
@@ -191,11 +150,7 @@ public:
     // When set, the window shows this document's genome in place of its own, as a session's is.
     const GenomeDocument* document = nullptr;
     mutable FakeGeneEditorPage page;
-    mutable FakeGeneDialogManager geneDialogs;
-    mutable FakeBrainDialogManager brainDialogs;
     bool withPage = true;
-    bool withGeneDialogs = true;
-    bool withBrainDialogs = true;
     int refreshSuspensionCount = 0;
     bool refreshRequested = false;
 };

@@ -114,8 +114,7 @@ TEST(EditHost, refresh_after_reorder_retitles_and_relabels_without_a_page_refres
 {
     RecordingEditHost window;
     RefreshWindowAfterReorder(window);
-    for (const char* call :
-         {"UpdateTitle", "RefreshGeneLabels", "GeneDialogs.UpdateAllTitles", "BrainDialogs.UpdateAllTitles"})
+    for (const char* call : {"UpdateTitle", "RefreshGeneLabels"})
         EXPECT_TRUE(window.log.Has(call)) << call;
     EXPECT_FALSE(window.log.Has("RefreshAfterGenomeChange")) << "an order change needs no page refresh";
 }
@@ -129,13 +128,12 @@ TEST(EditHost, catching_up_with_an_edit_refreshes_as_it_asks_and_warnings_come_i
         bool refreshWindow;
         bool retitleDialogs;
         bool pagesRefreshed;
-        bool retitled;
         bool windowRetitled;
     } rows[] = {
-        {"nothing to catch up with", false, false, false, false, false, false},
-        {"a reorder", true, false, false, false, true, true},
-        {"genes changed", false, true, false, true, false, true},
-        {"genes changed where titles show", false, true, true, true, true, true},
+        {"nothing to catch up with", false, false, false, false, false},
+        {"a reorder", true, false, false, false, true},
+        {"genes changed", false, true, false, true, true},
+        {"genes changed where titles show", false, true, true, true, true},
     };
     for (const auto& row : rows)
     {
@@ -149,8 +147,6 @@ TEST(EditHost, catching_up_with_an_edit_refreshes_as_it_asks_and_warnings_come_i
         EXPECT_EQ(window.log.Has("RefreshAfterGenomeChange"), row.pagesRefreshed);
         EXPECT_EQ(window.log.Has("UpdateStatusBar"), row.pagesRefreshed);
         EXPECT_EQ(window.genome->IsModified(), row.pagesRefreshed);
-        EXPECT_EQ(window.log.Has("GeneDialogs.UpdateAllTitles"), row.retitled);
-        EXPECT_EQ(window.log.Has("BrainDialogs.UpdateAllTitles"), row.retitled);
         EXPECT_EQ(window.log.Has("UpdateTitle"), row.windowRetitled);
     }
 
@@ -161,7 +157,8 @@ TEST(EditHost, catching_up_with_an_edit_refreshes_as_it_asks_and_warnings_come_i
     EXPECT_EQ(window.log.calls, (std::vector<std::string>{"ShowWarning first", "ShowWarning second"}));
 }
 
-TEST(EditHost, a_deletion_closes_the_gene_dialog_before_the_others_are_retitled_and_the_window_refreshes)
+// The dialogs' part, heard before the window's, is asserted of the dialog managers.
+TEST(EditHost, a_deletion_retitles_and_refreshes_the_window)
 {
     RecordingEditHost window;
     window.page.MarkBuilt();
@@ -170,16 +167,12 @@ TEST(EditHost, a_deletion_closes_the_gene_dialog_before_the_others_are_retitled_
     edit.retitleDialogs = true;
     edit.refreshWindow = true;
     CatchUpWithEdit(window, edit);
-    ASSERT_FALSE(window.log.calls.empty());
-    EXPECT_EQ(window.log.calls.front(), "CloseDialogForGene 17");
     EXPECT_EQ(window.log.calls,
-              (std::vector<std::string>{"CloseDialogForGene 17", "GeneDialogs.UpdateAllTitles",
-                                        "BrainDialogs.UpdateAllTitles", "UpdateTitle",
-                                        "RefreshAfterGenomeChange", "UpdateStatusBar"}));
+              (std::vector<std::string>{"UpdateTitle", "RefreshAfterGenomeChange", "UpdateStatusBar"}));
     EXPECT_TRUE(window.genome->IsModified());
 }
 
-TEST(EditHost, a_dialog_edit_reloads_its_dialog_then_refreshes_once_and_rebuilds_the_rows)
+TEST(EditHost, a_dialog_edit_refreshes_once_and_rebuilds_the_rows)
 {
     RecordingEditHost window;
     window.page.MarkBuilt();
@@ -190,13 +183,12 @@ TEST(EditHost, a_dialog_edit_reloads_its_dialog_then_refreshes_once_and_rebuilds
     edit.refreshWindow = true;
     edit.rebuildGeneList = true;
     CatchUpWithEdit(window, edit);
-    const std::vector<std::string> expected{"RefreshDialog 42 0",       "UpdateTitle",
-                                            "RefreshAfterGenomeChange", "UpdateStatusBar",
-                                            "RebuildGeneList 0",        "ForceRebuildGeneList"};
+    const std::vector<std::string> expected{"UpdateTitle", "RefreshAfterGenomeChange", "UpdateStatusBar",
+                                            "RebuildGeneList 0", "ForceRebuildGeneList"};
     EXPECT_EQ(window.log.calls, expected);
 }
 
-TEST(EditHost, a_header_edit_refreshes_each_named_dialog_header)
+TEST(EditHost, a_header_edit_retitles_and_marks_the_window)
 {
     RecordingEditHost window;
     window.page.MarkBuilt();
@@ -204,8 +196,6 @@ TEST(EditHost, a_header_edit_refreshes_each_named_dialog_header)
     edit.dialogUpdates = {{5, GeneDialogRefresh::RefreshHeader}, {9, GeneDialogRefresh::RefreshHeader}};
     edit.refreshWindow = true;
     CatchUpWithEdit(window, edit);
-    EXPECT_TRUE(window.log.Has("RefreshDialog 5 1"));
-    EXPECT_TRUE(window.log.Has("RefreshDialog 9 1"));
     EXPECT_TRUE(window.log.Has("UpdateTitle"));
     EXPECT_TRUE(window.genome->IsModified());
 }
@@ -225,17 +215,14 @@ TEST(EditHost, an_insert_rebuilds_the_genes_menu_and_shows_the_gene_it_names)
         CatchUpWithEdit(window, edit);
         EXPECT_EQ(window.log.Has("ShowGeneAt 1"), shown);
         EXPECT_TRUE(window.log.Has("RebuildGenesMenu"));
-        EXPECT_TRUE(window.log.Has("GeneDialogs.UpdateAllTitles"));
         EXPECT_TRUE(window.log.Has("UpdateTitle"));
     }
 }
 
-TEST(EditHost, catching_up_survives_a_window_without_page_or_dialog_managers)
+TEST(EditHost, catching_up_survives_a_window_without_page)
 {
     RecordingEditHost window;
     window.withPage = false;
-    window.withGeneDialogs = false;
-    window.withBrainDialogs = false;
     GenomeEdit edit;
     edit.removedGenes = {3};
     edit.dialogUpdates = {{4, GeneDialogRefresh::ReloadFromGene}};
@@ -243,8 +230,6 @@ TEST(EditHost, catching_up_survives_a_window_without_page_or_dialog_managers)
     edit.refreshWindow = true;
     edit.rebuildGeneList = true;
     CatchUpWithEdit(window, edit);
-    for (const char* call : {"CloseDialogForGene 3", "RefreshDialog 4 0", "GeneDialogs.UpdateAllTitles",
-                             "BrainDialogs.UpdateAllTitles", "ForceRebuildGeneList"})
-        EXPECT_FALSE(window.log.Has(call)) << call;
+    EXPECT_FALSE(window.log.Has("ForceRebuildGeneList"));
     EXPECT_TRUE(window.log.Has("UpdateTitle"));
 }

@@ -168,16 +168,6 @@ GeneEditorPageHost* MainWindow::GetGeneEditorPage() const
     return pages->GeneEditor();
 }
 
-GeneDialogManagerHost* MainWindow::GetGeneDialogManager() const
-{
-    return geneDialogManager.get();
-}
-
-BrainDialogManagerHost* MainWindow::GetBrainDialogManager() const
-{
-    return brainDialogManager.get();
-}
-
 void MainWindow::LogWarning(const std::string& text)
 {
     ::LogWarning(text);
@@ -282,6 +272,9 @@ void MainWindow::CrossoverWindowClosed(CrossoverWindow* window)
 
 void MainWindow::ListenToGenomeEdits()
 {
+    // Each part hears every edit once, in this order: the dialogs, the window, the gene list.
+    session.AddEditListener([this](const GenomeEdit& edit) { geneDialogManager->OnGenomeEdited(edit); });
+    session.AddEditListener([this](const GenomeEdit& edit) { brainDialogManager->OnGenomeEdited(edit); });
     session.AddEditListener(
         [this](const GenomeEdit& edit)
         {

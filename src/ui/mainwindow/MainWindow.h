@@ -152,8 +152,6 @@ public:
     // What the window's edit host forwards to.
     Genome* GetGenome() const { return session.Document().GetGenome(); }
     GeneEditorPageHost* GetGeneEditorPage() const;
-    GeneDialogManagerHost* GetGeneDialogManager() const;
-    BrainDialogManagerHost* GetBrainDialogManager() const;
     void UpdateTitle();
     void UpdateStatusBar();
     void RefreshAfterGenomeChange();

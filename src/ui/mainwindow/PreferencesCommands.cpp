@@ -7,6 +7,8 @@
 #include "ui/ProgressDialog.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
+#include "ui/dialogs/BrainDialogManager.h"
+#include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/mainwindow/GenomePages.h"
@@ -110,6 +112,11 @@ void PreferencesCommands::OnPreferencesApplied(wxCommandEvent&)
     session.LoadCaptionsInto(*genome);
     session.RememberCaptionChoices(choices);
     genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
+    // No edit of the history: the open dialogs show the reloaded captions now.
+    if (GeneDialogManager* dialogs = host.GetGeneDialogs())
+        dialogs->CatchUpWithGenome();
+    if (BrainDialogManager* dialogs = host.GetBrainDialogs())
+        dialogs->CatchUpWithGenome();
     progress.SetMessage("Refreshing panels...");
     progress.SetProgress(50, 100);
     pages.SetGenome(genome);

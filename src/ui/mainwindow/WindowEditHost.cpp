@@ -12,16 +12,6 @@ GeneEditorPageHost* WindowEditHost::GetGeneEditorPage() const
     return window.GetGeneEditorPage();
 }
 
-GeneDialogManagerHost* WindowEditHost::GetGeneDialogManager() const
-{
-    return window.GetGeneDialogManager();
-}
-
-BrainDialogManagerHost* WindowEditHost::GetBrainDialogManager() const
-{
-    return window.GetBrainDialogManager();
-}
-
 void WindowEditHost::UpdateTitle()
 {
     window.UpdateTitle();

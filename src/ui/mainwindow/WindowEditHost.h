@@ -4,9 +4,8 @@
 
 class MainWindow;
 
-// The genome window as the commands of its history see it. Each member is one of the window's,
-// its gene editor page's or its dialog managers'; the window owns one and hands it to its session
-// and, through its document, to its pages.
+// The genome window as its edits and pages reach it. Each member is one of the window's or
+// its gene editor page's; the window owns one and hands it, through its document, to its pages.
 class WindowEditHost final : public EditHost
 {
 public:
@@ -14,8 +13,6 @@ public:
 
     Genome* GetGenome() const override;
     GeneEditorPageHost* GetGeneEditorPage() const override;
-    GeneDialogManagerHost* GetGeneDialogManager() const override;
-    BrainDialogManagerHost* GetBrainDialogManager() const override;
 
     void UpdateTitle() override;
     void UpdateStatusBar() override;

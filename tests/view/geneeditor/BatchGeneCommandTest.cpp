@@ -35,21 +35,23 @@ TEST(BatchGeneCommand, DeletionIsOneStepThatUndoSelectsAgain)
     RecordingEditHost window;
     AddTenGenes(window);
     CommandHistory history(HistoryOwnerOf(&window));
-    // The window and its gene list hear the history as the window's do.
+    // The window and its gene list hear the history as the window's do; the dialog managers hear
+    // the edits announced.
+    std::vector<GenomeEdit> announced;
     history.AddListener(
         [&](Genome&, const GenomeEdit& edit)
         {
+            announced.push_back(edit);
             CatchUpWithEdit(window, edit);
             ApplySelectAfter(window.page, edit);
         });
     auto batch = MakeBatchGeneCommand("Delete Multiple Genes", window.genome.get(),
                                       BatchSelection::ClearAfterDeletion);
-    std::vector<std::string> closes;
+    std::vector<std::uint64_t> closes;
     for (std::size_t position : {7u, 5u, 2u})
     {
         batch->AddGeneDeletion(position);
-        closes.push_back("CloseDialogForGene " +
-                         std::to_string(window.genome->GetGene(position)->GetUniqueID()));
+        closes.push_back(window.genome->GetGene(position)->GetUniqueID());
     }
     EXPECT_EQ(batch->GetDeletedGenePositions(), (std::vector<std::size_t>{2, 5, 7}));
     int notifications = 0;
@@ -66,16 +68,19 @@ TEST(BatchGeneCommand, DeletionIsOneStepThatUndoSelectsAgain)
     EXPECT_TRUE(window.genome->IsModified());
     EXPECT_EQ(window.page.suspendCount, 0);
     EXPECT_EQ(window.refreshSuspensionCount, 0);
-    EXPECT_EQ(window.log.Count("GeneDialogs.UpdateAllTitles"), 1u);
-    for (const std::string& close : closes)
-        EXPECT_TRUE(window.log.Has(close)) << close;
+    // The dialogs retitle once and the deleted genes' dialogs close.
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0].retitleDialogs);
+    EXPECT_EQ(announced[0].removedGenes, closes);
 
     window.log.Clear();
+    announced.clear();
     history.Undo();
     EXPECT_EQ(window.Order(), "0,1,2,3,4,5,6,7,8,9");
     EXPECT_TRUE(window.log.Has("SelectGenes 2,5,7 scroll"));
     EXPECT_EQ(window.log.Count("ForceRebuildGeneList"), 1u);
-    EXPECT_EQ(window.log.Count("GeneDialogs.UpdateAllTitles"), 1u);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0].retitleDialogs);
 }
 
 TEST(BatchGeneCommand, UndoneDeletionsWarnOfNotesAFullStoreTurnedAwayInTheOrderTheyRan)
