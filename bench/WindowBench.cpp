@@ -209,6 +209,22 @@ BENCHMARK(BM_OpenScaledGenomeUntilGeneListPainted)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// An edit that changes no gene but asks the window to refresh, as every edit through the
+// history marks the genome modified and schedules its autosave.
+class TouchCommand final : public Command
+{
+public:
+    void Execute() override {}
+    void Undo() override {}
+    std::string GetDescription() const override { return "Touch"; }
+    GenomeEdit GetLastEdit() const override
+    {
+        GenomeEdit edit;
+        edit.refreshWindow = true;
+        return edit;
+    }
+};
+
 void BM_AutoSaveOfLargeGenomeOnTheGuiThread(benchmark::State& state)
 {
     const std::string path = WriteLargeGenome();
@@ -220,7 +236,7 @@ void BM_AutoSaveOfLargeGenomeOnTheGuiThread(benchmark::State& state)
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         state.ResumeTiming();
-        window->OnGenomeEdited();
+        window->GetCommandHistory()->Execute(std::make_unique<TouchCommand>());
         // The queued autosave: serialisation on this thread, then the hand-over to its writer.
         wxTheApp->ProcessPendingEvents();
     }

@@ -44,7 +44,7 @@ std::string ApplyingGeneDialog::GetNewGeneCaption() const
 
 void ApplyingGeneDialog::OnOK(wxCommandEvent&)
 {
-    PageHost* window = context.mainWindow;
+    PageHost* window = context.pageHost;
     GeneEditPlace place;
     place.window = EditHostOf(window);
     place.history = window ? window->GetDocument().history : nullptr;

@@ -149,7 +149,7 @@ BrainLobeDialog::BrainLobeDialog(DialogContext movedContext)
 
 BrainLobeDialog::~BrainLobeDialog()
 {
-    PageHost* window = context.mainWindow;
+    PageHost* window = context.pageHost;
     if (!window || window->GetFrame()->IsBeingDeleted())
         return;
     if (BrainDialogManager* brain = window->GetBrainDialogs())
@@ -728,9 +728,9 @@ void BrainLobeDialog::SaveSingle(BrainLobeGene& gene)
     if (!ApplyBrainUpdatePlacement(&gene, genome->GetGenes(), schedule->scheduled, schedule->mode,
                                    schedule->anchorIndex))
         ShowScheduleFailure();
-    if (context.mainWindow)
+    if (context.pageHost)
     {
-        if (BrainDialogManager* brain = context.mainWindow->GetBrainDialogs())
+        if (BrainDialogManager* brain = context.pageHost->GetBrainDialogs())
             brain->RefreshOtherDialogs(gene.GetUniqueID());
     }
 }
@@ -783,7 +783,7 @@ void BrainLobeDialog::ApplySingle()
     auto* gene = static_cast<BrainLobeGene*>(GetGene());
     if (!gene)
         return;
-    PageHost* window = context.mainWindow;
+    PageHost* window = context.pageHost;
     CommandHistory* history = window ? window->GetDocument().history : nullptr;
     if (context.IsNewGene())
     {
@@ -869,7 +869,7 @@ void BrainLobeDialog::ApplySingle()
 void BrainLobeDialog::ApplyBatch()
 {
     Genome* genome = GetGenome();
-    PageHost* window = context.mainWindow;
+    PageHost* window = context.pageHost;
     if (!genome || !window)
     {
         Close(false);

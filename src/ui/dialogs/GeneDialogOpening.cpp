@@ -67,7 +67,7 @@ BaseGeneDialog* OpenBatchGeneDialog(DialogContext context)
     if (context.batchGeneKeys.empty())
         return nullptr;
     const std::vector<std::uint64_t> keys = context.batchGeneKeys;
-    PageHost* window = context.mainWindow;
+    PageHost* window = context.pageHost;
     if (!window || !window->GetDocument().GetGenome())
         return nullptr;
     GeneDialogManager* dialogs = window->GetGeneDialogs();

@@ -195,14 +195,14 @@ void BindOrganClickHandler(const GeneHeaderControls& controls, const DialogConte
                {
                    event.Skip();
                    const Gene* organ = owningOrgan();
-                   if (organ && context.mainWindow)
-                       context.mainWindow->ShowGene(organ);
+                   if (organ && context.pageHost)
+                       context.pageHost->ShowGene(organ);
                });
     text->Bind(wxEVT_CONTEXT_MENU,
                [&context, owningOrgan, text](wxContextMenuEvent&)
                {
                    const Gene* organ = owningOrgan();
-                   PageHost* window = context.mainWindow;
+                   PageHost* window = context.pageHost;
                    if (!organ || !window || !window->GetDocument().edits.GetGeneEditorPage())
                        return;
                    const int position = context.GetGenome()->FindGeneIndex(organ);

@@ -35,7 +35,8 @@ class wxStatusBar;
 
 // The genome document window: one genome (or none), shown through a notebook of pages, with
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
-// completion; every edit reaches the window through OnGenomeEdited. The pages are created once
+// completion; every edit is a command of the session's history, whose edit stream the dialog
+// managers, the window and its gene list hear in turn (ListenToGenomeEdits). The pages are created once
 // and live as long as the window; the genome's game only decides which are in the notebook.
 class MainWindow final : public wxFrame, public PageHost, public SessionListener
 {
@@ -51,8 +52,6 @@ public:
     // timer tick.
     void SetGenomeOnPanels();
     void ShowGeneticErrors();
-    // What every edit ends with: modified mark, autosave, title, pages.
-    void OnGenomeEdited();
     // Autorecovery is on and the window stays.
     bool IsAutoSaveAllowed() const;
 

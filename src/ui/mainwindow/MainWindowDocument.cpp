@@ -384,12 +384,6 @@ void MainWindow::UpdateStatusBar()
         genome ? FormatGeneticErrorStatus(genome->GetGeneticErrors().GetTotalCount()) : wxString(), 1);
 }
 
-void MainWindow::OnGenomeEdited()
-{
-    RefreshWindowAfterEdit(&editHost);
-    session.ScheduleAutoSave();
-}
-
 void MainWindow::RefreshAfterGenomeChange()
 {
     if (chromosomeMapDialog)

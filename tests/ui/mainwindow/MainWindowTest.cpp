@@ -208,7 +208,7 @@ TEST_F(MainWindowFixture, edits_inside_nested_suspensions_refresh_the_pages_once
         {
             RefreshSuspension inner(EditHostOf(window));
             for (int edit = 0; edit < 3; ++edit)
-                window->OnGenomeEdited();
+                EditThroughHistory(*window);
         }
         EXPECT_EQ(shown->GetRefreshCount(), before);
     }
@@ -226,7 +226,7 @@ TEST_F(MainWindowFixture, many_edits_in_one_handler_queue_one_autosave)
     FlushPendingWork();
     const std::size_t queued = MainWindowTesting::QueuedEventCount(*window);
     for (int edit = 0; edit < 10; ++edit)
-        window->OnGenomeEdited();
+        EditThroughHistory(*window);
     EXPECT_TRUE(MainWindowTesting::IsAutoSavePending(*window));
     EXPECT_EQ(MainWindowTesting::QueuedEventCount(*window), queued + 1);
     FlushPendingWork();
@@ -459,7 +459,7 @@ TEST_F(MainWindowFixture, a_second_load_while_one_runs_is_ignored)
 TEST_F(MainWindowFixture, cancel_at_the_save_question_keeps_the_window_open)
 {
     Open(Genome3());
-    window->OnGenomeEdited();
+    EditThroughHistory(*window);
     prompt.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(window->Close(false));
     ASSERT_EQ(prompt.messages.size(), 1u);

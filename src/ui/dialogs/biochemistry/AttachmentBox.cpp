@@ -77,7 +77,7 @@ int AttachmentBox::Generation() const
 
 DialogCacheManager* AttachmentBox::GetCache() const
 {
-    const PageHost* window = dialog.GetContext().mainWindow;
+    const PageHost* window = dialog.GetContext().pageHost;
     return window ? window->GetDialogCache() : nullptr;
 }
 
@@ -597,7 +597,7 @@ void AttachmentBox::UpdateAffectsText()
 void AttachmentBox::ShowAffectedGene(const Gene& gene)
 {
     const Genome* genome = GetGenome();
-    const PageHost* window = dialog.GetContext().mainWindow;
+    const PageHost* window = dialog.GetContext().pageHost;
     const wxString name =
         window ? window->GetGeneDisplayName(&gene) : wxString::FromUTF8(FallbackAffectedName(gene));
     affectsText->SetLabel(
@@ -629,7 +629,7 @@ void AttachmentBox::OnAffectsClick(wxMouseEvent& event)
 {
     event.Skip();
     const Gene* gene = AffectedGene();
-    PageHost* window = dialog.GetContext().mainWindow;
+    PageHost* window = dialog.GetContext().pageHost;
     if (!gene || !window || !window->GetDocument().edits.GetGeneEditorPage())
         return;
     window->ShowGeneEditorPage();
@@ -648,7 +648,7 @@ void AttachmentBox::OnAffectsContextMenu(wxContextMenuEvent&)
     wxMenu menu;
     const int showId = wxWindow::NewControlId();
     menu.Append(showId, "Show in Gene Editor");
-    PageHost* window = dialog.GetContext().mainWindow;
+    PageHost* window = dialog.GetContext().pageHost;
     menu.Bind(
         wxEVT_MENU,
         [window, position](wxCommandEvent&)
