@@ -175,7 +175,7 @@ void BM_OpenScaledGenomeUntilGeneListPainted(benchmark::State& state)
         if (listInFront)
             window->ShowGeneEditorPage();
         RunEvents();
-        auto* list = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+        auto* list = dynamic_cast<GeneEditorPanel*>(window->GetGeneList());
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         window->LoadGenome(wxString::FromUTF8(path), false, wxString());
@@ -288,7 +288,7 @@ public:
         window->Show();
         window->ShowGeneEditorPage();
         RunEvents();
-        page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+        page = dynamic_cast<GeneEditorPanel*>(window->GetGeneList());
     }
     ~LargeGeneListWindow()
     {
@@ -505,7 +505,7 @@ public:
         RunEventsUntil([this] { return !window->IsLoading(); });
         auto* exportPage = dynamic_cast<BasePanel*>(window->GetPage(PanelKind::Export));
         RunEventsUntil([exportPage] { return !exportPage->IsDirty(); });
-        page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+        page = dynamic_cast<GeneEditorPanel*>(window->GetGeneList());
     }
     ~ScaledGeneListWindow()
     {

@@ -18,7 +18,6 @@
 #include "ui/Prompt.h"
 #include "ui/ReportFile.h"
 #include "ui/WorkArea.h"
-#include "view/EditHost.h"
 #include "view/reports/GeneDetailsExport.h"
 
 namespace
@@ -127,7 +126,7 @@ void AllGeneDetailsWindow::LoadGeneDetails()
     const std::size_t count = genome->GetGeneCount();
     auto* mainWindow = dynamic_cast<PageHost*>(GetParent());
     GeneDisplayName displayName;
-    if (mainWindow && mainWindow->GetDocument().edits.GetGeneEditorPage())
+    if (mainWindow && mainWindow->GetGeneList())
         displayName = [mainWindow](const Gene& gene)
         { return std::string(mainWindow->GetGeneDisplayName(&gene).utf8_str()); };
     std::optional<GeneDetailTable> filled;
@@ -174,7 +173,7 @@ void AllGeneDetailsWindow::OpenGeneOfRow(long row)
     auto* mainWindow = dynamic_cast<PageHost*>(GetParent());
     if (position < 0 || !mainWindow)
         return;
-    mainWindow->GetDocument().edits.ShowGeneAt(static_cast<std::size_t>(position));
+    mainWindow->ShowGeneAt(static_cast<std::size_t>(position));
     mainWindow->GetFrame()->Raise();
 }
 

@@ -51,7 +51,6 @@ bool CommandHistory::Execute(std::unique_ptr<Command> command)
         return false;
 
     BusyScope scope(busy);
-    BusyScope batchScope(runningBatch, command->IsBatch());
     Run(*command, false);
     undoStack.push_back(std::move(command));
     DeleteAll(redoStack);
@@ -69,7 +68,6 @@ void CommandHistory::MoveAcross(std::vector<std::unique_ptr<Command>>& from,
     BusyScope scope(busy);
     std::unique_ptr<Command> command = std::move(from.back());
     from.pop_back();
-    BusyScope batchScope(runningBatch, command->IsBatch());
     try
     {
         Run(*command, undo);
@@ -86,7 +84,10 @@ void CommandHistory::MoveAcross(std::vector<std::unique_ptr<Command>>& from,
 
 void CommandHistory::Run(Command& command, bool undo)
 {
-    GenomeBatchUpdateScope batch(command.IsBatch() && owner.genome ? owner.genome() : nullptr);
+    const bool batch = command.IsBatch();
+    // Left last, once the genome's one notice of the batch is out.
+    BusyScope batchScope(runningBatch, batch);
+    GenomeBatchUpdateScope genomeBatch(batch && owner.genome ? owner.genome() : nullptr);
     undo ? command.Undo() : command.Execute();
 }
 

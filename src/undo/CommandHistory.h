@@ -54,7 +54,8 @@ public:
     std::string GetUndoLabel() const;
     std::string GetRedoLabel() const;
     void Clear();
-    // True while a batch runs, until its announcement is over: the views hold still meanwhile.
+    // True while a batch runs, the genome's one notice of it included: the views hold still
+    // meanwhile and catch up when it is announced.
     bool IsRunningBatch() const { return runningBatch; }
 
     // Called after every execute, undo and redo that succeeded, while the owner has a genome:

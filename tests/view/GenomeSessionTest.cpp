@@ -25,7 +25,7 @@
 #include "support/FakeAgentsFile.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
-#include "support/RecordingEditHost.h"
+#include "support/RecordingWindow.h"
 #include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
 #include "support/WarningRecorder.h"
@@ -200,8 +200,8 @@ struct AutoSavePermission final : SessionQuestions
 
 TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_while_it_is_allowed)
 {
-    using Edits = std::function<void(CommandHistory&, EditHost&)>;
-    const Edits deleteFirstGene = [](CommandHistory& history, EditHost& window)
+    using Edits = std::function<void(CommandHistory&, RecordingWindow&)>;
+    const Edits deleteFirstGene = [](CommandHistory& history, RecordingWindow& window)
     { history.Execute(std::make_unique<DeleteGeneCommand>(window.GetGenome(), 0, false)); };
     const struct
     {
@@ -214,7 +214,7 @@ TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_
         {"an edit", {}, deleteFirstGene, true, true},
         {"two edits before the turn",
          {},
-         [&](CommandHistory& history, EditHost& window)
+         [&](CommandHistory& history, RecordingWindow& window)
          {
              deleteFirstGene(history, window);
              deleteFirstGene(history, window);
@@ -223,7 +223,7 @@ TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_
          true},
         {"an edit while autosave is not allowed", {}, deleteFirstGene, false, false},
         {"an undo and a redo", deleteFirstGene,
-         [](CommandHistory& history, EditHost&)
+         [](CommandHistory& history, RecordingWindow&)
          {
              history.Undo();
              history.Redo();
@@ -231,7 +231,7 @@ TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_
          true, true},
         {"a batch of deletions",
          {},
-         [](CommandHistory& history, EditHost& window)
+         [](CommandHistory& history, RecordingWindow& window)
          {
              auto batch = MakeBatchGeneCommand("Delete Multiple Genes", window.GetGenome());
              batch->AddGeneDeletion(2);
@@ -246,7 +246,7 @@ TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_
         SCOPED_TRACE(row.name);
         const DataFolders folders;
         PostedTurn turn;
-        RecordingEditHost window;
+        RecordingWindow window;
         GenomeSession session(false, WindowNumber, turn.Post());
         AutoSavePermission permission;
         permission.allowed = row.allowed;

@@ -46,7 +46,7 @@ void ApplyingGeneDialog::OnOK(wxCommandEvent&)
 {
     PageHost* window = context.pageHost;
     GeneEditPlace place;
-    place.window = EditHostOf(window);
+    place.genome = window ? window->GetDocument().GetGenome() : nullptr;
     place.history = window ? window->GetDocument().history : nullptr;
     place.newGeneGenome = context.genome;
     try

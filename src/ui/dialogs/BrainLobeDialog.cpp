@@ -38,7 +38,6 @@
 #include "undo/DialogTransaction.h"
 #include "undo/commands/InsertGeneCommand.h"
 #include "undo/commands/ReplaceGeneCommand.h"
-#include "view/EditHost.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 
 namespace
@@ -927,7 +926,5 @@ void BrainLobeDialog::ApplyBatch()
                                                                std::move(tract)));
     if (CommandHistory* history = window->GetDocument().history)
         history->Execute(std::move(batch));
-    genome->SetModified(true);
-    window->GetDocument().edits.UpdateTitle();
     Close(false);
 }

@@ -5,7 +5,6 @@
 #include "model/GeneDetailsText.h"
 #include "model/Genome.h"
 #include "ui/PageHost.h"
-#include "view/EditHost.h"
 #include "view/dialogs/GeneDialogTexts.h"
 #include "view/geneeditor/GeneNames.h"
 
@@ -95,7 +94,7 @@ void DialogContext::FillNamesFromWindow(const Gene* gene)
 {
     if (!pageHost || !gene)
         return;
-    const bool hasPage = pageHost->GetDocument().edits.GetGeneEditorPage() != nullptr;
+    const bool hasPage = pageHost->GetGeneList() != nullptr;
     geneName = hasPage ? pageHost->GetGeneDisplayName(gene) : wxString("Unknown gene");
     geneTypeLabel = hasPage ? wxString::FromUTF8(GetGeneTypeCategoryName(gene)) : wxString("Unknown");
 }

@@ -20,7 +20,7 @@
 #include "ui/dialogs/DialogContext.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
-#include "view/EditHost.h"
+#include "ui/pages/GeneEditorPanel.h"
 #include "view/dialogs/GeneHeaderRules.h"
 
 namespace GeneHeaderUtils
@@ -203,7 +203,7 @@ void BindOrganClickHandler(const GeneHeaderControls& controls, const DialogConte
                {
                    const Gene* organ = owningOrgan();
                    PageHost* window = context.pageHost;
-                   if (!organ || !window || !window->GetDocument().edits.GetGeneEditorPage())
+                   if (!organ || !window || !window->GetGeneList())
                        return;
                    const int position = context.GetGenome()->FindGeneIndex(organ);
                    wxMenu menu;
@@ -213,10 +213,9 @@ void BindOrganClickHandler(const GeneHeaderControls& controls, const DialogConte
                        wxEVT_MENU,
                        [window, position](wxCommandEvent&)
                        {
-                           if (!window->GetDocument().edits.GetGeneEditorPage())
+                           if (!window->GetGeneList())
                                return;
-                           window->GetDocument().edits.GetGeneEditorPage()->SelectGeneAtIndex(
-                               static_cast<std::size_t>(position));
+                           window->GetGeneList()->SelectGeneAtIndex(static_cast<std::size_t>(position));
                            window->GetFrame()->Raise();
                        },
                        showId);

@@ -19,7 +19,6 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneNotesEditing.h"
 #include "ui/dialogs/StaticBoxContents.h"
-#include "view/EditHost.h"
 
 StandardGeneDialog::StandardGeneDialog(DialogContext movedContext, const GeneTypeInfo& geneType)
     : BaseGeneDialog(movedContext.pageHost ? movedContext.pageHost->GetFrame() : nullptr, wxString()),
@@ -183,7 +182,7 @@ void StandardGeneDialog::UnregisterOnce(bool rebuildGenesMenu)
             dialogs->UnregisterGene(key);
     }
     if (rebuildGenesMenu)
-        window->GetDocument().edits.RebuildGenesMenu();
+        window->RebuildGenesMenu();
 }
 
 void StandardGeneDialog::RegisterAgain()

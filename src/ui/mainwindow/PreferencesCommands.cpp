@@ -14,7 +14,6 @@
 #include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
-#include "view/EditHost.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
@@ -122,5 +121,5 @@ void PreferencesCommands::OnPreferencesApplied(wxCommandEvent&)
     pages.SetGenome(genome);
     progress.SetMessage("Complete");
     progress.SetProgress(100, 100);
-    host.GetDocument().edits.UpdateStatusBar();
+    host.UpdateStatusBar();
 }

@@ -103,7 +103,7 @@ void GeneEditorPanel::CutSelectedGenes()
     std::vector<std::size_t> selected = GetSelectedGeneIndices();
     if (selected.empty())
         return;
-    CutGenesAsked(window->GetDocument().edits, *history, std::move(selected), this);
+    CutGenesAsked(window->GetDocument().GetGenome(), *history, std::move(selected), this);
 }
 
 void GeneEditorPanel::CopySelectedGenes()

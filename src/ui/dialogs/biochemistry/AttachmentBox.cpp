@@ -20,7 +20,7 @@
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/StandardGeneDialog.h"
-#include "view/EditHost.h"
+#include "ui/pages/GeneEditorPanel.h"
 
 namespace
 {
@@ -630,7 +630,7 @@ void AttachmentBox::OnAffectsClick(wxMouseEvent& event)
     event.Skip();
     const Gene* gene = AffectedGene();
     PageHost* window = dialog.GetContext().pageHost;
-    if (!gene || !window || !window->GetDocument().edits.GetGeneEditorPage())
+    if (!gene || !window || !window->GetGeneList())
         return;
     window->ShowGeneEditorPage();
     window->OpenGeneEditor(const_cast<Gene*>(gene));
@@ -653,10 +653,9 @@ void AttachmentBox::OnAffectsContextMenu(wxContextMenuEvent&)
         wxEVT_MENU,
         [window, position](wxCommandEvent&)
         {
-            if (!window || !window->GetDocument().edits.GetGeneEditorPage())
+            if (!window || !window->GetGeneList())
                 return;
-            window->GetDocument().edits.GetGeneEditorPage()->SelectGeneAtIndex(
-                static_cast<std::size_t>(position));
+            window->GetGeneList()->SelectGeneAtIndex(static_cast<std::size_t>(position));
             window->GetFrame()->Raise();
         },
         showId);
