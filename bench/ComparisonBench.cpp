@@ -1,5 +1,5 @@
 // Comparing two 10,000-gene genomes that differ in 100 genes, the lilo genome's real genes repeated
-// to 10,000 and 50,000 against a copy that differs in every hundredth gene, and the pairing inside
+// to 10,000, 50,000 and 100,000 against a copy that differs in every hundredth gene, and the pairing inside
 // one key as its group of genes grows.
 #include <memory>
 
@@ -94,7 +94,7 @@ void BM_CompareScaledGenomes(benchmark::State& state)
     }
     TimeComparison(state, *left, *EveryHundredthGeneEdited(*left));
 }
-BENCHMARK(BM_CompareScaledGenomes)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CompareScaledGenomes)->Arg(10000)->Arg(50000)->Arg(100000)->Unit(benchmark::kMillisecond);
 
 // Genes of one key: cost-paired up to the cap, in order beyond it, so the time stays bounded.
 void BM_PairingOfOneKeyGroup(benchmark::State& state)

@@ -1,13 +1,14 @@
-// The report windows on genomes of real genes scaled to 1,000, 10,000 and 50,000: validating and
-// opening the results dialog, filling the all gene details table (the rows alone, and the window
-// with its progress dialog and table), and opening the crossover window on a genome file with
-// itself as the partner until it is painted, repainting its diagram, then sorting its gene order
-// list by a header click.
-// The fill must grow linearly with the genes; the "progress_updates" counter shows that it reports
-// between 100 and 200 steps. Needs a display: run it under xvfb-run.
+// The report windows on genomes of real genes scaled to 1,000, 10,000, 50,000 and 100,000:
+// validating and opening the results dialog, filling the all gene details table (the rows alone, and
+// the window with its progress dialog and table) and exporting it, and opening the crossover window on a
+// genome file with itself as the partner until it is painted, repainting its diagram, then sorting its gene
+// order list by a header click. The fill must grow linearly with the genes; the "progress_updates" counter
+// shows that it reports between 100 and 200 steps. Needs a display: run it under xvfb-run.
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
@@ -91,14 +92,19 @@ void BM_BuildGeneDetailRows(benchmark::State& state)
                                                     ++updates;
                                                     return true;
                                                 });
-        rows = table->rows.size();
-        benchmark::DoNotOptimize(table->rows.data());
+        rows = table->RowCount();
+        benchmark::DoNotOptimize(&*table);
     }
     state.counters["rows"] = static_cast<double>(rows);
     state.counters["progress_updates"] = static_cast<double>(updates);
     ReportPerGene(state, genome->GetGeneCount());
 }
-BENCHMARK(BM_BuildGeneDetailRows)->Arg(1000)->Arg(10000)->Arg(50000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BuildGeneDetailRows)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_FillAllGeneDetailsWindow(benchmark::State& state)
 {
@@ -126,8 +132,61 @@ BENCHMARK(BM_FillAllGeneDetailsWindow)
     ->Arg(1000)
     ->Arg(10000)
     ->Arg(50000)
+    ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
+
+// The process's peak memory so far in megabytes, as the kernel counts it.
+double PeakMegabytes()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stod(line.substr(6)) / 1024.0;
+    return 0;
+}
+
+// The filled window exported to a file, as the window's File menu does: the "window_peak_mb"
+// counter is the process's peak once the window is filled, "export_peak_mb" after the exports.
+void ExportAllGeneDetails(benchmark::State& state, void (AllGeneDetailsWindow::*exportTable)(),
+                          const char* fileName)
+{
+    const auto genome = ScaledGenome("c3-lilo.gen", static_cast<std::size_t>(state.range(0)));
+    if (genome->GetGeneCount() == 0)
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    auto* window = new AllGeneDetailsWindow(nullptr, genome.get(), "/bench/large.gen");
+    window->Show();
+    RunEvents();
+    window->Update();
+    const double windowPeak = PeakMegabytes();
+    const fs::path folder =
+        fs::temp_directory_path() / ("brannock-details-export-" + std::to_string(::getpid()));
+    fs::create_directories(folder);
+    auto& prompt = static_cast<YesPrompt&>(GetPrompt());
+    prompt.chosenFile = wxString::FromUTF8((folder / fileName).string());
+    for (auto _ : state)
+        (window->*exportTable)();
+    prompt.chosenFile.clear();
+    state.counters["window_peak_mb"] = windowPeak;
+    state.counters["export_peak_mb"] = PeakMegabytes();
+    state.counters["file_mb"] = static_cast<double>(fs::file_size(folder / fileName)) / (1024.0 * 1024.0);
+    fs::remove_all(folder);
+    window->Destroy();
+    RunEvents();
+}
+void BM_ExportAllGeneDetailsHtml(benchmark::State& state)
+{
+    ExportAllGeneDetails(state, &AllGeneDetailsWindow::ExportHtml, "details.html");
+}
+void BM_ExportAllGeneDetailsCsv(benchmark::State& state)
+{
+    ExportAllGeneDetails(state, &AllGeneDetailsWindow::ExportCsv, "details.csv");
+}
+BENCHMARK(BM_ExportAllGeneDetailsHtml)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_ExportAllGeneDetailsCsv)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The scaled genome as a file in a private folder, removed with the object.
 class ScaledGenomeFile

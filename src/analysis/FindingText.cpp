@@ -70,25 +70,33 @@ std::string EscapeInvalidText(std::string_view text)
 {
     std::string result;
     result.reserve(text.size());
+    AppendEscapedInvalidText(result, text);
+    return result;
+}
+
+void AppendEscapedInvalidText(std::string& out, std::string_view text)
+{
     for (std::size_t i = 0; i < text.size();)
     {
+        // Runs of printable ASCII, most of any text, go over at once.
+        std::size_t end = i;
+        while (end < text.size() && IsPrintableAscii(static_cast<unsigned char>(text[end])))
+            ++end;
+        out.append(text.substr(i, end - i));
+        i = end;
+        if (i == text.size())
+            break;
         const auto byte = static_cast<unsigned char>(text[i]);
-        if (IsPrintableAscii(byte))
-        {
-            result += text[i++];
-            continue;
-        }
         const std::size_t length = byte >= 0x80 ? Utf8SequenceLength(text.substr(i)) : 0;
         if (length == 0)
         {
-            AppendEscaped(result, byte);
+            AppendEscaped(out, byte);
             ++i;
             continue;
         }
-        result.append(text.substr(i, length));
+        out.append(text.substr(i, length));
         i += length;
     }
-    return result;
 }
 
 std::string EscapeInvalidLines(std::string_view text)

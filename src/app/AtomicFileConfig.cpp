@@ -1,6 +1,7 @@
 #include "app/AtomicFileConfig.h"
 
 #include <map>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -58,9 +59,11 @@ std::string DropRepeatedKeyLines(const std::string& text)
         lines.push_back(std::string_view(text).substr(start, end - start));
         start = end + 1;
     }
-    // The last line of each key of each group is the one that counts.
-    std::map<std::pair<std::string, std::string>, std::size_t> lastLine;
-    std::vector<std::pair<std::string, std::string>> keys(lines.size());
+    // The last line of each key of each group is the one that counts. Only entries have a key:
+    // group lines, comments and blank lines are all kept.
+    using Key = std::pair<std::string, std::string>;
+    std::map<Key, std::size_t> lastLine;
+    std::vector<std::optional<Key>> keys(lines.size());
     std::string group;
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
@@ -75,16 +78,14 @@ std::string DropRepeatedKeyLines(const std::string& text)
         const std::size_t equals = line.find('=');
         if (equals == std::string_view::npos)
             continue;
-        keys[i] = {group, std::string(Trim(line.substr(0, equals)))};
-        // A line without a key names nothing the configuration can hold.
-        lastLine[keys[i]] = keys[i].second.empty() ? lines.size() : i;
+        keys[i] = Key{group, std::string(Trim(line.substr(0, equals)))};
+        lastLine[*keys[i]] = i;
     }
     std::string kept;
     kept.reserve(text.size());
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
-        const auto found = lastLine.find(keys[i]);
-        if (found != lastLine.end() && found->second != i)
+        if (keys[i] && lastLine.at(*keys[i]) != i)
             continue;
         kept.append(lines[i]);
         if (i + 1 < lines.size() || text.back() == '\n')
@@ -112,7 +113,11 @@ RepairedSettingsText RepairSettingsText(const std::string& text)
         line.remove_prefix(std::min(line.find_first_not_of(" \t\r\v\f"), line.size()));
         std::string_view kept = whole;
         std::string damage;
-        if (line.empty() || line.front() == ';' || line.front() == '#')
+        // The toolkit ends a line at a carriage return too, so it would read a line break there
+        // that this repair does not see; carriage returns at the end only end the line.
+        if (whole.substr(0, whole.find_last_not_of('\r') + 1).find('\r') != std::string_view::npos)
+            damage = "a carriage return splits the line";
+        else if (line.empty() || line.front() == ';' || line.front() == '#')
         {
         }
         else if (line.front() == '[')
@@ -143,6 +148,8 @@ RepairedSettingsText RepairSettingsText(const std::string& text)
             }
             if (equals >= line.size())
                 damage = "the line has no \"=\"";
+            else if (line.substr(0, equals).find_first_not_of(" \t\v\f") == std::string_view::npos)
+                damage = "the entry has no name";
         }
         if (!damage.empty() && repaired.damagedLine == 0)
         {

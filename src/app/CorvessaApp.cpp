@@ -43,6 +43,16 @@ public:
     }
 };
 
+// The core's diagnostics stay on standard output, out of the user's way; a user warning goes to
+// the toolkit's log, which shows it in a message box.
+void WriteProgramLog(LogKind kind, const std::string& message)
+{
+    if (kind == LogKind::UserWarning)
+        wxLogWarning("%s", wxString::FromUTF8(message));
+    else
+        WriteDiagnosticLine(message);
+}
+
 // Set when the start stopped to show the usage text, which is a successful run.
 bool usageTextShown = false;
 
@@ -152,7 +162,7 @@ bool CorvessaApp::OnInit()
         return false;
     // Every start numbers its windows from 1; the tests start the one application object many times.
     nextWindowNumber = 1;
-    SetWarningSink([](const std::string& message) { wxLogWarning("%s", wxString::FromUTF8(message)); });
+    SetWarningSink(WriteProgramLog);
 
     modalDialogHook.Register();
     Bind(wxEVT_QUERY_END_SESSION, &CorvessaApp::OnEndSession, this);

@@ -53,6 +53,18 @@ std::string ReplyText(ConnectionType kind, const std::string& bytes)
     return DecodeEngineReply(bytes);
 }
 
+// The name a later engine gives for itself, asked on a connection not yet handed out; nothing when
+// it does not answer.
+std::optional<std::string> AskGameName(IConnection& connection, int gameType)
+{
+    const ConnectionType kind = connection.GetStatus().connectionType;
+    std::string name;
+    int resultCode = 0;
+    if (!connection.Execute(ScriptBytes(kind, gameType, "outs gnam"), name, resultCode) || resultCode != 0)
+        return std::nullopt;
+    return ReplyText(kind, name);
+}
+
 void JoinIfJoinable(std::thread& thread)
 {
     if (thread.joinable())
@@ -267,7 +279,7 @@ void ConnectionManager::ConnectWorkerMain(int gameType, std::shared_ptr<IConnect
         const bool ok = connection->Execute(
             IsCreatures1Or2(gameType) ? "dde: putv 1" : "outs \"connection_test\"", reply, resultCode);
         std::string statusText;
-        std::string reportedName;
+        std::optional<std::string> reportedName;
         if (ok)
             statusText = gameType == 2   ? "Connected to Creatures 2"
                          : gameType == 1 ? "Connected to Creatures 1"
@@ -275,13 +287,7 @@ void ConnectionManager::ConnectWorkerMain(int gameType, std::shared_ptr<IConnect
         else
             statusText = "Connection failed: " + connection->GetStatus().lastError;
         if (ok && !IsCreatures1Or2(gameType))
-        {
-            const ConnectionType kind = connection->GetStatus().connectionType;
-            std::string name;
-            if (connection->Execute(ScriptBytes(kind, gameType, "outs gnam"), name, resultCode) &&
-                resultCode == 0)
-                reportedName = ReplyText(kind, name);
-        }
+            reportedName = AskGameName(*connection, gameType);
         if (!*shuttingDown)
             Queue({gameType, ok ? ConnectionState::Connected : ConnectionState::Failed, statusText, true,
                    connection, reportedName});
@@ -449,11 +455,13 @@ std::string ConnectionManager::GetGameName(int gameType)
     return entry->gameName;
 }
 
-std::string ConnectionManager::GetReportedGameName(int gameType)
+std::optional<std::string> ConnectionManager::GetReportedGameName(int gameType)
 {
     const std::lock_guard lock(mutex);
     const ConnectionEntry* entry = FindEntry(gameType);
-    return entry && entry->state == ConnectionState::Connected ? entry->reportedName : std::string();
+    if (!entry || entry->state != ConnectionState::Connected)
+        return std::nullopt;
+    return entry->reportedName;
 }
 
 std::string ConnectionManager::GetTransportName(int gameType)
@@ -536,12 +544,14 @@ void ConnectionManager::DetectionThreadMain()
             engine->Execute(ScriptBytes(engine->GetStatus().connectionType, 3, "outs wnam"), world,
                             worldCode) &&
             worldCode == 0;
+        std::optional<std::string> reportedName = AskGameName(*engine, 3);
         const std::string statusText = "Connected to " + CreatureConnection::GetEngineGameName("");
         const std::lock_guard lock(mutex);
         ConnectionEntry& entry = GetEntry(3);
         entry.connection = engine;
         entry.state = ConnectionState::Connected;
         entry.statusText = statusText;
+        entry.reportedName = std::move(reportedName);
         if (worldRead)
             worldName = std::string(TrimAsciiSpace(CreatureConnection::DecodeEngineReply(world)));
         PostStateChange(3, ConnectionState::Connected, entry.statusText);

@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,10 +76,10 @@ public:
     bool IsConnecting(int gameType);
     int GetConnectedGame(int gameType);
     std::string GetGameName(int gameType);
-    // What a later engine called itself ("outs gnam") when it was connected; asked on the
-    // connecting thread, so that a window never waits behind another request to learn it. Empty
-    // when not connected or the game did not say.
-    std::string GetReportedGameName(int gameType);
+    // What a later engine called itself ("outs gnam") when it was connected; asked on the thread
+    // that connected it, so that a window never waits behind another request to learn it. Nothing
+    // when not connected or when the game did not say.
+    std::optional<std::string> GetReportedGameName(int gameType);
     // How the connection of the game reaches it ("TCP port 20001", "shared memory"); empty when
     // not connected.
     std::string GetTransportName(int gameType);
@@ -94,7 +95,7 @@ private:
     {
         std::shared_ptr<CreatureConnection::IConnection> connection;
         std::string gameName;
-        std::string reportedName;
+        std::optional<std::string> reportedName;
         std::vector<IConnectionListener*> listeners;
         std::atomic<CreatureConnection::ConnectionState> state{
             CreatureConnection::ConnectionState::Disconnected};
@@ -109,7 +110,7 @@ private:
         std::string statusText;
         bool hasConnection = false;
         std::weak_ptr<CreatureConnection::IConnection> connection;
-        std::string reportedName;
+        std::optional<std::string> reportedName;
     };
 
     ConnectionEntry& GetEntry(int gameType);

@@ -171,15 +171,15 @@ std::string GetEggParentCaptionPath(const std::string& path, const std::string& 
     return path + (parentLabel.find("Father") != std::string::npos ? ".father.gno" : ".mother.gno");
 }
 
-bool LoadCaptionDataFromContainer(const std::string& containerPath, const std::string& genomeBlockName,
+bool LoadCaptionDataFromContainer(const ContainerSource& container, const std::string& genomeBlockName,
                                   Genome& genome)
 {
     std::string errorText;
-    const std::string block = FindAgentsNotesChunk(errorText, containerPath, genomeBlockName);
+    const std::string block = FindAgentsNotesChunk(errorText, container, genomeBlockName);
     if (block.empty())
         return false;
     ByteVector bytes;
-    if (!ReadAgentsFileChunk(errorText, containerPath, block, bytes))
+    if (!ReadAgentsFileChunk(errorText, container, block, bytes))
         return false;
     return genome.GetCaptionFile().Parse(bytes, genome.GetGameVersion(), &genome.GetAnnotations(),
                                          &genome.GetRuleNotes());

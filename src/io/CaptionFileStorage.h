@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "io/containers/ContainerFileReader.h"
 #include "model/CaptionFile.h"
 
 class GameVersion;
@@ -64,7 +65,7 @@ std::string GetEggParentCaptionPath(const std::string& path, const std::string& 
 // Reads the caption block of a genome block of an ".agents" container from memory into the
 // genome's caption file and stores; nothing is written to disk. False when the container holds
 // no such block or it cannot be read or parsed.
-bool LoadCaptionDataFromContainer(const std::string& containerPath, const std::string& genomeBlockName,
+bool LoadCaptionDataFromContainer(const ContainerSource& container, const std::string& genomeBlockName,
                                   Genome& genome);
 // Writes a genome's captions into its ".agents" container, beside its genome block.
 CaptionSaveResult StoreCaptionFileInContainer(const std::string& containerPath,

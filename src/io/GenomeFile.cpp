@@ -5,6 +5,7 @@
 #include <span>
 
 #include "io/AtomicFile.h"
+#include "io/containers/ContainerFileReader.h"
 #include "io/containers/EggFile.h"
 #include "io/containers/ExportFile.h"
 #include "io/containers/PrayGenomes.h"
@@ -13,15 +14,16 @@
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
 #include "utils/AsciiText.h"
+#include "utils/Sha256.h"
 
 namespace
 {
 
-bool ReadFirstAgentsGenome(GenomeReader& reader, const std::string& path, ByteVector& image)
+bool ReadFirstAgentsGenome(GenomeReader& reader, const ContainerSource& source, ByteVector& image)
 {
     std::string containerError;
     std::vector<std::string> names;
-    if (!ListAgentsFileChunks(containerError, path, names))
+    if (!ListAgentsFileChunks(containerError, source, names))
     {
         reader.SetError("Failed to read .agents file: " + containerError);
         return false;
@@ -31,7 +33,7 @@ bool ReadFirstAgentsGenome(GenomeReader& reader, const std::string& path, ByteVe
         reader.SetError("No genome files (.gen) found in this .agents file.");
         return false;
     }
-    if (!ReadAgentsFileChunk(containerError, path, names.front(), image))
+    if (!ReadAgentsFileChunk(containerError, source, names.front(), image))
     {
         reader.SetError("Failed to extract genome from .agents file: " + containerError);
         return false;
@@ -75,9 +77,11 @@ bool ReadImageFromFile(GenomeReader& reader, const std::string& path, ByteVector
 
 } // namespace
 
-bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genome)
+bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genome, std::string* fileDigest)
 {
     reader.AssignData({});
+    if (fileDigest)
+        fileDigest->clear();
     ByteVector image;
     std::error_code status;
     if (!std::filesystem::exists(path, status))
@@ -86,10 +90,20 @@ bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
         return false;
     }
     const std::string extension = LowerCaseExtension(path);
+    const bool container = extension == "exp" || extension == "exp2" || extension == "egg" ||
+                           extension == "creature" || extension == "agents";
+    // A container is read whole once and its genome taken from the bytes; one that cannot be
+    // read so is left to its reader, which says why in its own words.
+    ByteVector whole;
+    std::string wholeError;
+    const bool readWhole = container && ReadWholeContainerFile(path, whole, "", wholeError);
+    const ContainerSource source(path, readWhole ? &whole : nullptr);
+    if (readWhole && fileDigest)
+        *fileDigest = Sha256Hex(whole.data(), whole.size());
     if (extension == "exp" || extension == "exp2")
     {
         ExportFileInfo information;
-        if (!ReadExportFileGenome(information, path, image))
+        if (!ReadExportFileGenome(information, source, image))
         {
             reader.SetError("Failed to extract genome from export file: " + information.errorText);
             return false;
@@ -100,7 +114,7 @@ bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
     else if (extension == "egg")
     {
         EggFileInfo information;
-        if (!ReadEggMotherGenome(information, path, image))
+        if (!ReadEggMotherGenome(information, source, image))
         {
             reader.SetError("Failed to extract genome from egg file: " + information.errorText);
             return false;
@@ -109,7 +123,7 @@ bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
     else if (extension == "creature")
     {
         std::string containerError;
-        if (!ReadCreatureGenome(containerError, path, image))
+        if (!ReadCreatureGenome(containerError, source, image))
         {
             reader.SetError("Failed to extract genome from .creature file: " + containerError);
             return false;
@@ -117,12 +131,16 @@ bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
     }
     else if (extension == "agents")
     {
-        if (!ReadFirstAgentsGenome(reader, path, image))
+        if (!ReadFirstAgentsGenome(reader, source, image))
             return false;
     }
     else if (!ReadImageFromFile(reader, path, image))
     {
         return false;
+    }
+    else if (fileDigest)
+    {
+        *fileDigest = Sha256Hex(image.data(), image.size());
     }
     if (reader.LoadFromBytes(std::move(image), genome))
         return true;

@@ -15,6 +15,8 @@ struct GeneNoteRecord
     std::uint16_t geneId = 0;
     std::string caption;
     std::string annotation;
+
+    bool operator==(const GeneNoteRecord&) const = default;
 };
 
 // The captions and annotations of one genome. The caption file holds at most a fixed number of

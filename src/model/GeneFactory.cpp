@@ -1,5 +1,6 @@
 #include "model/GeneFactory.h"
 
+#include <array>
 #include <cstdint>
 
 #include "model/GeneTypes.h"
@@ -13,19 +14,40 @@
 #include "model/genes/PigmentGene.h"
 #include "model/genes/StimulusGene.h"
 
+namespace
+{
+
+// A gene of the class with its header pair at 0, for the caller to set.
+template <typename GeneClass> std::unique_ptr<Gene> MakeWithoutPair()
+{
+    std::unique_ptr<Gene> gene = std::make_unique<GeneClass>();
+    gene->SetType(0);
+    gene->SetSubtype(0);
+    return gene;
+}
+
+using DefaultMaker = std::unique_ptr<Gene> (*)();
+
+// By creature subtype; the pose gene has none.
+constexpr std::array<DefaultMaker, 9> CreatureMakers{
+    MakeStimulusGene, MakeGenusGene,        MakeAppearanceGene,      nullptr, MakeGaitGene, MakeInstinctGene,
+    MakePigmentGene,  MakePigmentBleedGene, MakeFacialExpressionGene};
+
+} // namespace
+
 std::unique_ptr<Gene> MakeStimulusGene()
 {
-    return std::make_unique<StimulusGene>();
+    return MakeWithoutPair<StimulusGene>();
 }
 
 std::unique_ptr<Gene> MakeGenusGene()
 {
-    return std::make_unique<GenusGene>();
+    return MakeWithoutPair<GenusGene>();
 }
 
 std::unique_ptr<Gene> MakeAppearanceGene()
 {
-    return std::make_unique<AppearanceGene>();
+    return MakeWithoutPair<AppearanceGene>();
 }
 
 std::unique_ptr<Gene> MakeGaitGene()
@@ -40,22 +62,30 @@ std::unique_ptr<Gene> MakeInstinctGene()
 
 std::unique_ptr<Gene> MakePigmentGene()
 {
-    return std::make_unique<PigmentGene>();
+    return MakeWithoutPair<PigmentGene>();
 }
 
 std::unique_ptr<Gene> MakePigmentBleedGene()
 {
-    return std::make_unique<PigmentBleedGene>();
+    return MakeWithoutPair<PigmentBleedGene>();
 }
 
 std::unique_ptr<Gene> MakeFacialExpressionGene()
 {
-    return std::make_unique<FacialExpressionGene>();
+    return MakeWithoutPair<FacialExpressionGene>();
 }
 
 std::unique_ptr<Gene> CreateGene(int type, int subtype)
 {
     const GeneTypeInfo* info =
         FindGeneTypeInfo(static_cast<std::uint8_t>(type & 0xFF), static_cast<std::uint8_t>(subtype & 0xFF));
-    return info ? info->make() : nullptr;
+    if (!info)
+        return nullptr;
+    const DefaultMaker maker = info->type == GeneCategory::Creature && info->subtype < CreatureMakers.size()
+                                   ? CreatureMakers[info->subtype]
+                                   : nullptr;
+    std::unique_ptr<Gene> gene = maker ? maker() : info->make();
+    gene->SetType(info->type);
+    gene->SetSubtype(info->subtype);
+    return gene;
 }

@@ -8,7 +8,8 @@ class Gene;
 // in its header; null for a pair that has no class. Only the low 8 bits of each argument count.
 std::unique_ptr<Gene> CreateGene(int type, int subtype);
 
-// The default makers of the creature genes.
+// The default makers of the creature genes, with their class defaults. Only the gait and instinct
+// makers set the header pair; the others leave it at 0 for their callers to set.
 std::unique_ptr<Gene> MakeStimulusGene();
 std::unique_ptr<Gene> MakeGenusGene();
 std::unique_ptr<Gene> MakeAppearanceGene();

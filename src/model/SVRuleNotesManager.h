@@ -26,6 +26,8 @@ struct RuleNoteRecord
     // Which rule of the gene: 0 or 1 for the two rules of a brain lobe or tract.
     std::uint16_t ruleIndex = 0;
     SVNoteStruct notes;
+
+    bool operator==(const RuleNoteRecord&) const = default;
 };
 
 // The notes on the state-variable rules of one genome's brain genes, with the same fixed capacity,

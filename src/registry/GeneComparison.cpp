@@ -1,10 +1,13 @@
 #include "registry/GeneComparison.h"
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 #include "model/GameVersion.h"
 #include "model/Gene.h"
@@ -184,6 +187,81 @@ std::string OptionGroupText(const std::vector<const GeneFieldDefinition*>& list,
     return text;
 }
 
+// What the registry rows of two genes of one class come from, worked out once for the class's
+// definitions and the two generations.
+struct FieldRowPlan
+{
+    struct Row
+    {
+        // The definition the row is listed for: the first member of an option group stands for
+        // the group.
+        const GeneFieldDefinition* definition;
+        // Its key's definitions in the two generations; null where one has no such field.
+        const GeneFieldDefinition* left;
+        const GeneFieldDefinition* right;
+    };
+    // The definitions of both generations, those of the left one first: option groups are read
+    // from them.
+    std::vector<const GeneFieldDefinition*> listed;
+    std::vector<Row> rows;
+};
+
+FieldRowPlan MakeFieldRowPlan(std::span<const GeneFieldDefinition> all, int leftNumber, int rightNumber)
+{
+    FieldRowPlan plan;
+    const std::vector<const GeneFieldDefinition*> listA = FieldsIn(all, leftNumber);
+    const std::vector<const GeneFieldDefinition*> listB =
+        leftNumber == rightNumber ? listA : FieldsIn(all, rightNumber);
+    plan.listed = listA;
+    if (leftNumber != rightNumber)
+        for (const GeneFieldDefinition* definition : listB)
+            if (!FindByKey(listA, definition->key))
+                plan.listed.push_back(definition);
+
+    std::vector<std::string_view> groupsListed;
+    for (const GeneFieldDefinition* definition : plan.listed)
+    {
+        if (!IsComparedBodyField(*definition) || definition->key == "flags" ||
+            definition->key == "mutability")
+            continue;
+        if (!definition->optionGroupKey.empty())
+        {
+            if (std::find(groupsListed.begin(), groupsListed.end(), definition->optionGroupKey) ==
+                groupsListed.end())
+            {
+                groupsListed.push_back(definition->optionGroupKey);
+                plan.rows.push_back({definition, nullptr, nullptr});
+            }
+            continue;
+        }
+        if (IsComposite(definition->valueKind) || !definition->getter)
+            continue;
+        plan.rows.push_back({definition,
+                             leftNumber == rightNumber ? definition : FindByKey(listA, definition->key),
+                             leftNumber == rightNumber ? definition : FindByKey(listB, definition->key)});
+    }
+    return plan;
+}
+
+// The plan for the class's definitions in these generations. The registry is filled once and its
+// definitions stay where they are, so a plan is made once per thread; a class given more
+// definitions later (as tests do) has another span and gets a new plan.
+const FieldRowPlan& FieldRowPlanFor(const std::string& className, int leftNumber, int rightNumber)
+{
+    const std::span<const GeneFieldDefinition> all = GeneFieldRegistry::Instance().GetClassFields(className);
+    using Key = std::tuple<std::string, const GeneFieldDefinition*, std::size_t, int, int>;
+    thread_local std::map<Key, FieldRowPlan, std::less<>> plans;
+    const GeneFieldDefinition* const first = all.data();
+    const std::size_t count = all.size();
+    auto found = plans.find(std::tie(className, first, count, leftNumber, rightNumber));
+    if (found == plans.end())
+        found = plans
+                    .emplace(Key{className, first, count, leftNumber, rightNumber},
+                             MakeFieldRowPlan(all, leftNumber, rightNumber))
+                    .first;
+    return found->second;
+}
+
 // The header rows, then the rows of the class's registered fields, for genes of one class.
 std::vector<FieldDifference> RegistryFieldDifferences(const Gene& self, const Gene& other)
 {
@@ -201,52 +279,29 @@ std::vector<FieldDifference> RegistryFieldDifferences(const Gene& self, const Ge
         return rows;
     }
 
-    const std::span<const GeneFieldDefinition> all = registry.GetClassFields(className);
-    const int leftNumber = leftVersion->GetVersionNumber();
-    const int rightNumber = rightVersion->GetVersionNumber();
-    const bool sameVersion = leftNumber == rightNumber;
-    const std::vector<const GeneFieldDefinition*> listA = FieldsIn(all, leftNumber);
-    std::vector<const GeneFieldDefinition*> listB;
-    std::vector<const GeneFieldDefinition*> merged;
-    if (!sameVersion)
-    {
-        listB = FieldsIn(all, rightNumber);
-        merged = listA;
-        for (const GeneFieldDefinition* definition : listB)
-        {
-            if (!FindByKey(listA, definition->key))
-                merged.push_back(definition);
-        }
-    }
-    const std::vector<const GeneFieldDefinition*>& list = sameVersion ? listA : merged;
-    rows.reserve(rows.size() + list.size());
+    const FieldRowPlan& plan =
+        FieldRowPlanFor(className, leftVersion->GetVersionNumber(), rightVersion->GetVersionNumber());
+    // Every matched pair of a comparison keeps its rows, so they are reserved for the definitions
+    // that give one and no more.
+    rows.reserve(rows.size() + plan.rows.size());
 
-    std::set<std::string> groupsListed;
-    for (const GeneFieldDefinition* definition : list)
+    for (const FieldRowPlan::Row& planned : plan.rows)
     {
-        if (!IsComparedBodyField(*definition) || definition->key == "flags" ||
-            definition->key == "mutability")
-            continue;
+        const GeneFieldDefinition* definition = planned.definition;
         if (!definition->optionGroupKey.empty())
         {
-            if (!groupsListed.insert(definition->optionGroupKey).second)
-                continue;
-            std::string left = OptionGroupText(list, definition->optionGroupKey, self);
-            std::string right = OptionGroupText(list, definition->optionGroupKey, other);
+            std::string left = OptionGroupText(plan.listed, definition->optionGroupKey, self);
+            std::string right = OptionGroupText(plan.listed, definition->optionGroupKey, other);
             rows.push_back(left != right
                                ? ChangedRow(definition->optionGroupLabel, std::move(left), std::move(right))
                                : UnchangedRow(definition->optionGroupLabel, std::move(left)));
             continue;
         }
-        if (IsComposite(definition->valueKind) || !definition->getter)
-            continue;
 
         try
         {
-            const GeneFieldDefinition* leftDefinition =
-                sameVersion ? definition : FindByKey(listA, definition->key);
-            const GeneFieldDefinition* rightDefinition =
-                sameVersion ? definition : FindByKey(listB, definition->key);
+            const GeneFieldDefinition* leftDefinition = planned.left;
+            const GeneFieldDefinition* rightDefinition = planned.right;
             if (!leftDefinition || !rightDefinition)
             {
                 FieldDifference row;
@@ -310,6 +365,8 @@ std::vector<FieldDifference> GetFieldDifferences(const Gene& left, const Gene& r
         return {};
     std::vector<FieldDifference> rows = RegistryFieldDifferences(left, right);
     left.AdjustFieldDifferences(rows, right);
+    // The rows a class adds may have grown the list past them; a comparison keeps it.
+    rows.shrink_to_fit();
     return rows;
 }
 

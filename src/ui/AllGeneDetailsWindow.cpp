@@ -16,7 +16,6 @@
 #include "ui/ModalDialogRepaintHook.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
-#include "ui/ReportFile.h"
 #include "ui/WorkArea.h"
 #include "view/reports/GeneDetailsExport.h"
 
@@ -34,24 +33,22 @@ constexpr int IdOpenDetailsGene = 10003;
 class DetailRowsModel final : public wxDataViewVirtualListModel
 {
 public:
-    explicit DetailRowsModel(std::shared_ptr<const std::vector<GeneDetailRow>> rows) : rows(std::move(rows))
-    {
-    }
+    explicit DetailRowsModel(std::shared_ptr<const GeneDetailTable> table) : table(std::move(table)) {}
 
     unsigned int GetColumnCount() const override { return 6; }
     wxString GetColumnType(unsigned int) const override { return "string"; }
     void GetValueByRow(wxVariant& variant, unsigned int row, unsigned int column) const override
     {
-        const GeneDetailRow& cells = (*rows)[row];
-        const std::string* texts[] = {&cells.position, &cells.geneId, &cells.description,
-                                      &cells.geneType, &cells.field,  &cells.value};
-        variant = wxString::FromUTF8(*texts[column]);
+        const GeneDetailRow cells = table->Row(row);
+        const std::string_view texts[] = {cells.position, cells.geneId, cells.description,
+                                          cells.geneType, cells.field,  cells.value};
+        variant = wxString::FromUTF8(texts[column].data(), texts[column].size());
     }
     bool SetValueByRow(const wxVariant&, unsigned int, unsigned int) override { return false; }
 
 private:
     // Shared with the window: the control may ask for a row while the window is being destroyed.
-    std::shared_ptr<const std::vector<GeneDetailRow>> rows;
+    std::shared_ptr<const GeneDetailTable> table;
 };
 
 } // namespace
@@ -92,10 +89,10 @@ AllGeneDetailsWindow::AllGeneDetailsWindow(wxWindow* parent, Genome* genome, con
 
     auto* panel = new wxPanel(this);
     auto* sizer = new wxBoxSizer(wxVERTICAL);
-    table = new wxDataViewCtrl(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
-                               wxDV_SINGLE | wxDV_ROW_LINES | wxDV_VERT_RULES);
-    model = new DetailRowsModel(rows);
-    table->AssociateModel(model.get());
+    view = new wxDataViewCtrl(panel, wxID_ANY, wxDefaultPosition, wxDefaultSize,
+                              wxDV_SINGLE | wxDV_ROW_LINES | wxDV_VERT_RULES);
+    model = new DetailRowsModel(table);
+    view->AssociateModel(model.get());
     const struct
     {
         const char* title;
@@ -103,11 +100,11 @@ AllGeneDetailsWindow::AllGeneDetailsWindow(wxWindow* parent, Genome* genome, con
     } columns[] = {{"#", 52},          {"G-ID", 52},   {"Description", 310},
                    {"Gene Type", 150}, {"Field", 200}, {"Value", 400}};
     for (unsigned int c = 0; c < std::size(columns); ++c)
-        table->AppendTextColumn(columns[c].title, c, wxDATAVIEW_CELL_INERT, FromDIP(columns[c].width),
-                                wxALIGN_LEFT, wxDATAVIEW_COL_RESIZABLE);
-    table->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE)));
-    table->Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, &AllGeneDetailsWindow::OnContextMenu, this);
-    sizer->Add(table, 1, wxEXPAND | wxALL, FromDIP(5));
+        view->AppendTextColumn(columns[c].title, c, wxDATAVIEW_CELL_INERT, FromDIP(columns[c].width),
+                               wxALIGN_LEFT, wxDATAVIEW_COL_RESIZABLE);
+    view->SetFont(wxFont(wxFontInfo(10).Family(wxFONTFAMILY_TELETYPE)));
+    view->Bind(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, &AllGeneDetailsWindow::OnContextMenu, this);
+    sizer->Add(view, 1, wxEXPAND | wxALL, FromDIP(5));
     panel->SetSizer(sizer);
     CreateStatusBar(1);
 
@@ -120,8 +117,7 @@ void AllGeneDetailsWindow::LoadGeneDetails()
 {
     if (!genome)
         return;
-    rows->clear();
-    rowGenes.clear();
+    *table = GeneDetailTable();
     Model().Reset(0);
     const std::size_t count = genome->GetGeneCount();
     auto* mainWindow = dynamic_cast<PageHost*>(GetParent());
@@ -139,13 +135,12 @@ void AllGeneDetailsWindow::LoadGeneDetails()
             { return progress.Update(static_cast<int>(value), wxString::FromUTF8(message)); });
         if (filled)
         {
-            *rows = std::move(filled->rows);
-            rowGenes = std::move(filled->rowGenes);
+            *table = std::move(*filled);
             // One layout and one redraw for the whole table; handing hundreds of thousands of rows
             // to the toolkit takes a while, so the box says "Complete!" only after it.
-            table->Freeze();
-            Model().Reset(static_cast<unsigned int>(rows->size()));
-            table->Thaw();
+            view->Freeze();
+            Model().Reset(static_cast<unsigned int>(table->RowCount()));
+            view->Thaw();
             progress.Update(static_cast<int>(count), "Complete!");
         }
     }
@@ -160,15 +155,15 @@ void AllGeneDetailsWindow::LoadGeneDetails()
 
 bool AllGeneDetailsWindow::CanOpenGeneOfRow(long row) const
 {
-    return genome && row >= 0 && static_cast<std::size_t>(row) < rowGenes.size() &&
-           genome->FindGeneByUniqueID(rowGenes[static_cast<std::size_t>(row)]);
+    return genome && row >= 0 && static_cast<std::size_t>(row) < table->RowCount() &&
+           genome->FindGeneByUniqueID(table->RowGene(static_cast<std::size_t>(row)));
 }
 
 void AllGeneDetailsWindow::OpenGeneOfRow(long row)
 {
     if (!CanOpenGeneOfRow(row))
         return;
-    const Gene* gene = genome->FindGeneByUniqueID(rowGenes[static_cast<std::size_t>(row)]);
+    const Gene* gene = genome->FindGeneByUniqueID(table->RowGene(static_cast<std::size_t>(row)));
     const std::int32_t position = genome->FindGeneIndex(gene);
     auto* mainWindow = dynamic_cast<PageHost*>(GetParent());
     if (position < 0 || !mainWindow)
@@ -203,7 +198,7 @@ std::size_t AllGeneDetailsWindow::LiveGeneCount() const
 }
 
 void AllGeneDetailsWindow::Export(const wxString& title, const wxString& extension, const wxString& wildcard,
-                                  const std::string& text)
+                                  const ReportPieces& pieces)
 {
     FileChoice choice;
     choice.parent = this;
@@ -214,23 +209,28 @@ void AllGeneDetailsWindow::Export(const wxString& title, const wxString& extensi
     const wxString path = GetPrompt().ChooseFile(choice);
     if (path.empty())
         return;
-    WriteReportFile(this, path, text, "Failed to create export file", "Export completed successfully");
+    WriteReportFile(this, path, pieces, "Failed to create export file", "Export completed successfully");
 }
 
 void AllGeneDetailsWindow::ExportHtml()
 {
     Export("Export as HTML", "_details.html", "HTML files (*.html)|*.html",
-           FormatGeneDetailsHtml(*rows, GeneDetailsFileName(genomePath), LiveGeneCount(),
-                                 FormatGeneDetailsTime(std::time(nullptr))));
+           [this](const GeneDetailsSink& sink)
+           {
+               return WriteGeneDetailsHtml(*table, GeneDetailsFileName(genomePath), LiveGeneCount(),
+                                           FormatGeneDetailsTime(std::time(nullptr)), sink);
+           });
 }
 
 void AllGeneDetailsWindow::ExportText()
 {
     Export("Export as Text", "_details.txt", "Text files (*.txt)|*.txt",
-           FormatGeneDetailsText(*rows, GeneDetailsFileName(genomePath), LiveGeneCount()));
+           [this](const GeneDetailsSink& sink)
+           { return WriteGeneDetailsText(*table, GeneDetailsFileName(genomePath), LiveGeneCount(), sink); });
 }
 
 void AllGeneDetailsWindow::ExportCsv()
 {
-    Export("Export as CSV", "_details.csv", "CSV files (*.csv)|*.csv", FormatGeneDetailsCsv(*rows));
+    Export("Export as CSV", "_details.csv", "CSV files (*.csv)|*.csv",
+           [this](const GeneDetailsSink& sink) { return WriteGeneDetailsCsv(*table, sink); });
 }

@@ -1,14 +1,13 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <wx/dataview.h>
 #include <wx/frame.h>
 #include <wx/string.h>
 
+#include "ui/ReportFile.h"
 #include "view/reports/GeneDetailsTable.h"
 
 class Genome;
@@ -21,7 +20,7 @@ class AllGeneDetailsWindow final : public wxFrame
 public:
     AllGeneDetailsWindow(wxWindow* parent, Genome* genome, const wxString& genomePath);
 
-    const std::vector<GeneDetailRow>& GetRows() const { return *rows; }
+    const GeneDetailTable& GetTable() const { return *table; }
     // Whether the row's gene is still in the genome, so that its menu is offered.
     bool CanOpenGeneOfRow(long row) const;
     void OpenGeneOfRow(long row);
@@ -33,14 +32,14 @@ private:
     void LoadGeneDetails();
     void OnContextMenu(wxDataViewEvent& event);
     void Export(const wxString& title, const wxString& extension, const wxString& wildcard,
-                const std::string& text);
+                const ReportPieces& pieces);
     std::size_t LiveGeneCount() const;
     wxDataViewVirtualListModel& Model() const;
 
     Genome* genome;
     std::string genomePath;
-    std::shared_ptr<std::vector<GeneDetailRow>> rows = std::make_shared<std::vector<GeneDetailRow>>();
+    // The rows and, per row, the unique ID of its gene.
+    std::shared_ptr<GeneDetailTable> table = std::make_shared<GeneDetailTable>();
     wxObjectDataPtr<wxDataViewModel> model;
-    wxDataViewCtrl* table = nullptr;
-    std::vector<std::uint64_t> rowGenes;
+    wxDataViewCtrl* view = nullptr;
 };

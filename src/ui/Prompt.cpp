@@ -105,7 +105,7 @@ public:
     wxString ChooseFolder(const FolderChoice& choice) override
     {
         wxDirDialog dialog(choice.parent, choice.message, choice.folder,
-                           wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
+                           choice.mayCreate ? wxDD_DEFAULT_STYLE : wxDD_DEFAULT_STYLE | wxDD_DIR_MUST_EXIST);
         FitInsideWorkAreaOnceShown(&dialog);
         return dialog.ShowModal() == wxID_OK ? dialog.GetPath() : wxString();
     }

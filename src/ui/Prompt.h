@@ -62,7 +62,8 @@ struct FolderChoice
 {
     wxWindow* parent = nullptr;
     wxString message;
-    wxString folder; // the folder the dialog starts in; empty for the toolkit's choice
+    wxString folder;        // the folder the dialog starts in; empty for the toolkit's choice
+    bool mayCreate = false; // the dialog offers to make a new folder
 };
 
 // Everything that waits for the user or hands over to the desktop goes through here, so that

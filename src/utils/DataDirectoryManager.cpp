@@ -284,7 +284,7 @@ void DataDirectoryManager::CleanupShippedFiles() const
         };
         if (::lstat(file.c_str(), &current) != 0 || !SameFile(current, opened.info) ||
             ::unlink(file.c_str()) != 0)
-            LogWarning("Could not remove stale data file: " + file.string());
+            LogUserWarning("Could not remove stale data file: " + file.string());
     }
 
     RemoveEmptyFolders(dataFolder);

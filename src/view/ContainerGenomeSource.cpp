@@ -21,18 +21,19 @@ ContainerGenomeSource DefaultSource()
     ContainerGenomeSource source;
     source.listAgentsGenomes = &ListAgentsFileChunks;
     source.readAgentsGenome = &ReadAgentsFileChunk;
-    source.listEggGenomes = [](std::string& error, const std::string& path, std::vector<std::string>& names)
+    source.listEggGenomes =
+        [](std::string& error, const ContainerSource& container, std::vector<std::string>& names)
     {
         EggFileInfo information;
-        const bool read = ReadEggFileInfo(information, path, names);
+        const bool read = ReadEggFileInfo(information, container, names);
         error = information.errorText;
         return read;
     };
     source.readEggGenome =
-        [](std::string& error, const std::string& path, const std::string& name, ByteVector& bytes)
+        [](std::string& error, const ContainerSource& container, const std::string& name, ByteVector& bytes)
     {
         EggFileInfo information;
-        const bool read = ReadEggParentGenome(information, path, name, bytes);
+        const bool read = ReadEggParentGenome(information, container, name, bytes);
         error = information.errorText;
         return read;
     };

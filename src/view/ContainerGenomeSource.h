@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "io/containers/ContainerFileReader.h"
 #include "utils/Bytes.h"
 
 // How the window reaches the genomes inside the games' containers: the genome blocks of an
@@ -13,10 +14,11 @@
 // with an error text. Tests put in their own; the default works on the files.
 struct ContainerGenomeSource
 {
-    using List =
-        std::function<bool(std::string& error, const std::string& path, std::vector<std::string>& names)>;
-    using Read = std::function<bool(std::string& error, const std::string& path, const std::string& name,
-                                    ByteVector& bytes)>;
+    // The container is its path, or its bytes when an open has read the file whole already.
+    using List = std::function<bool(std::string& error, const ContainerSource& container,
+                                    std::vector<std::string>& names)>;
+    using Read = std::function<bool(std::string& error, const ContainerSource& container,
+                                    const std::string& name, ByteVector& bytes)>;
 
     using Replace = std::function<bool(std::string& error, const std::string& path, const ByteVector& bytes)>;
     using ReplaceNamed = std::function<bool(std::string& error, const std::string& path,

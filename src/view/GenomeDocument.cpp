@@ -1,5 +1,6 @@
 #include "view/GenomeDocument.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -12,6 +13,20 @@
 
 namespace
 {
+
+// The first count records of a store's table: those in use.
+template <typename Record>
+std::vector<Record> RecordsInUse(const std::vector<Record>& records, std::int32_t count)
+{
+    return {records.begin(), records.begin() + count};
+}
+
+template <typename Record>
+bool SameRecordsInUse(const std::vector<Record>& kept, const std::vector<Record>& records, std::int32_t count)
+{
+    return kept.size() == static_cast<std::size_t>(count) &&
+           std::equal(kept.begin(), kept.end(), records.begin());
+}
 
 std::string FileNameOf(const std::string& path)
 {
@@ -60,6 +75,27 @@ void GenomeDocument::InstallGenome(std::unique_ptr<Genome> arrived, GenomeArriva
     genome = std::move(arrived);
     if (genome)
         genome->SetModified(arrival == GenomeArrival::Recovered);
+    RememberNotesAsRead();
+}
+
+void GenomeDocument::RememberNotesAsRead()
+{
+    if (!genome)
+        return;
+    const GeneAnnotationManager& annotations = genome->GetAnnotations();
+    const SVRuleNotesManager& ruleNotes = genome->GetRuleNotes();
+    geneNotesAsRead = RecordsInUse(annotations.GetRecords(), annotations.GetCount());
+    ruleNotesAsRead = RecordsInUse(ruleNotes.GetRecords(), ruleNotes.GetCount());
+}
+
+bool GenomeDocument::NotesChangedSinceRead() const
+{
+    if (!genome)
+        return false;
+    const GeneAnnotationManager& annotations = genome->GetAnnotations();
+    const SVRuleNotesManager& ruleNotes = genome->GetRuleNotes();
+    return !SameRecordsInUse(geneNotesAsRead, annotations.GetRecords(), annotations.GetCount()) ||
+           !SameRecordsInUse(ruleNotesAsRead, ruleNotes.GetRecords(), ruleNotes.GetCount());
 }
 
 void GenomeDocument::ReleaseGenome()
@@ -231,7 +267,7 @@ std::string GenomeDocument::OverwriteQuestion(const std::string& path, bool same
     return {};
 }
 
-std::string GenomeDocument::ReadCaptionsDigest() const
+std::string GenomeDocument::ReadCaptionsDigest(const ByteVector* containerImage) const
 {
     const std::string& shown = GetShownPath();
     if (shown.empty())
@@ -239,14 +275,15 @@ std::string GenomeDocument::ReadCaptionsDigest() const
     const std::string extension = LowerCaseExtension(shown);
     if (extension == "agents")
     {
+        const ContainerSource container(shown, containerImage);
         std::string error;
-        const std::string block = FindAgentsNotesChunk(error, shown, binding.containerGenomeName);
+        const std::string block = FindAgentsNotesChunk(error, container, binding.containerGenomeName);
         if (!error.empty())
             return {};
         if (block.empty())
             return std::string(NoCaptionsDigest);
         ByteVector bytes;
-        if (!ReadAgentsFileChunk(error, shown, block, bytes))
+        if (!ReadAgentsFileChunk(error, container, block, bytes))
             return {};
         return Sha256Hex(bytes.data(), bytes.size());
     }

@@ -8,6 +8,9 @@
 #include <string_view>
 #include <vector>
 
+#include "model/GeneAnnotationManager.h"
+#include "model/SVRuleNotesManager.h"
+#include "utils/Bytes.h"
 #include "view/AutoSave.h"
 
 class Genome;
@@ -117,7 +120,7 @@ public:
     // The genome; null until one is read, made or recovered.
     Genome* GetGenome() const { return genome.get(); }
     // The genome replaces the one the document had. One read from its file or made new has
-    // nothing unsaved; a recovered one is all unsaved work.
+    // nothing unsaved; a recovered one is all unsaved work. Its captions and notes count as read.
     void InstallGenome(std::unique_ptr<Genome> arrived, GenomeArrival arrival);
     // The window goes: its genome goes first, while the window's parts that point to it remain.
     void ReleaseGenome();
@@ -127,6 +130,11 @@ public:
     void MarkModified();
     // The genome was written to the document's file.
     void MarkSaved();
+    // The captions and notes as the genome holds them now are those of its file: just read (or
+    // made with the genome), or just written. A caption save that writes nothing loses the work
+    // only of captions changed since.
+    void RememberNotesAsRead();
+    bool NotesChangedSinceRead() const;
 
     // The window's file; for a genome of a container, the container. Empty while untitled.
     const std::string& GetFilePath() const { return filePath; }
@@ -196,7 +204,8 @@ public:
     // beside a genome file (found regardless of case), "<egg>.mother.gno" or "<egg>.father.gno"
     // beside an egg, "<file>.gno" beside another container, the caption block beside the genome
     // in an ".agents" file. NoCaptionsDigest when there are none; empty when untitled or unreadable.
-    std::string ReadCaptionsDigest() const;
+    // An ".agents" file's caption block is read from its bytes when the open has them.
+    std::string ReadCaptionsDigest(const ByteVector* containerImage = nullptr) const;
 
     // A genome of a running game's creature or egg stays out of Recent Files: the list reopens its
     // file as a plain one, which a save would then write over.
@@ -234,6 +243,9 @@ public:
 
 private:
     std::unique_ptr<Genome> genome;
+    // The records in use of the genome's caption and rule-note stores, as last read or written.
+    std::vector<GeneNoteRecord> geneNotesAsRead;
+    std::vector<RuleNoteRecord> ruleNotesAsRead;
     std::string filePath;
     DocumentBinding binding;
     std::string watchedPath;

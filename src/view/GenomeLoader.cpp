@@ -21,7 +21,8 @@ namespace
 std::mutex installedReaderMutex;
 GenomeFileReader installedReader;
 
-bool ReadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genome)
+// A test's reader gives no digest of the file.
+bool ReadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genome, std::string& fileDigest)
 {
     GenomeFileReader installed;
     {
@@ -30,7 +31,7 @@ bool ReadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
     }
     if (installed)
         return installed(reader, path, genome);
-    return LoadGenomeFile(reader, path, genome);
+    return LoadGenomeFile(reader, path, genome, &fileDigest);
 }
 
 TargetGame ClassifyGameInstallation(const std::string& genomePath, bool useRunningEngine)
@@ -98,7 +99,7 @@ void RunGenomeLoad(const GenomeLoadRequest& request, const std::function<void(Ge
         result.displayPath = start.displayPath;
         result.fromRecovery = start.fromRecovery;
         result.temporaries = start.temporaries;
-        result.succeeded = ReadGenomeFile(reader, start.loadPath, genome);
+        result.succeeded = ReadGenomeFile(reader, start.loadPath, genome, result.fileDigest);
         result.errorText = DecodeStoredText(reader.GetError());
         result.geneticErrorCount = reader.GetGeneticErrorCount();
         result.readerNotes = reader.GetWarnings();
@@ -158,13 +159,17 @@ bool GenomeLoader::Begin(const std::string& path, bool isLiveGenome)
     return true;
 }
 
-ContainerListing GenomeLoader::ListContainerGenomes(const std::string& path) const
+ContainerListing GenomeLoader::ListContainerGenomes(const std::string& path)
 {
     const ContainerGenomeSource& source = GetContainerGenomeSource();
     const bool egg = IsEggPath(path);
     ContainerListing listing;
     std::string error;
-    if (!(egg ? source.listEggGenomes : source.listAgentsGenomes)(error, path, listing.names))
+    pending.containerPath = path;
+    // A file that cannot be read whole is left to the listing, which says why in its own words.
+    if (!ReadWholeContainerFile(path, pending.containerImage, "", error))
+        pending.containerImage = ByteVector();
+    if (!(egg ? source.listEggGenomes : source.listAgentsGenomes)(error, PendingContainer(), listing.names))
     {
         listing.problem = LoadProblem{"Error", "Failed to read " + std::string(egg ? ".egg" : ".agents") +
                                                    " file: " + DecodeStoredText(error)};
@@ -182,8 +187,15 @@ ContainerListing GenomeLoader::ListContainerGenomes(const std::string& path) con
 
 void GenomeLoader::ChooseContainerGenome(const std::string& path, const std::string& genomeName)
 {
+    if (pending.containerPath != path)
+        ReleaseContainerImage();
     pending.containerPath = path;
     pending.containerGenomeName = genomeName;
+}
+
+ContainerSource GenomeLoader::PendingContainer() const
+{
+    return {pending.containerPath, pending.containerImage.empty() ? nullptr : &pending.containerImage};
 }
 
 std::optional<LoadProblem> GenomeLoader::StartContainerLoad()
@@ -193,8 +205,8 @@ std::optional<LoadProblem> GenomeLoader::StartContainerLoad()
     const bool egg = IsEggPath(path);
     std::string error;
     ByteVector bytes;
-    if (!(egg ? source.readEggGenome : source.readAgentsGenome)(error, path, pending.containerGenomeName,
-                                                                bytes))
+    if (!(egg ? source.readEggGenome : source.readAgentsGenome)(error, PendingContainer(),
+                                                                pending.containerGenomeName, bytes))
         return LoadProblem{"Error", "Failed to extract genome from " + std::string(egg ? ".egg" : ".agents") +
                                         " file: " + DecodeStoredText(error)};
     const std::string genomeFile = ExtractToTemporaryFile(bytes, egg ? "Brannock_egg_" : "Brannock_agent_");

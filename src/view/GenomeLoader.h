@@ -9,7 +9,9 @@
 #include <thread>
 #include <vector>
 
+#include "io/containers/ContainerFileReader.h"
 #include "model/TargetGame.h"
+#include "utils/Bytes.h"
 
 class Genome;
 class GenomeReader;
@@ -57,6 +59,8 @@ struct GenomeLoadResult
     std::vector<std::string> readerNotes;
     std::size_t genesLoaded = 0;
     std::shared_ptr<LoadTemporaries> temporaries;
+    // The SHA-256 of the whole file as the worker read it; empty when it was not read whole.
+    std::string fileDigest;
 };
 
 // What an exception in the worker carries back; no message for an exception of unknown kind.
@@ -101,6 +105,9 @@ struct PendingLoad
     int liveGame = 0;
     std::string recoveryCaptionsPath;
     std::optional<TargetGame> keepTargetGame;
+    // The ".agents" or ".egg" file as its listing read it: the genome, its captions and their
+    // digests come from these bytes. Empty when the file could not be read whole.
+    ByteVector containerImage;
 };
 
 // A step of a load that went no further, as the user is told it.
@@ -141,14 +148,22 @@ public:
     // The next load keeps the genome's target game rather than guessing it from the file's place.
     void KeepTargetGame(TargetGame target) { targetGameToKeep = target; }
     // The load is over, whatever came of it.
-    void End() { loadInProgress.store(false); }
+    void End()
+    {
+        ReleaseContainerImage();
+        loadInProgress.store(false);
+    }
     PendingLoad& Pending() { return pending; }
     const PendingLoad& Pending() const { return pending; }
 
-    // The genomes of an ".agents" or ".egg" file.
-    ContainerListing ListContainerGenomes(const std::string& path) const;
+    // The genomes of an ".agents" or ".egg" file, which is read whole once for the rest of the load.
+    ContainerListing ListContainerGenomes(const std::string& path);
     // The genome of that name is the one to load from the container.
     void ChooseContainerGenome(const std::string& path, const std::string& genomeName);
+    // The pending load's container, from the bytes its listing read when there are any.
+    ContainerSource PendingContainer() const;
+    // The load has taken all it needs from the container's bytes.
+    void ReleaseContainerImage() { pending.containerImage = ByteVector(); }
     // Takes the chosen genome out of its container into a private file and starts reading it.
     std::optional<LoadProblem> StartContainerLoad();
     // Starts the worker and returns at once; the outcome arrives through the listener.

@@ -78,21 +78,24 @@ const Gene* LeadingGenusGene(const Genome& genome)
     return dynamic_cast<const GenusGene*>(genome.GetGene(0));
 }
 
-// A written genome, with what became of its captions.
-SaveOutcome WrittenWithCaptions(CaptionSaveResult result, bool insideArchive, const std::string& cause = {})
+// Whether a caption save leaves work that exists only in the window: a failed write always does; a
+// captions file left as it was (unreadable, holding more notes than the genome keeps, or unable to
+// hold a note) does only when the captions were changed since they were read.
+bool LeavesCaptionsUnsaved(CaptionSaveResult result, bool notesChanged)
 {
-    return {std::nullopt, CaptionWarning(result, insideArchive, cause),
-            result == CaptionSaveResult::WriteFailed};
-}
-
-// The captions of a genome file beside it; nothing to tell when they are not to be written.
-SaveOutcome SaveCaptionsBeside(const std::string& genomePath, const Genome& genome, bool writeCaptions)
-{
-    if (!writeCaptions)
-        return {};
-    std::string cause;
-    const CaptionSaveResult result = SaveCaptionFileForGenome(genomePath, genome, false, &cause);
-    return WrittenWithCaptions(result, false, cause);
+    switch (result)
+    {
+    case CaptionSaveResult::WriteFailed:
+        return true;
+    case CaptionSaveResult::ExistingUnreadable:
+    case CaptionSaveResult::NotesBeyondCapacity:
+    case CaptionSaveResult::TextTooLong:
+        return notesChanged;
+    case CaptionSaveResult::NothingToWrite:
+    case CaptionSaveResult::Written:
+        break;
+    }
+    return false;
 }
 
 SaveOutcome Failed(std::string text, std::string writerDetail = {})
@@ -102,13 +105,14 @@ SaveOutcome Failed(std::string text, std::string writerDetail = {})
 
 // The captions of a freshly loaded genome: from the caption block of its ".agents" container (read in
 // memory), or beside its file or egg; the species' defaults where the settings ask for them.
-void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const PendingLoad& pending,
+void LoadDocumentCaptions(Genome& genome, const GenomeLoadResult& result, const GenomeLoader& loader,
                           bool defaultCaptionsOnly)
 {
+    const PendingLoad& pending = loader.Pending();
     if (EndsWithIgnoringCase(pending.containerPath, ".agents"))
     {
         if (defaultCaptionsOnly ||
-            !LoadCaptionDataFromContainer(pending.containerPath, pending.containerGenomeName, genome))
+            !LoadCaptionDataFromContainer(loader.PendingContainer(), pending.containerGenomeName, genome))
             LoadGenomeNotesFile(genome, result.loadPath);
         return;
     }
@@ -435,7 +439,8 @@ void GenomeSession::BindLoadedGenome(GenomeLoadResult& result, const CaptionChoi
 {
     Genome& genome = *document.GetGenome();
     const PendingLoad& pending = loader.Pending();
-    LoadDocumentCaptions(genome, result, pending, settings.defaultFilesOnly);
+    LoadDocumentCaptions(genome, result, loader, settings.defaultFilesOnly);
+    document.RememberNotesAsRead();
     captionChoices = settings;
     if (result.fromRecovery && !pending.recoveryCaptionsPath.empty())
         LoadRecoveredCaptions(genome, pending.recoveryCaptionsPath);
@@ -449,7 +454,27 @@ void GenomeSession::BindLoadedGenome(GenomeLoadResult& result, const CaptionChoi
     binding.containerPath = pending.containerPath;
     binding.containerGenomeName = pending.containerGenomeName;
     document.BindLoaded(result.displayPath, binding);
-    RecordDiskState();
+    RecordLoadedDiskState(result);
+}
+
+void GenomeSession::RecordLoadedDiskState(const GenomeLoadResult& result)
+{
+    DiskDigestReader read = DiskReader();
+    if (const ByteVector* image = loader.PendingContainer().image)
+    {
+        read.genome = [this, image]
+        {
+            ByteVector bytes;
+            return ReadContainerGenomeBytes(bytes, image) ? Sha256Hex(bytes.data(), bytes.size())
+                                                          : std::string();
+        };
+        read.captions = [this, image] { return document.ReadCaptionsDigest(image); };
+    }
+    else if (!result.fileDigest.empty() && !result.fromRecovery && result.loadPath == result.displayPath)
+    {
+        read.genome = [&result] { return result.fileDigest; };
+    }
+    document.RecordDiskState(read);
 }
 
 void GenomeSession::LoadNeuronNames() const
@@ -550,16 +575,15 @@ std::string GenomeSession::ComputeDiskDigest() const
     return Sha256HexOfFile(document.GetWatchedPath());
 }
 
-bool GenomeSession::ReadContainerGenomeBytes(ByteVector& bytes) const
+bool GenomeSession::ReadContainerGenomeBytes(ByteVector& bytes, const ByteVector* containerImage) const
 {
     const ContainerGenomeSource& source = GetContainerGenomeSource();
+    const ContainerSource container(document.GetContainerPath(), containerImage);
     std::string error;
-    if (EndsWithIgnoringCase(document.GetContainerPath(), ".agents"))
-        return source.readAgentsGenome(error, document.GetContainerPath(), document.GetContainerGenomeName(),
-                                       bytes);
-    if (EndsWithIgnoringCase(document.GetContainerPath(), ".egg"))
-        return source.readEggGenome(error, document.GetContainerPath(), document.GetContainerGenomeName(),
-                                    bytes);
+    if (EndsWithIgnoringCase(container.path, ".agents"))
+        return source.readAgentsGenome(error, container, document.GetContainerGenomeName(), bytes);
+    if (EndsWithIgnoringCase(container.path, ".egg"))
+        return source.readEggGenome(error, container, document.GetContainerGenomeName(), bytes);
     return false;
 }
 
@@ -590,7 +614,7 @@ SaveOutcome GenomeSession::WriteToFile(const std::string& path, bool writeCaptio
     GenomeWriter writer(genome.GetGameVersion());
     if (!SaveGenomeFile(writer, path, genome))
         return Failed("Failed to save genome file: ", writer.GetError());
-    return SaveCaptionsBeside(path, genome, writeCaptions);
+    return SaveCaptionsBeside(path, writeCaptions);
 }
 
 SaveOutcome GenomeSession::WriteIntoContainer(bool writeCaptions)
@@ -608,7 +632,7 @@ SaveOutcome GenomeSession::WriteIntoContainer(bool writeCaptions)
     {
         if (!source.replaceCreatureGenome(error, container, bytes))
             return Failed("Failed to save to .creature file: ", error);
-        return SaveCaptionsBeside(container, genome, writeCaptions);
+        return SaveCaptionsBeside(container, writeCaptions);
     }
     if (EndsWithIgnoringCase(container, ".agents"))
     {
@@ -624,15 +648,34 @@ SaveOutcome GenomeSession::WriteIntoContainer(bool writeCaptions)
     {
         if (!source.replaceExportGenome(error, container, bytes))
             return Failed("Failed to save to export file: ", error);
-        return SaveCaptionsBeside(container, genome, writeCaptions);
+        return SaveCaptionsBeside(container, writeCaptions);
     }
     if (EndsWithIgnoringCase(container, ".egg"))
     {
         if (!source.replaceEggGenome(error, container, genomeName, bytes))
             return Failed("Failed to save to egg file: ", error);
-        return SaveCaptionsBeside(GetEggParentCaptionPath(container, genomeName), genome, writeCaptions);
+        return SaveCaptionsBeside(GetEggParentCaptionPath(container, genomeName), writeCaptions);
     }
     return Failed("Unknown container file type: " + container);
+}
+
+SaveOutcome GenomeSession::SaveCaptionsBeside(const std::string& genomePath, bool writeCaptions)
+{
+    if (!writeCaptions)
+        return {};
+    std::string cause;
+    const CaptionSaveResult result =
+        SaveCaptionFileForGenome(genomePath, *document.GetGenome(), false, &cause);
+    return WrittenWithCaptions(result, false, cause);
+}
+
+SaveOutcome GenomeSession::WrittenWithCaptions(CaptionSaveResult result, bool insideArchive,
+                                               const std::string& cause)
+{
+    const bool unsaved = LeavesCaptionsUnsaved(result, document.NotesChangedSinceRead());
+    if (result == CaptionSaveResult::Written || result == CaptionSaveResult::NothingToWrite)
+        document.RememberNotesAsRead();
+    return {std::nullopt, CaptionWarning(result, insideArchive, cause), unsaved};
 }
 
 std::optional<SaveAsPlace> GenomeSession::SaveAsStartPlace() const

@@ -12,6 +12,7 @@
 #include "view/GenomeLoader.h"
 #include "view/SessionQuestions.h"
 
+enum class CaptionSaveResult : int;
 class CommandHistory;
 class GameVersion;
 struct GenomeEdit;
@@ -38,7 +39,7 @@ struct SaveOutcome
 {
     std::optional<SaveFailure> failure; // none once the genome is written
     std::string captionWarning;         // what the caption save has to tell; empty for nothing
-    bool captionsUnsaved = false;       // the genome is written, but writing its captions failed
+    bool captionsUnsaved = false;       // the genome is written, but not captions the user would lose
 };
 
 // The caption settings the captions were loaded with.
@@ -135,9 +136,12 @@ public:
     bool MarkLiveGenome();
 
     // The document's genome as its ".agents" or ".egg" file holds it now.
-    bool ReadContainerGenomeBytes(ByteVector& bytes) const;
+    // From the container's bytes when given, else from its file.
+    bool ReadContainerGenomeBytes(ByteVector& bytes, const ByteVector* containerImage = nullptr) const;
     // What the document's file and captions hold now, after a load or a save.
     void RecordDiskState();
+    // The digests of what a load read, taken from the bytes it read where it has them.
+    void RecordLoadedDiskState(const GenomeLoadResult& result);
     // The question to ask before a save writes over the path, or empty when it may go on.
     // sameAsWatched: the path names the file the document watches and exists.
     std::string OverwriteQuestion(const std::string& path, bool sameAsWatched, bool writesCaptions) const;
@@ -150,8 +154,8 @@ public:
     // Where Save As opens for a document that has a file; none while untitled.
     std::optional<SaveAsPlace> SaveAsStartPlace() const;
     // After a written save: the document is at the path when one is given. It is saved, and its
-    // recovery set goes, unless its captions could not be written: they stay unsaved work until a
-    // later save writes them.
+    // recovery set goes, unless captions it would lose were not written: they stay unsaved work
+    // until a later save writes them.
     void CompleteSave(const std::string& newFilePath, const SaveOutcome& written);
 
     // The name of the document's set; the session writes the first place of it nobody else holds.
@@ -238,6 +242,11 @@ private:
     // False after telling why nothing was written; a captions' warning is told too.
     bool TellSaveOutcome(const SaveOutcome& outcome);
     bool ConfirmOverwriteIfChangedOnDisk(const std::string& path, bool writeCaptions);
+    // The captions of a genome file beside it; nothing to tell when they are not to be written.
+    SaveOutcome SaveCaptionsBeside(const std::string& genomePath, bool writeCaptions);
+    // A written genome, with what became of its captions; captions written count as read.
+    SaveOutcome WrittenWithCaptions(CaptionSaveResult result, bool insideArchive,
+                                    const std::string& cause = {});
     void FinishSave(const std::string& newFilePath, const SaveOutcome& written);
     void Tell(SessionNotice notice, std::string text = {}, std::string detail = {});
     void OnGenomeEdited(Genome& genome);

@@ -66,7 +66,7 @@ enum class SessionNotice
     LoadFailed,          // text: what the reader said of the file
     LoadException,       // text: what went wrong on the worker; empty when nobody knows
     OpenFailed,          // the loaded genome could not be shown; detail: the eight-bit reason, if any
-    ReaderNotes,         // text: what the reader noted of the genome, a blank line apart
+    ReaderNotes,         // text: what the reader noted of the genome, a blank line apart; stays last
 };
 
 struct SessionMessage

@@ -374,3 +374,30 @@ TEST_F(GenomeComparisonTest, an_edited_copy_of_a_fixture_shows_exactly_its_edits
                                                                     {deleted, DifferenceKind::REMOVED},
                                                                     {movedFrom, DifferenceKind::REORDERED}}));
 }
+
+// A comparison keeps the rows of every matched pair, most of them unchanged: a list with room
+// for rows it never got multiplies the memory of a large comparison.
+TEST_F(GenomeComparisonTest, every_pair_keeps_its_rows_without_spare_room)
+{
+    BRANNOCK_REQUIRE_FIXTURE(older, "genomes/c2-export.gen");
+    BRANNOCK_REQUIRE_FIXTURE(newer, "genomes/c3-lilo.gen");
+    const std::pair<std::filesystem::path, std::filesystem::path> pairs[] = {
+        {newer, newer}, {older, older}, {older, newer}, {newer, older}};
+    for (const auto& [left, right] : pairs)
+    {
+        const ComparisonResult result = Compare(LoadFixtureGenome(left), LoadFixtureGenome(right));
+        std::size_t withRows = 0;
+        std::vector<std::string> spare;
+        for (const GeneDifference& difference : result.differences)
+        {
+            const auto& rows = difference.fieldDifferences;
+            if (!rows.empty())
+                ++withRows;
+            if (rows.capacity() != rows.size())
+                spare.push_back(difference.GeneTypeName() + " at " + std::to_string(difference.leftPosition));
+        }
+        EXPECT_GT(withRows, 0u);
+        EXPECT_TRUE(spare.empty()) << left.filename() << " against " << right.filename() << ": "
+                                   << spare.size() << " lists with spare room, the first " << spare.front();
+    }
+}

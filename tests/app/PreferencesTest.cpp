@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -9,6 +10,7 @@
 #include <wx/fileconf.h>
 #include <wx/stdpaths.h>
 
+#include "app/AtomicFileConfig.h"
 #include "app/GeneticsFolders.h"
 #include "app/Preferences.h"
 #include "support/FailingFileSystem.h"
@@ -250,6 +252,50 @@ TEST(Preferences, a_repeated_recent_file_key_stays_removed)
     EXPECT_EQ(file.Text().find("/g/old.gen"), std::string::npos);
 }
 
+TEST(Preferences, only_entries_take_part_in_the_repeated_key_rule)
+{
+    const struct
+    {
+        const char* name;
+        const char* text;
+        const char* kept;
+    } rows[] = {
+        {"groups after an empty key", "=3\n[GeneticsDrawer]\nC3=/g\n\n; note\n[Keybindings]\nfile.open=F2",
+         "=3\n[GeneticsDrawer]\nC3=/g\n\n; note\n[Keybindings]\nfile.open=F2"},
+        {"a key repeated in its group", "x=1\n[G]\nx=2\n\n# c\n x = 3\n[H]\nx=4\n",
+         "x=1\n[G]\n\n# c\n x = 3\n[H]\nx=4\n"},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(DropRepeatedKeyLines(row.text), row.kept) << row.name;
+}
+
+TEST(Preferences, an_odd_line_before_the_first_group_is_named_and_every_group_kept)
+{
+    for (const std::string first : {"=3", "a\r=3"})
+    {
+        SCOPED_TRACE(first);
+        SettingsFile file;
+        file.Write(first +
+                   "\n[GeneticsDrawer]\nC3=/home/me/Genetics\n[Keybindings]\nfile.open=Ctrl+Shift+O\n");
+        const std::map<std::string, std::string> binding{{"file.open", "Ctrl+Shift+O"}};
+        {
+            Preferences preferences(file.path);
+            preferences.Load();
+            EXPECT_NE(preferences.config->GetDamageNotice().find(" is damaged at line 1: "),
+                      std::string::npos);
+            EXPECT_EQ(preferences.keybindings, binding);
+            EXPECT_EQ(preferences.geneticsFolderC3, "/home/me/Genetics");
+            ASSERT_TRUE(preferences.Save());
+        }
+        EXPECT_TRUE(fs::exists(file.path + ".damaged"));
+        Preferences restarted(file.path);
+        restarted.Load();
+        EXPECT_EQ(restarted.config->GetDamageNotice(), "");
+        EXPECT_EQ(restarted.keybindings, binding);
+        EXPECT_EQ(restarted.geneticsFolderC3, "/home/me/Genetics");
+    }
+}
+
 TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_first_is_named)
 {
     const struct
@@ -265,6 +311,9 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
          "the group name has no closing \"]\""},
         {"text after the group", "[UI] x\nTheme=1", "[UI]\nTheme=1", 1, "text follows the group name"},
         {"no equals sign", "[UI]\nTheme\nx\\=1\n[B\n", "[UI]\n", 2, "the line has no \"=\""},
+        {"an entry without a name", "[UI]\nTheme=1\n \t=3\n", "[UI]\nTheme=1\n", 3, "the entry has no name"},
+        {"a carriage return inside", "[UI]\nTheme=1\r\r\n; a\rTheme=2\n", "[UI]\nTheme=1\r\r\n", 3,
+         "a carriage return splits the line"},
     };
     for (const auto& row : rows)
     {

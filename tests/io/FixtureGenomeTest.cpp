@@ -90,8 +90,8 @@ TEST(FixtureGenome, the_dna1_genome_keeps_its_bytes_after_gend)
     EXPECT_TRUE(std::any_of(trailing.begin(), trailing.end(), [](std::uint8_t b) { return b != 0; }));
 }
 
-// A lobe ID of four zero bytes is no ID, which a lobe writes as four blanks: the lobe and the
-// tracts that name it keep their bytes through an untouched save, so they still name one lobe.
+// A lobe ID of four zero bytes is no ID, as four blanks are: the lobe and the tracts that name it
+// keep their bytes through an untouched save, so they still name one lobe.
 TEST(FixtureGenome, a_dna3_lobe_id_of_four_zero_bytes_saves_back_byte_for_byte)
 {
     BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");

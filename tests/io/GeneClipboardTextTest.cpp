@@ -1,18 +1,27 @@
 // The gene clipboard text carries genes, their texts and their source genome between windows and
 // running copies, and refuses what another program could put in its place.
+#include <functional>
+#include <span>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "io/GeneClipboardText.h"
+#include "io/SnippetClipboard.h"
+#include "io/SnippetFile.h"
 #include "model/GameVersionRegistry.h"
 #include "model/Gene.h"
 #include "model/GeneFactory.h"
+#include "model/GeneSnippet.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
+#include "model/GenomeWriter.h"
 #include "model/genes/BrainLobeGene.h"
+#include "model/genes/BrainTractGene.h"
 #include "registry/GeneComparison.h"
+#include "support/DnaImages.h"
 #include "support/Fixtures.h"
+#include "support/TempFolder.h"
 #include "utils/Base64.h"
 
 namespace
@@ -134,6 +143,89 @@ TEST_P(GeneClipboardFixtureTest, every_gene_with_its_texts_comes_back_equal)
 
 INSTANTIATE_TEST_SUITE_P(Genomes, GeneClipboardFixtureTest,
                          testing::Values("c1-mum1.gen", "c2-export.gen", "c3-lilo.gen"));
+
+// An ID of four zero bytes is no ID, like four blanks, but the game tells the two apart: a lobe and
+// a tract that name the lobe so, copied through the text (also by way of a gene library snippet)
+// and pasted at the end, save as they stood.
+TEST(GeneClipboardText, lobe_ids_of_four_zero_bytes_come_through_byte_for_byte)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    ByteVector image = ReadFixtureBytes(path);
+    ASSERT_GT(ZeroEveryRunOf(image, "driv"), 1u);
+    Genome genome;
+    GenomeReader reader;
+    ASSERT_TRUE(reader.LoadFromBytes(image, genome)) << reader.GetError();
+    ASSERT_TRUE(genome.GetTrailingBytes().empty());
+    ASSERT_EQ(std::string(image.end() - 4, image.end()), "gend");
+    std::size_t lobe = 0;
+    while (lobe < genome.GetGeneCount() && !GeneOfClass<BrainLobeGene>(genome.GetGene(lobe)))
+        ++lobe;
+    std::size_t tract = 0;
+    while (tract < genome.GetGeneCount() &&
+           [&]
+           {
+               const auto* gene = GeneOfClass<BrainTractGene>(genome.GetGene(tract));
+               return !gene || !gene->sourceLobeId.empty();
+           }())
+        ++tract;
+    ASSERT_LT(lobe, genome.GetGeneCount());
+    ASSERT_EQ(GeneOfClass<BrainLobeGene>(genome.GetGene(lobe))->lobeId, "");
+    ASSERT_LT(tract, genome.GetGeneCount());
+
+    // What a paste of the text gets, straight or after a drop into the library and a copy from it.
+    const auto throughText = [](const ClipboardGeneData& copied)
+    {
+        ClipboardGeneData parsed;
+        EXPECT_TRUE(ParseGeneClipboardText(FormatGeneClipboardText(copied), parsed));
+        return parsed;
+    };
+    TempFolder folder;
+    const auto throughLibrary = [&](const ClipboardGeneData& copied)
+    {
+        GeneSnippet dropped;
+        dropped.name = "Lobe";
+        dropped.gameVersion = "C3";
+        TakeClipboardGenes(dropped, throughText(copied));
+        EXPECT_TRUE(WriteSnippetFile(dropped, folder.File("lobe.snippet"))) << dropped.error;
+        GeneSnippet listed;
+        EXPECT_TRUE(ReadSnippetFile(listed, folder.File("lobe.snippet"))) << listed.error;
+        ClipboardGeneData fromLibrary;
+        std::string reason;
+        EXPECT_TRUE(listed.AppendToClipboardData(fromLibrary, reason)) << reason;
+        return throughText(fromLibrary);
+    };
+    const struct
+    {
+        const char* name;
+        std::size_t position;
+        std::function<ClipboardGeneData(const ClipboardGeneData&)> copy;
+    } rows[] = {
+        {"the lobe", lobe, throughText},
+        {"a tract naming it", tract, throughText},
+        {"the lobe by way of the library", lobe, throughLibrary},
+    };
+    for (const auto& row : rows)
+    {
+        ClipboardGeneData captured;
+        captured.CaptureSelection({row.position}, &genome, false);
+        ClipboardGeneData pasted = row.copy(captured);
+        ASSERT_EQ(pasted.genes.size(), 1u) << row.name;
+        ASSERT_FALSE(pasted.genes[0]->GetSourceBytes()) << row.name << ": nothing but the text carries it";
+
+        Genome target;
+        ASSERT_TRUE(reader.LoadFromBytes(image, target)) << reader.GetError();
+        target.AddGene(std::move(pasted.genes[0]));
+        GenomeWriter writer;
+        const ByteVector saved = writer.Serialize(target);
+        ASSERT_EQ(writer.GetError(), "") << row.name;
+        const std::span<const std::uint8_t> stored =
+            genome.GetGene(row.position)->GetSourceBytes()->GetStoredBytes();
+        ByteVector expected(image.begin(), image.end() - 4);
+        expected.insert(expected.end(), stored.begin(), stored.end());
+        expected.insert(expected.end(), image.end() - 4, image.end());
+        EXPECT_TRUE(saved == expected) << row.name;
+    }
+}
 
 TEST(GeneClipboardText, capture_skips_positions_outside_the_genome_and_keeps_repeats)
 {

@@ -97,7 +97,7 @@ TEST(GenomeFile, unedited_images_save_byte_for_byte)
         std::size_t genes;
     } rows[] = {
         {"leading bytes, a gene tail and trailing bytes", ImageWithUnparsedBytes({0, 5, 0}), 2},
-        // Its lobe ID is four zero bytes, no ID, which a lobe writes as four blanks.
+        // Its lobe ID is four zero bytes: no ID, but not the four blanks that also are none.
         {"a lobe of zero bytes", ZeroBrainGeneImage(0, 121), 1},
         {"a tract of zero bytes", ZeroBrainGeneImage(2, 128), 1},
     };

@@ -13,19 +13,20 @@ struct FakeAgentsFile
     FakeAgentsFile()
     {
         ContainerGenomeSource source;
-        source.listAgentsGenomes = [this](std::string&, const std::string&, std::vector<std::string>& found)
+        source.listAgentsGenomes =
+            [this](std::string&, const ContainerSource&, std::vector<std::string>& found)
         {
             found = names;
             return true;
         };
         source.readAgentsGenome =
-            [this](std::string&, const std::string&, const std::string&, ByteVector& bytes)
+            [this](std::string&, const ContainerSource&, const std::string&, ByteVector& bytes)
         {
             bytes = block;
             return true;
         };
         source.replaceAgentsGenome =
-            [this](std::string&, const std::string&, const std::string& name, const ByteVector& bytes)
+            [this](std::string&, const ContainerSource&, const std::string& name, const ByteVector& bytes)
         {
             writtenName = name;
             block = bytes;

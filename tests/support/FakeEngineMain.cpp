@@ -11,7 +11,10 @@
 // Options: --game NAME, --prefix TEXT (put in front of the objects' names, as the test run does), --buffer
 // SIZE, --pid ID (the process ID put in the block), --magic TEXT,
 // --world FILE (a script that asks for the world's name, as the world map's query does, is
-// answered with the file's text: a recorded world to show).
+// answered with the file's text: a recorded world to show), --replies FOLDER (a script, less the
+// "execute\n" before it, that names a file of the folder is answered with the file's text: a game
+// of a given name and world scripts to show), --log FILE (every script is appended to the file,
+// each followed by a line "----").
 
 #include <cerrno>
 #include <chrono>
@@ -91,6 +94,8 @@ int main(int argc, char** argv)
     std::uint32_t processId = static_cast<std::uint32_t>(getpid());
     std::string magic(SharedBlock::Magic, 4);
     std::string world;
+    std::string replies;
+    std::string log;
     for (int i = 1; i + 1 < argc; i += 2)
     {
         const std::string option = argv[i];
@@ -106,6 +111,10 @@ int main(int argc, char** argv)
             magic = std::string(argv[i + 1]).append(4, ' ').substr(0, 4);
         else if (option == "--world")
             world = ReadWholeFile(argv[i + 1]);
+        else if (option == "--replies")
+            replies = argv[i + 1];
+        else if (option == "--log")
+            log = argv[i + 1];
     }
     std::signal(SIGTERM, OnStop);
     std::signal(SIGINT, OnStop);
@@ -150,6 +159,12 @@ int main(int argc, char** argv)
         std::string script(reinterpret_cast<const char*>(block + SharedBlock::DataOffset), length);
         if (!script.empty() && script.back() == '\0')
             script.pop_back();
+        if (!log.empty())
+            std::ofstream(log, std::ios::binary | std::ios::app) << script << "\n----\n";
+        const std::string asked = script.starts_with("execute\n") ? script.substr(8) : script;
+        const std::string replyFile = replies.empty() || asked.empty() || asked.find('/') != std::string::npos
+                                          ? std::string()
+                                          : replies + "/" + asked;
         std::int32_t code = 0;
         if (script == "exit")
             _exit(0);
@@ -165,6 +180,10 @@ int main(int argc, char** argv)
         {
             StoreReply(block, bufferSize, "ran: " + script, true);
             SharedBlock::WriteU32(block, SharedBlock::DataLengthOffset, 0xFFFFFFFFu);
+        }
+        else if (!replyFile.empty() && std::ifstream(replyFile).good())
+        {
+            StoreReply(block, bufferSize, ReadWholeFile(replyFile.c_str()), true);
         }
         else if (!world.empty() && script.find("outs wnam\n") != std::string::npos)
         {

@@ -32,6 +32,8 @@ struct ScriptedGame
 {
     std::mutex mutex;
     std::string gameName = "Docking Station";
+    // Refused, "outs gnam" fails as a script the game cannot run.
+    bool answersName = true;
     std::map<std::string, std::string> replies;
     std::vector<std::string> scripts;
     int connectedGame = 0;
@@ -43,6 +45,12 @@ struct ScriptedGame
         code = 0;
         if (std::this_thread::get_id() == guiThread)
             scripts.push_back(script);
+        if (script == "outs gnam" && !answersName)
+        {
+            code = 1;
+            reply = "not now";
+            return true;
+        }
         if (script == "outs gnam")
             reply = gameName;
         for (const auto& [prefix, answer] : replies)
@@ -65,6 +73,11 @@ struct ScriptedGame
     {
         const std::lock_guard lock(mutex);
         gameName = name;
+    }
+    void AnswerName(bool answers)
+    {
+        const std::lock_guard lock(mutex);
+        answersName = answers;
     }
 };
 

@@ -1,7 +1,9 @@
 #include "support/TempFolder.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -13,7 +15,7 @@ TempFolder::TempFolder()
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     if (!::mkdtemp(buffer.data()))
-        throw std::runtime_error("cannot create a test folder");
+        throw std::runtime_error("cannot create a test folder: " + std::string(std::strerror(errno)));
     path = buffer.data();
 }
 

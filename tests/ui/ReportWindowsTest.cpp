@@ -1,3 +1,5 @@
+#include <cerrno>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 
@@ -9,8 +11,10 @@
 #include "analysis/GenomeValidator.h"
 #include "analysis/ValidationReport.h"
 #include "model/Genome.h"
+#include "support/FailingFileSystem.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/TempFolder.h"
 #include "support/TestGene.h"
 #include "ui/AllGeneDetailsWindow.h"
 #include "ui/GeneticErrorsDialog.h"
@@ -209,16 +213,23 @@ TEST_F(MainWindowFixture, all_gene_details_fill_export_and_close_with_the_genome
     EXPECT_EQ(details->GetTitle(), "All Gene Details - c3-lilo.gen");
     EXPECT_EQ(details->GetStatusBar()->GetStatusText(),
               wxString::Format("Showing %zu genes with all fields", window->GetGenome()->GetGeneCount()));
-    const std::vector<GeneDetailRow>& rows = details->GetRows();
-    ASSERT_FALSE(rows.empty());
-    EXPECT_EQ(rows[0].position, "0");
+    const GeneDetailTable& table = details->GetTable();
+    ASSERT_GT(table.RowCount(), 0u);
+    EXPECT_EQ(table.Row(0).position, "0");
 
     const std::string csv = folder.File("lilo.csv");
     prompt.AnswerFile(wxString::FromUTF8(csv));
     prompt.Answer(PromptAnswer::Ok);
     details->ExportCsv();
     EXPECT_EQ(prompt.fileChoices.back().fileName, "c3-lilo_details.csv");
-    EXPECT_EQ(ReadText(csv), FormatGeneDetailsCsv(rows));
+    std::string written;
+    WriteGeneDetailsCsv(table,
+                        [&written](std::string_view piece)
+                        {
+                            written.append(piece);
+                            return true;
+                        });
+    EXPECT_EQ(ReadText(csv), written);
     EXPECT_EQ(prompt.messages.back().text, "Export completed successfully");
 
     // After its gene is deleted the first row has no menu.
@@ -227,9 +238,9 @@ TEST_F(MainWindowFixture, all_gene_details_fill_export_and_close_with_the_genome
     EXPECT_FALSE(details->CanOpenGeneOfRow(0));
     // The next gene's row opens it at its new place.
     std::size_t next = 0;
-    while (next < rows.size() && rows[next].position != "1")
+    while (next < table.RowCount() && table.Row(next).position != "1")
         ++next;
-    ASSERT_LT(next, rows.size());
+    ASSERT_LT(next, table.RowCount());
     details->OpenGeneOfRow(static_cast<long>(next));
     EXPECT_EQ(SelectedGenes(*window), std::vector<std::size_t>{0});
 
@@ -237,6 +248,41 @@ TEST_F(MainWindowFixture, all_gene_details_fill_export_and_close_with_the_genome
     Open(Genome3("other.gen", 2));
     FlushPendingWork();
     EXPECT_EQ(DetailsWindow(), nullptr);
+}
+
+// An export is written to the file as it goes: one that fails part-way must leave the file that
+// was there, and nothing of its own, and say why.
+TEST_F(MainWindowFixture, a_details_export_that_fails_part_way_leaves_the_old_file)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    Open(lilo.string());
+    SendCommand(*window, IdToolsAllGeneDetails);
+    AllGeneDetailsWindow* details = DetailsWindow();
+    ASSERT_NE(details, nullptr);
+    const TempFolder exports;
+    const std::string html = exports.File("lilo.html");
+    std::ofstream(html) << "the old report";
+    {
+        FailingFileSystem failing(FailingFileSystem::Call::Write, 2, ENOSPC);
+        prompt.AnswerFile(wxString::FromUTF8(html));
+        prompt.Answer(PromptAnswer::Ok);
+        details->ExportHtml();
+        EXPECT_TRUE(failing.Fired());
+        EXPECT_EQ(failing.Count(FailingFileSystem::Call::Write), 2) << "nothing written after the failure";
+    }
+    EXPECT_EQ(ReadText(html), "the old report");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(exports.Path()),
+                            std::filesystem::directory_iterator()),
+              1);
+    EXPECT_EQ(prompt.messages.back().caption, "Export Error");
+    EXPECT_TRUE(prompt.messages.back().text.StartsWith("Failed to create export file\n\n"));
+    EXPECT_NE(prompt.messages.back().text.Find("No space left on device"), wxNOT_FOUND);
+
+    prompt.AnswerFile(wxString::FromUTF8(html));
+    prompt.Answer(PromptAnswer::Ok);
+    details->ExportHtml();
+    EXPECT_TRUE(ReadText(html).starts_with("<!DOCTYPE html>\n"));
+    EXPECT_EQ(prompt.messages.back().text, "Export completed successfully");
 }
 
 TEST_F(MainWindowFixture, escape_closes_the_report_dialogs_that_only_have_close)

@@ -252,6 +252,6 @@ TEST(DataDirectoryManager, a_file_that_cannot_be_deleted_is_named_in_one_warning
     WarningRecorder recorder;
     DataDirectoryManagerTesting::Cleanup(folders.Manager());
     ::chmod(folders.UserData("C3").c_str(), 0700);
-    EXPECT_EQ(recorder.warnings, std::vector<std::string>{"Could not remove stale data file: " +
-                                                          folders.UserData("C3/chemicals.txt").string()});
+    EXPECT_EQ(recorder.userWarnings, std::vector<std::string>{"Could not remove stale data file: " +
+                                                              folders.UserData("C3/chemicals.txt").string()});
 }

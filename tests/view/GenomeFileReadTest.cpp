@@ -29,7 +29,7 @@ protected:
         const ByteVector bytes = ReadFileBytes(genomePath);
         ContainerGenomeSource source;
         const auto read =
-            [bytes](std::string& error, const std::string&, const std::string& name, ByteVector& out)
+            [bytes](std::string& error, const ContainerSource&, const std::string& name, ByteVector& out)
         {
             if (name == "lilo.gen" || name == "Father lilo")
                 out = bytes;

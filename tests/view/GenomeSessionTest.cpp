@@ -14,17 +14,20 @@
 #include <gtest/gtest.h>
 
 #include "io/CaptionFileStorage.h"
+#include "io/FileSystem.h"
 #include "io/GenomeFile.h"
 #include "io/containers/PrayFile.h"
 #include "model/GameVersion.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
+#include "support/CaptionImages.h"
 #include "support/DataFolders.h"
 #include "support/FactoryGenomes.h"
 #include "support/FakeAgentsFile.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
+#include "support/PrayImages.h"
 #include "support/RecordingWindow.h"
 #include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
@@ -57,6 +60,13 @@ public:
             queue.push_back(std::move(work));
             posted.notify_all();
         };
+    }
+
+    // Waits for the next post without running it; false when none comes.
+    bool WaitForPost()
+    {
+        std::unique_lock<std::mutex> lock(mutex);
+        return posted.wait_for(lock, std::chrono::seconds(30), [this] { return !queue.empty(); });
     }
 
     // Waits for the next post and runs it; false when none comes.
@@ -576,6 +586,17 @@ void MakeReadOnly(const fs::path& file)
     fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
 }
 
+// A DNA3 caption file of 3001 slots whose gene notes, captioned "c", are on keys (0, i / 256,
+// i % 256).
+ByteVector SlottedCaptionFileOfGeneNotes(int count)
+{
+    CaptionImageBuilder image;
+    image.Count(0).EmptySlots(3001, 46).Count(static_cast<std::uint16_t>(count));
+    for (int i = 0; i < count; ++i)
+        image.GeneNote(0, static_cast<std::uint16_t>(i / 256), static_cast<std::uint16_t>(i % 256), "c", "");
+    return image.EmptySlots(static_cast<std::size_t>(3001 - count), 12).Raw(TrailerBytes).bytes;
+}
+
 // The question a save over what changed on disk asks first.
 std::string ChangedOnDiskQuestion(const std::string& subject)
 {
@@ -635,6 +656,81 @@ TEST_F(GenomeSessionLoadTest, an_agents_file_gives_up_its_genome_and_leaves_no_e
     EXPECT_FALSE(session.IsLoading());
     EXPECT_EQ(none->notice, SessionNotice::NoGenomesFound);
     EXPECT_EQ(none->text, "No genome files (.gen) found in this .agents file.");
+}
+
+namespace
+{
+
+// Counts the opens of one file, passing every call through. Active while it lives.
+class OpenCounter : public FileSystem
+{
+public:
+    explicit OpenCounter(std::string path) : path(std::move(path)) { SetFileSystemForTesting(this); }
+    ~OpenCounter() override { SetFileSystemForTesting(nullptr); }
+    OpenCounter(const OpenCounter&) = delete;
+    OpenCounter& operator=(const OpenCounter&) = delete;
+
+    int Open(const char* opened, int flags, mode_t mode) override
+    {
+        if (path == opened)
+            ++opens;
+        return FileSystem::Open(opened, flags, mode);
+    }
+
+    const std::string path;
+    int opens = 0;
+};
+
+} // namespace
+
+TEST_F(GenomeSessionLoadTest, a_container_is_read_once_for_its_genome_its_captions_and_their_digests)
+{
+    const std::string archive = files.File("pack.agents");
+    WriteFileBytes(archive, PrayImage()
+                                .Plain("FILE", "first.gen", ReadFileBytes(Genome3("first.gen", 2)))
+                                .Plain("FILE", "second.gen", ReadFileBytes(Genome3("second.gen", 3)))
+                                .Build());
+    auto captioned = GenomeOfFactoryGenes(C3(), {{2, 1}});
+    captioned->GetAnnotations().SetNote(2, 1, 0, "from the archive", "");
+    ASSERT_EQ(StoreCaptionFileInContainer(archive, "second.gen", *captioned), CaptionSaveResult::Written);
+    script.chosenGenome = "second.gen";
+
+    OpenCounter counter(archive);
+    session.LoadGenome({archive});
+    ASSERT_TRUE(RunLoad());
+    EXPECT_EQ(counter.opens, 1);
+    EXPECT_EQ(script.offeredGenomes, (std::vector<std::string>{"first.gen", "second.gen"}));
+    EXPECT_EQ(Shown().GetGeneCount(), 3u);
+    EXPECT_EQ(Shown().GetGeneCaption(2, 1, 0), "from the archive");
+    EXPECT_TRUE(ExtractionFolders().empty());
+    // The digests came from the same read: the file is as the session found it.
+    EXPECT_EQ(session.OverwriteQuestion(archive, true, true), "");
+}
+
+TEST_F(GenomeSessionLoadTest,
+       a_file_changed_between_its_read_and_the_loaded_genome_arriving_counts_as_changed)
+{
+    BRANNOCK_REQUIRE_FIXTURE(creature, "containers/lilo.creature");
+    const struct
+    {
+        std::string path;
+        std::string subject;
+    } cases[] = {
+        {Genome3("norn.gen", 2), "norn.gen"},
+        {files.WritableCopy(creature, "lilo.creature"), "lilo.creature"},
+    };
+    for (const auto& row : cases)
+    {
+        SCOPED_TRACE(row.subject);
+        session.LoadGenome({row.path});
+        ASSERT_TRUE(session.IsLoading());
+        ASSERT_TRUE(work.WaitForPost());
+        ByteVector changed = ReadFileBytes(row.path);
+        changed.back() ^= 1;
+        WriteFileBytes(row.path, changed);
+        ASSERT_TRUE(work.RunNext());
+        EXPECT_EQ(session.OverwriteQuestion(row.path, true, false), ChangedOnDiskQuestion(row.subject));
+    }
 }
 
 TEST_F(GenomeSessionLoadTest, a_completion_that_dies_with_its_session_still_removes_the_extracted_file)
@@ -885,22 +981,45 @@ TEST_F(GenomeSessionLoadTest, a_written_save_leaves_unsaved_only_the_captions_it
         Writable,
         ReadOnly,
         InReadOnlyArchive, // an ".agents" file the caption block cannot be stored in
+        Unreadable,        // a ".gno" beside the genome that is no caption file
+        BeyondCapacity,    // a ".gno" of more notes than the genome keeps
+        // the captions saved, then their ".gno" made unreadable
+        UnreadableSinceWritten,
+    };
+    enum class Edit
+    {
+        RenameCaption,
+        OverlongCaption, // longer than a caption file can hold
+        GenesOnly,
     };
     struct Case
     {
         const char* name;
         Captions captions;
+        Edit edit;
         bool writeCaptions;
         const char* warning; // part of the warning; empty for none
         bool captionsUnsaved;
     };
     const Case cases[] = {
-        {"genome and captions written", Captions::Writable, true, "", false},
-        {"captions kept to the default files", Captions::ReadOnly, false, "", false},
-        {"caption file cannot be written", Captions::ReadOnly, true, "could not be saved to the .gno file.",
-         true},
-        {"caption block cannot be stored", Captions::InReadOnlyArchive, true,
+        {"genome and captions written", Captions::Writable, Edit::RenameCaption, true, "", false},
+        {"captions kept to the default files", Captions::ReadOnly, Edit::RenameCaption, false, "", false},
+        {"caption file cannot be written", Captions::ReadOnly, Edit::RenameCaption, true,
+         "could not be saved to the .gno file.", true},
+        {"caption block cannot be stored", Captions::InReadOnlyArchive, Edit::RenameCaption, true,
          "could not be saved to the .gno file in the .agents archive.", true},
+        {"caption file cannot be read", Captions::Unreadable, Edit::RenameCaption, true,
+         "could not be read.\nIt was left unchanged. Use Save As", true},
+        {"caption file cannot be read, captions untouched", Captions::Unreadable, Edit::GenesOnly, true,
+         "could not be read.", false},
+        {"caption file holds more notes than the genome keeps", Captions::BeyondCapacity, Edit::RenameCaption,
+         true, "holds more notes than Brannock can keep", true},
+        {"more notes than the genome keeps, captions untouched", Captions::BeyondCapacity, Edit::GenesOnly,
+         true, "holds more notes than Brannock can keep", false},
+        {"caption file cannot be read, captions untouched since written", Captions::UnreadableSinceWritten,
+         Edit::GenesOnly, true, "could not be read.", false},
+        {"caption too long for the caption file", Captions::Writable, Edit::OverlongCaption, true,
+         "too long for the caption file", true},
     };
     int row = 0;
     for (const Case& entry : cases)
@@ -920,21 +1039,45 @@ TEST_F(GenomeSessionLoadTest, a_written_save_leaves_unsaved_only_the_captions_it
         else
         {
             shown = Genome3(name + ".gen", 3);
+            const std::string captions = fs::path(shown).replace_extension(".gno").string();
+            if (entry.captions == Captions::Unreadable)
+                WriteFileBytes(captions, ByteVector{1, 2, 3});
+            if (entry.captions == Captions::BeyondCapacity)
+                WriteFileBytes(captions,
+                               SlottedCaptionFileOfGeneNotes(GeneAnnotationManager::Capacity + 100));
             ASSERT_TRUE(Load(shown));
         }
         Genome& genome = *session.Document().GetGenome();
+        if (entry.captions == Captions::BeyondCapacity)
+        {
+            ASSERT_GT(CountNotesBeyondCapacity(genome.GetCaptionFile()), 0u);
+        }
         if (entry.captions == Captions::ReadOnly)
         {
             genome.GetAnnotations().SetNote(0, 0, 0, "Driver", "");
             ASSERT_EQ(SaveCaptionFileForGenome(shown, genome), CaptionSaveResult::Written);
             MakeReadOnly(fs::path(shown).replace_extension(".gno"));
         }
-        genome.GetAnnotations().SetNote(0, 0, 0, "Steerer", "");
+        if (entry.captions == Captions::UnreadableSinceWritten)
+        {
+            genome.GetAnnotations().SetNote(0, 0, 0, "Driver", "");
+            session.Document().MarkModified();
+            ASSERT_EQ(SaveWithCaptions(shown).captionWarning, "");
+            WriteFileBytes(fs::path(shown).replace_extension(".gno"), ByteVector{1, 2, 3});
+        }
+        if (entry.edit != Edit::GenesOnly)
+        {
+            const std::string caption =
+                entry.edit == Edit::OverlongCaption ? std::string(65536, 'n') : "Steerer";
+            ASSERT_TRUE(genome.GetAnnotations().SetNote(0, 0, 0, caption, ""));
+        }
         session.Document().MarkModified();
         ASSERT_EQ(session.RunAutoSave(true), AutoSaveOutcome::Started);
         session.JoinAutoSave();
         const std::string set = session.CurrentAutoSavePath();
-        ASSERT_TRUE(fs::exists(set + ".captions.gno"));
+        // No caption file, the set's included, holds an overlong caption.
+        const bool setHasCaptions = entry.edit != Edit::OverlongCaption;
+        ASSERT_EQ(fs::exists(set + ".captions.gno"), setHasCaptions);
 
         const SaveOutcome outcome = agents ? session.WriteIntoContainer(entry.writeCaptions)
                                            : session.WriteToFile(shown, entry.writeCaptions);
@@ -944,7 +1087,7 @@ TEST_F(GenomeSessionLoadTest, a_written_save_leaves_unsaved_only_the_captions_it
         session.CompleteSave(agents ? std::string() : shown, outcome);
         EXPECT_EQ(session.Document().IsModified(), entry.captionsUnsaved);
         EXPECT_EQ(AutoSaveExists(set), entry.captionsUnsaved);
-        EXPECT_EQ(fs::exists(set + ".captions.gno"), entry.captionsUnsaved);
+        EXPECT_EQ(fs::exists(set + ".captions.gno"), entry.captionsUnsaved && setHasCaptions);
     }
 }
 
@@ -1381,13 +1524,13 @@ struct FakeTwoGenomeContainers
     explicit FakeTwoGenomeContainers(const std::string& folder)
     {
         ContainerGenomeSource source;
-        const auto list = [](std::string&, const std::string&, std::vector<std::string>& names)
+        const auto list = [](std::string&, const ContainerSource&, std::vector<std::string>& names)
         {
             names = {"first.gen", "second.gen"};
             return true;
         };
         const auto read =
-            [folder](std::string&, const std::string&, const std::string& name, ByteVector& bytes)
+            [folder](std::string&, const ContainerSource&, const std::string& name, ByteVector& bytes)
         {
             bytes = ReadFileBytes(folder + "/" + name);
             return !bytes.empty();
@@ -1676,12 +1819,15 @@ TEST_F(GenomeSessionSaveTest, revert_reads_the_file_again_once_the_user_agrees)
         bool revert;
         Heard heard;
         std::size_t genes;
+        TargetGame game = TargetGame::Creatures3DockingStation; // the genome is set to before
     };
     const Case cases[] = {
         {"agreed", false, false, true, Then({"ask revert", "revert starting"}, ReadIn), 3},
         {"refused", false, false, false, {"ask revert"}, 2},
         {"file gone", false, true, true, {"tell"}, 2},
         {"never saved", true, false, true, {"tell"}, 1},
+        {"agreed, a game the genome's folder would not give", false, false, true,
+         Then({"ask revert", "revert starting"}, ReadIn), 3, TargetGame::CreaturesAdventures},
     };
     int row = 0;
     for (const Case& entry : cases)
@@ -1691,6 +1837,7 @@ TEST_F(GenomeSessionSaveTest, revert_reads_the_file_again_once_the_user_agrees)
         ASSERT_TRUE(Load(path));
         if (entry.untitled)
             session.ReplaceWithNewGenome(GenomeOfFactoryGenes(C3(), {{2, 1}, {2, 1}}), CaptionChoices{});
+        session.Document().GetGenome()->SetTargetGame(entry.game);
         DeleteGeneAndAutoSave(1);
         const std::string set = session.CurrentAutoSavePath();
         ASSERT_TRUE(AutoSaveExists(set));
@@ -1707,6 +1854,8 @@ TEST_F(GenomeSessionSaveTest, revert_reads_the_file_again_once_the_user_agrees)
         EXPECT_EQ(Shown().GetGeneCount(), entry.genes);
         EXPECT_EQ(session.Document().IsModified(), entry.genes != 3);
         EXPECT_EQ(AutoSaveExists(set), entry.genes != 3);
+        // The user's choice of game is no part of the file.
+        EXPECT_EQ(Shown().GetTargetGame(), entry.game);
         if (!entry.fileGone)
         {
             EXPECT_EQ(ReadFileBytes(path), before);

@@ -1,5 +1,6 @@
 #include "io/containers/ContainerFileReader.h"
 
+#include <algorithm>
 #include <cerrno>
 
 #include <fcntl.h>
@@ -18,14 +19,22 @@ void ContainerFileReader::Close()
     if (descriptor >= 0)
         GetFileSystem().Close(descriptor);
     descriptor = -1;
+    image = nullptr;
 }
 
-bool ContainerFileReader::Open(const std::string& path)
+bool ContainerFileReader::Open(const ContainerSource& source)
 {
     Close();
     size = 0;
     position = 0;
     filePosition = 0;
+    if (source.image)
+    {
+        image = source.image;
+        size = image->size();
+        return true;
+    }
+    const std::string& path = source.path;
     // Non-blocking, so that opening a FIFO returns at once; the mode is irrelevant for a file.
     descriptor = GetFileSystem().Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
     if (descriptor < 0)
@@ -44,6 +53,13 @@ bool ContainerFileReader::Open(const std::string& path)
 
 std::size_t ContainerFileReader::Read(std::uint8_t* destination, std::size_t count)
 {
+    if (image)
+    {
+        const std::size_t got = static_cast<std::size_t>(std::min<std::uint64_t>(count, GetBytesLeft()));
+        std::copy_n(image->data() + position, got, destination);
+        position += got;
+        return got;
+    }
     if (descriptor < 0 || count == 0)
         return 0;
     // Skipped data is passed over with one seek before the next read.
@@ -76,14 +92,14 @@ bool ContainerFileReader::ReadExactly(ByteVector& bytes, std::size_t count)
     return got == count;
 }
 
-bool ReadWholeContainerFile(const std::string& path, ByteVector& bytes, std::string_view openFailurePrefix,
-                            std::string& errorText)
+bool ReadWholeContainerFile(const ContainerSource& source, ByteVector& bytes,
+                            std::string_view openFailurePrefix, std::string& errorText)
 {
     bytes.clear();
     ContainerFileReader reader;
-    if (!reader.Open(path))
+    if (!reader.Open(source))
     {
-        errorText = std::string(openFailurePrefix) + path;
+        errorText = std::string(openFailurePrefix) + source.path;
         return false;
     }
     if (reader.GetSize() > MaximumContainerFileSize ||

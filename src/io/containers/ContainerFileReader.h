@@ -4,8 +4,23 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "utils/Bytes.h"
+
+// Where a container is read from: its file, or the file's bytes when an open has read them whole
+// already, so that listing it, reading a genome and its captions and taking their digests go back
+// to the disk no more. The path still names the file in messages. The bytes are not owned.
+struct ContainerSource
+{
+    // A path alone is the file itself, so every caller that names a file reads it as before.
+    ContainerSource(std::string path, const ByteVector* image = nullptr) : path(std::move(path)), image(image)
+    {
+    }
+
+    std::string path;
+    const ByteVector* image;
+};
 
 // A game file opened for reading at a position of our own, through the replaceable file system
 // (io/FileSystem.h), so tests can fail its calls. Only a regular file opens: a FIFO or
@@ -19,8 +34,9 @@ public:
     ContainerFileReader(const ContainerFileReader&) = delete;
     ContainerFileReader& operator=(const ContainerFileReader&) = delete;
 
-    // False when the path cannot be opened or is no regular file.
-    bool Open(const std::string& path);
+    // False when the path cannot be opened or is no regular file. A source holding the file's
+    // bytes reads them instead and always opens.
+    bool Open(const ContainerSource& source);
 
     std::uint64_t GetSize() const { return size; }
     std::uint64_t GetPosition() const { return position; }
@@ -38,6 +54,7 @@ private:
     void Close();
 
     int descriptor = -1;
+    const ByteVector* image = nullptr;
     std::uint64_t size = 0;
     std::uint64_t position = 0;
     // Where the descriptor stands; differs from the position after a skip.
@@ -51,5 +68,5 @@ constexpr std::uint64_t MaximumContainerFileSize = 1073741824;
 // Reads the whole regular file, at most MaximumContainerFileSize bytes. A file that cannot be
 // opened gives openFailurePrefix followed by the path, one that cannot be read whole
 // "Failed to read file data".
-bool ReadWholeContainerFile(const std::string& path, ByteVector& bytes, std::string_view openFailurePrefix,
-                            std::string& errorText);
+bool ReadWholeContainerFile(const ContainerSource& source, ByteVector& bytes,
+                            std::string_view openFailurePrefix, std::string& errorText);

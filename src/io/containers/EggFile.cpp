@@ -38,18 +38,18 @@ bool IsFatherLabel(const std::string& label)
     return label.find("Father") != std::string::npos;
 }
 
-bool ReadEgg(EggFileInfo& info, const std::string& path, ByteVector& file)
+bool ReadEgg(EggFileInfo& info, const ContainerSource& source, ByteVector& file)
 {
     info = EggFileInfo();
-    return ReadWholeContainerFile(path, file, "Failed to open file: ", info.errorText) &&
+    return ReadWholeContainerFile(source, file, "Failed to open file: ", info.errorText) &&
            ParseEggHeader(info, file);
 }
 
-bool ReadEggGenome(EggFileInfo& info, const std::string& path, bool father, ByteVector& genome)
+bool ReadEggGenome(EggFileInfo& info, const ContainerSource& source, bool father, ByteVector& genome)
 {
     genome.clear();
     ByteVector file;
-    if (!ReadEgg(info, path, file))
+    if (!ReadEgg(info, source, file))
         return false;
     if (father && !info.hasFather)
     {
@@ -157,11 +157,11 @@ bool ParseEggHeader(EggFileInfo& info, const ByteVector& file)
     return true;
 }
 
-bool ReadEggFileInfo(EggFileInfo& info, const std::string& path, std::vector<std::string>& labels)
+bool ReadEggFileInfo(EggFileInfo& info, const ContainerSource& source, std::vector<std::string>& labels)
 {
     labels.clear();
     ByteVector file;
-    if (!ReadEgg(info, path, file))
+    if (!ReadEgg(info, source, file))
         return false;
     labels.push_back("Mother (" + info.motherMoniker + ")");
     if (info.hasFather)
@@ -169,20 +169,20 @@ bool ReadEggFileInfo(EggFileInfo& info, const std::string& path, std::vector<std
     return true;
 }
 
-bool ReadEggMotherGenome(EggFileInfo& info, const std::string& path, ByteVector& genome)
+bool ReadEggMotherGenome(EggFileInfo& info, const ContainerSource& source, ByteVector& genome)
 {
-    return ReadEggGenome(info, path, false, genome);
+    return ReadEggGenome(info, source, false, genome);
 }
 
-bool ReadEggFatherGenome(EggFileInfo& info, const std::string& path, ByteVector& genome)
+bool ReadEggFatherGenome(EggFileInfo& info, const ContainerSource& source, ByteVector& genome)
 {
-    return ReadEggGenome(info, path, true, genome);
+    return ReadEggGenome(info, source, true, genome);
 }
 
-bool ReadEggParentGenome(EggFileInfo& info, const std::string& path, const std::string& label,
+bool ReadEggParentGenome(EggFileInfo& info, const ContainerSource& source, const std::string& label,
                          ByteVector& genome)
 {
-    return ReadEggGenome(info, path, IsFatherLabel(label), genome);
+    return ReadEggGenome(info, source, IsFatherLabel(label), genome);
 }
 
 bool ReplaceEggMotherGenome(std::string& errorText, const std::string& path, const ByteVector& genome)

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "io/containers/ContainerFileReader.h"
 #include "io/containers/LittleEndian.h"
 #include "utils/Bytes.h"
 
@@ -45,11 +46,11 @@ struct EggFileContents
 
 bool ParseEggHeader(EggFileInfo& info, const ByteVector& file);
 // The labels "Mother (<moniker>)" and, with a father genome, "Father (<moniker>)".
-bool ReadEggFileInfo(EggFileInfo& info, const std::string& path, std::vector<std::string>& labels);
-bool ReadEggMotherGenome(EggFileInfo& info, const std::string& path, ByteVector& genome);
-bool ReadEggFatherGenome(EggFileInfo& info, const std::string& path, ByteVector& genome);
+bool ReadEggFileInfo(EggFileInfo& info, const ContainerSource& source, std::vector<std::string>& labels);
+bool ReadEggMotherGenome(EggFileInfo& info, const ContainerSource& source, ByteVector& genome);
+bool ReadEggFatherGenome(EggFileInfo& info, const ContainerSource& source, ByteVector& genome);
 // A label holding "Father" anywhere picks the father genome, any other the mother's.
-bool ReadEggParentGenome(EggFileInfo& info, const std::string& path, const std::string& label,
+bool ReadEggParentGenome(EggFileInfo& info, const ContainerSource& source, const std::string& label,
                          ByteVector& genome);
 
 bool ReplaceEggMotherGenome(std::string& errorText, const std::string& path, const ByteVector& genome);

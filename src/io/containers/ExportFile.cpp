@@ -37,10 +37,10 @@ std::size_t FindGenomeSection(const ByteVector& file)
 }
 
 // Reads the file and finds its section; the error text names what went wrong.
-bool LoadSection(const std::string& path, const char* openFailureText, ByteVector& file, std::size_t& section,
-                 std::string& errorText)
+bool LoadSection(const ContainerSource& source, const char* openFailureText, ByteVector& file,
+                 std::size_t& section, std::string& errorText)
 {
-    if (!ReadWholeContainerFile(path, file, openFailureText, errorText))
+    if (!ReadWholeContainerFile(source, file, openFailureText, errorText))
         return false;
     section = FindGenomeSection(file);
     if (section == NoSection)
@@ -53,13 +53,13 @@ bool LoadSection(const std::string& path, const char* openFailureText, ByteVecto
 
 } // namespace
 
-bool ReadExportFileGenome(ExportFileInfo& info, const std::string& path, ByteVector& genome)
+bool ReadExportFileGenome(ExportFileInfo& info, const ContainerSource& source, ByteVector& genome)
 {
     info = ExportFileInfo();
     genome.clear();
     ByteVector file;
     std::size_t p = 0;
-    if (!LoadSection(path, "Failed to open file: ", file, p, info.errorText))
+    if (!LoadSection(source, "Failed to open file: ", file, p, info.errorText))
         return false;
     info.schemaNumber = ReadU16LE(file.data() + p + 2);
     const std::uint64_t size = file.size();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "io/containers/ContainerFileReader.h"
 #include "utils/Bytes.h"
 
 // Creatures 1 and 2 export a creature (".exp", ".exp2") as a serialised object archive; its genome
@@ -24,7 +25,7 @@ struct ExportFileInfo
 };
 
 // The section's genome bytes as stored.
-bool ReadExportFileGenome(ExportFileInfo& info, const std::string& path, ByteVector& genome);
+bool ReadExportFileGenome(ExportFileInfo& info, const ContainerSource& source, ByteVector& genome);
 // Puts a new genome (with or without a "dna2"/"dna3" marker, which is dropped) into the section
 // and rewrites the file through a temporary file; every byte outside the genome and its length
 // field stays as it was.

@@ -151,12 +151,12 @@ int CompressPrayData(const ByteVector& data, ByteVector& compressed)
     return result;
 }
 
-bool OpenPrayFile(ContainerFileReader& reader, const std::string& path, std::string_view openFailurePrefix,
-                  std::string& errorText)
+bool OpenPrayFile(ContainerFileReader& reader, const ContainerSource& source,
+                  std::string_view openFailurePrefix, std::string& errorText)
 {
-    if (!reader.Open(path))
+    if (!reader.Open(source))
     {
-        errorText = std::string(openFailurePrefix) + path;
+        errorText = std::string(openFailurePrefix) + source.path;
         return false;
     }
     std::uint8_t magic[4];

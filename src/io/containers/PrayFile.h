@@ -10,6 +10,7 @@
 #include "utils/Bytes.h"
 
 class ContainerFileReader;
+struct ContainerSource;
 
 // PRAY, the container of the later engine's ".creature" and ".agents" files: the magic "PRAY",
 // then blocks up to the end of the file, each a 144-byte header (type, 128-byte name field,
@@ -61,8 +62,8 @@ int CompressPrayData(const ByteVector& data, ByteVector& compressed);
 
 // Opens a PRAY file and checks its magic. A file that cannot be opened gives openFailurePrefix
 // followed by the path.
-bool OpenPrayFile(ContainerFileReader& reader, const std::string& path, std::string_view openFailurePrefix,
-                  std::string& errorText);
+bool OpenPrayFile(ContainerFileReader& reader, const ContainerSource& source,
+                  std::string_view openFailurePrefix, std::string& errorText);
 
 // The checks every block header passes before its data is read. bytesLeft counts the bytes of
 // the file after the header.

@@ -72,14 +72,14 @@ bool ReadBlockData(ContainerFileReader& reader, const PrayChunk& chunk, const ch
 }
 
 // Finds the first block the predicate accepts and reads its data.
-bool ReadFirstBlock(std::string& errorText, const std::string& path,
+bool ReadFirstBlock(std::string& errorText, const ContainerSource& source,
                     const std::function<bool(const PrayChunk&)>& sought, const char* shortReadText,
                     const std::string& notFoundText, ByteVector& data)
 {
     errorText.clear();
     data.clear();
     ContainerFileReader reader;
-    if (!OpenPrayFile(reader, path, "Failed to open file: ", errorText))
+    if (!OpenPrayFile(reader, source, "Failed to open file: ", errorText))
         return false;
     PrayChunk chunk;
     switch (WalkHeaders(reader, sought, chunk))
@@ -123,19 +123,20 @@ void Replace(PrayChunk& chunk, const ByteVector& data)
 
 } // namespace
 
-bool ReadCreatureGenome(std::string& errorText, const std::string& path, ByteVector& genome)
+bool ReadCreatureGenome(std::string& errorText, const ContainerSource& source, ByteVector& genome)
 {
     return ReadFirstBlock(
-        errorText, path, [](const PrayChunk& chunk) { return chunk.type == "GENE"; },
+        errorText, source, [](const PrayChunk& chunk) { return chunk.type == "GENE"; },
         "Failed to read GENE chunk data", NoGeneBlockText, genome);
 }
 
-bool ListAgentsFileChunks(std::string& errorText, const std::string& path, std::vector<std::string>& names)
+bool ListAgentsFileChunks(std::string& errorText, const ContainerSource& source,
+                          std::vector<std::string>& names)
 {
     errorText.clear();
     names.clear();
     ContainerFileReader reader;
-    if (!OpenPrayFile(reader, path, "Failed to open file: ", errorText))
+    if (!OpenPrayFile(reader, source, "Failed to open file: ", errorText))
         return false;
     PrayChunk unused;
     const auto listGenome = [&names](const PrayChunk& chunk)
@@ -153,15 +154,15 @@ bool ListAgentsFileChunks(std::string& errorText, const std::string& path, std::
     return true;
 }
 
-bool ReadAgentsFileChunk(std::string& errorText, const std::string& path, const std::string& blockName,
+bool ReadAgentsFileChunk(std::string& errorText, const ContainerSource& source, const std::string& blockName,
                          ByteVector& data)
 {
     return ReadFirstBlock(
-        errorText, path, [&blockName](const PrayChunk& chunk) { return IsFileBlock(chunk, blockName); },
+        errorText, source, [&blockName](const PrayChunk& chunk) { return IsFileBlock(chunk, blockName); },
         "Failed to read FILE chunk data", NoFileBlockText(blockName), data);
 }
 
-std::string FindAgentsNotesChunk(std::string& errorText, const std::string& path,
+std::string FindAgentsNotesChunk(std::string& errorText, const ContainerSource& source,
                                  const std::string& genomeBlockName)
 {
     errorText.clear();
@@ -171,7 +172,7 @@ std::string FindAgentsNotesChunk(std::string& errorText, const std::string& path
         genomeBlockName.substr(0, genomeBlockName.size() - GenomeExtension.size()) +
         std::string(CaptionExtension);
     ContainerFileReader reader;
-    if (!OpenPrayFile(reader, path, "Failed to open file: ", errorText))
+    if (!OpenPrayFile(reader, source, "Failed to open file: ", errorText))
         return {};
     PrayChunk found;
     const auto isCaption = [&captionName](const PrayChunk& chunk) { return IsFileBlock(chunk, captionName); };

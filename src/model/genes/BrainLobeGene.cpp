@@ -62,9 +62,24 @@ std::string BrainLobeGene::ToFourCharacters(const std::string& text)
     return four;
 }
 
+std::string BrainLobeGene::StoredLobeId() const
+{
+    return lobeId.empty() && lobeIdIsZeroBytes ? std::string(4, '\0') : ToFourCharacters(lobeId);
+}
+
+void BrainLobeGene::TakeStoredLobeId(std::string stored)
+{
+    // Four blanks and four zero bytes are both no ID.
+    lobeIdIsZeroBytes = stored.empty();
+    lobeId = stored == "    " ? std::string() : std::move(stored);
+}
+
 void BrainLobeGene::SetLobeID(const std::string& text)
 {
-    lobeId = ToFourCharacters(text);
+    std::string four = ToFourCharacters(text);
+    if (lobeId.empty() && four == "    ")
+        return;
+    lobeId = std::move(four);
 }
 
 void BrainLobeGene::AdjustFieldDifferences(std::vector<FieldDifference>& rows, const Gene& other) const
@@ -115,12 +130,7 @@ void BrainLobeGene::SerializeToGenome(GeneByteWriter& writer) const
 
 void BrainLobeGene::ReadDNA3Body(GeneByteReader& reader)
 {
-    lobeId = reader.ReadLobeId();
-    // Four zero bytes are no ID, which the lobe writes as four blanks: a save keeps the stored bytes.
-    if (lobeId.empty())
-        reader.NoteValueNotKeptAsStored();
-    else if (lobeId == "    ")
-        lobeId.clear();
+    TakeStoredLobeId(reader.ReadLobeId());
     updateTime = static_cast<std::uint16_t>(reader.ReadUInt16InRange(0, 65535, "Update Time"));
     xPosition = reader.ReadUInt16InRange(0, 65535, "X");
     yPosition = reader.ReadUInt16InRange(0, 65535, "Y");
@@ -141,7 +151,7 @@ void BrainLobeGene::ReadDNA3Body(GeneByteReader& reader)
 
 void BrainLobeGene::WriteDNA3Body(GeneByteWriter& writer) const
 {
-    writer.WriteFixedString4(ToFourCharacters(lobeId));
+    writer.WriteFixedString4(StoredLobeId());
     writer.WriteUInt16(updateTime);
     writer.WriteUInt16(static_cast<std::uint16_t>(xPosition));
     writer.WriteUInt16(static_cast<std::uint16_t>(yPosition));

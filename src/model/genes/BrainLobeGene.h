@@ -77,7 +77,8 @@ public:
     // One row per differing line of each DNA3 rule ("Init Rule Line 3") after the base rows.
     void AdjustFieldDifferences(std::vector<FieldDifference>& rows, const Gene& other) const override;
 
-    // Cut to four characters, or padded with blanks to four.
+    // Cut to four characters, or padded with blanks to four. A text of blanks leaves a lobe that
+    // has no ID as it is, so that a copy made from the field values keeps the stored form.
     void SetLobeID(const std::string& text);
     // Sizes every DNA1/DNA2 rule for the generation: 8 tokens for 1, 12 for any other.
     void SetGameGeneration(int generation);
@@ -107,6 +108,9 @@ public:
     std::uint32_t reservedNumber = 0;
     // Empty when DNA holds four blanks or four zero bytes.
     std::string lobeId = "UNKN";
+    // While the ID is empty: it was four zero bytes, not four blanks, and DNA and the image write
+    // it so again, as the tracts that name the lobe hold it so.
+    bool lobeIdIsZeroBytes = false;
     // 0: the lobe is not updated.
     std::uint16_t updateTime = 0;
     std::array<bool, 3> reservedFlags{};
@@ -122,8 +126,12 @@ public:
     std::array<std::uint8_t, 7> spareBytes{};
 
 private:
-    // A lobe ID as DNA and the image hold it: its first four characters, padded with blanks.
+    // A lobe ID text as four characters: its first four, padded with blanks.
     static std::string ToFourCharacters(const std::string& text);
+    // The ID as DNA and the image hold it.
+    std::string StoredLobeId() const;
+    // Takes the ID from the four bytes DNA or the image holds.
+    void TakeStoredLobeId(std::string stored);
 
     void ReadDNA3Body(GeneByteReader& reader);
     void WriteDNA3Body(GeneByteWriter& writer) const;

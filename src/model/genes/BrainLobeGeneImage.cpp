@@ -99,7 +99,7 @@ void BrainLobeGene::AppendDNA3Image(ByteVector& bytes) const
     bytes.push_back(width);
     bytes.push_back(height);
     AppendUInt16(bytes, reservedNumber);
-    for (char c : ToFourCharacters(lobeId))
+    for (char c : StoredLobeId())
         bytes.push_back(static_cast<std::uint8_t>(c));
     AppendUInt16(bytes, updateTime);
     for (bool flag : reservedFlags)
@@ -122,10 +122,8 @@ bool BrainLobeGene::ReadDNA3Image(const ByteVector& bytes, std::size_t& position
         return false;
     if (in.Remaining() < 4)
         return false;
-    lobeId = LobeIdFromStoredBytes(std::span<const std::uint8_t, 4>(bytes.data() + position, 4));
+    TakeStoredLobeId(LobeIdFromStoredBytes(std::span<const std::uint8_t, 4>(bytes.data() + position, 4)));
     position += 4;
-    if (lobeId == "    ")
-        lobeId.clear();
     if (!in.UInt16(updateTime))
         return false;
     for (bool& flag : reservedFlags)

@@ -36,7 +36,8 @@ wxString EnsureTrailingColon(const wxString& label);
 // Null for a control kind without a generic control.
 wxWindow* CreateControlForField(wxWindow* parent, const GeneFieldDefinition& field, const Gene* gene,
                                 DialogCacheManager* cache);
-// Errors go to the log as one line each and leave the control or gene as they were left.
+// Errors are logged as one line each, for standard output, and leave the control or gene as they
+// were left.
 void UpdateControlFromGene(wxWindow* control, const GeneFieldDefinition& field, const Gene* gene);
 // A value the field refuses passes on as FieldValueRefused, whose text names the field and says
 // why, with the gene as it was; other errors are logged like those of UpdateControlFromGene.

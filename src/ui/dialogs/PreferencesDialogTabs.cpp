@@ -4,7 +4,6 @@
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/clrpicker.h>
-#include <wx/dirdlg.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/scrolwin.h>
@@ -160,10 +159,12 @@ void PreferencesDialog::ChooseGeneticsDirectory(int game)
     std::error_code error;
     if (start.empty() || !std::filesystem::is_directory(std::filesystem::u8path(start), error))
         start = std::string(wxStandardPaths::Get().GetDocumentsDir().utf8_str());
-    wxDirDialog chooser(this, titles[row], Wx(start));
-    if (GetPrompt().ShowModalDialog(chooser) != wxID_OK)
+    FolderChoice choice{this, titles[row], Wx(start)};
+    choice.mayCreate = true;
+    const wxString chosen = GetPrompt().ChooseFolder(choice);
+    if (chosen.empty())
         return;
-    pendingFolders[row] = std::string(chooser.GetPath().utf8_str());
+    pendingFolders[row] = std::string(chosen.utf8_str());
     ShowGeneticsFolder(game);
     MarkModified();
 }

@@ -109,6 +109,7 @@ void PreferencesCommands::OnPreferencesApplied(wxCommandEvent&)
     progress.SetMessage("Loading caption file...");
     progress.Pulse();
     session.LoadCaptionsInto(*genome);
+    session.Document().RememberNotesAsRead();
     session.RememberCaptionChoices(choices);
     genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
     // No edit of the history: the open dialogs show the reloaded captions now.

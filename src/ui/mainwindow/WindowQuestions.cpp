@@ -1,5 +1,8 @@
 #include "ui/mainwindow/WindowQuestions.h"
 
+#include <cstddef>
+#include <iterator>
+
 #include <wx/app.h>
 #include <wx/choicdlg.h>
 #include <wx/filename.h>
@@ -21,6 +24,105 @@ namespace
 wxString Utf8(const std::string& text)
 {
     return wxString::FromUTF8(text);
+}
+
+// How the window shows each notice of the session: its caption and icon, whether the window is
+// the box's parent, and its text: fixed, or made from the message.
+struct NoticeForm
+{
+    SessionNotice notice;
+    const char* caption;
+    PromptIcon icon;
+    bool parented;
+    const char* text;
+    wxString (*compose)(const SessionMessage& message) = nullptr;
+};
+
+wxString MessageText(const SessionMessage& message)
+{
+    return Utf8(message.text);
+}
+
+constexpr NoticeForm NoticeForms[] = {
+    {SessionNotice::NoGenomeToSave, "Error", PromptIcon::Error, false, "No genome loaded to save."},
+    {SessionNotice::SaveAsOntoContainer, "Save As", PromptIcon::Warning, true,
+     "Save As writes a plain genome file, which would replace this archive's contents. Use Save to write "
+     "the genome back into it."},
+    {SessionNotice::OpenInOtherWindow, "Save As", PromptIcon::Warning, true, nullptr,
+     [](const SessionMessage& message)
+     {
+         return wxString::Format(
+             "%s is open in window %d (\"%s\"). Close it there or choose another file name.",
+             Utf8(message.text), message.window.number, Utf8(message.window.title));
+     }},
+    {SessionNotice::LiveCreatureFile, "Save As", PromptIcon::Warning, true,
+     "This file is a live creature's genome, which its offspring inherit, so Brannock won't write over it. "
+     "Choose another file name."},
+    {SessionNotice::EggGone, "Egg no longer pending", PromptIcon::Warning, true,
+     "This egg has hatched or been removed, so the genome was not saved. If it hatched, the file is now the "
+     "creature's genome, which its offspring inherit. Use Save As to keep your changes in another file."},
+    {SessionNotice::EggMaybeHatching, "Egg may be hatching", PromptIcon::Warning, true,
+     "A creature is hatching right now and the game can't say which egg it came from, so the genome was not "
+     "saved. Try again once it has hatched."},
+    {SessionNotice::SaveFailed, "Error", PromptIcon::Error, false, nullptr,
+     [](const SessionMessage& message) { return Utf8(message.text) + FromEightBitText(message.detail); }},
+    {SessionNotice::CaptionWarning, "Warning", PromptIcon::Warning, false, nullptr, &MessageText},
+    {SessionNotice::EggUnknownAfterSave, "Egg status unknown", PromptIcon::Information, true, nullptr,
+     [](const SessionMessage& message)
+     {
+         return "The genome was saved, but Brannock could not confirm that the egg was still waiting to "
+                "hatch:\n" +
+                Utf8(message.detail);
+     }},
+    {SessionNotice::EggMaybeHatchedAfterSave, "Egg may have hatched", PromptIcon::Warning, true,
+     "A creature hatched while the genome was being saved, and the game can't say which egg it came from. If "
+     "it came from this egg, it was built from the previous genome, but its offspring will inherit your "
+     "changes."},
+    {SessionNotice::EggGoneAfterSave, "Egg no longer pending", PromptIcon::Warning, true,
+     "The egg hatched or was removed while the genome was being saved. If it hatched, the creature was built "
+     "from the previous genome, but its offspring will inherit your changes."},
+    {SessionNotice::NotSavedYet, "Cannot Revert", PromptIcon::Information, true,
+     "This genome has not been saved to a file yet."},
+    {SessionNotice::RevertFileGone, "Cannot Revert", PromptIcon::Error, true, nullptr,
+     [](const SessionMessage& message)
+     { return "The original file no longer exists:\n" + Utf8(message.text); }},
+    {SessionNotice::FileNotFound, "File Not Found", PromptIcon::Error, false, nullptr,
+     [](const SessionMessage& message) { return "File does not exist: " + Utf8(message.text); }},
+    {SessionNotice::GenomeNotFound, "Genome Not Found", PromptIcon::Error, true, nullptr,
+     [](const SessionMessage& message)
+     { return "The file no longer holds the genome " + Utf8(message.text) + "."; }},
+    {SessionNotice::ContainerUnreadable, "Error", PromptIcon::Error, false, nullptr, &MessageText},
+    {SessionNotice::NoGenomesFound, "No Genomes Found", PromptIcon::Warning, false, nullptr, &MessageText},
+    {SessionNotice::RecoverySetGone, "Error", PromptIcon::Error, false, "Auto-save file could not be found."},
+    {SessionNotice::LoadFailed, "Load Error", PromptIcon::Error, true, nullptr, &MessageText},
+    {SessionNotice::LoadException, "Error", PromptIcon::Error, false, nullptr,
+     [](const SessionMessage& message)
+     { return message.text.empty() ? wxString("Unknown error loading genome") : Utf8(message.text); }},
+    {SessionNotice::OpenFailed, "Error", PromptIcon::Error, false, nullptr,
+     [](const SessionMessage& message)
+     {
+         return message.detail.empty()
+                    ? wxString("Failed to open the loaded genome.")
+                    : "Failed to open the loaded genome: " + FromEightBitText(message.detail);
+     }},
+    {SessionNotice::ReaderNotes, "Genome Notes", PromptIcon::Information, true, nullptr, &MessageText},
+};
+
+// A row for every notice, in the order of the notices, so a notice finds its row by its number.
+constexpr bool EveryNoticeInItsPlace()
+{
+    for (std::size_t index = 0; index < std::size(NoticeForms); ++index)
+    {
+        if (static_cast<std::size_t>(NoticeForms[index].notice) != index)
+            return false;
+    }
+    return std::size(NoticeForms) == static_cast<std::size_t>(SessionNotice::ReaderNotes) + 1;
+}
+static_assert(EveryNoticeInItsPlace(), "each session notice needs its row, in the order of the notices");
+
+const NoticeForm& FormOf(SessionNotice notice)
+{
+    return NoticeForms[static_cast<std::size_t>(notice)];
 }
 
 } // namespace
@@ -184,136 +286,7 @@ bool WindowQuestions::IsAutoSaveAllowed()
 
 void WindowQuestions::Tell(const SessionMessage& message)
 {
-    wxWindow* parent = &window;
-    wxString caption;
-    wxString text;
-    PromptIcon icon = PromptIcon::Warning;
-    switch (message.notice)
-    {
-    case SessionNotice::NoGenomeToSave:
-        parent = nullptr;
-        caption = "Error";
-        text = "No genome loaded to save.";
-        icon = PromptIcon::Error;
-        break;
-    case SessionNotice::SaveAsOntoContainer:
-        caption = "Save As";
-        text = "Save As writes a plain genome file, which would replace this archive's contents. Use Save to "
-               "write the genome back into it.";
-        break;
-    case SessionNotice::OpenInOtherWindow:
-        caption = "Save As";
-        text =
-            wxString::Format("%s is open in window %d (\"%s\"). Close it there or choose another file name.",
-                             Utf8(message.text), message.window.number, Utf8(message.window.title));
-        break;
-    case SessionNotice::LiveCreatureFile:
-        caption = "Save As";
-        text = "This file is a live creature's genome, which its offspring inherit, so Brannock won't write "
-               "over it. Choose another file name.";
-        break;
-    case SessionNotice::EggGone:
-        caption = "Egg no longer pending";
-        text = "This egg has hatched or been removed, so the genome was not saved. If it hatched, the file "
-               "is now the creature's genome, which its offspring inherit. Use Save As to keep your changes "
-               "in another file.";
-        break;
-    case SessionNotice::EggMaybeHatching:
-        caption = "Egg may be hatching";
-        text = "A creature is hatching right now and the game can't say which egg it came from, so the "
-               "genome was not saved. Try again once it has hatched.";
-        break;
-    case SessionNotice::SaveFailed:
-        parent = nullptr;
-        caption = "Error";
-        text = Utf8(message.text) + FromEightBitText(message.detail);
-        icon = PromptIcon::Error;
-        break;
-    case SessionNotice::CaptionWarning:
-        parent = nullptr;
-        caption = "Warning";
-        text = Utf8(message.text);
-        break;
-    case SessionNotice::EggUnknownAfterSave:
-        caption = "Egg status unknown";
-        text = "The genome was saved, but Brannock could not confirm that the egg was still waiting to "
-               "hatch:\n" +
-               Utf8(message.detail);
-        icon = PromptIcon::Information;
-        break;
-    case SessionNotice::EggMaybeHatchedAfterSave:
-        caption = "Egg may have hatched";
-        text = "A creature hatched while the genome was being saved, and the game can't say which egg it "
-               "came from. If it came from this egg, it was built from the previous genome, but its "
-               "offspring will inherit your changes.";
-        break;
-    case SessionNotice::EggGoneAfterSave:
-        caption = "Egg no longer pending";
-        text = "The egg hatched or was removed while the genome was being saved. If it hatched, the "
-               "creature was built from the previous genome, but its offspring will inherit your changes.";
-        break;
-    case SessionNotice::NotSavedYet:
-        caption = "Cannot Revert";
-        text = "This genome has not been saved to a file yet.";
-        icon = PromptIcon::Information;
-        break;
-    case SessionNotice::RevertFileGone:
-        caption = "Cannot Revert";
-        text = "The original file no longer exists:\n" + Utf8(message.text);
-        icon = PromptIcon::Error;
-        break;
-    case SessionNotice::FileNotFound:
-        parent = nullptr;
-        caption = "File Not Found";
-        text = "File does not exist: " + Utf8(message.text);
-        icon = PromptIcon::Error;
-        break;
-    case SessionNotice::GenomeNotFound:
-        caption = "Genome Not Found";
-        text = "The file no longer holds the genome " + Utf8(message.text) + ".";
-        icon = PromptIcon::Error;
-        break;
-    case SessionNotice::ContainerUnreadable:
-        parent = nullptr;
-        caption = "Error";
-        text = Utf8(message.text);
-        icon = PromptIcon::Error;
-        break;
-    case SessionNotice::NoGenomesFound:
-        parent = nullptr;
-        caption = "No Genomes Found";
-        text = Utf8(message.text);
-        break;
-    case SessionNotice::RecoverySetGone:
-        parent = nullptr;
-        caption = "Error";
-        text = "Auto-save file could not be found.";
-        icon = PromptIcon::Error;
-        break;
-    case SessionNotice::LoadFailed:
-        caption = "Load Error";
-        text = Utf8(message.text);
-        icon = PromptIcon::Error;
-        break;
-    case SessionNotice::LoadException:
-        parent = nullptr;
-        caption = "Error";
-        text = message.text.empty() ? wxString("Unknown error loading genome") : Utf8(message.text);
-        icon = PromptIcon::Error;
-        break;
-    case SessionNotice::OpenFailed:
-        parent = nullptr;
-        caption = "Error";
-        text = message.detail.empty()
-                   ? wxString("Failed to open the loaded genome.")
-                   : "Failed to open the loaded genome: " + FromEightBitText(message.detail);
-        icon = PromptIcon::Error;
-        break;
-    case SessionNotice::ReaderNotes:
-        caption = "Genome Notes";
-        text = Utf8(message.text);
-        icon = PromptIcon::Information;
-        break;
-    }
-    ShowMessageBox(parent, caption, text, icon);
+    const NoticeForm& form = FormOf(message.notice);
+    ShowMessageBox(form.parented ? &window : nullptr, form.caption,
+                   form.compose ? form.compose(message) : wxString(form.text), form.icon);
 }

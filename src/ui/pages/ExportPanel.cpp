@@ -1,5 +1,8 @@
 #include "ui/pages/ExportPanel.h"
 
+#include <optional>
+#include <string>
+
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/ctrlsub.h>
@@ -404,10 +407,19 @@ bool ExportPanel::IsVillageFamilyGame()
         return false;
     if (villageKnown)
         return village;
-    // The name the game gave when it was connected: asking it here would hold the window up
-    // behind any request another page has waiting on the game.
+    // The name the game gave as it was connected, when it gave one: asking again would hold the
+    // window up behind any request another page has waiting on the game. Without it the game is
+    // asked, and a question it does not answer is asked again next time.
     ConnectionManager* manager = ConnectionManager::Instance();
-    wxString name = wxString::FromUTF8(manager ? manager->GetReportedGameName(gameType) : std::string());
+    std::optional<std::string> reported = manager ? manager->GetReportedGameName(gameType) : std::nullopt;
+    if (!reported)
+    {
+        const ScriptRunResult result = RunScript("outs gnam");
+        if (!result.success)
+            return false;
+        reported = result.text;
+    }
+    wxString name = wxString::FromUTF8(*reported);
     name.Trim(true).Trim(false);
     village = name == "Creatures Village" || name == "Creatures Playground" || name == "Creatures Adventures";
     villageKnown = true;

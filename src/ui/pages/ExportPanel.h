@@ -44,7 +44,7 @@ public:
     // One CAOS request through the connection manager, with the wait cursor.
     ScriptRunResult RunScript(const std::string& script);
     // True while connected to a game of the later engine that calls itself Creatures Village,
-    // Playground or Adventures; asked once per connection.
+    // Playground or Adventures; known once per connection, asked again while the game has not said.
     bool IsVillageFamilyGame();
     int GetGameType() const { return gameType; }
 

@@ -33,7 +33,7 @@ bool ParseDecimalMoniker(const std::string& field, std::string& moniker, bool& z
 
 void WarnMalformed(const std::string& reply)
 {
-    LogWarning("unexpected creature list reply: " + reply);
+    LogWarning("Warning: unexpected creature list reply: " + reply);
 }
 
 std::string FileNameOf(const std::string& path)
@@ -76,7 +76,7 @@ void ReadLaterEngineCreatures(LiveCreatureSource& source, const std::atomic<bool
     const ScriptRun parents = RunCreatureScript(source, BuildParentScript(reading.creatures), reading);
     if (!parents.ok)
     {
-        LogWarning("Failed to fetch parent information for creatures: " + parents.reply);
+        LogWarning("Warning: Failed to fetch parent information for creatures: " + parents.reply);
         return;
     }
     ApplyParentReply(parents.reply, reading.creatures);

@@ -56,6 +56,67 @@ constexpr std::string_view HtmlRules[] = {
     ".footer a:hover { text-decoration: underline; }",
 };
 
+void AppendCsvCell(std::string& out, std::string_view text)
+{
+    out += '"';
+    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos &&
+        !IsNumber(text))
+        out += '\'';
+    // The bytes between two quotes go over at once.
+    for (std::size_t start = 0;;)
+    {
+        const std::size_t quote = text.find('"', start);
+        if (quote == std::string_view::npos)
+        {
+            out.append(text.substr(start));
+            break;
+        }
+        out.append(text.substr(start, quote + 1 - start)) += '"';
+        start = quote + 1;
+    }
+    out += '"';
+}
+
+// An export's text gathered and handed to its sink a piece at a time.
+class PieceWriter
+{
+public:
+    explicit PieceWriter(const GeneDetailsSink& sink) : sink(sink)
+    {
+        text.reserve(PieceSize + PieceSize / 8);
+    }
+
+    // Append to it between calls of Next.
+    std::string& Text() { return text; }
+    // Hands the gathered text over once it makes a piece; false once the sink has refused one.
+    bool Next()
+    {
+        if (text.size() >= PieceSize)
+            Hand();
+        return handed;
+    }
+    // Hands over the rest; whether the sink took every piece.
+    bool Finish()
+    {
+        Hand();
+        return handed;
+    }
+
+private:
+    static constexpr std::size_t PieceSize = std::size_t{1} << 16;
+
+    void Hand()
+    {
+        if (handed && !text.empty())
+            handed = sink(text);
+        text.clear();
+    }
+
+    const GeneDetailsSink& sink;
+    std::string text;
+    bool handed = true;
+};
+
 } // namespace
 
 std::string GeneDetailsFileName(std::string_view path)
@@ -72,17 +133,9 @@ std::string GeneDetailsBaseName(std::string_view fileName)
 
 std::string FormatCsvCell(std::string_view text)
 {
-    std::string cell = "\"";
-    if (!text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos &&
-        !IsNumber(text))
-        cell += '\'';
-    for (const char c : text)
-    {
-        if (c == '"')
-            cell += '"';
-        cell += c;
-    }
-    return cell + "\"";
+    std::string cell;
+    AppendCsvCell(cell, text);
+    return cell;
 }
 
 std::string FormatGeneDetailsTime(std::time_t time)
@@ -94,21 +147,24 @@ std::string FormatGeneDetailsTime(std::time_t time)
     return std::string(text.data(), length);
 }
 
-std::string FormatGeneDetailsHtml(const std::vector<GeneDetailRow>& rows, std::string_view fileName,
-                                  std::size_t geneCount, std::string_view generatedAt)
+bool WriteGeneDetailsHtml(const GeneDetailTable& table, std::string_view fileName, std::size_t geneCount,
+                          std::string_view generatedAt, const GeneDetailsSink& sink)
 {
-    const std::string name = EscapeHtml(fileName);
-    std::string html = "<!DOCTYPE html>\n<html>\n<head>\n";
-    html += "<title>All Gene Details - " + name + "</title>\n<style>\n";
+    PieceWriter writer(sink);
+    std::string& html = writer.Text();
+    html += "<!DOCTYPE html>\n<html>\n<head>\n<title>All Gene Details - ";
+    AppendEscapedHtml(html, fileName);
+    html += "</title>\n<style>\n";
     for (const std::string_view rule : HtmlRules)
-        html += std::string(rule) + "\n";
-    html += "</style>\n</head>\n<body>\n<h1>All Gene Details</h1>\n";
-    html += "<p>Genome: " + name + "</p>\n";
-    html += "<p>Total Genes: " + std::to_string(geneCount) + "</p>\n";
+        html.append(rule) += '\n';
+    html += "</style>\n</head>\n<body>\n<h1>All Gene Details</h1>\n<p>Genome: ";
+    AppendEscapedHtml(html, fileName);
+    html += "</p>\n<p>Total Genes: " + std::to_string(geneCount) + "</p>\n";
     html += "<table>\n<thead>\n<tr>\n<th>Gene #</th>\n<th>Gene ID</th>\n<th>Description</th>\n"
             "<th>Gene Type</th>\n<th>Field</th>\n<th>Value</th>\n</tr>\n</thead>\n<tbody>\n";
-    for (const GeneDetailRow& row : rows)
+    for (std::size_t r = 0; r < table.RowCount() && writer.Next(); ++r)
     {
+        const GeneDetailRow row = table.Row(r);
         if (IsBlankRow(row))
         {
             html += "<tr class=\"separator\"><td colspan=\"6\">&nbsp;</td></tr>\n";
@@ -116,69 +172,89 @@ std::string FormatGeneDetailsHtml(const std::vector<GeneDetailRow>& rows, std::s
         }
         const bool heading = IsHeadingRow(row);
         html += heading ? "<tr class=\"gene-header\">\n" : "<tr>\n";
-        const std::string_view cells[] = {heading ? TrimRight(row.position) : std::string_view(row.position),
+        const std::string_view cells[] = {heading ? TrimRight(row.position) : row.position,
                                           row.geneId,
                                           row.description,
                                           row.geneType,
                                           row.field,
                                           row.value};
         for (const std::string_view cell : cells)
-            html += "<td>" + EscapeHtml(cell) + "</td>\n";
+        {
+            html += "<td>";
+            AppendEscapedHtml(html, cell);
+            html += "</td>\n";
+        }
         html += "</tr>\n";
     }
-    html += "</tbody>\n</table>\n<div class=\"footer\">\n";
-    html += "Generated on " + std::string(generatedAt) + " by <a href=\"" + std::string(HomePageUrl) + "\">" +
-            std::string(ProductName) + "</a> v" + std::string(ProgramVersion) + "\n";
-    html += "</div>\n</body>\n</html>\n";
-    return html;
+    html += "</tbody>\n</table>\n<div class=\"footer\">\nGenerated on ";
+    html.append(generatedAt) += " by <a href=\"";
+    html.append(HomePageUrl) += "\">";
+    html.append(ProductName) += "</a> v";
+    html.append(ProgramVersion) += "\n</div>\n</body>\n</html>\n";
+    return writer.Finish();
 }
 
-std::string FormatGeneDetailsText(const std::vector<GeneDetailRow>& rows, std::string_view fileName,
-                                  std::size_t geneCount)
+bool WriteGeneDetailsText(const GeneDetailTable& table, std::string_view fileName, std::size_t geneCount,
+                          const GeneDetailsSink& sink)
 {
-    std::string text = "ALL GENE DETAILS\n================\n";
-    text += "Genome: " + std::string(fileName) + "\n";
-    text += "Total Genes: " + std::to_string(geneCount) + "\n\n";
+    PieceWriter writer(sink);
+    std::string& text = writer.Text();
+    text += "ALL GENE DETAILS\n================\nGenome: ";
+    text.append(fileName) += "\nTotal Genes: " + std::to_string(geneCount) + "\n\n";
     constexpr std::size_t labelWidth = 30;
-    for (const GeneDetailRow& row : rows)
+    for (std::size_t r = 0; r < table.RowCount() && writer.Next(); ++r)
     {
+        const GeneDetailRow row = table.Row(r);
         if (IsBlankRow(row))
         {
-            text += "\n";
+            text += '\n';
             continue;
         }
         if (!row.position.empty())
-            text += "\nGene " + row.position + ": " + row.description + " (ID: " + row.geneId +
-                    ", Type: " + row.geneType + ")\n";
+        {
+            text.append("\nGene ").append(row.position).append(": ").append(row.description);
+            text.append(" (ID: ").append(row.geneId).append(", Type: ").append(row.geneType).append(")\n");
+        }
         const std::size_t width = CharacterCount(row.field);
-        text += "  " + row.field + std::string(width < labelWidth ? labelWidth - width : 0, ' ') + row.value +
-                "\n";
+        text.append("  ").append(row.field).append(width < labelWidth ? labelWidth - width : 0, ' ');
+        text.append(row.value) += '\n';
     }
-    return text;
+    return writer.Finish();
 }
 
-std::string FormatGeneDetailsCsv(const std::vector<GeneDetailRow>& rows)
+bool WriteGeneDetailsCsv(const GeneDetailTable& table, const GeneDetailsSink& sink)
 {
-    std::string csv = "\"Gene #\",\"Gene ID\",\"Description\",\"Gene Type\",\"Field\",\"Value\"\n";
+    PieceWriter writer(sink);
+    std::string& csv = writer.Text();
+    csv += "\"Gene #\",\"Gene ID\",\"Description\",\"Gene Type\",\"Field\",\"Value\"\n";
     GeneDetailRow remembered;
-    for (const GeneDetailRow& row : rows)
+    for (std::size_t r = 0; r < table.RowCount() && writer.Next(); ++r)
     {
+        const GeneDetailRow row = table.Row(r);
         if (row.field == "---" && row.value == "---")
             continue;
         if (IsHeadingRow(row))
         {
-            remembered.position = std::string(TrimRight(row.position));
+            remembered.position = TrimRight(row.position);
             remembered.geneId = row.geneId;
             remembered.description = row.description;
             remembered.geneType = row.geneType;
         }
-        const auto own = [](const std::string& text, const std::string& fallback) -> const std::string&
+        const auto own = [](std::string_view text, std::string_view fallback)
         { return text.empty() ? fallback : text; };
-        csv += FormatCsvCell(own(row.position, remembered.position)) + "," +
-               FormatCsvCell(own(row.geneId, remembered.geneId)) + "," +
-               FormatCsvCell(own(row.description, remembered.description)) + "," +
-               FormatCsvCell(own(row.geneType, remembered.geneType)) + "," + FormatCsvCell(row.field) + "," +
-               FormatCsvCell(row.value) + "\n";
+        const std::string_view cells[] = {own(row.position, remembered.position),
+                                          own(row.geneId, remembered.geneId),
+                                          own(row.description, remembered.description),
+                                          own(row.geneType, remembered.geneType),
+                                          row.field,
+                                          row.value};
+        for (std::size_t k = 0; k < std::size(cells); ++k)
+        {
+            if (k > 0)
+                csv += ',';
+            AppendCsvCell(csv, cells[k]);
+        }
+        csv += '\n';
     }
-    return csv;
+    return writer.Finish();
 }

@@ -12,23 +12,49 @@ class Gene;
 class Genome;
 
 // One row of the all gene details table, UTF-8 texts. The first row of a gene carries its
-// position, ID, description and type; its other rows leave them empty.
+// position, ID, description and type; its other rows leave them empty. A row read from a table
+// views the table's texts.
 struct GeneDetailRow
 {
-    std::string position;
-    std::string geneId;
-    std::string description;
-    std::string geneType;
-    std::string field;
-    std::string value;
+    std::string_view position;
+    std::string_view geneId;
+    std::string_view description;
+    std::string_view geneType;
+    std::string_view field;
+    std::string_view value;
     bool operator==(const GeneDetailRow&) const = default;
 };
 
-// A snapshot of every field of every gene; rowGenes holds, per row, the unique ID of its gene, so
-// the row finds its gene again after the genome has changed.
-struct GeneDetailTable
+// A snapshot of every field of every gene: the rows, and per row the unique ID of its gene, so
+// the row finds its gene again after the genome has changed. A genome of 100,000 genes has 1.6
+// million rows, so their texts are kept one after another in large blocks, which never move,
+// rather than as six strings a row.
+class GeneDetailTable
 {
-    std::vector<GeneDetailRow> rows;
+public:
+    void Reserve(std::size_t rows);
+    // Copies the row's texts.
+    void Append(const GeneDetailRow& row, std::uint64_t geneUniqueId);
+
+    std::size_t RowCount() const { return rows.size(); }
+    GeneDetailRow Row(std::size_t row) const;
+    std::uint64_t RowGene(std::size_t row) const { return rowGenes[row]; }
+
+private:
+    struct Cells
+    {
+        std::uint32_t block;
+        std::uint32_t offset;
+        // The lengths of the six texts, which follow one another from the offset on.
+        std::uint32_t lengths[6];
+    };
+
+    // The block the next texts of this many bytes go into, started when the last one is full.
+    std::string& BlockFor(std::size_t bytes);
+
+    // Each block is filled only up to the room it was made with, so the texts in it never move.
+    std::vector<std::string> blocks;
+    std::vector<Cells> rows;
     std::vector<std::uint64_t> rowGenes;
 };
 

@@ -154,6 +154,9 @@ TEST(PrayGenomes, reading_reports_the_damage_of_the_block_sought)
         ByteVector genome;
         EXPECT_FALSE(ReadCreatureGenome(error, path, genome)) << row.label;
         EXPECT_EQ(error, row.error) << row.label;
+        // The same bytes read whole before tell the same.
+        EXPECT_FALSE(ReadCreatureGenome(error, ContainerSource(path, &row.file), genome)) << row.label;
+        EXPECT_EQ(error, row.error) << row.label;
     }
     std::string error;
     ByteVector genome;

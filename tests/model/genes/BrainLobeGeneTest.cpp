@@ -185,16 +185,38 @@ TEST(BrainLobeGene, dna3_body_reads_and_writes_back_byte_for_byte)
     EXPECT_EQ(WriteGeneBody(gene, C3()), body);
 }
 
-TEST(BrainLobeGene, dna3_lobe_id_of_four_blanks_reads_as_empty)
+// Both are no ID, but the game tells them apart: DNA, the image and a copy made from the field
+// values keep the one stored until another ID is set.
+TEST(BrainLobeGene, dna3_lobe_ids_of_four_blanks_or_zero_bytes_read_as_empty_and_write_back_as_stored)
 {
-    const ByteVector body = Concat({TextBytes("    "), ByteVector(117, 0)});
-    VersionedGenome dna3(C3());
-    BrainLobeGene gene;
-    ReadGeneBody(gene, dna3.genome, body);
-    EXPECT_EQ(gene.lobeId, "");
-    EXPECT_EQ(gene.GetSummary().rfind("Brain Lobe:  (", 0), 0u);
-    const ByteVector written = WriteGeneBody(gene, C3());
-    EXPECT_EQ(ByteVector(written.begin(), written.begin() + 4), TextBytes("    "));
+    for (const char noId : {' ', '\0'})
+    {
+        const ByteVector stored(4, static_cast<std::uint8_t>(noId));
+        const ByteVector body = Concat({stored, ByteVector(117, 0)});
+        VersionedGenome dna3(C3());
+        BrainLobeGene gene;
+        ReadGeneBody(gene, dna3.genome, body);
+        EXPECT_EQ(gene.lobeId, "") << int{noId};
+        EXPECT_EQ(gene.GetSummary().rfind("Brain Lobe:  (", 0), 0u);
+        const auto idWritten = [&gene]
+        {
+            const ByteVector written = WriteGeneBody(gene, C3());
+            return ByteVector(written.begin(), written.begin() + 4);
+        };
+        EXPECT_EQ(idWritten(), stored) << int{noId};
+        const ByteVector image = gene.GetBodyBytes();
+        EXPECT_EQ(ByteVector(image.begin() + 8, image.begin() + 12), stored) << int{noId};
+        BrainLobeGene restored;
+        std::size_t position = 0;
+        ASSERT_TRUE(restored.SetBodyBytes(image, position));
+        EXPECT_EQ(restored.GetBodyBytes(), image) << int{noId};
+
+        gene.SetLobeID(gene.lobeId);
+        EXPECT_EQ(idWritten(), stored) << int{noId};
+        gene.SetLobeID("ab");
+        gene.SetLobeID("");
+        EXPECT_EQ(idWritten(), TextBytes("    ")) << int{noId};
+    }
 }
 
 TEST(BrainLobeGene, dna3_body_cut_short_reads_zeros_without_errors)

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <any>
 #include <functional>
+#include <stdexcept>
+#include <string>
 
 #include <wx/choice.h>
 #include <wx/combobox.h>
@@ -197,6 +200,23 @@ TEST_F(GeneDialogControls, bound_drop_downs_keep_what_they_cannot_show_and_write
     SaveControlToGene(drives, drive, &gene);
     EXPECT_EQ(gene.GetGenus(), 9);
     app.GetPreferences()->comboBoxImplementation = 1;
+}
+
+// The user sees nothing of a field that cannot be shown or stored; each failure leaves one line on
+// standard output.
+TEST_F(GeneDialogControls, a_field_that_cannot_load_or_save_leaves_one_line_on_standard_output)
+{
+    GenusGene gene;
+    GeneFieldDefinition field = GenusField(GeneFieldValueKind::UInt8, GeneFieldControlKind::Spin);
+    wxWindow* spin = CreateControlForField(dialog, field, &gene, nullptr);
+    field.getter = [](const Gene*) { return std::any(std::int8_t{5}); };
+    field.setter = [](Gene*, const std::any&) { throw std::runtime_error("the store is full"); };
+    testing::internal::CaptureStdout();
+    UpdateControlFromGene(spin, field, &gene);
+    SaveControlToGene(spin, field, &gene);
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              std::string("Error updating control from gene for field genus: ") + std::bad_any_cast().what() +
+                  "\nError saving control to gene for field genus: the store is full\n");
 }
 
 // What a control hands a field that the field refuses is no silent no-op: the refusal passes on,

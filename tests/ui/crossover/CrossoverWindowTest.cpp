@@ -236,7 +236,7 @@ TEST_F(CrossoverWindowTest, genomes_inside_containers)
     CrossoverWindow* crossover = window->GetCrossoverWindow();
 
     ContainerGenomeSource source;
-    source.listAgentsGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
+    source.listAgentsGenomes = [](std::string&, const ContainerSource&, std::vector<std::string>& names)
     {
         names = {};
         return true;
@@ -251,12 +251,13 @@ TEST_F(CrossoverWindowTest, genomes_inside_containers)
     EXPECT_EQ(prompt.messages[0].caption, "Crossover analysis");
 
     const ByteVector bytes = ReadFixtureBytes(WriteReceptors("dad.gen", C3(), Ids({2, 1})));
-    source.listAgentsGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
+    source.listAgentsGenomes = [](std::string&, const ContainerSource&, std::vector<std::string>& names)
     {
         names = {"a.gen", "b.gen"};
         return true;
     };
-    source.readAgentsGenome = [bytes](std::string&, const std::string&, const std::string&, ByteVector& out)
+    source.readAgentsGenome =
+        [bytes](std::string&, const ContainerSource&, const std::string&, ByteVector& out)
     {
         out = bytes;
         return true;
@@ -278,7 +279,7 @@ TEST_F(CrossoverWindowTest, genomes_inside_containers)
 
     // No extracted file is left behind: the genome is read from memory.
     const auto before = std::distance(std::filesystem::directory_iterator(folder.Path()), {});
-    source.listAgentsGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
+    source.listAgentsGenomes = [](std::string&, const ContainerSource&, std::vector<std::string>& names)
     {
         names = {"b.gen"};
         return true;
@@ -549,12 +550,12 @@ TEST_F(CrossoverWindowTest, genomes_inside_eggs_and_agents_files_take_their_own_
 
     const ByteVector bytes = ReadFixtureBytes(WriteReceptors("dad.gen", C3(), Ids({2, 1})));
     ContainerGenomeSource source;
-    source.listEggGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
+    source.listEggGenomes = [](std::string&, const ContainerSource&, std::vector<std::string>& names)
     {
         names = {"Mother (MUM1)"};
         return true;
     };
-    source.readEggGenome = [bytes](std::string&, const std::string&, const std::string&, ByteVector& out)
+    source.readEggGenome = [bytes](std::string&, const ContainerSource&, const std::string&, ByteVector& out)
     {
         out = bytes;
         return true;

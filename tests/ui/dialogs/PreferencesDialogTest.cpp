@@ -1,5 +1,7 @@
 #include "ui/dialogs/PreferencesDialog.h"
 
+#include <array>
+#include <filesystem>
 #include <fstream>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <wx/clrpicker.h>
 #include <wx/fileconf.h>
 #include <wx/frame.h>
+#include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
 
@@ -17,6 +20,7 @@
 #include "support/TempFolder.h"
 #include "ui/Appearance.h"
 #include "ui/KeybindingRegistry.h"
+#include "ui/SettingsView.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/EditDefaultHeaderDialog.h"
 
@@ -57,6 +61,56 @@ public:
             wxEVT_MENU, [this](wxCommandEvent&) { ++notices; }, wxID_APPLY);
     }
     int notices = 0;
+};
+
+// Settings whose auto-discovery finds the folders the test gives, none included, and that hold
+// the given settings otherwise; nothing is written anywhere.
+class DiscoveredFolders final : public SettingsView
+{
+public:
+    DiscoveredFolders(const SettingsView& settings, std::array<std::string, 3> discovered)
+        : SettingsView(settings), discovered(std::move(discovered))
+    {
+    }
+
+    void Load() override {}
+    bool Save(std::string*) override { return true; }
+    void ResetToDefaults() override {}
+    wxColour GetGeneColor(const std::string&) const override { return wxColour(); }
+    void SetGeneColorDefaults() override {}
+    void AddRecentFile(const std::string&) override {}
+    std::string GetGeneticsFolder(int game) const override
+    {
+        const std::string& custom = game == 1   ? geneticsFolderC1
+                                    : game == 2 ? geneticsFolderC2
+                                                : geneticsFolderC3;
+        return custom.empty() ? GetDiscoveredGeneticsFolder(game) : custom;
+    }
+    std::string GetFirstAvailableGeneticsFolder() const override { return GetGeneticsFolder(3); }
+    std::string GetDiscoveredGeneticsFolder(int game) const override
+    {
+        return discovered[static_cast<std::size_t>(game - 1)];
+    }
+    bool GetKeybinding(const std::string&, std::string&) const override { return false; }
+    bool ReadCompareColumnSetting(const std::string&, const std::string&, bool shown) const override
+    {
+        return shown;
+    }
+    void WriteCompareColumnSetting(const std::string&, const std::string&, bool) override {}
+    std::optional<GeneLibraryWindowSettings> ReadLibraryWindowSettings() const override
+    {
+        return std::nullopt;
+    }
+    void WriteLibraryWindowSettings(const GeneLibraryWindowSettings&) override {}
+    bool ReadBool(const std::string&, bool fallback) const override { return fallback; }
+    std::int64_t ReadInt(const std::string&, std::int64_t fallback) const override { return fallback; }
+    std::string ReadString(const std::string&, const std::string& fallback) const override
+    {
+        return fallback;
+    }
+
+private:
+    std::array<std::string, 3> discovered;
 };
 
 class PreferencesDialogTest : public testing::Test
@@ -288,6 +342,67 @@ TEST_F(PreferencesDialogTest, PathsListTheSevenFoldersAndOpenThemWhole)
     };
     clickOpen(dialog.GetNotebook()->GetPage(6));
     EXPECT_EQ(prompt.openedFolders, std::vector<wxString>{"/games/my \"C2\" folder"});
+}
+
+// The folder rows of the General tab: what a row shows, where "Change..." starts and what the two
+// buttons leave pending until OK.
+TEST_F(PreferencesDialogTest, GeneticsFolderButtonsShowChooseAndClearTheRowsFolder)
+{
+    const std::string custom = folder.File("my genetics");
+    std::filesystem::create_directory(custom);
+    DiscoveredFolders discovery(settings,
+                                {"/found/Creatures 1/Genetics", "", "/found/Docking Station/Genetics"});
+    discovery.geneticsFolderC1 = custom;
+    const auto shown = [](PreferencesDialog& dialog, int game)
+    { return dialog.FindWindow(1000 + game - 1)->GetPrevSibling()->GetLabel(); };
+    const auto press = [](PreferencesDialog& dialog, int id)
+    { Click(dynamic_cast<wxButton*>(dialog.FindWindow(id))); };
+    const wxString documents = wxStandardPaths::Get().GetDocumentsDir();
+    {
+        // Nothing configured, nothing found; cancelling the chooser changes nothing.
+        PreferencesDialog dialog(parent, &discovery);
+        EXPECT_EQ(shown(dialog, 1), custom);
+        EXPECT_EQ(shown(dialog, 2), "(not configured)");
+        EXPECT_EQ(shown(dialog, 3), "/found/Docking Station/Genetics");
+        prompt.AnswerFolder("");
+        press(dialog, 1001);
+        ASSERT_EQ(prompt.folderChoices.size(), 1u);
+        EXPECT_EQ(prompt.folderChoices[0].message, "Choose Creatures 2 genetics directory");
+        EXPECT_EQ(prompt.folderChoices[0].folder, documents);
+        EXPECT_EQ(shown(dialog, 2), "(not configured)");
+        EXPECT_FALSE(dialog.IsModified());
+        EXPECT_FALSE(dialog.GetApplyButton()->IsEnabled());
+    }
+    {
+        // "Use Default" on a row without a custom folder still counts as a change.
+        PreferencesDialog dialog(parent, &discovery);
+        press(dialog, 1004);
+        EXPECT_EQ(shown(dialog, 2), "(not configured)");
+        EXPECT_TRUE(dialog.IsModified());
+        EXPECT_TRUE(dialog.GetApplyButton()->IsEnabled());
+    }
+    {
+        // After "Use Default" the row shows the found folder, but "Change..." starts in the custom
+        // folder the settings still hold; the chosen path is shown and stored as it came.
+        PreferencesDialog dialog(parent, &discovery);
+        press(dialog, 1003);
+        EXPECT_EQ(shown(dialog, 1), "/found/Creatures 1/Genetics");
+        EXPECT_EQ(discovery.geneticsFolderC1, custom);
+        const wxString chosen = "/elsewhere/not made yet/";
+        prompt.AnswerFolder(chosen);
+        press(dialog, 1000);
+        ASSERT_EQ(prompt.folderChoices.size(), 2u);
+        EXPECT_EQ(prompt.folderChoices[1].message, "Choose Creatures 1 genetics directory");
+        EXPECT_EQ(prompt.folderChoices[1].folder, custom);
+        EXPECT_EQ(shown(dialog, 1), chosen);
+        press(dialog, 1005);
+        wxCommandEvent event;
+        dialog.OnOK(event);
+        EXPECT_EQ(discovery.geneticsFolderC1, chosen);
+        EXPECT_EQ(discovery.geneticsFolderC2, "");
+        EXPECT_EQ(discovery.geneticsFolderC3, "");
+    }
+    EXPECT_TRUE(prompt.AllAnswersUsed());
 }
 
 TEST_F(PreferencesDialogTest, ThemeAsksTheAppearanceSwitchOnlyWhenChanged)

@@ -7,6 +7,7 @@
 #include <wx/choicdlg.h>
 #include <wx/menu.h>
 #include <wx/slider.h>
+#include <wx/toplevel.h>
 
 #include "app/Preferences.h"
 #include "io/CaptionFileStorage.h"
@@ -20,6 +21,7 @@
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecoveryHolder.h"
+#include "support/ToolkitLogWindows.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/BrainDialogManager.h"
@@ -68,6 +70,14 @@ std::string RecoverySetOf(const std::string& path)
 {
     return AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), path, "");
 }
+
+// Puts the caption setting back for the later tests of this process.
+struct KeepCaptionPreference
+{
+    Preferences* preferences;
+    bool value = preferences->useDefaultCaptionFilesOnly;
+    ~KeepCaptionPreference() { preferences->useDefaultCaptionFilesOnly = value; }
+};
 
 } // namespace
 
@@ -330,13 +340,8 @@ TEST_F(MainWindowFixture, new_genome_holds_one_genus_gene_of_the_chosen_game)
 TEST_F(MainWindowFixture, save_writes_a_container_genome_back_and_asks_when_its_block_changed)
 {
     FakeAgentsFile agents;
-    // The fake holds no caption block to store captions in; the later tests of this process save theirs.
-    struct KeepCaptionPreference
-    {
-        Preferences* preferences;
-        bool value = preferences->useDefaultCaptionFilesOnly;
-        ~KeepCaptionPreference() { preferences->useDefaultCaptionFilesOnly = value; }
-    } keep{app.GetPreferences()};
+    // The fake holds no caption block to store captions in.
+    const KeepCaptionPreference keep{app.GetPreferences()};
     app.GetPreferences()->useDefaultCaptionFilesOnly = true;
     agents.block = ReadFileBytes(Genome3("inside.gen", 3));
     const std::string archive = folder.File("world.agents");
@@ -438,6 +443,38 @@ TEST_F(MainWindowFixture, a_caption_file_that_cannot_be_written_is_named_and_its
     EXPECT_FALSE(fs::exists(set));
 }
 
+TEST_F(MainWindowFixture, captions_reloaded_for_new_caption_settings_are_no_unsaved_work)
+{
+    const std::string path = Genome3("norn.gen", 3);
+    Genome beside;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path, beside));
+    beside.GetAnnotations().SetNote(0, 0, 0, "Driver", "");
+    ASSERT_EQ(SaveCaptionFileForGenome(path, beside), CaptionSaveResult::Written);
+    const KeepCaptionPreference keep{app.GetPreferences()};
+    app.GetPreferences()->useDefaultCaptionFilesOnly = true;
+    Open(path);
+    ASSERT_EQ(window->GetGenome()->GetGeneCaption(0, 0, 0), "");
+
+    // The genome's own captions come in, with nothing unsaved to ask about.
+    app.GetPreferences()->useDefaultCaptionFilesOnly = false;
+    wxCommandEvent applied(wxEVT_MENU, wxID_APPLY);
+    window->GetEventHandler()->ProcessEvent(applied);
+    ASSERT_TRUE(prompt.messages.empty());
+    ASSERT_EQ(window->GetGenome()->GetGeneCaption(0, 0, 0), "Driver");
+
+    // A captions file that can no longer be read loses nothing of them.
+    WriteFileBytes(fs::path(path).replace_extension(".gno"), ByteVector{1, 2, 3});
+    DeleteGene(*window, 1);
+    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, 6004);
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[0].caption, "File changed on disk");
+    EXPECT_NE(prompt.messages[1].text.find("could not be read."), std::string::npos);
+    EXPECT_EQ(window->GetTitle(), TitleOf(*window, " norn"));
+}
+
 TEST_F(MainWindowFixture, a_second_window_never_takes_over_the_file_or_the_recovery_set_of_the_first)
 {
     const std::string path = Genome3("norn.gen", 3);
@@ -530,7 +567,7 @@ TEST_F(MainWindowFixture, untitled_windows_of_two_running_copies_write_sets_of_t
     DeleteAutoSaveSet(left->GetSetPath());
 }
 
-TEST_F(MainWindowFixture, an_autosave_whose_thread_cannot_start_is_tried_again_at_the_next_edit)
+TEST_F(MainWindowFixture, an_autosave_whose_thread_cannot_start_is_told_on_standard_output_and_tried_again)
 {
     const std::string path = Genome3("norn.gen", 3);
     Open(path);
@@ -538,8 +575,18 @@ TEST_F(MainWindowFixture, an_autosave_whose_thread_cannot_start_is_tried_again_a
     SetAutoSaveThreadStarterForTesting(
         [](std::function<void()>) -> std::thread
         { throw std::system_error(EAGAIN, std::generic_category(), "thread"); });
-    DeleteGene(*window, 2);
-    FlushPendingWork();
+    {
+        const ToolkitLogWindows log;
+        const std::size_t windows = wxTopLevelWindows.size();
+        testing::internal::CaptureStdout();
+        DeleteGene(*window, 2);
+        FlushPendingWork();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(),
+                  std::string("Auto-save exception: ") +
+                      std::system_error(EAGAIN, std::generic_category(), "thread").what() + "\n");
+        EXPECT_EQ(log.shown, std::vector<std::string>{});
+        EXPECT_EQ(wxTopLevelWindows.size(), windows);
+    }
     SetAutoSaveThreadStarterForTesting({});
     EXPECT_FALSE(AutoSaveExists(set));
     EXPECT_FALSE(MainWindowTesting::IsAutoSavePending(*window));

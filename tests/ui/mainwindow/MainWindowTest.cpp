@@ -494,12 +494,12 @@ TEST_F(MainWindowFixture, an_agents_file_of_one_genome_opens_it_and_tells_why_a_
     std::vector<std::string> blocks = {"norn.gen"};
     ByteVector served = genomeBytes;
     ContainerGenomeSource source;
-    source.listAgentsGenomes = [&](std::string&, const std::string&, std::vector<std::string>& names)
+    source.listAgentsGenomes = [&](std::string&, const ContainerSource&, std::vector<std::string>& names)
     {
         names = blocks;
         return true;
     };
-    source.readAgentsGenome = [&](std::string&, const std::string&, const std::string&, ByteVector& bytes)
+    source.readAgentsGenome = [&](std::string&, const ContainerSource&, const std::string&, ByteVector& bytes)
     {
         bytes = served;
         return true;
@@ -533,13 +533,13 @@ TEST_F(MainWindowFixture, a_genome_of_several_is_chosen_in_a_dialog_or_by_name)
     WriteFileBytes(agents, ByteVector{});
     std::string extracted;
     ContainerGenomeSource source;
-    source.listAgentsGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
+    source.listAgentsGenomes = [](std::string&, const ContainerSource&, std::vector<std::string>& names)
     {
         names = {"first.gen", "second.gen"};
         return true;
     };
     source.readAgentsGenome =
-        [&](std::string&, const std::string&, const std::string& name, ByteVector& bytes)
+        [&](std::string&, const ContainerSource&, const std::string& name, ByteVector& bytes)
     {
         extracted = name;
         bytes = genomeBytes;
@@ -574,12 +574,12 @@ TEST_F(MainWindowFixture, a_completion_that_dies_with_its_window_still_removes_t
     const std::string agents = folder.File("world.agents");
     WriteFileBytes(agents, ByteVector{});
     ContainerGenomeSource source;
-    source.listAgentsGenomes = [](std::string&, const std::string&, std::vector<std::string>& names)
+    source.listAgentsGenomes = [](std::string&, const ContainerSource&, std::vector<std::string>& names)
     {
         names = {"norn.gen"};
         return true;
     };
-    source.readAgentsGenome = [&](std::string&, const std::string&, const std::string&, ByteVector& bytes)
+    source.readAgentsGenome = [&](std::string&, const ContainerSource&, const std::string&, ByteVector& bytes)
     {
         bytes = genomeBytes;
         return true;

@@ -1,6 +1,5 @@
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <mutex>
@@ -16,6 +15,7 @@
 #include "connection/FakeAutomation.h"
 #include "connection/ScriptedConnection.h"
 #include "support/MainWindowFixture.h"
+#include "support/ToolkitLogWindows.h"
 #include "ui/comparison/ComparisonWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
@@ -37,6 +37,9 @@ struct ScriptedWorld
     std::atomic<bool> holdList{false};
     std::atomic<int> listQueries{0};
     std::atomic<int> listAnswers{0};
+    // Answers a game gives amiss: an odd number of fields in the list, an error for the parents.
+    std::atomic<bool> oddList{false};
+    std::atomic<bool> parentsFail{false};
     Gate listGate;
 
     bool Answer(ConnectionType type, const std::string& script, std::string& reply, int& code)
@@ -51,10 +54,18 @@ struct ScriptedWorld
             if (holdList)
                 listGate.Wait();
             ++listAnswers;
-            reply = "AAAA|66 111 98 |BBBB|65 110 110 |";
+            reply = oddList ? "AAAA|66 111 98 |BBBB|" : "AAAA|66 111 98 |BBBB|65 110 110 |";
         }
         else if (script.find("hist mon1") != std::string::npos)
+        {
+            if (parentsFail)
+            {
+                code = 1;
+                reply = "Invalid command";
+                return true;
+            }
             reply = "NONE||NONE|||AAAA||XXXX|||";
+        }
         else if (script.find("wnam") != std::string::npos)
             reply = "Testworld";
         else
@@ -206,10 +217,45 @@ TEST_F(CoverWithGame, the_running_game_s_creatures_are_listed_with_their_parents
     EXPECT_EQ(TreeLines(cover.GetCreatureTree()), ListedWorld);
 }
 
+TEST_F(CoverWithGame, answers_amiss_are_told_on_standard_output_and_never_in_a_window)
+{
+    CoverPanel& cover = Cover();
+    ASSERT_TRUE(WaitForCreatures(ListedWorld.size()));
+    const ToolkitLogWindows log;
+    const std::size_t windows = wxTopLevelWindows.size();
+    const struct
+    {
+        std::atomic<bool>& fault;
+        std::vector<std::string> listed;
+        const char* line;
+    } rows[] = {
+        {world->parentsFail,
+         {"Bob", "Ann"},
+         "Warning: Failed to fetch parent information for creatures: CAOS error 1: Invalid command\n"},
+        {world->oddList, {}, "Warning: unexpected creature list reply: AAAA|66 111 98 |BBBB|\n"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.line);
+        row.fault = true;
+        const int queries = world->listQueries;
+        testing::internal::CaptureStdout();
+        Press(cover, 3007);
+        EXPECT_TRUE(RunEventsUntil(
+            [&] { return world->listQueries > queries && !cover.IsReadingCreatures(); }, 5000));
+        FlushPendingWork();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), row.line);
+        EXPECT_EQ(TreeLines(cover.GetCreatureTree()), row.listed);
+        row.fault = false;
+    }
+    EXPECT_EQ(log.shown, std::vector<std::string>{});
+    EXPECT_EQ(wxTopLevelWindows.size(), windows);
+}
+
 TEST_F(CoverWithHungGame, a_game_that_does_not_answer_never_holds_up_the_window)
 {
     CoverPanel& cover = Cover();
-    ASSERT_TRUE(RunEventsUntil([&] { return world->listQueries > 0; }, 5000));
+    ASSERT_TRUE(RunEventsUntil([&] { return world->listQueries > 0; }));
     ASSERT_TRUE(cover.IsReadingCreatures());
     // Neither the window's making nor a page hearing again that the game is connected waited for
     // the query the game holds: it has not been answered yet.
@@ -219,14 +265,14 @@ TEST_F(CoverWithHungGame, a_game_that_does_not_answer_never_holds_up_the_window)
                                         "");
     EXPECT_EQ(world->listAnswers, 0);
 
-    // The window keeps handling its events, and a change of game is done at once.
+    // The window keeps handling its events, and a change of game is done at once: both while the
+    // query is still held.
     bool handled = false;
     window->CallAfter([&] { handled = true; });
-    const auto start = std::chrono::steady_clock::now();
-    ASSERT_TRUE(RunEventsUntil([&] { return handled; }, 1000));
+    ASSERT_TRUE(RunEventsUntil([&] { return handled; }));
     ChooseGame(cover, 1);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
     EXPECT_EQ(cover.GetSelectedGame(), 2);
+    EXPECT_EQ(world->listAnswers, 0);
 
     // What the held query answers at last belongs to the game left behind.
     world->listGate.Open();

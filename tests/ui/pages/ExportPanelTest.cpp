@@ -12,20 +12,26 @@
 #include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
 
 #include "connection/ConnectionManager.h"
 #include "connection/ExportScripts.h"
+#include "io/containers/EggFile.h"
 #include "io/containers/PrayGenomes.h"
 #include "model/GenomeWriter.h"
 #include "support/ExportPageFixture.h"
 #include "support/MainWindowFixture.h"
+#include "support/ScopedTestingHook.h"
 #include "support/ScriptedGame.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/EggExportDialog.h"
+#include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/ExportPanel.h"
+#include "utils/SystemRegistry.h"
+#include "utils/UserRegistry.h"
 
 using CreatureConnection::ConnectionType;
 
@@ -47,6 +53,12 @@ struct EggExportDialogTesting
         wxCommandEvent event;
         dialog.OnSave(event);
     }
+    static void SetHatcheryInputs(EggExportDialog& dialog, int sex, int image, const wxString& description)
+    {
+        ChoiceControlUtils::SetSelection(dialog.sexChoice, sex);
+        dialog.hatcheryImageSpin->SetValue(image);
+        dialog.descriptionBox->SetValue(description);
+    }
 };
 
 namespace
@@ -55,7 +67,63 @@ namespace
 using ExportFixture = ExportPageFixture<ScriptedGameInstalled>;
 using ExportOverTcpFixture = ExportPageFixture<TcpEngineInstalled>;
 
+// How a running Creatures Village comes to the page.
+struct VillageArrival
+{
+    const char* row;
+    // Asked its name as it was found, the game gave none; it answers once a genome is open.
+    bool nameLate;
+};
+
+// A Creatures Village running before the program starts, with the cot scripts the page can patch.
+class VillageInstalled : public ScriptedGameInstalled, public testing::WithParamInterface<VillageArrival>
+{
+protected:
+    VillageInstalled()
+    {
+        game->gameName = "Creatures Village";
+        game->answersName = !GetParam().nameLate;
+        game->replies["outs sorc 2 14 6 5"] = "seta va16 targ\nsetv va00 3\nmesg wrt+ targ 256 va00 0 0\n";
+        game->replies["outs sorc 2 3 11 256"] = "inst\nnewc 4 targ 1 va80 _p1_\nendm";
+    }
+};
+
+using VillageFixture = ExportPageFixture<VillageInstalled>;
+
 } // namespace
+
+TEST_P(VillageFixture, a_male_egg_is_laid_in_the_nestery_after_asking_to_patch_the_cot)
+{
+    ConnectionManager& manager = *ConnectionManager::Instance();
+    // Found at start-up: the page then opens no connection of its own.
+    ASSERT_TRUE(RunEventsUntil([&] { return manager.IsConnected(3); }));
+    OpenAndConnect(Genome3("Alpha.gen"));
+    game->AnswerName(true);
+    ExportPanelTesting::Choose(Page(), 1, 0);
+    const auto namesAsked = [this] { return std::ranges::count(game->Sent(), std::string("outs gnam")); };
+    const auto namesAskedBefore = namesAsked();
+    game->Forget();
+    prompt.Answer(PromptAnswer::Yes);
+    Press(7501);
+    if (GetParam().nameLate)
+        EXPECT_EQ(namesAsked(), 1) << "a name the game did not give is asked again";
+    else
+        EXPECT_EQ(namesAskedBefore + namesAsked(), 0) << "the game gave its name as it was found";
+
+    EXPECT_EQ(ExportPanelTesting::Busy(Page()), "Egg laid in the nestery basket.");
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Patch the Cot?");
+    const std::vector<std::string> sent = game->Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_TRUE(sent.back().starts_with("inst\n")) << sent.back();
+    EXPECT_NE(sent.back().find("setv ov90 1\n"), std::string::npos) << "the egg carries its sex";
+    EXPECT_EQ(sent.back().find("new: simp 3 4 1 \"eggs\""), std::string::npos) << "no Docking Station egg";
+}
+
+INSTANTIATE_TEST_SUITE_P(Arrivals, VillageFixture,
+                         testing::Values(VillageArrival{"found_at_start_up", false},
+                                         VillageArrival{"name_failing_at_connection_then_answered", true}),
+                         [](const testing::TestParamInfo<VillageArrival>& info) { return info.param.row; });
 
 TEST_F(ExportFixture, the_page_without_a_genome_offers_no_egg_pictures_and_names_the_game_it_waits_for)
 {
@@ -240,6 +308,105 @@ TEST_F(ExportFixture, the_egg_agent_dialog_checks_its_inputs_and_writes_an_agent
     ByteVector stored;
     ASSERT_TRUE(ReadAgentsFileChunk(error, agent, "Alpha.gen", stored)) << error;
     EXPECT_EQ(stored, SerializeGenomeDNA(*genome));
+}
+
+namespace
+{
+
+// The dialog's Save... button, pressed as the user presses it.
+int PressSave(EggExportDialog& dialog)
+{
+    wxWindow* button = dialog.FindWindow(wxID_OK);
+    wxCommandEvent press(wxEVT_BUTTON, wxID_OK);
+    press.SetEventObject(button);
+    button->GetEventHandler()->ProcessEvent(press);
+    return dialog.GetReturnCode();
+}
+
+} // namespace
+
+// A Creatures 1 genome laid as a Hatchery egg through the "Create Egg" dialog, with no folders of
+// the game in the registry: only the egg's own folder is scanned for monikers in use.
+TEST_F(MainWindowFixture, the_hatchery_egg_dialog_offers_its_file_name_and_writes_the_egg)
+{
+    InMemoryUserRegistry registry;
+    const ScopedTestingHook noGameFolders(SetUserRegistryForTesting, &registry);
+    Open(Genome1("my norn.gen"));
+    Genome* genome = window->GetGenome();
+    const ByteVector dna = SerializeGenomeDNA(*genome);
+    {
+        // A genome without a file name offers egg.egg; a cancel leaves the dialog open.
+        EggExportDialog dialog(window, genome, "");
+        prompt.AnswerFile("");
+        EXPECT_NE(PressSave(dialog), wxID_OK);
+        ASSERT_EQ(prompt.fileChoices.size(), 1u);
+        const FileChoice& offered = prompt.fileChoices[0];
+        EXPECT_EQ(offered.message, "Save Egg");
+        EXPECT_EQ(offered.fileName, "egg.egg");
+        EXPECT_EQ(offered.folder, "");
+        EXPECT_EQ(offered.wildcard, "Egg files (*.egg)|*.egg");
+        EXPECT_TRUE(offered.save);
+        EXPECT_TRUE(prompt.messages.empty());
+        EXPECT_FALSE(std::filesystem::exists(folder.Path() / "egg.egg"));
+    }
+
+    // Through the File menu. Saving over the first egg keeps its moniker, as the target is left out
+    // of the scan; another file of the folder takes another.
+    const struct
+    {
+        const char* file;
+        int sexSelection;
+        int sex;
+        int image;
+        const char* description;
+        bool firstMoniker;
+    } rows[] = {
+        {"first.egg", 1, 1, 5, "A test egg", true},
+        {"first.egg", -1, 0, 16, "", true},
+        {"second.egg", 2, 2, 0, "Another", false},
+    };
+    std::string firstMoniker;
+    for (const auto& row : rows)
+    {
+        const std::string egg = folder.File(row.file);
+        int closedWith = wxID_NONE;
+        prompt.AnswerDialog(
+            [&](wxDialog& dialog)
+            {
+                auto& eggDialog = dynamic_cast<EggExportDialog&>(dialog);
+                EggExportDialogTesting::SetHatcheryInputs(eggDialog, row.sexSelection, row.image,
+                                                          row.description);
+                closedWith = PressSave(eggDialog);
+                return closedWith;
+            });
+        prompt.AnswerFile(wxString::FromUTF8(egg));
+        prompt.Answer(PromptAnswer::Ok);
+        prompt.messages.clear();
+        RunCommand(*window, IdFileCreateEgg);
+        EXPECT_EQ(closedWith, wxID_OK) << row.file;
+        EXPECT_EQ(prompt.fileChoices.back().fileName, "my_norn.egg");
+        ASSERT_EQ(prompt.messages.size(), 1u) << row.file;
+        EXPECT_EQ(prompt.messages[0].caption, "Create Egg");
+        EXPECT_EQ(prompt.messages[0].text, "Egg created successfully:\n" + wxString::FromUTF8(egg));
+        EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Information);
+
+        EggFileInfo info;
+        std::vector<std::string> labels;
+        ASSERT_TRUE(ReadEggFileInfo(info, egg, labels)) << info.errorText;
+        EXPECT_EQ(info.sex, row.sex) << row.file;
+        EXPECT_EQ(info.hatcheryImage, row.image) << row.file;
+        EXPECT_EQ(info.description, row.description) << row.file;
+        EXPECT_FALSE(info.hasFather);
+        ByteVector mother;
+        ASSERT_TRUE(ReadEggMotherGenome(info, egg, mother)) << info.errorText;
+        EXPECT_EQ(mother, dna) << row.file;
+        ASSERT_EQ(info.motherMoniker.size(), 4u);
+        if (firstMoniker.empty())
+            firstMoniker = info.motherMoniker;
+        EXPECT_EQ(info.motherMoniker == firstMoniker, row.firstMoniker)
+            << row.file << " " << info.motherMoniker;
+    }
+    EXPECT_TRUE(prompt.AllAnswersUsed());
 }
 
 TEST(ExportPanelWithoutConnection, says_the_connection_is_unavailable_and_cannot_reconnect)

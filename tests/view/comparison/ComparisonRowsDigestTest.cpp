@@ -156,9 +156,9 @@ std::string ReadFile(const std::string& path)
     return std::string(bytes.begin(), bytes.end());
 }
 
-std::string DigestOfComparison(std::unique_ptr<Genome> left, const TempFolder& folder)
+std::string DigestOfComparison(std::unique_ptr<Genome> left, std::unique_ptr<Genome> right,
+                               const TempFolder& folder)
 {
-    std::unique_ptr<Genome> right = EditedCopy(*left);
     ComparisonResult result =
         GenomeComparer().CompareGenomes(std::move(left), "left.gen", std::move(right), "right.gen");
     TextDigest digest;
@@ -207,7 +207,21 @@ TEST_P(ComparisonRowsDigest, every_row_and_report_text_stays_as_pinned)
     if (c.genes > 0)
         genome = Repeated(*genome, c.genes);
     const TempFolder folder;
-    EXPECT_EQ(DigestOfComparison(std::move(genome), folder), c.digest);
+    std::unique_ptr<Genome> edited = EditedCopy(*genome);
+    EXPECT_EQ(DigestOfComparison(std::move(genome), std::move(edited), folder), c.digest);
+}
+
+// Genomes of two generations: fields of one generation only, and fields both name.
+TEST(ComparisonRowsDigestAcrossGenerations, every_row_and_report_text_stays_as_pinned)
+{
+    BRANNOCK_REQUIRE_FIXTURE(older, "genomes/c2-export.gen");
+    BRANNOCK_REQUIRE_FIXTURE(newer, "genomes/c3-lilo.gen");
+    GeneFieldRegistry::Instance().Initialize();
+    const TempFolder folder;
+    EXPECT_EQ(DigestOfComparison(LoadFixture(older), LoadFixture(newer), folder),
+              "6a9a464fdd0a9dc6da67fd00f7befcc61e7c7523d05fc0ad5af647e02b046f63");
+    EXPECT_EQ(DigestOfComparison(LoadFixture(newer), LoadFixture(older), folder),
+              "059e4750c82d12b2493c1acbd1fc4a9a8dd43ae0817984476f1efa31381479fa");
 }
 
 // The brain loci of the older generations are named from the genome's own lobes; the lilo genome

@@ -113,7 +113,7 @@ TEST(LiveCreatureList, list_replies_give_names_or_nothing_when_malformed)
         EXPECT_FALSE(ParseCreatureListReply(reply, creatures)) << reply;
         EXPECT_TRUE(creatures.empty()) << reply;
         EXPECT_EQ(log.warnings,
-                  std::vector<std::string>{"unexpected creature list reply: " + std::string(reply)});
+                  std::vector<std::string>{"Warning: unexpected creature list reply: " + std::string(reply)});
     }
     EXPECT_TRUE(ParseCreatureListReply("", creatures));
     EXPECT_TRUE(creatures.empty());
@@ -241,8 +241,8 @@ TEST(LiveCreatureList, failed_requests_leave_what_was_read_and_say_when_the_game
         game.replies["hist mon1"] = {false, "timed out"};
         const WarningRecorder log;
         const LiveCreatureReading reading = ReadLiveCreatures(game, cancelled);
-        EXPECT_EQ(log.warnings,
-                  std::vector<std::string>{"Failed to fetch parent information for creatures: timed out"});
+        EXPECT_EQ(log.warnings, std::vector<std::string>{
+                                    "Warning: Failed to fetch parent information for creatures: timed out"});
         EXPECT_EQ(Names(reading.creatures), (std::vector<std::string>{"B<,>"}));
         EXPECT_FALSE(reading.connectionLost);
     }

@@ -14,6 +14,22 @@ struct Step
     bool operator==(const Step&) const = default;
 };
 
+std::vector<GeneDetailRow> RowsOf(const GeneDetailTable& table)
+{
+    std::vector<GeneDetailRow> rows;
+    for (std::size_t r = 0; r < table.RowCount(); ++r)
+        rows.push_back(table.Row(r));
+    return rows;
+}
+
+std::vector<std::uint64_t> GenesOf(const GeneDetailTable& table)
+{
+    std::vector<std::uint64_t> genes;
+    for (std::size_t r = 0; r < table.RowCount(); ++r)
+        genes.push_back(table.RowGene(r));
+    return genes;
+}
+
 } // namespace
 
 TEST(GeneDetailsTable, values_past_200_characters_are_cut)
@@ -43,13 +59,13 @@ TEST(GeneDetailsTable, one_row_per_field_with_the_gene_on_its_first_row)
         {"", "", "", "", "Height", "4"},
         {"3", "0", "Unknown: Unknown", "Unknown: Unknown", "Odd", "x"},
     };
-    EXPECT_EQ(table->rows, expected);
-    EXPECT_EQ(table->rowGenes,
+    EXPECT_EQ(RowsOf(*table), expected);
+    EXPECT_EQ(GenesOf(*table),
               (std::vector<std::uint64_t>{genome.GetGene(0)->GetUniqueID(), genome.GetGene(0)->GetUniqueID(),
                                           genome.GetGene(3)->GetUniqueID()}));
     const auto named = BuildGeneDetailTable(
         genome, [](const Gene& gene) { return "name " + std::to_string(gene.GetId()); }, nullptr);
-    EXPECT_EQ(named->rows[0].description, "name 12");
+    EXPECT_EQ(named->Row(0).description, "name 12");
 }
 
 TEST(GeneDetailsTable, progress_steps_by_a_hundredth_and_cancel_stops_the_fill)
@@ -68,7 +84,7 @@ TEST(GeneDetailsTable, progress_steps_by_a_hundredth_and_cancel_stops_the_fill)
                                                 return true;
                                             });
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->rows.size(), 250u);
+    EXPECT_EQ(table->RowCount(), 250u);
     ASSERT_EQ(steps.size(), 125u);
     EXPECT_EQ(steps[0], (Step{0, "Processing gene 1 of 250"}));
     EXPECT_EQ(steps[1], (Step{2, "Processing gene 3 of 250"}));
@@ -79,4 +95,32 @@ TEST(GeneDetailsTable, progress_steps_by_a_hundredth_and_cancel_stops_the_fill)
         BuildGeneDetailTable(genome, nullptr, [&](std::size_t, const std::string&) { return ++calls < 3; });
     EXPECT_FALSE(cancelled);
     EXPECT_EQ(calls, 3);
+}
+
+TEST(GeneDetailsTable, rows_read_back_as_appended_past_blocks_and_a_copy)
+{
+    // Rows of a few texts and one far larger than a block of texts, among them an empty one.
+    GeneDetailTable table;
+    std::vector<GeneDetailRow> appended;
+    const std::string large(3 << 20, 'd');
+    std::vector<std::string> values;
+    for (int r = 0; r < 3000; ++r)
+        values.push_back(std::string(static_cast<std::size_t>(r % 700), static_cast<char>('a' + r % 26)));
+    for (int r = 0; r < 3000; ++r)
+    {
+        const GeneDetailRow row =
+            r == 1500    ? GeneDetailRow{"1500", "7", large, "Brain: Lobe", "Width", "8"}
+            : r % 3 == 0 ? GeneDetailRow{}
+                         : GeneDetailRow{"", "", "", "", "Field", values[static_cast<std::size_t>(r)]};
+        table.Append(row, static_cast<std::uint64_t>(r));
+        appended.push_back(row);
+    }
+    EXPECT_EQ(RowsOf(table), appended);
+    EXPECT_EQ(table.RowGene(2999), 2999u);
+    GeneDetailTable copy = table;
+    copy.Append({"9", "9", "", "", "Last", "row"}, 9);
+    appended.push_back({"9", "9", "", "", "Last", "row"});
+    EXPECT_EQ(RowsOf(copy), appended);
+    appended.pop_back();
+    EXPECT_EQ(RowsOf(table), appended);
 }
