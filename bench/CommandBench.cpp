@@ -12,14 +12,13 @@
 
 #include "BenchmarkMain.h"
 
-#include "QuietEditHost.h"
-
 #include "model/GameVersionRegistry.h"
 #include "model/Genome.h"
 #include "model/genes/GaitGene.h"
 #include "undo/commands/DeleteGeneCommand.h"
 #include "undo/commands/MoveGeneCommand.h"
 #include "undo/commands/MutateGenomeCommand.h"
+#include "view/WindowCatchUp.h"
 
 namespace
 {
@@ -71,7 +70,6 @@ void BM_Delete2000GenesAndUndo(benchmark::State& state)
 {
     const auto geneCount = static_cast<std::size_t>(state.range(0));
     const auto genome = MakeGenome(geneCount);
-    QuietEditHost window(genome.get());
     const std::vector<std::size_t> selected = SpreadSelection(geneCount);
     for (auto _ : state)
     {
@@ -80,18 +78,14 @@ void BM_Delete2000GenesAndUndo(benchmark::State& state)
         for (std::size_t p : selected)
             step.push_back(std::make_unique<DeleteGeneCommand>(genome.get(), p, true));
         {
-            RefreshSuspension suspension(&window);
             GenomeBatchUpdateScope batch(genome.get());
             for (auto& command : step)
                 command->Execute();
-            RefreshWindowAfterEdit(&window);
         }
         {
-            RefreshSuspension suspension(&window);
             GenomeBatchUpdateScope batch(genome.get());
             for (auto it = step.rbegin(); it != step.rend(); ++it)
                 (*it)->Undo();
-            RefreshWindowAfterEdit(&window);
         }
     }
     if (genome->GetGeneCount() != geneCount)
@@ -135,17 +129,16 @@ void BM_MutateUndoRedo(benchmark::State& state)
 {
     const auto geneCount = static_cast<std::size_t>(state.range(0));
     const auto genome = MakeGenome(geneCount);
-    QuietEditHost window(genome.get());
     GenomeState after = CaptureState(*genome);
     for (auto& gene : after.genes)
         static_cast<GaitGene&>(*gene).SetPose(1, 3);
     MutateGenomeCommand command(genome.get(), CaptureState(*genome), std::move(after),
                                 static_cast<int>(geneCount));
-    // Each run with the window catching up, as the history's listener has it do.
+    // Each run with the edit it announces, as the history reads it.
     const auto run = [&](void (Command::*step)())
     {
         (command.*step)();
-        CatchUpWithEdit(window, command.GetLastEdit());
+        benchmark::DoNotOptimize(WindowCatchUpOf(command.GetLastEdit()));
     };
     for (auto _ : state)
     {

@@ -10,7 +10,6 @@
 
 #include "BenchmarkMain.h"
 
-#include "QuietEditHost.h"
 #include "YesPrompt.h"
 
 #include "model/GameVersionRegistry.h"
@@ -161,8 +160,7 @@ void BM_DeleteATenthSelectedAndUndo(benchmark::State& state)
 {
     const auto geneCount = static_cast<std::size_t>(state.range(0));
     const std::unique_ptr<Genome> genome = MakeLargeGenome(geneCount);
-    QuietEditHost window(genome.get());
-    CommandHistory history(HistoryOwnerOf(&window));
+    CommandHistory history({[&genome] { return genome.get(); }, {}});
     YesPrompt prompt;
     SetPrompt(&prompt);
     std::vector<std::size_t> selected;
@@ -170,7 +168,7 @@ void BM_DeleteATenthSelectedAndUndo(benchmark::State& state)
         selected.push_back(position);
     for (auto _ : state)
     {
-        if (!DeleteGenesAsked(window, history, selected, true, nullptr))
+        if (!DeleteGenesAsked(genome.get(), history, selected, true, nullptr))
             state.SkipWithError("nothing was deleted");
         history.Undo();
     }

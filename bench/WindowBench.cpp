@@ -175,7 +175,7 @@ void BM_OpenScaledGenomeUntilGeneListPainted(benchmark::State& state)
         if (listInFront)
             window->ShowGeneEditorPage();
         RunEvents();
-        auto* list = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+        auto* list = dynamic_cast<GeneEditorPanel*>(window->GetGeneList());
         state.ResumeTiming();
         const auto start = std::chrono::steady_clock::now();
         window->LoadGenome(wxString::FromUTF8(path), false, wxString());
@@ -209,6 +209,22 @@ BENCHMARK(BM_OpenScaledGenomeUntilGeneListPainted)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
 
+// An edit that changes no gene but asks the window to refresh, as every edit through the
+// history marks the genome modified and schedules its autosave.
+class TouchCommand final : public Command
+{
+public:
+    void Execute() override {}
+    void Undo() override {}
+    std::string GetDescription() const override { return "Touch"; }
+    GenomeEdit GetLastEdit() const override
+    {
+        GenomeEdit edit;
+        edit.refreshWindow = true;
+        return edit;
+    }
+};
+
 void BM_AutoSaveOfLargeGenomeOnTheGuiThread(benchmark::State& state)
 {
     const std::string path = WriteLargeGenome();
@@ -220,7 +236,7 @@ void BM_AutoSaveOfLargeGenomeOnTheGuiThread(benchmark::State& state)
         state.PauseTiming();
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
         state.ResumeTiming();
-        window->OnGenomeEdited();
+        window->GetCommandHistory()->Execute(std::make_unique<TouchCommand>());
         // The queued autosave: serialisation on this thread, then the hand-over to its writer.
         wxTheApp->ProcessPendingEvents();
     }
@@ -272,7 +288,7 @@ public:
         window->Show();
         window->ShowGeneEditorPage();
         RunEvents();
-        page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+        page = dynamic_cast<GeneEditorPanel*>(window->GetGeneList());
     }
     ~LargeGeneListWindow()
     {
@@ -489,7 +505,7 @@ public:
         RunEventsUntil([this] { return !window->IsLoading(); });
         auto* exportPage = dynamic_cast<BasePanel*>(window->GetPage(PanelKind::Export));
         RunEventsUntil([exportPage] { return !exportPage->IsDirty(); });
-        page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+        page = dynamic_cast<GeneEditorPanel*>(window->GetGeneList());
     }
     ~ScaledGeneListWindow()
     {

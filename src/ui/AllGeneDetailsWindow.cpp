@@ -17,7 +17,6 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/WorkArea.h"
-#include "view/EditHost.h"
 #include "view/reports/GeneDetailsExport.h"
 
 namespace
@@ -123,7 +122,7 @@ void AllGeneDetailsWindow::LoadGeneDetails()
     const std::size_t count = genome->GetGeneCount();
     auto* mainWindow = dynamic_cast<PageHost*>(GetParent());
     GeneDisplayName displayName;
-    if (mainWindow && mainWindow->GetDocument().edits.GetGeneEditorPage())
+    if (mainWindow && mainWindow->GetGeneList())
         displayName = [mainWindow](const Gene& gene)
         { return std::string(mainWindow->GetGeneDisplayName(&gene).utf8_str()); };
     std::optional<GeneDetailTable> filled;
@@ -169,7 +168,7 @@ void AllGeneDetailsWindow::OpenGeneOfRow(long row)
     auto* mainWindow = dynamic_cast<PageHost*>(GetParent());
     if (position < 0 || !mainWindow)
         return;
-    mainWindow->GetDocument().edits.ShowGeneAt(static_cast<std::size_t>(position));
+    mainWindow->ShowGeneAt(static_cast<std::size_t>(position));
     mainWindow->GetFrame()->Raise();
 }
 

@@ -18,7 +18,6 @@
 #include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
-#include "view/EditHost.h"
 #include "view/reports/GeneticErrorsText.h"
 
 namespace
@@ -162,8 +161,7 @@ void GeneticErrorsDialog::OpenGeneOfRow(long row)
 {
     if (row < 0 || static_cast<std::size_t>(row) >= rowPositions.size() || !mainWindow)
         return;
-    mainWindow->GetDocument().edits.ShowGeneAt(
-        static_cast<std::size_t>(rowPositions[static_cast<std::size_t>(row)]));
+    mainWindow->ShowGeneAt(static_cast<std::size_t>(rowPositions[static_cast<std::size_t>(row)]));
     mainWindow->GetFrame()->Raise();
 }
 

@@ -16,11 +16,6 @@ wxString WindowDocument::GetFilePath() const
     return wxString::FromUTF8(document.GetFilePath());
 }
 
-EditHost* EditHostOf(PageHost* window)
-{
-    return window ? &window->GetDocument().edits : nullptr;
-}
-
 PageHost* ContainingPageHost(const wxWindow* window)
 {
     // The host is the window's surroundings, not part of its state.

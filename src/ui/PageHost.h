@@ -10,9 +10,9 @@ class BrainDialogManager;
 class CommandHistory;
 class CrossoverWindow;
 class DialogCacheManager;
-class EditHost;
 class Gene;
 class GeneDialogManager;
+class GeneEditorPanel;
 class Genome;
 class GenomeDocument;
 class NewGeneDialog;
@@ -21,13 +21,11 @@ class wxWindow;
 enum class PanelKind : int;
 
 // The window's document as its pages and dialogs reach it: the genome with its file, container
-// and live state, the history their edits go through (null once the window released it), and the
-// window as those edits see it.
+// and live state, and the history their edits go through (null once the window released it).
 struct WindowDocument
 {
     GenomeDocument& document;
     CommandHistory* history;
-    EditHost& edits;
 
     // Null when the window has no genome.
     Genome* GetGenome() const;
@@ -48,7 +46,7 @@ public:
     virtual wxWindow* GetFrame() = 0;
     // The settings of the window's application; null while there are none.
     virtual SettingsView* GetSettings() const = 0;
-    // The session's document and history, and the edit host the commands are given.
+    // The session's document and history.
     virtual WindowDocument GetDocument() = 0;
     // The page of that kind, whether or not it is in the notebook now.
     virtual wxWindow* GetPage(PanelKind kind) const = 0;
@@ -63,6 +61,8 @@ public:
     virtual void MutateGenome(bool preferSelectedGenes) = 0;
     virtual void ShowGeneEditorPage() = 0;
     virtual void ShowGene(const Gene* gene) = 0;
+    // Switches to the gene editor page with the gene at the position selected.
+    virtual void ShowGeneAt(std::size_t position) = 0;
     virtual void ShowChromosomeMap() = 0;
     // The game the genome's checks and reports are for (a TargetGame number); the menus follow.
     virtual void SetTargetGame(int target) = 0;
@@ -84,6 +84,15 @@ public:
 
     // The number in the window's title; 0 or less for none.
     virtual int GetWindowNumber() const = 0;
+    // The gene editor page; null while the window has none.
+    virtual GeneEditorPanel* GetGeneList() const = 0;
+    // The document part of the status line, after the genome's name or game changed outside an
+    // edit.
+    virtual void UpdateStatusBar() = 0;
+    // The Genes menu lists the open gene editors: after one opened or closed.
+    virtual void RebuildGenesMenu() = 0;
+    // Something the user must read: an edit went in but lost part of what it carried.
+    virtual void ShowWarning(const std::string& text) = 0;
     // The window's registries of open gene dialogs; null while it has none.
     virtual GeneDialogManager* GetGeneDialogs() const = 0;
     virtual BrainDialogManager* GetBrainDialogs() const = 0;
@@ -106,9 +115,6 @@ void ClearEveryWindowsRecentFiles();
 
 // The document shows the file, and the genome of that name in it when the file holds several.
 bool DocumentShowsFile(const GenomeDocument& document, const wxString& path, const wxString& genomeName);
-
-// The window's edit host, as the commands of its history take it; null without a window.
-EditHost* EditHostOf(PageHost* window);
 
 // The genome window that the window belongs to, found through its parents (a dialog through the
 // window that owns it); null when it belongs to none.

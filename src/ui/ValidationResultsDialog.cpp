@@ -15,7 +15,6 @@
 #include "ui/ReportFile.h"
 #include "ui/WorkArea.h"
 #include "ui/controls/TextRowsListCtrl.h"
-#include "view/EditHost.h"
 #include "view/reports/ValidationColours.h"
 
 namespace
@@ -137,7 +136,7 @@ void ValidationResultsDialog::OpenGeneOfRow(long row)
         ShowMessageBox(this, "Error", "Could not find the gene in the current genome.", PromptIcon::Error);
         return;
     }
-    mainWindow->GetDocument().edits.ShowGeneAt(static_cast<std::size_t>(position));
+    mainWindow->ShowGeneAt(static_cast<std::size_t>(position));
     mainWindow->GetFrame()->Raise();
 }
 

@@ -18,4 +18,7 @@ public:
     virtual std::string GetDescription() const = 0;
     // What the last Execute or Undo changed; the history announces it.
     virtual GenomeEdit GetLastEdit() const { return {}; }
+    // A batch of many genes' edits: the history runs it inside one batch update of the genome and
+    // the views hold still until it is announced.
+    virtual bool IsBatch() const { return false; }
 };

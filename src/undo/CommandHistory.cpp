@@ -2,13 +2,15 @@
 
 #include <utility>
 
+#include "model/Genome.h"
+
 namespace
 {
 
 class BusyScope
 {
 public:
-    explicit BusyScope(bool& flag) : flag(flag) { flag = true; }
+    explicit BusyScope(bool& flag, bool set = true) : flag(flag) { flag = set; }
     ~BusyScope() { flag = false; }
     BusyScope(const BusyScope&) = delete;
     BusyScope& operator=(const BusyScope&) = delete;
@@ -49,7 +51,7 @@ bool CommandHistory::Execute(std::unique_ptr<Command> command)
         return false;
 
     BusyScope scope(busy);
-    command->Execute();
+    Run(*command, false);
     undoStack.push_back(std::move(command));
     DeleteAll(redoStack);
     while (undoStack.size() > MaxCommands)
@@ -68,10 +70,7 @@ void CommandHistory::MoveAcross(std::vector<std::unique_ptr<Command>>& from,
     from.pop_back();
     try
     {
-        if (undo)
-            command->Undo();
-        else
-            command->Execute();
+        Run(*command, undo);
     }
     catch (...)
     {
@@ -81,6 +80,15 @@ void CommandHistory::MoveAcross(std::vector<std::unique_ptr<Command>>& from,
     }
     to.push_back(std::move(command));
     NotifyListeners(*to.back());
+}
+
+void CommandHistory::Run(Command& command, bool undo)
+{
+    const bool batch = command.IsBatch();
+    // Left last, once the genome's one notice of the batch is out.
+    BusyScope batchScope(runningBatch, batch);
+    GenomeBatchUpdateScope genomeBatch(batch && owner.genome ? owner.genome() : nullptr);
+    undo ? command.Undo() : command.Execute();
 }
 
 void CommandHistory::Undo()

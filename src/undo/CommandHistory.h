@@ -54,6 +54,9 @@ public:
     std::string GetUndoLabel() const;
     std::string GetRedoLabel() const;
     void Clear();
+    // True while a batch runs, the genome's one notice of it included: the views hold still
+    // meanwhile and catch up when it is announced.
+    bool IsRunningBatch() const { return runningBatch; }
 
     // Called after every execute, undo and redo that succeeded, while the owner has a genome:
     // once per command handed to the history, whatever it runs inside.
@@ -61,6 +64,8 @@ public:
 
 private:
     void NotifyListeners(const Command& command);
+    // Runs the command, a batch inside one batch update of the genome.
+    void Run(Command& command, bool undo);
     void MoveAcross(std::vector<std::unique_ptr<Command>>& from, std::vector<std::unique_ptr<Command>>& to,
                     bool undo);
 
@@ -71,5 +76,6 @@ private:
     std::vector<std::unique_ptr<Command>> redoStack;
     // Set while a command runs, so that an edit its refresh sets off is not run inside it.
     bool busy = false;
+    bool runningBatch = false;
     std::vector<Listener> listeners;
 };

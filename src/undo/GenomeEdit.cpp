@@ -20,6 +20,7 @@ void AppendEdit(GenomeEdit& edit, const GenomeEdit& later)
     Append(edit.dialogUpdates, later.dialogUpdates);
     Append(edit.removedGenes, later.removedGenes);
     edit.rebuildGeneList = edit.rebuildGeneList || later.rebuildGeneList;
+    edit.batch = edit.batch || later.batch;
     edit.rebuildGenesMenu = edit.rebuildGenesMenu || later.rebuildGenesMenu;
     if (later.showGeneAt)
         edit.showGeneAt = later.showGeneAt;

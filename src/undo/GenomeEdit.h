@@ -60,6 +60,9 @@ struct GenomeEdit
     std::vector<std::uint64_t> removedGenes;
     // The gene list builds its rows afresh, keeping its selection and top row.
     bool rebuildGeneList = false;
+    // The edit ran as one batch, with the gene list held still: the list rebuilds once, first,
+    // and the window's title and gene labels follow.
+    bool batch = false;
     // Genes came in: the Genes menu lists them.
     bool rebuildGenesMenu = false;
     // The window shows the gene editor with the gene at the position selected.

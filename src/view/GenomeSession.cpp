@@ -20,10 +20,10 @@
 #include "undo/CommandHistory.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Folders.h"
+#include "utils/Log.h"
 #include "utils/Sha256.h"
 #include "view/AutoSave.h"
 #include "view/ContainerGenomeSource.h"
-#include "view/EditHost.h"
 #include "view/FilePaths.h"
 
 namespace
@@ -134,10 +134,11 @@ void LoadRecoveredCaptions(Genome& genome, const std::string& captionsPath)
 
 } // namespace
 
-GenomeSession::GenomeSession(bool liveGenome, int windowNumber, EditHost* editHost,
-                             GenomeLoader::GuiThreadPost post, Clock clock)
-    : document(liveGenome), history(std::make_unique<CommandHistory>(HistoryOwnerOf(editHost))), loader(post),
-      post(std::move(post)), clock(clock ? std::move(clock) : Clock(CurrentTimeText)),
+GenomeSession::GenomeSession(bool liveGenome, int windowNumber, GenomeLoader::GuiThreadPost post, Clock clock)
+    : document(liveGenome),
+      history(std::make_unique<CommandHistory>(CommandHistory::Owner{
+          [this] { return document.GetGenome(); }, [](const std::string& text) { LogWarning(text); }})),
+      loader(post), post(std::move(post)), clock(clock ? std::move(clock) : Clock(CurrentTimeText)),
       windowNumber(windowNumber)
 {
     history->AddListener([this](Genome& genome, const GenomeEdit&) { OnGenomeEdited(genome); });

@@ -14,7 +14,6 @@
 
 enum class CaptionSaveResult : int;
 class CommandHistory;
-class EditHost;
 class GameVersion;
 struct GenomeEdit;
 
@@ -85,9 +84,9 @@ class GenomeSession final : private GenomeLoadListener
 public:
     using Clock = std::function<std::string()>; // the time a set records, as the user reads it
 
-    // The edit host is the history's owner; the clock defaults to the local time.
-    GenomeSession(bool liveGenome, int windowNumber, EditHost* editHost, GenomeLoader::GuiThreadPost post,
-                  Clock clock = {});
+    // The history edits the document's genome and logs its notes; the clock defaults to the local
+    // time.
+    GenomeSession(bool liveGenome, int windowNumber, GenomeLoader::GuiThreadPost post, Clock clock = {});
     ~GenomeSession();
     GenomeSession(const GenomeSession&) = delete;
     GenomeSession& operator=(const GenomeSession&) = delete;

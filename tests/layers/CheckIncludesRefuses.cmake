@@ -10,7 +10,8 @@ set(exceptions "${WORK_DIR}/exceptions.cmake")
 # Every allowed kind once: within a layer, down the layers, beside the file, relative, in angle
 # brackets, the toolkit in ui and app, system headers, one listed exception, the main window
 # from its own folder and from app, a genome reader from the genome window and the view logic,
-# the genome session from itself and the main window, and the window hosts named in the view logic.
+# the genome session from itself and the main window, a type of the windows named in the windows,
+# and a view struct that is no window interface.
 set(allowed
   [=[utils/Text.h|#include <string>]=]
   [=[model/Local.h|#include "utils/Text.h"]=]
@@ -32,7 +33,9 @@ set(allowed
   [=[view/GenomeFileRead.cpp|#include "io/containers/PrayGenomes.h"]=]
   [=[view/GenomeSession.cpp|#include "GenomeSession.h"]=]
   [=[ui/mainwindow/MainWindowDocument.cpp|#include "view/GenomeSession.h"]=]
-  [=[view/Hosts.h|struct EditHost {}]=]
+  [=[view/Catch.h|struct WindowCatchUp {}]=]
+  [=[ui/pages/Panel.h|class GeneEditorPanel final : public Base {}]=]
+  [=[ui/pages/Uses.cpp|void Show(GeneEditorPanel& page) {}]=]
   [=[undo/Edit.h|struct GenomeEdit {}]=])
 set(listed [=[set(known_exceptions "ui/Listed.cpp -> app")]=])
 
@@ -60,7 +63,12 @@ set(forbidden
   [=[the genome session from the view logic|view/pages/Planted.cpp|#include "../GenomeSession.h"]=]
   [=[a page host named in the undo layer|undo/commands/Planted.h|struct Planted : GeneEditorPageHost {}]=]
   [=[a dialog-manager host named in the undo layer|undo/Planted.cpp|void Close(GeneDialogManagerHost& dialogs) {}]=]
-  [=[the window as edits reach it, in the undo layer|undo/Planted.h|void Refresh(EditHost* window) {}]=])
+  [=[the window as edits reach it, in the undo layer|undo/Planted.h|void Refresh(EditHost* window) {}]=]
+  [=[a window host declared in the view logic|view/Planted.h|struct EditHost {}]=]
+  [=[a page interface declared in the view logic|view/geneeditor/Planted.h|class GeneEditorPageHost]=]
+  [=[a dialog-manager interface in the view logic|view/Planted.h|class GeneDialogManagerHost final : public Base {}]=]
+  [=[a window type named in the view logic|view/Planted.cpp|void Show(GeneEditorPanel& page) {}]=]
+  [=[a window type named in the undo layer|undo/Planted.cpp|// Reaches the GeneEditorPanel.]=])
 
 function(write_tree extra)
   file(REMOVE_RECURSE "${tree}")

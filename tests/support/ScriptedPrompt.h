@@ -38,9 +38,14 @@ public:
     // None stands for Cancel.
     void AnswerColour(std::optional<wxColour> colour) { colourAnswers.push_back(colour); }
 
+    // Called as each message shows, to look at the windows behind it then.
+    void OnMessage(std::function<void()> look) { onMessage = std::move(look); }
+
     PromptAnswer ShowMessage(const PromptMessage& message) override
     {
         messages.push_back(message);
+        if (onMessage)
+            onMessage();
         if (answers.empty())
         {
             ADD_FAILURE() << "unexpected message: " << message.text.utf8_str().data();
@@ -139,6 +144,7 @@ public:
     }
 
     std::vector<PromptMessage> messages;
+    std::function<void()> onMessage;
     std::vector<FileChoice> fileChoices;
     std::vector<FolderChoice> folderChoices;
     std::vector<wxString> dialogTitles;

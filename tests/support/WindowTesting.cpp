@@ -15,6 +15,7 @@
 #include "model/Genome.h"
 #include "model/GenomeWriter.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "undo/CommandHistory.h"
 
 bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
 {
@@ -40,6 +41,23 @@ void RunCommand(MainWindow& window, int id)
     wxCommandEvent command(wxEVT_MENU, id);
     command.SetEventObject(&window);
     window.ProcessWindowEvent(command);
+}
+
+void EditThroughHistory(MainWindow& window)
+{
+    struct Touch final : Command
+    {
+        void Execute() override {}
+        void Undo() override {}
+        std::string GetDescription() const override { return "Touch"; }
+        GenomeEdit GetLastEdit() const override
+        {
+            GenomeEdit edit;
+            edit.refreshWindow = true;
+            return edit;
+        }
+    };
+    window.GetCommandHistory()->Execute(std::make_unique<Touch>());
 }
 
 void WriteGenomeFile(const std::string& path, const GameVersion* version, std::size_t genes)

@@ -25,6 +25,9 @@ std::string SaveScreenshot(wxWindow& window, const std::string& fileName);
 bool WaitForLoad(MainWindow& window);
 // The menu command of that id, as the window's menu sends it.
 void RunCommand(MainWindow& window, int id);
+// An edit through the window's history, as every edit comes: one that changes no gene but asks
+// the window to refresh, so that the genome counts as modified and an autosave is scheduled.
+void EditThroughHistory(MainWindow& window);
 
 // A genome file of the generation holding that many Genus genes.
 void WriteGenomeFile(const std::string& path, const GameVersion* version, std::size_t genes = 1);

@@ -96,7 +96,7 @@ protected:
             Open(lilo->string());
         }
         window->ShowGeneEditorPage();
-        auto* page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+        auto* page = dynamic_cast<GeneEditorPanel*>(window->GetGeneList());
         page->RebuildGeneList(false);
         const Genome& genome = *window->GetGenome();
         std::vector<std::size_t> positions;

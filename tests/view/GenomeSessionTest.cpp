@@ -28,7 +28,7 @@
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/PrayImages.h"
-#include "support/RecordingEditHost.h"
+#include "support/RecordingWindow.h"
 #include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
 #include "support/WarningRecorder.h"
@@ -92,8 +92,7 @@ private:
 struct GenomeSessionTest : testing::Test
 {
     GenomeSessionTest()
-        : session(false, WindowNumber, nullptr, work.Post(),
-                  [] { return std::string("Fri Jan  1 09:00:00 2027"); })
+        : session(false, WindowNumber, work.Post(), [] { return std::string("Fri Jan  1 09:00:00 2027"); })
     {
         session.Document().InstallGenome(GenomeOfFactoryGenes(C3(), {{2, 1}, {1, 0}, {0, 0}}),
                                          GenomeArrival::Read);
@@ -142,15 +141,16 @@ TEST(GenomeSessionEdits, every_run_of_the_history_marks_the_genome_modified_befo
         }
         std::size_t selected = 0;
     };
-    RecordingEditHost window;
-    window.AddGenes({{2, 4, 0}});
-    GenomeSession session(false, 1, &window, [](std::function<void()>) {});
+    GenomeSession session(false, 1, [](std::function<void()>) {});
+    session.Document().InstallGenome(GenomeOfFactoryGenes(C3(), {{2, 4}}), GenomeArrival::Read);
+    Genome* genome = session.Document().GetGenome();
+    genome->SetModified(false);
     std::vector<std::size_t> heard;
     session.AddEditListener(
         [&](const GenomeEdit& edit)
         {
-            EXPECT_TRUE(window.genome->IsModified());
-            window.genome->SetModified(false);
+            EXPECT_TRUE(genome->IsModified());
+            genome->SetModified(false);
             heard.push_back(edit.selectAfter->positions.front());
         });
     session.History()->Execute(std::make_unique<SelectingCommand>());
@@ -210,8 +210,8 @@ struct AutoSavePermission final : SessionQuestions
 
 TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_while_it_is_allowed)
 {
-    using Edits = std::function<void(CommandHistory&, EditHost&)>;
-    const Edits deleteFirstGene = [](CommandHistory& history, EditHost& window)
+    using Edits = std::function<void(CommandHistory&, RecordingWindow&)>;
+    const Edits deleteFirstGene = [](CommandHistory& history, RecordingWindow& window)
     { history.Execute(std::make_unique<DeleteGeneCommand>(window.GetGenome(), 0, false)); };
     const struct
     {
@@ -224,7 +224,7 @@ TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_
         {"an edit", {}, deleteFirstGene, true, true},
         {"two edits before the turn",
          {},
-         [&](CommandHistory& history, EditHost& window)
+         [&](CommandHistory& history, RecordingWindow& window)
          {
              deleteFirstGene(history, window);
              deleteFirstGene(history, window);
@@ -233,7 +233,7 @@ TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_
          true},
         {"an edit while autosave is not allowed", {}, deleteFirstGene, false, false},
         {"an undo and a redo", deleteFirstGene,
-         [](CommandHistory& history, EditHost&)
+         [](CommandHistory& history, RecordingWindow&)
          {
              history.Undo();
              history.Redo();
@@ -241,9 +241,9 @@ TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_
          true, true},
         {"a batch of deletions",
          {},
-         [](CommandHistory& history, EditHost& window)
+         [](CommandHistory& history, RecordingWindow& window)
          {
-             auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
+             auto batch = MakeBatchGeneCommand("Delete Multiple Genes", window.GetGenome());
              batch->AddGeneDeletion(2);
              batch->AddGeneDeletion(0);
              history.Execute(std::move(batch));
@@ -256,8 +256,8 @@ TEST(GenomeSessionAutoSave, each_burst_of_edits_is_copied_once_on_the_next_turn_
         SCOPED_TRACE(row.name);
         const DataFolders folders;
         PostedTurn turn;
-        RecordingEditHost window;
-        GenomeSession session(false, WindowNumber, &window, turn.Post());
+        RecordingWindow window;
+        GenomeSession session(false, WindowNumber, turn.Post());
         AutoSavePermission permission;
         permission.allowed = row.allowed;
         session.SetQuestions(&permission);
@@ -564,7 +564,7 @@ struct GenomeSessionLoadTest : testing::Test
     DataFolders folders;
     TempFolder files;
     PostedWork work;
-    GenomeSession session{false, WindowNumber, nullptr, work.Post(),
+    GenomeSession session{false, WindowNumber, work.Post(),
                           [] { return std::string("Fri Jan  1 09:00:00 2027"); }};
     ScriptedQuestions script{session};
 };
@@ -741,7 +741,7 @@ TEST_F(GenomeSessionLoadTest, a_completion_that_dies_with_its_session_still_remo
     WriteFileBytes(archive, ByteVector{});
     {
         PostedWork unrun;
-        GenomeSession doomed(false, 90, nullptr, unrun.Post());
+        GenomeSession doomed(false, 90, unrun.Post());
         ScriptedQuestions doomedScript(doomed);
         doomed.SetQuestions(&doomedScript);
         doomed.SetListener(&doomedScript);
@@ -847,7 +847,7 @@ TEST_F(GenomeSessionLoadTest, a_set_left_by_a_crash_is_offered_when_its_file_ope
     const std::string other = Genome3("other.gen", 2);
     const std::string otherSet = RecoverySetOf(other);
     WriteAutoSave({ReadFileBytes(files.File("crashed.gen")), {}, otherSet, other, "then", ""});
-    GenomeSession second(false, WindowNumber + 1, nullptr, work.Post());
+    GenomeSession second(false, WindowNumber + 1, work.Post());
     ScriptedQuestions secondScript(second);
     second.SetQuestions(&secondScript);
     second.SetListener(&secondScript);

@@ -13,7 +13,6 @@
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
 #include "ui/dialogs/GeneDialogManager.h"
-#include "view/EditHost.h"
 #include "view/GenomeDocument.h"
 
 namespace
@@ -87,7 +86,7 @@ void OpenGeneInMainWindow(PageHost& window, std::int32_t position)
     const long mode = GeneCompareOpenMode();
     const auto showInEditor = [&]()
     {
-        window.GetDocument().edits.ShowGeneAt(static_cast<std::size_t>(position));
+        window.ShowGeneAt(static_cast<std::size_t>(position));
         window.GetFrame()->Raise();
     };
     if (GeneDialogManager* dialogs = window.GetGeneDialogs())
@@ -106,12 +105,12 @@ void OpenGeneInMainWindow(PageHost& window, std::int32_t position)
     }
     if (mode == 1)
     {
-        if (window.GetDocument().edits.GetGeneEditorPage())
+        if (window.GetGeneList())
             window.OpenGeneEditor(gene);
         return;
     }
     showInEditor();
-    if (mode != 0 && window.GetDocument().edits.GetGeneEditorPage())
+    if (mode != 0 && window.GetGeneList())
     {
         window.ShowGeneEditorPage();
         window.OpenGeneEditor(gene);

@@ -38,7 +38,6 @@
 #include "ui/crossover/ThousandsSeparator.h"
 #include "utils/StartOnWorker.h"
 #include "view/ContainerGenomeSource.h"
-#include "view/EditHost.h"
 #include "view/GenomeDocument.h"
 #include "view/GenomeFileRead.h"
 #include "view/crossover/CrossoverTexts.h"
@@ -889,7 +888,7 @@ void CrossoverWindow::ShowDiagramGene(int side, std::size_t position)
     const std::size_t gene = thisSide.labels[position].genomePosition;
     if (gene == NoPosition)
         return;
-    ownerWindow->GetDocument().edits.ShowGeneAt(gene);
+    ownerWindow->ShowGeneAt(gene);
     ownerWindow->GetFrame()->Raise();
 }
 

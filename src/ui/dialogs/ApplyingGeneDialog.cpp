@@ -44,9 +44,9 @@ std::string ApplyingGeneDialog::GetNewGeneCaption() const
 
 void ApplyingGeneDialog::OnOK(wxCommandEvent&)
 {
-    PageHost* window = context.mainWindow;
+    PageHost* window = context.pageHost;
     GeneEditPlace place;
-    place.window = EditHostOf(window);
+    place.genome = window ? window->GetDocument().GetGenome() : nullptr;
     place.history = window ? window->GetDocument().history : nullptr;
     place.newGeneGenome = context.genome;
     try

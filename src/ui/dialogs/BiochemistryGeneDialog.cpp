@@ -71,7 +71,7 @@ void BiochemistryGeneDialog::SaveHeaderAndName(Gene* gene)
 
 DialogCacheManager* BiochemistryGeneDialog::GetDialogCache() const
 {
-    return context.mainWindow ? context.mainWindow->GetDialogCache() : nullptr;
+    return context.pageHost ? context.pageHost->GetDialogCache() : nullptr;
 }
 
 void BiochemistryGeneDialog::RunShowingErrors(const std::function<void()>& work)

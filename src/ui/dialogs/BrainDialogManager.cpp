@@ -27,28 +27,7 @@ BrainDialogManager::~BrainDialogManager()
 
 void BrainDialogManager::SetGenome(Genome* newGenome)
 {
-    if (genome && listenerId != 0)
-        genome->RemoveChangeListener(listenerId);
-    listenerId = 0;
     genome = newGenome;
-    ListenWhileDialogsAreOpen();
-}
-
-void BrainDialogManager::ListenWhileDialogsAreOpen()
-{
-    const bool open = !lobeDialogs.empty() || !tractDialogs.empty();
-    if (!genome)
-        return;
-    if (!open && listenerId != 0)
-    {
-        genome->RemoveChangeListener(listenerId);
-        listenerId = 0;
-    }
-    else if (open && listenerId == 0)
-    {
-        listenerId = genome->AddChangeListener([this](Genome::ChangeType type, std::uint64_t position)
-                                               { OnGenomeChanged(type, position); });
-    }
 }
 
 void BrainDialogManager::Register(DialogMap& target, const Gene* gene, wxWindow* dialog, bool isNewGene)
@@ -60,7 +39,6 @@ void BrainDialogManager::Register(DialogMap& target, const Gene* gene, wxWindow*
         newGeneKeys.insert(gene->GetUniqueID());
     else
         genes[gene->GetUniqueID()] = gene;
-    ListenWhileDialogsAreOpen();
 }
 
 void BrainDialogManager::RegisterLobeDialog(const Gene* gene, wxWindow* dialog, bool isNewGene)
@@ -79,7 +57,6 @@ void BrainDialogManager::Unregister(std::uint64_t geneKey)
     tractDialogs.erase(geneKey);
     genes.erase(geneKey);
     newGeneKeys.erase(geneKey);
-    ListenWhileDialogsAreOpen();
 }
 
 std::vector<std::pair<std::uint64_t, wxWeakRef<wxWindow>>>
@@ -136,7 +113,6 @@ void BrainDialogManager::CloseAll()
     tractDialogs.clear();
     genes.clear();
     newGeneKeys.clear();
-    ListenWhileDialogsAreOpen();
     for (const DialogMap* dialogs : {&lobes, &tracts})
     {
         for (const auto& entry : *dialogs)
@@ -196,53 +172,23 @@ void BrainDialogManager::CloseDialogsOfRemovedGenes()
     }
 }
 
-void BrainDialogManager::OnGenomeChanged(Genome::ChangeType type, std::uint64_t position)
+void BrainDialogManager::OnGenomeEdited(const GenomeEdit& edit)
 {
-    if (!genome)
+    CatchUpWithGenome();
+    if (edit.orderOnly || edit.retitleDialogs)
+        UpdateAllTitles();
+}
+
+void BrainDialogManager::CatchUpWithGenome()
+{
+    if (!genome || (lobeDialogs.empty() && tractDialogs.empty()))
         return;
-    if (type == Genome::ChangeType::GeneRemoved || position == Genome::AnyPosition)
-        CloseDialogsOfRemovedGenes();
-    switch (type)
+    CloseDialogsOfRemovedGenes();
+    // Undo and redo put other gene objects under the keys.
+    for (const DialogMap* dialogs : {&lobeDialogs, &tractDialogs})
     {
-    case Genome::ChangeType::GeneAdded:
-    case Genome::ChangeType::GeneChanged:
-        if (!lobeDialogs.empty() || !tractDialogs.empty())
-            RefreshAll();
-        break;
-    case Genome::ChangeType::GeneRemoved:
-        RefreshAll();
-        break;
-    case Genome::ChangeType::GenesSwapped:
-        break;
-    case Genome::ChangeType::GeneReplaced:
-        if (position == Genome::AnyPosition)
-        {
-            for (const auto& [key, dialog] : LiveDialogs(lobeDialogs))
-            {
-                if (ComponentOf(dialog.get()) && UpdateGenePointer(key))
-                    Refresh(dialog, &BrainComponentDialog::RefreshUpdateSequence);
-            }
-            for (const auto& [key, dialog] : LiveDialogs(tractDialogs))
-            {
-                if (ComponentOf(dialog.get()) && UpdateGenePointer(key))
-                    Refresh(dialog, &BrainComponentDialog::RefreshUpdateSequence);
-                Refresh(dialog, &BrainComponentDialog::RefreshLobeChoices);
-            }
-        }
-        else if (position < genome->GetGeneCount() && genome->GetGene(position))
-        {
-            const Gene* gene = genome->GetGene(position);
-            const std::uint64_t key = gene->GetUniqueID();
-            for (const DialogMap* dialogs : {&lobeDialogs, &tractDialogs})
-            {
-                const auto it = dialogs->find(key);
-                if (it == dialogs->end())
-                    continue;
-                const wxWeakRef<wxWindow> dialog = it->second;
-                genes[key] = gene;
-                Refresh(dialog, &BrainComponentDialog::RefreshUpdateSequence);
-            }
-        }
-        break;
+        for (const auto& [key, dialog] : LiveDialogs(*dialogs))
+            UpdateGenePointer(key);
     }
+    RefreshAll();
 }

@@ -9,7 +9,7 @@
 #include <wx/window.h>
 
 #include "model/Genome.h"
-#include "view/EditHost.h"
+#include "undo/GenomeEdit.h"
 
 class Gene;
 
@@ -17,13 +17,13 @@ class Gene;
 // brain genes: the update order and the list of lobes. It closes the dialogs whose gene left the
 // genome (not those of new genes, which are not in it yet) and refreshes update sequences and
 // lobe lists when brain genes change. Dialogs are held by weak references; every loop checks that
-// a dialog still lives before it calls it. The listener is attached only while a dialog is
-// registered. GUI thread only.
-class BrainDialogManager final : public BrainDialogManagerHost
+// a dialog still lives before it calls it. It hears the window's edits once each, from the
+// session's edit stream. GUI thread only.
+class BrainDialogManager final
 {
 public:
     BrainDialogManager() = default;
-    ~BrainDialogManager() override;
+    ~BrainDialogManager();
     BrainDialogManager(const BrainDialogManager&) = delete;
     BrainDialogManager& operator=(const BrainDialogManager&) = delete;
 
@@ -44,15 +44,20 @@ public:
     // True when the gene under the key is another object than last seen (undo or redo replaced it).
     bool UpdateGenePointer(std::uint64_t geneKey);
 
-    void UpdateAllTitles() override;
+    // Gene positions show in the titles.
+    void UpdateAllTitles();
+
+    // An edit of the window's history is in: the dialogs catch up with the genome, and retitle
+    // when positions or captions changed.
+    void OnGenomeEdited(const GenomeEdit& edit);
+    // The dialogs of genes that left close; the others show the update order and lobes now.
+    void CatchUpWithGenome();
 
 private:
     using DialogMap = std::map<std::uint64_t, wxWeakRef<wxWindow>>;
 
     void Register(DialogMap& target, const Gene* gene, wxWindow* dialog, bool isNewGene);
-    void OnGenomeChanged(Genome::ChangeType type, std::uint64_t position);
     void CloseDialogsOfRemovedGenes();
-    void ListenWhileDialogsAreOpen();
     // The live dialogs of the map, copied so that a call may change the map.
     static std::vector<std::pair<std::uint64_t, wxWeakRef<wxWindow>>> LiveDialogs(const DialogMap& dialogs);
 
@@ -62,5 +67,4 @@ private:
     std::map<std::uint64_t, const Gene*> genes;
     std::set<std::uint64_t> newGeneKeys;
     Genome* genome = nullptr;
-    std::uint64_t listenerId = 0;
 };

@@ -38,7 +38,6 @@
 #include "undo/DialogTransaction.h"
 #include "undo/commands/InsertGeneCommand.h"
 #include "undo/commands/ReplaceGeneCommand.h"
-#include "view/EditHost.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 
 namespace
@@ -149,7 +148,7 @@ BrainLobeDialog::BrainLobeDialog(DialogContext movedContext)
 
 BrainLobeDialog::~BrainLobeDialog()
 {
-    PageHost* window = context.mainWindow;
+    PageHost* window = context.pageHost;
     if (!window || window->GetFrame()->IsBeingDeleted())
         return;
     if (BrainDialogManager* brain = window->GetBrainDialogs())
@@ -728,9 +727,9 @@ void BrainLobeDialog::SaveSingle(BrainLobeGene& gene)
     if (!ApplyBrainUpdatePlacement(&gene, genome->GetGenes(), schedule->scheduled, schedule->mode,
                                    schedule->anchorIndex))
         ShowScheduleFailure();
-    if (context.mainWindow)
+    if (context.pageHost)
     {
-        if (BrainDialogManager* brain = context.mainWindow->GetBrainDialogs())
+        if (BrainDialogManager* brain = context.pageHost->GetBrainDialogs())
             brain->RefreshOtherDialogs(gene.GetUniqueID());
     }
 }
@@ -783,7 +782,7 @@ void BrainLobeDialog::ApplySingle()
     auto* gene = static_cast<BrainLobeGene*>(GetGene());
     if (!gene)
         return;
-    PageHost* window = context.mainWindow;
+    PageHost* window = context.pageHost;
     CommandHistory* history = window ? window->GetDocument().history : nullptr;
     if (context.IsNewGene())
     {
@@ -838,7 +837,8 @@ void BrainLobeDialog::ApplySingle()
                                        schedule->anchorIndex))
             ShowScheduleFailure();
         auto insert = std::make_unique<InsertGeneCommand>(window->GetDocument().GetGenome(), items, position);
-        auto batch = std::make_unique<BatchGeneCommand>(insert->GetDescription(), EditHostOf(window));
+        auto batch =
+            std::make_unique<BatchGeneCommand>(insert->GetDescription(), window->GetDocument().GetGenome());
         batch->AddCommand(std::move(insert));
         for (std::size_t copy = 0; copy < copies.size(); ++copy)
         {
@@ -868,7 +868,7 @@ void BrainLobeDialog::ApplySingle()
 void BrainLobeDialog::ApplyBatch()
 {
     Genome* genome = GetGenome();
-    PageHost* window = context.mainWindow;
+    PageHost* window = context.pageHost;
     if (!genome || !window)
     {
         Close(false);
@@ -909,7 +909,7 @@ void BrainLobeDialog::ApplyBatch()
         }
     }
     auto batch = std::make_unique<BatchGeneCommand>(
-        wxString::Format("Edit %zu Brain Lobe Genes", lobes.size()).utf8_string(), EditHostOf(window));
+        wxString::Format("Edit %zu Brain Lobe Genes", lobes.size()).utf8_string(), genome);
     std::map<std::string, std::uint16_t> resized;
     for (BrainLobeGene* lobe : lobes)
     {
@@ -926,7 +926,5 @@ void BrainLobeDialog::ApplyBatch()
                                                                std::move(tract)));
     if (CommandHistory* history = window->GetDocument().history)
         history->Execute(std::move(batch));
-    genome->SetModified(true);
-    window->GetDocument().edits.UpdateTitle();
     Close(false);
 }

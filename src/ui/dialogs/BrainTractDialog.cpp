@@ -90,7 +90,7 @@ BrainTractDialog::BrainTractDialog(DialogContext movedContext)
 
 BrainTractDialog::~BrainTractDialog()
 {
-    PageHost* window = context.mainWindow;
+    PageHost* window = context.pageHost;
     if (!window || window->GetFrame()->IsBeingDeleted())
         return;
     if (BrainDialogManager* brain = window->GetBrainDialogs())
@@ -629,7 +629,7 @@ void BrainTractDialog::ApplySchedule(BrainTractGene& tract)
             "This update order needs an update time past 65535, the largest a gene can hold, so the "
             "update schedule is unchanged.",
             PromptIcon::Error);
-    if (BrainDialogManager* brain = context.mainWindow ? context.mainWindow->GetBrainDialogs() : nullptr)
+    if (BrainDialogManager* brain = context.pageHost ? context.pageHost->GetBrainDialogs() : nullptr)
         brain->RefreshOtherDialogs(geneKey);
 }
 
@@ -653,7 +653,7 @@ std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> BrainTractDialog::Tak
 void BrainTractDialog::Unregister()
 {
     CreatureGeneDialog::Unregister();
-    BrainDialogManager* brain = context.mainWindow ? context.mainWindow->GetBrainDialogs() : nullptr;
+    BrainDialogManager* brain = context.pageHost ? context.pageHost->GetBrainDialogs() : nullptr;
     if (!brain)
         return;
     for (const std::uint64_t key :

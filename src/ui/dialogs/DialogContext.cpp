@@ -5,7 +5,6 @@
 #include "model/GeneDetailsText.h"
 #include "model/Genome.h"
 #include "ui/PageHost.h"
-#include "view/EditHost.h"
 #include "view/dialogs/GeneDialogTexts.h"
 #include "view/geneeditor/GeneNames.h"
 
@@ -26,7 +25,7 @@ DialogContext::~DialogContext() = default;
 void DialogContext::TakeFrom(DialogContext& other) noexcept
 {
     parent = other.parent;
-    mainWindow = other.mainWindow;
+    pageHost = other.pageHost;
     geneKey = other.geneKey;
     newGene = std::move(other.newGene);
     genePosition = other.genePosition;
@@ -50,8 +49,8 @@ void DialogContext::TakeFrom(DialogContext& other) noexcept
 
 Genome* DialogContext::GetGenome() const
 {
-    if (mainWindow && !newGene)
-        return mainWindow->GetDocument().GetGenome();
+    if (pageHost && !newGene)
+        return pageHost->GetDocument().GetGenome();
     return genome;
 }
 
@@ -93,10 +92,10 @@ std::vector<Gene*> DialogContext::GetBatchGenes() const
 
 void DialogContext::FillNamesFromWindow(const Gene* gene)
 {
-    if (!mainWindow || !gene)
+    if (!pageHost || !gene)
         return;
-    const bool hasPage = mainWindow->GetDocument().edits.GetGeneEditorPage() != nullptr;
-    geneName = hasPage ? mainWindow->GetGeneDisplayName(gene) : wxString("Unknown gene");
+    const bool hasPage = pageHost->GetGeneList() != nullptr;
+    geneName = hasPage ? pageHost->GetGeneDisplayName(gene) : wxString("Unknown gene");
     geneTypeLabel = hasPage ? wxString::FromUTF8(GetGeneTypeCategoryName(gene)) : wxString("Unknown");
 }
 
@@ -111,7 +110,7 @@ void DialogContext::UpdateTitle(const Gene* gene, wxTopLevelWindow* dialog, cons
         if (index >= 0)
             genePosition = static_cast<std::size_t>(index);
     }
-    if (mainWindow)
+    if (pageHost)
     {
         FillNamesFromWindow(gene);
         if (current && genePosition != NoPosition && !newGene)
@@ -126,7 +125,7 @@ namespace
 
 void FillOrgan(DialogContext& context, std::size_t position)
 {
-    const Genome* genome = context.mainWindow ? context.mainWindow->GetDocument().GetGenome() : nullptr;
+    const Genome* genome = context.pageHost ? context.pageHost->GetDocument().GetGenome() : nullptr;
     if (genome && position != DialogContext::NoPosition)
         context.organText =
             wxString::FromUTF8(DescribeOwningOrgan(genome, static_cast<std::int32_t>(position), true, true));
@@ -134,8 +133,8 @@ void FillOrgan(DialogContext& context, std::size_t position)
 
 void RecordWindowGenome(DialogContext& context)
 {
-    if (context.mainWindow && context.mainWindow->GetDocument().GetGenome())
-        context.genomeInstance = context.mainWindow->GetDocument().GetGenome()->GetInstanceNumber();
+    if (context.pageHost && context.pageHost->GetDocument().GetGenome())
+        context.genomeInstance = context.pageHost->GetDocument().GetGenome()->GetInstanceNumber();
 }
 
 } // namespace
@@ -146,8 +145,8 @@ DialogContext MakeDialogContext(wxWindow* parent, Gene* gene, std::size_t positi
     context.parent = parent;
     context.geneKey = gene ? gene->GetUniqueID() : 0;
     context.genePosition = position;
-    context.mainWindow = ContainingPageHost(parent);
-    if (!context.mainWindow)
+    context.pageHost = ContainingPageHost(parent);
+    if (!context.pageHost)
         return context;
     RecordWindowGenome(context);
     context.FillNamesFromWindow(gene);
@@ -163,7 +162,7 @@ DialogContext MakeNewGeneDialogContext(wxWindow* parent, std::unique_ptr<Gene> n
     context.newGene = std::move(newGene);
     context.genome = genome;
     context.insertPosition = insertPosition;
-    context.mainWindow = ContainingPageHost(parent);
+    context.pageHost = ContainingPageHost(parent);
     if (genome)
         context.genomeInstance = genome->GetInstanceNumber();
     context.FillNamesFromWindow(context.newGene.get());
@@ -187,8 +186,8 @@ DialogContext MakeBatchDialogContext(wxWindow* parent, const std::vector<Gene*>&
     context.selectedFieldsOnly = selectedFieldsOnly;
     for (const Gene* gene : genes)
         context.batchGeneKeys.push_back(gene->GetUniqueID());
-    context.mainWindow = ContainingPageHost(parent);
-    if (!context.mainWindow)
+    context.pageHost = ContainingPageHost(parent);
+    if (!context.pageHost)
         return context;
     RecordWindowGenome(context);
     context.FillNamesFromWindow(genes.front());
@@ -199,7 +198,7 @@ DialogContext MakeBatchDialogContext(wxWindow* parent, const std::vector<Gene*>&
 wxString FormatDialogTitle(const DialogContext& context, const wxString& typeWord)
 {
     DialogTitleParts parts;
-    parts.windowNumber = context.mainWindow ? context.mainWindow->GetWindowNumber() : 0;
+    parts.windowNumber = context.pageHost ? context.pageHost->GetWindowNumber() : 0;
     parts.isNewGene = context.IsNewGene();
     parts.batchGeneCount = context.batchGeneKeys.size();
     parts.genePosition = context.genePosition;

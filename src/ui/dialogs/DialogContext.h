@@ -48,7 +48,7 @@ public:
 
     wxWindow* parent = nullptr;
     // The genome window the dialog belongs to; null outside one.
-    PageHost* mainWindow = nullptr;
+    PageHost* pageHost = nullptr;
     std::uint64_t geneKey = 0;
     std::unique_ptr<Gene> newGene;
     std::size_t genePosition = NoPosition;

@@ -32,25 +32,7 @@ GeneDialogManager::~GeneDialogManager()
 
 void GeneDialogManager::SetGenome(Genome* newGenome)
 {
-    if (genome && listenerId != 0)
-        genome->RemoveChangeListener(listenerId);
-    listenerId = 0;
     genome = newGenome;
-    ListenWhileDialogsAreOpen();
-}
-
-void GeneDialogManager::ListenWhileDialogsAreOpen()
-{
-    if (dialogs.empty() && listenerId != 0 && genome)
-    {
-        genome->RemoveChangeListener(listenerId);
-        listenerId = 0;
-    }
-    else if (!dialogs.empty() && listenerId == 0 && genome)
-    {
-        listenerId = genome->AddChangeListener([this](Genome::ChangeType type, std::uint64_t)
-                                               { OnGenomeChanged(type); });
-    }
 }
 
 void GeneDialogManager::RegisterDialog(const Gene* gene, wxWindow* dialog)
@@ -67,7 +49,6 @@ void GeneDialogManager::RegisterKey(std::uint64_t geneKey, wxWindow* dialog)
         return;
     dialogs[geneKey] = dialog;
     TakeSnapshot(dialog);
-    ListenWhileDialogsAreOpen();
 }
 
 void GeneDialogManager::TakeSnapshot(wxWindow* dialog)
@@ -125,7 +106,6 @@ void GeneDialogManager::UnregisterGene(std::uint64_t geneKey)
     if (!stillRegistered)
         snapshots.erase(dialog);
     DropSnapshotsOfGoneDialogs();
-    ListenWhileDialogsAreOpen();
 }
 
 void GeneDialogManager::DropSnapshotsOfGoneDialogs()
@@ -150,7 +130,6 @@ void GeneDialogManager::CloseAll()
     }
     dialogs.clear();
     snapshots.clear();
-    ListenWhileDialogsAreOpen();
 }
 
 void GeneDialogManager::CloseDialogForGene(std::uint64_t geneKey)
@@ -228,10 +207,22 @@ void GeneDialogManager::RefreshAllContexts()
         UnregisterGene(key);
 }
 
-void GeneDialogManager::OnGenomeChanged(Genome::ChangeType type)
+void GeneDialogManager::OnGenomeEdited(const GenomeEdit& edit)
 {
-    // A move leaves every value alone; the move command retitles the dialogs itself.
-    if (type == Genome::ChangeType::GenesSwapped)
+    for (const std::uint64_t uniqueID : edit.removedGenes)
+        CloseDialogForGene(uniqueID);
+    for (const GeneDialogUpdate& update : edit.dialogUpdates)
+        RefreshDialog(update.uniqueID, update.kind);
+    // A move leaves every value alone.
+    if (!edit.orderOnly)
+        CatchUpWithGenome();
+    if (edit.orderOnly || edit.retitleDialogs)
+        UpdateAllTitles();
+}
+
+void GeneDialogManager::CatchUpWithGenome()
+{
+    if (dialogs.empty())
         return;
     std::vector<wxWeakRef<wxWindow>> open;
     std::set<const wxWindow*> seen;

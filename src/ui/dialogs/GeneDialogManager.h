@@ -10,7 +10,7 @@
 #include "model/Genome.h"
 // What FindDialog returns may be gone: callers test it with IsLiveTopLevelWindow.
 #include "ui/dialogs/DialogLifetime.h"
-#include "view/EditHost.h"
+#include "undo/GenomeEdit.h"
 #include "view/dialogs/GeneSnapshot.h"
 
 class Gene;
@@ -21,9 +21,8 @@ class Genome;
 // while dialogs are open: a dialog whose gene changed under it reloads its values or refreshes
 // its header. The dialogs are held by weak references, and an entry whose window is gone or no
 // longer one of the application's top-level windows is stale and dropped by whoever meets it.
-// The genome listener is only attached while a dialog is registered, so the window may replace
-// its genome once it has closed every dialog. GUI thread only.
-class GeneDialogManager final : public GeneDialogManagerHost
+// It hears the window's edits once each, from the session's edit stream. GUI thread only.
+class GeneDialogManager final
 {
 public:
     struct OpenDialog
@@ -35,7 +34,7 @@ public:
     };
 
     GeneDialogManager() = default;
-    ~GeneDialogManager() override;
+    ~GeneDialogManager();
     GeneDialogManager(const GeneDialogManager&) = delete;
     GeneDialogManager& operator=(const GeneDialogManager&) = delete;
 
@@ -62,18 +61,25 @@ public:
     // The number of keys whose dialog is live; stale entries are dropped on the way.
     std::size_t CountOpenDialogs(const std::vector<std::uint64_t>& keys);
 
-    void RefreshDialog(std::uint64_t geneKey, GeneDialogRefresh kind) override;
-    void UpdateAllTitles() override;
-    void CloseDialogForGene(std::uint64_t geneKey) override;
+    // Nothing when no dialog of the gene is open.
+    void RefreshDialog(std::uint64_t geneKey, GeneDialogRefresh kind);
+    // Gene positions show in the titles, so every edit that moves genes retitles the dialogs.
+    void UpdateAllTitles();
+    // Closes by the unique ID alone, never touching the gene, which may be gone.
+    void CloseDialogForGene(std::uint64_t geneKey);
+
+    // An edit of the window's history is in: the dialogs of the genes it removed close, those it
+    // names catch up, every other dialog whose gene changed under it reloads or refreshes its
+    // header, and the titles follow new positions or captions.
+    void OnGenomeEdited(const GenomeEdit& edit);
+    // The dialogs whose gene changed since they last showed it catch up with it.
+    void CatchUpWithGenome();
 
 private:
-    void OnGenomeChanged(Genome::ChangeType type);
-    void ListenWhileDialogsAreOpen();
     void DropSnapshotsOfGoneDialogs();
 
     std::map<std::uint64_t, wxWeakRef<wxWindow>> dialogs;
     // Keyed by the dialog's address, used only for lookup: entries go with the dialog's last key.
     std::map<const wxWindow*, GeneSnapshot> snapshots;
     Genome* genome = nullptr;
-    std::uint64_t listenerId = 0;
 };

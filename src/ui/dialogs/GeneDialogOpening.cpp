@@ -10,7 +10,6 @@
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneEditDialogInterface.h"
-#include "view/EditHost.h"
 #include "view/dialogs/GeneDialogTexts.h"
 
 namespace
@@ -67,7 +66,7 @@ BaseGeneDialog* OpenBatchGeneDialog(DialogContext context)
     if (context.batchGeneKeys.empty())
         return nullptr;
     const std::vector<std::uint64_t> keys = context.batchGeneKeys;
-    PageHost* window = context.mainWindow;
+    PageHost* window = context.pageHost;
     if (!window || !window->GetDocument().GetGenome())
         return nullptr;
     GeneDialogManager* dialogs = window->GetGeneDialogs();
@@ -126,7 +125,7 @@ void RegisterAndSetupDialog(BaseGeneDialog* dialog, const Gene* gene, wxWindow* 
     }
     if (GeneDialogManager* dialogs = window->GetGeneDialogs())
         dialogs->RegisterDialog(gene, dialog);
-    window->GetDocument().edits.RebuildGenesMenu();
+    window->RebuildGenesMenu();
     const std::uint64_t key = gene->GetUniqueID();
     wxWindow* frame = window->GetFrame();
     dialog->Bind(wxEVT_CLOSE_WINDOW,
@@ -142,7 +141,7 @@ void RegisterAndSetupDialog(BaseGeneDialog* dialog, const Gene* gene, wxWindow* 
                          GeneDialogManager* dialogs = window->GetGeneDialogs();
                          if (dialogs && dialogs->FindDialog(key) == dialog)
                              dialogs->UnregisterGene(key);
-                         window->GetDocument().edits.RebuildGenesMenu();
+                         window->RebuildGenesMenu();
                      }
                      dialog->Destroy();
                  });

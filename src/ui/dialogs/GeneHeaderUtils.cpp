@@ -20,7 +20,7 @@
 #include "ui/dialogs/DialogContext.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
-#include "view/EditHost.h"
+#include "ui/pages/GeneEditorPanel.h"
 #include "view/dialogs/GeneHeaderRules.h"
 
 namespace GeneHeaderUtils
@@ -195,15 +195,15 @@ void BindOrganClickHandler(const GeneHeaderControls& controls, const DialogConte
                {
                    event.Skip();
                    const Gene* organ = owningOrgan();
-                   if (organ && context.mainWindow)
-                       context.mainWindow->ShowGene(organ);
+                   if (organ && context.pageHost)
+                       context.pageHost->ShowGene(organ);
                });
     text->Bind(wxEVT_CONTEXT_MENU,
                [&context, owningOrgan, text](wxContextMenuEvent&)
                {
                    const Gene* organ = owningOrgan();
-                   PageHost* window = context.mainWindow;
-                   if (!organ || !window || !window->GetDocument().edits.GetGeneEditorPage())
+                   PageHost* window = context.pageHost;
+                   if (!organ || !window || !window->GetGeneList())
                        return;
                    const int position = context.GetGenome()->FindGeneIndex(organ);
                    wxMenu menu;
@@ -213,10 +213,9 @@ void BindOrganClickHandler(const GeneHeaderControls& controls, const DialogConte
                        wxEVT_MENU,
                        [window, position](wxCommandEvent&)
                        {
-                           if (!window->GetDocument().edits.GetGeneEditorPage())
+                           if (!window->GetGeneList())
                                return;
-                           window->GetDocument().edits.GetGeneEditorPage()->SelectGeneAtIndex(
-                               static_cast<std::size_t>(position));
+                           window->GetGeneList()->SelectGeneAtIndex(static_cast<std::size_t>(position));
                            window->GetFrame()->Raise();
                        },
                        showId);

@@ -143,8 +143,8 @@ void InstinctDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
     }
     else
     {
-        chemical = CreateChemicalComboBox(
-            rewardWindow, wxID_ANY, 0, context.mainWindow ? context.mainWindow->GetDialogCache() : nullptr);
+        chemical = CreateChemicalComboBox(rewardWindow, wxID_ANY, 0,
+                                          context.pageHost ? context.pageHost->GetDialogCache() : nullptr);
         reinforcement = chemical;
     }
     GeneValueTooltips::SetFromField({reinforcement}, gene, "reinforcement_drive");

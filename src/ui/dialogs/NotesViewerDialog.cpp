@@ -21,9 +21,9 @@
 #include "ui/WorkArea.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/dialogs/GeneNotesDialog.h"
+#include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/EditGeneNotesCommand.h"
-#include "view/EditHost.h"
 #include "view/notes/NoteEditorRules.h"
 #include "view/notes/NoteListing.h"
 
@@ -314,13 +314,13 @@ void NotesViewerDialog::OnEditGene(wxCommandEvent&)
 void NotesViewerDialog::OnShowInGeneEditor(wxCommandEvent&)
 {
     const Gene* gene = ContextGene();
-    if (!gene || !host || !host->GetDocument().edits.GetGeneEditorPage())
+    if (!gene || !host || !host->GetGeneList())
         return;
     const std::int32_t position = genome->FindGeneIndex(gene);
     if (position < 0)
         return;
     host->ShowGeneEditorPage();
-    host->GetDocument().edits.GetGeneEditorPage()->SelectGeneAtIndex(static_cast<std::size_t>(position));
+    host->GetGeneList()->SelectGeneAtIndex(static_cast<std::size_t>(position));
 }
 
 void NotesViewerDialog::OnCopyNoteText(wxCommandEvent&)
@@ -365,7 +365,7 @@ bool NotesViewerDialog::EditGeneNote(const Gene* gene)
         // Recorded, the step would undo to nothing; the user hears why the note was not kept.
         UnstoredNotes unstored;
         unstored.AddCaption(key);
-        host->GetDocument().edits.ShowWarning(unstored.Warning());
+        host->ShowWarning(unstored.Warning());
         return false;
     }
     return host->GetDocument().history->Execute(std::make_unique<EditGeneNotesCommand>(

@@ -19,10 +19,9 @@
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneNotesEditing.h"
 #include "ui/dialogs/StaticBoxContents.h"
-#include "view/EditHost.h"
 
 StandardGeneDialog::StandardGeneDialog(DialogContext movedContext, const GeneTypeInfo& geneType)
-    : BaseGeneDialog(movedContext.mainWindow ? movedContext.mainWindow->GetFrame() : nullptr, wxString()),
+    : BaseGeneDialog(movedContext.pageHost ? movedContext.pageHost->GetFrame() : nullptr, wxString()),
       context(std::move(movedContext)), geneType(geneType)
 {
 }
@@ -165,7 +164,7 @@ void StandardGeneDialog::UnregisterOnce(bool rebuildGenesMenu)
     if (unregistered)
         return;
     unregistered = true;
-    PageHost* window = context.mainWindow;
+    PageHost* window = context.pageHost;
     // A frame being destroyed has left the top-level windows before it deletes its dialogs, and
     // its window part is gone by then.
     wxWindow* frame = GetParent();
@@ -183,12 +182,12 @@ void StandardGeneDialog::UnregisterOnce(bool rebuildGenesMenu)
             dialogs->UnregisterGene(key);
     }
     if (rebuildGenesMenu)
-        window->GetDocument().edits.RebuildGenesMenu();
+        window->RebuildGenesMenu();
 }
 
 void StandardGeneDialog::RegisterAgain()
 {
-    GeneDialogManager* dialogs = context.mainWindow ? context.mainWindow->GetGeneDialogs() : nullptr;
+    GeneDialogManager* dialogs = context.pageHost ? context.pageHost->GetGeneDialogs() : nullptr;
     if (!dialogs)
         return;
     unregistered = false;

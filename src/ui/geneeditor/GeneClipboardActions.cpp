@@ -5,14 +5,12 @@
 #include "ui/Prompt.h"
 #include "ui/geneeditor/GeneOperations.h"
 #include "undo/CommandHistory.h"
-#include "view/EditHost.h"
 #include "view/geneeditor/GeneCopying.h"
 #include "view/geneeditor/GeneEditRules.h"
 
-bool CutGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::size_t> positions,
+bool CutGenesAsked(Genome* genome, CommandHistory& history, std::vector<std::size_t> positions,
                    wxWindow* page)
 {
-    Genome* genome = window.GetGenome();
     if (!genome || positions.empty())
         return false;
     if (!PassesGenusGuard(*genome, positions, page))
@@ -35,5 +33,5 @@ bool CutGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::s
     }
 
     CopyGenes(genome, positions, true);
-    return history.Execute(MakeGeneDeletion(window, std::move(positions), "Cut Genes"));
+    return history.Execute(MakeGeneDeletion(*genome, std::move(positions), "Cut Genes"));
 }

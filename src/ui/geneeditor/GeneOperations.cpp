@@ -9,7 +9,6 @@
 #include "ui/SettingsView.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/ChangeIDCommand.h"
-#include "view/EditHost.h"
 #include "view/geneeditor/GeneNames.h"
 
 namespace
@@ -61,10 +60,9 @@ bool PassesGenusGuard(const Genome& genome, const std::vector<std::size_t>& posi
     return false;
 }
 
-bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::size_t> positions,
+bool DeleteGenesAsked(Genome* genome, CommandHistory& history, std::vector<std::size_t> positions,
                       bool skipPrompt, wxWindow* page)
 {
-    Genome* genome = window.GetGenome();
     if (!genome || positions.empty())
         return false;
     if (!PassesGenusGuard(*genome, positions, page))
@@ -106,13 +104,12 @@ bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std
     }
 
     return ExecutePageCommand(history,
-                              MakeGeneDeletion(window, std::move(positions), "Delete Multiple Genes"), page);
+                              MakeGeneDeletion(*genome, std::move(positions), "Delete Multiple Genes"), page);
 }
 
-bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t position, std::string_view text,
+bool ChangeGeneIdAsked(Genome* genome, CommandHistory& history, std::size_t position, std::string_view text,
                        bool renumberCaption, wxWindow* page)
 {
-    Genome* genome = window.GetGenome();
     if (!genome || position >= genome->GetGeneCount() || text.empty())
         return false;
     const std::optional<int> id = ReadGeneIdText(text);
@@ -155,9 +152,8 @@ bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t po
             return false;
         break;
     }
-    return ExecutePageCommand(history,
-                              std::make_unique<ChangeIDCommand>(window.GetGenome(), position,
-                                                                static_cast<std::uint8_t>(*id),
-                                                                renumberCaption),
-                              page);
+    return ExecutePageCommand(
+        history,
+        std::make_unique<ChangeIDCommand>(genome, position, static_cast<std::uint8_t>(*id), renumberCaption),
+        page);
 }

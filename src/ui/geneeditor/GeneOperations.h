@@ -12,7 +12,6 @@
 
 class Command;
 class CommandHistory;
-class EditHost;
 class Gene;
 class Genome;
 class SettingsView;
@@ -26,9 +25,9 @@ bool ExecutePageCommand(CommandHistory& history, std::unique_ptr<Command> comman
 // positions may not go.
 bool PassesGenusGuard(const Genome& genome, const std::vector<std::size_t>& positions, wxWindow* page);
 
-// Deletes the genes at the positions as one undo step after the guard and the question (none
-// when skipPrompt is set and nothing would break). False when nothing was deleted.
-bool DeleteGenesAsked(EditHost& window, CommandHistory& history, std::vector<std::size_t> positions,
+// Deletes the genes of the window's genome (null: none) at the positions as one undo step after the guard and
+// the question (none when skipPrompt is set and nothing would break). False when nothing was deleted.
+bool DeleteGenesAsked(Genome* genome, CommandHistory& history, std::vector<std::size_t> positions,
                       bool skipPrompt, wxWindow* page);
 
 // Whether a gene given another ID, by hand or by a paste, has the ID prefix of its caption
@@ -37,5 +36,5 @@ bool RenumbersGeneIdCaptions(const SettingsView* settings);
 
 // Gives the gene at the position the typed ID as one undo step: a bad number is refused with
 // its message, an ID another gene of the kind holds is asked about first. False when unchanged.
-bool ChangeGeneIdAsked(EditHost& window, CommandHistory& history, std::size_t position, std::string_view text,
+bool ChangeGeneIdAsked(Genome* genome, CommandHistory& history, std::size_t position, std::string_view text,
                        bool renumberCaption, wxWindow* page);

@@ -22,7 +22,6 @@
 #include "ui/library/GeneLibraryWindow.h"
 #include "ui/library/TagInputWidget.h"
 #include "ui/pages/GeneEditorPanel.h"
-#include "view/EditHost.h"
 #include "view/library/LibraryTexts.h"
 
 namespace
@@ -51,7 +50,7 @@ wxString JoinLines(const std::vector<std::string>& lines)
 
 GeneEditorPanel* GeneEditorOf(PageHost* window)
 {
-    return window ? dynamic_cast<GeneEditorPanel*>(window->GetDocument().edits.GetGeneEditorPage()) : nullptr;
+    return window ? dynamic_cast<GeneEditorPanel*>(window->GetGeneList()) : nullptr;
 }
 
 // What the entries give, collected apart from the gene clipboard.

@@ -23,6 +23,7 @@
 #include "ui/pages/OrganViewPanel.h"
 #include "ui/pages/VariablesPanel.h"
 #include "utils/BuildSettings.h"
+#include "view/WindowCatchUp.h"
 
 namespace
 {
@@ -309,12 +310,13 @@ void GenomePages::RefreshAfterGenomeChange()
     RefreshPage(notebook->GetSelection());
 }
 
-void GenomePages::RefreshGeneLabels()
+void GenomePages::OnGenomeEdited(const GenomeEdit& edit)
 {
-    if (organViewPage)
+    const WindowCatchUp catchUp = WindowCatchUpOf(edit);
+    if (catchUp.relabelGenes && organViewPage)
         organViewPage->MarkDirty();
-    if (geneEditorPage && IsGeneListStale(*geneEditorPage))
-        geneEditorPage->RebuildGeneList(true);
+    if (catchUp.refreshPages)
+        RefreshAfterGenomeChange();
 }
 
 void GenomePages::RefreshPage(int index)

@@ -17,6 +17,7 @@ class CoverPanel;
 class ExportPanel;
 class GeneEditorPanel;
 class Genome;
+struct GenomeEdit;
 class GenotypePanel;
 class NeurologyPanel;
 class OrganViewPanel;
@@ -65,8 +66,9 @@ public:
     // After an edit: the pages that show the genome's structure are due again, and the shown
     // page refreshes now.
     void RefreshAfterGenomeChange();
-    // After a caption or name changed: the pages that show gene labels.
-    void RefreshGeneLabels();
+    // The pages' part of an edit of the window's history: a refresh after genes changed, and the
+    // organ view after positions changed. The gene list hears the edit itself.
+    void OnGenomeEdited(const GenomeEdit& edit);
     // Asks about every name list changed on its page; false when the user cancelled or a save
     // failed.
     bool AskAboutUnsavedNames();

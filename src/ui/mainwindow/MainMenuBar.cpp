@@ -14,7 +14,6 @@
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "undo/CommandHistory.h"
 #include "utils/BuildSettings.h"
-#include "view/EditHost.h"
 #include "view/pages/PanelLayout.h"
 
 namespace
@@ -412,7 +411,7 @@ void MainMenuBar::OnMenuHighlight(wxMenuEvent& event)
 void MainMenuBar::OnMenuClose(wxMenuEvent& event)
 {
     savedStatusText.clear();
-    host.GetDocument().edits.UpdateStatusBar();
+    host.UpdateStatusBar();
     event.Skip();
 }
 

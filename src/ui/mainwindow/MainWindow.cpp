@@ -25,13 +25,13 @@
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "utils/BuildSettings.h"
-#include "utils/Log.h"
 #include "view/AutoSave.h"
+#include "view/WindowCatchUp.h"
 
 MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     : wxFrame(nullptr, wxID_ANY, wxString::FromUTF8(ProductName.data(), ProductName.size()),
               wxDefaultPosition, ScaleSizeForDpi(wxSize(1200, 800)), wxDEFAULT_FRAME_STYLE, "frame"),
-      session(liveGenome, std::max(windowNumber, 1), &editHost,
+      session(liveGenome, std::max(windowNumber, 1),
               [this](std::function<void()> work) { CallAfter(std::move(work)); })
 {
     session.SetQuestions(&questions);
@@ -163,24 +163,9 @@ void MainWindow::ApplyPanelLayout()
     pages->ApplyPanelLayout();
 }
 
-GeneEditorPageHost* MainWindow::GetGeneEditorPage() const
+GeneEditorPanel* MainWindow::GetGeneList() const
 {
-    return pages->GeneEditor();
-}
-
-GeneDialogManagerHost* MainWindow::GetGeneDialogManager() const
-{
-    return geneDialogManager.get();
-}
-
-BrainDialogManagerHost* MainWindow::GetBrainDialogManager() const
-{
-    return brainDialogManager.get();
-}
-
-void MainWindow::LogWarning(const std::string& text)
-{
-    ::LogWarning(text);
+    return pages ? pages->GeneEditor() : nullptr;
 }
 
 void MainWindow::ShowWarning(const std::string& text)
@@ -282,12 +267,39 @@ void MainWindow::CrossoverWindowClosed(CrossoverWindow* window)
 
 void MainWindow::ListenToGenomeEdits()
 {
+    // Each part hears every edit once, in this order: the dialogs, the pages (whose refresh may
+    // rebuild the gene list and select all its rows), the gene list (its rows and selection), the
+    // window (its title, status line, Genes menu and, once the list has its selection, warnings).
+    session.AddEditListener([this](const GenomeEdit& edit) { geneDialogManager->OnGenomeEdited(edit); });
+    session.AddEditListener([this](const GenomeEdit& edit) { brainDialogManager->OnGenomeEdited(edit); });
     session.AddEditListener(
         [this](const GenomeEdit& edit)
         {
-            CatchUpWithEdit(editHost, edit);
-            if (GeneEditorPanel* page = pages ? pages->GeneEditor() : nullptr)
-                page->OnGenomeEdited(edit);
-            ShowEditWarnings(editHost, edit);
+            if (pages)
+                pages->OnGenomeEdited(edit);
         });
+    session.AddEditListener(
+        [this](const GenomeEdit& edit)
+        {
+            if (GeneEditorPanel* list = GetGeneList())
+                list->OnGenomeEdited(edit);
+        });
+    session.AddEditListener([this](const GenomeEdit& edit) { OnGenomeEdited(edit); });
+}
+
+void MainWindow::OnGenomeEdited(const GenomeEdit& edit)
+{
+    const WindowCatchUp catchUp = WindowCatchUpOf(edit);
+    if (catchUp.retitle)
+        UpdateTitle();
+    if (catchUp.refreshPages || catchUp.relabelGenes)
+    {
+        if (chromosomeMapDialog)
+            chromosomeMapDialog->OnGenomeChanged(GetGenome());
+        UpdateStatusBar();
+    }
+    if (catchUp.rebuildGenesMenu)
+        RebuildGenesMenu();
+    for (const std::string& warning : edit.warnings)
+        ShowWarning(warning);
 }

@@ -14,18 +14,19 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/mainwindow/WindowCommands.h"
-#include "ui/mainwindow/WindowEditHost.h"
 #include "ui/mainwindow/WindowQuestions.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
 class Gene;
 class BrainDialogManager;
+struct GenomeEdit;
 class ChromosomeMapDialog;
 class CrossoverWindow;
 class CommandHistory;
 class DialogCacheManager;
 class GeneDialogManager;
+class GeneEditorPanel;
 class GenomeLoadProgressDialog;
 class GenomePages;
 class MainMenuBar;
@@ -35,8 +36,10 @@ class wxStatusBar;
 
 // The genome document window: one genome (or none), shown through a notebook of pages, with
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
-// completion; every edit reaches the window through OnGenomeEdited. The pages are created once
-// and live as long as the window; the genome's game only decides which are in the notebook.
+// completion; every edit is a command of the session's history, whose edit stream the dialog
+// managers, the pages, the gene list and the window hear in turn (ListenToGenomeEdits). The pages
+// are created once and live as long as the window; the genome's game only decides which are in
+// the notebook.
 class MainWindow final : public wxFrame, public PageHost, public SessionListener
 {
 public:
@@ -51,8 +54,6 @@ public:
     // timer tick.
     void SetGenomeOnPanels();
     void ShowGeneticErrors();
-    // What every edit ends with: modified mark, autosave, title, pages.
-    void OnGenomeEdited();
     // Autorecovery is on and the window stays.
     bool IsAutoSaveAllowed() const;
 
@@ -86,6 +87,7 @@ public:
     }
     void ShowGeneEditorPage() override;
     void ShowGene(const Gene* gene) override { commands->edit.ShowGene(gene); }
+    void ShowGeneAt(std::size_t position) override { commands->edit.ShowGeneAt(position); }
     void ShowChromosomeMap() override { commands->view.ShowChromosomeMap(); }
     void ShowCrossoverWindow(const wxString& partnerPath = wxString(), bool partnerOpenFlag = false) override
     {
@@ -147,21 +149,14 @@ public:
     void OnLoadSettled() override;
     void OnOpenEnded(bool genomeShown) override;
 
-    WindowDocument GetDocument() override { return {session.Document(), session.History(), editHost}; }
+    WindowDocument GetDocument() override { return {session.Document(), session.History()}; }
 
-    // What the window's edit host forwards to.
     Genome* GetGenome() const { return session.Document().GetGenome(); }
-    GeneEditorPageHost* GetGeneEditorPage() const;
-    GeneDialogManagerHost* GetGeneDialogManager() const;
-    BrainDialogManagerHost* GetBrainDialogManager() const;
+    GeneEditorPanel* GetGeneList() const override;
     void UpdateTitle();
-    void UpdateStatusBar();
-    void RefreshAfterGenomeChange();
-    void RefreshGeneLabels();
-    void RebuildGenesMenu();
-    void ShowGeneAt(std::size_t position) { commands->edit.ShowGeneAt(position); }
-    void LogWarning(const std::string& text);
-    void ShowWarning(const std::string& text);
+    void UpdateStatusBar() override;
+    void RebuildGenesMenu() override;
+    void ShowWarning(const std::string& text) override;
 
 private:
     friend struct MainWindowTesting;
@@ -196,12 +191,14 @@ private:
     CaptionChoices CaptionSettings() const;
 
     // --- Genome edited ---
-    // The pages hear every edit of the session's history.
+    // The dialog managers, the pages, the gene list and the window hear every edit of the
+    // session's history, in that order.
     void ListenToGenomeEdits();
+    // The window's part: the title, the status line, the chromosome map, the Genes menu and the
+    // edit's warnings.
+    void OnGenomeEdited(const GenomeEdit& edit);
 
-    // The document, and the questions its operations ask. The session's history calls the window
-    // back through the edit host.
-    WindowEditHost editHost{*this};
+    // The document, and the questions its operations ask.
     GenomeSession session;
     WindowQuestions questions{*this};
     // While the session's worker reads a genome.

@@ -384,27 +384,6 @@ void MainWindow::UpdateStatusBar()
         genome ? FormatGeneticErrorStatus(genome->GetGeneticErrors().GetTotalCount()) : wxString(), 1);
 }
 
-void MainWindow::OnGenomeEdited()
-{
-    RefreshWindowAfterEdit(&editHost);
-    session.ScheduleAutoSave();
-}
-
-void MainWindow::RefreshAfterGenomeChange()
-{
-    if (chromosomeMapDialog)
-        chromosomeMapDialog->OnGenomeChanged(GetGenome());
-    pages->RefreshAfterGenomeChange();
-}
-
-void MainWindow::RefreshGeneLabels()
-{
-    UpdateStatusBar();
-    if (chromosomeMapDialog)
-        chromosomeMapDialog->OnGenomeChanged(GetGenome());
-    pages->RefreshGeneLabels();
-}
-
 void MainWindow::SetGenomeOnPanels()
 {
     pages->SetGenome(GetGenome());

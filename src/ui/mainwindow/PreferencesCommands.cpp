@@ -7,12 +7,13 @@
 #include "ui/ProgressDialog.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"
+#include "ui/dialogs/BrainDialogManager.h"
+#include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/PreferencesDialog.h"
 #include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
-#include "view/EditHost.h"
 #include "view/GenomeSession.h"
 #include "view/pages/PanelLayout.h"
 
@@ -111,10 +112,15 @@ void PreferencesCommands::OnPreferencesApplied(wxCommandEvent&)
     session.Document().RememberNotesAsRead();
     session.RememberCaptionChoices(choices);
     genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
+    // No edit of the history: the open dialogs show the reloaded captions now.
+    if (GeneDialogManager* dialogs = host.GetGeneDialogs())
+        dialogs->CatchUpWithGenome();
+    if (BrainDialogManager* dialogs = host.GetBrainDialogs())
+        dialogs->CatchUpWithGenome();
     progress.SetMessage("Refreshing panels...");
     progress.SetProgress(50, 100);
     pages.SetGenome(genome);
     progress.SetMessage("Complete");
     progress.SetProgress(100, 100);
-    host.GetDocument().edits.UpdateStatusBar();
+    host.UpdateStatusBar();
 }

@@ -24,7 +24,6 @@
 #include "undo/CommandHistory.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Folders.h"
-#include "view/EditHost.h"
 #include "view/GenomeCommandRules.h"
 #include "view/pages/PanelLayout.h"
 
@@ -81,7 +80,7 @@ void ToolCommands::OnSaveDefaultCaptions(wxCommandEvent&)
         ShowMessageBox(nullptr, "Success",
                        "Default caption file saved successfully:\n" + wxString::FromUTF8(path),
                        PromptIcon::Information);
-        host.GetDocument().edits.UpdateStatusBar();
+        host.UpdateStatusBar();
         return;
     }
     ShowMessageBox(nullptr, "Error", "Failed to save default caption file:\n" + wxString::FromUTF8(path),

@@ -7,11 +7,12 @@
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NotesViewerDialog.h"
+#include "ui/mainwindow/GenomePages.h"
 #include "ui/mainwindow/MenuCommandIds.h"
-#include "view/EditHost.h"
+#include "ui/pages/GeneEditorPanel.h"
 
-ViewCommands::ViewCommands(PageHost& host, ChromosomeMapDialog*& chromosomeMap)
-    : host(host), chromosomeMap(chromosomeMap)
+ViewCommands::ViewCommands(PageHost& host, GenomePages& pages, ChromosomeMapDialog*& chromosomeMap)
+    : host(host), pages(pages), chromosomeMap(chromosomeMap)
 {
     wxWindow& frame = *host.GetFrame();
     frame.Bind(wxEVT_MENU, &ViewCommands::OnTargetGame, this, IdViewTargetGameFirst, IdViewTargetGameLast);
@@ -48,15 +49,11 @@ void ViewCommands::SetTargetGame(int target)
     genome->AnalyseSavedGenome(errors);
     genome->SetGeneticErrors(std::move(errors));
     host.GetGeneDialogs()->RefreshAllContexts();
-    if (host.GetDocument().edits.GetRefreshSuspensionCount() > 0)
-    {
-        host.GetDocument().edits.SetRefreshRequested(true);
-        return;
-    }
-    host.GetDocument().edits.RefreshAfterGenomeChange();
-    host.GetDocument().edits.UpdateStatusBar();
-    if (GeneEditorPageHost* list = host.GetDocument().edits.GetGeneEditorPage();
-        list && IsGeneListStale(*list))
+    if (chromosomeMap)
+        chromosomeMap->OnGenomeChanged(genome);
+    pages.RefreshAfterGenomeChange();
+    host.UpdateStatusBar();
+    if (GeneEditorPanel* list = host.GetGeneList(); list && list->IsStale())
         list->RebuildGeneList(false);
 }
 
@@ -84,8 +81,7 @@ void ViewCommands::ShowChromosomeMap()
     }
     auto* map = new ChromosomeMapDialog(host.GetFrame(), genome);
     chromosomeMap = map;
-    map->SetShowGeneHandler([&owner = host](std::size_t position)
-                            { owner.GetDocument().edits.ShowGeneAt(position); });
+    map->SetShowGeneHandler([&owner = host](std::size_t position) { owner.ShowGeneAt(position); });
     map->SetClosedHandler([&slot = chromosomeMap] { slot = nullptr; });
     map->Show();
 }

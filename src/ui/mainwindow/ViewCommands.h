@@ -1,6 +1,7 @@
 #pragma once
 
 class ChromosomeMapDialog;
+class GenomePages;
 class PageHost;
 class wxCommandEvent;
 class wxUpdateUIEvent;
@@ -12,7 +13,7 @@ class ViewCommands
 public:
     // Binds the View menu's items on the host's frame. The map slot is the window's: null while
     // its map is closed.
-    ViewCommands(PageHost& host, ChromosomeMapDialog*& chromosomeMap);
+    ViewCommands(PageHost& host, GenomePages& pages, ChromosomeMapDialog*& chromosomeMap);
 
     // The game the genome's checks and reports are for (a TargetGame number); the menus follow.
     void SetTargetGame(int target);
@@ -27,6 +28,7 @@ private:
     void OnAllNotes(wxCommandEvent& event);
 
     PageHost& host;
+    GenomePages& pages;
     // The window's one map; the map empties it as it closes.
     ChromosomeMapDialog*& chromosomeMap;
 };

@@ -19,7 +19,7 @@ struct WindowCommands
     WindowCommands(PageHost& host, GenomeSession& session, const wxNotebook& notebook, GenomePages& pages,
                    std::function<wxString()> genomeDialogStartFolder, ChromosomeMapDialog*& chromosomeMap,
                    CrossoverWindow*& crossoverWindow)
-        : genomeFile(host, session), edit(host, notebook), view(host, chromosomeMap),
+        : genomeFile(host, session), edit(host, notebook), view(host, pages, chromosomeMap),
           tools(host, std::move(genomeDialogStartFolder), crossoverWindow), library(host),
           preferences(host, session, pages), mutation(host, session)
     {

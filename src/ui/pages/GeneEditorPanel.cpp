@@ -28,10 +28,10 @@
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogOpening.h"
 #include "ui/geneeditor/GeneOperations.h"
+#include "ui/pages/GeneListCatchUp.h"
 #include "undo/CommandHistory.h"
 #include "view/dialogs/GeneDialogTexts.h"
 #include "view/geneeditor/GeneColumnFitting.h"
-#include "view/geneeditor/SelectAfterEdit.h"
 
 // The gene list: texts and row colours come from the page's row table when a row is painted.
 class VirtualGeneListCtrl final : public DarkModeListCtrl
@@ -409,15 +409,33 @@ void GeneEditorPanel::OnGenomeChanged(Genome::ChangeType type, std::uint64_t pos
 {
     if (badge)
         badge->SetResizePending(true);
-    // A batch rebuilds the list once when it ends.
-    if (suspendCount > 0)
+    // A batch rebuilds the list once when it is announced.
+    if (IsHeldByBatch())
         return;
     BasePanel::OnGenomeChanged(type, position);
 }
 
+bool GeneEditorPanel::IsHeldByBatch() const
+{
+    PageHost* window = ContainingPageHost(this);
+    const CommandHistory* history = window ? window->GetDocument().history : nullptr;
+    return history && history->IsRunningBatch();
+}
+
 void GeneEditorPanel::OnGenomeEdited(const GenomeEdit& edit)
 {
-    ApplySelectAfter(*this, edit);
+    CatchUpGeneList(*this, edit);
+}
+
+void GeneEditorPanel::ShowGeneAt(std::size_t position)
+{
+    if (PageHost* window = ContainingPageHost(this))
+        window->ShowGeneAt(position);
+}
+
+bool GeneEditorPanel::IsStale() const
+{
+    return IsGeneListStale(*this);
 }
 
 void GeneEditorPanel::RefreshDisplay()
@@ -503,7 +521,7 @@ void GeneEditorPanel::DeleteSelectedGenes()
     if (selected.empty())
         return;
     const bool skipPrompt = skipPromptBox && skipPromptBox->GetValue();
-    DeleteGenesAsked(window->GetDocument().edits, *window->GetDocument().history, std::move(selected),
+    DeleteGenesAsked(window->GetDocument().GetGenome(), *window->GetDocument().history, std::move(selected),
                      skipPrompt, this);
 }
 
@@ -524,7 +542,7 @@ void GeneEditorPanel::ChangeSelectedGeneId()
     const std::string text = dialog.GetValue().utf8_string();
     if (text.empty())
         return;
-    ChangeGeneIdAsked(window->GetDocument().edits, *window->GetDocument().history, position, text,
+    ChangeGeneIdAsked(window->GetDocument().GetGenome(), *window->GetDocument().history, position, text,
                       RenumbersGeneIdCaptions(window->GetSettings()), this);
 }
 
@@ -551,7 +569,7 @@ void GeneEditorPanel::SelectAllRows()
 
 void GeneEditorPanel::RebuildGeneList(bool keepTopRow)
 {
-    if (suspendCount > 0)
+    if (IsHeldByBatch())
     {
         rebuildNeeded = true;
         return;
@@ -1001,7 +1019,7 @@ void GeneEditorPanel::ApplyPendingFilter()
     filterTimer.Stop();
     const std::vector<std::size_t> selected = GetSelectedGeneIndices();
     // While a batch edits the genome the rows wait for its end, and so does the filter.
-    if (suspendCount > 0)
+    if (IsHeldByBatch())
     {
         ApplyFilter(pendingFilter);
         return;

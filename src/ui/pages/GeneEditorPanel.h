@@ -17,7 +17,6 @@
 #include "ui/controls/ListSelectionCache.h"
 #include "ui/controls/TextWidthCache.h"
 #include "ui/pages/BasePanel.h"
-#include "view/EditHost.h"
 #include "view/geneeditor/GeneColumnFitting.h"
 #include "view/geneeditor/GeneContextMenu.h"
 #include "view/geneeditor/GeneListRows.h"
@@ -42,7 +41,7 @@ class wxStaticText;
 
 // The genome's genes as a virtual list under a filter bar, with the operations on the selected
 // genes beside it. Rows are listed positions; the row table maps them to genome positions.
-class GeneEditorPanel final : public BasePanel, public GeneEditorPageHost
+class GeneEditorPanel final : public BasePanel
 {
 public:
     static constexpr int ListId = 1000;
@@ -66,8 +65,13 @@ public:
     void SetGenomeDeferred(Genome* newGenome) override;
     void RefreshDisplay() override;
     void OnGenomeChanged(Genome::ChangeType type, std::uint64_t position) override;
-    // An edit of the window's history is in: the list takes the selection it asks for.
+    // An edit of the window's history is in, and the pages have refreshed: the rows catch up as
+    // the edit asks (CatchUpGeneList), and the list takes the gene to show and the selection.
     void OnGenomeEdited(const GenomeEdit& edit);
+    // Switches to this page with the gene at the position selected, the filter cleared.
+    void ShowGeneAt(std::size_t position);
+    // The rows were built from another genome or an older state of this one.
+    bool IsStale() const;
 
     // The caption when the genome has one, else the numbered type name; "Unknown gene" for null.
     wxString GetGeneDisplayName(const Gene* gene) const;
@@ -202,28 +206,26 @@ public:
     // The width the column's header and texts need with its margin; 0 without a genome.
     int GetColumnContentWidth(int column) const { return MeasureColumnContentWidths()[column]; }
 
-    const Genome* GetShownGenome() const override { return GetGenome(); }
-    bool IsRebuildNeeded() const override { return rebuildNeeded; }
-    std::uint64_t GetBuiltGenomeInstance() const override { return builtInstance; }
-    std::uint64_t GetBuiltChangeCounter() const override { return builtChangeCounter; }
-    void RebuildGeneList(bool keepTopRow) override;
-    void ForceRebuildGeneList() override;
-    int GetListUpdateSuspendCount() const override { return suspendCount; }
-    void SetListUpdateSuspendCount(int count) override { suspendCount = count; }
-    void SelectGeneAtIndex(std::size_t position) override;
+    const Genome* GetShownGenome() const { return GetGenome(); }
+    bool IsRebuildNeeded() const { return rebuildNeeded; }
+    std::uint64_t GetBuiltGenomeInstance() const { return builtInstance; }
+    std::uint64_t GetBuiltChangeCounter() const { return builtChangeCounter; }
+    void RebuildGeneList(bool keepTopRow);
+    void ForceRebuildGeneList();
+    void SelectGeneAtIndex(std::size_t position);
     // Scrolling into view centres the selected rows unless they are all in view already.
-    void SelectGenes(const std::vector<std::size_t>& positions, bool scrollIntoView) override;
+    void SelectGenes(const std::vector<std::size_t>& positions, bool scrollIntoView);
     // Scrolls the row into the middle of the visible rows.
     void CenterRow(long row);
-    bool HasGeneList() const override { return true; }
-    std::int64_t GetTopRow() const override;
-    std::int64_t GetRowsPerPage() const override;
-    std::int64_t GetRowCount() const override;
-    void EnsureRowVisible(std::int64_t row) override;
-    bool IsBadgeRefreshPending() const override;
-    void ClearBadgeRefreshPending() override;
-    bool RefreshBadge() override;
-    void RepaintBadge() override;
+    bool HasGeneList() const { return true; }
+    std::int64_t GetTopRow() const;
+    std::int64_t GetRowsPerPage() const;
+    std::int64_t GetRowCount() const;
+    void EnsureRowVisible(std::int64_t row);
+    bool IsBadgeRefreshPending() const;
+    void ClearBadgeRefreshPending();
+    bool RefreshBadge();
+    void RepaintBadge();
 
     // How often the list was rebuilt.
     int GetRebuildCount() const { return rebuildCount; }
@@ -234,7 +236,9 @@ public:
 
 private:
     void CreateControls();
-    // The rebuild itself, whatever the list-update suspend count.
+    // The window's history runs a batch, which rebuilds the list once it is announced.
+    bool IsHeldByBatch() const;
+    // The rebuild itself, also while a batch holds the list.
     void RebuildRows(bool keepTopRow);
     // The rows the list shows at once, measured by the row when the list cannot tell.
     long GetVisibleRowCount(long row) const;
@@ -324,7 +328,6 @@ private:
     bool rebuildNeeded = false;
     std::uint64_t builtInstance = 0;
     std::uint64_t builtChangeCounter = 0;
-    int suspendCount = 0;
     int rebuildCount = 0;
     std::int64_t contextRow = -1;
 

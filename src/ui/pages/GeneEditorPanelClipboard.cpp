@@ -103,7 +103,7 @@ void GeneEditorPanel::CutSelectedGenes()
     std::vector<std::size_t> selected = GetSelectedGeneIndices();
     if (selected.empty())
         return;
-    CutGenesAsked(window->GetDocument().edits, *history, std::move(selected), this);
+    CutGenesAsked(window->GetDocument().GetGenome(), *history, std::move(selected), this);
 }
 
 void GeneEditorPanel::CopySelectedGenes()
@@ -400,7 +400,7 @@ void GeneEditorPanel::PasteAndReplaceMatching()
     // No free ID for an inserted copy: the replacements do not go in either.
     if (!plan.insertions.empty() && !AssignPasteIds(plan.insertions))
         return;
-    auto batch = MakeBatchGeneCommand("Paste and Replace Matching Genes", EditHostOf(window));
+    auto batch = MakeBatchGeneCommand("Paste and Replace Matching Genes", window->GetDocument().GetGenome());
     const bool preserve = PreservesCaptionsOnReplace(window->GetSettings());
     for (auto& [position, item] : plan.replacements)
         batch->AddCommand(ReplaceWithPasted(window, position, item, preserve));
@@ -451,7 +451,7 @@ void GeneEditorPanel::PasteAndReplaceSelected()
         }
     }
 
-    auto batch = MakeBatchGeneCommand("Paste and Replace Selected Genes", EditHostOf(window));
+    auto batch = MakeBatchGeneCommand("Paste and Replace Selected Genes", window->GetDocument().GetGenome());
     const bool renumber = RenumbersGeneIdCaptions(window->GetSettings());
     const bool preserve = PreservesCaptionsOnReplace(window->GetSettings());
     for (std::size_t i = 0; i < selected.size(); ++i)

@@ -91,7 +91,7 @@ void GeneEditorPanel::OnBeginDrag(wxListEvent& event)
     const Genome* genome = GetGenome();
     if (!genome)
         return;
-    if (IsGeneListStale(*this))
+    if (IsStale())
         RebuildGeneList(true);
 
     wxListCtrl* geneList = GetList();
@@ -227,7 +227,7 @@ wxDragResult GeneEditorPanel::GeneDropTarget::OnData(wxCoord x, wxCoord y, wxDra
     const Genome* genome = page->GetGenome();
     if (!genome)
         return wxDragNone;
-    if (IsGeneListStale(*page))
+    if (page->IsStale())
         page->RebuildGeneList(true);
 
     // The toolkit may have left the list before it drops: the drop point names the row.

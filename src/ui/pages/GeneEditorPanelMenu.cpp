@@ -14,7 +14,6 @@
 #include "ui/PageHost.h"
 #include "ui/library/GeneLibraryWindow.h"
 #include "ui/pages/GeneEditorPanel.h"
-#include "view/EditHost.h"
 #include "view/geneeditor/GeneContextMenu.h"
 
 namespace
@@ -232,8 +231,7 @@ void GeneEditorPanel::ShowReferencedGenes(const char* queryKey)
         !genome->GetGene(selected.front()))
         return;
     PageHost* window = ContainingPageHost(this);
-    auto* page =
-        window ? dynamic_cast<GeneEditorPanel*>(window->GetDocument().edits.GetGeneEditorPage()) : nullptr;
+    auto* page = window ? dynamic_cast<GeneEditorPanel*>(window->GetGeneList()) : nullptr;
     if (page)
         page->SetFilterQuery(wxString::Format("%s%zu", queryKey, selected.front()));
 }

@@ -38,7 +38,7 @@ std::optional<std::size_t> DeleteGeneCommand::CaptureGene(Genome& genome)
     return static_cast<std::size_t>(found);
 }
 
-void DeleteGeneCommand::FinishRemoval(Genome& genome)
+void DeleteGeneCommand::FinishRemoval(Genome& genome, GenomeEdit& edit)
 {
     const GeneKey key = notes.front().key;
     // Only a key with notes can lose them, which spares most deletions the scan for its genes.
@@ -47,14 +47,12 @@ void DeleteGeneCommand::FinishRemoval(Genome& genome)
         genome.GetAnnotations().RemoveNote(key.type, key.subtype, key.id);
         genome.RemoveGeneRuleNotes(key.type, key.subtype, key.id);
     }
-    lastEdit.removedGenes.push_back(deletedGene->GetUniqueID());
-    NoteChange();
+    edit.removedGenes.push_back(deletedGene->GetUniqueID());
 }
 
-void DeleteGeneCommand::FinishRestore(Genome& genome)
+void DeleteGeneCommand::FinishRestore(Genome& genome, GenomeEdit& edit)
 {
-    NoteUnstored(RestoreGeneNotes(notes, genome));
-    NoteChange();
+    NoteUnstored(edit, RestoreGeneNotes(notes, genome));
 }
 
 void DeleteGeneCommand::NoteChange()
@@ -62,12 +60,6 @@ void DeleteGeneCommand::NoteChange()
     // The batch refreshes the window and retitles the dialogs once for all its deletions.
     if (!batched)
         NoteGenesChanged(true);
-}
-
-void DeleteGeneCommand::ForgetLastEdits(const std::vector<DeleteGeneCommand*>& deletions)
-{
-    for (DeleteGeneCommand* deletion : deletions)
-        deletion->lastEdit = {};
 }
 
 void DeleteGeneCommand::Execute()
@@ -80,7 +72,8 @@ void DeleteGeneCommand::Execute()
     if (!position)
         return;
     genome->RemoveGene(*position);
-    FinishRemoval(*genome);
+    FinishRemoval(*genome, lastEdit);
+    NoteChange();
     if (!batched && genome->GetGeneCount() > 0)
         lastEdit.selectAfter = JumpTo(std::min(*position, genome->GetGeneCount() - 1));
 }
@@ -93,17 +86,19 @@ void DeleteGeneCommand::Undo()
         return;
     const std::size_t position = std::min(locator->position, genome->GetGeneCount());
     genome->InsertGene(deletedGene->Clone(), position);
-    FinishRestore(*genome);
+    FinishRestore(*genome, lastEdit);
+    NoteChange();
     if (!batched)
         lastEdit.selectAfter = JumpTo(position);
 }
 
-void DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneCommand*>& deletions)
+GenomeEdit DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneCommand*>& deletions)
 {
-    ForgetLastEdits(deletions);
+    GenomeEdit edit;
     Genome* genome = deletions.empty() ? nullptr : deletions.front()->GetGenome();
     if (!genome)
-        return;
+        return edit;
+    edit.removedGenes.reserve(deletions.size());
     // Genes taken at descending positions stand where they stood when their turn came; any
     // other order removes what was taken so far before the next gene is looked for.
     std::vector<std::size_t> positions;
@@ -112,7 +107,7 @@ void DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneCommand*>& d
     {
         genome->RemoveGenes(positions);
         for (DeleteGeneCommand* deletion : taken)
-            deletion->FinishRemoval(*genome);
+            deletion->FinishRemoval(*genome, edit);
         positions.clear();
         taken.clear();
     };
@@ -130,14 +125,15 @@ void DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneCommand*>& d
         taken.push_back(deletion);
     }
     removeTaken();
+    return edit;
 }
 
-void DeleteGeneCommand::UndoTogether(const std::vector<DeleteGeneCommand*>& deletions)
+GenomeEdit DeleteGeneCommand::UndoTogether(const std::vector<DeleteGeneCommand*>& deletions)
 {
-    ForgetLastEdits(deletions);
+    GenomeEdit edit;
     Genome* genome = deletions.empty() ? nullptr : deletions.front()->GetGenome();
     if (!genome)
-        return;
+        return edit;
     // Undone in reverse, each gene goes back in front of the genes that were after it, so the
     // old positions ascend; any other order puts back what was gathered so far first.
     std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> placed;
@@ -146,7 +142,7 @@ void DeleteGeneCommand::UndoTogether(const std::vector<DeleteGeneCommand*>& dele
     {
         genome->InsertGenes(std::move(placed));
         for (DeleteGeneCommand* deletion : restoring)
-            deletion->FinishRestore(*genome);
+            deletion->FinishRestore(*genome, edit);
         placed.clear();
         restoring.clear();
     };
@@ -162,6 +158,7 @@ void DeleteGeneCommand::UndoTogether(const std::vector<DeleteGeneCommand*>& dele
         restoring.push_back(deletion);
     }
     restoreGathered();
+    return edit;
 }
 
 std::string DeleteGeneCommand::GetDescription() const

@@ -29,19 +29,19 @@ public:
 
     // Run batched deletions as their Execute or Undo calls one after another would, moving the
     // remaining genes once rather than once per deletion. Executed in the order given, undone in
-    // reverse. Each deletion's last edit holds its own warnings.
-    static void ExecuteTogether(const std::vector<DeleteGeneCommand*>& deletions);
-    static void UndoTogether(const std::vector<DeleteGeneCommand*>& deletions);
+    // reverse. What they did is one edit, returned: the deleted genes and the warnings in the
+    // order they ran; their own last edits are left as they were.
+    static GenomeEdit ExecuteTogether(const std::vector<DeleteGeneCommand*>& deletions);
+    static GenomeEdit UndoTogether(const std::vector<DeleteGeneCommand*>& deletions);
 
 private:
     // Copies the gene the locator finds and the notes of its key; its position, or none when
     // no gene answers.
     std::optional<std::size_t> CaptureGene(Genome& genome);
-    // After the gene has gone: a key whose last gene went loses its notes.
-    void FinishRemoval(Genome& genome);
-    // After the gene is back: its notes too, warning of what a full store turned away.
-    void FinishRestore(Genome& genome);
-    static void ForgetLastEdits(const std::vector<DeleteGeneCommand*>& deletions);
+    // After the gene has gone: a key whose last gene went loses its notes. The edit names the gene.
+    void FinishRemoval(Genome& genome, GenomeEdit& edit);
+    // After the gene is back: its notes too, the edit warning of what a full store turned away.
+    void FinishRestore(Genome& genome, GenomeEdit& edit);
     void NoteChange();
 
     // A child of a batch that refreshes the window once for all its children.

@@ -11,10 +11,10 @@ void GeneCommand::NoteGenesChanged(bool titlesChange)
     lastEdit.retitleDialogs = lastEdit.retitleDialogs || titlesChange;
 }
 
-void GeneCommand::NoteUnstored(const UnstoredNotes& unstored)
+void GeneCommand::NoteUnstored(GenomeEdit& edit, const UnstoredNotes& unstored)
 {
     if (!unstored.IsEmpty())
-        lastEdit.warnings.push_back(unstored.Warning());
+        edit.warnings.push_back(unstored.Warning());
 }
 
 bool StartsWithGenusGene(const Genome& genome)

@@ -9,7 +9,6 @@
 #include "undo/DialogTransaction.h"
 #include "undo/commands/InsertGeneCommand.h"
 #include "undo/commands/ReplaceGeneCommand.h"
-#include "view/EditHost.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 
 namespace
@@ -22,12 +21,6 @@ const char* const PartialBatchCaption = "Some Genes Invalid";
 const char* const NoGenomeMessage = "No genome available";
 
 constexpr std::size_t AtTheEnd = static_cast<std::size_t>(-1);
-
-// The genome the window shows, which the edit's commands change.
-Genome* WindowGenome(const GeneEditPlace& place)
-{
-    return place.window ? place.window->GetGenome() : nullptr;
-}
 
 // "1 of 3 genes are no longer available. Apply changes to the rest?"
 std::string FormatGenesGoneQuestion(std::size_t goneCount, std::size_t selectedCount)
@@ -49,7 +42,7 @@ std::string FormatBatchDescription(const std::string& description, std::size_t c
 void ApplyToBatch(GeneEditTarget& target, const GeneEditPlace& place, const GeneTypeInfo& geneType,
                   const std::string& batchDescription)
 {
-    Genome* genome = WindowGenome(place);
+    Genome* genome = place.genome;
     if (!genome || !place.history)
         return;
     std::vector<Gene*> genes = target.GetBatchGenes();
@@ -64,7 +57,7 @@ void ApplyToBatch(GeneEditTarget& target, const GeneEditPlace& place, const Gene
     if (genes.size() < selected &&
         !target.AskYesNo(PartialBatchCaption, FormatGenesGoneQuestion(selected - genes.size(), selected)))
         return;
-    auto batch = MakeBatchGeneCommand(FormatBatchDescription(batchDescription, genes.size()), place.window);
+    auto batch = MakeBatchGeneCommand(FormatBatchDescription(batchDescription, genes.size()), genome);
     for (const Gene* gene : genes)
     {
         std::unique_ptr<Gene> copy = gene->Clone();
@@ -87,19 +80,19 @@ void ApplyToNewGene(GeneEditTarget& target, const GeneEditPlace& place)
     const std::size_t insertPosition = target.GetInsertPosition();
     const std::size_t position =
         insertPosition == AtTheEnd ? place.newGeneGenome->GetGeneCount() : insertPosition;
-    auto insert = std::make_unique<InsertGeneCommand>(WindowGenome(place), items, position);
+    auto insert = std::make_unique<InsertGeneCommand>(place.genome, items, position);
     if (changed.empty())
     {
         place.history->Execute(std::move(insert));
         target.DropNewGene();
         return;
     }
-    auto batch = MakeBatchGeneCommand(insert->GetDescription(), place.window);
+    auto batch = MakeBatchGeneCommand(insert->GetDescription(), place.genome);
     batch->AddCommand(std::move(insert));
     // Each replacement finds its gene now, by the position it has before the insert, and again
     // by its identity when it runs.
     for (auto& [at, copy] : changed)
-        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(WindowGenome(place), at, std::move(copy)));
+        batch->AddCommand(std::make_unique<ReplaceGeneCommand>(place.genome, at, std::move(copy)));
     place.history->Execute(std::move(batch));
     target.DropNewGene();
 }
@@ -109,7 +102,7 @@ void ApplyToExistingGene(GeneEditTarget& target, const GeneEditPlace& place)
     if (!place.history)
         return;
     std::unique_ptr<DialogTransaction> transaction =
-        BeginDialogTransaction(WindowGenome(place), target.FindExistingGene());
+        BeginDialogTransaction(place.genome, target.FindExistingGene());
     if (!transaction)
     {
         target.ReportGeneGone();
@@ -131,8 +124,7 @@ void ApplyGeneEdit(GeneEditTarget& target, const GeneEditPlace& place, const Gen
     if (!batch && target.GetNewGene())
     {
         // A new gene goes only into the genome it was made for, through the window's history.
-        const bool placeable = place.newGeneGenome && place.window && place.history &&
-                               place.window->GetGenome() == place.newGeneGenome;
+        const bool placeable = place.newGeneGenome && place.history && place.genome == place.newGeneGenome;
         if (!placeable)
         {
             target.ShowError("Error", NoGenomeMessage);

@@ -7,7 +7,6 @@
 #include <vector>
 
 class CommandHistory;
-class EditHost;
 class Gene;
 class Genome;
 struct GeneTypeInfo;
@@ -57,11 +56,11 @@ public:
     virtual void ReportGeneGone() {}
 };
 
-// Where an edit goes: the window (null outside one) and its history, and the genome a new gene
-// was made for.
+// Where an edit goes: the genome the window shows (null outside one or without a genome) and its
+// history, and the genome a new gene was made for.
 struct GeneEditPlace
 {
-    EditHost* window = nullptr;
+    Genome* genome = nullptr;
     CommandHistory* history = nullptr;
     Genome* newGeneGenome = nullptr;
 };

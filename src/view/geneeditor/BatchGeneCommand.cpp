@@ -4,17 +4,15 @@
 
 #include "model/Genome.h"
 #include "undo/commands/DeleteGeneCommand.h"
-#include "view/EditHost.h"
 
-BatchGeneCommand::BatchGeneCommand(std::string description, EditHost* window)
-    : CompositeCommand(std::move(description)), window(window)
+BatchGeneCommand::BatchGeneCommand(std::string description, Genome* genome, BatchSelection selection)
+    : CompositeCommand(std::move(description)), genome(genome), selection(selection)
 {
 }
 
 void BatchGeneCommand::AddGeneDeletion(std::size_t position)
 {
-    auto deletion =
-        std::make_unique<DeleteGeneCommand>(window ? window->GetGenome() : nullptr, position, true);
+    auto deletion = std::make_unique<DeleteGeneCommand>(genome, position, true);
     deletions.push_back(deletion.get());
     AddCommand(std::move(deletion));
     deletedPositions.push_back(position);
@@ -25,12 +23,6 @@ std::vector<std::size_t> BatchGeneCommand::GetDeletedGenePositions() const
     std::vector<std::size_t> positions = deletedPositions;
     std::sort(positions.begin(), positions.end());
     return positions;
-}
-
-bool BatchGeneCommand::DeletesGenes() const
-{
-    const std::string description = GetDescription();
-    return description.find("Delete") != std::string::npos || description.find("Cut") != std::string::npos;
 }
 
 void BatchGeneCommand::Execute()
@@ -45,25 +37,12 @@ void BatchGeneCommand::Undo()
 
 void BatchGeneCommand::Run(bool undo)
 {
-    if (!window)
-    {
-        undo ? CompositeCommand::Undo() : CompositeCommand::Execute();
-        return;
-    }
-    GeneEditorPageHost* page = window->GetGeneEditorPage();
-    Genome* genome = window->GetGenome();
-    {
-        // Released in reverse: the genome's one notification, the window's one refresh, then the
-        // list's one rebuild when its count returns to zero.
-        GeneListUpdateSuspension listHold(page);
-        RefreshSuspension refreshHold(window);
-        GenomeBatchUpdateScope batch(genome);
-        RunChildren(undo);
-        // Gene positions show in the dialog titles.
-        if (!deletions.empty())
-            RetitleGeneDialogs(*window);
-    }
-    if (DeletesGenes())
+    RunChildren(undo);
+    lastEdit.batch = true;
+    // Gene positions show in the dialog titles.
+    if (!deletions.empty())
+        lastEdit.retitleDialogs = true;
+    if (selection == BatchSelection::ClearAfterDeletion)
     {
         if (!undo)
             lastEdit.selectAfter = GeneSelection{};
@@ -71,23 +50,6 @@ void BatchGeneCommand::Run(bool undo)
             lastEdit.selectAfter =
                 GeneSelection{GeneSelection::Kind::Genes, std::move(restored), true, false};
     }
-    if (genome)
-        genome->SetModified(true);
-    window->UpdateTitle();
-    // The chromosome map follows the window's gene labels.
-    window->RefreshGeneLabels();
-}
-
-void BatchGeneCommand::GatherDeletionEdits(bool undo)
-{
-    lastEdit = {};
-    // In the order the deletions ran: undone in reverse.
-    const auto gather = [this](const DeleteGeneCommand* deletion)
-    { AppendEdit(lastEdit, deletion->GetLastEdit()); };
-    if (undo)
-        std::for_each(deletions.rbegin(), deletions.rend(), gather);
-    else
-        std::for_each(deletions.begin(), deletions.end(), gather);
 }
 
 void BatchGeneCommand::RunChildren(bool undo)
@@ -97,11 +59,12 @@ void BatchGeneCommand::RunChildren(bool undo)
         undo ? CompositeCommand::Undo() : CompositeCommand::Execute();
         return;
     }
-    undo ? DeleteGeneCommand::UndoTogether(deletions) : DeleteGeneCommand::ExecuteTogether(deletions);
-    GatherDeletionEdits(undo);
+    lastEdit =
+        undo ? DeleteGeneCommand::UndoTogether(deletions) : DeleteGeneCommand::ExecuteTogether(deletions);
 }
 
-std::unique_ptr<BatchGeneCommand> MakeBatchGeneCommand(std::string description, EditHost* window)
+std::unique_ptr<BatchGeneCommand> MakeBatchGeneCommand(std::string description, Genome* genome,
+                                                       BatchSelection selection)
 {
-    return std::make_unique<BatchGeneCommand>(std::move(description), window);
+    return std::make_unique<BatchGeneCommand>(std::move(description), genome, selection);
 }

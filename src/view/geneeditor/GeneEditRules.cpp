@@ -8,7 +8,6 @@
 #include "model/GeneTypes.h"
 #include "model/Genome.h"
 #include "undo/commands/DeleteGeneCommand.h"
-#include "view/EditHost.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 #include "view/geneeditor/GeneFilterQuery.h"
 
@@ -71,14 +70,14 @@ std::vector<Gene*> GenesAtPositions(const Genome& genome, const std::vector<std:
     return genes;
 }
 
-std::unique_ptr<Command> MakeGeneDeletion(EditHost& window, std::vector<std::size_t> positions,
+std::unique_ptr<Command> MakeGeneDeletion(Genome& genome, std::vector<std::size_t> positions,
                                           const std::string& batchDescription)
 {
     if (positions.size() == 1)
-        return std::make_unique<DeleteGeneCommand>(window.GetGenome(), positions.front(), false);
+        return std::make_unique<DeleteGeneCommand>(&genome, positions.front(), false);
     std::sort(positions.begin(), positions.end(), std::greater<>());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-    auto batch = MakeBatchGeneCommand(batchDescription, &window);
+    auto batch = MakeBatchGeneCommand(batchDescription, &genome, BatchSelection::ClearAfterDeletion);
     for (const std::size_t position : positions)
         batch->AddGeneDeletion(position);
     return batch;

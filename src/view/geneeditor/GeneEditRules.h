@@ -8,7 +8,6 @@
 #include <vector>
 
 class Command;
-class EditHost;
 class Gene;
 class Genome;
 
@@ -28,8 +27,8 @@ std::optional<GenusRefusal> FindGenusDeletionRefusal(const Genome& genome,
 std::vector<Gene*> GenesAtPositions(const Genome& genome, const std::vector<std::size_t>& positions);
 
 // One undo step that deletes the genes at the positions: a single deletion, or a batch under the
-// description that deletes from the highest position down.
-std::unique_ptr<Command> MakeGeneDeletion(EditHost& window, std::vector<std::size_t> positions,
+// description that deletes from the highest position down and leaves no gene selected.
+std::unique_ptr<Command> MakeGeneDeletion(Genome& genome, std::vector<std::size_t> positions,
                                           const std::string& batchDescription);
 
 // The question before deleting genes whose references would break: five summaries at most.

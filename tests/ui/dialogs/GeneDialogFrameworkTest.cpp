@@ -183,13 +183,15 @@ TEST_F(GeneDialogFramework, a_dialog_catches_up_only_with_what_changed_under_it)
     EXPECT_EQ(dialog->GetHeaderControls().nameText->GetValue(), "Renamed");
 
     static_cast<GenusGene*>(genome->GetGene(2))->SetGenus(3);
-    genome->NotifyChange(Genome::ChangeType::GeneChanged, 2);
+    Dialogs().CatchUpWithGenome();
     EXPECT_EQ(dialog->reloads, 1);
     window->GetCommandHistory()->Undo();
     EXPECT_EQ(dialog->headerRefreshes, 2);
 
-    genome->NotifyChange(Genome::ChangeType::GenesSwapped, 2);
-    genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);
+    GenomeEdit reorder;
+    reorder.orderOnly = true;
+    Dialogs().OnGenomeEdited(reorder);
+    Dialogs().CatchUpWithGenome();
     EXPECT_EQ(dialog->reloads, 1);
     EXPECT_EQ(dialog->headerRefreshes, 2);
 
@@ -199,7 +201,7 @@ TEST_F(GeneDialogFramework, a_dialog_catches_up_only_with_what_changed_under_it)
     TestGeneDialog* lobe = OpenAt(genome->GetGeneCount() - 1);
     ASSERT_NE(lobe, nullptr);
     static_cast<BrainLobeGene*>(genome->GetGene(genome->GetGeneCount() - 1))->updateTime = 7;
-    genome->NotifyChange(Genome::ChangeType::GeneChanged, genome->GetGeneCount() - 1);
+    Dialogs().CatchUpWithGenome();
     EXPECT_EQ(lobe->reloads + lobe->headerRefreshes, 0);
     EXPECT_EQ(dialog->GetGene(), gene);
 }
@@ -223,6 +225,57 @@ TEST_F(GeneDialogFramework, deleting_a_gene_closes_its_dialog_once_the_window_he
     FlushPendingWork();
     EXPECT_EQ(genome->FindGeneByUniqueID(key), nullptr);
     EXPECT_EQ(LiveTestDialogs(), before);
+}
+
+// What the window's edits name reaches the dialogs once each, heard from the session's stream.
+TEST_F(GeneDialogFramework, an_edit_closes_reloads_and_retitles_the_dialogs_it_names)
+{
+    TestGeneDialog* closing = OpenAt(2);
+    TestGeneDialog* reloading = OpenAt(3);
+    TestGeneDialog* header = OpenAt(4);
+    ASSERT_TRUE(closing && reloading && header);
+    const std::uint64_t closingKey = genome->GetGene(2)->GetUniqueID();
+    GenomeEdit edit;
+    edit.removedGenes = {closingKey};
+    edit.dialogUpdates = {{genome->GetGene(3)->GetUniqueID(), GeneDialogRefresh::ReloadFromGene},
+                          {genome->GetGene(4)->GetUniqueID(), GeneDialogRefresh::RefreshHeader}};
+    Dialogs().OnGenomeEdited(edit);
+    EXPECT_EQ(Dialogs().FindDialog(closingKey), nullptr);
+    EXPECT_EQ(closing->reloads + closing->headerRefreshes, 0) << "closed before anything reached it";
+    EXPECT_EQ(reloading->reloads, 1);
+    EXPECT_EQ(header->headerRefreshes, 1);
+    // Nothing else changed under them, so neither catches up twice.
+    EXPECT_EQ(reloading->headerRefreshes, 0);
+    EXPECT_EQ(header->reloads, 0);
+
+    // Positions show in the titles: a reorder or an edit that says so retitles them.
+    const struct
+    {
+        const char* edit;
+        bool orderOnly;
+        bool refreshWindow;
+        bool retitleDialogs;
+        bool retitled;
+    } rows[] = {
+        {"nothing to catch up with", false, false, false, false},
+        {"a reorder", true, false, false, true},
+        {"genes changed", false, true, false, false},
+        {"genes changed where titles show", false, true, true, true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.edit);
+        const wxString before = header->GetTitle();
+        genome->SwapGenes(4, 5);
+        GenomeEdit heard;
+        heard.orderOnly = row.orderOnly;
+        heard.refreshWindow = row.refreshWindow;
+        heard.retitleDialogs = row.retitleDialogs;
+        Dialogs().OnGenomeEdited(heard);
+        EXPECT_EQ(header->GetTitle() != before, row.retitled);
+        genome->SwapGenes(4, 5);
+        Dialogs().UpdateAllTitles();
+    }
 }
 
 TEST_F(GeneDialogFramework, values_typed_but_not_applied_are_asked_about_before_the_window_closes)
@@ -257,7 +310,7 @@ TEST_F(GeneDialogFramework, values_typed_but_not_applied_are_asked_about_before_
 
     // A reload replaces what was typed, so nothing is left to lose.
     static_cast<GenusGene*>(genome->GetGene(2))->SetGenus(3);
-    genome->NotifyChange(Genome::ChangeType::GeneChanged, 2);
+    Dialogs().CatchUpWithGenome();
     EXPECT_EQ(dialog->reloads, 1);
     EXPECT_FALSE(dialog->HasUnappliedEdits());
 }
@@ -350,7 +403,7 @@ TEST_F(GeneDialogFramework, a_dialog_that_fails_to_catch_up_is_closed_with_a_mes
     changed->failure = "The values broke.";
     prompt.Answer(PromptAnswer::Ok);
     static_cast<GenusGene*>(genome->GetGene(3))->SetGenus(3);
-    genome->NotifyChange(Genome::ChangeType::GeneChanged, 3);
+    Dialogs().CatchUpWithGenome();
 
     ASSERT_EQ(prompt.messages.size(), 2u);
     EXPECT_EQ(prompt.messages[0].text,
@@ -363,7 +416,7 @@ TEST_F(GeneDialogFramework, a_dialog_that_fails_to_catch_up_is_closed_with_a_mes
     EXPECT_EQ(window->GetGeneDisplayName(genome->GetGene(2)), "Renamed");
     EXPECT_EQ(static_cast<GenusGene*>(genome->GetGene(3))->GetGenus(), 3);
     EXPECT_TRUE(window->GetCommandHistory()->GetUndoLabel().starts_with("Undo Rename Gene"));
-    genome->NotifyChange(Genome::ChangeType::GeneChanged, 3);
+    Dialogs().CatchUpWithGenome();
     EXPECT_EQ(prompt.messages.size(), 2u);
 }
 

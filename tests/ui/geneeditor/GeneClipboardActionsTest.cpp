@@ -7,7 +7,7 @@
 #include "analysis/AnalysisGenomes.h"
 #include "io/GeneClipboard.h"
 #include "support/MemoryTextClipboard.h"
-#include "support/RecordingEditHost.h"
+#include "support/RecordingWindow.h"
 #include "support/ScriptedPrompt.h"
 #include "undo/CommandHistory.h"
 
@@ -24,7 +24,7 @@ protected:
     }
     ScopedMemoryClipboard system;
     MemoryTextClipboard& clipboard = system.clipboard;
-    RecordingEditHost window;
+    RecordingWindow window;
 };
 
 } // namespace
@@ -32,10 +32,10 @@ protected:
 TEST_F(GeneClipboardActionsTest, a_cut_is_one_undo_step_named_by_its_size)
 {
     CommandHistory history(HistoryOwnerOf(&window));
-    ASSERT_TRUE(CutGenesAsked(window, history, {2}, nullptr));
+    ASSERT_TRUE(CutGenesAsked(window.GetGenome(), history, {2}, nullptr));
     EXPECT_EQ(history.GetUndoLabel(), "Undo Delete Gene 1.0.2");
     EXPECT_TRUE(GetProcessGeneClipboard().isCut);
-    ASSERT_TRUE(CutGenesAsked(window, history, {0, 4, 1}, nullptr));
+    ASSERT_TRUE(CutGenesAsked(window.GetGenome(), history, {0, 4, 1}, nullptr));
     EXPECT_EQ(history.GetUndoLabel(), "Undo Cut Genes");
     EXPECT_EQ(window.Order(), "3,4");
     ASSERT_EQ(GetProcessGeneClipboard().genes.size(), 3u);
@@ -72,13 +72,13 @@ TEST_F(GeneClipboardActionsTest, a_cut_that_would_break_lobe_or_pose_references_
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.what);
-        RecordingEditHost host;
+        RecordingWindow host;
         c.fill(*host.genome);
         const std::size_t count = host.genome->GetGeneCount();
         CommandHistory history(HistoryOwnerOf(&host));
         ScriptedPrompt prompt;
         prompt.Answer(PromptAnswer::No);
-        EXPECT_FALSE(CutGenesAsked(host, history, {0}, nullptr));
+        EXPECT_FALSE(CutGenesAsked(host.GetGenome(), history, {0}, nullptr));
         ASSERT_EQ(prompt.messages.size(), 1u);
         const std::string text = prompt.messages[0].text.utf8_string();
         EXPECT_TRUE(text.starts_with("WARNING: Deleting the selection will break references")) << text;

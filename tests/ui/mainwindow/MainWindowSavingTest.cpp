@@ -190,7 +190,7 @@ TEST_F(MainWindowFixture, save_in_an_untitled_window_asks_for_a_file)
     prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
     RunCommand(*window, 6001);
     ASSERT_NE(window->GetGenome(), nullptr);
-    window->OnGenomeEdited();
+    EditThroughHistory(*window);
     prompt.AnswerFile(wxString());
     RunCommand(*window, 6004);
     ASSERT_EQ(prompt.fileChoices.size(), 1u);
@@ -329,7 +329,7 @@ TEST_F(MainWindowFixture, new_genome_holds_one_genus_gene_of_the_chosen_game)
 
     // Cancel keeps the genome and its history.
     Genome* kept = window->GetGenome();
-    window->OnGenomeEdited();
+    EditThroughHistory(*window);
     prompt.Answer(PromptAnswer::No);
     prompt.AnswerDialog([](wxDialog&) { return wxID_CANCEL; });
     RunCommand(*window, 6001);
@@ -541,7 +541,7 @@ TEST_F(MainWindowFixture, untitled_windows_of_two_running_copies_write_sets_of_t
 {
     prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
     RunCommand(*window, 6001);
-    window->OnGenomeEdited();
+    EditThroughHistory(*window);
     FlushPendingWork();
     MainWindowTesting::JoinAutoSave(*window);
     const std::string base =
@@ -552,7 +552,7 @@ TEST_F(MainWindowFixture, untitled_windows_of_two_running_copies_write_sets_of_t
     // Another copy's untitled window of the same number.
     RecoveryHolder other(base, Genome3("theirs.gen", 4));
     EXPECT_EQ(other.GetSetPath(), AutoSaveSlotPath(base, 2));
-    window->OnGenomeEdited();
+    EditThroughHistory(*window);
     FlushPendingWork();
     MainWindowTesting::JoinAutoSave(*window);
     EXPECT_EQ(ReadFileBytes(base), ours);

@@ -197,27 +197,42 @@ TEST_F(MainWindowFixture, another_game_swaps_the_pages_without_destroying_them_a
     EXPECT_EQ(window->GetNotebook()->GetSelection(), 7);
 }
 
-TEST_F(MainWindowFixture, edits_inside_nested_suspensions_refresh_the_pages_once)
+TEST_F(MainWindowFixture, an_edits_warnings_show_in_order_after_the_list_took_its_selection)
 {
     Open(Genome3());
-    window->GetNotebook()->SetSelection(static_cast<int>(PanelKind::OrganView));
-    BasePanel* shown = PageOf(*window, PanelKind::OrganView);
-    const int before = shown->GetRefreshCount();
+    struct Warned final : Command
     {
-        RefreshSuspension outer(EditHostOf(window));
+        void Execute() override {}
+        void Undo() override {}
+        std::string GetDescription() const override { return "Warned"; }
+        GenomeEdit GetLastEdit() const override
         {
-            RefreshSuspension inner(EditHostOf(window));
-            for (int edit = 0; edit < 3; ++edit)
-                window->OnGenomeEdited();
+            GenomeEdit edit;
+            edit.selectAfter = GeneSelection{GeneSelection::Kind::Genes, {0}, false, false};
+            edit.warnings = {"first", "second"};
+            return edit;
         }
-        EXPECT_EQ(shown->GetRefreshCount(), before);
-    }
-    EXPECT_EQ(shown->GetRefreshCount(), before + 1);
-    EXPECT_EQ(window->GetTitle(), TitleOf(*window, " norn*"));
+    };
+    GeneEditorPanel* list = window->GetGeneList();
+    ASSERT_NE(list, nullptr);
+    window->ShowGeneEditorPage();
+    ASSERT_TRUE(RunEventsUntil([list] { return list->GetRowCount() > 0; }));
+    list->SelectGenes({}, false);
+    std::vector<std::vector<std::size_t>> selectedWhenShown;
+    prompt.OnMessage([&] { selectedWhenShown.push_back(list->GetSelectedGeneIndices()); });
+    prompt.Answer(PromptAnswer::Ok);
+    prompt.Answer(PromptAnswer::Ok);
+    window->GetCommandHistory()->Execute(std::make_unique<Warned>());
+    prompt.OnMessage({});
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    for (std::size_t i = 0; i < 2; ++i)
     {
-        RefreshSuspension unused(EditHostOf(window));
+        EXPECT_EQ(prompt.messages[i].caption, "Warning");
+        EXPECT_EQ(prompt.messages[i].icon, PromptIcon::Warning);
+        EXPECT_EQ(selectedWhenShown[i], std::vector<std::size_t>{0});
     }
-    EXPECT_EQ(shown->GetRefreshCount(), before + 1);
+    EXPECT_EQ(prompt.messages[0].text, "first");
+    EXPECT_EQ(prompt.messages[1].text, "second");
 }
 
 TEST_F(MainWindowFixture, many_edits_in_one_handler_queue_one_autosave)
@@ -226,7 +241,7 @@ TEST_F(MainWindowFixture, many_edits_in_one_handler_queue_one_autosave)
     FlushPendingWork();
     const std::size_t queued = MainWindowTesting::QueuedEventCount(*window);
     for (int edit = 0; edit < 10; ++edit)
-        window->OnGenomeEdited();
+        EditThroughHistory(*window);
     EXPECT_TRUE(MainWindowTesting::IsAutoSavePending(*window));
     EXPECT_EQ(MainWindowTesting::QueuedEventCount(*window), queued + 1);
     FlushPendingWork();
@@ -459,7 +474,7 @@ TEST_F(MainWindowFixture, a_second_load_while_one_runs_is_ignored)
 TEST_F(MainWindowFixture, cancel_at_the_save_question_keeps_the_window_open)
 {
     Open(Genome3());
-    window->OnGenomeEdited();
+    EditThroughHistory(*window);
     prompt.Answer(PromptAnswer::Cancel);
     EXPECT_FALSE(window->Close(false));
     ASSERT_EQ(prompt.messages.size(), 1u);

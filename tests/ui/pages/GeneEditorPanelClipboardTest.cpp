@@ -107,7 +107,7 @@ protected:
         WriteGenomeFile(path, genome);
         Open(path);
         window->ShowGeneEditorPage();
-        auto& page = *dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+        auto& page = *dynamic_cast<GeneEditorPanel*>(window->GetGeneList());
         page.RebuildGeneList(false);
         return page;
     }
@@ -456,7 +456,7 @@ TEST_F(GeneEditorPanelClipboardTest, genes_copied_in_one_window_paste_into_a_new
     Open(lilo->string());
     prompt.messages.clear();
     window->ShowGeneEditorPage();
-    auto& from = *dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+    auto& from = *dynamic_cast<GeneEditorPanel*>(window->GetGeneList());
     from.RebuildGeneList(false);
     // Three pigment genes: they refer to no other gene, so no dependency question comes up.
     std::vector<std::size_t> pigments;

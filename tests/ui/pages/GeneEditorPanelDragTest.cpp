@@ -63,7 +63,7 @@ protected:
         shown.Show();
         shown.SetSize(1100, 700);
         shown.ShowGeneEditorPage();
-        auto* page = dynamic_cast<GeneEditorPanel*>(shown.GetGeneEditorPage());
+        auto* page = dynamic_cast<GeneEditorPanel*>(shown.GetGeneList());
         if (page)
             page->RebuildGeneList(false);
         return page;

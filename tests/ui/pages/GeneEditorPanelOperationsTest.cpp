@@ -47,7 +47,7 @@ protected:
         window->SetSize(1000, 700);
         Open(path);
         window->ShowGeneEditorPage();
-        auto* page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+        auto* page = dynamic_cast<GeneEditorPanel*>(window->GetGeneList());
         page->RebuildGeneList(false);
         return *page;
     }

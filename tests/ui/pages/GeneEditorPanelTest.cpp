@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -27,11 +28,29 @@
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
+#include "view/geneeditor/BatchGeneCommand.h"
 #include "view/geneeditor/GeneContextMenu.h"
 #include "view/geneeditor/GeneListColumns.h"
 
 namespace
 {
+
+// Runs the work as one batch of the window's history, which holds the gene list still until the
+// batch is announced, as a multi-gene edit does.
+void RunInBatch(MainWindow& window, std::function<void()> work)
+{
+    struct Probe final : Command
+    {
+        explicit Probe(std::function<void()> work) : work(std::move(work)) {}
+        void Execute() override { work(); }
+        void Undo() override {}
+        std::string GetDescription() const override { return "Probe"; }
+        std::function<void()> work;
+    };
+    auto batch = MakeBatchGeneCommand("Probe", window.GetGenome());
+    batch->AddCommand(std::make_unique<Probe>(std::move(work)));
+    window.GetCommandHistory()->Execute(std::move(batch));
+}
 class GeneEditorPanelTest : public MainWindowFixture
 {
 protected:
@@ -44,7 +63,7 @@ protected:
         window->SetSize(1100, 700);
         Open(path->string());
         window->ShowGeneEditorPage();
-        auto* page = dynamic_cast<GeneEditorPanel*>(window->GetGeneEditorPage());
+        auto* page = dynamic_cast<GeneEditorPanel*>(window->GetGeneList());
         if (page)
             page->RebuildGeneList(false);
         return page;
@@ -205,14 +224,15 @@ TEST_F(GeneEditorPanelTest, a_suspended_list_waits_for_the_batch_and_keeps_the_s
     const long top = list->GetTopItem();
     ASSERT_GT(top, 40);
     const int rebuilds = page->GetRebuildCount();
-    {
-        GeneListUpdateSuspension batch(page);
-        genome->RemoveGene(genome->GetGeneCount() - 1);
-        page->RebuildGeneList(false);
-        EXPECT_EQ(page->GetRebuildCount(), rebuilds);
-        EXPECT_EQ(page->GetRowCount(), count);
-        EXPECT_EQ(list->GetTopItem(), top);
-    }
+    RunInBatch(*window,
+               [&]
+               {
+                   genome->RemoveGene(genome->GetGeneCount() - 1);
+                   page->RebuildGeneList(false);
+                   EXPECT_EQ(page->GetRebuildCount(), rebuilds);
+                   EXPECT_EQ(page->GetRowCount(), count);
+                   EXPECT_EQ(list->GetTopItem(), top);
+               });
     EXPECT_EQ(page->GetRowCount(), count - 1);
     EXPECT_EQ(page->GetSelectedGeneIndices(),
               (std::vector<std::size_t>{3, 40, static_cast<std::size_t>(count / 2)}));
@@ -557,13 +577,14 @@ TEST_F(GeneEditorPanelTest, a_growing_filter_narrows_the_rows_and_keeps_the_sele
 
     // Typed while a batch edits the genome, the filter is kept and applies when the batch ends.
     const std::int64_t shown = page->GetRowCount();
-    page->SetListUpdateSuspendCount(1);
-    text->SetValue("0001 brain");
-    page->ApplyPendingFilter();
-    EXPECT_EQ(page->GetFilterInForce(), "0001 brain");
-    EXPECT_EQ(page->GetRowCount(), shown);
-    page->SetListUpdateSuspendCount(0);
-    page->ForceRebuildGeneList();
+    RunInBatch(*window,
+               [&]
+               {
+                   text->SetValue("0001 brain");
+                   page->ApplyPendingFilter();
+                   EXPECT_EQ(page->GetFilterInForce(), "0001 brain");
+                   EXPECT_EQ(page->GetRowCount(), shown);
+               });
     EXPECT_LT(page->GetRowCount(), shown);
 }
 
@@ -759,18 +780,20 @@ TEST_F(GeneEditorPanelTest, a_forced_rebuild_shows_the_genome_even_while_a_batch
         GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
     Genome* genome = window->GetGenome();
     page->SelectGenes({5}, false);
-    page->SetListUpdateSuspendCount(1);
-    genome->RemoveGene(genome->GetGeneCount() - 1);
-    page->RebuildGeneList(false);
-    EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(genome->GetGeneCount() + 1));
+    RunInBatch(*window,
+               [&]
+               {
+                   genome->RemoveGene(genome->GetGeneCount() - 1);
+                   page->RebuildGeneList(false);
+                   EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(genome->GetGeneCount() + 1));
 
-    const int rebuilds = page->GetRebuildCount();
-    page->ForceRebuildGeneList();
-    EXPECT_EQ(page->GetRebuildCount(), rebuilds + 1);
-    EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(genome->GetGeneCount()));
-    EXPECT_EQ(page->GetSelectedGeneIndices(), std::vector<std::size_t>{5});
-    EXPECT_EQ(page->GetListUpdateSuspendCount(), 1);
-    page->SetListUpdateSuspendCount(0);
+                   const int rebuilds = page->GetRebuildCount();
+                   page->ForceRebuildGeneList();
+                   EXPECT_EQ(page->GetRebuildCount(), rebuilds + 1);
+                   EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(genome->GetGeneCount()));
+                   EXPECT_EQ(page->GetSelectedGeneIndices(), std::vector<std::size_t>{5});
+                   EXPECT_TRUE(window->GetCommandHistory()->IsRunningBatch());
+               });
 }
 
 TEST_F(GeneEditorPanelTest, a_range_selection_sets_the_sidebar_as_a_control_click_does)

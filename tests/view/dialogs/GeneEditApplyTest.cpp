@@ -10,7 +10,7 @@
 #include "model/genes/InitialConcentrationGene.h"
 #include "model/genes/NeuroEmitterGene.h"
 #include "model/genes/PoseGene.h"
-#include "support/RecordingEditHost.h"
+#include "support/RecordingWindow.h"
 #include "undo/CommandHistory.h"
 #include "view/dialogs/GeneEditApply.h"
 
@@ -109,7 +109,7 @@ protected:
     {
         target.reset();
         history.reset();
-        window = std::make_unique<RecordingEditHost>();
+        window = std::make_unique<RecordingWindow>();
         history = std::make_unique<CommandHistory>(HistoryOwnerOf(window.get()));
         genome().AddGene(std::make_unique<GenusGene>());
         for (std::uint8_t value = 11; value <= 15; ++value)
@@ -119,7 +119,7 @@ protected:
             genome().AddGene(std::move(gene));
         }
         genome().AddGene(std::make_unique<PoseGene>());
-        place = {window.get(), history.get(), &genome()};
+        place = {window->GetGenome(), history.get(), &genome()};
         target = std::make_unique<FakeTarget>(&genome(), family());
     }
 
@@ -133,7 +133,7 @@ protected:
         return "Undo Edit " + std::to_string(count) + " " + family().name + " Genes";
     }
 
-    std::unique_ptr<RecordingEditHost> window;
+    std::unique_ptr<RecordingWindow> window;
     std::unique_ptr<CommandHistory> history;
     GeneEditPlace place;
     std::unique_ptr<FakeTarget> target;
@@ -329,8 +329,8 @@ TEST_P(GeneEditApply, a_failed_check_or_a_new_gene_without_its_genome_leaves_the
 
     // No genome, or no window and history to undo the insert.
     target->inputValid = true;
-    for (const GeneEditPlace& nowhere :
-         {GeneEditPlace{window.get(), history.get(), nullptr}, GeneEditPlace{nullptr, nullptr, &genome()}})
+    for (const GeneEditPlace& nowhere : {GeneEditPlace{window->GetGenome(), history.get(), nullptr},
+                                         GeneEditPlace{nullptr, nullptr, &genome()}})
     {
         target->calls.clear();
         target->newGene = family().type->make();

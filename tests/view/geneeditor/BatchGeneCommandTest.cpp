@@ -4,13 +4,13 @@
 
 #include <stdexcept>
 
-#include "support/RecordingEditHost.h"
+#include "support/RecordingWindow.h"
 #include "support/TestGene.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
 #include "undo/commands/ReplaceGeneCommand.h"
+#include "view/WindowCatchUp.h"
 #include "view/geneeditor/GeneEditRules.h"
-#include "view/geneeditor/SelectAfterEdit.h"
 
 namespace
 {
@@ -23,7 +23,7 @@ public:
     std::string GetDescription() const override { return "fails"; }
 };
 
-void AddTenGenes(RecordingEditHost& window)
+void AddTenGenes(RecordingWindow& window)
 {
     for (std::uint8_t id = 0; id < 10; ++id)
         window.AddGenes({{1, 0, id}});
@@ -32,23 +32,19 @@ void AddTenGenes(RecordingEditHost& window)
 
 TEST(BatchGeneCommand, DeletionIsOneStepThatUndoSelectsAgain)
 {
-    RecordingEditHost window;
+    RecordingWindow window;
     AddTenGenes(window);
     CommandHistory history(HistoryOwnerOf(&window));
-    // The window and its gene list hear the history as the window's do.
-    history.AddListener(
-        [&](Genome&, const GenomeEdit& edit)
-        {
-            CatchUpWithEdit(window, edit);
-            ApplySelectAfter(window.page, edit);
-        });
-    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
-    std::vector<std::string> closes;
+    // The parts of the window hear what the history announces.
+    std::vector<GenomeEdit> announced;
+    history.AddListener([&](Genome&, const GenomeEdit& edit) { announced.push_back(edit); });
+    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", window.genome.get(),
+                                      BatchSelection::ClearAfterDeletion);
+    std::vector<std::uint64_t> closes;
     for (std::size_t position : {7u, 5u, 2u})
     {
         batch->AddGeneDeletion(position);
-        closes.push_back("CloseDialogForGene " +
-                         std::to_string(window.genome->GetGene(position)->GetUniqueID()));
+        closes.push_back(window.genome->GetGene(position)->GetUniqueID());
     }
     EXPECT_EQ(batch->GetDeletedGenePositions(), (std::vector<std::size_t>{2, 5, 7}));
     int notifications = 0;
@@ -60,32 +56,40 @@ TEST(BatchGeneCommand, DeletionIsOneStepThatUndoSelectsAgain)
     EXPECT_EQ(history.GetUndoLabel(), "Undo Delete Multiple Genes");
     // One notification for the three deletions, one rebuild, no selection left.
     EXPECT_EQ(notifications, 1);
-    EXPECT_EQ(window.log.Count("ForceRebuildGeneList"), 1u);
-    EXPECT_TRUE(window.log.Has("SelectGenes  stay"));
+    ASSERT_EQ(announced.size(), 1u);
+    // The gene list's one rebuild, then no row selected.
+    EXPECT_TRUE(announced[0].batch);
+    EXPECT_FALSE(announced[0].rebuildGeneList);
+    EXPECT_EQ(announced[0].selectAfter, GeneSelection{});
     EXPECT_TRUE(window.genome->IsModified());
-    EXPECT_EQ(window.page.suspendCount, 0);
-    EXPECT_EQ(window.refreshSuspensionCount, 0);
-    EXPECT_EQ(window.log.Count("GeneDialogs.UpdateAllTitles"), 1u);
-    for (const std::string& close : closes)
-        EXPECT_TRUE(window.log.Has(close)) << close;
+    EXPECT_FALSE(history.IsRunningBatch());
+    // The dialogs retitle once and the deleted genes' dialogs close.
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0].retitleDialogs);
+    EXPECT_EQ(announced[0].removedGenes, closes);
 
     window.log.Clear();
+    announced.clear();
     history.Undo();
     EXPECT_EQ(window.Order(), "0,1,2,3,4,5,6,7,8,9");
-    EXPECT_TRUE(window.log.Has("SelectGenes 2,5,7 scroll"));
-    EXPECT_EQ(window.log.Count("ForceRebuildGeneList"), 1u);
-    EXPECT_EQ(window.log.Count("GeneDialogs.UpdateAllTitles"), 1u);
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_EQ(announced[0].selectAfter, (GeneSelection{GeneSelection::Kind::Genes, {2, 5, 7}, true, false}));
+    EXPECT_TRUE(announced[0].batch);
+    EXPECT_FALSE(announced[0].rebuildGeneList);
+    EXPECT_TRUE(announced[0].retitleDialogs);
 }
 
 TEST(BatchGeneCommand, UndoneDeletionsWarnOfNotesAFullStoreTurnedAwayInTheOrderTheyRan)
 {
-    RecordingEditHost window;
+    RecordingWindow window;
     AddTenGenes(window);
     window.genome->GetAnnotations().SetNote(1, 0, 2, "Two", "");
     window.genome->GetAnnotations().SetNote(1, 0, 5, "Five", "");
     CommandHistory history(HistoryOwnerOf(&window));
-    history.AddListener([&](Genome&, const GenomeEdit& edit) { ShowEditWarnings(window, edit); });
-    ASSERT_TRUE(history.Execute(MakeGeneDeletion(window, {2, 5}, "Delete Multiple Genes")));
+    std::vector<std::string> warnings;
+    history.AddListener([&](Genome&, const GenomeEdit& edit)
+                        { warnings.insert(warnings.end(), edit.warnings.begin(), edit.warnings.end()); });
+    ASSERT_TRUE(history.Execute(MakeGeneDeletion(*window.genome, {2, 5}, "Delete Multiple Genes")));
     GeneAnnotationManager& captions = window.genome->GetAnnotations();
     for (int i = 0; !captions.IsFull(); ++i)
         captions.SetNote(3, i / 256, i % 256, "filler", "");
@@ -93,22 +97,18 @@ TEST(BatchGeneCommand, UndoneDeletionsWarnOfNotesAFullStoreTurnedAwayInTheOrderT
     history.Undo();
     const auto lost = [](const std::string& key)
     {
-        return "ShowWarning The caption and notes of gene " + key +
+        return "The caption and notes of gene " + key +
                " were not stored: the genome's caption store is full (it holds 2000 records).";
     };
-    std::vector<std::string> warnings;
-    for (const std::string& call : window.log.calls)
-        if (call.starts_with("ShowWarning "))
-            warnings.push_back(call);
     EXPECT_EQ(warnings, (std::vector<std::string>{lost("1.0.2"), lost("1.0.5")}));
 }
 
 TEST(BatchGeneCommand, a_mixed_batch_reports_what_each_child_changed)
 {
-    RecordingEditHost window;
+    RecordingWindow window;
     AddTenGenes(window);
     const std::uint64_t deleted = window.genome->GetGene(4)->GetUniqueID();
-    auto batch = MakeBatchGeneCommand("Paste and Replace Matching Genes", &window);
+    auto batch = MakeBatchGeneCommand("Paste and Replace Matching Genes", window.genome.get());
     batch->AddCommand(
         std::make_unique<ReplaceGeneCommand>(window.genome.get(), 1, std::make_unique<TestGene>(1, 0)));
     batch->AddGeneDeletion(4);
@@ -124,32 +124,50 @@ TEST(BatchGeneCommand, a_mixed_batch_reports_what_each_child_changed)
 
 TEST(BatchGeneCommand, ChildThatThrowsLeavesNothingApplied)
 {
-    RecordingEditHost window;
+    RecordingWindow window;
     AddTenGenes(window);
     CommandHistory history(HistoryOwnerOf(&window));
-    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", &window);
+    auto batch = MakeBatchGeneCommand("Delete Multiple Genes", window.genome.get());
     batch->AddGeneDeletion(4);
     batch->AddGeneDeletion(1);
     batch->AddCommand(std::make_unique<FailingCommand>());
     EXPECT_THROW(history.Execute(std::move(batch)), std::runtime_error);
     EXPECT_EQ(window.Order(), "0,1,2,3,4,5,6,7,8,9");
     EXPECT_FALSE(history.CanUndo());
-    EXPECT_EQ(window.page.suspendCount, 0);
-    EXPECT_EQ(window.refreshSuspensionCount, 0);
+    EXPECT_FALSE(history.IsRunningBatch());
     EXPECT_FALSE(window.genome->IsBatchUpdating());
 }
 
 TEST(BatchGeneCommand, NestedBatchLeavesTheRebuildToTheOutermost)
 {
-    RecordingEditHost window;
+    RecordingWindow window;
     AddTenGenes(window);
-    window.page.suspendCount = 1;
-    auto batch = MakeBatchGeneCommand("Edit 2 Receptor Genes", &window);
+    CommandHistory history(HistoryOwnerOf(&window));
+    std::vector<GenomeEdit> announced;
+    history.AddListener([&](Genome&, const GenomeEdit& edit) { announced.push_back(edit); });
+    auto outer = MakeBatchGeneCommand("Edit 2 Receptor Genes", window.genome.get());
+    auto inner = MakeBatchGeneCommand("Edit 2 Receptor Genes", window.genome.get());
+    // The list is held while the history runs the batch, the inner one included.
+    bool heldWhileInnerRan = false;
+    struct Probe final : Command
+    {
+        explicit Probe(std::function<void()> run) : run(std::move(run)) {}
+        void Execute() override { run(); }
+        void Undo() override {}
+        std::string GetDescription() const override { return "probe"; }
+        std::function<void()> run;
+    };
+    inner->AddCommand(std::make_unique<Probe>([&] { heldWhileInnerRan = history.IsRunningBatch(); }));
+    outer->AddCommand(std::move(inner));
     window.log.Clear();
-    batch->Execute();
-    EXPECT_FALSE(window.log.Has("ForceRebuildGeneList"));
-    EXPECT_EQ(window.page.suspendCount, 1);
-    EXPECT_TRUE(window.log.Has("UpdateTitle"));
+    ASSERT_TRUE(history.Execute(std::move(outer)));
+    EXPECT_TRUE(heldWhileInnerRan);
+    EXPECT_FALSE(history.IsRunningBatch());
+    // One announcement: the list rebuilds once and the window retitles.
+    ASSERT_EQ(announced.size(), 1u);
+    EXPECT_TRUE(announced[0].batch);
+    EXPECT_FALSE(announced[0].rebuildGeneList);
+    EXPECT_TRUE(WindowCatchUpOf(announced[0]).retitle);
 }
 
 // Deletions run together give what the same deletions run one after another give.
@@ -157,14 +175,14 @@ TEST(BatchGeneCommand, DeletionsInAnyOrderMatchDeletingOneGeneAtATime)
 {
     const auto makeWindow = []
     {
-        auto window = std::make_unique<RecordingEditHost>();
+        auto window = std::make_unique<RecordingWindow>();
         AddTenGenes(*window);
         window->AddGenes({{1, 0, 3}});
         window->genome->GetAnnotations().SetNote(1, 0, 3, "Kept", "");
         window->genome->GetAnnotations().SetNote(1, 0, 6, "Gone", "");
         return window;
     };
-    const auto captions = [](const RecordingEditHost& window)
+    const auto captions = [](const RecordingWindow& window)
     {
         const GeneAnnotationManager& notes = window.genome->GetAnnotations();
         return std::to_string(notes.FindRecord(1, 0, 3) >= 0) +
@@ -175,7 +193,7 @@ TEST(BatchGeneCommand, DeletionsInAnyOrderMatchDeletingOneGeneAtATime)
     {
         const auto together = makeWindow();
         const auto oneByOne = makeWindow();
-        auto batch = MakeBatchGeneCommand("Delete Multiple Genes", together.get());
+        auto batch = MakeBatchGeneCommand("Delete Multiple Genes", together->genome.get());
         CompositeCommand sequence("Delete");
         for (std::size_t position : positions)
         {

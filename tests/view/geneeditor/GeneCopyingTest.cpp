@@ -5,7 +5,7 @@
 #include "analysis/AnalysisGenomes.h"
 #include "io/GeneClipboard.h"
 #include "support/MemoryTextClipboard.h"
-#include "support/RecordingEditHost.h"
+#include "support/RecordingWindow.h"
 #include "undo/CommandHistory.h"
 #include "utils/TextEncoding.h"
 
@@ -22,7 +22,7 @@ protected:
     }
     ScopedMemoryClipboard system;
     MemoryTextClipboard& clipboard = system.clipboard;
-    RecordingEditHost window;
+    RecordingWindow window;
 };
 
 } // namespace
@@ -59,7 +59,7 @@ TEST_F(GeneCopyingTest, genes_as_text_are_their_details_between_separators)
 
 TEST_F(GeneCopyingTest, genes_as_text_show_dna_bytes_that_are_no_utf8_as_escapes)
 {
-    RecordingEditHost host;
+    RecordingWindow host;
     AddLobe(*host.genome, "d\xE9iv", 1);
     AddLobe(*host.genome, "Caf\xC3\xA9", 2);
     CopyGenesAsText(host.genome.get(), {0, 1});

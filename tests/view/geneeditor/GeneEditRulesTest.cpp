@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/RecordingEditHost.h"
+#include "support/RecordingWindow.h"
 
 namespace
 {
@@ -33,24 +33,24 @@ TEST(GeneEditRules, GenusGuardKeepsOneGenusFirst)
     };
     for (const GuardCase& entry : cases)
     {
-        RecordingEditHost window;
+        RecordingWindow window;
         window.AddGenes(entry.genes);
         const std::optional<GenusRefusal> refusal = FindGenusDeletionRefusal(*window.genome, entry.positions);
         EXPECT_EQ(refusal ? refusal->caption : std::string(), entry.caption)
             << entry.genes.size() << " genes, " << entry.positions.size() << " deleted";
     }
-    RecordingEditHost oneGenus;
+    RecordingWindow oneGenus;
     oneGenus.AddGenes({Genus, Stimulus});
     EXPECT_EQ(
         FindGenusDeletionRefusal(*oneGenus.genome, {0})->text,
         "Cannot delete the last genus gene. At least one genus gene must remain to define the creature's "
         "species.");
-    RecordingEditHost twoGenus;
+    RecordingWindow twoGenus;
     twoGenus.AddGenes({Genus, Genus});
     EXPECT_EQ(FindGenusDeletionRefusal(*twoGenus.genome, {0, 1})->text,
               "Cannot delete all 2 genus genes. At least one genus gene must remain to define the creature's "
               "species.");
-    RecordingEditHost genusFirst;
+    RecordingWindow genusFirst;
     genusFirst.AddGenes({Genus, Stimulus, Genus});
     EXPECT_EQ(
         FindGenusDeletionRefusal(*genusFirst.genome, {0})->text,

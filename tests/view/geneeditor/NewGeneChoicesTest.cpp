@@ -7,7 +7,7 @@
 #include "model/genes/InstinctGene.h"
 #include "model/genes/StimulusGene.h"
 #include "support/GameVersions.h"
-#include "support/RecordingEditHost.h"
+#include "support/RecordingWindow.h"
 #include "view/preferences/GeneHeaderDefaults.h"
 
 namespace
@@ -50,13 +50,13 @@ TEST(NewGeneChoices, EachGenerationOffersItsTypesInOrder)
 
 TEST(NewGeneChoices, LowestFreeIdIsTakenAndPendingIdsAreHeldBack)
 {
-    RecordingEditHost window;
+    RecordingWindow window;
     window.AddGenes({{1, 0, 1}, {1, 0, 2}, {1, 0, 4}, {1, 1, 3}});
     EXPECT_EQ(std::get<std::uint8_t>(ChooseNewGeneId(window.genome.get(), 1, 0)), 3);
     EXPECT_EQ(std::get<std::uint8_t>(ChooseNewGeneId(window.genome.get(), 1, 0, {3})), 5);
     EXPECT_EQ(std::get<std::uint8_t>(ChooseNewGeneId(window.genome.get(), 2, 0)), 1);
 
-    RecordingEditHost full;
+    RecordingWindow full;
     for (int id = 1; id < 256; ++id)
         full.AddGenes({{1, 0, static_cast<std::uint8_t>(id)}});
     EXPECT_EQ(std::get<std::uint8_t>(ChooseNewGeneId(full.genome.get(), 1, 0)), 0);
@@ -65,7 +65,7 @@ TEST(NewGeneChoices, LowestFreeIdIsTakenAndPendingIdsAreHeldBack)
         std::get<std::string>(ChooseNewGeneId(full.genome.get(), 1, 0)),
         "Every ID from 0 to 255 is already used by a gene of this type, so a new one can't have its own ID.");
 
-    RecordingEditHost large;
+    RecordingWindow large;
     for (int i = 0; i < 1999; ++i)
         large.AddGenes({{2, 0, static_cast<std::uint8_t>(i % 256)}});
     EXPECT_TRUE(std::holds_alternative<std::uint8_t>(ChooseNewGeneId(large.genome.get(), 1, 0)));

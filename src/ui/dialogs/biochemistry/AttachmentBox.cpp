@@ -20,7 +20,7 @@
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/StandardGeneDialog.h"
-#include "view/EditHost.h"
+#include "ui/pages/GeneEditorPanel.h"
 
 namespace
 {
@@ -77,7 +77,7 @@ int AttachmentBox::Generation() const
 
 DialogCacheManager* AttachmentBox::GetCache() const
 {
-    const PageHost* window = dialog.GetContext().mainWindow;
+    const PageHost* window = dialog.GetContext().pageHost;
     return window ? window->GetDialogCache() : nullptr;
 }
 
@@ -597,7 +597,7 @@ void AttachmentBox::UpdateAffectsText()
 void AttachmentBox::ShowAffectedGene(const Gene& gene)
 {
     const Genome* genome = GetGenome();
-    const PageHost* window = dialog.GetContext().mainWindow;
+    const PageHost* window = dialog.GetContext().pageHost;
     const wxString name =
         window ? window->GetGeneDisplayName(&gene) : wxString::FromUTF8(FallbackAffectedName(gene));
     affectsText->SetLabel(
@@ -629,8 +629,8 @@ void AttachmentBox::OnAffectsClick(wxMouseEvent& event)
 {
     event.Skip();
     const Gene* gene = AffectedGene();
-    PageHost* window = dialog.GetContext().mainWindow;
-    if (!gene || !window || !window->GetDocument().edits.GetGeneEditorPage())
+    PageHost* window = dialog.GetContext().pageHost;
+    if (!gene || !window || !window->GetGeneList())
         return;
     window->ShowGeneEditorPage();
     window->OpenGeneEditor(const_cast<Gene*>(gene));
@@ -648,15 +648,14 @@ void AttachmentBox::OnAffectsContextMenu(wxContextMenuEvent&)
     wxMenu menu;
     const int showId = wxWindow::NewControlId();
     menu.Append(showId, "Show in Gene Editor");
-    PageHost* window = dialog.GetContext().mainWindow;
+    PageHost* window = dialog.GetContext().pageHost;
     menu.Bind(
         wxEVT_MENU,
         [window, position](wxCommandEvent&)
         {
-            if (!window || !window->GetDocument().edits.GetGeneEditorPage())
+            if (!window || !window->GetGeneList())
                 return;
-            window->GetDocument().edits.GetGeneEditorPage()->SelectGeneAtIndex(
-                static_cast<std::size_t>(position));
+            window->GetGeneList()->SelectGeneAtIndex(static_cast<std::size_t>(position));
             window->GetFrame()->Raise();
         },
         showId);

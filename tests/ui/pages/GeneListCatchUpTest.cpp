@@ -1,8 +1,8 @@
-#include "view/geneeditor/SelectAfterEdit.h"
+#include "ui/pages/GeneListCatchUp.h"
 
 #include <gtest/gtest.h>
 
-#include "support/RecordingEditHost.h"
+#include "support/RecordingWindow.h"
 #include "undo/commands/DeleteGeneCommand.h"
 #include "undo/commands/MoveGeneCommand.h"
 
@@ -26,7 +26,7 @@ struct ListFixture
         ApplySelectAfter(window.page, command.GetLastEdit());
     }
 
-    RecordingEditHost window;
+    RecordingWindow window;
 };
 
 } // namespace
@@ -104,4 +104,110 @@ TEST(SelectAfterEdit, a_deletion_jumps_to_the_next_gene_and_its_undo_to_the_gene
     DeleteGeneCommand last(only.window.GetGenome(), 0, false);
     only.Run([&] { last.Execute(); }, last);
     EXPECT_FALSE(only.window.log.Has("SelectGeneAtIndex 0"));
+}
+
+TEST(GeneListCatchUp, gene_list_staleness)
+{
+    const struct
+    {
+        bool rebuildNeeded;
+        bool otherInstance;
+        bool olderCounter;
+        bool stale;
+    } rows[] = {
+        {false, false, false, false},
+        {true, false, false, true},
+        {false, true, false, true},
+        {false, false, true, true},
+    };
+    for (const auto& row : rows)
+    {
+        RecordingWindow window;
+        window.AddGenes({{2, 4, 0}});
+        window.page.MarkBuilt();
+        window.page.rebuildNeeded = row.rebuildNeeded;
+        if (row.otherInstance)
+            ++window.page.builtInstance;
+        if (row.olderCounter)
+            --window.page.builtChangeCounter;
+        EXPECT_EQ(IsGeneListStale(window.page), row.stale);
+    }
+    RecordingWindow window;
+    window.page.shownGenome = nullptr;
+    window.page.rebuildNeeded = true;
+    EXPECT_FALSE(IsGeneListStale(window.page));
+}
+
+TEST(GeneListCatchUp, a_change_rebuilds_a_stale_list_from_the_top_and_a_fresh_one_not_at_all)
+{
+    RecordingWindow window;
+    window.AddGenes({{2, 4, 0}});
+    GenomeEdit edit;
+    edit.refreshWindow = true;
+    CatchUpGeneList(window.page, edit);
+    EXPECT_EQ(window.log.calls, std::vector<std::string>{"RebuildGeneList 0"});
+    window.log.Clear();
+    CatchUpGeneList(window.page, edit);
+    EXPECT_TRUE(window.log.calls.empty());
+
+    // Without a genome the list has nothing to rebuild.
+    RecordingWindow empty;
+    empty.page.shownGenome = nullptr;
+    CatchUpGeneList(empty.page, edit);
+    EXPECT_TRUE(empty.log.calls.empty());
+}
+
+TEST(GeneListCatchUp, a_reorder_rebuilds_a_stale_list_keeping_its_top_row)
+{
+    RecordingWindow window;
+    window.AddGenes({{2, 4, 0}});
+    GenomeEdit edit;
+    edit.orderOnly = true;
+    CatchUpGeneList(window.page, edit);
+    EXPECT_EQ(window.log.calls, std::vector<std::string>{"RebuildGeneList 1"});
+}
+
+TEST(GeneListCatchUp, a_dialog_edit_rebuilds_the_stale_rows_then_builds_them_afresh)
+{
+    RecordingWindow window;
+    window.page.MarkBuilt();
+    // The edit changed the genome after the rows were built.
+    window.AddGenes({{2, 4, 0}});
+    GenomeEdit edit;
+    edit.dialogUpdates = {{42, GeneDialogRefresh::ReloadFromGene}};
+    edit.refreshWindow = true;
+    edit.rebuildGeneList = true;
+    CatchUpGeneList(window.page, edit);
+    EXPECT_EQ(window.log.calls, (std::vector<std::string>{"RebuildGeneList 0", "ForceRebuildGeneList"}));
+}
+
+TEST(GeneListCatchUp, a_batch_rebuilds_the_held_list_once_first)
+{
+    RecordingWindow window;
+    window.AddGenes({{2, 4, 0}});
+    GenomeEdit edit;
+    edit.batch = true;
+    edit.refreshWindow = true;
+    edit.selectAfter = GeneSelection{};
+    CatchUpGeneList(window.page, edit);
+    EXPECT_EQ(window.log.calls, (std::vector<std::string>{"ForceRebuildGeneList", "SelectGenes  stay"}));
+}
+
+TEST(GeneListCatchUp, an_insert_shows_the_gene_it_names_before_the_selection)
+{
+    for (const bool shown : {true, false})
+    {
+        SCOPED_TRACE(shown ? "shown" : "inside a batch");
+        RecordingWindow window;
+        window.page.MarkBuilt();
+        GenomeEdit edit;
+        edit.refreshWindow = true;
+        edit.rebuildGenesMenu = true;
+        edit.selectAfter = GeneSelection{GeneSelection::Kind::JumpTo, {1}, false, false};
+        if (shown)
+            edit.showGeneAt = 1;
+        CatchUpGeneList(window.page, edit);
+        EXPECT_EQ(window.log.Has("ShowGeneAt 1"), shown);
+        EXPECT_EQ(window.log.calls.back(), "SelectGeneAtIndex 1");
+    }
 }
