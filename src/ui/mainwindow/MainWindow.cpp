@@ -61,13 +61,7 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     FitInsideWorkArea(this);
     UpdateNameListMenuItems(0);
 
-    if (!path.empty())
-        OpenFile(path, liveGenome, wxString());
-    else
-        session.OfferUntitledRecovery(CaptionSettings());
-    UpdateTitle();
-    UpdateStatusBar();
-
+    // Every command is there before the first open, whose outcome may reach for any of them.
     commands = std::make_unique<WindowCommands>(
         *this, session, *notebook, *pages, [this] { return GenomeDialogStartFolder(); }, chromosomeMapDialog,
         crossoverWindow);
@@ -80,6 +74,13 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
     Bind(wxEVT_MENU, &MainWindow::OnFileCloseWindow, this, IdFileClose);
     Bind(wxEVT_MENU, &MainWindow::OnFileExit, this, wxID_EXIT);
     Bind(wxEVT_CLOSE_WINDOW, &MainWindow::OnClose, this);
+
+    if (!path.empty())
+        OpenFile(path, liveGenome, wxString());
+    else
+        session.OfferUntitledRecovery(CaptionSettings());
+    UpdateTitle();
+    UpdateStatusBar();
 }
 
 MainWindow::~MainWindow()
