@@ -43,6 +43,11 @@ GeneKey GeneKey::Of(const Gene& gene)
     return GeneKey{gene.GetType(), gene.GetSubtype(), gene.GetId()};
 }
 
+std::string FormatGeneKey(std::uint8_t type, std::uint8_t subtype, std::uint8_t id, char separator)
+{
+    return std::to_string(type) + separator + std::to_string(subtype) + separator + std::to_string(id);
+}
+
 std::string Gene::GetTypeName() const
 {
     const GeneTypeInfo* info = FindGeneTypeInfo(type, subtype);

@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <string>
 
 class Gene;
 
@@ -16,3 +17,6 @@ struct GeneKey
     static GeneKey Of(const Gene& gene);
     auto operator<=>(const GeneKey&) const = default;
 };
+
+// "type.subtype.id", as gene keys are shown.
+std::string FormatGeneKey(std::uint8_t type, std::uint8_t subtype, std::uint8_t id, char separator = '.');

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/GeneKey.h"
 #include "model/Genome.h"
 
 DeleteGeneCommand::DeleteGeneCommand(Genome* genome, std::size_t position, bool batched)

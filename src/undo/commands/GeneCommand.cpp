@@ -28,8 +28,3 @@ std::size_t InsertionStart(const Genome& genome, std::size_t position)
     const std::size_t first = StartsWithGenusGene(genome) ? 1 : 0;
     return std::min(std::max(position, first), genome.GetGeneCount());
 }
-
-std::string FormatGeneKey(std::uint8_t type, std::uint8_t subtype, std::uint8_t id, char separator)
-{
-    return std::to_string(type) + separator + std::to_string(subtype) + separator + std::to_string(id);
-}

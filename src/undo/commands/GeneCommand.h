@@ -39,6 +39,3 @@ private:
 bool StartsWithGenusGene(const Genome& genome);
 // Where genes inserted at the position go: after a leading Genus gene, never past the end.
 std::size_t InsertionStart(const Genome& genome, std::size_t position);
-
-// "type.subtype.id", as gene keys are shown.
-std::string FormatGeneKey(std::uint8_t type, std::uint8_t subtype, std::uint8_t id, char separator = '.');

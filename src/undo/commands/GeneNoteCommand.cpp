@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "model/GeneKey.h"
 #include "model/Genome.h"
 
 GeneNoteCommand::GeneNoteCommand(Genome* genome, std::size_t position) : GeneCommand(genome)

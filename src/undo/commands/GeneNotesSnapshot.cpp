@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "model/Genome.h"
-#include "undo/commands/GeneCommand.h"
 
 std::vector<GeneRuleNote> CopyGeneRuleNotes(const Genome& genome, GeneKey key)
 {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "model/GeneKey.h"
 #include "model/Genome.h"
 #include "undo/commands/GeneCommand.h"
 

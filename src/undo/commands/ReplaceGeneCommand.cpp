@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "model/GeneKey.h"
 #include "model/Genome.h"
 
 ReplaceGeneCommand::ReplaceGeneCommand(Genome* genome, std::size_t position, std::unique_ptr<Gene> newGene,
