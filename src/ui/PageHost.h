@@ -86,6 +86,9 @@ public:
     virtual int GetWindowNumber() const = 0;
     // The gene editor page; null while the window has none.
     virtual GeneEditorPanel* GetGeneList() const = 0;
+    // Selects the gene at the position in the gene list, leaving the page shown as it is; nothing
+    // without a gene list.
+    virtual void SelectGeneInList(std::size_t position) = 0;
     // The document part of the status line, after the genome's name or game changed outside an
     // edit.
     virtual void UpdateStatusBar() = 0;

@@ -20,7 +20,6 @@
 #include "ui/dialogs/DialogContext.h"
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
-#include "ui/pages/GeneEditorPanel.h"
 #include "view/dialogs/GeneHeaderRules.h"
 
 namespace GeneHeaderUtils
@@ -215,7 +214,7 @@ void BindOrganClickHandler(const GeneHeaderControls& controls, const DialogConte
                        {
                            if (!window->GetGeneList())
                                return;
-                           window->GetGeneList()->SelectGeneAtIndex(static_cast<std::size_t>(position));
+                           window->SelectGeneInList(static_cast<std::size_t>(position));
                            window->GetFrame()->Raise();
                        },
                        showId);

@@ -21,7 +21,6 @@
 #include "ui/WorkArea.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/dialogs/GeneNotesDialog.h"
-#include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/EditGeneNotesCommand.h"
 #include "view/notes/NoteEditorRules.h"
@@ -320,7 +319,7 @@ void NotesViewerDialog::OnShowInGeneEditor(wxCommandEvent&)
     if (position < 0)
         return;
     host->ShowGeneEditorPage();
-    host->GetGeneList()->SelectGeneAtIndex(static_cast<std::size_t>(position));
+    host->SelectGeneInList(static_cast<std::size_t>(position));
 }
 
 void NotesViewerDialog::OnCopyNoteText(wxCommandEvent&)

@@ -169,6 +169,12 @@ GeneEditorPanel* MainWindow::GetGeneList() const
     return pages ? pages->GeneEditor() : nullptr;
 }
 
+void MainWindow::SelectGeneInList(std::size_t position)
+{
+    if (GeneEditorPanel* list = GetGeneList())
+        list->SelectGeneAtIndex(position);
+}
+
 void MainWindow::ShowWarning(const std::string& text)
 {
     PromptMessage message;

@@ -153,6 +153,7 @@ public:
 
     Genome* GetGenome() const { return session.Document().GetGenome(); }
     GeneEditorPanel* GetGeneList() const override;
+    void SelectGeneInList(std::size_t position) override;
     void UpdateTitle();
     void UpdateStatusBar() override;
     void RebuildGenesMenu() override;
@@ -198,9 +199,12 @@ private:
     // edit's warnings.
     void OnGenomeEdited(const GenomeEdit& edit);
 
+    // What the session's questions take from this window.
+    QuestionWindow MakeQuestionWindow();
+
     // The document, and the questions its operations ask.
     GenomeSession session;
-    WindowQuestions questions{*this};
+    WindowQuestions questions{MakeQuestionWindow()};
     // While the session's worker reads a genome.
     std::unique_ptr<GenomeLoadProgressDialog> progressDialog;
 

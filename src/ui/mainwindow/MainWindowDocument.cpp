@@ -85,6 +85,22 @@ MainWindow* MainWindow::OtherWindowShowing(const wxString& path, const wxString&
     return nullptr;
 }
 
+QuestionWindow MainWindow::MakeQuestionWindow()
+{
+    return {*this,
+            [this] { return GetSettings(); },
+            [this] { return GetShownGame(); },
+            [this](const std::string& path) -> std::optional<OtherWindow>
+            {
+                if (const MainWindow* other = OtherWindowShowing(wxString::FromUTF8(path), wxString()))
+                    return OtherWindow{other->GetWindowNumber(), PathBytes(other->GetTitle())};
+                return std::nullopt;
+            },
+            [this](const std::string& path, const std::string& genomeName)
+            { return RaiseWindowShowing(wxString::FromUTF8(path), wxString::FromUTF8(genomeName)); },
+            [this] { return IsAutoSaveAllowed(); }};
+}
+
 std::optional<int> MainWindow::GetShownGame() const
 {
     const Genome* genome = GetGenome();

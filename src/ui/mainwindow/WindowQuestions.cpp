@@ -14,7 +14,6 @@
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"
 #include "ui/mainwindow/LiveEggStatus.h"
-#include "ui/mainwindow/MainWindow.h"
 #include "utils/BuildSettings.h"
 #include "view/GenomeSession.h"
 
@@ -130,7 +129,7 @@ const NoticeForm& FormOf(SessionNotice notice)
 DiscardAnswer WindowQuestions::AskDiscard(const std::string& question)
 {
     PromptMessage message;
-    message.parent = &window;
+    message.parent = &window.frame;
     message.caption = wxString::FromUTF8(ProductName.data(), ProductName.size());
     message.text = Utf8(question);
     message.icon = PromptIcon::Question;
@@ -143,9 +142,9 @@ DiscardAnswer WindowQuestions::AskDiscard(const std::string& question)
 
 std::string WindowQuestions::AskSaveAsName(const std::optional<SaveAsPlace>& place)
 {
-    SettingsView* preferences = window.GetSettings();
+    SettingsView* preferences = window.settings();
     FileChoice choice;
-    choice.parent = &window;
+    choice.parent = &window.frame;
     choice.message = "Save Genome File";
     choice.save = true;
     choice.wildcard = "Genome files (*.gen)|*.gen";
@@ -160,7 +159,7 @@ std::string WindowQuestions::AskSaveAsName(const std::optional<SaveAsPlace>& pla
     }
     else if (preferences)
     {
-        const int game = window.GetShownGame().value_or(0);
+        const int game = window.shownGame().value_or(0);
         choice.folder = Utf8(game ? preferences->GetGeneticsFolder(game)
                                   : preferences->GetFirstAvailableGeneticsFolder());
     }
@@ -169,7 +168,7 @@ std::string WindowQuestions::AskSaveAsName(const std::optional<SaveAsPlace>& pla
 
 void WindowQuestions::RememberSaveFolder(const std::string& path)
 {
-    if (SettingsView* preferences = window.GetSettings())
+    if (SettingsView* preferences = window.settings())
         preferences->lastSaveFolder = PathBytes(wxFileName(Utf8(path)).GetPath(wxPATH_GET_VOLUME));
 }
 
@@ -200,7 +199,7 @@ bool WindowQuestions::AskSaveAnyway(SaveRisk risk, const std::string& text)
                    "and parents recorded at conception.\n\nSave anyway?";
         break;
     }
-    return AskYesNo(&window, caption, question, PromptIcon::Warning);
+    return AskYesNo(&window.frame, caption, question, PromptIcon::Warning);
 }
 
 EggCheck WindowQuestions::CheckEgg(int game, const std::string& moniker)
@@ -212,20 +211,18 @@ EggCheck WindowQuestions::CheckEgg(int game, const std::string& moniker)
 
 std::optional<OtherWindow> WindowQuestions::FindOtherWindowShowing(const std::string& path)
 {
-    if (const MainWindow* other = window.OtherWindowShowing(Utf8(path), wxString()))
-        return OtherWindow{other->GetWindowNumber(), PathBytes(other->GetTitle())};
-    return std::nullopt;
+    return window.otherWindowShowing(path);
 }
 
 bool WindowQuestions::RaiseOtherWindowShowing(const std::string& path, const std::string& genomeName)
 {
-    return window.RaiseWindowShowing(Utf8(path), Utf8(genomeName));
+    return window.raiseWindowShowing(path, genomeName);
 }
 
 std::optional<std::string> WindowQuestions::ChooseContainerGenome(const std::vector<std::string>& names,
                                                                   bool egg)
 {
-    SelectGenomeFileDialog dialog(&window, names);
+    SelectGenomeFileDialog dialog(&window.frame, names);
     if (egg)
         dialog.SetTitle("Select Genome from Egg");
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
@@ -245,7 +242,7 @@ bool WindowQuestions::AskRecover(const std::string& question)
 
 bool WindowQuestions::AskRevert()
 {
-    return AskYesNo(&window, "Revert to Saved",
+    return AskYesNo(&window.frame, "Revert to Saved",
                     "Discard all unsaved changes and reload the genome from disk?\n\nThis cannot be undone.",
                     PromptIcon::Warning);
 }
@@ -256,15 +253,16 @@ std::optional<NewGenomeChoice> WindowQuestions::ChooseNewGenomeKind()
     wxArrayString texts;
     for (const NewGenomeChoice& choice : choices)
         texts.Add(choice.text);
-    wxSingleChoiceDialog dialog(&window, "Select the DNA version for the new genome:", "New Genome", texts);
+    wxSingleChoiceDialog dialog(&window.frame, "Select the DNA version for the new genome:", "New Genome",
+                                texts);
     dialog.SetSelection(2);
     // The dialog's fixed default height cuts off the last choice: every row gets room, with a
     // row's height of space to spare.
     for (wxWindow* child : dialog.GetChildren())
     {
         if (auto* list = dynamic_cast<wxListBox*>(child))
-            list->SetMinSize(
-                wxSize(-1, static_cast<int>(texts.size() + 1) * (list->GetCharHeight() + window.FromDIP(8))));
+            list->SetMinSize(wxSize(-1, static_cast<int>(texts.size() + 1) *
+                                            (list->GetCharHeight() + window.frame.FromDIP(8))));
     }
     dialog.Fit();
     if (GetPrompt().ShowModalDialog(dialog) != wxID_OK)
@@ -276,17 +274,17 @@ std::optional<NewGenomeChoice> WindowQuestions::ChooseNewGenomeKind()
 
 bool WindowQuestions::IsClosing()
 {
-    return wxTheApp && wxTheApp->IsScheduledForDestruction(&window);
+    return wxTheApp && wxTheApp->IsScheduledForDestruction(&window.frame);
 }
 
 bool WindowQuestions::IsAutoSaveAllowed()
 {
-    return window.IsAutoSaveAllowed();
+    return window.autoSaveAllowed();
 }
 
 void WindowQuestions::Tell(const SessionMessage& message)
 {
     const NoticeForm& form = FormOf(message.notice);
-    ShowMessageBox(form.parented ? &window : nullptr, form.caption,
+    ShowMessageBox(form.parented ? &window.frame : nullptr, form.caption,
                    form.compose ? form.compose(message) : wxString(form.text), form.icon);
 }

@@ -20,7 +20,6 @@
 #include "ui/dialogs/GeneFieldBinding.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/StandardGeneDialog.h"
-#include "ui/pages/GeneEditorPanel.h"
 
 namespace
 {
@@ -655,7 +654,7 @@ void AttachmentBox::OnAffectsContextMenu(wxContextMenuEvent&)
         {
             if (!window || !window->GetGeneList())
                 return;
-            window->GetGeneList()->SelectGeneAtIndex(static_cast<std::size_t>(position));
+            window->SelectGeneInList(static_cast<std::size_t>(position));
             window->GetFrame()->Raise();
         },
         showId);
