@@ -22,7 +22,8 @@ MersenneTwister::MersenneTwister(std::uint32_t seed)
         state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + i;
 }
 
-void MersenneTwister::Refill()
+// Twice the words a step where the processor has the wider vector instructions.
+__attribute__((target_clones("avx2", "default"))) void MersenneTwister::Refill()
 {
     std::uint32_t i = 0;
     for (; i < StateSize - Shift; ++i)
