@@ -240,7 +240,8 @@ private:
     // child it marks where its segments begin and end in place of listing them.
     template <bool LengthLimited, bool RandomEvents, CrossoverListing Listing, bool CountChanges,
               typename Engine>
-    void Walk(Engine& engine, ChildPath& path) const
+    // Kept out of the loop over the children, where the compiler runs out of registers for it.
+    [[gnu::noinline]] void Walk(Engine& engine, ChildPath& path) const
     {
         path.Clear();
         std::size_t side = CoinIsOdd(engine) ? 0 : 1;
