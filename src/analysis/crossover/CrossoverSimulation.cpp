@@ -95,11 +95,12 @@ struct ChildPath
     bool countChanges = false;
     bool changesMarked = false;
     std::vector<CrossoverEvent> events;
-    // The points crossed at whose match is out of order, each once.
+    // The points crossed at whose match is out of order, each once, in the order of the points.
     std::vector<std::int32_t> points;
-    // The path each point was last listed in, this one's number; a child crosses the same
-    // points again and again.
-    std::vector<std::uint32_t> pointListedIn;
+    // The path each point was last crossed in, this one's number, and a place for crossings no
+    // point is listed for: a child crosses the same points again and again, and marking each
+    // crossing takes less than deciding whether to.
+    std::vector<std::uint32_t> pointCrossedIn;
     std::uint32_t number = 0;
     std::int32_t deletions = 0;
     std::int32_t duplications = 0;
@@ -155,7 +156,8 @@ public:
         for (std::size_t side = 0; side < 2; ++side)
             sideEnds[side] = places.first[side] + places.genes[side];
         bytesBefore.reserve(places.Total());
-        jumps.assign(places.Total(), Jump{});
+        const auto noPoint = static_cast<std::uint32_t>(a.points.size());
+        jumps.assign(places.Total(), Jump{NoJump, noPoint});
         flags.assign(places.Total(), 0);
         for (std::size_t side = 0; side < 2; ++side)
         {
@@ -166,7 +168,7 @@ public:
             std::fill(jumps.begin() + static_cast<std::ptrdiff_t>(sideEnds[side]),
                       jumps.begin() +
                           static_cast<std::ptrdiff_t>(first + places.genes[side] + GenePlaces::PastEnd),
-                      Jump{SideEnded, -1});
+                      Jump{SideEnded, noPoint});
             const auto& points = a.pointOfGene[side];
             for (std::size_t g = 0; g < places.genes[side]; ++g)
             {
@@ -178,17 +180,21 @@ public:
                 jump.resume = static_cast<std::uint32_t>(other + a.points[point].resumePosition);
                 if (listing == CrossoverListing::Points &&
                     a.matches[static_cast<std::size_t>(a.matchOfPoint[point])].outOfOrder)
-                    jump.blamePoint = points[g];
+                {
+                    jump.blamePoint = static_cast<std::uint32_t>(point);
+                    blamedPoints.push_back(points[g]);
+                }
             }
         }
+        std::sort(blamedPoints.begin(), blamedPoints.end());
     }
 
     const GenePlaces& Places() const { return places; }
 
     template <typename Engine> void Run(Engine& engine, ChildPath& path) const
     {
-        if (listing == CrossoverListing::Points && path.pointListedIn.size() != a.points.size())
-            path.pointListedIn.assign(a.points.size(), 0);
+        if (listing == CrossoverListing::Points && path.pointCrossedIn.size() != a.points.size() + 1)
+            path.pointCrossedIn.assign(a.points.size() + 1, 0);
         if (path.segments.empty())
             path.segments.resize(64);
         if (path.copyChanges.size() != places.Total())
@@ -220,6 +226,10 @@ public:
             byEvents.template operator()<true>();
         else
             byEvents.template operator()<false>();
+        if (listing == CrossoverListing::Points)
+            for (const std::int32_t point : blamedPoints)
+                if (path.pointCrossedIn[static_cast<std::size_t>(point)] == path.number)
+                    path.points.push_back(point);
     }
 
 private:
@@ -228,11 +238,11 @@ private:
 
     // Where copying resumes on the other side after a crossover at a gene, NoJump where none can
     // happen, SideEnded past the side's genes, and the crossover point there when the statistics
-    // blame its match, else -1.
+    // blame its match, else the place past the points.
     struct Jump
     {
         std::uint32_t resume = NoJump;
-        std::int32_t blamePoint = -1;
+        std::uint32_t blamePoint = 0;
     };
 
     // One of the two byte limits holds for a pair, so each has a walk of its own; the walk of the
@@ -252,6 +262,8 @@ private:
         std::int32_t duplications = 0;
         const std::uint64_t* before = bytesBefore.data();
         const Jump* jumpAt = jumps.data();
+        std::uint32_t* crossedIn = path.pointCrossedIn.data();
+        const std::uint32_t number = path.number;
         // The child's bytes are its side's bytes before its position and this; the memory allows
         // at most memoryLimit - 4 bytes before the end marker.
         std::uint64_t bytesOffset = 0 - before[position];
@@ -370,14 +382,7 @@ private:
             }
             begin(nextStart);
             if constexpr (Listing == CrossoverListing::Points)
-            {
-                const std::int32_t point = jump.blamePoint;
-                if (point >= 0 && path.pointListedIn[static_cast<std::size_t>(point)] != path.number)
-                {
-                    path.pointListedIn[static_cast<std::size_t>(point)] = path.number;
-                    path.points.push_back(point);
-                }
-            }
+                crossedIn[jump.blamePoint] = number;
             else if constexpr (Listing == CrossoverListing::Events)
             {
                 CrossoverEvent& event = path.events.emplace_back();
@@ -411,6 +416,8 @@ private:
     std::vector<std::uint64_t> bytesBefore;
     std::vector<Jump> jumps;
     std::vector<std::uint8_t> flags;
+    // The points whose match is out of order, in order.
+    std::vector<std::int32_t> blamedPoints;
 };
 
 // Counts a child's genes per key and compares them with the parents, reusing its buffers.
