@@ -94,12 +94,14 @@ struct ChildPath
     std::vector<std::int32_t> copyChanges;
     bool countChanges = false;
     bool changesMarked = false;
+    std::size_t crossovers = 0;
     std::vector<CrossoverEvent> events;
-    // The points crossed at whose match is out of order, each once, in the order of the points.
+    // The points crossed at whose match is out of order, each once.
     std::vector<std::int32_t> points;
     // The path each point was last crossed in, this one's number, and a place for crossings no
-    // point is listed for: a child crosses the same points again and again, and marking each
-    // crossing takes less than deciding whether to.
+    // point is listed for. A child crosses the same points again and again: a long one marks
+    // each crossing, which takes less than deciding whether to, and its points are read off the
+    // marks after the walk.
     std::vector<std::uint32_t> pointCrossedIn;
     std::uint32_t number = 0;
     std::int32_t deletions = 0;
@@ -226,7 +228,7 @@ public:
             byEvents.template operator()<true>();
         else
             byEvents.template operator()<false>();
-        if (listing == CrossoverListing::Points)
+        if (listing == CrossoverListing::Points && path.changesMarked)
             for (const std::int32_t point : blamedPoints)
                 if (path.pointCrossedIn[static_cast<std::size_t>(point)] == path.number)
                     path.points.push_back(point);
@@ -258,12 +260,14 @@ private:
         std::size_t sideEnd = sideEnds[side];
         std::size_t position = places.first[side];
         std::size_t childGenes = 0;
+        std::size_t crossovers = 0;
         std::int32_t deletions = 0;
         std::int32_t duplications = 0;
         const std::uint64_t* before = bytesBefore.data();
         const Jump* jumpAt = jumps.data();
         std::uint32_t* crossedIn = path.pointCrossedIn.data();
         const std::uint32_t number = path.number;
+        const auto noPoint = static_cast<std::uint32_t>(a.points.size());
         // The child's bytes are its side's bytes before its position and this; the memory allows
         // at most memoryLimit - 4 bytes before the end marker.
         std::uint64_t bytesOffset = 0 - before[position];
@@ -291,6 +295,7 @@ private:
         {
             end(at);
             path.changesMarked = CountChanges;
+            path.crossovers = crossovers;
             path.segmentCount = static_cast<std::size_t>(segment - path.segments.data());
             path.deletions = deletions;
             path.duplications = duplications;
@@ -354,6 +359,7 @@ private:
                 segmentsEnd = path.segments.data() + path.segments.size() - 1;
             }
             end(position);
+            ++crossovers;
             const std::size_t eventAt = childGenes;
             std::int32_t kind = EventNone;
             std::size_t nextStart = resume;
@@ -381,8 +387,16 @@ private:
                 }
             }
             begin(nextStart);
-            if constexpr (Listing == CrossoverListing::Points)
+            if constexpr (Listing == CrossoverListing::Points && CountChanges)
                 crossedIn[jump.blamePoint] = number;
+            else if constexpr (Listing == CrossoverListing::Points)
+            {
+                if (jump.blamePoint != noPoint && crossedIn[jump.blamePoint] != number)
+                {
+                    crossedIn[jump.blamePoint] = number;
+                    path.points.push_back(static_cast<std::int32_t>(jump.blamePoint));
+                }
+            }
             else if constexpr (Listing == CrossoverListing::Events)
             {
                 CrossoverEvent& event = path.events.emplace_back();
@@ -425,7 +439,7 @@ class EffectCounter
 {
 public:
     EffectCounter(const Analysis& analysis, const GenePlaces& places)
-        : totalGenes(places.genes[0] + places.genes[1]), counts(analysis.keys.size(), 0),
+        : placeCount(places.Total()), secondSide(places.first[1]), counts(analysis.keys.size(), 0),
           keyAt(places.Total(), 0)
     {
         parents.reserve(analysis.keys.size());
@@ -469,46 +483,81 @@ private:
     };
 
     // A child that keeps crossing back to the same early genes copies them many times over: when
-    // its genes outnumber those of both sides, each gene of both is counted once with the number
-    // of segments that hold it. Whether the next child's walk marks that is decided here.
+    // its genes outnumber those of the stretch of each side it covers, each gene of the stretch is
+    // counted once with the number of segments that hold it, as for a child that marked them.
     void CountGenes(ChildPath& path)
     {
-        const PathSegment* segments = path.segments.data();
         std::int32_t* changes = path.copyChanges.data();
-        std::size_t copied = 0;
-        if (!path.changesMarked)
+        if (path.changesMarked)
         {
-            for (std::size_t s = 0; s < path.segmentCount; ++s)
-                copied += segments[s].end - segments[s].begin;
-            if (copied <= totalGenes)
-            {
-                for (std::size_t s = 0; s < path.segmentCount; ++s)
-                    for (std::size_t p = segments[s].begin; p < segments[s].end; ++p)
-                        ++counts[keyAt[p]];
-                path.countChanges = false;
-                return;
-            }
-            // An empty segment's two changes cancel where it stands.
-            for (std::size_t s = 0; s < path.segmentCount; ++s)
-            {
-                ++changes[segments[s].begin];
-                --changes[segments[s].end];
-            }
+            AddCopies(changes, 0, path.copyChanges.size());
+            path.countChanges = ManyCrossovers(path);
+            return;
         }
-        // The place past a side's last gene holds no copy.
+        const PathSegment* segments = path.segments.data();
+        std::size_t copied = 0;
+        std::array<std::size_t, 2> low{npos, npos};
+        std::array<std::size_t, 2> high{0, 0};
+        for (std::size_t s = 0; s < path.segmentCount; ++s)
+        {
+            if (segments[s].begin >= segments[s].end)
+                continue;
+            copied += segments[s].end - segments[s].begin;
+            const std::size_t side = segments[s].begin < secondSide ? 0 : 1;
+            low[side] = std::min<std::size_t>(low[side], segments[s].begin);
+            high[side] = std::max<std::size_t>(high[side], segments[s].end);
+        }
+        path.countChanges = ManyCrossovers(path);
+        std::size_t spanned = 0;
+        for (std::size_t side = 0; side < 2; ++side)
+            if (low[side] < high[side])
+                spanned += high[side] - low[side];
+        if (copied <= spanned)
+        {
+            // Through locals: the counts' stores could otherwise alias the segment's end.
+            std::int32_t* geneCounts = counts.data();
+            const std::size_t* keys = keyAt.data();
+            for (std::size_t s = 0; s < path.segmentCount; ++s)
+            {
+                const std::size_t end = segments[s].end;
+                for (std::size_t p = segments[s].begin; p < end; ++p)
+                    ++geneCounts[keys[p]];
+            }
+            return;
+        }
+        // An empty segment's two changes cancel where it stands.
+        for (std::size_t s = 0; s < path.segmentCount; ++s)
+        {
+            ++changes[segments[s].begin];
+            --changes[segments[s].end];
+        }
+        for (std::size_t side = 0; side < 2; ++side)
+            if (low[side] < high[side])
+            {
+                AddCopies(changes, low[side], high[side]);
+                changes[high[side]] = 0;
+            }
+    }
+
+    // Counts the genes of places from .. to - 1 as often as the segments hold them and clears
+    // their changes. The places past a side's last gene hold no copy.
+    void AddCopies(std::int32_t* changes, std::size_t from, std::size_t to)
+    {
         std::int32_t copies = 0;
-        std::size_t held = 0;
-        for (std::size_t p = 0; p < path.copyChanges.size(); ++p)
+        for (std::size_t p = from; p < to; ++p)
         {
             copies += changes[p];
             changes[p] = 0;
             counts[keyAt[p]] += copies;
-            held += static_cast<std::size_t>(copies);
         }
-        path.countChanges = held > totalGenes;
     }
 
-    std::size_t totalGenes;
+    // Whether the next child marks its changes: the segments it would list, about one a crossover,
+    // then cost more than counting every place and reading off the points it crossed.
+    bool ManyCrossovers(const ChildPath& path) const { return path.crossovers > placeCount / 4; }
+
+    std::size_t placeCount;
+    std::size_t secondSide;
     std::vector<std::int32_t> counts;
     std::vector<ParentCounts> parents;
     // Per place, the key of its gene; 0 past a side's last gene, where no copy is counted.
