@@ -22,8 +22,7 @@ MersenneTwister::MersenneTwister(std::uint32_t seed)
         state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + i;
 }
 
-// Twice the words a step where the processor has the wider vector instructions.
-__attribute__((target_clones("avx2", "default"))) void MersenneTwister::Refill()
+void MersenneTwister::Refill()
 {
     std::uint32_t i = 0;
     for (; i < StateSize - Shift; ++i)
