@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <limits>
 #include <optional>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
@@ -14,37 +15,56 @@ namespace
 constexpr std::uint32_t GapDrawLimit = 91u * 47'197'442u;
 constexpr std::uint32_t EventDrawLimit = 81u * 53'024'287u;
 
-// The draws take the standard engine of a caller, or the faster one of the same outputs.
-template <typename Engine> std::size_t DrawGap(Engine& engine)
+// A 32-bit output's remainder by a divisor from the fraction output / divisor held in 64 bits: two
+// multiplications where the compiler's division by a constant takes eight instructions. Exact for
+// every 32-bit output.
+template <std::uint32_t Divisor> constexpr std::uint64_t Fraction(std::uint32_t output)
+{
+    return (std::numeric_limits<std::uint64_t>::max() / Divisor + 1) * output;
+}
+
+template <std::uint32_t Divisor> constexpr std::uint32_t Remainder(std::uint32_t output)
+{
+    return static_cast<std::uint32_t>((static_cast<unsigned __int128>(Fraction<Divisor>(output)) * Divisor) >>
+                                      64);
+}
+
+template <std::uint32_t Divisor> constexpr bool Divides(std::uint32_t output)
+{
+    return Fraction<Divisor>(output) <= std::numeric_limits<std::uint64_t>::max() / Divisor;
+}
+
+// The draws take the standard engine of a caller, or the faster one of the same outputs. They are
+// drawn once or twice a crossover, inside a walk too long for the compiler to inline them on its own.
+template <typename Engine> [[gnu::always_inline]] inline std::size_t DrawGap(Engine& engine)
 {
     for (;;)
     {
         const std::uint32_t output = static_cast<std::uint32_t>(engine());
         if (output < GapDrawLimit)
-            return 10 + output % 91;
+            return 10 + Remainder<91>(output);
     }
 }
 
-template <typename Engine> bool DrawEventAttempt(Engine& engine)
+template <typename Engine> [[gnu::always_inline]] inline bool DrawEventAttempt(Engine& engine)
 {
     for (;;)
     {
         const std::uint32_t output = static_cast<std::uint32_t>(engine());
         if (output < EventDrawLimit)
-            return output % 81 == 0;
+            return Divides<81>(output);
     }
 }
 
-template <typename Engine> bool CoinIsOdd(Engine& engine)
+template <typename Engine> [[gnu::always_inline]] inline bool CoinIsOdd(Engine& engine)
 {
     return (engine() & 1u) != 0;
 }
 
 // Genes begin .. end - 1 of one side, held small: a child that bounces between copies of its genes
-// until the genome memory is full makes thousands.
+// until the genome memory is full makes thousands. Both are places (below), which tell the side.
 struct PathSegment
 {
-    std::uint32_t side;
     std::uint32_t begin;
     std::uint32_t end;
 };
@@ -63,13 +83,26 @@ enum class CrossoverListing
 // end, so a child costs its number of crossovers rather than its number of genes.
 struct ChildPath
 {
+    // The first segmentCount are the child's; the buffer only grows, so the walk writes through a
+    // plain pointer.
     std::vector<PathSegment> segments;
+    std::size_t segmentCount = 0;
+    // Per place, how many more segments hold its gene than its predecessor's; all 0 once
+    // counted. The walk marks these in place of listing the segments when countChanges asks, and
+    // says so in changesMarked: for a child as long as the last, that takes less than listing
+    // the segments and counting them after.
+    std::vector<std::int32_t> copyChanges;
+    bool countChanges = false;
+    bool changesMarked = false;
+    std::size_t crossovers = 0;
     std::vector<CrossoverEvent> events;
     // The points crossed at whose match is out of order, each once.
     std::vector<std::int32_t> points;
-    // The path each point was last listed in, this one's number; a child crosses the same
-    // points again and again.
-    std::vector<std::uint32_t> pointListedIn;
+    // The path each point was last crossed in, this one's number, and a place for crossings no
+    // point is listed for. A child crosses the same points again and again: a long one marks
+    // each crossing, which takes less than deciding whether to, and its points are read off the
+    // marks after the walk.
+    std::vector<std::uint32_t> pointCrossedIn;
     std::uint32_t number = 0;
     std::int32_t deletions = 0;
     std::int32_t duplications = 0;
@@ -77,7 +110,7 @@ struct ChildPath
 
     void Clear()
     {
-        segments.clear();
+        segmentCount = 0;
         events.clear();
         points.clear();
         ++number;
@@ -87,11 +120,30 @@ struct ChildPath
     }
 };
 
+// The genes of both sides one after the other, each side followed by a place for its end and as
+// many again as the longest gap: a gap from any gene ends at a place of its side.
+struct GenePlaces
+{
+    static constexpr std::size_t PastEnd = 101;
+
+    explicit GenePlaces(const Analysis& a)
+        : genes{a.bytesBefore[0].size() - 1, a.bytesBefore[1].size() - 1}, first{0, genes[0] + PastEnd}
+    {
+    }
+
+    std::size_t Total() const { return first[1] + genes[1] + PastEnd; }
+    std::size_t SideOf(std::size_t place) const { return place < first[1] ? 0 : 1; }
+
+    std::array<std::size_t, 2> genes;
+    std::array<std::size_t, 2> first;
+};
+
 class PathSimulator
 {
 public:
     PathSimulator(const Analysis& analysis, SimulationOptions options, CrossoverListing listing)
-        : a(analysis), randomEvents(analysis.RandomEventsPossible(options)), listing(listing)
+        : a(analysis), places(analysis), randomEvents(analysis.RandomEventsPossible(options)),
+          listing(listing)
     {
         const std::uint64_t longer = std::max(a.strands[0].byteLength, a.strands[1].byteLength);
         const std::int32_t version = a.strands[0].version;
@@ -104,65 +156,161 @@ public:
         else
             memoryLimit = longer + 50'000;
         for (std::size_t side = 0; side < 2; ++side)
+            sideEnds[side] = places.first[side] + places.genes[side];
+        bytesBefore.reserve(places.Total());
+        const auto noPoint = static_cast<std::uint32_t>(a.points.size());
+        jumps.assign(places.Total(), Jump{NoJump, noPoint});
+        flags.assign(places.Total(), 0);
+        for (std::size_t side = 0; side < 2; ++side)
         {
-            bytesBefore[side] = a.bytesBefore[side].data();
-            geneCounts[side] = a.bytesBefore[side].size() - 1;
+            const std::size_t first = places.first[side];
+            const std::size_t other = places.first[1 - side];
+            bytesBefore.insert(bytesBefore.end(), a.bytesBefore[side].begin(), a.bytesBefore[side].end());
+            bytesBefore.resize(first + places.genes[side] + GenePlaces::PastEnd, bytesBefore.back());
+            std::fill(jumps.begin() + static_cast<std::ptrdiff_t>(sideEnds[side]),
+                      jumps.begin() +
+                          static_cast<std::ptrdiff_t>(first + places.genes[side] + GenePlaces::PastEnd),
+                      Jump{SideEnded, noPoint});
             const auto& points = a.pointOfGene[side];
-            resumeAt[side].resize(points.size());
-            for (std::size_t g = 0; g < points.size(); ++g)
-                resumeAt[side][g] =
-                    points[g] < 0 ? npos : a.points[static_cast<std::size_t>(points[g])].resumePosition;
-            if (listing != CrossoverListing::Points)
-                continue;
-            blamePointAt[side].assign(points.size(), -1);
-            for (std::size_t g = 0; g < points.size(); ++g)
-                if (points[g] >= 0 &&
-                    a.matches[static_cast<std::size_t>(a.matchOfPoint[static_cast<std::size_t>(points[g])])]
-                        .outOfOrder)
-                    blamePointAt[side][g] = points[g];
+            for (std::size_t g = 0; g < places.genes[side]; ++g)
+            {
+                flags[first + g] = a.strands[side].genes[g].flags;
+                if (points[g] < 0)
+                    continue;
+                const auto point = static_cast<std::size_t>(points[g]);
+                Jump& jump = jumps[first + g];
+                jump.resume = static_cast<std::uint32_t>(other + a.points[point].resumePosition);
+                if (listing == CrossoverListing::Points &&
+                    a.matches[static_cast<std::size_t>(a.matchOfPoint[point])].outOfOrder)
+                {
+                    jump.blamePoint = static_cast<std::uint32_t>(point);
+                    blamedPoints.push_back(points[g]);
+                }
+            }
         }
+        std::sort(blamedPoints.begin(), blamedPoints.end());
     }
+
+    const GenePlaces& Places() const { return places; }
 
     template <typename Engine> void Run(Engine& engine, ChildPath& path) const
     {
-        if (listing == CrossoverListing::Points && path.pointListedIn.size() != a.points.size())
-            path.pointListedIn.assign(a.points.size(), 0);
+        if (listing == CrossoverListing::Points && path.pointCrossedIn.size() != a.points.size() + 1)
+            path.pointCrossedIn.assign(a.points.size() + 1, 0);
+        if (path.segments.empty())
+            path.segments.resize(64);
+        if (path.copyChanges.size() != places.Total())
+            path.copyChanges.assign(places.Total(), 0);
+        const auto walk = [&]<bool LengthLimited, bool RandomEvents, CrossoverListing Listing>
+        {
+            if (Listing != CrossoverListing::Events && path.countChanges)
+                Walk<LengthLimited, RandomEvents, Listing, true>(engine, path);
+            else
+                Walk<LengthLimited, RandomEvents, Listing, false>(engine, path);
+        };
+        const auto byListing = [&]<bool LengthLimited, bool RandomEvents>
+        {
+            if (listing == CrossoverListing::Points)
+                walk.template operator()<LengthLimited, RandomEvents, CrossoverListing::Points>();
+            else if (listing == CrossoverListing::Events)
+                walk.template operator()<LengthLimited, RandomEvents, CrossoverListing::Events>();
+            else
+                walk.template operator()<LengthLimited, RandomEvents, CrossoverListing::None>();
+        };
+        const auto byEvents = [&]<bool LengthLimited>
+        {
+            if (randomEvents)
+                byListing.template operator()<LengthLimited, true>();
+            else
+                byListing.template operator()<LengthLimited, false>();
+        };
         if (lengthLimited)
-            Walk<true>(engine, path);
+            byEvents.template operator()<true>();
         else
-            Walk<false>(engine, path);
+            byEvents.template operator()<false>();
+        if (listing == CrossoverListing::Points && path.changesMarked)
+            for (const std::int32_t point : blamedPoints)
+                if (path.pointCrossedIn[static_cast<std::size_t>(point)] == path.number)
+                    path.points.push_back(point);
     }
 
 private:
-    // One of the two byte limits holds for a pair, so each has a walk of its own.
-    template <bool LengthLimited, typename Engine> void Walk(Engine& engine, ChildPath& path) const
+    static constexpr std::uint32_t NoJump = 0xFFFFFFFFu;
+    static constexpr std::uint32_t SideEnded = 0xFFFFFFFEu;
+
+    // Where copying resumes on the other side after a crossover at a gene, NoJump where none can
+    // happen, SideEnded past the side's genes, and the crossover point there when the statistics
+    // blame its match, else the place past the points.
+    struct Jump
+    {
+        std::uint32_t resume = NoJump;
+        std::uint32_t blamePoint = 0;
+    };
+
+    // One of the two byte limits holds for a pair, so each has a walk of its own; the walk of the
+    // statistics neither lists events nor draws them when they cannot happen, and for a long
+    // child it marks where its segments begin and end in place of listing them.
+    template <bool LengthLimited, bool RandomEvents, CrossoverListing Listing, bool CountChanges,
+              typename Engine>
+    // Kept out of the loop over the children, where the compiler runs out of registers for it.
+    [[gnu::noinline]] void Walk(Engine& engine, ChildPath& path) const
     {
         path.Clear();
-        int side = CoinIsOdd(engine) ? 0 : 1;
-        std::size_t segmentStart = 0;
-        std::size_t position = 0;
-        std::uint64_t bytes = 0;
+        std::size_t side = CoinIsOdd(engine) ? 0 : 1;
+        std::size_t sideEnd = sideEnds[side];
+        std::size_t position = places.first[side];
         std::size_t childGenes = 0;
-        const auto addSegment = [&path](int from, std::size_t begin, std::size_t end)
+        std::size_t crossovers = 0;
+        std::int32_t deletions = 0;
+        std::int32_t duplications = 0;
+        const std::uint64_t* before = bytesBefore.data();
+        const Jump* jumpAt = jumps.data();
+        std::uint32_t* crossedIn = path.pointCrossedIn.data();
+        const std::uint32_t number = path.number;
+        const auto noPoint = static_cast<std::uint32_t>(a.points.size());
+        // The child's bytes are its side's bytes before its position and this; the memory allows
+        // at most memoryLimit - 4 bytes before the end marker.
+        std::uint64_t bytesOffset = 0 - before[position];
+        const std::uint64_t bytesAllowed = memoryLimit - 4;
+        // Written through plain pointers and locals, which stay in registers: each segment's
+        // beginning when it begins, its end when it ends. A crossover adds at most two segments.
+        std::int32_t* changes = path.copyChanges.data();
+        PathSegment* segment = path.segments.data();
+        PathSegment* segmentsEnd = segment + path.segments.size() - 1;
+        const auto begin = [&changes, &segment](std::size_t at)
         {
-            path.segments.push_back({static_cast<std::uint32_t>(from), static_cast<std::uint32_t>(begin),
-                                     static_cast<std::uint32_t>(end)});
+            if constexpr (CountChanges)
+                ++changes[at];
+            else
+                segment->begin = static_cast<std::uint32_t>(at);
         };
-        const auto stop = [&](std::size_t end, StopReason reason)
+        const auto end = [&changes, &segment](std::size_t at)
         {
-            addSegment(side, segmentStart, end);
+            if constexpr (CountChanges)
+                --changes[at];
+            else
+                (segment++)->end = static_cast<std::uint32_t>(at);
+        };
+        const auto stop = [&](std::size_t at, StopReason reason)
+        {
+            end(at);
+            path.changesMarked = CountChanges;
+            path.crossovers = crossovers;
+            path.segmentCount = static_cast<std::size_t>(segment - path.segments.data());
+            path.deletions = deletions;
+            path.duplications = duplications;
             path.stopReason = reason;
         };
+        begin(position);
         for (;;)
         {
             const std::size_t gap = DrawGap(engine);
-            const std::uint64_t* before = bytesBefore[static_cast<std::size_t>(side)];
-            const std::size_t genes = geneCounts[static_cast<std::size_t>(side)];
-            const std::size_t gapEnd = std::min(position + gap, genes);
             // Most gaps end far from the limit: only the one that reaches it is searched.
             if constexpr (LengthLimited)
             {
+                const std::size_t gapEnd = std::min(position + gap, sideEnd);
                 // The first gene that would start at or past the limit is not copied.
+                const std::uint64_t bytes = bytesOffset + before[position];
                 const std::uint64_t target =
                     before[position] + (bytes < lengthLimit ? lengthLimit - bytes : 0);
                 if (gapEnd > position && before[gapEnd - 1] >= target)
@@ -171,125 +319,146 @@ private:
                         std::lower_bound(before + position, before + gapEnd, target);
                     return stop(static_cast<std::size_t>(reached - before), StopLengthLimit);
                 }
+                if (position + gap >= sideEnd)
+                    return stop(sideEnd, StopCompleted);
+                position += gap;
+                if (bytesOffset + before[position] >= lengthLimit)
+                    return stop(position, StopLengthLimit);
             }
             else
             {
                 // The first gene whose bytes and an end marker would pass the memory still belongs to
-                // the child and ends it.
-                const std::uint64_t room = memoryLimit - bytes - 4;
-                const std::uint64_t target = before[position] + room;
-                if (gapEnd > position && before[gapEnd] > target)
+                // the child and ends it. The child's bytes so far are within it, so an empty gap
+                // never passes it; the places past a side's end hold its total bytes.
+                const std::size_t gapEnd = position + gap;
+                if (bytesOffset + before[gapEnd] > bytesAllowed)
                 {
-                    const std::uint64_t* passed =
-                        std::upper_bound(before + position + 1, before + gapEnd + 1, target);
+                    const std::uint64_t* passed = std::upper_bound(before + position + 1, before + gapEnd + 1,
+                                                                   bytesAllowed - bytesOffset);
                     return stop(static_cast<std::size_t>(passed - before), StopMemoryLimit);
                 }
+                position = gapEnd;
             }
-            bytes += before[gapEnd] - before[position];
-            if (position + gap > genes)
-                return stop(genes, StopCompleted);
-            position += gap;
-            childGenes += gap;
-            if (position >= genes)
-                return stop(genes, StopCompleted);
-            if (LengthLimited && bytes >= lengthLimit)
-                return stop(position, StopLengthLimit);
-
             // No crossover inside a run of one key, nor at a key the other side lacks.
-            const std::size_t resume = resumeAt[static_cast<std::size_t>(side)][position];
-            if (resume == npos)
+            const Jump jump = jumpAt[position];
+            if (jump.resume >= SideEnded)
+            {
+                if (jump.resume == SideEnded)
+                    return stop(sideEnds[places.SideOf(position)], StopCompleted);
+                childGenes += gap;
                 continue;
-            const int other = 1 - side;
+            }
+            childGenes += gap;
+            const std::size_t resume = jump.resume;
 
-            addSegment(side, segmentStart, position);
+            if (!CountChanges && segmentsEnd - segment < 2)
+            {
+                const auto used = static_cast<std::size_t>(segment - path.segments.data());
+                path.segments.resize(path.segments.size() * 2);
+                segment = path.segments.data() + used;
+                segmentsEnd = path.segments.data() + path.segments.size() - 1;
+            }
+            end(position);
+            ++crossovers;
             const std::size_t eventAt = childGenes;
             std::int32_t kind = EventNone;
             std::size_t nextStart = resume;
-            if (randomEvents && DrawEventAttempt(engine))
+            bool duplicated = false;
+            if (RandomEvents && DrawEventAttempt(engine))
             {
                 if (CoinIsOdd(engine))
                 {
-                    if ((a.strands[static_cast<std::size_t>(other)].genes[resume].flags & FlagCanBeCut) != 0)
+                    if ((flags[resume] & FlagCanBeCut) != 0)
                     {
                         kind = EventDeletion;
-                        ++path.deletions;
+                        ++deletions;
                         nextStart = resume + 1;
                     }
                 }
-                else if ((a.strands[static_cast<std::size_t>(side)].genes[position].flags &
-                          FlagCanDuplicate) != 0)
+                else if ((flags[position] & FlagCanDuplicate) != 0)
                 {
                     kind = EventDuplication;
-                    ++path.duplications;
-                    addSegment(side, position, position + 1);
-                    bytes += before[position + 1] - before[position];
+                    ++duplications;
+                    begin(position);
+                    end(position + 1);
+                    bytesOffset += before[position + 1] - before[position];
                     ++childGenes;
+                    duplicated = true;
                 }
             }
-            // Filled in its place: a copy from the stack stalls on its own stores.
-            if (listing == CrossoverListing::Points)
+            begin(nextStart);
+            if constexpr (Listing == CrossoverListing::Points && CountChanges)
+                crossedIn[jump.blamePoint] = number;
+            else if constexpr (Listing == CrossoverListing::Points)
             {
-                const std::int32_t point = blamePointAt[static_cast<std::size_t>(side)][position];
-                if (point >= 0 && path.pointListedIn[static_cast<std::size_t>(point)] != path.number)
+                if (jump.blamePoint != noPoint && crossedIn[jump.blamePoint] != number)
                 {
-                    path.pointListedIn[static_cast<std::size_t>(point)] = path.number;
-                    path.points.push_back(point);
+                    crossedIn[jump.blamePoint] = number;
+                    path.points.push_back(static_cast<std::int32_t>(jump.blamePoint));
                 }
             }
-            else if (listing == CrossoverListing::Events)
+            else if constexpr (Listing == CrossoverListing::Events)
             {
                 CrossoverEvent& event = path.events.emplace_back();
-                event.side = side;
-                event.position = position;
-                event.resumePosition = resume;
+                event.side = static_cast<std::int32_t>(side);
+                event.position = position - places.first[side];
+                event.resumePosition = resume - places.first[1 - side];
                 event.offspringPosition = eventAt;
                 event.kind = kind;
             }
-            side = other;
-            segmentStart = nextStart;
+            // The same bytes from where copying resumes.
+            bytesOffset += before[position] - before[nextStart];
+            side ^= 1;
+            sideEnd = sideEnds[side];
             position = nextStart;
-            if (!LengthLimited && bytes + 4 > memoryLimit)
+            // Only a duplicated gene can fill the memory between gaps.
+            if (!LengthLimited && duplicated && bytesOffset + before[position] > bytesAllowed)
                 return stop(position, StopMemoryLimit);
         }
     }
 
     const Analysis& a;
+    GenePlaces places;
+    // Per side, the place past its last gene.
+    std::array<std::size_t, 2> sideEnds;
     bool randomEvents = false;
     CrossoverListing listing = CrossoverListing::Events;
     bool lengthLimited = false;
     std::uint64_t lengthLimit = 0;
     std::uint64_t memoryLimit = 0;
-    // Per side and gene, where copying resumes on the other side after a crossover there; npos
-    // where none can happen.
-    std::array<std::vector<std::size_t>, 2> resumeAt;
-    // Per side and gene, the crossover point there when its match is out of order, else -1.
-    std::array<std::vector<std::int32_t>, 2> blamePointAt;
-    std::array<const std::uint64_t*, 2> bytesBefore{};
-    std::array<std::size_t, 2> geneCounts{};
+    // Per place, the bytes of its side before it.
+    std::vector<std::uint64_t> bytesBefore;
+    std::vector<Jump> jumps;
+    std::vector<std::uint8_t> flags;
+    // The points whose match is out of order, in order.
+    std::vector<std::int32_t> blamedPoints;
 };
 
 // Counts a child's genes per key and compares them with the parents, reusing its buffers.
 class EffectCounter
 {
 public:
-    explicit EffectCounter(const Analysis& analysis) : a(analysis), counts(analysis.keys.size(), 0)
+    EffectCounter(const Analysis& analysis, const GenePlaces& places)
+        : placeCount(places.Total()), secondSide(places.first[1]), counts(analysis.keys.size(), 0),
+          keyAt(places.Total(), 0)
     {
-        parents.reserve(a.keys.size());
-        for (std::size_t k = 0; k < a.keys.size(); ++k)
+        parents.reserve(analysis.keys.size());
+        for (std::size_t k = 0; k < analysis.keys.size(); ++k)
         {
-            const std::int32_t first = a.keyCounts[0][k];
-            const std::int32_t second = a.keyCounts[1][k];
+            const std::int32_t first = analysis.keyCounts[0][k];
+            const std::int32_t second = analysis.keyCounts[1][k];
             parents.push_back({std::max(first, second), first > 0 && second > 0});
         }
         for (std::size_t side = 0; side < 2; ++side)
-            copyChanges[side].assign(a.geneKeys[side].size() + 1, 0);
+            std::copy(analysis.geneKeys[side].begin(), analysis.geneKeys[side].end(),
+                      keyAt.begin() + static_cast<std::ptrdiff_t>(places.first[side]));
     }
 
-    void Measure(const std::vector<PathSegment>& segments, Effect& effect)
+    void Measure(ChildPath& path, Effect& effect)
     {
         effect.missing.clear();
         effect.extra.clear();
-        CountGenes(segments);
+        CountGenes(path);
         // One pass over the keys in order gives both lists sorted and leaves the counts at 0.
         for (std::size_t k = 0; k < counts.size(); ++k)
         {
@@ -314,65 +483,85 @@ private:
     };
 
     // A child that keeps crossing back to the same early genes copies them many times over: when
-    // its genes outnumber the stretch of each side it covers, each gene of the stretch is counted
-    // once with the number of segments that hold it.
-    void CountGenes(const std::vector<PathSegment>& segments)
+    // its genes outnumber those of the stretch of each side it covers, each gene of the stretch is
+    // counted once with the number of segments that hold it, as for a child that marked them.
+    void CountGenes(ChildPath& path)
     {
+        std::int32_t* changes = path.copyChanges.data();
+        if (path.changesMarked)
+        {
+            AddCopies(changes, 0, path.copyChanges.size());
+            path.countChanges = ManyCrossovers(path);
+            return;
+        }
+        const PathSegment* segments = path.segments.data();
         std::size_t copied = 0;
         std::array<std::size_t, 2> low{npos, npos};
         std::array<std::size_t, 2> high{0, 0};
-        for (const PathSegment& segment : segments)
+        for (std::size_t s = 0; s < path.segmentCount; ++s)
         {
-            const auto side = static_cast<std::size_t>(segment.side);
-            ++copyChanges[side][segment.begin];
-            --copyChanges[side][segment.end];
-            if (segment.begin >= segment.end)
+            if (segments[s].begin >= segments[s].end)
                 continue;
-            copied += segment.end - segment.begin;
-            low[side] = std::min<std::size_t>(low[side], segment.begin);
-            high[side] = std::max<std::size_t>(high[side], segment.end);
+            copied += segments[s].end - segments[s].begin;
+            const std::size_t side = segments[s].begin < secondSide ? 0 : 1;
+            low[side] = std::min<std::size_t>(low[side], segments[s].begin);
+            high[side] = std::max<std::size_t>(high[side], segments[s].end);
         }
+        path.countChanges = ManyCrossovers(path);
         std::size_t spanned = 0;
         for (std::size_t side = 0; side < 2; ++side)
             if (low[side] < high[side])
                 spanned += high[side] - low[side];
         if (copied <= spanned)
         {
-            for (const PathSegment& segment : segments)
+            // Through locals: the counts' stores could otherwise alias the segment's end.
+            std::int32_t* geneCounts = counts.data();
+            const std::size_t* keys = keyAt.data();
+            for (std::size_t s = 0; s < path.segmentCount; ++s)
             {
-                const auto side = static_cast<std::size_t>(segment.side);
-                copyChanges[side][segment.begin] = 0;
-                copyChanges[side][segment.end] = 0;
-                const std::size_t* keys = a.geneKeys[side].data();
-                for (std::size_t p = segment.begin; p < segment.end; ++p)
-                    ++counts[keys[p]];
+                const std::size_t end = segments[s].end;
+                for (std::size_t p = segments[s].begin; p < end; ++p)
+                    ++geneCounts[keys[p]];
             }
             return;
         }
-        for (std::size_t side = 0; side < 2; ++side)
+        // An empty segment's two changes cancel where it stands.
+        for (std::size_t s = 0; s < path.segmentCount; ++s)
         {
-            // An empty segment's two changes cancel where it stands.
-            if (low[side] >= high[side])
-                continue;
-            std::int32_t* changes = copyChanges[side].data();
-            const std::size_t* keys = a.geneKeys[side].data();
-            std::int32_t copies = 0;
-            for (std::size_t p = low[side]; p < high[side]; ++p)
+            ++changes[segments[s].begin];
+            --changes[segments[s].end];
+        }
+        for (std::size_t side = 0; side < 2; ++side)
+            if (low[side] < high[side])
             {
-                copies += changes[p];
-                changes[p] = 0;
-                counts[keys[p]] += copies;
+                AddCopies(changes, low[side], high[side]);
+                changes[high[side]] = 0;
             }
-            changes[high[side]] = 0;
+    }
+
+    // Counts the genes of places from .. to - 1 as often as the segments hold them and clears
+    // their changes. The places past a side's last gene hold no copy.
+    void AddCopies(std::int32_t* changes, std::size_t from, std::size_t to)
+    {
+        std::int32_t copies = 0;
+        for (std::size_t p = from; p < to; ++p)
+        {
+            copies += changes[p];
+            changes[p] = 0;
+            counts[keyAt[p]] += copies;
         }
     }
 
-    const Analysis& a;
+    // Whether the next child marks its changes: the segments it would list, about one a crossover,
+    // then cost more than counting every place and reading off the points it crossed.
+    bool ManyCrossovers(const ChildPath& path) const { return path.crossovers > placeCount / 4; }
+
+    std::size_t placeCount;
+    std::size_t secondSide;
     std::vector<std::int32_t> counts;
     std::vector<ParentCounts> parents;
-    // Per side and gene, how many more segments hold the gene than its predecessor; all 0
-    // between children.
-    std::array<std::vector<std::int32_t>, 2> copyChanges;
+    // Per place, the key of its gene; 0 past a side's last gene, where no copy is counted.
+    std::vector<std::size_t> keyAt;
 };
 
 // The rows a crossover at each point spans, when its match is out of order, and the rows of
@@ -441,18 +630,22 @@ private:
 class StatisticsTally
 {
 public:
-    StatisticsTally(const Analysis& analysis, bool attribute)
-        : a(analysis), counter(analysis), attributing(attribute), countedFor(analysis.matches.size(), -1),
-          keyBlamedFor(analysis.keys.size(), -1), keyBlames(analysis.keys.size(), 0)
+    StatisticsTally(const Analysis& analysis, const GenePlaces& places, bool attribute)
+        : a(analysis), counter(analysis, places), attributing(attribute),
+          countedFor(analysis.matches.size(), -1), keyBlamedFor(analysis.keys.size(), -1),
+          keyBlames(analysis.keys.size(), 0)
     {
         figures.matchCounts.assign(analysis.matches.size(), 0);
         if (attributing)
+        {
             blameRows.emplace(analysis);
+            heldRuns.resize(analysis.points.size());
+        }
     }
 
-    void Add(std::int32_t child, const ChildPath& path)
+    void Add(std::int32_t child, ChildPath& path)
     {
-        counter.Measure(path.segments, effect);
+        counter.Measure(path, effect);
         figures.deletions += path.deletions;
         figures.duplications += path.duplications;
         if (path.deletions != 0 || path.duplications != 0)
@@ -500,10 +693,19 @@ private:
         ++figures.matchCounts[match];
     }
 
+    // The run of keyRows a point's range holds, found for the keys of keyRowsNumber.
+    struct HeldRun
+    {
+        std::uint32_t keyRowsNumber = 0;
+        std::uint32_t first = 0;
+        std::uint32_t last = 0;
+    };
+
     // Each range blames its match when it holds a row of any of the keys; a key no range holds
     // is unattributed. With the keys' rows in order, a range finds its first one by a binary
     // search and marks the run it holds, so the cost is the rows and the ranges, not their
-    // product.
+    // product. Children of one pair mostly blame the same keys: their rows and each range's run
+    // in them are kept until the keys change.
     void BlameByRanges(std::int32_t child, const std::vector<std::int32_t>& ranges)
     {
         if (ranges.empty())
@@ -511,21 +713,33 @@ private:
             figures.unattributed += static_cast<std::int32_t>(rangeKeys.size());
             return;
         }
-        keyRows.clear();
-        for (std::size_t i = 0; i < rangeKeys.size(); ++i)
-            blameRows->VisitKeyRows(rangeKeys[i], [&](std::size_t row) { keyRows.push_back({row, i}); });
-        std::sort(keyRows.begin(), keyRows.end());
+        if (keyRowsNumber == 0 || rangeKeys != keyRowsKeys)
+        {
+            keyRowsKeys = rangeKeys;
+            ++keyRowsNumber;
+            keyRows.clear();
+            for (std::size_t i = 0; i < rangeKeys.size(); ++i)
+                blameRows->VisitKeyRows(rangeKeys[i], [&](std::size_t row) { keyRows.push_back({row, i}); });
+            std::sort(keyRows.begin(), keyRows.end());
+        }
         heldChanges.assign(keyRows.size() + 1, 0);
         for (const std::int32_t point : ranges)
         {
             const BlameRows::Range& range = blameRows->OfPoint(static_cast<std::size_t>(point));
-            const auto first = std::lower_bound(keyRows.begin(), keyRows.end(), KeyRow{range.firstRow, 0});
-            const auto last = std::upper_bound(first, keyRows.end(), KeyRow{range.lastRow, 0});
-            if (first == last)
+            HeldRun& held = heldRuns[static_cast<std::size_t>(point)];
+            if (held.keyRowsNumber != keyRowsNumber)
+            {
+                const auto first =
+                    std::lower_bound(keyRows.begin(), keyRows.end(), KeyRow{range.firstRow, 0});
+                const auto last = std::upper_bound(first, keyRows.end(), KeyRow{range.lastRow, 0});
+                held = {keyRowsNumber, static_cast<std::uint32_t>(first - keyRows.begin()),
+                        static_cast<std::uint32_t>(last - keyRows.begin())};
+            }
+            if (held.first == held.last)
                 continue;
             Blame(child, range.match);
-            ++heldChanges[static_cast<std::size_t>(first - keyRows.begin())];
-            --heldChanges[static_cast<std::size_t>(last - keyRows.begin())];
+            ++heldChanges[held.first];
+            --heldChanges[held.last];
         }
         keyHeld.assign(rangeKeys.size(), false);
         std::int32_t holding = 0;
@@ -575,9 +789,13 @@ private:
     // The last child in which each key blamed its out-of-order matches, and in how many it did.
     std::vector<std::int32_t> keyBlamedFor;
     std::vector<std::int32_t> keyBlames;
-    // Scratch of one child: the keys blamed through its ranges, their rows.
+    // Scratch of one child: the keys blamed through its ranges. The rows of the keys last
+    // blamed so, in order, numbered from 1 for each new list of keys.
     std::vector<std::size_t> rangeKeys;
+    std::vector<std::size_t> keyRowsKeys;
     std::vector<KeyRow> keyRows;
+    std::uint32_t keyRowsNumber = 0;
+    std::vector<HeldRun> heldRuns;
     std::vector<std::int32_t> heldChanges;
     std::vector<bool> keyHeld;
     Effect effect;
@@ -591,7 +809,7 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
     const PathSimulator simulator(analysis, options,
                                   attribute ? CrossoverListing::Points : CrossoverListing::None);
     MersenneTwister engine(seed);
-    StatisticsTally tally(analysis, attribute);
+    StatisticsTally tally(analysis, simulator.Places(), attribute);
     ChildPath path;
     for (std::int32_t child = 0; child < count; ++child)
     {
@@ -605,12 +823,19 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
 Offspring Analysis::SimulateOffspring(std::mt19937& engine, SimulationOptions options) const
 {
     ChildPath path;
-    PathSimulator(*this, options, CrossoverListing::Events).Run(engine, path);
+    const PathSimulator simulator(*this, options, CrossoverListing::Events);
+    simulator.Run(engine, path);
     Offspring child;
-    EffectCounter(*this).Measure(path.segments, child.effect);
-    child.segments.reserve(path.segments.size());
-    for (const PathSegment& segment : path.segments)
-        child.segments.push_back({static_cast<std::int32_t>(segment.side), segment.begin, segment.end});
+    const GenePlaces& places = simulator.Places();
+    EffectCounter(*this, places).Measure(path, child.effect);
+    child.segments.reserve(path.segmentCount);
+    for (std::size_t s = 0; s < path.segmentCount; ++s)
+    {
+        const PathSegment& segment = path.segments[s];
+        const std::size_t side = places.SideOf(segment.begin);
+        child.segments.push_back({static_cast<std::int32_t>(side), segment.begin - places.first[side],
+                                  segment.end - places.first[side]});
+    }
     child.events = std::move(path.events);
     child.deletions = path.deletions;
     child.duplications = path.duplications;
