@@ -277,14 +277,14 @@ private:
         std::int32_t* changes = path.copyChanges.data();
         PathSegment* segment = path.segments.data();
         PathSegment* segmentsEnd = segment + path.segments.size() - 1;
-        const auto begin = [&changes, &segment](std::size_t at)
+        const auto begin = [&](std::size_t at)
         {
             if constexpr (CountChanges)
                 ++changes[at];
             else
                 segment->begin = static_cast<std::uint32_t>(at);
         };
-        const auto end = [&changes, &segment](std::size_t at)
+        const auto end = [&](std::size_t at)
         {
             if constexpr (CountChanges)
                 --changes[at];
