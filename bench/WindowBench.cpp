@@ -990,6 +990,31 @@ BENCHMARK(BM_ComparisonWindowOfOneSidedRowsUntilPainted)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3);
 
+// The genome at the path in a main window, checked against the partner's file: each iteration the
+// time from the request to the end of the crossover window's first draw.
+void TimeCrossoverWindowUntilPainted(benchmark::State& state, const std::string& path,
+                                     const std::string& partnerPath)
+{
+    YesPrompt prompt;
+    SetPrompt(&prompt);
+    auto* window = new MainWindow(wxString(), 1, false);
+    window->Show();
+    window->LoadGenome(wxString::FromUTF8(path), false, wxString());
+    RunEventsUntil([window] { return !window->IsLoading(); });
+    for (auto _ : state)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        window->ShowCrossoverWindow(wxString::FromUTF8(partnerPath), false);
+        CrossoverWindow* crossover = window->GetCrossoverWindow();
+        // Shown, but its first draw is still to come.
+        state.SetIterationTime(SecondsToNextDraw(*crossover, start, [] {}));
+        crossover->Close(true);
+        RunEvents();
+    }
+    CloseWindow(window);
+    SetPrompt(nullptr);
+}
+
 // The lilo genome's genes repeated to 10,000, 50,000 and 100,000 in a main window, checked against its own
 // file: the time from the request to the end of the crossover window's first draw, the partner read and both
 // sides built, the analysis and its children simulated, the diagram and lists filled.
@@ -1001,24 +1026,7 @@ void BM_CrossoverWindowWithItselfUntilPainted(benchmark::State& state)
         state.SkipWithError("fixture genome not found");
         return;
     }
-    YesPrompt prompt;
-    SetPrompt(&prompt);
-    auto* window = new MainWindow(wxString(), 1, false);
-    window->Show();
-    window->LoadGenome(wxString::FromUTF8(path), false, wxString());
-    RunEventsUntil([window] { return !window->IsLoading(); });
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        window->ShowCrossoverWindow(wxString::FromUTF8(path), false);
-        CrossoverWindow* crossover = window->GetCrossoverWindow();
-        // Shown, but its first draw is still to come.
-        state.SetIterationTime(SecondsToNextDraw(*crossover, start, [] {}));
-        crossover->Close(true);
-        RunEvents();
-    }
-    CloseWindow(window);
-    SetPrompt(nullptr);
+    TimeCrossoverWindowUntilPainted(state, path, path);
     fs::remove_all(fs::path(path).parent_path());
 }
 BENCHMARK(BM_CrossoverWindowWithItselfUntilPainted)
@@ -1059,23 +1067,7 @@ void BM_CrossoverWindowWithChangedCopyUntilPainted(benchmark::State& state)
         partner->RemoveGenes(lost);
     }
     const std::string partnerPath = WriteBenchGenomeFile(*partner, "brannock-window-bench", "partner.gen");
-    YesPrompt prompt;
-    SetPrompt(&prompt);
-    auto* window = new MainWindow(wxString(), 1, false);
-    window->Show();
-    window->LoadGenome(wxString::FromUTF8(path), false, wxString());
-    RunEventsUntil([window] { return !window->IsLoading(); });
-    for (auto _ : state)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        window->ShowCrossoverWindow(wxString::FromUTF8(partnerPath), false);
-        CrossoverWindow* crossover = window->GetCrossoverWindow();
-        state.SetIterationTime(SecondsToNextDraw(*crossover, start, [] {}));
-        crossover->Close(true);
-        RunEvents();
-    }
-    CloseWindow(window);
-    SetPrompt(nullptr);
+    TimeCrossoverWindowUntilPainted(state, path, partnerPath);
     fs::remove_all(fs::path(path).parent_path());
 }
 BENCHMARK(BM_CrossoverWindowWithChangedCopyUntilPainted)
