@@ -245,20 +245,17 @@ FieldRowPlan MakeFieldRowPlan(std::span<const GeneFieldDefinition> all, int left
 
 // The plan for the class's definitions in these generations. The registry is filled once and its
 // definitions stay where they are, so a plan is made once per thread; a class given more
-// definitions later (as tests do) has another span and gets a new plan.
+// definitions later (as tests do) has another span and gets a new plan. The span alone names the
+// definitions: classes without any share the empty plan.
 const FieldRowPlan& FieldRowPlanFor(const std::string& className, int leftNumber, int rightNumber)
 {
     const std::span<const GeneFieldDefinition> all = GeneFieldRegistry::Instance().GetClassFields(className);
-    using Key = std::tuple<std::string, const GeneFieldDefinition*, std::size_t, int, int>;
-    thread_local std::map<Key, FieldRowPlan, std::less<>> plans;
-    const GeneFieldDefinition* const first = all.data();
-    const std::size_t count = all.size();
-    auto found = plans.find(std::tie(className, first, count, leftNumber, rightNumber));
+    using Key = std::tuple<const GeneFieldDefinition*, std::size_t, int, int>;
+    thread_local std::map<Key, FieldRowPlan> plans;
+    const Key key{all.data(), all.size(), leftNumber, rightNumber};
+    auto found = plans.find(key);
     if (found == plans.end())
-        found = plans
-                    .emplace(Key{className, first, count, leftNumber, rightNumber},
-                             MakeFieldRowPlan(all, leftNumber, rightNumber))
-                    .first;
+        found = plans.emplace(key, MakeFieldRowPlan(all, leftNumber, rightNumber)).first;
     return found->second;
 }
 

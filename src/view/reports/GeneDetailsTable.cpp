@@ -87,11 +87,10 @@ std::size_t GeneDetailsProgressStep(std::size_t geneCount)
     return geneCount / 100 == 0 ? 1 : geneCount / 100;
 }
 
-std::string TruncateGeneDetailValue(std::string_view value)
+void TruncateGeneDetailValue(std::string& value)
 {
-    const std::size_t cut = GeneDetailValueCut(value);
-    return cut == std::string_view::npos ? std::string(value)
-                                         : std::string(value.substr(0, cut)).append(CutMark);
+    if (const std::size_t cut = GeneDetailValueCut(value); cut != std::string::npos)
+        value.replace(cut, std::string::npos, CutMark);
 }
 
 std::string FormatGeneDetailType(const Gene& gene)
@@ -144,8 +143,7 @@ std::optional<GeneDetailTable> BuildGeneDetailTable(const Genome& genome, const 
             AppendEscapedInvalidText(field, fields[k].first);
             value.clear();
             AppendEscapedInvalidText(value, fields[k].second);
-            if (const std::size_t cut = GeneDetailValueCut(value); cut != std::string::npos)
-                value.replace(cut, std::string::npos, CutMark);
+            TruncateGeneDetailValue(value);
             GeneDetailRow row{{}, {}, {}, {}, field, value};
             if (k == 0)
             {

@@ -67,8 +67,8 @@ using GeneDetailsProgress = std::function<bool(std::size_t value, const std::str
 
 // Progress is shown every count / 100 genes, at least every gene.
 std::size_t GeneDetailsProgressStep(std::size_t geneCount);
-// The first 200 characters and "..." when the text is longer.
-std::string TruncateGeneDetailValue(std::string_view value);
+// Keeps the first 200 characters and adds "..." when the text is longer.
+void TruncateGeneDetailValue(std::string& value);
 // "Brain: Lobe"; "Unknown" for a type past the named ones.
 std::string FormatGeneDetailType(const Gene& gene);
 // Nothing when the progress callback stopped the fill. Without a display name, the type text

@@ -34,13 +34,18 @@ std::vector<std::uint64_t> GenesOf(const GeneDetailTable& table)
 
 TEST(GeneDetailsTable, values_past_200_characters_are_cut)
 {
-    EXPECT_EQ(TruncateGeneDetailValue(std::string(200, 'v')), std::string(200, 'v'));
-    EXPECT_EQ(TruncateGeneDetailValue(std::string(201, 'v')), std::string(200, 'v') + "...");
+    const auto truncated = [](std::string value)
+    {
+        TruncateGeneDetailValue(value);
+        return value;
+    };
+    EXPECT_EQ(truncated(std::string(200, 'v')), std::string(200, 'v'));
+    EXPECT_EQ(truncated(std::string(201, 'v')), std::string(200, 'v') + "...");
     // Characters, not bytes: no sequence is cut in two.
     std::string accents;
     for (int i = 0; i < 201; ++i)
         accents += "\xC3\xA9";
-    EXPECT_EQ(TruncateGeneDetailValue(accents), accents.substr(0, 400) + "...");
+    EXPECT_EQ(truncated(accents), accents.substr(0, 400) + "...");
 }
 
 TEST(GeneDetailsTable, one_row_per_field_with_the_gene_on_its_first_row)
