@@ -90,20 +90,21 @@ bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
         return false;
     }
     const std::string extension = LowerCaseExtension(path);
-    const bool container = extension == "exp" || extension == "exp2" || extension == "egg" ||
-                           extension == "creature" || extension == "agents";
     // A container is read whole once and its genome taken from the bytes; one that cannot be
     // read so is left to its reader, which says why in its own words.
     ByteVector whole;
-    std::string wholeError;
-    const bool readWhole = container && ReadWholeContainerFile(path, whole, "", wholeError);
-    const ContainerSource source(path, readWhole ? &whole : nullptr);
-    if (readWhole && fileDigest)
-        *fileDigest = Sha256Hex(whole.data(), whole.size());
+    const auto readContainer = [&]
+    {
+        std::string wholeError;
+        const bool readWhole = ReadWholeContainerFile(path, whole, "", wholeError);
+        if (readWhole && fileDigest)
+            *fileDigest = Sha256Hex(whole.data(), whole.size());
+        return ContainerSource(path, readWhole ? &whole : nullptr);
+    };
     if (extension == "exp" || extension == "exp2")
     {
         ExportFileInfo information;
-        if (!ReadExportFileGenome(information, source, image))
+        if (!ReadExportFileGenome(information, readContainer(), image))
         {
             reader.SetError("Failed to extract genome from export file: " + information.errorText);
             return false;
@@ -114,7 +115,7 @@ bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
     else if (extension == "egg")
     {
         EggFileInfo information;
-        if (!ReadEggMotherGenome(information, source, image))
+        if (!ReadEggMotherGenome(information, readContainer(), image))
         {
             reader.SetError("Failed to extract genome from egg file: " + information.errorText);
             return false;
@@ -123,7 +124,7 @@ bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
     else if (extension == "creature")
     {
         std::string containerError;
-        if (!ReadCreatureGenome(containerError, source, image))
+        if (!ReadCreatureGenome(containerError, readContainer(), image))
         {
             reader.SetError("Failed to extract genome from .creature file: " + containerError);
             return false;
@@ -131,7 +132,7 @@ bool LoadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
     }
     else if (extension == "agents")
     {
-        if (!ReadFirstAgentsGenome(reader, source, image))
+        if (!ReadFirstAgentsGenome(reader, readContainer(), image))
             return false;
     }
     else if (!ReadImageFromFile(reader, path, image))

@@ -22,7 +22,7 @@ std::mutex installedReaderMutex;
 GenomeFileReader installedReader;
 
 // A test's reader gives no digest of the file.
-bool ReadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genome, std::string& fileDigest)
+bool ReadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genome, std::string* fileDigest)
 {
     GenomeFileReader installed;
     {
@@ -31,7 +31,7 @@ bool ReadGenomeFile(GenomeReader& reader, const std::string& path, Genome& genom
     }
     if (installed)
         return installed(reader, path, genome);
-    return LoadGenomeFile(reader, path, genome, &fileDigest);
+    return LoadGenomeFile(reader, path, genome, fileDigest);
 }
 
 TargetGame ClassifyGameInstallation(const std::string& genomePath, bool useRunningEngine)
@@ -99,7 +99,11 @@ void RunGenomeLoad(const GenomeLoadRequest& request, const std::function<void(Ge
         result.displayPath = start.displayPath;
         result.fromRecovery = start.fromRecovery;
         result.temporaries = start.temporaries;
-        result.succeeded = ReadGenomeFile(reader, start.loadPath, genome, result.fileDigest);
+        // Only the file the document is known by is watched; a recovery set or a genome taken
+        // out of a container is read from another.
+        const bool readsWatchedFile = !start.fromRecovery && start.loadPath == start.displayPath;
+        result.succeeded =
+            ReadGenomeFile(reader, start.loadPath, genome, readsWatchedFile ? &result.fileDigest : nullptr);
         result.errorText = DecodeStoredText(reader.GetError());
         result.geneticErrorCount = reader.GetGeneticErrorCount();
         result.readerNotes = reader.GetWarnings();

@@ -462,15 +462,10 @@ void GenomeSession::RecordLoadedDiskState(const GenomeLoadResult& result)
     DiskDigestReader read = DiskReader();
     if (const ByteVector* image = loader.PendingContainer().image)
     {
-        read.genome = [this, image]
-        {
-            ByteVector bytes;
-            return ReadContainerGenomeBytes(bytes, image) ? Sha256Hex(bytes.data(), bytes.size())
-                                                          : std::string();
-        };
+        read.genome = [this, image] { return ContainerGenomeDigest(image); };
         read.captions = [this, image] { return document.ReadCaptionsDigest(image); };
     }
-    else if (!result.fileDigest.empty() && !result.fromRecovery && result.loadPath == result.displayPath)
+    else if (!result.fileDigest.empty())
     {
         read.genome = [&result] { return result.fileDigest; };
     }
@@ -568,11 +563,15 @@ DiskDigestReader GenomeSession::DiskReader() const
 std::string GenomeSession::ComputeDiskDigest() const
 {
     if (IsMultiGenomeContainerPath(document.GetWatchedPath()))
-    {
-        ByteVector bytes;
-        return ReadContainerGenomeBytes(bytes) ? Sha256Hex(bytes.data(), bytes.size()) : std::string();
-    }
+        return ContainerGenomeDigest();
     return Sha256HexOfFile(document.GetWatchedPath());
+}
+
+std::string GenomeSession::ContainerGenomeDigest(const ByteVector* containerImage) const
+{
+    ByteVector bytes;
+    return ReadContainerGenomeBytes(bytes, containerImage) ? Sha256Hex(bytes.data(), bytes.size())
+                                                           : std::string();
 }
 
 bool GenomeSession::ReadContainerGenomeBytes(ByteVector& bytes, const ByteVector* containerImage) const

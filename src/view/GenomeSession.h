@@ -138,10 +138,10 @@ public:
     // The document's genome as its ".agents" or ".egg" file holds it now.
     // From the container's bytes when given, else from its file.
     bool ReadContainerGenomeBytes(ByteVector& bytes, const ByteVector* containerImage = nullptr) const;
+    // The digest of the document's genome in its ".agents" or ".egg" file; empty when unreadable.
+    std::string ContainerGenomeDigest(const ByteVector* containerImage = nullptr) const;
     // What the document's file and captions hold now, after a load or a save.
     void RecordDiskState();
-    // The digests of what a load read, taken from the bytes it read where it has them.
-    void RecordLoadedDiskState(const GenomeLoadResult& result);
     // The question to ask before a save writes over the path, or empty when it may go on.
     // sameAsWatched: the path names the file the document watches and exists.
     std::string OverwriteQuestion(const std::string& path, bool sameAsWatched, bool writesCaptions) const;
@@ -195,6 +195,8 @@ public:
     void AddEditListener(EditListener listener);
 
 private:
+    // The digests of what a load read, taken from the bytes it read where it has them.
+    void RecordLoadedDiskState(const GenomeLoadResult& result);
     // The steps of an open.
     // otherWindowLookedFor: no other window showed the plain file a moment ago.
     void Load(const GenomeOpen& open, bool multiGenome, bool otherWindowLookedFor);

@@ -50,7 +50,7 @@ wxString JoinLines(const std::vector<std::string>& lines)
 
 GeneEditorPanel* GeneEditorOf(PageHost* window)
 {
-    return window ? dynamic_cast<GeneEditorPanel*>(window->GetGeneList()) : nullptr;
+    return window ? window->GetGeneList() : nullptr;
 }
 
 // What the entries give, collected apart from the gene clipboard.

@@ -231,7 +231,7 @@ void GeneEditorPanel::ShowReferencedGenes(const char* queryKey)
         !genome->GetGene(selected.front()))
         return;
     PageHost* window = ContainingPageHost(this);
-    auto* page = window ? dynamic_cast<GeneEditorPanel*>(window->GetGeneList()) : nullptr;
+    auto* page = window ? window->GetGeneList() : nullptr;
     if (page)
         page->SetFilterQuery(wxString::Format("%s%zu", queryKey, selected.front()));
 }
