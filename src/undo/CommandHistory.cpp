@@ -86,6 +86,7 @@ void CommandHistory::Run(Command& command, bool undo)
 {
     const bool batch = command.IsBatch();
     // Left last, once the genome's one notice of the batch is out.
+    BusyScope commandScope(runningCommand);
     BusyScope batchScope(runningBatch, batch);
     GenomeBatchUpdateScope genomeBatch(batch && owner.genome ? owner.genome() : nullptr);
     undo ? command.Undo() : command.Execute();

@@ -57,6 +57,9 @@ public:
     // True while a batch runs, the genome's one notice of it included: the views hold still
     // meanwhile and catch up when it is announced.
     bool IsRunningBatch() const { return runningBatch; }
+    // True while any command runs, the genome's notices of it included: the pages hear that edit
+    // once it is announced.
+    bool IsRunningCommand() const { return runningCommand; }
 
     // Called after every execute, undo and redo that succeeded, while the owner has a genome:
     // once per command handed to the history, whatever it runs inside.
@@ -77,5 +80,6 @@ private:
     // Set while a command runs, so that an edit its refresh sets off is not run inside it.
     bool busy = false;
     bool runningBatch = false;
+    bool runningCommand = false;
     std::vector<Listener> listeners;
 };

@@ -51,11 +51,12 @@ public:
         log.Add(std::string("RebuildGeneList ") + (keepTopRow ? "1" : "0"));
         MarkBuilt();
     }
-    void ForceRebuildGeneList()
+    void ForceRebuildGeneList(bool keepTopRow = true)
     {
-        log.Add("ForceRebuildGeneList");
+        log.Add(std::string("ForceRebuildGeneList ") + (keepTopRow ? "1" : "0"));
         MarkBuilt();
     }
+    bool IsCurrentPage() const { return shown; }
 
     void SelectGeneAtIndex(std::size_t position) { log.Add("SelectGeneAtIndex " + std::to_string(position)); }
     void SelectGenes(const std::vector<std::size_t>& positions, bool scrollIntoView)
@@ -93,6 +94,8 @@ public:
     bool rebuildNeeded = false;
     std::uint64_t builtInstance = 0;
     std::uint64_t builtChangeCounter = 0;
+    // The notebook shows the list.
+    bool shown = false;
     std::int64_t topRow = 0;
     std::int64_t rowsPerPage = 10;
     std::int64_t rowCount = 0;

@@ -155,6 +155,26 @@ TEST(CommandHistory, announces_what_each_run_changed_once_per_command_handed_to_
                                                 ProbeCommand::Selecting(1), ProbeCommand::Selecting(3)}));
 }
 
+TEST(CommandHistory, a_command_runs_held_with_its_genome_notices_and_is_announced_after)
+{
+    HistoryFixture f;
+    std::vector<bool> heldInNotice;
+    f.genome->AddChangeListener([&](Genome::ChangeType, std::uint64_t)
+                                { heldInNotice.push_back(f.history.IsRunningCommand()); });
+    std::vector<bool> heldWhenAnnounced;
+    f.history.AddListener([&](Genome&, const GenomeEdit&)
+                          { heldWhenAnnounced.push_back(f.history.IsRunningCommand()); });
+    auto command = f.Make(1);
+    command->onExecute = [&] { f.genome->NotifyChange(Genome::ChangeType::GeneChanged, 0); };
+    f.history.Execute(std::move(command));
+    f.history.Undo();
+    f.history.Redo();
+    EXPECT_EQ(heldInNotice, (std::vector<bool>{true, true}));
+    EXPECT_EQ(heldWhenAnnounced, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(f.history.IsRunningCommand());
+    EXPECT_FALSE(f.history.IsRunningBatch());
+}
+
 TEST(CommandHistory, empty_stacks_change_nothing_and_call_no_listener)
 {
     HistoryFixture f;

@@ -301,13 +301,18 @@ void GenomePages::OnRefreshTimer(wxTimerEvent&)
 
 void GenomePages::RefreshAfterGenomeChange()
 {
+    MarkStructurePagesDirty();
+    RefreshPage(notebook->GetSelection());
+}
+
+void GenomePages::MarkStructurePagesDirty(const BasePanel* except)
+{
     for (BasePanel* page : {static_cast<BasePanel*>(brainPage), static_cast<BasePanel*>(geneEditorPage),
                             static_cast<BasePanel*>(organViewPage)})
     {
-        if (page)
+        if (page && page != except)
             page->MarkDirty();
     }
-    RefreshPage(notebook->GetSelection());
 }
 
 void GenomePages::OnGenomeEdited(const GenomeEdit& edit)
@@ -315,8 +320,20 @@ void GenomePages::OnGenomeEdited(const GenomeEdit& edit)
     const WindowCatchUp catchUp = WindowCatchUpOf(edit);
     if (catchUp.relabelGenes && organViewPage)
         organViewPage->MarkDirty();
-    if (catchUp.refreshPages)
+    // The genome's notices of the edit marked the pages they concern stale; the shown page
+    // rebuilds now, once, unless it is the gene list, which catches up itself next.
+    if (geneEditorPage && geneEditorPage->IsCurrentPage())
+    {
+        if (catchUp.refreshPages)
+            MarkStructurePagesDirty(geneEditorPage);
+    }
+    else if (catchUp.refreshPages)
         RefreshAfterGenomeChange();
+    else if (const int selection = notebook->GetSelection(); selection != wxNOT_FOUND)
+    {
+        if (auto* page = dynamic_cast<BasePanel*>(notebook->GetPage(static_cast<std::size_t>(selection))))
+            page->RefreshIfNeeded();
+    }
 }
 
 void GenomePages::RefreshPage(int index)

@@ -63,11 +63,12 @@ public:
     // Every page lets go of its genome, and what was queued for it is dropped.
     void ResetGenome();
     void StopDeferredRefresh();
-    // After an edit: the pages that show the genome's structure are due again, and the shown
-    // page refreshes now.
+    // After genes changed: the pages that show the genome's structure are due again, and the
+    // shown page refreshes now.
     void RefreshAfterGenomeChange();
-    // The pages' part of an edit of the window's history: a refresh after genes changed, and the
-    // organ view after positions changed. The gene list hears the edit itself.
+    // The pages' part of an edit of the window's history, which they hear once: the shown page
+    // rebuilds (the gene list apart, which hears the edit itself), and the pages of the genome's
+    // structure, the organ view after positions changed, are due again.
     void OnGenomeEdited(const GenomeEdit& edit);
     // Asks about every name list changed on its page; false when the user cancelled or a save
     // failed.
@@ -81,6 +82,7 @@ private:
     // The pages the layout shows, in its order.
     std::vector<std::pair<PanelKind, wxWindow*>> PagesOfLayout() const;
     BasePanel* GetBasePage(PanelKind kind) const;
+    void MarkStructurePagesDirty(const BasePanel* except = nullptr);
     void RefreshPage(int index);
     void OnPageChanged(wxBookCtrlEvent& event);
     void OnRefreshTimer(wxTimerEvent& event);

@@ -2,6 +2,9 @@
 
 #include <wx/notebook.h>
 
+#include "ui/PageHost.h"
+#include "undo/CommandHistory.h"
+
 BasePanel::BasePanel(wxWindow* parent)
     : wxPanel(parent, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxBORDER_NONE, "panel")
 {
@@ -76,8 +79,15 @@ void BasePanel::RefreshIfNeeded()
 void BasePanel::OnGenomeChanged(Genome::ChangeType, std::uint64_t)
 {
     dirty = true;
-    if (IsCurrentPage())
+    if (IsCurrentPage() && !IsHeldByHistory())
         Rebuild();
+}
+
+bool BasePanel::IsHeldByHistory() const
+{
+    PageHost* window = ContainingPageHost(this);
+    const CommandHistory* history = window ? window->GetDocument().history : nullptr;
+    return history && history->IsRunningCommand();
 }
 
 void BasePanel::Rebuild()

@@ -8,8 +8,10 @@
 
 // A notebook page of a genome window. It shows the window's genome (never owned), follows its
 // change notifications and rebuilds its contents only when they are stale and the page can be
-// seen. A page is subscribed to at most one genome: its listener id is non-zero exactly while it
-// holds a genome and its listener is registered there.
+// seen. An edit of the window's history reaches the page once, when it is announced: the
+// genome's notices meanwhile only mark the page stale. A page is subscribed to at most one
+// genome: its listener id is non-zero exactly while it holds a genome and its listener is
+// registered there.
 class BasePanel : public wxPanel
 {
 public:
@@ -27,8 +29,11 @@ public:
     // Rebuilds a stale page that has a genome.
     virtual void RefreshIfNeeded();
     virtual void RefreshDisplay() = 0;
-    // Marks the page stale and rebuilds it when it is the page that can be seen.
+    // Marks the page stale and rebuilds it when it is the page that can be seen, unless the
+    // window's history runs the change.
     virtual void OnGenomeChanged(Genome::ChangeType type, std::uint64_t position);
+    // The page the window's notebook shows.
+    bool IsCurrentPage() const;
 
     Genome* GetGenome() const { return genome; }
     bool IsDirty() const { return dirty; }
@@ -36,8 +41,11 @@ public:
     // How often the page rebuilt itself through these members, so the refresh rules can be watched.
     int GetRefreshCount() const { return refreshCount; }
 
+protected:
+    // The window's history runs a command: its edit reaches the page once it is announced.
+    bool IsHeldByHistory() const;
+
 private:
-    bool IsCurrentPage() const;
     void Rebuild();
 
     bool dirty = false;

@@ -407,11 +407,11 @@ void GeneEditorPanel::SetGenomeDeferred(Genome* newGenome)
 
 void GeneEditorPanel::OnGenomeChanged(Genome::ChangeType type, std::uint64_t position)
 {
+    // An edit of the history rebuilds the list once, when it is announced.
+    if (IsHeldByHistory())
+        return;
     if (badge)
         badge->SetResizePending(true);
-    // A batch rebuilds the list once when it is announced.
-    if (IsHeldByBatch())
-        return;
     BasePanel::OnGenomeChanged(type, position);
 }
 
@@ -424,6 +424,8 @@ bool GeneEditorPanel::IsHeldByBatch() const
 
 void GeneEditorPanel::OnGenomeEdited(const GenomeEdit& edit)
 {
+    if (badge && (edit.refreshWindow || edit.orderOnly || edit.batch))
+        badge->SetResizePending(true);
     CatchUpGeneList(*this, edit);
 }
 
@@ -577,11 +579,11 @@ void GeneEditorPanel::RebuildGeneList(bool keepTopRow)
     RebuildRows(keepTopRow);
 }
 
-void GeneEditorPanel::ForceRebuildGeneList()
+void GeneEditorPanel::ForceRebuildGeneList(bool keepTopRow)
 {
     rows.ClearCaches();
     // Also while a batch holds the list, for a caller that needs the rows now.
-    RebuildRows(true);
+    RebuildRows(keepTopRow);
 }
 
 void GeneEditorPanel::RebuildRows(bool keepTopRow)

@@ -211,7 +211,8 @@ public:
     std::uint64_t GetBuiltGenomeInstance() const { return builtInstance; }
     std::uint64_t GetBuiltChangeCounter() const { return builtChangeCounter; }
     void RebuildGeneList(bool keepTopRow);
-    void ForceRebuildGeneList();
+    // Builds the rows afresh, their cached texts included.
+    void ForceRebuildGeneList(bool keepTopRow = true);
     void SelectGeneAtIndex(std::size_t position);
     // Scrolling into view centres the selected rows unless they are all in view already.
     void SelectGenes(const std::vector<std::size_t>& positions, bool scrollIntoView);

@@ -50,19 +50,20 @@ template <typename GeneList> void ApplySelectAfter(GeneList& list, const GenomeE
     }
 }
 
-// The gene list's part of an edit, heard after the pages refreshed: a batch's one rebuild, the
-// rows of a reorder (keeping the top row) or of a change (from the top) where they are stale, the
-// fresh build the edit asks for, the gene to show, and the selection.
+// The gene list's part of an edit, heard after the pages refreshed, and its one build of the
+// rows: afresh for a batch (which held the list) or an edit that asks for it, else where the rows
+// are stale or, after a change, on screen. The rows keep their top row on screen, after a reorder
+// or a batch, and where they were not stale; a change to rows out of sight starts them from the
+// top. Then the gene to show and the selection.
 template <typename GeneList> void CatchUpGeneList(GeneList& list, const GenomeEdit& edit)
 {
-    if (edit.batch)
-        list.ForceRebuildGeneList();
-    if (edit.orderOnly && IsGeneListStale(list))
-        list.RebuildGeneList(true);
-    if (edit.refreshWindow && IsGeneListStale(list))
-        list.RebuildGeneList(false);
-    if (edit.rebuildGeneList)
-        list.ForceRebuildGeneList();
+    const bool shown = list.IsCurrentPage();
+    const bool stale = IsGeneListStale(list);
+    const bool keepTopRow = shown || edit.batch || edit.orderOnly || !stale;
+    if (edit.batch || edit.rebuildGeneList)
+        list.ForceRebuildGeneList(keepTopRow);
+    else if (stale ? shown || edit.orderOnly || edit.refreshWindow : shown && edit.refreshWindow)
+        list.RebuildGeneList(keepTopRow);
     if (edit.showGeneAt)
         list.ShowGeneAt(*edit.showGeneAt);
     ApplySelectAfter(list, edit);

@@ -35,8 +35,10 @@
 #include "ui/pages/BasePanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
+#include "undo/commands/MoveGeneCommand.h"
 #include "undo/commands/RenameGeneCommand.h"
 #include "view/ContainerGenomeSource.h"
+#include "view/geneeditor/GeneEditRules.h"
 
 namespace fs = std::filesystem;
 
@@ -274,6 +276,42 @@ TEST_F(MainWindowFixture, hidden_pages_refresh_when_shown_or_on_their_turn)
     EXPECT_EQ(MainWindowTesting::QueuedPageCount(*window), 0u);
     EXPECT_EQ(organPage->GetRefreshCount(), 2);
     EXPECT_FALSE(genotype->IsDirty());
+}
+
+// The genome's notices of an edit only mark the pages stale: the shown page rebuilds once, when
+// the edit is announced, as it does after an undo and a redo.
+TEST_F(MainWindowFixture, the_shown_page_rebuilds_once_an_edit)
+{
+    Open(Genome3("norn.gen", 8));
+    window->GetNotebook()->SetSelection(static_cast<int>(PanelKind::Genotype));
+    BasePanel* genotype = PageOf(*window, PanelKind::Genotype);
+    ASSERT_EQ(window->GetNotebook()->GetCurrentPage(), genotype);
+    Genome* genome = window->GetGenome();
+    CommandHistory& history = *window->GetCommandHistory();
+    const struct
+    {
+        const char* edit;
+        std::function<void()> make;
+    } rows[] = {
+        {"a rename", [&] { history.Execute(std::make_unique<RenameGeneCommand>(genome, 1, "Ours")); }},
+        {"its undo", [&] { history.Undo(); }},
+        {"its redo", [&] { history.Redo(); }},
+        {"a move",
+         [&] { history.Execute(std::make_unique<MoveGeneCommand>(genome, std::vector<std::size_t>{2}, 5)); }},
+        {"a batch deletion",
+         [&] {
+             history.Execute(MakeGeneDeletion(*genome, {3, 4}, "Delete Genes"));
+         }},
+        {"its undo", [&] { history.Undo(); }},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.edit);
+        const int refreshes = genotype->GetRefreshCount();
+        row.make();
+        EXPECT_EQ(genotype->GetRefreshCount(), refreshes + 1);
+        EXPECT_FALSE(genotype->IsDirty());
+    }
 }
 
 TEST_F(MainWindowFixture, menus_follow_the_key_bindings_and_the_page_shown)

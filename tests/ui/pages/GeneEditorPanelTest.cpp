@@ -25,12 +25,16 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/GeneDialogOpening.h"
+#include "ui/dialogs/StandardGeneDialog.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 #include "view/geneeditor/GeneContextMenu.h"
 #include "view/geneeditor/GeneListColumns.h"
+#include "view/geneeditor/GeneNames.h"
 
 namespace
 {
@@ -237,6 +241,79 @@ TEST_F(GeneEditorPanelTest, a_suspended_list_waits_for_the_batch_and_keeps_the_s
     EXPECT_EQ(page->GetSelectedGeneIndices(),
               (std::vector<std::size_t>{3, 40, static_cast<std::size_t>(count / 2)}));
     EXPECT_EQ(list->GetTopItem(), top);
+}
+
+// The list hears an edit from the session's stream alone, so each one shows in one fresh build
+// of its rows, as do its undo and redo; the rows and the dialog titles read the genome after it.
+TEST_F(GeneEditorPanelTest, a_dialog_edit_a_batch_and_their_undo_and_redo_rebuild_the_shown_list_once)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    Genome* genome = window->GetGenome();
+    CommandHistory& history = *window->GetCommandHistory();
+    Gene* edited = genome->GetGene(5);
+    auto* dialog = dynamic_cast<StandardGeneDialog*>(OpenOrRaiseGeneDialog(window, edited, genome, 5));
+    ASSERT_NE(dialog, nullptr);
+    const wxString oldName = window->GetGeneDisplayName(edited);
+    dialog->GetHeaderControls().nameText->SetValue("Renamed in its dialog");
+    const std::uint8_t degree = edited->GetMutabilityDegree();
+    const std::uint8_t newDegree = degree == 7 ? 8 : 7;
+    dialog->GetHeaderControls().degreeText->SetValue(std::to_string(newDegree));
+    // Another gene's open dialog, which the deletion renumbers.
+    Gene* other = genome->GetGene(9);
+    BaseGeneDialog* otherDialog = OpenOrRaiseGeneDialog(window, other, genome, 9);
+    ASSERT_NE(otherDialog, nullptr);
+    const std::size_t count = genome->GetGeneCount();
+
+    const struct
+    {
+        const char* edit;
+        std::function<void()> make;
+        std::size_t genesAfter;
+        const char* name;
+    } rows[] = {
+        {"OK in a gene dialog",
+         [&]
+         {
+             wxCommandEvent ok(wxEVT_BUTTON, wxID_OK);
+             ok.SetEventObject(dialog);
+             dialog->ProcessWindowEvent(ok);
+         },
+         count, "Renamed in its dialog"},
+        {"its undo", [&] { history.Undo(); }, count, nullptr},
+        {"its redo", [&] { history.Redo(); }, count, "Renamed in its dialog"},
+        {"a deletion of two genes",
+         [&]
+         {
+             page->SelectGenes({2, 3}, false);
+             prompt.Answer(PromptAnswer::Yes);
+             page->DeleteSelectedGenes();
+         },
+         count - 2, "Renamed in its dialog"},
+        {"its undo", [&] { history.Undo(); }, count, "Renamed in its dialog"},
+        {"its redo", [&] { history.Redo(); }, count - 2, "Renamed in its dialog"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.edit);
+        const int rebuilds = page->GetRebuildCount();
+        row.make();
+        ASSERT_EQ(genome->GetGeneCount(), row.genesAfter);
+        EXPECT_EQ(page->GetRebuildCount(), rebuilds + 1);
+        EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(row.genesAfter));
+        const std::size_t editedAt = row.genesAfter == count ? 5 : 3;
+        const Gene* shown = genome->GetGene(editedAt);
+        EXPECT_EQ(shown->GetMutabilityDegree(), row.name ? newDegree : degree);
+        EXPECT_EQ(page->GetList()->GetItemText(static_cast<long>(editedAt), GeneListColumn::Description),
+                  row.name ? wxString(row.name) : oldName);
+        const std::size_t otherAt = static_cast<std::size_t>(genome->FindGeneIndex(other));
+        EXPECT_EQ(otherDialog->GetTitle(),
+                  wxString::Format("[%d] (#%zu) %s (%s)", window->GetWindowNumber(), otherAt,
+                                   window->GetGeneDisplayName(other),
+                                   wxString::FromUTF8(GetGeneTypeCategoryName(other))));
+    }
+    window->GetGeneDialogs()->CloseAll();
 }
 
 TEST_F(GeneEditorPanelTest, most_rows_selected_read_back_row_for_row_through_a_sort_and_a_key)

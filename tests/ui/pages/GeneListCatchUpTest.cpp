@@ -167,18 +167,56 @@ TEST(GeneListCatchUp, a_reorder_rebuilds_a_stale_list_keeping_its_top_row)
     EXPECT_EQ(window.log.calls, std::vector<std::string>{"RebuildGeneList 1"});
 }
 
-TEST(GeneListCatchUp, a_dialog_edit_rebuilds_the_stale_rows_then_builds_them_afresh)
+// The list hears an edit once and builds its rows once for it, keeping its top row on screen.
+TEST(GeneListCatchUp, an_edit_builds_the_rows_once_and_keeps_the_top_row_where_the_list_is_shown)
 {
-    RecordingWindow window;
-    window.page.MarkBuilt();
-    // The edit changed the genome after the rows were built.
-    window.AddGenes({{2, 4, 0}});
-    GenomeEdit edit;
-    edit.dialogUpdates = {{42, GeneDialogRefresh::ReloadFromGene}};
-    edit.refreshWindow = true;
-    edit.rebuildGeneList = true;
-    CatchUpGeneList(window.page, edit);
-    EXPECT_EQ(window.log.calls, (std::vector<std::string>{"RebuildGeneList 0", "ForceRebuildGeneList"}));
+    enum Kind
+    {
+        Change,
+        Reorder,
+        DialogEdit,
+        Batch,
+    };
+    const struct
+    {
+        const char* edit;
+        Kind kind;
+        bool shown;
+        bool stale;
+        const char* build;
+    } rows[] = {
+        {"a change on screen", Change, true, true, "RebuildGeneList 1"},
+        {"a change asking a refresh of fresh rows on screen", Change, true, false, "RebuildGeneList 1"},
+        {"a change out of sight", Change, false, true, "RebuildGeneList 0"},
+        {"a change out of sight to fresh rows", Change, false, false, nullptr},
+        {"a reorder on screen", Reorder, true, true, "RebuildGeneList 1"},
+        {"a reorder out of sight", Reorder, false, true, "RebuildGeneList 1"},
+        {"a dialog edit on screen", DialogEdit, true, true, "ForceRebuildGeneList 1"},
+        {"a dialog edit out of sight", DialogEdit, false, true, "ForceRebuildGeneList 0"},
+        {"a batch on screen", Batch, true, true, "ForceRebuildGeneList 1"},
+        {"a batch out of sight", Batch, false, true, "ForceRebuildGeneList 1"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.edit);
+        RecordingWindow window;
+        window.page.MarkBuilt();
+        if (row.stale)
+            window.AddGenes({{2, 4, 0}});
+        window.page.shown = row.shown;
+        GenomeEdit edit;
+        edit.refreshWindow = row.kind != Reorder;
+        edit.orderOnly = row.kind == Reorder;
+        edit.batch = row.kind == Batch;
+        if (row.kind == DialogEdit)
+        {
+            edit.dialogUpdates = {{42, GeneDialogRefresh::ReloadFromGene}};
+            edit.rebuildGeneList = true;
+        }
+        CatchUpGeneList(window.page, edit);
+        EXPECT_EQ(window.log.calls,
+                  row.build ? std::vector<std::string>{row.build} : std::vector<std::string>{});
+    }
 }
 
 TEST(GeneListCatchUp, a_batch_rebuilds_the_held_list_once_first)
@@ -190,7 +228,7 @@ TEST(GeneListCatchUp, a_batch_rebuilds_the_held_list_once_first)
     edit.refreshWindow = true;
     edit.selectAfter = GeneSelection{};
     CatchUpGeneList(window.page, edit);
-    EXPECT_EQ(window.log.calls, (std::vector<std::string>{"ForceRebuildGeneList", "SelectGenes  stay"}));
+    EXPECT_EQ(window.log.calls, (std::vector<std::string>{"ForceRebuildGeneList 1", "SelectGenes  stay"}));
 }
 
 TEST(GeneListCatchUp, an_insert_shows_the_gene_it_names_before_the_selection)
