@@ -28,6 +28,8 @@ public:
 
 protected:
     std::size_t GetChildCount() const { return children.size(); }
+    // Room for that many more children, for a composite that knows how many it adds.
+    void ReserveChildren(std::size_t count) { children.reserve(children.size() + count); }
     // Set by each Execute and Undo.
     GenomeEdit lastEdit;
 

@@ -6,7 +6,7 @@
 #include "model/Genome.h"
 
 DeleteGeneCommand::DeleteGeneCommand(Genome* genome, std::size_t position, bool batched)
-    : GeneCommand(genome), batched(batched)
+    : genome(genome), batched(batched)
 {
     if (genome && position < genome->GetGeneCount())
         locator = GeneLocator::FromGene(*genome->GetGene(position), position);
@@ -20,6 +20,12 @@ namespace
 GeneSelection JumpTo(std::size_t position)
 {
     return GeneSelection{GeneSelection::Kind::JumpTo, {position}, false, false};
+}
+
+void NoteUnstored(std::vector<std::string>& warnings, const UnstoredNotes& unstored)
+{
+    if (!unstored.IsEmpty())
+        warnings.push_back(unstored.Warning());
 }
 
 } // namespace
@@ -39,7 +45,7 @@ std::optional<std::size_t> DeleteGeneCommand::CaptureGene(Genome& genome)
     return static_cast<std::size_t>(found);
 }
 
-void DeleteGeneCommand::FinishRemoval(Genome& genome, GenomeEdit& edit)
+void DeleteGeneCommand::FinishRemoval(Genome& genome)
 {
     const GeneKey key = notes.front().key;
     // Only a key with notes can lose them, which spares most deletions the scan for its genes.
@@ -48,55 +54,66 @@ void DeleteGeneCommand::FinishRemoval(Genome& genome, GenomeEdit& edit)
         genome.GetAnnotations().RemoveNote(key.type, key.subtype, key.id);
         genome.RemoveGeneRuleNotes(key.type, key.subtype, key.id);
     }
-    edit.removedGenes.push_back(deletedGene->GetUniqueID());
 }
 
-void DeleteGeneCommand::FinishRestore(Genome& genome, GenomeEdit& edit)
+void DeleteGeneCommand::ForgetLastRun()
 {
-    NoteUnstored(edit, RestoreGeneNotes(notes, genome));
-}
-
-void DeleteGeneCommand::NoteChange()
-{
-    // The batch refreshes the window and retitles the dialogs once for all its deletions.
-    if (!batched)
-        NoteGenesChanged(true);
+    lastRun = LastRun::Nothing;
+    jumpAfter.reset();
+    warnings.clear();
 }
 
 void DeleteGeneCommand::Execute()
 {
-    lastEdit = {};
-    Genome* genome = GetGenome();
+    ForgetLastRun();
     if (!genome)
         return;
     const std::optional<std::size_t> position = CaptureGene(*genome);
     if (!position)
         return;
     genome->RemoveGene(*position);
-    FinishRemoval(*genome, lastEdit);
-    NoteChange();
+    FinishRemoval(*genome);
+    lastRun = LastRun::Removed;
     if (!batched && genome->GetGeneCount() > 0)
-        lastEdit.selectAfter = JumpTo(std::min(*position, genome->GetGeneCount() - 1));
+        jumpAfter = std::min(*position, genome->GetGeneCount() - 1);
 }
 
 void DeleteGeneCommand::Undo()
 {
-    lastEdit = {};
-    Genome* genome = GetGenome();
+    ForgetLastRun();
     if (!genome || !deletedGene)
         return;
     const std::size_t position = std::min(locator->position, genome->GetGeneCount());
     genome->InsertGene(deletedGene->Clone(), position);
-    FinishRestore(*genome, lastEdit);
-    NoteChange();
+    NoteUnstored(warnings, RestoreGeneNotes(notes, *genome));
+    lastRun = LastRun::Restored;
     if (!batched)
-        lastEdit.selectAfter = JumpTo(position);
+        jumpAfter = position;
+}
+
+GenomeEdit DeleteGeneCommand::GetLastEdit() const
+{
+    GenomeEdit edit;
+    if (lastRun == LastRun::Nothing)
+        return edit;
+    if (lastRun == LastRun::Removed)
+        edit.removedGenes.push_back(deletedGene->GetUniqueID());
+    edit.warnings = warnings;
+    // The batch refreshes the window and retitles the dialogs once for all its deletions.
+    if (!batched)
+    {
+        edit.refreshWindow = true;
+        edit.retitleDialogs = true;
+    }
+    if (jumpAfter)
+        edit.selectAfter = JumpTo(*jumpAfter);
+    return edit;
 }
 
 GenomeEdit DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneCommand*>& deletions)
 {
     GenomeEdit edit;
-    Genome* genome = deletions.empty() ? nullptr : deletions.front()->GetGenome();
+    Genome* genome = deletions.empty() ? nullptr : deletions.front()->genome;
     if (!genome)
         return edit;
     edit.removedGenes.reserve(deletions.size());
@@ -104,11 +121,16 @@ GenomeEdit DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneComman
     // other order removes what was taken so far before the next gene is looked for.
     std::vector<std::size_t> positions;
     std::vector<DeleteGeneCommand*> taken;
+    positions.reserve(deletions.size());
+    taken.reserve(deletions.size());
     const auto removeTaken = [&]
     {
         genome->RemoveGenes(positions);
         for (DeleteGeneCommand* deletion : taken)
-            deletion->FinishRemoval(*genome, edit);
+        {
+            deletion->FinishRemoval(*genome);
+            edit.removedGenes.push_back(deletion->deletedGene->GetUniqueID());
+        }
         positions.clear();
         taken.clear();
     };
@@ -132,18 +154,20 @@ GenomeEdit DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneComman
 GenomeEdit DeleteGeneCommand::UndoTogether(const std::vector<DeleteGeneCommand*>& deletions)
 {
     GenomeEdit edit;
-    Genome* genome = deletions.empty() ? nullptr : deletions.front()->GetGenome();
+    Genome* genome = deletions.empty() ? nullptr : deletions.front()->genome;
     if (!genome)
         return edit;
     // Undone in reverse, each gene goes back in front of the genes that were after it, so the
     // old positions ascend; any other order puts back what was gathered so far first.
     std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> placed;
     std::vector<DeleteGeneCommand*> restoring;
+    placed.reserve(deletions.size());
+    restoring.reserve(deletions.size());
     const auto restoreGathered = [&]
     {
         genome->InsertGenes(std::move(placed));
         for (DeleteGeneCommand* deletion : restoring)
-            deletion->FinishRestore(*genome, edit);
+            NoteUnstored(edit.warnings, RestoreGeneNotes(deletion->notes, *genome));
         placed.clear();
         restoring.clear();
     };

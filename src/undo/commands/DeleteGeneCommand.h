@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
-#include "undo/commands/GeneCommand.h"
+#include "undo/Command.h"
 #include "undo/commands/GeneLocator.h"
 #include "undo/commands/GeneNotesSnapshot.h"
 
@@ -16,7 +18,10 @@ class Genome;
 // gene back at its old position with them, warning of what a full store turned away. Each run
 // names the deleted gene, whose dialog closes; unbatched, it also asks the views to refresh and
 // selects the gene now at the position after it.
-class DeleteGeneCommand : public GeneCommand
+//
+// A batch holds one of these a gene: it keeps what its last run did, not a whole edit, and builds
+// the edit when asked.
+class DeleteGeneCommand : public Command
 {
 public:
     // Built for a position that holds no gene, the command changes nothing.
@@ -26,6 +31,7 @@ public:
     void Execute() override;
     void Undo() override;
     std::string GetDescription() const override;
+    GenomeEdit GetLastEdit() const override;
 
     // Run batched deletions as their Execute or Undo calls one after another would, moving the
     // remaining genes once rather than once per deletion. Executed in the order given, undone in
@@ -38,16 +44,28 @@ private:
     // Copies the gene the locator finds and the notes of its key; its position, or none when
     // no gene answers.
     std::optional<std::size_t> CaptureGene(Genome& genome);
-    // After the gene has gone: a key whose last gene went loses its notes. The edit names the gene.
-    void FinishRemoval(Genome& genome, GenomeEdit& edit);
-    // After the gene is back: its notes too, the edit warning of what a full store turned away.
-    void FinishRestore(Genome& genome, GenomeEdit& edit);
-    void NoteChange();
+    // After the gene has gone: a key whose last gene went loses its notes.
+    void FinishRemoval(Genome& genome);
+    void ForgetLastRun();
 
+    enum class LastRun : std::uint8_t
+    {
+        Nothing,
+        Removed,
+        Restored,
+    };
+
+    // Not owned.
+    Genome* genome;
     // A child of a batch that refreshes the window once for all its children.
     bool batched;
+    LastRun lastRun = LastRun::Nothing;
     std::optional<GeneLocator> locator;
     // Taken by each Execute.
     std::unique_ptr<Gene> deletedGene;
     std::vector<GeneNotesSnapshot> notes;
+    // Unbatched: the position the list jumps to after the last run; none when no gene is left.
+    std::optional<std::size_t> jumpAfter;
+    // What a full store turned away in the last Undo.
+    std::vector<std::string> warnings;
 };

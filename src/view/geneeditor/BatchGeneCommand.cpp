@@ -18,6 +18,15 @@ void BatchGeneCommand::AddGeneDeletion(std::size_t position)
     deletedPositions.push_back(position);
 }
 
+void BatchGeneCommand::AddGeneDeletions(const std::vector<std::size_t>& positions)
+{
+    ReserveChildren(positions.size());
+    deletions.reserve(deletions.size() + positions.size());
+    deletedPositions.reserve(deletedPositions.size() + positions.size());
+    for (const std::size_t position : positions)
+        AddGeneDeletion(position);
+}
+
 std::vector<std::size_t> BatchGeneCommand::GetDeletedGenePositions() const
 {
     std::vector<std::size_t> positions = deletedPositions;

@@ -31,6 +31,8 @@ public:
 
     // Adds the deletion of the gene at the position, batched, and remembers the position.
     void AddGeneDeletion(std::size_t position);
+    // The same for each position in turn.
+    void AddGeneDeletions(const std::vector<std::size_t>& positions);
     // The positions of the deletions, ascending.
     std::vector<std::size_t> GetDeletedGenePositions() const;
 

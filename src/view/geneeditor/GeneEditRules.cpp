@@ -78,8 +78,7 @@ std::unique_ptr<Command> MakeGeneDeletion(Genome& genome, std::vector<std::size_
     std::sort(positions.begin(), positions.end(), std::greater<>());
     positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
     auto batch = MakeBatchGeneCommand(batchDescription, &genome, BatchSelection::ClearAfterDeletion);
-    for (const std::size_t position : positions)
-        batch->AddGeneDeletion(position);
+    batch->AddGeneDeletions(positions);
     return batch;
 }
 

@@ -190,3 +190,24 @@ TEST(FullNoteStores, edits_that_lose_nothing_warn_nobody)
         RunOnce(InsertGeneCommand(bare.genome.get(), ItemsWithNotes(true, false), 1)).warnings.empty());
     EXPECT_EQ(bare.genome->GetAnnotations().GetNote(2, 4, 9).caption, "009 Walk");
 }
+
+TEST(FullNoteStores, a_redo_after_an_undo_that_lost_notes_names_the_gene_and_warns_no_more)
+{
+    LabelledGenome bare;
+    bare.AddGenes({{2, 4, 0}, {2, 4, 1}});
+    FillCaptions(*bare.genome);
+    Genome& genome = *bare.genome;
+    genome.GetGene(1)->SetId(9);
+    genome.GetAnnotations().RemoveNote(3, 0, 0);
+    genome.GetAnnotations().SetNote(2, 4, 9, "009 Walk", "");
+    DeleteGeneCommand command(bare.genome.get(), 1, false);
+    command.Execute();
+    genome.GetAnnotations().SetNote(3, 0, 0, "filler", "");
+    command.Undo();
+    ASSERT_EQ(command.GetLastEdit().warnings.size(), 1u);
+    const std::uint64_t uniqueID = genome.GetGene(1)->GetUniqueID();
+
+    command.Execute();
+    EXPECT_TRUE(command.GetLastEdit().warnings.empty());
+    EXPECT_EQ(command.GetLastEdit().removedGenes, std::vector<std::uint64_t>{uniqueID});
+}
