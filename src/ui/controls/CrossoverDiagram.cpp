@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <cairo.h>
 
@@ -173,10 +174,29 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
     {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, endRow - firstRow);
         cairo_t* cr = cairo_create(surface);
-        cairo_translate(cr, 0, -firstRow);
-        cairo_scale(cr, contentScale, contentScale);
-        cairo_translate(cr, -area.GetX(), -area.GetY());
-        cairo_rectangle(cr, l.left, area.GetY(), l.right - l.left, area.GetHeight());
+        cairo_matrix_t toBand;
+        cairo_matrix_init_identity(&toBand);
+        cairo_matrix_translate(&toBand, 0, -firstRow);
+        cairo_matrix_scale(&toBand, contentScale, contentScale);
+        cairo_matrix_translate(&toBand, -area.GetX(), -area.GetY());
+        // Unscaled, the points are moved here as the toolkit would move them, which leaves it an
+        // identity transformation: its stroker then works out each point's outline in half the
+        // steps, to the same pixels.
+        const bool moveHere = toBand.xx == 1 && toBand.yy == 1 && toBand.xy == 0 && toBand.yx == 0;
+        if (!moveHere)
+        {
+            cairo_translate(cr, 0, -firstRow);
+            cairo_scale(cr, contentScale, contentScale);
+            cairo_translate(cr, -area.GetX(), -area.GetY());
+        }
+        const auto point = [&](double x, double y)
+        {
+            if (moveHere)
+                cairo_matrix_transform_point(&toBand, &x, &y);
+            return std::pair(x, y);
+        };
+        const auto [clipX, clipY] = point(l.left, area.GetY());
+        cairo_rectangle(cr, clipX, clipY, l.right - l.left, area.GetHeight());
         cairo_clip(cr);
         // The pen the toolkit's context strokes a curve with.
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -188,8 +208,12 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
             cairo_set_source_rgba(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0,
                                   stroke.alpha / 255.0);
             cairo_set_line_width(cr, stroke.width);
-            cairo_move_to(cr, stroke.thisX, l.curveTop);
-            cairo_curve_to(cr, stroke.thisX, middle, stroke.partnerX, middle, stroke.partnerX, l.curveBottom);
+            const auto [x0, y0] = point(stroke.thisX, l.curveTop);
+            const auto [x1, y1] = point(stroke.thisX, middle);
+            const auto [x2, y2] = point(stroke.partnerX, middle);
+            const auto [x3, y3] = point(stroke.partnerX, l.curveBottom);
+            cairo_move_to(cr, x0, y0);
+            cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
             cairo_stroke(cr);
         }
         cairo_destroy(cr);
