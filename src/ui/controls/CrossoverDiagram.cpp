@@ -138,6 +138,39 @@ RgbColour LinkColour(const LinkStroke& stroke, RgbColour text)
     return stroke.count > 0 ? RiskColour(stroke.count) : text;
 }
 
+// What stroking the curves costs in each row of the links image (of the given top and scale), in
+// pixels of their spans: each curve crosses every row, as wide as its pen and as far as it runs
+// sideways within the row, and a row costs the toolkit about as much again as 4.5 more pixels of
+// each curve (measured). Every curve has its control points at the middle height, so each runs
+// the same share of its way sideways in a row.
+std::vector<double> LinkRowCosts(const std::vector<LinkStroke>& strokes, const DiagramLayout& l, double top,
+                                 double contentScale, int rows)
+{
+    double across = 0;
+    double sideways = 0;
+    for (const LinkStroke& stroke : strokes)
+    {
+        across += stroke.width * contentScale + 4.5;
+        sideways += std::abs(stroke.partnerX - stroke.thisX) * contentScale;
+    }
+    std::vector<double> costs(static_cast<std::size_t>(std::max(rows, 0)), across);
+    constexpr int Steps = 1024;
+    double y = l.curveTop;
+    double along = 0;
+    for (int step = 1; step <= Steps; ++step)
+    {
+        const double t = static_cast<double>(step) / Steps;
+        const double nextY = l.curveTop + (l.curveBottom - l.curveTop) * (t * t * t - 1.5 * t * t + 1.5 * t);
+        const double nextAlong = 3 * t * t - 2 * t * t * t;
+        const auto row = static_cast<std::ptrdiff_t>(std::floor(((y + nextY) / 2 - top) * contentScale));
+        if (row >= 0 && row < rows)
+            costs[static_cast<std::size_t>(row)] += sideways * (nextAlong - along);
+        y = nextY;
+        along = nextAlong;
+    }
+    return costs;
+}
+
 void DrawLinksImage(wxGraphicsContext& gc, const LinksImage& image)
 {
     gc.DrawBitmap(image.picture, image.area.GetX(), image.area.GetY(), image.area.GetWidth(),
@@ -239,10 +272,13 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
         }
         cairo_surface_destroy(surface);
     };
-    const auto rows = static_cast<std::size_t>(height);
-    RunInRowBands(rows, RowBandCount(rows, 8),
-                  [&strokeBand](std::size_t, std::size_t firstRow, std::size_t endRow)
-                  { strokeBand(static_cast<int>(firstRow), static_cast<int>(endRow)); });
+    // Past six bands, restroking every curve in each costs more processor time than the bands
+    // save in time, as the toolkit's threads contend over its shared pools of objects.
+    constexpr std::size_t MostBands = 6;
+    const std::vector<double> costs = LinkRowCosts(strokes, l, area.GetY(), contentScale, height);
+    RunInBands(EvenCostBandEnds(costs, RowBandCount(costs.size(), MostBands)),
+               [&strokeBand](std::size_t, std::size_t firstRow, std::size_t endRow)
+               { strokeBand(static_cast<int>(firstRow), static_cast<int>(endRow)); });
     wxBitmap picture(layer);
     picture.SetScaleFactor(contentScale);
     return {picture, area};
