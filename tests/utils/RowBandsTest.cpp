@@ -17,8 +17,9 @@ TEST(RowBands, bands_of_even_cost_give_each_band_a_row_and_end_at_the_last)
         {"even rows", {1, 1, 1, 1, 1, 1}, 3, {2, 4, 6}},
         {"dear middle rows", {1, 1, 4, 4, 1, 1}, 2, {3, 6}},
         {"cheap middle rows", {4, 1, 1, 1, 1, 4}, 3, {1, 5, 6}},
-        // The first row costs more than the others together: the others still get a row each.
-        {"one dear row", {100, 1, 1}, 3, {1, 2, 3}},
+        // A row that costs more than the others together: the others still get a row each.
+        {"one dear first row", {100, 1, 1}, 3, {1, 2, 3}},
+        {"one dear last row", {1, 1, 1, 100}, 3, {2, 3, 4}},
         {"a band a row", {0, 0, 0}, 3, {1, 2, 3}},
         {"one band", {5, 1}, 1, {2}},
         {"no rows", {}, 1, {0}},
