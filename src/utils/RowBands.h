@@ -13,15 +13,50 @@ inline std::size_t RowBandCount(std::size_t rows, std::size_t mostBands)
                                    std::clamp<std::size_t>(rows, 1, mostBands));
 }
 
-// Runs work(band, firstRow, endRow) for each of the bands of rows [0, rows), the first on the
-// calling thread and the others on threads of their own, and returns once every band has run.
-template <typename Work> void RunInRowBands(std::size_t rows, std::size_t bands, const Work& work)
+// The ends of bands of rows [0, rowCosts.size()) that cost about the same, band b running to
+// ends[b]: each band has a row, so there are no more bands than rows.
+inline std::vector<std::size_t> EvenCostBandEnds(const std::vector<double>& rowCosts, std::size_t bands)
+{
+    const std::size_t rows = rowCosts.size();
+    double total = 0;
+    for (const double cost : rowCosts)
+        total += cost;
+    std::vector<std::size_t> ends;
+    std::size_t end = 0;
+    double before = 0;
+    for (std::size_t band = 1; band < bands; ++band)
+    {
+        const double target = total * static_cast<double>(band) / static_cast<double>(bands);
+        // A row for this band, and one left for each band after it.
+        do
+            before += rowCosts[end++];
+        while (before < target && end < rows - (bands - band));
+        ends.push_back(end);
+    }
+    ends.push_back(rows);
+    return ends;
+}
+
+// Runs work(band, firstRow, endRow) for each band of rows, band b running from the end of the one
+// before it (or row 0) to ends[b], the first on the calling thread and the others on threads of
+// their own, and returns once every band has run.
+template <typename Work> void RunInBands(const std::vector<std::size_t>& ends, const Work& work)
 {
     std::vector<std::thread> helpers;
-    for (std::size_t band = 1; band < bands; ++band)
-        helpers.emplace_back([&work, rows, bands, band]
-                             { work(band, rows * band / bands, rows * (band + 1) / bands); });
-    work(std::size_t{0}, std::size_t{0}, rows / bands);
+    for (std::size_t band = 1; band < ends.size(); ++band)
+        helpers.emplace_back([&work, &ends, band] { work(band, ends[band - 1], ends[band]); });
+    if (!ends.empty())
+        work(std::size_t{0}, std::size_t{0}, ends.front());
     for (std::thread& helper : helpers)
         helper.join();
+}
+
+// Runs work(band, firstRow, endRow) for each of the bands of rows [0, rows), of rows as even as
+// they go, as RunInBands does.
+template <typename Work> void RunInRowBands(std::size_t rows, std::size_t bands, const Work& work)
+{
+    std::vector<std::size_t> ends;
+    for (std::size_t band = 0; band < bands; ++band)
+        ends.push_back(rows * (band + 1) / bands);
+    RunInBands(ends, work);
 }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include <cairo.h>
 
@@ -137,6 +138,39 @@ RgbColour LinkColour(const LinkStroke& stroke, RgbColour text)
     return stroke.count > 0 ? RiskColour(stroke.count) : text;
 }
 
+// What stroking the curves costs in each row of the links image (of the given top and scale), in
+// pixels of their spans: each curve crosses every row, as wide as its pen and as far as it runs
+// sideways within the row, and a row costs the toolkit about as much again as 4.5 more pixels of
+// each curve (measured). Every curve has its control points at the middle height, so each runs
+// the same share of its way sideways in a row.
+std::vector<double> LinkRowCosts(const std::vector<LinkStroke>& strokes, const DiagramLayout& l, double top,
+                                 double contentScale, int rows)
+{
+    double across = 0;
+    double sideways = 0;
+    for (const LinkStroke& stroke : strokes)
+    {
+        across += stroke.width * contentScale + 4.5;
+        sideways += std::abs(stroke.partnerX - stroke.thisX) * contentScale;
+    }
+    std::vector<double> costs(static_cast<std::size_t>(std::max(rows, 0)), across);
+    constexpr int Steps = 1024;
+    double y = l.curveTop;
+    double along = 0;
+    for (int step = 1; step <= Steps; ++step)
+    {
+        const double t = static_cast<double>(step) / Steps;
+        const double nextY = l.curveTop + (l.curveBottom - l.curveTop) * (t * t * t - 1.5 * t * t + 1.5 * t);
+        const double nextAlong = 3 * t * t - 2 * t * t * t;
+        const auto row = static_cast<std::ptrdiff_t>(std::floor(((y + nextY) / 2 - top) * contentScale));
+        if (row >= 0 && row < rows)
+            costs[static_cast<std::size_t>(row)] += sideways * (nextAlong - along);
+        y = nextY;
+        along = nextAlong;
+    }
+    return costs;
+}
+
 void DrawLinksImage(wxGraphicsContext& gc, const LinksImage& image)
 {
     gc.DrawBitmap(image.picture, image.area.GetX(), image.area.GetY(), image.area.GetWidth(),
@@ -168,15 +202,36 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
     // makes. Each band is a surface of its own, as one surface is for one thread at a time. Every
     // curve runs through every row, so each band flattens and outlines every curve again (about a
     // tenth of rasterising them). Tiles of columns would take only the curves that cross them,
-    // but cutting a curve at a column's edge changes its antialiasing there.
+    // but cutting a curve at a column's edge changes its antialiasing there. Curves that share no
+    // pixel stroked in one call would share the toolkit's set-up of a stroke, but it picks how
+    // finely to sample a row of pixels from every edge in the row, which changes the picture.
     const auto strokeBand = [&](int firstRow, int endRow)
     {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, endRow - firstRow);
         cairo_t* cr = cairo_create(surface);
-        cairo_translate(cr, 0, -firstRow);
-        cairo_scale(cr, contentScale, contentScale);
-        cairo_translate(cr, -area.GetX(), -area.GetY());
-        cairo_rectangle(cr, l.left, area.GetY(), l.right - l.left, area.GetHeight());
+        cairo_matrix_t toBand;
+        cairo_matrix_init_identity(&toBand);
+        cairo_matrix_translate(&toBand, 0, -firstRow);
+        cairo_matrix_scale(&toBand, contentScale, contentScale);
+        cairo_matrix_translate(&toBand, -area.GetX(), -area.GetY());
+        // Unscaled, the points are moved here as the toolkit would move them, which leaves it an
+        // identity transformation: its stroker then works out each point's outline in half the
+        // steps, to the same pixels.
+        const bool moveHere = toBand.xx == 1 && toBand.yy == 1 && toBand.xy == 0 && toBand.yx == 0;
+        if (!moveHere)
+        {
+            cairo_translate(cr, 0, -firstRow);
+            cairo_scale(cr, contentScale, contentScale);
+            cairo_translate(cr, -area.GetX(), -area.GetY());
+        }
+        const auto point = [&](double x, double y)
+        {
+            if (moveHere)
+                cairo_matrix_transform_point(&toBand, &x, &y);
+            return std::pair(x, y);
+        };
+        const auto [clipX, clipY] = point(l.left, area.GetY());
+        cairo_rectangle(cr, clipX, clipY, l.right - l.left, area.GetHeight());
         cairo_clip(cr);
         // The pen the toolkit's context strokes a curve with.
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
@@ -188,8 +243,12 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
             cairo_set_source_rgba(cr, colour.red / 255.0, colour.green / 255.0, colour.blue / 255.0,
                                   stroke.alpha / 255.0);
             cairo_set_line_width(cr, stroke.width);
-            cairo_move_to(cr, stroke.thisX, l.curveTop);
-            cairo_curve_to(cr, stroke.thisX, middle, stroke.partnerX, middle, stroke.partnerX, l.curveBottom);
+            const auto [x0, y0] = point(stroke.thisX, l.curveTop);
+            const auto [x1, y1] = point(stroke.thisX, middle);
+            const auto [x2, y2] = point(stroke.partnerX, middle);
+            const auto [x3, y3] = point(stroke.partnerX, l.curveBottom);
+            cairo_move_to(cr, x0, y0);
+            cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
             cairo_stroke(cr);
         }
         cairo_destroy(cr);
@@ -215,10 +274,13 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
         }
         cairo_surface_destroy(surface);
     };
-    const auto rows = static_cast<std::size_t>(height);
-    RunInRowBands(rows, RowBandCount(rows, 8),
-                  [&strokeBand](std::size_t, std::size_t firstRow, std::size_t endRow)
-                  { strokeBand(static_cast<int>(firstRow), static_cast<int>(endRow)); });
+    // Past six bands, restroking every curve in each costs more processor time than the bands
+    // save in time, as the toolkit's threads contend over its shared pools of objects.
+    constexpr std::size_t MostBands = 6;
+    const std::vector<double> costs = LinkRowCosts(strokes, l, area.GetY(), contentScale, height);
+    RunInBands(EvenCostBandEnds(costs, RowBandCount(costs.size(), MostBands)),
+               [&strokeBand](std::size_t, std::size_t firstRow, std::size_t endRow)
+               { strokeBand(static_cast<int>(firstRow), static_cast<int>(endRow)); });
     wxBitmap picture(layer);
     picture.SetScaleFactor(contentScale);
     return {picture, area};

@@ -12,25 +12,26 @@ namespace
 {
 constexpr std::size_t NoLink = static_cast<std::size_t>(-1);
 
-struct LinkGroup
+// What the passes over the rows read of each group in every row comes first, in one cache line.
+struct alignas(64) LinkGroup
 {
-    std::size_t pen = 0;
-    std::size_t links = 0;
-    double thisSum = 0;
-    double partnerSum = 0;
+    // The mean ends, once every link is in.
+    double thisX = 0;
+    double partnerX = 0;
     double thisLow = 0;
     double thisHigh = 0;
     double partnerLow = 0;
     double partnerHigh = 0;
-    std::size_t firstLink = NoLink;
-    std::size_t lastLink = NoLink;
-    // The mean ends, once every link is in.
-    double thisX = 0;
-    double partnerX = 0;
     // The alpha its links stack to, 0 to 1.
     double opacity = 0;
+    std::uint32_t pen = 0;
     // Which groups may bury it: those of higher levels.
-    std::size_t level = 0;
+    std::uint32_t level = 0;
+    std::size_t links = 0;
+    double thisSum = 0;
+    double partnerSum = 0;
+    std::size_t firstLink = NoLink;
+    std::size_t lastLink = NoLink;
     // An edge shows: drawn link by link.
     bool exposed = false;
     // Left out, as it cannot show: every pixel it touches is one that only its colour touches and
@@ -66,6 +67,13 @@ double AlongAt(double heightFraction)
     return 3 * t * t - 2 * t * t * t;
 }
 
+// The pixel holding x: std::floor as an integer, without the library call.
+inline std::int64_t PixelOf(double x)
+{
+    const auto truncated = static_cast<std::int64_t>(x);
+    return truncated - (static_cast<double>(truncated) > x ? 1 : 0);
+}
+
 // One row of pixels of the curve area: where the curves are at its top and bottom edges (from 0
 // at this genome's end to 1 at the partner's) and how fast they move sideways there (d along /
 // dy, at its middle).
@@ -99,7 +107,7 @@ struct RowCover
     std::int64_t rightEdgeEnd = 0;
 };
 
-RowCover CoverOf(const LinkGroup& group, double width, const CurveRow& row)
+inline RowCover CoverOf(const LinkGroup& group, double width, const CurveRow& row)
 {
     const auto at = [](double x0, double x1, double along) { return x0 + (x1 - x0) * along; };
     // A stroke crossing the row at a slant is wider along it.
@@ -111,16 +119,15 @@ RowCover CoverOf(const LinkGroup& group, double width, const CurveRow& row)
     const double lowBottom = at(group.thisLow, group.partnerLow, row.alongBottom);
     const double highTop = at(group.thisHigh, group.partnerHigh, row.alongTop);
     const double highBottom = at(group.thisHigh, group.partnerHigh, row.alongBottom);
-    const auto pixel = [](double x) { return static_cast<std::int64_t>(std::floor(x)); };
     RowCover cover;
     cover.topLeft = top - half;
     cover.topRight = top + half;
     cover.bottomLeft = bottom - half;
     cover.bottomRight = bottom + half;
-    cover.leftEdge = pixel(std::min(lowTop, lowBottom) - half);
-    cover.leftEdgeEnd = pixel(std::max(highTop, highBottom) - half) + 1;
-    cover.rightEdge = pixel(std::min(lowTop, lowBottom) + half);
-    cover.rightEdgeEnd = pixel(std::max(highTop, highBottom) + half) + 1;
+    cover.leftEdge = PixelOf(std::min(lowTop, lowBottom) - half);
+    cover.leftEdgeEnd = PixelOf(std::max(highTop, highBottom) - half) + 1;
+    cover.rightEdge = PixelOf(std::min(lowTop, lowBottom) + half);
+    cover.rightEdgeEnd = PixelOf(std::max(highTop, highBottom) + half) + 1;
     return cover;
 }
 
@@ -242,8 +249,8 @@ private:
     // the row: whole pixels between two partly covered ones.
     void AddShare(std::size_t layer, double left, double right, double value)
     {
-        const auto first = static_cast<std::int64_t>(std::floor(left));
-        const auto last = static_cast<std::int64_t>(std::floor(right));
+        const std::int64_t first = PixelOf(left);
+        const std::int64_t last = PixelOf(right);
         if (first == last)
             return AddAt(layer, first, value * (right - left));
         AddAt(layer, first, value * (static_cast<double>(first + 1) - left));
@@ -299,7 +306,9 @@ template <typename RowsPass>
 std::vector<GroupFlags> InBandsOfRows(const CurveArea& area, const GroupFlags& start, const RowsPass& pass)
 {
     const std::size_t rows = area.rows.size();
-    const std::size_t bands = RowBandCount(rows, 8);
+    // Past six bands the threads, which all read every group in every row, cost more processor time
+    // than they save in time.
+    const std::size_t bands = RowBandCount(rows, 6);
     std::vector<GroupFlags> flags(bands, start);
     RunInRowBands(rows, bands,
                   [&](std::size_t band, std::size_t firstRow, std::size_t endRow)
@@ -316,7 +325,8 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
     {
         RowPixels pixels(area, Colours * Levels);
         std::vector<FailingPixels> unburied(Colours * Levels, FailingPixels(area));
-        std::vector<RowCover> covers(groups.size());
+        // The pixels in which the edges of each group's links lie.
+        std::vector<std::pair<std::int64_t, std::int64_t>> edges(groups.size());
         for (std::size_t r = firstRow; r < endRow; ++r)
         {
             const CurveRow& row = area.rows[r];
@@ -324,8 +334,9 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
             for (std::size_t g = 0; g < groups.size(); ++g)
             {
                 const Pen& pen = pens[groups[g].pen];
-                covers[g] = CoverOf(groups[g], pen.width, row);
-                pixels.Add(layer(pen.colour, groups[g].level), groups[g], pen, covers[g]);
+                const RowCover cover = CoverOf(groups[g], pen.width, row);
+                edges[g] = {cover.leftEdge, cover.rightEdgeEnd};
+                pixels.Add(layer(pen.colour, groups[g].level), groups[g], pen, cover);
             }
             pixels.Finish();
             // Each level's shade takes in those of the levels above it.
@@ -347,7 +358,7 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
                 if (buried[g])
                     buried[g] = group.level + 1 < Levels &&
                                 unburied[layer(pens[group.pen].colour, group.level + 1)].AllPass(
-                                    covers[g].leftEdge, covers[g].rightEdgeEnd);
+                                    edges[g].first, edges[g].second);
             }
         }
     };
@@ -461,7 +472,7 @@ std::vector<LinkStroke> MergeCrowdedLinks(const std::vector<LinkStroke>& links, 
         if (newGroup)
         {
             LinkGroup group;
-            group.pen = pen->second;
+            group.pen = static_cast<std::uint32_t>(pen->second);
             group.thisLow = group.thisHigh = link.thisX;
             group.partnerLow = group.partnerHigh = link.partnerX;
             group.firstLink = i;
