@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -61,6 +62,17 @@ template <typename Engine> [[gnu::always_inline]] inline bool CoinIsOdd(Engine& 
     return (engine() & 1u) != 0;
 }
 
+// What a walk draws through: a cursor of the faster engine, or the caller's standard engine.
+inline MersenneTwister::Cursor DrawsFrom(MersenneTwister& engine)
+{
+    return MersenneTwister::Cursor(engine);
+}
+
+inline std::reference_wrapper<std::mt19937> DrawsFrom(std::mt19937& engine)
+{
+    return std::ref(engine);
+}
+
 // Genes begin .. end - 1 of one side, held small: a child that bounces between copies of its genes
 // until the genome memory is full makes thousands. Both are places (below), which tell the side.
 struct PathSegment
@@ -92,16 +104,18 @@ struct ChildPath
     // says so in changesMarked: for a child as long as the last, that takes less than listing
     // the segments and counting them after.
     std::vector<std::int32_t> copyChanges;
+    // Per place, the crossovers made there by a child that marks its changes, all 0 between
+    // children: one count a crossover in place of marking where a segment ends and the next
+    // begins, turned into those marks, the crossovers and the points crossed after the walk.
+    std::vector<std::int32_t> crossings;
     bool countChanges = false;
     bool changesMarked = false;
     std::size_t crossovers = 0;
     std::vector<CrossoverEvent> events;
     // The points crossed at whose match is out of order, each once.
     std::vector<std::int32_t> points;
-    // The path each point was last crossed in, this one's number, and a place for crossings no
-    // point is listed for. A child crosses the same points again and again: a long one marks
-    // each crossing, which takes less than deciding whether to, and its points are read off the
-    // marks after the walk.
+    // The path each point was last listed in and this one's number, so that a child that lists
+    // its segments lists each point once; one that marks its changes reads them off its crossings.
     std::vector<std::uint32_t> pointCrossedIn;
     std::uint32_t number = 0;
     std::int32_t deletions = 0;
@@ -157,20 +171,20 @@ public:
             memoryLimit = longer + 50'000;
         for (std::size_t side = 0; side < 2; ++side)
             sideEnds[side] = places.first[side] + places.genes[side];
-        bytesBefore.reserve(places.Total());
         const auto noPoint = static_cast<std::uint32_t>(a.points.size());
         jumps.assign(places.Total(), Jump{NoJump, noPoint});
+        bytesBefore.assign(places.Total(), 0);
+        crossingBytesBefore.assign(places.Total(), NoCrossing);
         flags.assign(places.Total(), 0);
         for (std::size_t side = 0; side < 2; ++side)
         {
             const std::size_t first = places.first[side];
             const std::size_t other = places.first[1 - side];
-            bytesBefore.insert(bytesBefore.end(), a.bytesBefore[side].begin(), a.bytesBefore[side].end());
-            bytesBefore.resize(first + places.genes[side] + GenePlaces::PastEnd, bytesBefore.back());
-            std::fill(jumps.begin() + static_cast<std::ptrdiff_t>(sideEnds[side]),
-                      jumps.begin() +
-                          static_cast<std::ptrdiff_t>(first + places.genes[side] + GenePlaces::PastEnd),
-                      Jump{SideEnded, noPoint});
+            const std::vector<std::uint64_t>& before = a.bytesBefore[side];
+            for (std::size_t p = first; p < first + places.genes[side] + GenePlaces::PastEnd; ++p)
+                bytesBefore[p] = before[std::min(p - first, before.size() - 1)];
+            for (std::size_t p = sideEnds[side]; p < first + places.genes[side] + GenePlaces::PastEnd; ++p)
+                jumps[p].resume = SideEnded;
             const auto& points = a.pointOfGene[side];
             for (std::size_t g = 0; g < places.genes[side]; ++g)
             {
@@ -178,29 +192,32 @@ public:
                 if (points[g] < 0)
                     continue;
                 const auto point = static_cast<std::size_t>(points[g]);
+                crossingPlaces.push_back(static_cast<std::uint32_t>(first + g));
+                crossingBytesBefore[first + g] = bytesBefore[first + g];
                 Jump& jump = jumps[first + g];
                 jump.resume = static_cast<std::uint32_t>(other + a.points[point].resumePosition);
                 if (listing == CrossoverListing::Points &&
                     a.matches[static_cast<std::size_t>(a.matchOfPoint[point])].outOfOrder)
                 {
                     jump.blamePoint = static_cast<std::uint32_t>(point);
-                    blamedPoints.push_back(points[g]);
                 }
             }
         }
-        std::sort(blamedPoints.begin(), blamedPoints.end());
     }
 
     const GenePlaces& Places() const { return places; }
 
     template <typename Engine> void Run(Engine& engine, ChildPath& path) const
     {
-        if (listing == CrossoverListing::Points && path.pointCrossedIn.size() != a.points.size() + 1)
-            path.pointCrossedIn.assign(a.points.size() + 1, 0);
+        if (listing == CrossoverListing::Points && path.pointCrossedIn.size() != a.points.size())
+            path.pointCrossedIn.assign(a.points.size(), 0);
         if (path.segments.empty())
             path.segments.resize(64);
         if (path.copyChanges.size() != places.Total())
+        {
             path.copyChanges.assign(places.Total(), 0);
+            path.crossings.assign(places.Total(), 0);
+        }
         const auto walk = [&]<bool LengthLimited, bool RandomEvents, CrossoverListing Listing>
         {
             if (Listing != CrossoverListing::Events && path.countChanges)
@@ -228,17 +245,17 @@ public:
             byEvents.template operator()<true>();
         else
             byEvents.template operator()<false>();
-        if (listing == CrossoverListing::Points && path.changesMarked)
-            for (const std::int32_t point : blamedPoints)
-                if (path.pointCrossedIn[static_cast<std::size_t>(point)] == path.number)
-                    path.points.push_back(point);
+        if (path.changesMarked)
+            CountCrossings(path);
     }
 
 private:
     static constexpr std::uint32_t NoJump = 0xFFFFFFFFu;
     static constexpr std::uint32_t SideEnded = 0xFFFFFFFEu;
 
-    // Where copying resumes on the other side after a crossover at a gene, NoJump where none can
+    static constexpr std::uint64_t NoCrossing = std::numeric_limits<std::uint64_t>::max();
+
+    // Where copying resumes on the other side after a crossover at a place, NoJump where none can
     // happen, SideEnded past the side's genes, and the crossover point there when the statistics
     // blame its match, else the place past the points.
     struct Jump
@@ -247,14 +264,39 @@ private:
         std::uint32_t blamePoint = 0;
     };
 
+    // Each crossing of a long child ended a segment where it was and began one where copying
+    // resumed; random events marked what they changed of that themselves.
+    void CountCrossings(ChildPath& path) const
+    {
+        std::int32_t* changes = path.copyChanges.data();
+        std::int32_t* crossings = path.crossings.data();
+        const auto noPoint = static_cast<std::uint32_t>(a.points.size());
+        std::size_t crossovers = 0;
+        for (const std::uint32_t place : crossingPlaces)
+        {
+            const std::int32_t count = crossings[place];
+            if (count == 0)
+                continue;
+            crossings[place] = 0;
+            crossovers += static_cast<std::size_t>(count);
+            const Jump& jump = jumps[place];
+            changes[place] -= count;
+            changes[jump.resume] += count;
+            if (jump.blamePoint != noPoint)
+                path.points.push_back(static_cast<std::int32_t>(jump.blamePoint));
+        }
+        path.crossovers = crossovers;
+    }
+
     // One of the two byte limits holds for a pair, so each has a walk of its own; the walk of the
     // statistics neither lists events nor draws them when they cannot happen, and for a long
     // child it marks where its segments begin and end in place of listing them.
     template <bool LengthLimited, bool RandomEvents, CrossoverListing Listing, bool CountChanges,
               typename Engine>
     // Kept out of the loop over the children, where the compiler runs out of registers for it.
-    [[gnu::noinline]] void Walk(Engine& engine, ChildPath& path) const
+    [[gnu::noinline]] void Walk(Engine& source, ChildPath& path) const
     {
+        auto engine = DrawsFrom(source);
         path.Clear();
         std::size_t side = CoinIsOdd(engine) ? 0 : 1;
         std::size_t sideEnd = sideEnds[side];
@@ -264,6 +306,7 @@ private:
         std::int32_t deletions = 0;
         std::int32_t duplications = 0;
         const std::uint64_t* before = bytesBefore.data();
+        const std::uint64_t* crossingBefore = crossingBytesBefore.data();
         const Jump* jumpAt = jumps.data();
         std::uint32_t* crossedIn = path.pointCrossedIn.data();
         const std::uint32_t number = path.number;
@@ -271,10 +314,18 @@ private:
         // The child's bytes are its side's bytes before its position and this; the memory allows
         // at most memoryLimit - 4 bytes before the end marker.
         std::uint64_t bytesOffset = 0 - before[position];
-        const std::uint64_t bytesAllowed = memoryLimit - 4;
+        // For the memory: the most bytes before a place of the current side that keep the child
+        // within it, which spares the loop a register.
+        std::uint64_t allowedBefore = memoryLimit - 4 + before[position];
+        const auto addBytes = [&](std::uint64_t bytes)
+        {
+            bytesOffset += bytes;
+            allowedBefore -= bytes;
+        };
         // Written through plain pointers and locals, which stay in registers: each segment's
         // beginning when it begins, its end when it ends. A crossover adds at most two segments.
         std::int32_t* changes = path.copyChanges.data();
+        std::int32_t* crossings = path.crossings.data();
         PathSegment* segment = path.segments.data();
         PathSegment* segmentsEnd = segment + path.segments.size() - 1;
         const auto begin = [&](std::size_t at)
@@ -330,18 +381,27 @@ private:
                 // The first gene whose bytes and an end marker would pass the memory still belongs to
                 // the child and ends it. The child's bytes so far are within it, so an empty gap
                 // never passes it; the places past a side's end hold its total bytes.
+                // Most gaps end at a crossover within the memory, told by one comparison.
                 const std::size_t gapEnd = position + gap;
-                if (bytesOffset + before[gapEnd] > bytesAllowed)
+                if (crossingBefore[gapEnd] > allowedBefore)
                 {
-                    const std::uint64_t* passed = std::upper_bound(before + position + 1, before + gapEnd + 1,
-                                                                   bytesAllowed - bytesOffset);
-                    return stop(static_cast<std::size_t>(passed - before), StopMemoryLimit);
+                    if (before[gapEnd] > allowedBefore)
+                    {
+                        const std::uint64_t* passed =
+                            std::upper_bound(before + position + 1, before + gapEnd + 1, allowedBefore);
+                        return stop(static_cast<std::size_t>(passed - before), StopMemoryLimit);
+                    }
+                    if (jumpAt[gapEnd].resume == SideEnded)
+                        return stop(sideEnds[places.SideOf(gapEnd)], StopCompleted);
+                    position = gapEnd;
+                    childGenes += gap;
+                    continue;
                 }
                 position = gapEnd;
             }
             // No crossover inside a run of one key, nor at a key the other side lacks.
             const Jump jump = jumpAt[position];
-            if (jump.resume >= SideEnded)
+            if (LengthLimited && jump.resume >= SideEnded)
             {
                 if (jump.resume == SideEnded)
                     return stop(sideEnds[places.SideOf(position)], StopCompleted);
@@ -351,15 +411,20 @@ private:
             childGenes += gap;
             const std::size_t resume = jump.resume;
 
-            if (!CountChanges && segmentsEnd - segment < 2)
+            if constexpr (CountChanges)
+                ++crossings[position];
+            else
             {
-                const auto used = static_cast<std::size_t>(segment - path.segments.data());
-                path.segments.resize(path.segments.size() * 2);
-                segment = path.segments.data() + used;
-                segmentsEnd = path.segments.data() + path.segments.size() - 1;
+                if (segmentsEnd - segment < 2)
+                {
+                    const auto used = static_cast<std::size_t>(segment - path.segments.data());
+                    path.segments.resize(path.segments.size() * 2);
+                    segment = path.segments.data() + used;
+                    segmentsEnd = path.segments.data() + path.segments.size() - 1;
+                }
+                end(position);
+                ++crossovers;
             }
-            end(position);
-            ++crossovers;
             const std::size_t eventAt = childGenes;
             std::int32_t kind = EventNone;
             std::size_t nextStart = resume;
@@ -373,6 +438,11 @@ private:
                         kind = EventDeletion;
                         ++deletions;
                         nextStart = resume + 1;
+                        if constexpr (CountChanges)
+                        {
+                            --changes[resume];
+                            ++changes[nextStart];
+                        }
                     }
                 }
                 else if ((flags[position] & FlagCanDuplicate) != 0)
@@ -381,15 +451,14 @@ private:
                     ++duplications;
                     begin(position);
                     end(position + 1);
-                    bytesOffset += before[position + 1] - before[position];
+                    addBytes(before[position + 1] - before[position]);
                     ++childGenes;
                     duplicated = true;
                 }
             }
-            begin(nextStart);
-            if constexpr (Listing == CrossoverListing::Points && CountChanges)
-                crossedIn[jump.blamePoint] = number;
-            else if constexpr (Listing == CrossoverListing::Points)
+            if constexpr (!CountChanges)
+                begin(nextStart);
+            if constexpr (Listing == CrossoverListing::Points && !CountChanges)
             {
                 if (jump.blamePoint != noPoint && crossedIn[jump.blamePoint] != number)
                 {
@@ -407,12 +476,12 @@ private:
                 event.kind = kind;
             }
             // The same bytes from where copying resumes.
-            bytesOffset += before[position] - before[nextStart];
+            addBytes(before[position] - before[nextStart]);
             side ^= 1;
             sideEnd = sideEnds[side];
             position = nextStart;
             // Only a duplicated gene can fill the memory between gaps.
-            if (!LengthLimited && duplicated && bytesOffset + before[position] > bytesAllowed)
+            if (!LengthLimited && duplicated && before[position] > allowedBefore)
                 return stop(position, StopMemoryLimit);
         }
     }
@@ -426,12 +495,15 @@ private:
     bool lengthLimited = false;
     std::uint64_t lengthLimit = 0;
     std::uint64_t memoryLimit = 0;
-    // Per place, the bytes of its side before it.
+    // Per place, the bytes of its side before it; the same where a crossover can happen and
+    // NoCrossing elsewhere, so that a gap that ends at a crossover within the memory is told by
+    // one comparison.
     std::vector<std::uint64_t> bytesBefore;
+    std::vector<std::uint64_t> crossingBytesBefore;
     std::vector<Jump> jumps;
+    // The places a crossover can happen at.
+    std::vector<std::uint32_t> crossingPlaces;
     std::vector<std::uint8_t> flags;
-    // The points whose match is out of order, in order.
-    std::vector<std::int32_t> blamedPoints;
 };
 
 // Counts a child's genes per key and compares them with the parents, reusing its buffers.
