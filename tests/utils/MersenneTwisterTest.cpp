@@ -17,3 +17,20 @@ TEST(MersenneTwister, draws_what_the_standard_engine_draws)
             ASSERT_EQ(engine(), standard()) << seed << " " << draw;
     }
 }
+
+// A walk draws through cursors, one after another, between draws of the engine itself: each
+// hands its position on, across refills, whichever drew last.
+TEST(MersenneTwister, cursors_go_on_where_the_engine_stopped)
+{
+    std::mt19937 standard(1);
+    MersenneTwister engine(1);
+    for (int run = 0; run < 7; ++run)
+    {
+        ASSERT_EQ(engine(), standard()) << run;
+        MersenneTwister::Cursor cursor(engine);
+        for (int draw = 0; draw < 500 + 111 * run; ++draw)
+            ASSERT_EQ(cursor(), standard()) << run << " " << draw;
+    }
+    for (int draw = 0; draw < 2 * 624; ++draw)
+        ASSERT_EQ(engine(), standard()) << draw;
+}
