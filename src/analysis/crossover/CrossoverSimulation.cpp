@@ -203,6 +203,7 @@ public:
                 }
             }
         }
+        MakeMemoryPlaces(longer);
     }
 
     const GenePlaces& Places() const { return places; }
@@ -221,7 +222,11 @@ public:
         const auto walk = [&]<bool LengthLimited, bool RandomEvents, CrossoverListing Listing>
         {
             if (Listing != CrossoverListing::Events && path.countChanges)
+            {
+                if (!LengthLimited && !memoryPlaces.empty())
+                    return WalkMemory<RandomEvents>(engine, path);
                 Walk<LengthLimited, RandomEvents, Listing, true>(engine, path);
+            }
             else
                 Walk<LengthLimited, RandomEvents, Listing, false>(engine, path);
         };
@@ -255,6 +260,18 @@ private:
 
     static constexpr std::uint64_t NoCrossing = std::numeric_limits<std::uint64_t>::max();
 
+    // A place of the memory walk in sixteen bytes, so that the places of a genome of thousands of
+    // genes stay in the processor's first cache: where a crossover can happen there, the place
+    // copying resumes at, the bytes of its side before it and how many fewer are before the
+    // resumed gene. Elsewhere no place to resume at, and the largest bytes, so that a gap that
+    // ends at a crossover within the memory is told by one comparison.
+    struct MemoryPlace
+    {
+        const MemoryPlace* resume;
+        std::uint32_t bytesBefore;
+        std::int32_t bytesBack;
+    };
+
     // Where copying resumes on the other side after a crossover at a place, NoJump where none can
     // happen, SideEnded past the side's genes, and the crossover point there when the statistics
     // blame its match, else the place past the points.
@@ -286,6 +303,102 @@ private:
                 path.points.push_back(static_cast<std::int32_t>(jump.blamePoint));
         }
         path.crossovers = crossovers;
+    }
+
+    // The places of a long child's walk in the genome memory, while the memory and the longer
+    // parent fit their bytes in 31 bits, as those of every real genome do.
+    void MakeMemoryPlaces(std::uint64_t longer)
+    {
+        if (lengthLimited || memoryLimit + longer >= std::numeric_limits<std::int32_t>::max())
+            return;
+        memoryPlaces.assign(places.Total(),
+                            MemoryPlace{nullptr, std::numeric_limits<std::uint32_t>::max(), 0});
+        for (const std::uint32_t place : crossingPlaces)
+        {
+            MemoryPlace& memoryPlace = memoryPlaces[place];
+            const std::uint32_t resume = jumps[place].resume;
+            memoryPlace.resume = &memoryPlaces[resume];
+            memoryPlace.bytesBefore = static_cast<std::uint32_t>(bytesBefore[place]);
+            memoryPlace.bytesBack = static_cast<std::int32_t>(static_cast<std::int64_t>(bytesBefore[resume]) -
+                                                              static_cast<std::int64_t>(bytesBefore[place]));
+        }
+    }
+
+    // The walk of a long child in the genome memory, as the general walk below takes it for one
+    // that marks its changes. A crossover is a gap from the current place and one load of the
+    // place copying resumes at, which the next crossover waits on; everything else hangs off it.
+    template <bool RandomEvents, typename Engine>
+    [[gnu::noinline]] void WalkMemory(Engine& source, ChildPath& path) const
+    {
+        auto engine = DrawsFrom(source);
+        path.Clear();
+        const MemoryPlace* first = memoryPlaces.data();
+        const std::uint64_t* before = bytesBefore.data();
+        std::int32_t* changes = path.copyChanges.data();
+        std::int32_t* crossings = path.crossings.data();
+        std::int32_t deletions = 0;
+        std::int32_t duplications = 0;
+        const std::size_t start = places.first[CoinIsOdd(engine) ? 0 : 1];
+        const MemoryPlace* here = first + start;
+        std::uint64_t allowedBefore = memoryLimit - 4 + before[start];
+        ++changes[start];
+        const auto stop = [&](std::size_t at, StopReason reason)
+        {
+            --changes[at];
+            path.changesMarked = true;
+            path.segmentCount = 0;
+            path.deletions = deletions;
+            path.duplications = duplications;
+            path.stopReason = reason;
+        };
+        for (;;)
+        {
+            const MemoryPlace* end = here + DrawGap(engine);
+            if (end->bytesBefore > allowedBefore) [[unlikely]]
+            {
+                const auto position = static_cast<std::size_t>(here - first);
+                const auto gapEnd = static_cast<std::size_t>(end - first);
+                if (before[gapEnd] > allowedBefore)
+                {
+                    const std::uint64_t* passed =
+                        std::upper_bound(before + position + 1, before + gapEnd + 1, allowedBefore);
+                    return stop(static_cast<std::size_t>(passed - before), StopMemoryLimit);
+                }
+                if (jumps[gapEnd].resume == SideEnded)
+                    return stop(sideEnds[places.SideOf(gapEnd)], StopCompleted);
+                here = end;
+                continue;
+            }
+            ++crossings[end - first];
+            allowedBefore += static_cast<std::uint64_t>(static_cast<std::int64_t>(end->bytesBack));
+            here = end->resume;
+            if (RandomEvents && DrawEventAttempt(engine)) [[unlikely]]
+            {
+                const auto position = static_cast<std::size_t>(end - first);
+                const auto resume = static_cast<std::size_t>(here - first);
+                if (CoinIsOdd(engine))
+                {
+                    if ((flags[resume] & FlagCanBeCut) != 0)
+                    {
+                        ++deletions;
+                        --changes[resume];
+                        ++changes[resume + 1];
+                        allowedBefore += before[resume + 1] - before[resume];
+                        ++here;
+                    }
+                }
+                else if ((flags[position] & FlagCanDuplicate) != 0)
+                {
+                    ++duplications;
+                    ++changes[position];
+                    --changes[position + 1];
+                    allowedBefore -= before[position + 1] - before[position];
+                    // Only a duplicated gene can fill the memory between gaps.
+                    if (before[resume] > allowedBefore)
+                        return stop(resume, StopMemoryLimit);
+                }
+            }
+        }
     }
 
     // One of the two byte limits holds for a pair, so each has a walk of its own; the walk of the
@@ -501,6 +614,8 @@ private:
     std::vector<std::uint64_t> bytesBefore;
     std::vector<std::uint64_t> crossingBytesBefore;
     std::vector<Jump> jumps;
+    // Empty where the bytes don't fit them.
+    std::vector<MemoryPlace> memoryPlaces;
     // The places a crossover can happen at.
     std::vector<std::uint32_t> crossingPlaces;
     std::vector<std::uint8_t> flags;
