@@ -221,14 +221,16 @@ public:
         }
         const auto walk = [&]<bool LengthLimited, bool RandomEvents, CrossoverListing Listing>
         {
+            // A long child marks its changes; in the memory only where its bytes fit the
+            // memory walk's places.
             if (Listing != CrossoverListing::Events && path.countChanges)
             {
-                if (!LengthLimited && !memoryPlaces.empty())
+                if constexpr (LengthLimited)
+                    return Walk<true, RandomEvents, Listing, true>(engine, path);
+                else if (!memoryPlaces.empty())
                     return WalkMemory<RandomEvents>(engine, path);
-                Walk<LengthLimited, RandomEvents, Listing, true>(engine, path);
             }
-            else
-                Walk<LengthLimited, RandomEvents, Listing, false>(engine, path);
+            Walk<LengthLimited, RandomEvents, Listing, false>(engine, path);
         };
         const auto byListing = [&]<bool LengthLimited, bool RandomEvents>
         {
