@@ -62,7 +62,9 @@ template <typename Engine> [[gnu::always_inline]] inline bool CoinIsOdd(Engine& 
     return (engine() & 1u) != 0;
 }
 
-// What a walk draws through: a cursor of the faster engine, or the caller's standard engine.
+// What the memory walk draws through: a cursor of the faster engine, or the caller's standard
+// engine. The general walk draws from the engine itself: it keeps more of its own values in
+// registers than a cursor leaves it.
 inline MersenneTwister::Cursor DrawsFrom(MersenneTwister& engine)
 {
     return MersenneTwister::Cursor(engine);
@@ -409,9 +411,8 @@ private:
     template <bool LengthLimited, bool RandomEvents, CrossoverListing Listing, bool CountChanges,
               typename Engine>
     // Kept out of the loop over the children, where the compiler runs out of registers for it.
-    [[gnu::noinline]] void Walk(Engine& source, ChildPath& path) const
+    [[gnu::noinline]] void Walk(Engine& engine, ChildPath& path) const
     {
-        auto engine = DrawsFrom(source);
         path.Clear();
         std::size_t side = CoinIsOdd(engine) ? 0 : 1;
         std::size_t sideEnd = sideEnds[side];
