@@ -205,6 +205,14 @@ public:
                 }
             }
         }
+        resumeOrSelf.resize(places.Total());
+        for (std::size_t place = 0; place < places.Total(); ++place)
+        {
+            const bool crossing = jumps[place].resume < SideEnded;
+            resumeOrSelf[place] = crossing ? jumps[place].resume : static_cast<std::uint32_t>(place);
+            if (crossing && jumps[place].blamePoint != noPoint)
+                blamedPlaces.push_back({static_cast<std::uint32_t>(place), jumps[place].blamePoint});
+        }
         MakeMemoryPlaces(longer);
     }
 
@@ -291,22 +299,22 @@ private:
     {
         std::int32_t* changes = path.copyChanges.data();
         std::int32_t* crossings = path.crossings.data();
-        const auto noPoint = static_cast<std::uint32_t>(a.points.size());
-        std::size_t crossovers = 0;
-        for (const std::uint32_t place : crossingPlaces)
+        for (const BlamedPlace& blamed : blamedPlaces)
+            if (crossings[blamed.place] != 0)
+                path.points.push_back(static_cast<std::int32_t>(blamed.point));
+        // Every place in turn, without a branch to mispredict: a place no crossover can happen
+        // at has no crossings and resumes at itself.
+        const std::uint32_t* resumes = resumeOrSelf.data();
+        std::int64_t crossovers = 0;
+        for (std::size_t place = 0; place < resumeOrSelf.size(); ++place)
         {
             const std::int32_t count = crossings[place];
-            if (count == 0)
-                continue;
             crossings[place] = 0;
-            crossovers += static_cast<std::size_t>(count);
-            const Jump& jump = jumps[place];
+            crossovers += count;
             changes[place] -= count;
-            changes[jump.resume] += count;
-            if (jump.blamePoint != noPoint)
-                path.points.push_back(static_cast<std::int32_t>(jump.blamePoint));
+            changes[resumes[place]] += count;
         }
-        path.crossovers = crossovers;
+        path.crossovers = static_cast<std::size_t>(crossovers);
     }
 
     // The places of a long child's walk in the genome memory, while the memory and the longer
@@ -621,6 +629,15 @@ private:
     std::vector<MemoryPlace> memoryPlaces;
     // The places a crossover can happen at.
     std::vector<std::uint32_t> crossingPlaces;
+    // Per place, where copying resumes after a crossover there, or the place itself.
+    std::vector<std::uint32_t> resumeOrSelf;
+    // The places whose crossover point the statistics blame, with that point.
+    struct BlamedPlace
+    {
+        std::uint32_t place;
+        std::uint32_t point;
+    };
+    std::vector<BlamedPlace> blamedPlaces;
     std::vector<std::uint8_t> flags;
 };
 
@@ -644,7 +661,8 @@ public:
                       keyAt.begin() + static_cast<std::ptrdiff_t>(places.first[side]));
     }
 
-    void Measure(ChildPath& path, Effect& effect)
+    // Aligned, so that the speed of its counting loops doesn't change with the code before it.
+    [[gnu::aligned(64)]] void Measure(ChildPath& path, Effect& effect)
     {
         effect.missing.clear();
         effect.extra.clear();
@@ -931,17 +949,16 @@ private:
             ++heldChanges[held.first];
             --heldChanges[held.last];
         }
-        keyHeld.assign(rangeKeys.size(), false);
+        // A byte a key rather than a bit: set and counted thousands of times a run.
+        keyHeld.assign(rangeKeys.size(), 0);
         std::int32_t holding = 0;
         for (std::size_t i = 0; i < keyRows.size(); ++i)
         {
             holding += heldChanges[i];
-            if (holding > 0)
-                keyHeld[keyRows[i].place] = true;
+            keyHeld[keyRows[i].place] |= holding > 0 ? 1 : 0;
         }
-        for (const bool held : keyHeld)
-            if (!held)
-                ++figures.unattributed;
+        for (const std::uint8_t held : keyHeld)
+            figures.unattributed += 1 - held;
     }
 
     // A key with out-of-order matches blames every one of them: that is counted once for the key
@@ -987,7 +1004,7 @@ private:
     std::uint32_t keyRowsNumber = 0;
     std::vector<HeldRun> heldRuns;
     std::vector<std::int32_t> heldChanges;
-    std::vector<bool> keyHeld;
+    std::vector<std::uint8_t> keyHeld;
     Effect effect;
     OffspringStatistics figures;
 };
