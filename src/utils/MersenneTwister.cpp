@@ -1,7 +1,6 @@
 #include "utils/MersenneTwister.h"
 
 #include <cstring>
-#include <system_error>
 
 namespace
 {
@@ -58,24 +57,13 @@ MersenneTwister::MersenneTwister(std::uint32_t seed)
         state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + i;
 }
 
-MersenneTwister::~MersenneTwister()
-{
-    if (!ahead)
-        return;
-    {
-        const std::lock_guard<std::mutex> lock(ahead->mutex);
-        ahead->stopping = true;
-    }
-    ahead->freed.notify_one();
-    ahead->thread.join();
-}
-
 // Words before StateSize - Shift take the old word Shift on, later ones the new word that many
 // back; four words at a time read only words of the same kind, since Shift and StateSize - Shift
 // are both far more than four.
-void MersenneTwister::Twist(State& state, std::uint32_t* out)
+void MersenneTwister::Refill()
 {
     std::uint32_t* s = state.data();
+    std::uint32_t* out = outputs.data();
     std::uint32_t i = 0;
     for (; i + Width <= StateSize - Shift; i += Width)
         Put(s, out, i, Twisted(Load(&s[i]), Load(&s[i + 1]), Load(&s[i + Shift])));
@@ -86,64 +74,5 @@ void MersenneTwister::Twist(State& state, std::uint32_t* out)
     for (; i < StateSize - 1; ++i)
         Put(s, out, i, Twisted(s[i], s[i + 1], s[i + Shift - StateSize]));
     Put(s, out, StateSize - 1, Twisted(s[StateSize - 1], s[0], s[Shift - 1]));
-}
-
-void MersenneTwister::DrawAhead()
-{
-    if (ahead)
-        return;
-    // The thread goes on from the state of the block being drawn.
-    ahead = std::make_unique<Ahead>(state);
-    try
-    {
-        ahead->thread = std::thread([made = ahead.get()] { made->Make(); });
-    }
-    catch (const std::system_error&)
-    {
-        ahead.reset();
-    }
-}
-
-void MersenneTwister::Ahead::Make()
-{
-    for (;;)
-    {
-        std::size_t slot = 0;
-        {
-            std::unique_lock<std::mutex> lock(mutex);
-            freed.wait(lock, [this] { return stopping || produced - consumed < SlotCount; });
-            if (stopping)
-                return;
-            slot = produced % SlotCount;
-        }
-        std::uint32_t* slotOutputs = outputs.data() + slot * SlotOutputs;
-        for (std::size_t block = 0; block < SlotOutputs; block += StateSize)
-            Twist(state, slotOutputs + block);
-        {
-            const std::lock_guard<std::mutex> lock(mutex);
-            ++produced;
-        }
-        filled.notify_one();
-    }
-}
-
-void MersenneTwister::NextBlock()
-{
-    if (!ahead)
-    {
-        Twist(state, outputs.data());
-        next = outputs.data();
-        end = next + StateSize;
-        return;
-    }
-    std::unique_lock<std::mutex> lock(ahead->mutex);
-    if (ahead->reading)
-    {
-        ++ahead->consumed;
-        ahead->freed.notify_one();
-    }
-    ahead->filled.wait(lock, [this] { return ahead->produced > ahead->consumed; });
-    ahead->reading = true;
-    next = ahead->outputs.data() + (ahead->consumed % Ahead::SlotCount) * Ahead::SlotOutputs;
-    end = next + Ahead::SlotOutputs;
+    next = 0;
 }

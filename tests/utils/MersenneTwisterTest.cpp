@@ -34,29 +34,3 @@ TEST(MersenneTwister, cursors_go_on_where_the_engine_stopped)
     for (int draw = 0; draw < 2 * 624; ++draw)
         ASSERT_EQ(engine(), standard()) << draw;
 }
-
-// Blocks made ahead on a thread go on from the block being drawn, through every hand-over of
-// their slots, and an engine whose thread has filled every slot, or has been read from a
-// moment only, goes away without waiting for more draws.
-TEST(MersenneTwister, draws_made_ahead_are_the_standard_engines)
-{
-    std::mt19937 standard(5489);
-    MersenneTwister engine(5489);
-    for (int draw = 0; draw < 1000; ++draw)
-        ASSERT_EQ(engine(), standard()) << draw;
-    engine.DrawAhead();
-    engine.DrawAhead();
-    {
-        MersenneTwister::Cursor cursor(engine);
-        for (int draw = 0; draw < 700'000; ++draw)
-            ASSERT_EQ(cursor(), standard()) << draw;
-    }
-    for (int draw = 0; draw < 10; ++draw)
-        ASSERT_EQ(engine(), standard()) << draw;
-
-    MersenneTwister unread(1);
-    unread.DrawAhead();
-    MersenneTwister readOnce(1);
-    readOnce.DrawAhead();
-    EXPECT_EQ(readOnce(), std::mt19937(1)());
-}

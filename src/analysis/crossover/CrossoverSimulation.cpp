@@ -1018,17 +1018,10 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
     MersenneTwister engine(seed);
     StatisticsTally tally(analysis, simulator.Places(), attribute);
     ChildPath path;
-    // A run whose children have crossed over this often goes on long enough for the engine's
-    // blocks to be made on a thread of their own, ahead of the walks that wait on their loads.
-    constexpr std::size_t CrossoversBeforeDrawingAhead = 1'000'000;
-    std::size_t crossovers = 0;
     for (std::int32_t child = 0; child < count; ++child)
     {
         simulator.Run(engine, path);
         tally.Add(child, path);
-        crossovers += path.crossovers;
-        if (crossovers > CrossoversBeforeDrawingAhead)
-            engine.DrawAhead();
     }
     return tally.Figures(count);
 }
