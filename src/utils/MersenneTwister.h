@@ -5,8 +5,8 @@
 
 // The standard 32-bit Mersenne Twister: for a seed, the outputs of std::mt19937 seeded with it,
 // one after the other. The state is twisted and tempered a block at a time, four words at once
-// in the vector registers every x86-64 processor has, so drawing an output is reading the next
-// word; millions of draws take a fraction of the standard engine's time.
+// in the vector registers every x86-64 processor has (eight where it has AVX2), so drawing an
+// output is reading the next word; millions of draws take a fraction of the standard engine's time.
 class MersenneTwister
 {
 public:
@@ -52,6 +52,10 @@ public:
 
 private:
     static constexpr std::uint32_t StateSize = 624;
+
+    // The next block from the state, a vector of four or eight words at a time.
+    static void TwistFour(std::uint32_t* state, std::uint32_t* outputs);
+    [[gnu::target("avx2")]] static void TwistEight(std::uint32_t* state, std::uint32_t* outputs);
 
     // Kept out of the draws: a walk that draws in its loop keeps its values in registers that
     // the refill's own code would take.
