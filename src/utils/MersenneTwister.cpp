@@ -10,9 +10,10 @@ constexpr std::uint32_t LowerBits = 0x7FFFFFFFu;
 constexpr std::uint32_t Twisting = 0x9908B0DFu;
 
 // Four words at once in the vector registers of every x86-64 processor, eight in those of the
-// processors that have AVX2.
+// processors that have AVX2, sixteen where they have AVX-512.
 using Words = std::uint32_t __attribute__((vector_size(16)));
 using WideWords = std::uint32_t __attribute__((vector_size(32)));
+using WidestWords = std::uint32_t __attribute__((vector_size(64)));
 
 // The helpers below are only ever inlined, so how a wide vector would be passed between functions
 // compiled without AVX does not arise (the compilers would say so where they instantiate them).
@@ -88,12 +89,20 @@ void MersenneTwister::TwistEight(std::uint32_t* state, std::uint32_t* outputs)
     TwistBy<WideWords, StateSize>(state, outputs);
 }
 
+void MersenneTwister::TwistSixteen(std::uint32_t* state, std::uint32_t* outputs)
+{
+    TwistBy<WidestWords, StateSize>(state, outputs);
+}
+
 void MersenneTwister::Refill()
 {
     // Chosen once, for the processor the program runs on.
-    static void (*const twist)(std::uint32_t*, std::uint32_t*) = []
+    using Twist = void (*)(std::uint32_t*, std::uint32_t*);
+    static const Twist twist = []() -> Twist
     {
         __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512f"))
+            return TwistSixteen;
         return __builtin_cpu_supports("avx2") ? TwistEight : TwistFour;
     }();
     twist(state.data(), outputs.data());

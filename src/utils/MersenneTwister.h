@@ -53,9 +53,10 @@ public:
 private:
     static constexpr std::uint32_t StateSize = 624;
 
-    // The next block from the state, a vector of four or eight words at a time.
+    // The next block from the state, a vector of four, eight or sixteen words at a time.
     static void TwistFour(std::uint32_t* state, std::uint32_t* outputs);
     [[gnu::target("avx2")]] static void TwistEight(std::uint32_t* state, std::uint32_t* outputs);
+    [[gnu::target("avx512f")]] static void TwistSixteen(std::uint32_t* state, std::uint32_t* outputs);
 
     // Kept out of the draws: a walk that draws in its loop keeps its values in registers that
     // the refill's own code would take.
