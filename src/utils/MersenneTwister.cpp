@@ -72,7 +72,23 @@ template <typename W, std::uint32_t StateSize>
 }
 } // namespace
 
-MersenneTwister::MersenneTwister(std::uint32_t seed)
+MersenneTwister::BlockWidth MersenneTwister::WidestBlocks()
+{
+    // Asked once, for the processor the program runs on.
+    static const BlockWidth widest = []
+    {
+        __builtin_cpu_init();
+        if (__builtin_cpu_supports("avx512f"))
+            return BlockWidth::Sixteen;
+        return __builtin_cpu_supports("avx2") ? BlockWidth::Eight : BlockWidth::Four;
+    }();
+    return widest;
+}
+
+MersenneTwister::MersenneTwister(std::uint32_t seed, BlockWidth width)
+    : twist(width == BlockWidth::Sixteen ? TwistSixteen
+            : width == BlockWidth::Eight ? TwistEight
+                                         : TwistFour)
 {
     state[0] = seed;
     for (std::uint32_t i = 1; i < StateSize; ++i)
@@ -96,15 +112,6 @@ void MersenneTwister::TwistSixteen(std::uint32_t* state, std::uint32_t* outputs)
 
 void MersenneTwister::Refill()
 {
-    // Chosen once, for the processor the program runs on.
-    using Twist = void (*)(std::uint32_t*, std::uint32_t*);
-    static const Twist twist = []() -> Twist
-    {
-        __builtin_cpu_init();
-        if (__builtin_cpu_supports("avx512f"))
-            return TwistSixteen;
-        return __builtin_cpu_supports("avx2") ? TwistEight : TwistFour;
-    }();
     twist(state.data(), outputs.data());
     next = 0;
 }

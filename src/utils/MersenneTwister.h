@@ -12,7 +12,17 @@ class MersenneTwister
 public:
     using result_type = std::uint32_t;
 
-    explicit MersenneTwister(std::uint32_t seed);
+    // How many words a refill twists at once: the widest the processor has, unless a test asks
+    // for a narrower one.
+    enum class BlockWidth
+    {
+        Four,
+        Eight,
+        Sixteen,
+    };
+    static BlockWidth WidestBlocks();
+
+    explicit MersenneTwister(std::uint32_t seed, BlockWidth width = WidestBlocks());
 
     static constexpr result_type min() { return 0; }
     static constexpr result_type max() { return 0xFFFFFFFFu; }
@@ -65,4 +75,5 @@ private:
     std::array<std::uint32_t, StateSize> state;
     std::array<std::uint32_t, StateSize> outputs;
     std::uint32_t next = StateSize;
+    void (*twist)(std::uint32_t* state, std::uint32_t* outputs);
 };
