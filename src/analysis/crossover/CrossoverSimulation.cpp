@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <functional>
 #include <limits>
 #include <optional>
 
@@ -61,6 +62,19 @@ template <typename Engine> [[gnu::always_inline]] inline bool CoinIsOdd(Engine& 
     return (engine() & 1u) != 0;
 }
 
+// What the memory walk draws through: a cursor of the faster engine, or the caller's standard
+// engine. The general walk draws from the engine itself: it keeps more of its own values in
+// registers than a cursor leaves it.
+inline MersenneTwister::Cursor DrawsFrom(MersenneTwister& engine)
+{
+    return MersenneTwister::Cursor(engine);
+}
+
+inline std::reference_wrapper<std::mt19937> DrawsFrom(std::mt19937& engine)
+{
+    return std::ref(engine);
+}
+
 // Genes begin .. end - 1 of one side, held small: a child that bounces between copies of its genes
 // until the genome memory is full makes thousands. Both are places (below), which tell the side.
 struct PathSegment
@@ -92,16 +106,18 @@ struct ChildPath
     // says so in changesMarked: for a child as long as the last, that takes less than listing
     // the segments and counting them after.
     std::vector<std::int32_t> copyChanges;
+    // Per place, the crossovers made there by a child that marks its changes, all 0 between
+    // children: one count a crossover in place of marking where a segment ends and the next
+    // begins, turned into those marks, the crossovers and the points crossed after the walk.
+    std::vector<std::int32_t> crossings;
     bool countChanges = false;
     bool changesMarked = false;
     std::size_t crossovers = 0;
     std::vector<CrossoverEvent> events;
     // The points crossed at whose match is out of order, each once.
     std::vector<std::int32_t> points;
-    // The path each point was last crossed in, this one's number, and a place for crossings no
-    // point is listed for. A child crosses the same points again and again: a long one marks
-    // each crossing, which takes less than deciding whether to, and its points are read off the
-    // marks after the walk.
+    // The path each point was last listed in and this one's number, so that a child that lists
+    // its segments lists each point once; one that marks its changes reads them off its crossings.
     std::vector<std::uint32_t> pointCrossedIn;
     std::uint32_t number = 0;
     std::int32_t deletions = 0;
@@ -157,20 +173,20 @@ public:
             memoryLimit = longer + 50'000;
         for (std::size_t side = 0; side < 2; ++side)
             sideEnds[side] = places.first[side] + places.genes[side];
-        bytesBefore.reserve(places.Total());
         const auto noPoint = static_cast<std::uint32_t>(a.points.size());
         jumps.assign(places.Total(), Jump{NoJump, noPoint});
+        bytesBefore.assign(places.Total(), 0);
+        crossingBytesBefore.assign(places.Total(), NoCrossing);
         flags.assign(places.Total(), 0);
         for (std::size_t side = 0; side < 2; ++side)
         {
             const std::size_t first = places.first[side];
             const std::size_t other = places.first[1 - side];
-            bytesBefore.insert(bytesBefore.end(), a.bytesBefore[side].begin(), a.bytesBefore[side].end());
-            bytesBefore.resize(first + places.genes[side] + GenePlaces::PastEnd, bytesBefore.back());
-            std::fill(jumps.begin() + static_cast<std::ptrdiff_t>(sideEnds[side]),
-                      jumps.begin() +
-                          static_cast<std::ptrdiff_t>(first + places.genes[side] + GenePlaces::PastEnd),
-                      Jump{SideEnded, noPoint});
+            const std::vector<std::uint64_t>& before = a.bytesBefore[side];
+            for (std::size_t p = first; p < first + places.genes[side] + GenePlaces::PastEnd; ++p)
+                bytesBefore[p] = before[std::min(p - first, before.size() - 1)];
+            for (std::size_t p = sideEnds[side]; p < first + places.genes[side] + GenePlaces::PastEnd; ++p)
+                jumps[p].resume = SideEnded;
             const auto& points = a.pointOfGene[side];
             for (std::size_t g = 0; g < places.genes[side]; ++g)
             {
@@ -178,35 +194,53 @@ public:
                 if (points[g] < 0)
                     continue;
                 const auto point = static_cast<std::size_t>(points[g]);
+                crossingPlaces.push_back(static_cast<std::uint32_t>(first + g));
+                crossingBytesBefore[first + g] = bytesBefore[first + g];
                 Jump& jump = jumps[first + g];
                 jump.resume = static_cast<std::uint32_t>(other + a.points[point].resumePosition);
                 if (listing == CrossoverListing::Points &&
                     a.matches[static_cast<std::size_t>(a.matchOfPoint[point])].outOfOrder)
                 {
                     jump.blamePoint = static_cast<std::uint32_t>(point);
-                    blamedPoints.push_back(points[g]);
                 }
             }
         }
-        std::sort(blamedPoints.begin(), blamedPoints.end());
+        resumeOrSelf.resize(places.Total());
+        for (std::size_t place = 0; place < places.Total(); ++place)
+        {
+            const bool crossing = jumps[place].resume < SideEnded;
+            resumeOrSelf[place] = crossing ? jumps[place].resume : static_cast<std::uint32_t>(place);
+            if (crossing && jumps[place].blamePoint != noPoint)
+                blamedPlaces.push_back({static_cast<std::uint32_t>(place), jumps[place].blamePoint});
+        }
+        MakeMemoryPlaces(longer);
     }
 
     const GenePlaces& Places() const { return places; }
 
     template <typename Engine> void Run(Engine& engine, ChildPath& path) const
     {
-        if (listing == CrossoverListing::Points && path.pointCrossedIn.size() != a.points.size() + 1)
-            path.pointCrossedIn.assign(a.points.size() + 1, 0);
+        if (listing == CrossoverListing::Points && path.pointCrossedIn.size() != a.points.size())
+            path.pointCrossedIn.assign(a.points.size(), 0);
         if (path.segments.empty())
             path.segments.resize(64);
         if (path.copyChanges.size() != places.Total())
+        {
             path.copyChanges.assign(places.Total(), 0);
+            path.crossings.assign(places.Total(), 0);
+        }
         const auto walk = [&]<bool LengthLimited, bool RandomEvents, CrossoverListing Listing>
         {
+            // A long child marks its changes; in the memory only where its bytes fit the
+            // memory walk's places.
             if (Listing != CrossoverListing::Events && path.countChanges)
-                Walk<LengthLimited, RandomEvents, Listing, true>(engine, path);
-            else
-                Walk<LengthLimited, RandomEvents, Listing, false>(engine, path);
+            {
+                if constexpr (LengthLimited)
+                    return Walk<true, RandomEvents, Listing, true>(engine, path);
+                else if (!memoryPlaces.empty())
+                    return WalkMemory<RandomEvents>(engine, path);
+            }
+            Walk<LengthLimited, RandomEvents, Listing, false>(engine, path);
         };
         const auto byListing = [&]<bool LengthLimited, bool RandomEvents>
         {
@@ -228,17 +262,29 @@ public:
             byEvents.template operator()<true>();
         else
             byEvents.template operator()<false>();
-        if (listing == CrossoverListing::Points && path.changesMarked)
-            for (const std::int32_t point : blamedPoints)
-                if (path.pointCrossedIn[static_cast<std::size_t>(point)] == path.number)
-                    path.points.push_back(point);
+        if (path.changesMarked)
+            CountCrossings(path);
     }
 
 private:
     static constexpr std::uint32_t NoJump = 0xFFFFFFFFu;
     static constexpr std::uint32_t SideEnded = 0xFFFFFFFEu;
 
-    // Where copying resumes on the other side after a crossover at a gene, NoJump where none can
+    static constexpr std::uint64_t NoCrossing = std::numeric_limits<std::uint64_t>::max();
+
+    // A place of the memory walk in sixteen bytes, so that the places of a genome of thousands of
+    // genes stay in the processor's first cache: where a crossover can happen there, the place
+    // copying resumes at, the bytes of its side before it and how many fewer are before the
+    // resumed gene. Elsewhere no place to resume at, and the largest bytes, so that a gap that
+    // ends at a crossover within the memory is told by one comparison.
+    struct MemoryPlace
+    {
+        const MemoryPlace* resume;
+        std::uint32_t bytesBefore;
+        std::int32_t bytesBack;
+    };
+
+    // Where copying resumes on the other side after a crossover at a place, NoJump where none can
     // happen, SideEnded past the side's genes, and the crossover point there when the statistics
     // blame its match, else the place past the points.
     struct Jump
@@ -246,6 +292,126 @@ private:
         std::uint32_t resume = NoJump;
         std::uint32_t blamePoint = 0;
     };
+
+    // Each crossing of a long child ended a segment where it was and began one where copying
+    // resumed; random events marked what they changed of that themselves.
+    void CountCrossings(ChildPath& path) const
+    {
+        std::int32_t* changes = path.copyChanges.data();
+        std::int32_t* crossings = path.crossings.data();
+        for (const BlamedPlace& blamed : blamedPlaces)
+            if (crossings[blamed.place] != 0)
+                path.points.push_back(static_cast<std::int32_t>(blamed.point));
+        // Every place in turn, without a branch to mispredict: a place no crossover can happen
+        // at has no crossings and resumes at itself.
+        const std::uint32_t* resumes = resumeOrSelf.data();
+        std::int64_t crossovers = 0;
+        for (std::size_t place = 0; place < resumeOrSelf.size(); ++place)
+        {
+            const std::int32_t count = crossings[place];
+            crossings[place] = 0;
+            crossovers += count;
+            changes[place] -= count;
+            changes[resumes[place]] += count;
+        }
+        path.crossovers = static_cast<std::size_t>(crossovers);
+    }
+
+    // The places of a long child's walk in the genome memory, while the memory and the longer
+    // parent fit their bytes in 31 bits, as those of every real genome do.
+    void MakeMemoryPlaces(std::uint64_t longer)
+    {
+        if (lengthLimited || memoryLimit + longer >= std::numeric_limits<std::int32_t>::max())
+            return;
+        memoryPlaces.assign(places.Total(),
+                            MemoryPlace{nullptr, std::numeric_limits<std::uint32_t>::max(), 0});
+        for (const std::uint32_t place : crossingPlaces)
+        {
+            MemoryPlace& memoryPlace = memoryPlaces[place];
+            const std::uint32_t resume = jumps[place].resume;
+            memoryPlace.resume = &memoryPlaces[resume];
+            memoryPlace.bytesBefore = static_cast<std::uint32_t>(bytesBefore[place]);
+            memoryPlace.bytesBack = static_cast<std::int32_t>(static_cast<std::int64_t>(bytesBefore[resume]) -
+                                                              static_cast<std::int64_t>(bytesBefore[place]));
+        }
+    }
+
+    // The walk of a long child in the genome memory, as the general walk below takes it for one
+    // that marks its changes. A crossover is a gap from the current place and one load of the
+    // place copying resumes at, which the next crossover waits on; everything else hangs off it.
+    template <bool RandomEvents, typename Engine>
+    [[gnu::noinline]] void WalkMemory(Engine& source, ChildPath& path) const
+    {
+        auto engine = DrawsFrom(source);
+        path.Clear();
+        const MemoryPlace* first = memoryPlaces.data();
+        const std::uint64_t* before = bytesBefore.data();
+        std::int32_t* changes = path.copyChanges.data();
+        std::int32_t* crossings = path.crossings.data();
+        std::int32_t deletions = 0;
+        std::int32_t duplications = 0;
+        const std::size_t start = places.first[CoinIsOdd(engine) ? 0 : 1];
+        const MemoryPlace* here = first + start;
+        std::uint64_t allowedBefore = memoryLimit - 4 + before[start];
+        ++changes[start];
+        const auto stop = [&](std::size_t at, StopReason reason)
+        {
+            --changes[at];
+            path.changesMarked = true;
+            path.segmentCount = 0;
+            path.deletions = deletions;
+            path.duplications = duplications;
+            path.stopReason = reason;
+        };
+        for (;;)
+        {
+            const MemoryPlace* end = here + DrawGap(engine);
+            if (end->bytesBefore > allowedBefore) [[unlikely]]
+            {
+                const auto position = static_cast<std::size_t>(here - first);
+                const auto gapEnd = static_cast<std::size_t>(end - first);
+                if (before[gapEnd] > allowedBefore)
+                {
+                    const std::uint64_t* passed =
+                        std::upper_bound(before + position + 1, before + gapEnd + 1, allowedBefore);
+                    return stop(static_cast<std::size_t>(passed - before), StopMemoryLimit);
+                }
+                if (jumps[gapEnd].resume == SideEnded)
+                    return stop(sideEnds[places.SideOf(gapEnd)], StopCompleted);
+                here = end;
+                continue;
+            }
+            ++crossings[end - first];
+            allowedBefore += static_cast<std::uint64_t>(static_cast<std::int64_t>(end->bytesBack));
+            here = end->resume;
+            if (RandomEvents && DrawEventAttempt(engine)) [[unlikely]]
+            {
+                const auto position = static_cast<std::size_t>(end - first);
+                const auto resume = static_cast<std::size_t>(here - first);
+                if (CoinIsOdd(engine))
+                {
+                    if ((flags[resume] & FlagCanBeCut) != 0)
+                    {
+                        ++deletions;
+                        --changes[resume];
+                        ++changes[resume + 1];
+                        allowedBefore += before[resume + 1] - before[resume];
+                        ++here;
+                    }
+                }
+                else if ((flags[position] & FlagCanDuplicate) != 0)
+                {
+                    ++duplications;
+                    ++changes[position];
+                    --changes[position + 1];
+                    allowedBefore -= before[position + 1] - before[position];
+                    // Only a duplicated gene can fill the memory between gaps.
+                    if (before[resume] > allowedBefore)
+                        return stop(resume, StopMemoryLimit);
+                }
+            }
+        }
+    }
 
     // One of the two byte limits holds for a pair, so each has a walk of its own; the walk of the
     // statistics neither lists events nor draws them when they cannot happen, and for a long
@@ -264,6 +430,7 @@ private:
         std::int32_t deletions = 0;
         std::int32_t duplications = 0;
         const std::uint64_t* before = bytesBefore.data();
+        const std::uint64_t* crossingBefore = crossingBytesBefore.data();
         const Jump* jumpAt = jumps.data();
         std::uint32_t* crossedIn = path.pointCrossedIn.data();
         const std::uint32_t number = path.number;
@@ -271,10 +438,18 @@ private:
         // The child's bytes are its side's bytes before its position and this; the memory allows
         // at most memoryLimit - 4 bytes before the end marker.
         std::uint64_t bytesOffset = 0 - before[position];
-        const std::uint64_t bytesAllowed = memoryLimit - 4;
+        // For the memory: the most bytes before a place of the current side that keep the child
+        // within it, which spares the loop a register.
+        std::uint64_t allowedBefore = memoryLimit - 4 + before[position];
+        const auto addBytes = [&](std::uint64_t bytes)
+        {
+            bytesOffset += bytes;
+            allowedBefore -= bytes;
+        };
         // Written through plain pointers and locals, which stay in registers: each segment's
         // beginning when it begins, its end when it ends. A crossover adds at most two segments.
         std::int32_t* changes = path.copyChanges.data();
+        std::int32_t* crossings = path.crossings.data();
         PathSegment* segment = path.segments.data();
         PathSegment* segmentsEnd = segment + path.segments.size() - 1;
         const auto begin = [&](std::size_t at)
@@ -330,18 +505,27 @@ private:
                 // The first gene whose bytes and an end marker would pass the memory still belongs to
                 // the child and ends it. The child's bytes so far are within it, so an empty gap
                 // never passes it; the places past a side's end hold its total bytes.
+                // Most gaps end at a crossover within the memory, told by one comparison.
                 const std::size_t gapEnd = position + gap;
-                if (bytesOffset + before[gapEnd] > bytesAllowed)
+                if (crossingBefore[gapEnd] > allowedBefore)
                 {
-                    const std::uint64_t* passed = std::upper_bound(before + position + 1, before + gapEnd + 1,
-                                                                   bytesAllowed - bytesOffset);
-                    return stop(static_cast<std::size_t>(passed - before), StopMemoryLimit);
+                    if (before[gapEnd] > allowedBefore)
+                    {
+                        const std::uint64_t* passed =
+                            std::upper_bound(before + position + 1, before + gapEnd + 1, allowedBefore);
+                        return stop(static_cast<std::size_t>(passed - before), StopMemoryLimit);
+                    }
+                    if (jumpAt[gapEnd].resume == SideEnded)
+                        return stop(sideEnds[places.SideOf(gapEnd)], StopCompleted);
+                    position = gapEnd;
+                    childGenes += gap;
+                    continue;
                 }
                 position = gapEnd;
             }
             // No crossover inside a run of one key, nor at a key the other side lacks.
             const Jump jump = jumpAt[position];
-            if (jump.resume >= SideEnded)
+            if (LengthLimited && jump.resume >= SideEnded)
             {
                 if (jump.resume == SideEnded)
                     return stop(sideEnds[places.SideOf(position)], StopCompleted);
@@ -351,15 +535,20 @@ private:
             childGenes += gap;
             const std::size_t resume = jump.resume;
 
-            if (!CountChanges && segmentsEnd - segment < 2)
+            if constexpr (CountChanges)
+                ++crossings[position];
+            else
             {
-                const auto used = static_cast<std::size_t>(segment - path.segments.data());
-                path.segments.resize(path.segments.size() * 2);
-                segment = path.segments.data() + used;
-                segmentsEnd = path.segments.data() + path.segments.size() - 1;
+                if (segmentsEnd - segment < 2)
+                {
+                    const auto used = static_cast<std::size_t>(segment - path.segments.data());
+                    path.segments.resize(path.segments.size() * 2);
+                    segment = path.segments.data() + used;
+                    segmentsEnd = path.segments.data() + path.segments.size() - 1;
+                }
+                end(position);
+                ++crossovers;
             }
-            end(position);
-            ++crossovers;
             const std::size_t eventAt = childGenes;
             std::int32_t kind = EventNone;
             std::size_t nextStart = resume;
@@ -373,6 +562,11 @@ private:
                         kind = EventDeletion;
                         ++deletions;
                         nextStart = resume + 1;
+                        if constexpr (CountChanges)
+                        {
+                            --changes[resume];
+                            ++changes[nextStart];
+                        }
                     }
                 }
                 else if ((flags[position] & FlagCanDuplicate) != 0)
@@ -381,15 +575,14 @@ private:
                     ++duplications;
                     begin(position);
                     end(position + 1);
-                    bytesOffset += before[position + 1] - before[position];
+                    addBytes(before[position + 1] - before[position]);
                     ++childGenes;
                     duplicated = true;
                 }
             }
-            begin(nextStart);
-            if constexpr (Listing == CrossoverListing::Points && CountChanges)
-                crossedIn[jump.blamePoint] = number;
-            else if constexpr (Listing == CrossoverListing::Points)
+            if constexpr (!CountChanges)
+                begin(nextStart);
+            if constexpr (Listing == CrossoverListing::Points && !CountChanges)
             {
                 if (jump.blamePoint != noPoint && crossedIn[jump.blamePoint] != number)
                 {
@@ -407,12 +600,12 @@ private:
                 event.kind = kind;
             }
             // The same bytes from where copying resumes.
-            bytesOffset += before[position] - before[nextStart];
+            addBytes(before[position] - before[nextStart]);
             side ^= 1;
             sideEnd = sideEnds[side];
             position = nextStart;
             // Only a duplicated gene can fill the memory between gaps.
-            if (!LengthLimited && duplicated && bytesOffset + before[position] > bytesAllowed)
+            if (!LengthLimited && duplicated && before[position] > allowedBefore)
                 return stop(position, StopMemoryLimit);
         }
     }
@@ -426,12 +619,26 @@ private:
     bool lengthLimited = false;
     std::uint64_t lengthLimit = 0;
     std::uint64_t memoryLimit = 0;
-    // Per place, the bytes of its side before it.
+    // Per place, the bytes of its side before it; the same where a crossover can happen and
+    // NoCrossing elsewhere, so that a gap that ends at a crossover within the memory is told by
+    // one comparison.
     std::vector<std::uint64_t> bytesBefore;
+    std::vector<std::uint64_t> crossingBytesBefore;
     std::vector<Jump> jumps;
+    // Empty where the bytes don't fit them.
+    std::vector<MemoryPlace> memoryPlaces;
+    // The places a crossover can happen at.
+    std::vector<std::uint32_t> crossingPlaces;
+    // Per place, where copying resumes after a crossover there, or the place itself.
+    std::vector<std::uint32_t> resumeOrSelf;
+    // The places whose crossover point the statistics blame, with that point.
+    struct BlamedPlace
+    {
+        std::uint32_t place;
+        std::uint32_t point;
+    };
+    std::vector<BlamedPlace> blamedPlaces;
     std::vector<std::uint8_t> flags;
-    // The points whose match is out of order, in order.
-    std::vector<std::int32_t> blamedPoints;
 };
 
 // Counts a child's genes per key and compares them with the parents, reusing its buffers.
@@ -454,7 +661,8 @@ public:
                       keyAt.begin() + static_cast<std::ptrdiff_t>(places.first[side]));
     }
 
-    void Measure(ChildPath& path, Effect& effect)
+    // Aligned, so that the speed of its counting loops doesn't change with the code before it.
+    [[gnu::aligned(64)]] void Measure(ChildPath& path, Effect& effect)
     {
         effect.missing.clear();
         effect.extra.clear();
@@ -741,17 +949,16 @@ private:
             ++heldChanges[held.first];
             --heldChanges[held.last];
         }
-        keyHeld.assign(rangeKeys.size(), false);
+        // A byte a key rather than a bit: set and counted thousands of times a run.
+        keyHeld.assign(rangeKeys.size(), 0);
         std::int32_t holding = 0;
         for (std::size_t i = 0; i < keyRows.size(); ++i)
         {
             holding += heldChanges[i];
-            if (holding > 0)
-                keyHeld[keyRows[i].place] = true;
+            keyHeld[keyRows[i].place] |= holding > 0 ? 1 : 0;
         }
-        for (const bool held : keyHeld)
-            if (!held)
-                ++figures.unattributed;
+        for (const std::uint8_t held : keyHeld)
+            figures.unattributed += 1 - held;
     }
 
     // A key with out-of-order matches blames every one of them: that is counted once for the key
@@ -797,7 +1004,7 @@ private:
     std::uint32_t keyRowsNumber = 0;
     std::vector<HeldRun> heldRuns;
     std::vector<std::int32_t> heldChanges;
-    std::vector<bool> keyHeld;
+    std::vector<std::uint8_t> keyHeld;
     Effect effect;
     OffspringStatistics figures;
 };

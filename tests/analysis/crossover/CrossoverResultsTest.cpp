@@ -341,13 +341,20 @@ TEST(CrossoverResults, statistics_of_long_children_are_each_child_in_turns)
     if (strand.genes.empty())
         GTEST_SKIP() << "fixture genome not found";
     const auto a = AnalyzeCrossover(HalfAgainStrand(strand), HalfAgainStrand(strand));
-    for (const SimulationOptions options :
-         {OptionC2OstrandEdition,
-          static_cast<SimulationOptions>(OptionC2OstrandEdition | OptionRandomEvents)})
+    const struct
     {
-        const OffspringStatistics statistics = a->SimulateMany(40, 1, options);
+        SimulationOptions options;
+        const char* thousandChildren;
+    } cases[] = {
+        {OptionC2OstrandEdition, "a4c0ec7f495235e5"},
+        {static_cast<SimulationOptions>(OptionC2OstrandEdition | OptionRandomEvents), "d2d3dddaa5ef8714"},
+    };
+    for (const auto& c : cases)
+    {
+        const OffspringStatistics statistics = a->SimulateMany(40, 1, c.options);
         EXPECT_EQ(statistics.memoryLimited, 40);
-        EXPECT_EQ(statistics, CountChildrenInTurn(*a, 40, 1, options)) << options;
+        EXPECT_EQ(statistics, CountChildrenInTurn(*a, 40, 1, c.options)) << c.options;
+        EXPECT_EQ(StatisticsDigest(a->SimulateMany(1000, 1, c.options)), c.thousandChildren) << c.options;
     }
 }
 
