@@ -922,6 +922,11 @@ void CrossoverDiagram::PaintOutlines(wxGraphicsContext& gc, const DiagramLayout&
     const double riskTops[] = {l.thisRiskTop, l.partnerRiskTop};
     const double parentTops[] = {l.thisStripTop, l.partnerStripTop};
     const auto columns = model.VisibleColumns(l);
+    // Each cell is outlined in a call of its own: outlines stroked together would add up their
+    // coverage where they overlap before it is blended, which changes the picture, and each one's
+    // antialiased left edge shows through those after it. With tens of thousands of cells lit,
+    // nearly all the time is the toolkit's own work for a stroke; setting the pen once and
+    // stroking through the native context instead saves about 2 %.
     for (std::size_t c = columns.first; c < columns.last; ++c)
         for (int side = 0; side < 2; ++side)
         {
