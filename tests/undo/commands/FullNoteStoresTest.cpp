@@ -66,6 +66,21 @@ GenomeEdit RunOnce(Command&& command)
     return command.GetLastEdit();
 }
 
+// Gene 1, keyed 2-4-9 with a caption, deleted; the caption store filled meanwhile; the deletion
+// undone, which brings the gene back without its caption.
+std::unique_ptr<DeleteGeneCommand> UndoneDeletionOfCaptionedGene(LabelledGenome& bare)
+{
+    Genome& genome = *bare.genome;
+    genome.GetGene(1)->SetId(9);
+    genome.GetAnnotations().RemoveNote(3, 0, 0);
+    genome.GetAnnotations().SetNote(2, 4, 9, "009 Walk", "");
+    auto command = std::make_unique<DeleteGeneCommand>(bare.genome.get(), 1, false);
+    command->Execute();
+    genome.GetAnnotations().SetNote(3, 0, 0, "filler", "");
+    command->Undo();
+    return command;
+}
+
 } // namespace
 
 TEST(FullNoteStores, edits_go_in_and_the_user_is_told_which_gene_lost_what)
@@ -127,18 +142,7 @@ TEST(FullNoteStores, edits_go_in_and_the_user_is_told_which_gene_lost_what)
          },
          captionLost},
         {"undo of a delete", true, false,
-         [](LabelledGenome& bare)
-         {
-             Genome& genome = *bare.genome;
-             genome.GetGene(1)->SetId(9);
-             genome.GetAnnotations().RemoveNote(3, 0, 0);
-             genome.GetAnnotations().SetNote(2, 4, 9, "009 Walk", "");
-             DeleteGeneCommand command(bare.genome.get(), 1, false);
-             command.Execute();
-             genome.GetAnnotations().SetNote(3, 0, 0, "filler", "");
-             command.Undo();
-             return command.GetLastEdit();
-         },
+         [](LabelledGenome& bare) { return UndoneDeletionOfCaptionedGene(bare)->GetLastEdit(); },
          captionLost},
         {"redo of a dialog edit", true, false,
          [](LabelledGenome& bare)
@@ -196,18 +200,11 @@ TEST(FullNoteStores, a_redo_after_an_undo_that_lost_notes_names_the_gene_and_war
     LabelledGenome bare;
     bare.AddGenes({{2, 4, 0}, {2, 4, 1}});
     FillCaptions(*bare.genome);
-    Genome& genome = *bare.genome;
-    genome.GetGene(1)->SetId(9);
-    genome.GetAnnotations().RemoveNote(3, 0, 0);
-    genome.GetAnnotations().SetNote(2, 4, 9, "009 Walk", "");
-    DeleteGeneCommand command(bare.genome.get(), 1, false);
-    command.Execute();
-    genome.GetAnnotations().SetNote(3, 0, 0, "filler", "");
-    command.Undo();
-    ASSERT_EQ(command.GetLastEdit().warnings.size(), 1u);
-    const std::uint64_t uniqueID = genome.GetGene(1)->GetUniqueID();
+    const std::unique_ptr<DeleteGeneCommand> command = UndoneDeletionOfCaptionedGene(bare);
+    ASSERT_EQ(command->GetLastEdit().warnings.size(), 1u);
+    const std::uint64_t uniqueID = bare.genome->GetGene(1)->GetUniqueID();
 
-    command.Execute();
-    EXPECT_TRUE(command.GetLastEdit().warnings.empty());
-    EXPECT_EQ(command.GetLastEdit().removedGenes, std::vector<std::uint64_t>{uniqueID});
+    command->Execute();
+    EXPECT_TRUE(command->GetLastEdit().warnings.empty());
+    EXPECT_EQ(command->GetLastEdit().removedGenes, std::vector<std::uint64_t>{uniqueID});
 }
