@@ -205,6 +205,5 @@ void DialogTransaction::Apply(const Gene* gene, const DependentList& dependents,
     lastEdit.refreshWindow = true;
     // The edit may have rewritten other lobes and tracts; their rows are built anew.
     lastEdit.rebuildGeneList = true;
-    if (!unstored.IsEmpty())
-        lastEdit.warnings.push_back(unstored.Warning());
+    unstored.AddWarningTo(lastEdit.warnings);
 }

@@ -22,12 +22,6 @@ GeneSelection JumpTo(std::size_t position)
     return GeneSelection{GeneSelection::Kind::JumpTo, {position}, false, false};
 }
 
-void NoteUnstored(std::vector<std::string>& warnings, const UnstoredNotes& unstored)
-{
-    if (!unstored.IsEmpty())
-        warnings.push_back(unstored.Warning());
-}
-
 } // namespace
 
 std::optional<std::size_t> DeleteGeneCommand::CaptureGene(Genome& genome)
@@ -85,7 +79,7 @@ void DeleteGeneCommand::Undo()
         return;
     const std::size_t position = std::min(locator->position, genome->GetGeneCount());
     genome->InsertGene(deletedGene->Clone(), position);
-    NoteUnstored(warnings, RestoreGeneNotes(notes, *genome));
+    RestoreGeneNotes(notes, *genome).AddWarningTo(warnings);
     lastRun = LastRun::Restored;
     if (!batched)
         jumpAfter = position;
@@ -167,7 +161,7 @@ GenomeEdit DeleteGeneCommand::UndoTogether(const std::vector<DeleteGeneCommand*>
     {
         genome->InsertGenes(std::move(placed));
         for (DeleteGeneCommand* deletion : restoring)
-            NoteUnstored(edit.warnings, RestoreGeneNotes(deletion->notes, *genome));
+            RestoreGeneNotes(deletion->notes, *genome).AddWarningTo(edit.warnings);
         placed.clear();
         restoring.clear();
     };

@@ -11,10 +11,9 @@ void GeneCommand::NoteGenesChanged(bool titlesChange)
     lastEdit.retitleDialogs = lastEdit.retitleDialogs || titlesChange;
 }
 
-void GeneCommand::NoteUnstored(GenomeEdit& edit, const UnstoredNotes& unstored)
+void GeneCommand::NoteUnstored(const UnstoredNotes& unstored)
 {
-    if (!unstored.IsEmpty())
-        edit.warnings.push_back(unstored.Warning());
+    unstored.AddWarningTo(lastEdit.warnings);
 }
 
 bool StartsWithGenusGene(const Genome& genome)

@@ -24,8 +24,7 @@ protected:
     // changed, since both show in the titles.
     void NoteGenesChanged(bool titlesChange);
     // The user hears of what a full store turned away, if anything.
-    void NoteUnstored(const UnstoredNotes& unstored) { NoteUnstored(lastEdit, unstored); }
-    static void NoteUnstored(GenomeEdit& edit, const UnstoredNotes& unstored);
+    void NoteUnstored(const UnstoredNotes& unstored);
 
     // Set by each Execute and Undo.
     GenomeEdit lastEdit;

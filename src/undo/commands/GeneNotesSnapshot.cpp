@@ -105,6 +105,12 @@ void UnstoredNotes::AddRuleNotes(GeneKey key)
     AddOnce(ruleNotes, key);
 }
 
+void UnstoredNotes::AddWarningTo(std::vector<std::string>& warnings) const
+{
+    if (!IsEmpty())
+        warnings.push_back(Warning());
+}
+
 std::string UnstoredNotes::Warning() const
 {
     std::string text;

@@ -41,6 +41,8 @@ public:
     bool IsEmpty() const { return captions.empty() && ruleNotes.empty(); }
     // What the user is told; empty when nothing was turned away.
     std::string Warning() const;
+    // Adds that warning to an edit's, when anything was turned away.
+    void AddWarningTo(std::vector<std::string>& warnings) const;
 
 private:
     std::vector<GeneKey> captions;
