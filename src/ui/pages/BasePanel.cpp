@@ -83,10 +83,15 @@ void BasePanel::OnGenomeChanged(Genome::ChangeType, std::uint64_t)
         Rebuild();
 }
 
-bool BasePanel::IsHeldByHistory() const
+const CommandHistory* BasePanel::WindowHistory() const
 {
     PageHost* window = ContainingPageHost(this);
-    const CommandHistory* history = window ? window->GetDocument().history : nullptr;
+    return window ? window->GetDocument().history : nullptr;
+}
+
+bool BasePanel::IsHeldByHistory() const
+{
+    const CommandHistory* history = WindowHistory();
     return history && history->IsRunningCommand();
 }
 

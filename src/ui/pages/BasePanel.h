@@ -6,6 +6,8 @@
 
 #include "model/Genome.h"
 
+class CommandHistory;
+
 // A notebook page of a genome window. It shows the window's genome (never owned), follows its
 // change notifications and rebuilds its contents only when they are stale and the page can be
 // seen. An edit of the window's history reaches the page once, when it is announced: the
@@ -42,6 +44,8 @@ public:
     int GetRefreshCount() const { return refreshCount; }
 
 protected:
+    // The history of the window the page is in, if any.
+    const CommandHistory* WindowHistory() const;
     // The window's history runs a command: its edit reaches the page once it is announced.
     bool IsHeldByHistory() const;
 

@@ -417,8 +417,7 @@ void GeneEditorPanel::OnGenomeChanged(Genome::ChangeType type, std::uint64_t pos
 
 bool GeneEditorPanel::IsHeldByBatch() const
 {
-    PageHost* window = ContainingPageHost(this);
-    const CommandHistory* history = window ? window->GetDocument().history : nullptr;
+    const CommandHistory* history = WindowHistory();
     return history && history->IsRunningBatch();
 }
 

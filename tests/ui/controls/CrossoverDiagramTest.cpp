@@ -277,6 +277,17 @@ int DifferingPixels(const wxImage& one, const wxImage& two)
                              : 0;
     return differing;
 }
+
+// The same links as if none of their matches were a risk: faint, so they stack.
+std::vector<LinkStroke> WithoutRisk(std::vector<LinkStroke> links)
+{
+    for (LinkStroke& link : links)
+    {
+        link.count = 0;
+        link.alpha = NoRiskLinkAlpha;
+    }
+    return links;
+}
 } // namespace
 
 TEST(CrossoverDiagramWindow, draws_fixture_pairs_zooms_and_breeds)
@@ -409,12 +420,7 @@ TEST(CrossoverDiagramWindow, a_big_genome_s_merged_links_look_as_every_link_draw
 
     // The links as the analysis gives them (opaque, as their risk is high), and the same links
     // without risk, which stack.
-    std::vector<LinkStroke> withoutRisk = model.EveryLinkStroke(layout);
-    for (LinkStroke& link : withoutRisk)
-    {
-        link.count = 0;
-        link.alpha = NoRiskLinkAlpha;
-    }
+    const std::vector<LinkStroke> withoutRisk = WithoutRisk(model.EveryLinkStroke(layout));
     const struct
     {
         const char* name;
@@ -457,12 +463,7 @@ TEST(CrossoverDiagramWindow, the_links_image_stroked_in_bands_is_every_stroke_on
     const DiagramLayout layout = window.diagram->CurrentLayout();
     const wxColour text = wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOWTEXT);
 
-    std::vector<LinkStroke> withoutRisk = model.EveryLinkStroke(layout);
-    for (LinkStroke& link : withoutRisk)
-    {
-        link.count = 0;
-        link.alpha = NoRiskLinkAlpha;
-    }
+    const std::vector<LinkStroke> withoutRisk = WithoutRisk(model.EveryLinkStroke(layout));
     const std::vector<LinkStroke> asAnalysed = model.LinkStrokes(layout, 1);
     window.diagram->SetLegendHighlight(
         static_cast<CrossoverLegendItem>(Crossover::RiskClass(asAnalysed.front().count)));
