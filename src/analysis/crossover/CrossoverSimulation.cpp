@@ -154,6 +154,21 @@ struct GenePlaces
     std::array<std::size_t, 2> first;
 };
 
+// Per place, the crossing places copying resumes at it from, so that a long child's crossings
+// are gathered into its copies in the one pass that counts them: one source a place, or a place
+// no crossover happens at, whose crossings stay 0; the other sources of a place beside it.
+struct ResumeSources
+{
+    struct Extra
+    {
+        std::uint32_t source;
+        std::uint32_t place;
+    };
+
+    std::vector<std::uint32_t> first;
+    std::vector<Extra> more;
+};
+
 class PathSimulator
 {
 public:
@@ -205,18 +220,23 @@ public:
                 }
             }
         }
-        resumeOrSelf.resize(places.Total());
-        for (std::size_t place = 0; place < places.Total(); ++place)
+        const auto noSource = static_cast<std::uint32_t>(sideEnds[0]);
+        resumeSources.first.assign(places.Total(), noSource);
+        for (const std::uint32_t place : crossingPlaces)
         {
-            const bool crossing = jumps[place].resume < SideEnded;
-            resumeOrSelf[place] = crossing ? jumps[place].resume : static_cast<std::uint32_t>(place);
-            if (crossing && jumps[place].blamePoint != noPoint)
-                blamedPlaces.push_back({static_cast<std::uint32_t>(place), jumps[place].blamePoint});
+            const std::uint32_t resume = jumps[place].resume;
+            if (resumeSources.first[resume] == noSource)
+                resumeSources.first[resume] = place;
+            else
+                resumeSources.more.push_back({place, resume});
+            if (jumps[place].blamePoint != noPoint)
+                blamedPlaces.push_back({place, jumps[place].blamePoint});
         }
         MakeMemoryPlaces(longer);
     }
 
     const GenePlaces& Places() const { return places; }
+    const ResumeSources& Sources() const { return resumeSources; }
 
     template <typename Engine> void Run(Engine& engine, ChildPath& path) const
     {
@@ -263,7 +283,7 @@ public:
         else
             byEvents.template operator()<false>();
         if (path.changesMarked)
-            CountCrossings(path);
+            ListCrossedPoints(path);
     }
 
 private:
@@ -293,28 +313,13 @@ private:
         std::uint32_t blamePoint = 0;
     };
 
-    // Each crossing of a long child ended a segment where it was and began one where copying
-    // resumed; random events marked what they changed of that themselves.
-    void CountCrossings(ChildPath& path) const
+    // The blamed points a long child crossed, read off its crossings before they are counted.
+    void ListCrossedPoints(ChildPath& path) const
     {
-        std::int32_t* changes = path.copyChanges.data();
-        std::int32_t* crossings = path.crossings.data();
+        const std::int32_t* crossings = path.crossings.data();
         for (const BlamedPlace& blamed : blamedPlaces)
             if (crossings[blamed.place] != 0)
                 path.points.push_back(static_cast<std::int32_t>(blamed.point));
-        // Every place in turn, without a branch to mispredict: a place no crossover can happen
-        // at has no crossings and resumes at itself.
-        const std::uint32_t* resumes = resumeOrSelf.data();
-        std::int64_t crossovers = 0;
-        for (std::size_t place = 0; place < resumeOrSelf.size(); ++place)
-        {
-            const std::int32_t count = crossings[place];
-            crossings[place] = 0;
-            crossovers += count;
-            changes[place] -= count;
-            changes[resumes[place]] += count;
-        }
-        path.crossovers = static_cast<std::size_t>(crossovers);
     }
 
     // The places of a long child's walk in the genome memory, while the memory and the longer
@@ -629,8 +634,7 @@ private:
     std::vector<MemoryPlace> memoryPlaces;
     // The places a crossover can happen at.
     std::vector<std::uint32_t> crossingPlaces;
-    // Per place, where copying resumes after a crossover there, or the place itself.
-    std::vector<std::uint32_t> resumeOrSelf;
+    ResumeSources resumeSources;
     // The places whose crossover point the statistics blame, with that point.
     struct BlamedPlace
     {
@@ -645,7 +649,7 @@ private:
 class EffectCounter
 {
 public:
-    EffectCounter(const Analysis& analysis, const GenePlaces& places)
+    EffectCounter(const Analysis& analysis, const GenePlaces& places, const ResumeSources& sources)
         : placeCount(places.Total()), secondSide(places.first[1]), counts(analysis.keys.size(), 0),
           keyAt(places.Total(), 0)
     {
@@ -657,8 +661,13 @@ public:
             parents.push_back({std::max(first, second), first > 0 && second > 0});
         }
         for (std::size_t side = 0; side < 2; ++side)
-            std::copy(analysis.geneKeys[side].begin(), analysis.geneKeys[side].end(),
-                      keyAt.begin() + static_cast<std::ptrdiff_t>(places.first[side]));
+            std::transform(analysis.geneKeys[side].begin(), analysis.geneKeys[side].end(),
+                           keyAt.begin() + static_cast<std::ptrdiff_t>(places.first[side]),
+                           [](std::size_t key) { return static_cast<std::uint32_t>(key); });
+        countedPlaces.reserve(placeCount);
+        for (std::size_t place = 0; place < placeCount; ++place)
+            countedPlaces.push_back({keyAt[place], sources.first[place]});
+        moreSources = sources.more;
     }
 
     // Aligned, so that the speed of its counting loops doesn't change with the code before it.
@@ -690,6 +699,14 @@ private:
         bool shared;
     };
 
+    // What the count of a long child reads of each place: the key of its gene and the first place
+    // copying resumes at it from, side by side; the other sources apart (ResumeSources).
+    struct CountedPlace
+    {
+        std::uint32_t key;
+        std::uint32_t source;
+    };
+
     // A child that keeps crossing back to the same early genes copies them many times over: when
     // its genes outnumber those of the stretch of each side it covers, each gene of the stretch is
     // counted once with the number of segments that hold it, as for a child that marked them.
@@ -698,7 +715,7 @@ private:
         std::int32_t* changes = path.copyChanges.data();
         if (path.changesMarked)
         {
-            AddCopies(changes, 0, path.copyChanges.size());
+            AddCrossedCopies(path);
             path.countChanges = ManyCrossovers(path);
             return;
         }
@@ -724,7 +741,7 @@ private:
         {
             // Through locals: the counts' stores could otherwise alias the segment's end.
             std::int32_t* geneCounts = counts.data();
-            const std::size_t* keys = keyAt.data();
+            const std::uint32_t* keys = keyAt.data();
             for (std::size_t s = 0; s < path.segmentCount; ++s)
             {
                 const std::size_t end = segments[s].end;
@@ -760,6 +777,33 @@ private:
         }
     }
 
+    // A long child's copies: each of its crossings ended a segment where it was and began one
+    // where copying resumed (random events marked what they changed of that themselves), so a
+    // place's copies change by its own changes, less its crossings, plus those of the places
+    // that resume at it. One pass over every place, gathering those, without a branch to
+    // mispredict; then the crossings are cleared for the next child.
+    void AddCrossedCopies(ChildPath& path)
+    {
+        std::int32_t* changes = path.copyChanges.data();
+        std::int32_t* crossings = path.crossings.data();
+        for (const ResumeSources::Extra& extra : moreSources)
+            changes[extra.place] += crossings[extra.source];
+        const CountedPlace* counted = countedPlaces.data();
+        std::int32_t* geneCounts = counts.data();
+        std::int64_t crossovers = 0;
+        std::int32_t copies = 0;
+        for (std::size_t place = 0; place < placeCount; ++place)
+        {
+            const std::int32_t count = crossings[place];
+            crossovers += count;
+            copies += changes[place] - count + crossings[counted[place].source];
+            changes[place] = 0;
+            geneCounts[counted[place].key] += copies;
+        }
+        std::fill(path.crossings.begin(), path.crossings.end(), 0);
+        path.crossovers = static_cast<std::size_t>(crossovers);
+    }
+
     // Whether the next child marks its changes: the segments it would list, about one a crossover,
     // then cost more than counting every place and reading off the points it crossed.
     bool ManyCrossovers(const ChildPath& path) const { return path.crossovers > placeCount / 4; }
@@ -769,7 +813,9 @@ private:
     std::vector<std::int32_t> counts;
     std::vector<ParentCounts> parents;
     // Per place, the key of its gene; 0 past a side's last gene, where no copy is counted.
-    std::vector<std::size_t> keyAt;
+    std::vector<std::uint32_t> keyAt;
+    std::vector<CountedPlace> countedPlaces;
+    std::vector<ResumeSources::Extra> moreSources;
 };
 
 // The rows a crossover at each point spans, when its match is out of order, and the rows of
@@ -838,8 +884,8 @@ private:
 class StatisticsTally
 {
 public:
-    StatisticsTally(const Analysis& analysis, const GenePlaces& places, bool attribute)
-        : a(analysis), counter(analysis, places), attributing(attribute),
+    StatisticsTally(const Analysis& analysis, const PathSimulator& simulator, bool attribute)
+        : a(analysis), counter(analysis, simulator.Places(), simulator.Sources()), attributing(attribute),
           countedFor(analysis.matches.size(), -1), keyBlamedFor(analysis.keys.size(), -1),
           keyBlames(analysis.keys.size(), 0)
     {
@@ -1016,7 +1062,7 @@ OffspringStatistics SimulateRun(const Analysis& analysis, std::int32_t count, st
     const PathSimulator simulator(analysis, options,
                                   attribute ? CrossoverListing::Points : CrossoverListing::None);
     MersenneTwister engine(seed);
-    StatisticsTally tally(analysis, simulator.Places(), attribute);
+    StatisticsTally tally(analysis, simulator, attribute);
     ChildPath path;
     for (std::int32_t child = 0; child < count; ++child)
     {
@@ -1034,7 +1080,7 @@ Offspring Analysis::SimulateOffspring(std::mt19937& engine, SimulationOptions op
     simulator.Run(engine, path);
     Offspring child;
     const GenePlaces& places = simulator.Places();
-    EffectCounter(*this, places).Measure(path, child.effect);
+    EffectCounter(*this, places, simulator.Sources()).Measure(path, child.effect);
     child.segments.reserve(path.segmentCount);
     for (std::size_t s = 0; s < path.segmentCount; ++s)
     {
