@@ -317,9 +317,16 @@ private:
     void ListCrossedPoints(ChildPath& path) const
     {
         const std::int32_t* crossings = path.crossings.data();
+        // Each point written, and kept when crossed: whether one was is no branch to predict.
+        path.points.resize(blamedPlaces.size());
+        std::int32_t* points = path.points.data();
+        std::size_t listed = 0;
         for (const BlamedPlace& blamed : blamedPlaces)
-            if (crossings[blamed.place] != 0)
-                path.points.push_back(static_cast<std::int32_t>(blamed.point));
+        {
+            points[listed] = static_cast<std::int32_t>(blamed.point);
+            listed += crossings[blamed.place] != 0 ? 1 : 0;
+        }
+        path.points.resize(listed);
     }
 
     // The places of a long child's walk in the genome memory, while the memory and the longer
@@ -651,7 +658,7 @@ class EffectCounter
 public:
     EffectCounter(const Analysis& analysis, const GenePlaces& places, const ResumeSources& sources)
         : placeCount(places.Total()), secondSide(places.first[1]), counts(analysis.keys.size(), 0),
-          keyAt(places.Total(), 0)
+          missingKeys(analysis.keys.size()), extraCopies(analysis.keys.size()), keyAt(places.Total(), 0)
     {
         parents.reserve(analysis.keys.size());
         for (std::size_t k = 0; k < analysis.keys.size(); ++k)
@@ -673,23 +680,28 @@ public:
     // Aligned, so that the speed of its counting loops doesn't change with the code before it.
     [[gnu::aligned(64)]] void Measure(ChildPath& path, Effect& effect)
     {
-        effect.missing.clear();
-        effect.extra.clear();
         CountGenes(path);
         // One pass over the keys in order gives both lists sorted and leaves the counts at 0.
+        // Listed through plain pointers: a child that fills the memory has every key extra.
+        std::size_t* missing = missingKeys.data();
+        ExtraCopy* extra = extraCopies.data();
+        std::size_t missingCount = 0;
+        std::size_t extraCount = 0;
         for (std::size_t k = 0; k < counts.size(); ++k)
         {
             const std::int32_t count = counts[k];
             if (count == 0)
             {
                 if (parents[k].shared)
-                    effect.missing.push_back(k);
+                    missing[missingCount++] = k;
                 continue;
             }
             if (count > parents[k].larger)
-                effect.extra.push_back({k, count - parents[k].larger});
+                extra[extraCount++] = {k, count - parents[k].larger};
             counts[k] = 0;
         }
+        effect.missing.assign(missing, missing + missingCount);
+        effect.extra.assign(extra, extra + extraCount);
     }
 
 private:
@@ -812,6 +824,9 @@ private:
     std::size_t secondSide;
     std::vector<std::int32_t> counts;
     std::vector<ParentCounts> parents;
+    // Room for every key in each list of a child's effect.
+    std::vector<std::size_t> missingKeys;
+    std::vector<ExtraCopy> extraCopies;
     // Per place, the key of its gene; 0 past a side's last gene, where no copy is counted.
     std::vector<std::uint32_t> keyAt;
     std::vector<CountedPlace> countedPlaces;
@@ -894,6 +909,12 @@ public:
         {
             blameRows.emplace(analysis);
             heldRuns.resize(analysis.points.size());
+            keyOfMatch.reserve(analysis.matches.size());
+            for (const auto& match : analysis.matches)
+                keyOfMatch.push_back(static_cast<std::uint32_t>(match.key));
+            blamesOwnMatches.reserve(analysis.keys.size());
+            for (const auto& matches : analysis.keyMatches)
+                blamesOwnMatches.push_back(matches.empty() ? 0 : 1);
         }
     }
 
@@ -933,15 +954,15 @@ private:
     // A row of a gene of a key being blamed, and the key's place in that list.
     struct KeyRow
     {
-        std::size_t row;
-        std::size_t place;
+        std::uint32_t row;
+        std::uint32_t place;
         bool operator<(const KeyRow& other) const { return row < other.row; }
     };
 
     // A match blamed through a crossover's rows, unless its key has blamed it in this child already.
     void Blame(std::int32_t child, std::size_t match)
     {
-        if (keyBlamedFor[a.matches[match].key] == child || countedFor[match] == child)
+        if (keyBlamedFor[keyOfMatch[match]] == child || countedFor[match] == child)
             return;
         countedFor[match] = child;
         ++figures.matchCounts[match];
@@ -973,7 +994,11 @@ private:
             ++keyRowsNumber;
             keyRows.clear();
             for (std::size_t i = 0; i < rangeKeys.size(); ++i)
-                blameRows->VisitKeyRows(rangeKeys[i], [&](std::size_t row) { keyRows.push_back({row, i}); });
+                blameRows->VisitKeyRows(
+                    rangeKeys[i],
+                    [&](std::size_t row) {
+                        keyRows.push_back({static_cast<std::uint32_t>(row), static_cast<std::uint32_t>(i)});
+                    });
             std::sort(keyRows.begin(), keyRows.end());
         }
         heldChanges.assign(keyRows.size() + 1, 0);
@@ -983,9 +1008,10 @@ private:
             HeldRun& held = heldRuns[static_cast<std::size_t>(point)];
             if (held.keyRowsNumber != keyRowsNumber)
             {
-                const auto first =
-                    std::lower_bound(keyRows.begin(), keyRows.end(), KeyRow{range.firstRow, 0});
-                const auto last = std::upper_bound(first, keyRows.end(), KeyRow{range.lastRow, 0});
+                const auto first = std::lower_bound(keyRows.begin(), keyRows.end(),
+                                                    KeyRow{static_cast<std::uint32_t>(range.firstRow), 0});
+                const auto last = std::upper_bound(first, keyRows.end(),
+                                                   KeyRow{static_cast<std::uint32_t>(range.lastRow), 0});
                 held = {keyRowsNumber, static_cast<std::uint32_t>(first - keyRows.begin()),
                         static_cast<std::uint32_t>(last - keyRows.begin())};
             }
@@ -1015,9 +1041,9 @@ private:
         rangeKeys.clear();
         const auto take = [&](std::size_t key)
         {
-            if (a.keyMatches[key].empty())
+            if (blamesOwnMatches[key] == 0)
             {
-                rangeKeys.push_back(key);
+                rangeKeys.push_back(static_cast<std::uint32_t>(key));
                 return;
             }
             keyBlamedFor[key] = child;
@@ -1037,6 +1063,10 @@ private:
     EffectCounter counter;
     bool attributing;
     std::optional<BlameRows> blameRows;
+    // What the blame reads for every child, small: the key of each match, and per key whether it
+    // has out-of-order matches, which it blames itself.
+    std::vector<std::uint32_t> keyOfMatch;
+    std::vector<std::uint8_t> blamesOwnMatches;
     // The last child that counted each match, so that a match counts once per child.
     std::vector<std::int32_t> countedFor;
     // The last child in which each key blamed its out-of-order matches, and in how many it did.
@@ -1044,8 +1074,8 @@ private:
     std::vector<std::int32_t> keyBlames;
     // Scratch of one child: the keys blamed through its ranges. The rows of the keys last
     // blamed so, in order, numbered from 1 for each new list of keys.
-    std::vector<std::size_t> rangeKeys;
-    std::vector<std::size_t> keyRowsKeys;
+    std::vector<std::uint32_t> rangeKeys;
+    std::vector<std::uint32_t> keyRowsKeys;
     std::vector<KeyRow> keyRows;
     std::uint32_t keyRowsNumber = 0;
     std::vector<HeldRun> heldRuns;
