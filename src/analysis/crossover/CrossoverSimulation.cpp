@@ -793,8 +793,9 @@ private:
     // where copying resumed (random events marked what they changed of that themselves), so a
     // place's copies change by its own changes, less its crossings, plus those of the places
     // that resume at it. One pass over every place, gathering those, without a branch to
-    // mispredict; then the crossings are cleared for the next child.
-    void AddCrossedCopies(ChildPath& path)
+    // mispredict; then both are cleared for the next child. Aligned and apart, so that the speed
+    // of its loop doesn't change with the code around it.
+    [[gnu::noinline, gnu::aligned(64)]] void AddCrossedCopies(ChildPath& path)
     {
         std::int32_t* changes = path.copyChanges.data();
         std::int32_t* crossings = path.crossings.data();
@@ -809,10 +810,10 @@ private:
             const std::int32_t count = crossings[place];
             crossovers += count;
             copies += changes[place] - count + crossings[counted[place].source];
-            changes[place] = 0;
             geneCounts[counted[place].key] += copies;
         }
         std::fill(path.crossings.begin(), path.crossings.end(), 0);
+        std::fill(path.copyChanges.begin(), path.copyChanges.end(), 0);
         path.crossovers = static_cast<std::size_t>(crossovers);
     }
 
