@@ -678,7 +678,8 @@ public:
     }
 
     // Aligned, so that the speed of its counting loops doesn't change with the code before it.
-    [[gnu::aligned(64)]] void Measure(ChildPath& path, Effect& effect)
+    // Gives the effect's affected genes (Effect::AffectedGenes), added up on the way.
+    [[gnu::aligned(64)]] std::int32_t Measure(ChildPath& path, Effect& effect)
     {
         CountGenes(path);
         // One pass over the keys in order gives both lists sorted and leaves the counts at 0.
@@ -687,6 +688,7 @@ public:
         ExtraCopy* extra = extraCopies.data();
         std::size_t missingCount = 0;
         std::size_t extraCount = 0;
+        std::int32_t extraGenes = 0;
         for (std::size_t k = 0; k < counts.size(); ++k)
         {
             const std::int32_t count = counts[k];
@@ -697,11 +699,15 @@ public:
                 continue;
             }
             if (count > parents[k].larger)
+            {
                 extra[extraCount++] = {k, count - parents[k].larger};
+                extraGenes += count - parents[k].larger;
+            }
             counts[k] = 0;
         }
         effect.missing.assign(missing, missing + missingCount);
         effect.extra.assign(extra, extra + extraCount);
+        return static_cast<std::int32_t>(missingCount) + extraGenes;
     }
 
 private:
@@ -921,7 +927,7 @@ public:
 
     void Add(std::int32_t child, ChildPath& path)
     {
-        counter.Measure(path, effect);
+        const std::int32_t affectedGenes = counter.Measure(path, effect);
         figures.deletions += path.deletions;
         figures.duplications += path.duplications;
         if (path.deletions != 0 || path.duplications != 0)
@@ -930,7 +936,7 @@ public:
             ++figures.affected;
         if (!effect.missing.empty())
             ++figures.withMissing;
-        if (effect.AffectedGenes() >= 10)
+        if (affectedGenes >= 10)
             ++figures.severe;
         if (path.stopReason == StopMemoryLimit)
             ++figures.memoryLimited;
@@ -1039,12 +1045,15 @@ private:
     // blame them again. The rows are looked at only for the keys without such matches.
     void Attribute(std::int32_t child, const ChildPath& path)
     {
-        rangeKeys.clear();
+        // Through a plain pointer into room for every key.
+        rangeKeys.resize(effect.missing.size() + effect.extra.size());
+        std::uint32_t* keys = rangeKeys.data();
+        std::size_t taken = 0;
         const auto take = [&](std::size_t key)
         {
             if (blamesOwnMatches[key] == 0)
             {
-                rangeKeys.push_back(static_cast<std::uint32_t>(key));
+                keys[taken++] = static_cast<std::uint32_t>(key);
                 return;
             }
             keyBlamedFor[key] = child;
@@ -1054,6 +1063,7 @@ private:
             take(key);
         for (const ExtraCopy& extra : effect.extra)
             take(extra.key);
+        rangeKeys.resize(taken);
         if (rangeKeys.empty())
             return;
         // A crossover's range depends only on its point.
