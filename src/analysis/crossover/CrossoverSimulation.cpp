@@ -657,8 +657,11 @@ class EffectCounter
 {
 public:
     EffectCounter(const Analysis& analysis, const GenePlaces& places, const ResumeSources& sources)
-        : placeCount(places.Total()), secondSide(places.first[1]), counts(analysis.keys.size(), 0),
-          missingKeys(analysis.keys.size()), extraCopies(analysis.keys.size()), keyAt(places.Total(), 0)
+        : placeCount(places.Total()),
+          secondSide(places.first[1]), sideGenes{{{places.first[0], places.first[0] + places.genes[0]},
+                                                  {places.first[1], places.first[1] + places.genes[1]}}},
+          counts(analysis.keys.size(), 0), missingKeys(analysis.keys.size()),
+          extraCopies(analysis.keys.size()), keyAt(places.Total(), 0)
     {
         parents.reserve(analysis.keys.size());
         for (std::size_t k = 0; k < analysis.keys.size(); ++k)
@@ -810,13 +813,18 @@ private:
         const CountedPlace* counted = countedPlaces.data();
         std::int32_t* geneCounts = counts.data();
         std::int64_t crossovers = 0;
-        std::int32_t copies = 0;
-        for (std::size_t place = 0; place < placeCount; ++place)
+        // Each segment begins and ends within its side, and the places past a side's genes hold
+        // no copy nor crossing: each side's genes are counted from no copies.
+        for (const auto& [from, to] : sideGenes)
         {
-            const std::int32_t count = crossings[place];
-            crossovers += count;
-            copies += changes[place] - count + crossings[counted[place].source];
-            geneCounts[counted[place].key] += copies;
+            std::int32_t copies = 0;
+            for (std::size_t place = from; place < to; ++place)
+            {
+                const std::int32_t count = crossings[place];
+                crossovers += count;
+                copies += changes[place] - count + crossings[counted[place].source];
+                geneCounts[counted[place].key] += copies;
+            }
         }
         std::fill(path.crossings.begin(), path.crossings.end(), 0);
         std::fill(path.copyChanges.begin(), path.copyChanges.end(), 0);
@@ -829,6 +837,8 @@ private:
 
     std::size_t placeCount;
     std::size_t secondSide;
+    // Per side, its first place and the place past its last gene.
+    std::array<std::array<std::size_t, 2>, 2> sideGenes;
     std::vector<std::int32_t> counts;
     std::vector<ParentCounts> parents;
     // Room for every key in each list of a child's effect.
