@@ -459,18 +459,21 @@ private:
                             break;
                     }
                     const std::uint32_t gap = 10 + Remainder<91>(gapOutput);
-                    const MemoryPlace* end = at + gap;
+                    const std::size_t gapBytes = gap * sizeof(MemoryPlace);
+                    const auto* end =
+                        reinterpret_cast<const MemoryPlace*>(reinterpret_cast<const char*>(at) + gapBytes);
                     if (end->bytesBefore > allowed) [[unlikely]]
                         break;
                     position += drawsACrossover;
                     ++crossings[end - first];
                     allowed += static_cast<std::uint64_t>(static_cast<std::int64_t>(end->bytesBack));
                     // The next crossover waits on this load. Its address is the place plus the
-                    // gap, added by the load itself: taken from end, as the compiler would take
-                    // it, the add would make the wait a cycle longer.
-                    std::size_t placesOn = gap;
+                    // gap's bytes, added by the load itself: taken from end, as the compiler
+                    // would take it, the add would make the wait a cycle longer.
+                    std::size_t placesOn = gapBytes;
                     asm("" : "+r"(placesOn));
-                    at = at[placesOn].resume;
+                    at = reinterpret_cast<const MemoryPlace*>(reinterpret_cast<const char*>(at) + placesOn)
+                             ->resume;
                 }
                 here = at;
                 allowedBefore = allowed;
