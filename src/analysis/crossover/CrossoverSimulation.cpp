@@ -35,6 +35,21 @@ template <std::uint32_t Divisor> constexpr bool Divides(std::uint32_t output)
     return Fraction<Divisor>(output) <= std::numeric_limits<std::uint64_t>::max() / Divisor;
 }
 
+// The same for an odd divisor by one 32-bit multiplication: times the divisor's inverse modulo
+// 2^32, its multiples are exactly the outputs that give at most the largest quotient. Its 32-bit
+// constants fit in the instructions, where the walk has no register to spare for them.
+template <std::uint32_t OddDivisor> constexpr bool DividesOdd(std::uint32_t output)
+{
+    static_assert(OddDivisor % 2 == 1);
+    std::uint32_t inverse = OddDivisor;
+    // Each step doubles the low bits in which inverse * OddDivisor is 1: 3, 6, 12, 24, 48.
+    for (int step = 0; step < 4; ++step)
+        inverse *= 2 - OddDivisor * inverse;
+    return output * inverse <= std::numeric_limits<std::uint32_t>::max() / OddDivisor;
+}
+static_assert(DividesOdd<81>(0) && DividesOdd<81>(EventDrawLimit - 81) &&
+              !DividesOdd<81>(EventDrawLimit - 1));
+
 // The draws take the standard engine of a caller, or the faster one of the same outputs. They are
 // drawn once or twice a crossover, inside a walk too long for the compiler to inline them on its own.
 template <typename Engine> [[gnu::always_inline]] inline std::size_t DrawGap(Engine& engine)
@@ -455,7 +470,7 @@ private:
                     if constexpr (RandomEvents)
                     {
                         const std::uint32_t attemptOutput = block[position + 1];
-                        if (attemptOutput >= EventDrawLimit || Divides<81>(attemptOutput)) [[unlikely]]
+                        if (attemptOutput >= EventDrawLimit || DividesOdd<81>(attemptOutput)) [[unlikely]]
                             break;
                     }
                     const std::uint32_t gap = 10 + Remainder<91>(gapOutput);
