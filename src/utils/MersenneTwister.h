@@ -24,6 +24,9 @@ public:
 
     explicit MersenneTwister(std::uint32_t seed, BlockWidth width = WidestBlocks());
 
+    // The outputs twisted at once.
+    static constexpr std::uint32_t BlockSize = 624;
+
     static constexpr result_type min() { return 0; }
     static constexpr result_type max() { return 0xFFFFFFFFu; }
 
@@ -55,13 +58,20 @@ public:
             return engine.outputs[next++];
         }
 
+        // The block of outputs the draws come from and the place of the next one in it, for a
+        // caller that looks ahead before it knows how many it draws: Skip(n) draws n of them,
+        // which the block must still hold.
+        const result_type* Block() const { return engine.outputs.data(); }
+        std::uint32_t Position() const { return next; }
+        void Skip(std::uint32_t drawn) { next += drawn; }
+
     private:
         MersenneTwister& engine;
         std::uint32_t next;
     };
 
 private:
-    static constexpr std::uint32_t StateSize = 624;
+    static constexpr std::uint32_t StateSize = BlockSize;
 
     // The next block from the state, a vector of four, eight or sixteen words at a time.
     static void TwistFour(std::uint32_t* state, std::uint32_t* outputs);

@@ -35,6 +35,21 @@ template <std::uint32_t Divisor> constexpr bool Divides(std::uint32_t output)
     return Fraction<Divisor>(output) <= std::numeric_limits<std::uint64_t>::max() / Divisor;
 }
 
+// The same for an odd divisor by one 32-bit multiplication: times the divisor's inverse modulo
+// 2^32, its multiples are exactly the outputs that give at most the largest quotient. Its 32-bit
+// constants fit in the instructions, where the walk has no register to spare for them.
+template <std::uint32_t OddDivisor> constexpr bool DividesOdd(std::uint32_t output)
+{
+    static_assert(OddDivisor % 2 == 1);
+    std::uint32_t inverse = OddDivisor;
+    // Each step doubles the low bits in which inverse * OddDivisor is 1: 3, 6, 12, 24, 48.
+    for (int step = 0; step < 4; ++step)
+        inverse *= 2 - OddDivisor * inverse;
+    return output * inverse <= std::numeric_limits<std::uint32_t>::max() / OddDivisor;
+}
+static_assert(DividesOdd<81>(0) && DividesOdd<81>(EventDrawLimit - 81) &&
+              !DividesOdd<81>(EventDrawLimit - 1));
+
 // The draws take the standard engine of a caller, or the faster one of the same outputs. They are
 // drawn once or twice a crossover, inside a walk too long for the compiler to inline them on its own.
 template <typename Engine> [[gnu::always_inline]] inline std::size_t DrawGap(Engine& engine)
@@ -375,52 +390,129 @@ private:
             path.duplications = duplications;
             path.stopReason = reason;
         };
-        for (;;)
+        // A gap that ends at a crossover within the memory; copying resumes on the other side.
+        const auto cross = [&](const MemoryPlace* end)
         {
-            const MemoryPlace* end = here + DrawGap(engine);
-            if (end->bytesBefore > allowedBefore) [[unlikely]]
-            {
-                const auto position = static_cast<std::size_t>(here - first);
-                const auto gapEnd = static_cast<std::size_t>(end - first);
-                if (before[gapEnd] > allowedBefore)
-                {
-                    const std::uint64_t* passed =
-                        std::upper_bound(before + position + 1, before + gapEnd + 1, allowedBefore);
-                    return stop(static_cast<std::size_t>(passed - before), StopMemoryLimit);
-                }
-                if (jumps[gapEnd].resume == SideEnded)
-                    return stop(sideEnds[places.SideOf(gapEnd)], StopCompleted);
-                here = end;
-                continue;
-            }
             ++crossings[end - first];
             allowedBefore += static_cast<std::uint64_t>(static_cast<std::int64_t>(end->bytesBack));
             here = end->resume;
-            if (RandomEvents && DrawEventAttempt(engine)) [[unlikely]]
+        };
+        // A gap that ends past the memory, past its side's genes or where no crossover can
+        // happen; true when the child ends there.
+        const auto endsWithoutCrossing = [&](const MemoryPlace* end)
+        {
+            const auto position = static_cast<std::size_t>(here - first);
+            const auto gapEnd = static_cast<std::size_t>(end - first);
+            if (before[gapEnd] > allowedBefore)
             {
-                const auto position = static_cast<std::size_t>(end - first);
-                const auto resume = static_cast<std::size_t>(here - first);
-                if (CoinIsOdd(engine))
+                const std::uint64_t* passed =
+                    std::upper_bound(before + position + 1, before + gapEnd + 1, allowedBefore);
+                stop(static_cast<std::size_t>(passed - before), StopMemoryLimit);
+                return true;
+            }
+            if (jumps[gapEnd].resume == SideEnded)
+            {
+                stop(sideEnds[places.SideOf(gapEnd)], StopCompleted);
+                return true;
+            }
+            here = end;
+            return false;
+        };
+        // The event attempted after a crossover at end, which hits once in 81 attempts; true when
+        // a duplicated gene fills the memory.
+        const auto attemptEvent = [&](const MemoryPlace* end)
+        {
+            if (!DrawEventAttempt(engine)) [[likely]]
+                return false;
+            const auto position = static_cast<std::size_t>(end - first);
+            const auto resume = static_cast<std::size_t>(here - first);
+            if (CoinIsOdd(engine))
+            {
+                if ((flags[resume] & FlagCanBeCut) != 0)
                 {
-                    if ((flags[resume] & FlagCanBeCut) != 0)
+                    ++deletions;
+                    --changes[resume];
+                    ++changes[resume + 1];
+                    allowedBefore += before[resume + 1] - before[resume];
+                    ++here;
+                }
+            }
+            else if ((flags[position] & FlagCanDuplicate) != 0)
+            {
+                ++duplications;
+                ++changes[position];
+                --changes[position + 1];
+                allowedBefore -= before[position + 1] - before[position];
+                // Only a duplicated gene can fill the memory between gaps.
+                if (before[resume] > allowedBefore)
+                {
+                    stop(resume, StopMemoryLimit);
+                    return true;
+                }
+            }
+            return false;
+        };
+        // Any crossover, its draws one output after another; true when the child ends there.
+        const auto drawOneByOne = [&]
+        {
+            const MemoryPlace* end = here + DrawGap(engine);
+            if (end->bytesBefore > allowedBefore)
+                return endsWithoutCrossing(end);
+            cross(end);
+            return RandomEvents && attemptEvent(end);
+        };
+        if constexpr (requires { engine.Block(); })
+        {
+            // Most crossovers draw a gap that is not drawn again and, with random events, an
+            // attempt that misses: read straight from the engine's block by a loop whose values
+            // all stay in registers. Any other crossover, and one whose draws might reach past
+            // the block, draws one output after another.
+            constexpr std::uint32_t drawsACrossover = RandomEvents ? 2 : 1;
+            for (;;)
+            {
+                const std::uint32_t* block = engine.Block();
+                const MemoryPlace* at = here;
+                std::uint64_t allowed = allowedBefore;
+                std::uint32_t position = engine.Position();
+                while (position <= MersenneTwister::BlockSize - drawsACrossover)
+                {
+                    const std::uint32_t gapOutput = block[position];
+                    if (gapOutput >= GapDrawLimit) [[unlikely]]
+                        break;
+                    if constexpr (RandomEvents)
                     {
-                        ++deletions;
-                        --changes[resume];
-                        ++changes[resume + 1];
-                        allowedBefore += before[resume + 1] - before[resume];
-                        ++here;
+                        const std::uint32_t attemptOutput = block[position + 1];
+                        if (attemptOutput >= EventDrawLimit || DividesOdd<81>(attemptOutput)) [[unlikely]]
+                            break;
                     }
+                    const std::uint32_t gap = 10 + Remainder<91>(gapOutput);
+                    const std::size_t gapBytes = gap * sizeof(MemoryPlace);
+                    const auto* end =
+                        reinterpret_cast<const MemoryPlace*>(reinterpret_cast<const char*>(at) + gapBytes);
+                    if (end->bytesBefore > allowed) [[unlikely]]
+                        break;
+                    position += drawsACrossover;
+                    ++crossings[end - first];
+                    allowed += static_cast<std::uint64_t>(static_cast<std::int64_t>(end->bytesBack));
+                    // The next crossover waits on this load. Its address is the place plus the
+                    // gap's bytes, added by the load itself: taken from end, as the compiler
+                    // would take it, the add would make the wait a cycle longer.
+                    std::size_t placesOn = gapBytes;
+                    asm("" : "+r"(placesOn));
+                    at = reinterpret_cast<const MemoryPlace*>(reinterpret_cast<const char*>(at) + placesOn)
+                             ->resume;
                 }
-                else if ((flags[position] & FlagCanDuplicate) != 0)
-                {
-                    ++duplications;
-                    ++changes[position];
-                    --changes[position + 1];
-                    allowedBefore -= before[position + 1] - before[position];
-                    // Only a duplicated gene can fill the memory between gaps.
-                    if (before[resume] > allowedBefore)
-                        return stop(resume, StopMemoryLimit);
-                }
+                here = at;
+                allowedBefore = allowed;
+                engine.Skip(position - engine.Position());
+                if (drawOneByOne())
+                    return;
+            }
+        }
+        else
+        {
+            while (!drawOneByOne())
+            {
             }
         }
     }

@@ -358,5 +358,39 @@ TEST(CrossoverResults, statistics_of_long_children_are_each_child_in_turns)
     }
 }
 
+// About one output in 88 million is drawn again, whether as a gap or as an event attempt. These
+// seeds hold one at a block edge of the engine (the last two outputs of a block, or the first two
+// of the next) or amid a block among the draws of their first children, which long children draw
+// straight from the block when they can: each seed's children equal those drawn in turn.
+TEST(CrossoverResults, long_children_draw_again_where_the_standard_engine_does)
+{
+    const Strand strand = FixtureStrand("c2-export.gen");
+    if (strand.genes.empty())
+        GTEST_SKIP() << "fixture genome not found";
+    const auto a = AnalyzeCrossover(HalfAgainStrand(strand), HalfAgainStrand(strand));
+    const struct
+    {
+        std::uint32_t seed;
+        // Enough children to draw the output drawn again, without random events.
+        std::int32_t children;
+        const char* where;
+    } cases[] = {
+        {115436, 2, "second to last of the first block"},
+        {74364, 8, "second to last of a block"},
+        {61458, 10, "last of a block"},
+        {72634, 42, "first of a block"},
+        {77967, 33, "second of a block"},
+        {1097, 7, "amid a block"},
+    };
+    const auto withEvents = static_cast<SimulationOptions>(OptionC2OstrandEdition | OptionRandomEvents);
+    for (const SimulationOptions options : {OptionC2OstrandEdition, withEvents})
+        for (const auto& c : cases)
+        {
+            const OffspringStatistics inTurn = CountChildrenInTurn(*a, c.children, c.seed, options);
+            EXPECT_EQ(a->SimulateMany(c.children, c.seed, options), inTurn)
+                << c.where << ", options " << options;
+        }
+}
+
 INSTANTIATE_TEST_SUITE_P(SharedGenomes, CrossoverResults, ::testing::ValuesIn(PairCases),
                          [](const auto& info) { return std::string(info.param.name); });
