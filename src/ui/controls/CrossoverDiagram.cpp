@@ -422,9 +422,11 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
         }
         cairo_surface_destroy(surface);
     };
-    // Past six bands, restroking every curve in each costs more processor time than the bands
-    // save in time, as the toolkit's threads contend over its shared pools of objects.
-    constexpr std::size_t MostBands = 6;
+    // Each band strokes every curve, and the toolkit's threads contend over its shared pools of
+    // objects (a stroke takes some from them), so past five bands the processor time grows more
+    // than the bands save in time. With an odd count, one band, not two, runs across the curves'
+    // middle, where its pieces are the whole curves.
+    constexpr std::size_t MostBands = 5;
     const std::vector<double> costs = LinkRowCosts(strokes, l, area.GetY(), contentScale, height);
     RunInBands(EvenCostBandEnds(costs, RowBandCount(costs.size(), MostBands)),
                [&strokeBand](std::size_t, std::size_t firstRow, std::size_t endRow)
