@@ -5,6 +5,7 @@
 // order list by a header click. The fill must grow linearly with the genes; the "progress_updates" counter
 // shows that it reports between 100 and 200 steps. Needs a display: run it under xvfb-run.
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -272,6 +273,9 @@ void PaintCrossoverDiagram(benchmark::State& state, bool linksChange)
                                 ? LegendNone
                                 : static_cast<CrossoverLegendItem>(Crossover::RiskClass(links.front().count));
     bool lit = false;
+    // The process's CPU time of the paints with the links' class lit and of the others.
+    double cpuSeconds[2] = {0, 0};
+    int paintsOf[2] = {0, 0};
     for (auto _ : state)
     {
         if (linksChange)
@@ -279,9 +283,16 @@ void PaintCrossoverDiagram(benchmark::State& state, bool linksChange)
             lit = !lit;
             diagram->SetLegendHighlight(lit ? linksClass : LegendNone);
         }
+        const std::clock_t start = std::clock();
         diagram->Refresh();
         diagram->Update();
+        cpuSeconds[lit ? 1 : 0] += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        ++paintsOf[lit ? 1 : 0];
     }
+    for (const bool paintsLit : {false, true})
+        if (paintsOf[paintsLit ? 1 : 0] > 0)
+            state.counters[paintsLit ? "lit_cpu_ms" : "plain_cpu_ms"] =
+                1000 * cpuSeconds[paintsLit ? 1 : 0] / paintsOf[paintsLit ? 1 : 0];
     state.counters["paints_per_iteration"] =
         static_cast<double>(*paints) / static_cast<double>(state.iterations());
     state.counters["zoom"] = model.zoom;

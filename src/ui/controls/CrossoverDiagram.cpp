@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <utility>
@@ -171,6 +172,132 @@ std::vector<double> LinkRowCosts(const std::vector<LinkStroke>& strokes, const D
     return costs;
 }
 
+// The toolkit keeps a path's points in fixed point with 8 bits of fraction, and flattens a curve by
+// halving it until each half lies within its tolerance of a straight line; it outlines the curve
+// from the points where the flat halves meet, each with the tangent of its half. A band of rows
+// strokes only the piece of a curve that these halvings leave around its rows: the outline points
+// within and near the band are the ones the whole curve gets, which makes the band's pixels the
+// same, and the band flattens and outlines only its share of each curve.
+namespace halving
+{
+using Fixed = std::int32_t;
+struct Point
+{
+    Fixed x = 0;
+    Fixed y = 0;
+};
+struct Curve
+{
+    Point start;
+    Point control1;
+    Point control2;
+    Point end;
+};
+
+Fixed ToFixed(double value)
+{
+    return static_cast<Fixed>(std::lrint(value * 256));
+}
+double FromFixed(Fixed value)
+{
+    return value / 256.0;
+}
+
+Point Halfway(Point from, Point to)
+{
+    return {from.x + ((to.x - from.x) >> 1), from.y + ((to.y - from.y) >> 1)};
+}
+
+std::pair<Curve, Curve> Halve(const Curve& c)
+{
+    const Point ab = Halfway(c.start, c.control1);
+    const Point bc = Halfway(c.control1, c.control2);
+    const Point cd = Halfway(c.control2, c.end);
+    const Point abbc = Halfway(ab, bc);
+    const Point bccd = Halfway(bc, cd);
+    const Point middle = Halfway(abbc, bccd);
+    return {{c.start, ab, abbc, middle}, {middle, bccd, cd, c.end}};
+}
+
+// The farther control point's squared distance from the chord, as the toolkit measures it.
+double FlatnessError(const Curve& c)
+{
+    double bx = FromFixed(c.control1.x - c.start.x);
+    double by = FromFixed(c.control1.y - c.start.y);
+    double cx = FromFixed(c.control2.x - c.start.x);
+    double cy = FromFixed(c.control2.y - c.start.y);
+    if (c.start.x != c.end.x || c.start.y != c.end.y)
+    {
+        const double dx = FromFixed(c.end.x - c.start.x);
+        const double dy = FromFixed(c.end.y - c.start.y);
+        const double v = dx * dx + dy * dy;
+        const auto towardChord = [dx, dy, v](double& px, double& py)
+        {
+            const double u = px * dx + py * dy;
+            if (u <= 0)
+                return;
+            if (u >= v)
+            {
+                px -= dx;
+                py -= dy;
+            }
+            else
+            {
+                px -= u / v * dx;
+                py -= u / v * dy;
+            }
+        };
+        towardChord(bx, by);
+        towardChord(cx, cy);
+    }
+    return std::max(bx * bx + by * by, cx * cx + cy * cy);
+}
+
+// The piece of a curve running down the rows that strokes the rows [top, bottom) as the whole
+// curve does: a halving whose ends, the points next to them and the pen around them all lie
+// outside those rows, unless the piece starts or ends where the curve does.
+Curve PieceAcross(const Curve& curve, Fixed top, Fixed bottom, Fixed reach, double toleranceSquared)
+{
+    const auto flat = [toleranceSquared](const Curve& c) { return FlatnessError(c) < toleranceSquared; };
+    const auto clearAbove = [&](Curve c, bool startsCurve)
+    {
+        if (startsCurve)
+            return true;
+        while (!flat(c))
+            c = Halve(c).first;
+        return c.end.y + reach <= top;
+    };
+    const auto clearBelow = [&](Curve c, bool endsCurve)
+    {
+        if (endsCurve)
+            return true;
+        while (!flat(c))
+            c = Halve(c).second;
+        return c.start.y - reach >= bottom;
+    };
+    Curve piece = curve;
+    bool startsCurve = true;
+    bool endsCurve = true;
+    while (!flat(piece))
+    {
+        const auto [first, second] = Halve(piece);
+        if (clearAbove(first, startsCurve) && clearBelow(first, false))
+        {
+            piece = first;
+            endsCurve = false;
+        }
+        else if (clearAbove(second, false) && clearBelow(second, endsCurve))
+        {
+            piece = second;
+            startsCurve = false;
+        }
+        else
+            break;
+    }
+    return piece;
+}
+} // namespace halving
+
 void DrawLinksImage(wxGraphicsContext& gc, const LinksImage& image)
 {
     gc.DrawBitmap(image.picture, image.area.GetX(), image.area.GetY(), image.area.GetWidth(),
@@ -200,8 +327,9 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
     // Antialiasing the curves is most of the cost: bands of the layer's rows are stroked side by
     // side, each with every stroke in its order, which makes the picture the layer stroked whole
     // makes. Each band is a surface of its own, as one surface is for one thread at a time. Every
-    // curve runs through every row, so each band flattens and outlines every curve again (about a
-    // tenth of rasterising them). Tiles of columns would take only the curves that cross them,
+    // curve runs through every row; unscaled, a band strokes only the piece of each that the
+    // toolkit's halving leaves around its rows (a band across the curves' middle still takes them
+    // whole). Tiles of columns would take only the curves that cross them,
     // but cutting a curve at a column's edge changes its antialiasing there. Curves that share no
     // pixel stroked in one call would share the toolkit's set-up of a stroke, but it picks how
     // finely to sample a row of pixels from every edge in the row, which changes the picture.
@@ -237,6 +365,7 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
         cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
         const double middle = (l.curveTop + l.curveBottom) / 2;
+        const double toleranceSquared = cairo_get_tolerance(cr) * cairo_get_tolerance(cr);
         for (const LinkStroke& stroke : strokes)
         {
             const RgbColour colour = LinkColour(stroke, textColour);
@@ -247,8 +376,27 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
             const auto [x1, y1] = point(stroke.thisX, middle);
             const auto [x2, y2] = point(stroke.partnerX, middle);
             const auto [x3, y3] = point(stroke.partnerX, l.curveBottom);
-            cairo_move_to(cr, x0, y0);
-            cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
+            // Far past the view, the halving's sums would run past the toolkit's fixed point.
+            constexpr double HalvingRange = 1 << 21;
+            if (moveHere && std::abs(x0) < HalvingRange && std::abs(x3) < HalvingRange)
+            {
+                using namespace halving;
+                const Curve piece = PieceAcross({{ToFixed(x0), ToFixed(y0)},
+                                                 {ToFixed(x1), ToFixed(y1)},
+                                                 {ToFixed(x2), ToFixed(y2)},
+                                                 {ToFixed(x3), ToFixed(y3)}},
+                                                0, ToFixed(endRow - firstRow), ToFixed(stroke.width / 2 + 1),
+                                                toleranceSquared);
+                cairo_move_to(cr, FromFixed(piece.start.x), FromFixed(piece.start.y));
+                cairo_curve_to(cr, FromFixed(piece.control1.x), FromFixed(piece.control1.y),
+                               FromFixed(piece.control2.x), FromFixed(piece.control2.y),
+                               FromFixed(piece.end.x), FromFixed(piece.end.y));
+            }
+            else
+            {
+                cairo_move_to(cr, x0, y0);
+                cairo_curve_to(cr, x1, y1, x2, y2, x3, y3);
+            }
             cairo_stroke(cr);
         }
         cairo_destroy(cr);
@@ -274,9 +422,11 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
         }
         cairo_surface_destroy(surface);
     };
-    // Past six bands, restroking every curve in each costs more processor time than the bands
-    // save in time, as the toolkit's threads contend over its shared pools of objects.
-    constexpr std::size_t MostBands = 6;
+    // Each band strokes every curve, and the toolkit's threads contend over its shared pools of
+    // objects (a stroke takes some from them), so past five bands the processor time grows more
+    // than the bands save in time. With an odd count, one band, not two, runs across the curves'
+    // middle, where its pieces are the whole curves.
+    constexpr std::size_t MostBands = 5;
     const std::vector<double> costs = LinkRowCosts(strokes, l, area.GetY(), contentScale, height);
     RunInBands(EvenCostBandEnds(costs, RowBandCount(costs.size(), MostBands)),
                [&strokeBand](std::size_t, std::size_t firstRow, std::size_t endRow)
