@@ -325,18 +325,19 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
     {
         RowPixels pixels(area, Colours * Levels);
         std::vector<FailingPixels> unburied(Colours * Levels, FailingPixels(area));
-        // The pixels in which the edges of each group's links lie.
-        std::vector<std::pair<std::int64_t, std::int64_t>> edges(groups.size());
+        std::vector<RowCover> covers(groups.size());
         for (std::size_t r = firstRow; r < endRow; ++r)
         {
             const CurveRow& row = area.rows[r];
             pixels.Clear();
+            // The covers first, in a loop of their own: the groups' square roots and roundings
+            // then overlap, where between the additions each waited for the one before.
+            for (std::size_t g = 0; g < groups.size(); ++g)
+                covers[g] = CoverOf(groups[g], pens[groups[g].pen].width, row);
             for (std::size_t g = 0; g < groups.size(); ++g)
             {
                 const Pen& pen = pens[groups[g].pen];
-                const RowCover cover = CoverOf(groups[g], pen.width, row);
-                edges[g] = {cover.leftEdge, cover.rightEdgeEnd};
-                pixels.Add(layer(pen.colour, groups[g].level), groups[g], pen, cover);
+                pixels.Add(layer(pen.colour, groups[g].level), groups[g], pen, covers[g]);
             }
             pixels.Finish();
             // Each level's shade takes in those of the levels above it.
@@ -358,7 +359,7 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
                 if (buried[g])
                     buried[g] = group.level + 1 < Levels &&
                                 unburied[layer(pens[group.pen].colour, group.level + 1)].AllPass(
-                                    edges[g].first, edges[g].second);
+                                    covers[g].leftEdge, covers[g].rightEdgeEnd);
             }
         }
     };
@@ -376,34 +377,41 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
 // changes more than 1/16 of the colours apart, under the other strokes of its colour still drawn.
 void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pens, const CurveArea& area)
 {
+    // The groups still drawn, in order.
+    std::vector<std::size_t> drawn;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (!groups[g].buried)
+            drawn.push_back(g);
     const auto exposeInRows = [&](std::size_t firstRow, std::size_t endRow, GroupFlags& exposed)
     {
         RowPixels pixels(area, Colours);
         std::vector<FailingPixels> hiding(Colours, FailingPixels(area));
-        std::vector<RowCover> covers(groups.size());
+        std::vector<RowCover> covers(drawn.size());
         for (std::size_t r = firstRow; r < endRow; ++r)
         {
             const CurveRow& row = area.rows[r];
             pixels.Clear();
-            for (std::size_t g = 0; g < groups.size(); ++g)
-                if (!groups[g].buried)
-                {
-                    const Pen& pen = pens[groups[g].pen];
-                    covers[g] = CoverOf(groups[g], pen.width, row);
-                    pixels.Add(static_cast<std::size_t>(pen.colour), groups[g], pen, covers[g]);
-                }
+            for (std::size_t d = 0; d < drawn.size(); ++d)
+                covers[d] = CoverOf(groups[drawn[d]], pens[groups[drawn[d]].pen].width, row);
+            for (std::size_t d = 0; d < drawn.size(); ++d)
+            {
+                const LinkGroup& group = groups[drawn[d]];
+                const Pen& pen = pens[group.pen];
+                pixels.Add(static_cast<std::size_t>(pen.colour), group, pen, covers[d]);
+            }
             pixels.Finish();
             // Pixels that hide any edge: no stroke is more than opaque.
             for (std::size_t colour = 0; colour < Colours; ++colour)
                 hiding[colour].Count([&](std::int64_t x)
                                      { return pixels.Shade(colour, x) >= HidingShade + 1; });
-            for (std::size_t g = 0; g < groups.size(); ++g)
+            for (std::size_t d = 0; d < drawn.size(); ++d)
             {
+                const std::size_t g = drawn[d];
                 const LinkGroup& group = groups[g];
-                if (group.buried || exposed[g])
+                if (exposed[g])
                     continue;
                 const auto colour = static_cast<std::size_t>(pens[group.pen].colour);
-                const RowCover& cover = covers[g];
+                const RowCover& cover = covers[d];
                 const Pen& pen = pens[group.pen];
                 // What merging changes in the pixel: the share its links stacked cover, less the
                 // share its one stroke does, under what the other strokes let through.
