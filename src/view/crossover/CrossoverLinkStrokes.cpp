@@ -131,6 +131,23 @@ inline RowCover CoverOf(const LinkGroup& group, double width, const CurveRow& ro
     return cover;
 }
 
+// What burying reads of a cover: the edges along the row and the pixels of the links' edges
+// between which the stroke's lie.
+struct BuryingCover
+{
+    explicit BuryingCover(const RowCover& cover = {})
+        : topLeft(cover.topLeft), topRight(cover.topRight), bottomLeft(cover.bottomLeft),
+          bottomRight(cover.bottomRight), leftEdge(cover.leftEdge), rightEdgeEnd(cover.rightEdgeEnd)
+    {
+    }
+    double topLeft = 0;
+    double topRight = 0;
+    double bottomLeft = 0;
+    double bottomRight = 0;
+    std::int64_t leftEdge = 0;
+    std::int64_t rightEdgeEnd = 0;
+};
+
 // The share of pixel x that the stroke covers, as the mean of what it covers along the pixel's
 // top and bottom edges.
 inline double ShareOf(const RowCover& cover, std::int64_t x)
@@ -183,7 +200,7 @@ class RowPixels
 public:
     RowPixels(const CurveArea& area, std::size_t layers)
         : area(area), columns(area.Columns()), layers(layers), shade(layers * columns),
-          runs((layers + Colours) * (columns + 1)), soleColour(columns)
+          runs(layers * (columns + 1)), touching(Colours * (columns + 1)), soleColour(columns)
     {
     }
     // The pixels of [from, to) in the gene area.
@@ -198,36 +215,42 @@ public:
     {
         std::fill(shade.begin(), shade.end(), 0.0);
         std::fill(runs.begin(), runs.end(), 0.0);
+        std::fill(touching.begin(), touching.end(), 0);
     }
     // Adds the group's stroke over the pixels it touches, its shade to the layer.
-    void Add(std::size_t layer, const LinkGroup& group, const Pen& pen, const RowCover& cover)
+    template <typename Cover> void Add(std::size_t layer, double opacity, int colour, const Cover& cover)
     {
-        AddRun(layers + static_cast<std::size_t>(pen.colour), cover.leftEdge, cover.rightEdgeEnd, 1);
-        AddShare(layer, cover.topLeft, cover.topRight, group.opacity / 2);
-        AddShare(layer, cover.bottomLeft, cover.bottomRight, group.opacity / 2);
+        const auto [from, to] = Span(cover.leftEdge, cover.rightEdgeEnd);
+        if (from < to)
+        {
+            ++touching[static_cast<std::size_t>(colour) * (columns + 1) + Column(from)];
+            --touching[static_cast<std::size_t>(colour) * (columns + 1) + Column(to)];
+        }
+        AddShare(layer, cover.topLeft, cover.topRight, opacity / 2);
+        AddShare(layer, cover.bottomLeft, cover.bottomRight, opacity / 2);
     }
     void Finish()
     {
-        std::fill(soleColour.begin(), soleColour.end(), NoColour);
-        for (std::size_t layer = 0; layer < layers + Colours; ++layer)
+        for (std::size_t layer = 0; layer < layers; ++layer)
         {
             double run = 0;
             for (std::size_t x = 0; x < columns; ++x)
             {
                 run += runs[layer * (columns + 1) + x];
-                if (layer < layers)
-                    shade[layer * columns + x] += run;
-                else if (run > 0.5)
-                    soleColour[x] =
-                        soleColour[x] == NoColour ? static_cast<int>(layer - layers) : ManyColours;
+                shade[layer * columns + x] += run;
             }
         }
-    }
-    // As one stroke of the alpha its links stack to: merged, the links' stacking at the stroke's
-    // edges is not there.
-    static double ShadeOf(const LinkGroup& group, const RowCover& cover, std::int64_t x)
-    {
-        return group.opacity * ShareOf(cover, x);
+        std::fill(soleColour.begin(), soleColour.end(), NoColour);
+        for (std::size_t colour = 0; colour < Colours; ++colour)
+        {
+            std::int32_t strokes = 0;
+            for (std::size_t x = 0; x < columns; ++x)
+            {
+                strokes += touching[colour * (columns + 1) + x];
+                if (strokes > 0)
+                    soleColour[x] = soleColour[x] == NoColour ? static_cast<int>(colour) : ManyColours;
+            }
+        }
     }
 
 private:
@@ -262,10 +285,12 @@ private:
     std::size_t columns;
     std::size_t layers;
     std::vector<double> shade;
-    // Per layer of shade and then per colour, what starts and ends at each pixel: the shade of the
-    // strokes that cover the pixels between whole along an edge, the strokes of the colour that
-    // touch them.
+    // Per layer, what starts and ends at each pixel of the shade of the strokes that cover the
+    // pixels between whole along an edge.
     std::vector<double> runs;
+    // Per colour, the strokes that start and end touching each pixel: counts, which add up the
+    // same in any order, so that consecutive strokes at one pixel do not wait on each other.
+    std::vector<std::int32_t> touching;
     // The colour whose strokes alone touch the pixel.
     static constexpr int NoColour = -1;
     static constexpr int ManyColours = -2;
@@ -325,7 +350,7 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
     {
         RowPixels pixels(area, Colours * Levels);
         std::vector<FailingPixels> unburied(Colours * Levels, FailingPixels(area));
-        std::vector<RowCover> covers(groups.size());
+        std::vector<BuryingCover> covers(groups.size());
         for (std::size_t r = firstRow; r < endRow; ++r)
         {
             const CurveRow& row = area.rows[r];
@@ -333,11 +358,11 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
             // The covers first, in a loop of their own: the groups' square roots and roundings
             // then overlap, where between the additions each waited for the one before.
             for (std::size_t g = 0; g < groups.size(); ++g)
-                covers[g] = CoverOf(groups[g], pens[groups[g].pen].width, row);
+                covers[g] = BuryingCover(CoverOf(groups[g], pens[groups[g].pen].width, row));
             for (std::size_t g = 0; g < groups.size(); ++g)
             {
-                const Pen& pen = pens[groups[g].pen];
-                pixels.Add(layer(pen.colour, groups[g].level), groups[g], pen, covers[g]);
+                const int colour = pens[groups[g].pen].colour;
+                pixels.Add(layer(colour, groups[g].level), groups[g].opacity, colour, covers[g]);
             }
             pixels.Finish();
             // Each level's shade takes in those of the levels above it.
@@ -396,8 +421,8 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
             for (std::size_t d = 0; d < drawn.size(); ++d)
             {
                 const LinkGroup& group = groups[drawn[d]];
-                const Pen& pen = pens[group.pen];
-                pixels.Add(static_cast<std::size_t>(pen.colour), group, pen, covers[d]);
+                const int colour = pens[group.pen].colour;
+                pixels.Add(static_cast<std::size_t>(colour), group.opacity, colour, covers[d]);
             }
             pixels.Finish();
             // Pixels that hide any edge: no stroke is more than opaque.
