@@ -92,15 +92,19 @@ CurveRow RowOfCurves(double rowTop, double rowBottom, const DiagramLayout& layou
             (6 * t - 6 * t * t) / (height * (3 * t * t - 3 * t + 1.5))};
 }
 
-// Where a group's stroke crosses a row of pixels: its span at the row's top and bottom edges, and
-// the pixels in which an edge of one of its links lies, [leftEdge, leftEdgeEnd) and [rightEdge,
-// rightEdgeEnd).
+// Where a group's stroke crosses a row of pixels: its span at the row's top and bottom edges and
+// the pixels that hold the span's ends, and the pixels in which an edge of one of its links lies,
+// [leftEdge, leftEdgeEnd) and [rightEdge, rightEdgeEnd).
 struct RowCover
 {
     double topLeft = 0;
     double topRight = 0;
     double bottomLeft = 0;
     double bottomRight = 0;
+    std::int64_t topFirst = 0;
+    std::int64_t topLast = 0;
+    std::int64_t bottomFirst = 0;
+    std::int64_t bottomLast = 0;
     std::int64_t leftEdge = 0;
     std::int64_t leftEdgeEnd = 0;
     std::int64_t rightEdge = 0;
@@ -124,6 +128,10 @@ inline RowCover CoverOf(const LinkGroup& group, double width, const CurveRow& ro
     cover.topRight = top + half;
     cover.bottomLeft = bottom - half;
     cover.bottomRight = bottom + half;
+    cover.topFirst = PixelOf(cover.topLeft);
+    cover.topLast = PixelOf(cover.topRight);
+    cover.bottomFirst = PixelOf(cover.bottomLeft);
+    cover.bottomLast = PixelOf(cover.bottomRight);
     cover.leftEdge = PixelOf(std::min(lowTop, lowBottom) - half);
     cover.leftEdgeEnd = PixelOf(std::max(highTop, highBottom) - half) + 1;
     cover.rightEdge = PixelOf(std::min(lowTop, lowBottom) + half);
@@ -137,13 +145,19 @@ struct BuryingCover
 {
     explicit BuryingCover(const RowCover& cover = {})
         : topLeft(cover.topLeft), topRight(cover.topRight), bottomLeft(cover.bottomLeft),
-          bottomRight(cover.bottomRight), leftEdge(cover.leftEdge), rightEdgeEnd(cover.rightEdgeEnd)
+          bottomRight(cover.bottomRight), topFirst(cover.topFirst), topLast(cover.topLast),
+          bottomFirst(cover.bottomFirst), bottomLast(cover.bottomLast), leftEdge(cover.leftEdge),
+          rightEdgeEnd(cover.rightEdgeEnd)
     {
     }
     double topLeft = 0;
     double topRight = 0;
     double bottomLeft = 0;
     double bottomRight = 0;
+    std::int64_t topFirst = 0;
+    std::int64_t topLast = 0;
+    std::int64_t bottomFirst = 0;
+    std::int64_t bottomLast = 0;
     std::int64_t leftEdge = 0;
     std::int64_t rightEdgeEnd = 0;
 };
@@ -226,8 +240,9 @@ public:
             ++touching[static_cast<std::size_t>(colour) * (columns + 1) + Column(from)];
             --touching[static_cast<std::size_t>(colour) * (columns + 1) + Column(to)];
         }
-        AddShare(layer, cover.topLeft, cover.topRight, opacity / 2);
-        AddShare(layer, cover.bottomLeft, cover.bottomRight, opacity / 2);
+        AddShare(layer, cover.topLeft, cover.topRight, cover.topFirst, cover.topLast, opacity / 2);
+        AddShare(layer, cover.bottomLeft, cover.bottomRight, cover.bottomFirst, cover.bottomLast,
+                 opacity / 2);
     }
     void Finish()
     {
@@ -269,11 +284,11 @@ private:
             shade[layer * columns + Column(x)] += value;
     }
     // Adds the value times the share of each pixel that [left, right) covers along one edge of
-    // the row: whole pixels between two partly covered ones.
-    void AddShare(std::size_t layer, double left, double right, double value)
+    // the row, from the pixel holding left to the one holding right: whole pixels between two
+    // partly covered ones.
+    void AddShare(std::size_t layer, double left, double right, std::int64_t first, std::int64_t last,
+                  double value)
     {
-        const std::int64_t first = PixelOf(left);
-        const std::int64_t last = PixelOf(right);
         if (first == last)
             return AddAt(layer, first, value * (right - left));
         AddAt(layer, first, value * (static_cast<double>(first + 1) - left));
