@@ -1,6 +1,7 @@
 #include "view/crossover/CrossoverLinkStrokes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -208,13 +209,14 @@ constexpr double HidingShade = 2.7725887;  // ln 16
 constexpr double BuryingShade = 4.1588831; // ln 64
 
 // The pixels of a row that the gene area holds: layers of the shade of the strokes over them, and
-// the colour whose strokes alone touch them.
-class RowPixels
+// the colour whose strokes alone touch them. The layers of a pixel lie side by side, so that
+// finishing a row adds them up together.
+template <std::size_t Layers> class RowPixels
 {
 public:
-    RowPixels(const CurveArea& area, std::size_t layers)
-        : area(area), columns(area.Columns()), layers(layers), shade(layers * columns),
-          runs(layers * (columns + 1)), touching(Colours * (columns + 1)), soleColour(columns)
+    explicit RowPixels(const CurveArea& area)
+        : area(area), columns(area.Columns()), shade(columns * Layers), runs((columns + 1) * Layers),
+          touching((columns + 1) * Colours), soleColour(columns)
     {
     }
     // The pixels of [from, to) in the gene area.
@@ -222,8 +224,8 @@ public:
     {
         return {std::max(from, area.first), std::min(to, area.end)};
     }
-    // Once the row's strokes are added and finished.
-    double& Shade(std::size_t layer, std::int64_t x) { return shade[layer * columns + Column(x)]; }
+    // Once the row's strokes are added and finished: the shade of every layer over the pixel.
+    double* ShadeOver(std::int64_t x) { return &shade[Column(x) * Layers]; }
     bool OnlyTouchedBy(int colour, std::int64_t x) const { return soleColour[Column(x)] == colour; }
     void Clear()
     {
@@ -237,8 +239,8 @@ public:
         const auto [from, to] = Span(cover.leftEdge, cover.rightEdgeEnd);
         if (from < to)
         {
-            ++touching[static_cast<std::size_t>(colour) * (columns + 1) + Column(from)];
-            --touching[static_cast<std::size_t>(colour) * (columns + 1) + Column(to)];
+            ++touching[Column(from) * Colours + static_cast<std::size_t>(colour)];
+            --touching[Column(to) * Colours + static_cast<std::size_t>(colour)];
         }
         AddShare(layer, cover.topLeft, cover.topRight, cover.topFirst, cover.topLast, opacity / 2);
         AddShare(layer, cover.bottomLeft, cover.bottomRight, cover.bottomFirst, cover.bottomLast,
@@ -246,25 +248,26 @@ public:
     }
     void Finish()
     {
-        for (std::size_t layer = 0; layer < layers; ++layer)
+        // Each layer's runs add up along the row as they did one layer at a time.
+        std::array<double, Layers> run{};
+        std::array<std::int32_t, Colours> strokes{};
+        for (std::size_t x = 0; x < columns; ++x)
         {
-            double run = 0;
-            for (std::size_t x = 0; x < columns; ++x)
+            double* over = &shade[x * Layers];
+            const double* starting = &runs[x * Layers];
+            for (std::size_t layer = 0; layer < Layers; ++layer)
             {
-                run += runs[layer * (columns + 1) + x];
-                shade[layer * columns + x] += run;
+                run[layer] += starting[layer];
+                over[layer] += run[layer];
             }
-        }
-        std::fill(soleColour.begin(), soleColour.end(), NoColour);
-        for (std::size_t colour = 0; colour < Colours; ++colour)
-        {
-            std::int32_t strokes = 0;
-            for (std::size_t x = 0; x < columns; ++x)
+            int sole = NoColour;
+            for (std::size_t colour = 0; colour < Colours; ++colour)
             {
-                strokes += touching[colour * (columns + 1) + x];
-                if (strokes > 0)
-                    soleColour[x] = soleColour[x] == NoColour ? static_cast<int>(colour) : ManyColours;
+                strokes[colour] += touching[x * Colours + colour];
+                if (strokes[colour] > 0)
+                    sole = sole == NoColour ? static_cast<int>(colour) : ManyColours;
             }
+            soleColour[x] = sole;
         }
     }
 
@@ -275,13 +278,13 @@ private:
         std::tie(from, to) = Span(from, to);
         if (from >= to)
             return;
-        runs[layer * (columns + 1) + Column(from)] += value;
-        runs[layer * (columns + 1) + Column(to)] -= value;
+        runs[Column(from) * Layers + layer] += value;
+        runs[Column(to) * Layers + layer] -= value;
     }
     void AddAt(std::size_t layer, std::int64_t x, double value)
     {
         if (x >= area.first && x < area.end)
-            shade[layer * columns + Column(x)] += value;
+            shade[Column(x) * Layers + layer] += value;
     }
     // Adds the value times the share of each pixel that [left, right) covers along one edge of
     // the row, from the pixel holding left to the one holding right: whole pixels between two
@@ -298,12 +301,11 @@ private:
 
     const CurveArea& area;
     std::size_t columns;
-    std::size_t layers;
     std::vector<double> shade;
-    // Per layer, what starts and ends at each pixel of the shade of the strokes that cover the
+    // Per pixel and layer, what starts and ends there of the shade of the strokes that cover the
     // pixels between whole along an edge.
     std::vector<double> runs;
-    // Per colour, the strokes that start and end touching each pixel: counts, which add up the
+    // Per pixel and colour, the strokes that start and end touching it: counts, which add up the
     // same in any order, so that consecutive strokes at one pixel do not wait on each other.
     std::vector<std::int32_t> touching;
     // The colour whose strokes alone touch the pixel.
@@ -312,28 +314,36 @@ private:
     std::vector<int> soleColour;
 };
 
-// The pixels of a row that fail a test, counted so that a span of them is checked at once.
-class FailingPixels
+// The pixels of a row that fail each of some tests, counted so that a span of them is checked at
+// once. The counts of a pixel lie side by side.
+template <std::size_t Tests> class FailingPixels
 {
 public:
-    explicit FailingPixels(const CurveArea& area) : area(area), before(area.Columns() + 1) {}
-    template <typename Test> void Count(const Test& passes)
+    explicit FailingPixels(const CurveArea& area) : area(area), before((area.Columns() + 1) * Tests) {}
+    // fails(x, failing) sets failing[t] for each test t that pixel x fails.
+    template <typename Test> void Count(const Test& fails)
     {
+        std::array<bool, Tests> failing{};
         for (std::int64_t x = area.first; x < area.end; ++x)
-            before[Column(x) + 1] = before[Column(x)] + (passes(x) ? 0 : 1);
+        {
+            fails(x, failing);
+            const std::size_t at = Column(x) * Tests;
+            for (std::size_t test = 0; test < Tests; ++test)
+                before[at + Tests + test] = before[at + test] + (failing[test] ? 1 : 0);
+        }
     }
-    bool AllPass(std::int64_t from, std::int64_t to) const
+    bool AllPass(std::size_t test, std::int64_t from, std::int64_t to) const
     {
         from = std::max(from, area.first);
         to = std::min(to, area.end);
-        return from >= to || before[Column(to)] == before[Column(from)];
+        return from >= to || before[Column(to) * Tests + test] == before[Column(from) * Tests + test];
     }
 
 private:
     std::size_t Column(std::int64_t x) const { return static_cast<std::size_t>(x - area.first); }
 
     const CurveArea& area;
-    std::vector<std::size_t> before;
+    std::vector<std::uint32_t> before;
 };
 
 // What a group comes to over some rows of the curve area: one flag per group.
@@ -356,50 +366,67 @@ std::vector<GroupFlags> InBandsOfRows(const CurveArea& area, const GroupFlags& s
     return flags;
 }
 
+// Covers are worked out this many groups at a time, few enough to stay in the nearest cache.
+constexpr std::size_t CoversAtOnce = 256;
+
 // Marks the groups buried, with a layer of shade for each colour and level.
 void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pens, const CurveArea& area)
 {
     const auto layer = [](int colour, std::size_t level)
     { return static_cast<std::size_t>(colour) * Levels + level; };
+    // What lies above each level but the lowest may bury it.
+    const auto above = [](int colour, std::size_t level)
+    { return static_cast<std::size_t>(colour) * (Levels - 1) + level - 1; };
     const auto buryInRows = [&](std::size_t firstRow, std::size_t endRow, GroupFlags& buried)
     {
-        RowPixels pixels(area, Colours * Levels);
-        std::vector<FailingPixels> unburied(Colours * Levels, FailingPixels(area));
-        std::vector<BuryingCover> covers(groups.size());
+        RowPixels<Colours * Levels> pixels(area);
+        FailingPixels<Colours*(Levels - 1)> unburied(area);
+        // The pixels in which the edges of each group's links lie.
+        std::vector<std::pair<std::int64_t, std::int64_t>> edges(groups.size());
+        std::array<BuryingCover, CoversAtOnce> covers;
         for (std::size_t r = firstRow; r < endRow; ++r)
         {
             const CurveRow& row = area.rows[r];
             pixels.Clear();
-            // The covers first, in a loop of their own: the groups' square roots and roundings
-            // then overlap, where between the additions each waited for the one before.
-            for (std::size_t g = 0; g < groups.size(); ++g)
-                covers[g] = BuryingCover(CoverOf(groups[g], pens[groups[g].pen].width, row));
-            for (std::size_t g = 0; g < groups.size(); ++g)
+            for (std::size_t first = 0; first < groups.size(); first += CoversAtOnce)
             {
-                const int colour = pens[groups[g].pen].colour;
-                pixels.Add(layer(colour, groups[g].level), groups[g].opacity, colour, covers[g]);
+                const std::size_t end = std::min(groups.size(), first + CoversAtOnce);
+                // The covers first, in a loop of their own: the groups' square roots and
+                // roundings then overlap, where between the additions each waited for the one
+                // before.
+                for (std::size_t g = first; g < end; ++g)
+                {
+                    covers[g - first] = BuryingCover(CoverOf(groups[g], pens[groups[g].pen].width, row));
+                    edges[g] = {covers[g - first].leftEdge, covers[g - first].rightEdgeEnd};
+                }
+                for (std::size_t g = first; g < end; ++g)
+                {
+                    const int colour = pens[groups[g].pen].colour;
+                    pixels.Add(layer(colour, groups[g].level), groups[g].opacity, colour, covers[g - first]);
+                }
             }
             pixels.Finish();
-            // Each level's shade takes in those of the levels above it.
-            for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
-                for (std::size_t level = Levels - 1; level-- > 0;)
-                    for (std::int64_t x = area.first; x < area.end; ++x)
-                        pixels.Shade(layer(colour, level), x) += pixels.Shade(layer(colour, level + 1), x);
-            // Per colour and level, the pixels that what lies above the level does not bury.
-            for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
-                for (std::size_t level = 1; level < Levels; ++level)
-                    unburied[layer(colour, level)].Count(
-                        [&](std::int64_t x) {
-                            return pixels.Shade(layer(colour, level), x) >= BuryingShade &&
-                                   pixels.OnlyTouchedBy(colour, x);
-                        });
+            // Each level's shade takes in those of the levels above it; then, per colour and
+            // level, the pixels that what lies above the level does not bury.
+            unburied.Count(
+                [&](std::int64_t x, auto& failing)
+                {
+                    double* over = pixels.ShadeOver(x);
+                    for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
+                        for (std::size_t level = Levels - 1; level-- > 0;)
+                            over[layer(colour, level)] += over[layer(colour, level + 1)];
+                    for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
+                        for (std::size_t level = 1; level < Levels; ++level)
+                            failing[above(colour, level)] = !(over[layer(colour, level)] >= BuryingShade &&
+                                                              pixels.OnlyTouchedBy(colour, x));
+                });
             for (std::size_t g = 0; g < groups.size(); ++g)
             {
                 const LinkGroup& group = groups[g];
                 if (buried[g])
                     buried[g] = group.level + 1 < Levels &&
-                                unburied[layer(pens[group.pen].colour, group.level + 1)].AllPass(
-                                    covers[g].leftEdge, covers[g].rightEdgeEnd);
+                                unburied.AllPass(above(pens[group.pen].colour, group.level + 1),
+                                                 edges[g].first, edges[g].second);
             }
         }
     };
@@ -424,8 +451,8 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
             drawn.push_back(g);
     const auto exposeInRows = [&](std::size_t firstRow, std::size_t endRow, GroupFlags& exposed)
     {
-        RowPixels pixels(area, Colours);
-        std::vector<FailingPixels> hiding(Colours, FailingPixels(area));
+        RowPixels<Colours> pixels(area);
+        FailingPixels<Colours> hiding(area);
         std::vector<RowCover> covers(drawn.size());
         for (std::size_t r = firstRow; r < endRow; ++r)
         {
@@ -441,9 +468,13 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
             }
             pixels.Finish();
             // Pixels that hide any edge: no stroke is more than opaque.
-            for (std::size_t colour = 0; colour < Colours; ++colour)
-                hiding[colour].Count([&](std::int64_t x)
-                                     { return pixels.Shade(colour, x) >= HidingShade + 1; });
+            hiding.Count(
+                [&](std::int64_t x, auto& failing)
+                {
+                    const double* over = pixels.ShadeOver(x);
+                    for (std::size_t colour = 0; colour < Colours; ++colour)
+                        failing[colour] = !(over[colour] >= HidingShade + 1);
+                });
             for (std::size_t d = 0; d < drawn.size(); ++d)
             {
                 const std::size_t g = drawn[d];
@@ -457,7 +488,7 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
                 // share its one stroke does, under what the other strokes let through.
                 const auto shows = [&](std::int64_t from, std::int64_t to)
                 {
-                    if (hiding[colour].AllPass(from, to))
+                    if (hiding.AllPass(colour, from, to))
                         return false;
                     const auto [inFrom, inTo] = pixels.Span(from, to);
                     for (std::int64_t x = inFrom; x < inTo; ++x)
@@ -466,7 +497,7 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
                         const double stacked =
                             1 - std::pow(1 - pen.alpha / 255.0 * share, static_cast<double>(group.links));
                         const double merged = group.opacity * share;
-                        if (std::exp(merged - pixels.Shade(colour, x)) * (stacked - merged) > 1.0 / 16)
+                        if (std::exp(merged - pixels.ShadeOver(x)[colour]) * (stacked - merged) > 1.0 / 16)
                             return true;
                     }
                     return false;
