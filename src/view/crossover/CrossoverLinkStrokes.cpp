@@ -93,6 +93,38 @@ CurveRow RowOfCurves(double rowTop, double rowBottom, const DiagramLayout& layou
             (6 * t - 6 * t * t) / (height * (3 * t * t - 3 * t + 1.5))};
 }
 
+struct Pen
+{
+    // The risk class, which gives the colour.
+    int colour = 0;
+    double width = 0;
+    std::uint8_t alpha = 255;
+};
+
+// What the passes over the rows read of a group in every row, worked out once and packed
+// together: its mean ends and its links' outermost ends, each with how far it moves from this
+// genome's end to the partner's, half its pen's width, and what its shade goes by.
+struct GroupStroke
+{
+    GroupStroke(const LinkGroup& group, const Pen& pen)
+        : thisX(group.thisX), toPartner(group.partnerX - group.thisX), thisLow(group.thisLow),
+          lowToPartner(group.partnerLow - group.thisLow), thisHigh(group.thisHigh),
+          highToPartner(group.partnerHigh - group.thisHigh), halfWidth(pen.width / 2), opacity(group.opacity),
+          colour(pen.colour), level(group.level)
+    {
+    }
+    double thisX;
+    double toPartner;
+    double thisLow;
+    double lowToPartner;
+    double thisHigh;
+    double highToPartner;
+    double halfWidth;
+    double opacity;
+    int colour;
+    std::uint32_t level;
+};
+
 // Where a group's stroke crosses a row of pixels: its span at the row's top and bottom edges and
 // the pixels that hold the span's ends, and the pixels in which an edge of one of its links lies,
 // [leftEdge, leftEdgeEnd) and [rightEdge, rightEdgeEnd).
@@ -112,18 +144,17 @@ struct RowCover
     std::int64_t rightEdgeEnd = 0;
 };
 
-inline RowCover CoverOf(const LinkGroup& group, double width, const CurveRow& row)
+inline RowCover CoverOf(const GroupStroke& stroke, const CurveRow& row)
 {
-    const auto at = [](double x0, double x1, double along) { return x0 + (x1 - x0) * along; };
     // A stroke crossing the row at a slant is wider along it.
-    const double slant = (group.partnerX - group.thisX) * row.alongPerPixel;
-    const double half = width / 2 * std::sqrt(1 + slant * slant);
-    const double top = at(group.thisX, group.partnerX, row.alongTop);
-    const double bottom = at(group.thisX, group.partnerX, row.alongBottom);
-    const double lowTop = at(group.thisLow, group.partnerLow, row.alongTop);
-    const double lowBottom = at(group.thisLow, group.partnerLow, row.alongBottom);
-    const double highTop = at(group.thisHigh, group.partnerHigh, row.alongTop);
-    const double highBottom = at(group.thisHigh, group.partnerHigh, row.alongBottom);
+    const double slant = stroke.toPartner * row.alongPerPixel;
+    const double half = stroke.halfWidth * std::sqrt(1 + slant * slant);
+    const double top = stroke.thisX + stroke.toPartner * row.alongTop;
+    const double bottom = stroke.thisX + stroke.toPartner * row.alongBottom;
+    const double lowTop = stroke.thisLow + stroke.lowToPartner * row.alongTop;
+    const double lowBottom = stroke.thisLow + stroke.lowToPartner * row.alongBottom;
+    const double highTop = stroke.thisHigh + stroke.highToPartner * row.alongTop;
+    const double highBottom = stroke.thisHigh + stroke.highToPartner * row.alongBottom;
     RowCover cover;
     cover.topLeft = top - half;
     cover.topRight = top + half;
@@ -174,14 +205,6 @@ inline double ShareOf(const RowCover& cover, std::int64_t x)
     };
     return (along(cover.topLeft, cover.topRight) + along(cover.bottomLeft, cover.bottomRight)) / 2;
 }
-
-struct Pen
-{
-    // The risk class, which gives the colour.
-    int colour = 0;
-    double width = 0;
-    std::uint8_t alpha = 255;
-};
 
 // The pixel rows of the curve area and the pixel columns of the gene area: where a stroke shows.
 struct CurveArea
@@ -381,6 +404,10 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
     {
         RowPixels<Colours * Levels> pixels(area);
         FailingPixels<Colours*(Levels - 1)> unburied(area);
+        std::vector<GroupStroke> strokes;
+        strokes.reserve(groups.size());
+        for (const LinkGroup& group : groups)
+            strokes.emplace_back(group, pens[group.pen]);
         // The pixels in which the edges of each group's links lie.
         std::vector<std::pair<std::int64_t, std::int64_t>> edges(groups.size());
         std::array<BuryingCover, CoversAtOnce> covers;
@@ -396,14 +423,12 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
                 // before.
                 for (std::size_t g = first; g < end; ++g)
                 {
-                    covers[g - first] = BuryingCover(CoverOf(groups[g], pens[groups[g].pen].width, row));
+                    covers[g - first] = BuryingCover(CoverOf(strokes[g], row));
                     edges[g] = {covers[g - first].leftEdge, covers[g - first].rightEdgeEnd};
                 }
                 for (std::size_t g = first; g < end; ++g)
-                {
-                    const int colour = pens[groups[g].pen].colour;
-                    pixels.Add(layer(colour, groups[g].level), groups[g].opacity, colour, covers[g - first]);
-                }
+                    pixels.Add(layer(strokes[g].colour, strokes[g].level), strokes[g].opacity,
+                               strokes[g].colour, covers[g - first]);
             }
             pixels.Finish();
             // Each level's shade takes in those of the levels above it; then, per colour and
@@ -421,13 +446,10 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
                                                               pixels.OnlyTouchedBy(colour, x));
                 });
             for (std::size_t g = 0; g < groups.size(); ++g)
-            {
-                const LinkGroup& group = groups[g];
                 if (buried[g])
-                    buried[g] = group.level + 1 < Levels &&
-                                unburied.AllPass(above(pens[group.pen].colour, group.level + 1),
+                    buried[g] = strokes[g].level + 1 < Levels &&
+                                unburied.AllPass(above(strokes[g].colour, strokes[g].level + 1),
                                                  edges[g].first, edges[g].second);
-            }
         }
     };
     GroupFlags start(groups.size());
@@ -446,9 +468,13 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
 {
     // The groups still drawn, in order.
     std::vector<std::size_t> drawn;
+    std::vector<GroupStroke> strokes;
     for (std::size_t g = 0; g < groups.size(); ++g)
         if (!groups[g].buried)
+        {
             drawn.push_back(g);
+            strokes.emplace_back(groups[g], pens[groups[g].pen]);
+        }
     const auto exposeInRows = [&](std::size_t firstRow, std::size_t endRow, GroupFlags& exposed)
     {
         RowPixels<Colours> pixels(area);
@@ -459,13 +485,10 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
             const CurveRow& row = area.rows[r];
             pixels.Clear();
             for (std::size_t d = 0; d < drawn.size(); ++d)
-                covers[d] = CoverOf(groups[drawn[d]], pens[groups[drawn[d]].pen].width, row);
+                covers[d] = CoverOf(strokes[d], row);
             for (std::size_t d = 0; d < drawn.size(); ++d)
-            {
-                const LinkGroup& group = groups[drawn[d]];
-                const int colour = pens[group.pen].colour;
-                pixels.Add(static_cast<std::size_t>(colour), group.opacity, colour, covers[d]);
-            }
+                pixels.Add(static_cast<std::size_t>(strokes[d].colour), strokes[d].opacity, strokes[d].colour,
+                           covers[d]);
             pixels.Finish();
             // Pixels that hide any edge: no stroke is more than opaque.
             hiding.Count(
