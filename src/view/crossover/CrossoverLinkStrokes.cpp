@@ -171,6 +171,16 @@ inline RowCover CoverOf(const GroupStroke& stroke, const CurveRow& row)
     return cover;
 }
 
+// The pixels in which the edges of a group's links lie along a row: [leftEdge, leftEdgeEnd) and
+// [rightEdge, rightEdgeEnd).
+struct LinkEdges
+{
+    std::int64_t leftEdge = 0;
+    std::int64_t leftEdgeEnd = 0;
+    std::int64_t rightEdge = 0;
+    std::int64_t rightEdgeEnd = 0;
+};
+
 // What burying reads of a cover: the edges along the row and the pixels of the links' edges
 // between which the stroke's lie.
 struct BuryingCover
@@ -479,16 +489,25 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
     {
         RowPixels<Colours> pixels(area);
         FailingPixels<Colours> hiding(area);
-        std::vector<RowCover> covers(drawn.size());
+        // The pixels in which the edges of each group's links lie.
+        std::vector<LinkEdges> edges(drawn.size());
+        std::array<RowCover, CoversAtOnce> covers;
         for (std::size_t r = firstRow; r < endRow; ++r)
         {
             const CurveRow& row = area.rows[r];
             pixels.Clear();
-            for (std::size_t d = 0; d < drawn.size(); ++d)
-                covers[d] = CoverOf(strokes[d], row);
-            for (std::size_t d = 0; d < drawn.size(); ++d)
-                pixels.Add(static_cast<std::size_t>(strokes[d].colour), strokes[d].opacity, strokes[d].colour,
-                           covers[d]);
+            for (std::size_t first = 0; first < drawn.size(); first += CoversAtOnce)
+            {
+                const std::size_t end = std::min(drawn.size(), first + CoversAtOnce);
+                for (std::size_t d = first; d < end; ++d)
+                {
+                    const RowCover& cover = covers[d - first] = CoverOf(strokes[d], row);
+                    edges[d] = {cover.leftEdge, cover.leftEdgeEnd, cover.rightEdge, cover.rightEdgeEnd};
+                }
+                for (std::size_t d = first; d < end; ++d)
+                    pixels.Add(static_cast<std::size_t>(strokes[d].colour), strokes[d].opacity,
+                               strokes[d].colour, covers[d - first]);
+            }
             pixels.Finish();
             // Pixels that hide any edge: no stroke is more than opaque.
             hiding.Count(
@@ -504,15 +523,19 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
                 const LinkGroup& group = groups[g];
                 if (exposed[g])
                     continue;
-                const auto colour = static_cast<std::size_t>(pens[group.pen].colour);
-                const RowCover& cover = covers[d];
+                const auto colour = static_cast<std::size_t>(strokes[d].colour);
+                const LinkEdges& edge = edges[d];
+                const bool leftHidden = hiding.AllPass(colour, edge.leftEdge, edge.leftEdgeEnd);
+                const bool rightHidden = hiding.AllPass(colour, edge.rightEdge, edge.rightEdgeEnd);
+                if (leftHidden && rightHidden)
+                    continue;
+                // Worked out again, as the covers of a row are kept a few at a time.
+                const RowCover cover = CoverOf(strokes[d], row);
                 const Pen& pen = pens[group.pen];
                 // What merging changes in the pixel: the share its links stacked cover, less the
                 // share its one stroke does, under what the other strokes let through.
                 const auto shows = [&](std::int64_t from, std::int64_t to)
                 {
-                    if (hiding.AllPass(colour, from, to))
-                        return false;
                     const auto [inFrom, inTo] = pixels.Span(from, to);
                     for (std::int64_t x = inFrom; x < inTo; ++x)
                     {
@@ -525,8 +548,8 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
                     }
                     return false;
                 };
-                exposed[g] =
-                    shows(cover.leftEdge, cover.leftEdgeEnd) || shows(cover.rightEdge, cover.rightEdgeEnd);
+                exposed[g] = (!leftHidden && shows(edge.leftEdge, edge.leftEdgeEnd)) ||
+                             (!rightHidden && shows(edge.rightEdge, edge.rightEdgeEnd));
             }
         }
     };
