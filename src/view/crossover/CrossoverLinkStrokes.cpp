@@ -410,14 +410,14 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
     // What lies above each level but the lowest may bury it.
     const auto above = [](int colour, std::size_t level)
     { return static_cast<std::size_t>(colour) * (Levels - 1) + level - 1; };
+    std::vector<GroupStroke> strokes;
+    strokes.reserve(groups.size());
+    for (const LinkGroup& group : groups)
+        strokes.emplace_back(group, pens[group.pen]);
     const auto buryInRows = [&](std::size_t firstRow, std::size_t endRow, GroupFlags& buried)
     {
         RowPixels<Colours * Levels> pixels(area);
         FailingPixels<Colours*(Levels - 1)> unburied(area);
-        std::vector<GroupStroke> strokes;
-        strokes.reserve(groups.size());
-        for (const LinkGroup& group : groups)
-            strokes.emplace_back(group, pens[group.pen]);
         // The pixels in which the edges of each group's links lie.
         std::vector<std::pair<std::int64_t, std::int64_t>> edges(groups.size());
         std::array<BuryingCover, CoversAtOnce> covers;
