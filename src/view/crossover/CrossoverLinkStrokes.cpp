@@ -420,6 +420,15 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
         FailingPixels<Colours*(Levels - 1)> unburied(area);
         // The pixels in which the edges of each group's links lie.
         std::vector<std::pair<std::int64_t, std::int64_t>> edges(groups.size());
+        // The groups the band may still bury, in order: none of the highest level, which nothing
+        // lies above.
+        std::vector<std::size_t> candidates;
+        for (std::size_t g = 0; g < groups.size(); ++g)
+        {
+            buried[g] = static_cast<char>(buried[g] && strokes[g].level + 1 < Levels);
+            if (buried[g])
+                candidates.push_back(g);
+        }
         std::array<BuryingCover, CoversAtOnce> covers;
         for (std::size_t r = firstRow; r < endRow; ++r)
         {
@@ -455,11 +464,16 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
                             failing[above(colour, level)] = !(over[layer(colour, level)] >= BuryingShade &&
                                                               pixels.OnlyTouchedBy(colour, x));
                 });
-            for (std::size_t g = 0; g < groups.size(); ++g)
-                if (buried[g])
-                    buried[g] = strokes[g].level + 1 < Levels &&
-                                unburied.AllPass(above(strokes[g].colour, strokes[g].level + 1),
-                                                 edges[g].first, edges[g].second);
+            std::size_t kept = 0;
+            for (const std::size_t g : candidates)
+            {
+                const bool stays = unburied.AllPass(above(strokes[g].colour, strokes[g].level + 1),
+                                                    edges[g].first, edges[g].second);
+                buried[g] = static_cast<char>(stays);
+                candidates[kept] = g;
+                kept += stays ? 1 : 0;
+            }
+            candidates.resize(kept);
         }
     };
     GroupFlags start(groups.size());
