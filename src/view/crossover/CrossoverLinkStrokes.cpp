@@ -5,6 +5,7 @@
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
 #include "utils/RowBands.h"
@@ -576,6 +577,26 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
         groups[g].exposed =
             std::any_of(bands.begin(), bands.end(), [g](const GroupFlags& band) { return band[g]; });
 }
+// The quarter pixels that a group's ends fall in, and its pen.
+struct GroupKey
+{
+    std::int64_t thisQuarter = 0;
+    std::int64_t partnerQuarter = 0;
+    std::size_t pen = 0;
+    bool operator==(const GroupKey&) const = default;
+};
+
+struct GroupKeyHash
+{
+    std::size_t operator()(const GroupKey& key) const
+    {
+        const auto mix = [](std::uint64_t hash, std::uint64_t value)
+        { return (hash ^ value) * 0x9E3779B97F4A7C15ull; };
+        return static_cast<std::size_t>(mix(mix(mix(0, static_cast<std::uint64_t>(key.thisQuarter)),
+                                                static_cast<std::uint64_t>(key.partnerQuarter)),
+                                            key.pen));
+    }
+};
 } // namespace
 
 std::uint8_t StackedAlpha(std::uint8_t alpha, std::size_t strokes)
@@ -594,7 +615,9 @@ std::vector<LinkStroke> MergeCrowdedLinks(const std::vector<LinkStroke>& links, 
     std::vector<Pen> pens;
     std::map<std::tuple<int, double, std::uint8_t>, std::size_t> penIndex;
     std::vector<LinkGroup> groups;
-    std::map<std::tuple<std::int64_t, std::int64_t, std::size_t>, std::size_t> groupIndex;
+    // Looked up once a link: hashed.
+    std::unordered_map<GroupKey, std::size_t, GroupKeyHash> groupIndex;
+    groupIndex.reserve(links.size());
     std::vector<std::size_t> nextLink(links.size(), NoLink);
     const auto quarterPixel = [](double x) { return static_cast<std::int64_t>(std::floor(x * 4)); };
     for (std::size_t i = 0; i < links.size(); ++i)
@@ -607,7 +630,7 @@ std::vector<LinkStroke> MergeCrowdedLinks(const std::vector<LinkStroke>& links, 
         if (newPen)
             pens.push_back({Crossover::RiskClass(link.count), link.width * pixelsPerUnit, link.alpha});
         const auto [found, newGroup] = groupIndex.try_emplace(
-            {quarterPixel(link.thisX), quarterPixel(link.partnerX), pen->second}, groups.size());
+            GroupKey{quarterPixel(link.thisX), quarterPixel(link.partnerX), pen->second}, groups.size());
         if (newGroup)
         {
             LinkGroup group;
