@@ -69,10 +69,13 @@ double AlongAt(double heightFraction)
     return 3 * t * t - 2 * t * t * t;
 }
 
-// The pixel holding x: std::floor as an integer, without the library call.
+// The pixel holding x: std::floor as an integer, without the library call. Most pixels lie right
+// of 0, where truncating is all it takes.
 inline std::int64_t PixelOf(double x)
 {
     const auto truncated = static_cast<std::int64_t>(x);
+    if (x >= 0)
+        return truncated;
     return truncated - (static_cast<double>(truncated) > x ? 1 : 0);
 }
 
