@@ -580,6 +580,7 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
         groups[g].exposed =
             std::any_of(bands.begin(), bands.end(), [g](const GroupFlags& band) { return band[g]; });
 }
+
 // The quarter pixels that a group's ends fall in, and its pen.
 struct GroupKey
 {
