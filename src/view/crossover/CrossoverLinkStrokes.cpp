@@ -1,9 +1,11 @@
 #include "view/crossover/CrossoverLinkStrokes.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <tuple>
+#include <unordered_map>
 
 #include "analysis/crossover/CrossoverAnalysis.h"
 #include "utils/RowBands.h"
@@ -67,10 +69,13 @@ double AlongAt(double heightFraction)
     return 3 * t * t - 2 * t * t * t;
 }
 
-// The pixel holding x: std::floor as an integer, without the library call.
+// The pixel holding x: std::floor as an integer, without the library call. Most pixels lie right
+// of 0, where truncating is all it takes.
 inline std::int64_t PixelOf(double x)
 {
     const auto truncated = static_cast<std::int64_t>(x);
+    if (x >= 0)
+        return truncated;
     return truncated - (static_cast<double>(truncated) > x ? 1 : 0);
 }
 
@@ -92,44 +97,116 @@ CurveRow RowOfCurves(double rowTop, double rowBottom, const DiagramLayout& layou
             (6 * t - 6 * t * t) / (height * (3 * t * t - 3 * t + 1.5))};
 }
 
-// Where a group's stroke crosses a row of pixels: its span at the row's top and bottom edges, and
-// the pixels in which an edge of one of its links lies, [leftEdge, leftEdgeEnd) and [rightEdge,
-// rightEdgeEnd).
+struct Pen
+{
+    // The risk class, which gives the colour.
+    int colour = 0;
+    double width = 0;
+    std::uint8_t alpha = 255;
+};
+
+// What the passes over the rows read of a group in every row, worked out once and packed
+// together: its mean ends and its links' outermost ends, each with how far it moves from this
+// genome's end to the partner's, half its pen's width, and what its shade goes by.
+struct GroupStroke
+{
+    GroupStroke(const LinkGroup& group, const Pen& pen)
+        : thisX(group.thisX), toPartner(group.partnerX - group.thisX), thisLow(group.thisLow),
+          lowToPartner(group.partnerLow - group.thisLow), thisHigh(group.thisHigh),
+          highToPartner(group.partnerHigh - group.thisHigh), halfWidth(pen.width / 2), opacity(group.opacity),
+          colour(pen.colour), level(group.level)
+    {
+    }
+    double thisX;
+    double toPartner;
+    double thisLow;
+    double lowToPartner;
+    double thisHigh;
+    double highToPartner;
+    double halfWidth;
+    double opacity;
+    int colour;
+    std::uint32_t level;
+};
+
+// Where a group's stroke crosses a row of pixels: its span at the row's top and bottom edges and
+// the pixels that hold the span's ends, and the pixels in which an edge of one of its links lies,
+// [leftEdge, leftEdgeEnd) and [rightEdge, rightEdgeEnd).
 struct RowCover
 {
     double topLeft = 0;
     double topRight = 0;
     double bottomLeft = 0;
     double bottomRight = 0;
+    std::int64_t topFirst = 0;
+    std::int64_t topLast = 0;
+    std::int64_t bottomFirst = 0;
+    std::int64_t bottomLast = 0;
     std::int64_t leftEdge = 0;
     std::int64_t leftEdgeEnd = 0;
     std::int64_t rightEdge = 0;
     std::int64_t rightEdgeEnd = 0;
 };
 
-inline RowCover CoverOf(const LinkGroup& group, double width, const CurveRow& row)
+inline RowCover CoverOf(const GroupStroke& stroke, const CurveRow& row)
 {
-    const auto at = [](double x0, double x1, double along) { return x0 + (x1 - x0) * along; };
     // A stroke crossing the row at a slant is wider along it.
-    const double slant = (group.partnerX - group.thisX) * row.alongPerPixel;
-    const double half = width / 2 * std::sqrt(1 + slant * slant);
-    const double top = at(group.thisX, group.partnerX, row.alongTop);
-    const double bottom = at(group.thisX, group.partnerX, row.alongBottom);
-    const double lowTop = at(group.thisLow, group.partnerLow, row.alongTop);
-    const double lowBottom = at(group.thisLow, group.partnerLow, row.alongBottom);
-    const double highTop = at(group.thisHigh, group.partnerHigh, row.alongTop);
-    const double highBottom = at(group.thisHigh, group.partnerHigh, row.alongBottom);
+    const double slant = stroke.toPartner * row.alongPerPixel;
+    const double half = stroke.halfWidth * std::sqrt(1 + slant * slant);
+    const double top = stroke.thisX + stroke.toPartner * row.alongTop;
+    const double bottom = stroke.thisX + stroke.toPartner * row.alongBottom;
+    const double lowTop = stroke.thisLow + stroke.lowToPartner * row.alongTop;
+    const double lowBottom = stroke.thisLow + stroke.lowToPartner * row.alongBottom;
+    const double highTop = stroke.thisHigh + stroke.highToPartner * row.alongTop;
+    const double highBottom = stroke.thisHigh + stroke.highToPartner * row.alongBottom;
     RowCover cover;
     cover.topLeft = top - half;
     cover.topRight = top + half;
     cover.bottomLeft = bottom - half;
     cover.bottomRight = bottom + half;
+    cover.topFirst = PixelOf(cover.topLeft);
+    cover.topLast = PixelOf(cover.topRight);
+    cover.bottomFirst = PixelOf(cover.bottomLeft);
+    cover.bottomLast = PixelOf(cover.bottomRight);
     cover.leftEdge = PixelOf(std::min(lowTop, lowBottom) - half);
     cover.leftEdgeEnd = PixelOf(std::max(highTop, highBottom) - half) + 1;
     cover.rightEdge = PixelOf(std::min(lowTop, lowBottom) + half);
     cover.rightEdgeEnd = PixelOf(std::max(highTop, highBottom) + half) + 1;
     return cover;
 }
+
+// The pixels in which the edges of a group's links lie along a row: [leftEdge, leftEdgeEnd) and
+// [rightEdge, rightEdgeEnd).
+struct LinkEdges
+{
+    std::int64_t leftEdge = 0;
+    std::int64_t leftEdgeEnd = 0;
+    std::int64_t rightEdge = 0;
+    std::int64_t rightEdgeEnd = 0;
+};
+
+// What burying reads of a cover: the edges along the row and the pixels of the links' edges
+// between which the stroke's lie.
+struct BuryingCover
+{
+    explicit BuryingCover(const RowCover& cover = {})
+        : topLeft(cover.topLeft), topRight(cover.topRight), bottomLeft(cover.bottomLeft),
+          bottomRight(cover.bottomRight), topFirst(cover.topFirst), topLast(cover.topLast),
+          bottomFirst(cover.bottomFirst), bottomLast(cover.bottomLast), leftEdge(cover.leftEdge),
+          rightEdgeEnd(cover.rightEdgeEnd)
+    {
+    }
+    double topLeft = 0;
+    double topRight = 0;
+    double bottomLeft = 0;
+    double bottomRight = 0;
+    std::int64_t topFirst = 0;
+    std::int64_t topLast = 0;
+    std::int64_t bottomFirst = 0;
+    std::int64_t bottomLast = 0;
+    std::int64_t leftEdge = 0;
+    std::int64_t rightEdgeEnd = 0;
+};
 
 // The share of pixel x that the stroke covers, as the mean of what it covers along the pixel's
 // top and bottom edges.
@@ -142,14 +219,6 @@ inline double ShareOf(const RowCover& cover, std::int64_t x)
     };
     return (along(cover.topLeft, cover.topRight) + along(cover.bottomLeft, cover.bottomRight)) / 2;
 }
-
-struct Pen
-{
-    // The risk class, which gives the colour.
-    int colour = 0;
-    double width = 0;
-    std::uint8_t alpha = 255;
-};
 
 // The pixel rows of the curve area and the pixel columns of the gene area: where a stroke shows.
 struct CurveArea
@@ -177,13 +246,14 @@ constexpr double HidingShade = 2.7725887;  // ln 16
 constexpr double BuryingShade = 4.1588831; // ln 64
 
 // The pixels of a row that the gene area holds: layers of the shade of the strokes over them, and
-// the colour whose strokes alone touch them.
-class RowPixels
+// the colour whose strokes alone touch them. The layers of a pixel lie side by side, so that
+// finishing a row adds them up together.
+template <std::size_t Layers> class RowPixels
 {
 public:
-    RowPixels(const CurveArea& area, std::size_t layers)
-        : area(area), columns(area.Columns()), layers(layers), shade(layers * columns),
-          runs((layers + Colours) * (columns + 1)), soleColour(columns)
+    explicit RowPixels(const CurveArea& area)
+        : area(area), columns(area.Columns()), shade(columns * Layers), runs((columns + 1) * Layers),
+          touching((columns + 1) * Colours), soleColour(columns)
     {
     }
     // The pixels of [from, to) in the gene area.
@@ -191,43 +261,51 @@ public:
     {
         return {std::max(from, area.first), std::min(to, area.end)};
     }
-    // Once the row's strokes are added and finished.
-    double& Shade(std::size_t layer, std::int64_t x) { return shade[layer * columns + Column(x)]; }
+    // Once the row's strokes are added and finished: the shade of every layer over the pixel.
+    double* ShadeOver(std::int64_t x) { return &shade[Column(x) * Layers]; }
     bool OnlyTouchedBy(int colour, std::int64_t x) const { return soleColour[Column(x)] == colour; }
     void Clear()
     {
         std::fill(shade.begin(), shade.end(), 0.0);
         std::fill(runs.begin(), runs.end(), 0.0);
+        std::fill(touching.begin(), touching.end(), 0);
     }
     // Adds the group's stroke over the pixels it touches, its shade to the layer.
-    void Add(std::size_t layer, const LinkGroup& group, const Pen& pen, const RowCover& cover)
+    template <typename Cover> void Add(std::size_t layer, double opacity, int colour, const Cover& cover)
     {
-        AddRun(layers + static_cast<std::size_t>(pen.colour), cover.leftEdge, cover.rightEdgeEnd, 1);
-        AddShare(layer, cover.topLeft, cover.topRight, group.opacity / 2);
-        AddShare(layer, cover.bottomLeft, cover.bottomRight, group.opacity / 2);
+        const auto [from, to] = Span(cover.leftEdge, cover.rightEdgeEnd);
+        if (from < to)
+        {
+            ++touching[Column(from) * Colours + static_cast<std::size_t>(colour)];
+            --touching[Column(to) * Colours + static_cast<std::size_t>(colour)];
+        }
+        AddShare(layer, cover.topLeft, cover.topRight, cover.topFirst, cover.topLast, opacity / 2);
+        AddShare(layer, cover.bottomLeft, cover.bottomRight, cover.bottomFirst, cover.bottomLast,
+                 opacity / 2);
     }
     void Finish()
     {
-        std::fill(soleColour.begin(), soleColour.end(), NoColour);
-        for (std::size_t layer = 0; layer < layers + Colours; ++layer)
+        // Each layer's runs add up along the row as they did one layer at a time.
+        std::array<double, Layers> run{};
+        std::array<std::int32_t, Colours> strokes{};
+        for (std::size_t x = 0; x < columns; ++x)
         {
-            double run = 0;
-            for (std::size_t x = 0; x < columns; ++x)
+            double* over = &shade[x * Layers];
+            const double* starting = &runs[x * Layers];
+            for (std::size_t layer = 0; layer < Layers; ++layer)
             {
-                run += runs[layer * (columns + 1) + x];
-                if (layer < layers)
-                    shade[layer * columns + x] += run;
-                else if (run > 0.5)
-                    soleColour[x] =
-                        soleColour[x] == NoColour ? static_cast<int>(layer - layers) : ManyColours;
+                run[layer] += starting[layer];
+                over[layer] += run[layer];
             }
+            int sole = NoColour;
+            for (std::size_t colour = 0; colour < Colours; ++colour)
+            {
+                strokes[colour] += touching[x * Colours + colour];
+                if (strokes[colour] > 0)
+                    sole = sole == NoColour ? static_cast<int>(colour) : ManyColours;
+            }
+            soleColour[x] = sole;
         }
-    }
-    // As one stroke of the alpha its links stack to: merged, the links' stacking at the stroke's
-    // edges is not there.
-    static double ShadeOf(const LinkGroup& group, const RowCover& cover, std::int64_t x)
-    {
-        return group.opacity * ShareOf(cover, x);
     }
 
 private:
@@ -237,20 +315,20 @@ private:
         std::tie(from, to) = Span(from, to);
         if (from >= to)
             return;
-        runs[layer * (columns + 1) + Column(from)] += value;
-        runs[layer * (columns + 1) + Column(to)] -= value;
+        runs[Column(from) * Layers + layer] += value;
+        runs[Column(to) * Layers + layer] -= value;
     }
     void AddAt(std::size_t layer, std::int64_t x, double value)
     {
         if (x >= area.first && x < area.end)
-            shade[layer * columns + Column(x)] += value;
+            shade[Column(x) * Layers + layer] += value;
     }
     // Adds the value times the share of each pixel that [left, right) covers along one edge of
-    // the row: whole pixels between two partly covered ones.
-    void AddShare(std::size_t layer, double left, double right, double value)
+    // the row, from the pixel holding left to the one holding right: whole pixels between two
+    // partly covered ones.
+    void AddShare(std::size_t layer, double left, double right, std::int64_t first, std::int64_t last,
+                  double value)
     {
-        const std::int64_t first = PixelOf(left);
-        const std::int64_t last = PixelOf(right);
         if (first == last)
             return AddAt(layer, first, value * (right - left));
         AddAt(layer, first, value * (static_cast<double>(first + 1) - left));
@@ -260,40 +338,49 @@ private:
 
     const CurveArea& area;
     std::size_t columns;
-    std::size_t layers;
     std::vector<double> shade;
-    // Per layer of shade and then per colour, what starts and ends at each pixel: the shade of the
-    // strokes that cover the pixels between whole along an edge, the strokes of the colour that
-    // touch them.
+    // Per pixel and layer, what starts and ends there of the shade of the strokes that cover the
+    // pixels between whole along an edge.
     std::vector<double> runs;
+    // Per pixel and colour, the strokes that start and end touching it: counts, which add up the
+    // same in any order, so that consecutive strokes at one pixel do not wait on each other.
+    std::vector<std::int32_t> touching;
     // The colour whose strokes alone touch the pixel.
     static constexpr int NoColour = -1;
     static constexpr int ManyColours = -2;
     std::vector<int> soleColour;
 };
 
-// The pixels of a row that fail a test, counted so that a span of them is checked at once.
-class FailingPixels
+// The pixels of a row that fail each of some tests, counted so that a span of them is checked at
+// once. The counts of a pixel lie side by side.
+template <std::size_t Tests> class FailingPixels
 {
 public:
-    explicit FailingPixels(const CurveArea& area) : area(area), before(area.Columns() + 1) {}
-    template <typename Test> void Count(const Test& passes)
+    explicit FailingPixels(const CurveArea& area) : area(area), before((area.Columns() + 1) * Tests) {}
+    // fails(x, failing) sets failing[t] for each test t that pixel x fails.
+    template <typename Test> void Count(const Test& fails)
     {
+        std::array<bool, Tests> failing{};
         for (std::int64_t x = area.first; x < area.end; ++x)
-            before[Column(x) + 1] = before[Column(x)] + (passes(x) ? 0 : 1);
+        {
+            fails(x, failing);
+            const std::size_t at = Column(x) * Tests;
+            for (std::size_t test = 0; test < Tests; ++test)
+                before[at + Tests + test] = before[at + test] + (failing[test] ? 1 : 0);
+        }
     }
-    bool AllPass(std::int64_t from, std::int64_t to) const
+    bool AllPass(std::size_t test, std::int64_t from, std::int64_t to) const
     {
         from = std::max(from, area.first);
         to = std::min(to, area.end);
-        return from >= to || before[Column(to)] == before[Column(from)];
+        return from >= to || before[Column(to) * Tests + test] == before[Column(from) * Tests + test];
     }
 
 private:
     std::size_t Column(std::int64_t x) const { return static_cast<std::size_t>(x - area.first); }
 
     const CurveArea& area;
-    std::vector<std::size_t> before;
+    std::vector<std::uint32_t> before;
 };
 
 // What a group comes to over some rows of the curve area: one flag per group.
@@ -316,50 +403,81 @@ std::vector<GroupFlags> InBandsOfRows(const CurveArea& area, const GroupFlags& s
     return flags;
 }
 
+// Covers are worked out this many groups at a time, few enough to stay in the nearest cache.
+constexpr std::size_t CoversAtOnce = 256;
+
 // Marks the groups buried, with a layer of shade for each colour and level.
 void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pens, const CurveArea& area)
 {
     const auto layer = [](int colour, std::size_t level)
     { return static_cast<std::size_t>(colour) * Levels + level; };
+    // What lies above each level but the lowest may bury it.
+    const auto above = [](int colour, std::size_t level)
+    { return static_cast<std::size_t>(colour) * (Levels - 1) + level - 1; };
+    std::vector<GroupStroke> strokes;
+    strokes.reserve(groups.size());
+    for (const LinkGroup& group : groups)
+        strokes.emplace_back(group, pens[group.pen]);
     const auto buryInRows = [&](std::size_t firstRow, std::size_t endRow, GroupFlags& buried)
     {
-        RowPixels pixels(area, Colours * Levels);
-        std::vector<FailingPixels> unburied(Colours * Levels, FailingPixels(area));
+        RowPixels<Colours * Levels> pixels(area);
+        FailingPixels<Colours*(Levels - 1)> unburied(area);
         // The pixels in which the edges of each group's links lie.
         std::vector<std::pair<std::int64_t, std::int64_t>> edges(groups.size());
+        // The groups the band may still bury, in order: none of the highest level, which nothing
+        // lies above.
+        std::vector<std::size_t> candidates;
+        for (std::size_t g = 0; g < groups.size(); ++g)
+        {
+            buried[g] = static_cast<char>(buried[g] && strokes[g].level + 1 < Levels);
+            if (buried[g])
+                candidates.push_back(g);
+        }
+        std::array<BuryingCover, CoversAtOnce> covers;
         for (std::size_t r = firstRow; r < endRow; ++r)
         {
             const CurveRow& row = area.rows[r];
             pixels.Clear();
-            for (std::size_t g = 0; g < groups.size(); ++g)
+            for (std::size_t first = 0; first < groups.size(); first += CoversAtOnce)
             {
-                const Pen& pen = pens[groups[g].pen];
-                const RowCover cover = CoverOf(groups[g], pen.width, row);
-                edges[g] = {cover.leftEdge, cover.rightEdgeEnd};
-                pixels.Add(layer(pen.colour, groups[g].level), groups[g], pen, cover);
+                const std::size_t end = std::min(groups.size(), first + CoversAtOnce);
+                // The covers first, in a loop of their own: the groups' square roots and
+                // roundings then overlap, where between the additions each waited for the one
+                // before.
+                for (std::size_t g = first; g < end; ++g)
+                {
+                    covers[g - first] = BuryingCover(CoverOf(strokes[g], row));
+                    edges[g] = {covers[g - first].leftEdge, covers[g - first].rightEdgeEnd};
+                }
+                for (std::size_t g = first; g < end; ++g)
+                    pixels.Add(layer(strokes[g].colour, strokes[g].level), strokes[g].opacity,
+                               strokes[g].colour, covers[g - first]);
             }
             pixels.Finish();
-            // Each level's shade takes in those of the levels above it.
-            for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
-                for (std::size_t level = Levels - 1; level-- > 0;)
-                    for (std::int64_t x = area.first; x < area.end; ++x)
-                        pixels.Shade(layer(colour, level), x) += pixels.Shade(layer(colour, level + 1), x);
-            // Per colour and level, the pixels that what lies above the level does not bury.
-            for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
-                for (std::size_t level = 1; level < Levels; ++level)
-                    unburied[layer(colour, level)].Count(
-                        [&](std::int64_t x) {
-                            return pixels.Shade(layer(colour, level), x) >= BuryingShade &&
-                                   pixels.OnlyTouchedBy(colour, x);
-                        });
-            for (std::size_t g = 0; g < groups.size(); ++g)
+            // Each level's shade takes in those of the levels above it; then, per colour and
+            // level, the pixels that what lies above the level does not bury.
+            unburied.Count(
+                [&](std::int64_t x, auto& failing)
+                {
+                    double* over = pixels.ShadeOver(x);
+                    for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
+                        for (std::size_t level = Levels - 1; level-- > 0;)
+                            over[layer(colour, level)] += over[layer(colour, level + 1)];
+                    for (int colour = 0; colour < static_cast<int>(Colours); ++colour)
+                        for (std::size_t level = 1; level < Levels; ++level)
+                            failing[above(colour, level)] = !(over[layer(colour, level)] >= BuryingShade &&
+                                                              pixels.OnlyTouchedBy(colour, x));
+                });
+            std::size_t kept = 0;
+            for (const std::size_t g : candidates)
             {
-                const LinkGroup& group = groups[g];
-                if (buried[g])
-                    buried[g] = group.level + 1 < Levels &&
-                                unburied[layer(pens[group.pen].colour, group.level + 1)].AllPass(
-                                    edges[g].first, edges[g].second);
+                const bool stays = unburied.AllPass(above(strokes[g].colour, strokes[g].level + 1),
+                                                    edges[g].first, edges[g].second);
+                buried[g] = static_cast<char>(stays);
+                candidates[kept] = g;
+                kept += stays ? 1 : 0;
             }
+            candidates.resize(kept);
         }
     };
     GroupFlags start(groups.size());
@@ -376,41 +494,66 @@ void MarkBuriedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pe
 // changes more than 1/16 of the colours apart, under the other strokes of its colour still drawn.
 void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& pens, const CurveArea& area)
 {
+    // The groups still drawn, in order.
+    std::vector<std::size_t> drawn;
+    std::vector<GroupStroke> strokes;
+    for (std::size_t g = 0; g < groups.size(); ++g)
+        if (!groups[g].buried)
+        {
+            drawn.push_back(g);
+            strokes.emplace_back(groups[g], pens[groups[g].pen]);
+        }
     const auto exposeInRows = [&](std::size_t firstRow, std::size_t endRow, GroupFlags& exposed)
     {
-        RowPixels pixels(area, Colours);
-        std::vector<FailingPixels> hiding(Colours, FailingPixels(area));
-        std::vector<RowCover> covers(groups.size());
+        RowPixels<Colours> pixels(area);
+        FailingPixels<Colours> hiding(area);
+        // The pixels in which the edges of each group's links lie.
+        std::vector<LinkEdges> edges(drawn.size());
+        std::array<RowCover, CoversAtOnce> covers;
         for (std::size_t r = firstRow; r < endRow; ++r)
         {
             const CurveRow& row = area.rows[r];
             pixels.Clear();
-            for (std::size_t g = 0; g < groups.size(); ++g)
-                if (!groups[g].buried)
+            for (std::size_t first = 0; first < drawn.size(); first += CoversAtOnce)
+            {
+                const std::size_t end = std::min(drawn.size(), first + CoversAtOnce);
+                for (std::size_t d = first; d < end; ++d)
                 {
-                    const Pen& pen = pens[groups[g].pen];
-                    covers[g] = CoverOf(groups[g], pen.width, row);
-                    pixels.Add(static_cast<std::size_t>(pen.colour), groups[g], pen, covers[g]);
+                    const RowCover& cover = covers[d - first] = CoverOf(strokes[d], row);
+                    edges[d] = {cover.leftEdge, cover.leftEdgeEnd, cover.rightEdge, cover.rightEdgeEnd};
                 }
+                for (std::size_t d = first; d < end; ++d)
+                    pixels.Add(static_cast<std::size_t>(strokes[d].colour), strokes[d].opacity,
+                               strokes[d].colour, covers[d - first]);
+            }
             pixels.Finish();
             // Pixels that hide any edge: no stroke is more than opaque.
-            for (std::size_t colour = 0; colour < Colours; ++colour)
-                hiding[colour].Count([&](std::int64_t x)
-                                     { return pixels.Shade(colour, x) >= HidingShade + 1; });
-            for (std::size_t g = 0; g < groups.size(); ++g)
+            hiding.Count(
+                [&](std::int64_t x, auto& failing)
+                {
+                    const double* over = pixels.ShadeOver(x);
+                    for (std::size_t colour = 0; colour < Colours; ++colour)
+                        failing[colour] = !(over[colour] >= HidingShade + 1);
+                });
+            for (std::size_t d = 0; d < drawn.size(); ++d)
             {
+                const std::size_t g = drawn[d];
                 const LinkGroup& group = groups[g];
-                if (group.buried || exposed[g])
+                if (exposed[g])
                     continue;
-                const auto colour = static_cast<std::size_t>(pens[group.pen].colour);
-                const RowCover& cover = covers[g];
+                const auto colour = static_cast<std::size_t>(strokes[d].colour);
+                const LinkEdges& edge = edges[d];
+                const bool leftHidden = hiding.AllPass(colour, edge.leftEdge, edge.leftEdgeEnd);
+                const bool rightHidden = hiding.AllPass(colour, edge.rightEdge, edge.rightEdgeEnd);
+                if (leftHidden && rightHidden)
+                    continue;
+                // Worked out again, as the covers of a row are kept a few at a time.
+                const RowCover cover = CoverOf(strokes[d], row);
                 const Pen& pen = pens[group.pen];
                 // What merging changes in the pixel: the share its links stacked cover, less the
                 // share its one stroke does, under what the other strokes let through.
                 const auto shows = [&](std::int64_t from, std::int64_t to)
                 {
-                    if (hiding[colour].AllPass(from, to))
-                        return false;
                     const auto [inFrom, inTo] = pixels.Span(from, to);
                     for (std::int64_t x = inFrom; x < inTo; ++x)
                     {
@@ -418,13 +561,13 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
                         const double stacked =
                             1 - std::pow(1 - pen.alpha / 255.0 * share, static_cast<double>(group.links));
                         const double merged = group.opacity * share;
-                        if (std::exp(merged - pixels.Shade(colour, x)) * (stacked - merged) > 1.0 / 16)
+                        if (std::exp(merged - pixels.ShadeOver(x)[colour]) * (stacked - merged) > 1.0 / 16)
                             return true;
                     }
                     return false;
                 };
-                exposed[g] =
-                    shows(cover.leftEdge, cover.leftEdgeEnd) || shows(cover.rightEdge, cover.rightEdgeEnd);
+                exposed[g] = (!leftHidden && shows(edge.leftEdge, edge.leftEdgeEnd)) ||
+                             (!rightHidden && shows(edge.rightEdge, edge.rightEdgeEnd));
             }
         }
     };
@@ -437,6 +580,27 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
         groups[g].exposed =
             std::any_of(bands.begin(), bands.end(), [g](const GroupFlags& band) { return band[g]; });
 }
+
+// The quarter pixels that a group's ends fall in, and its pen.
+struct GroupKey
+{
+    std::int64_t thisQuarter = 0;
+    std::int64_t partnerQuarter = 0;
+    std::size_t pen = 0;
+    bool operator==(const GroupKey&) const = default;
+};
+
+struct GroupKeyHash
+{
+    std::size_t operator()(const GroupKey& key) const
+    {
+        const auto mix = [](std::uint64_t hash, std::uint64_t value)
+        { return (hash ^ value) * 0x9E3779B97F4A7C15ull; };
+        return static_cast<std::size_t>(mix(mix(mix(0, static_cast<std::uint64_t>(key.thisQuarter)),
+                                                static_cast<std::uint64_t>(key.partnerQuarter)),
+                                            key.pen));
+    }
+};
 } // namespace
 
 std::uint8_t StackedAlpha(std::uint8_t alpha, std::size_t strokes)
@@ -455,7 +619,9 @@ std::vector<LinkStroke> MergeCrowdedLinks(const std::vector<LinkStroke>& links, 
     std::vector<Pen> pens;
     std::map<std::tuple<int, double, std::uint8_t>, std::size_t> penIndex;
     std::vector<LinkGroup> groups;
-    std::map<std::tuple<std::int64_t, std::int64_t, std::size_t>, std::size_t> groupIndex;
+    // Looked up once a link: hashed.
+    std::unordered_map<GroupKey, std::size_t, GroupKeyHash> groupIndex;
+    groupIndex.reserve(links.size());
     std::vector<std::size_t> nextLink(links.size(), NoLink);
     const auto quarterPixel = [](double x) { return static_cast<std::int64_t>(std::floor(x * 4)); };
     for (std::size_t i = 0; i < links.size(); ++i)
@@ -468,7 +634,7 @@ std::vector<LinkStroke> MergeCrowdedLinks(const std::vector<LinkStroke>& links, 
         if (newPen)
             pens.push_back({Crossover::RiskClass(link.count), link.width * pixelsPerUnit, link.alpha});
         const auto [found, newGroup] = groupIndex.try_emplace(
-            {quarterPixel(link.thisX), quarterPixel(link.partnerX), pen->second}, groups.size());
+            GroupKey{quarterPixel(link.thisX), quarterPixel(link.partnerX), pen->second}, groups.size());
         if (newGroup)
         {
             LinkGroup group;

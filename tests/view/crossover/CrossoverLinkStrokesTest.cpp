@@ -32,6 +32,27 @@ std::size_t LinksOf(const std::vector<LinkStroke>& strokes)
     return links;
 }
 
+// A digest of the strokes, as they are drawn.
+std::uint64_t DigestOf(const std::vector<LinkStroke>& strokes)
+{
+    std::uint64_t hash = 14695981039346656037ull;
+    const auto mix = [&hash](std::int64_t value)
+    {
+        hash ^= static_cast<std::uint64_t>(value);
+        hash *= 1099511628211ull;
+    };
+    for (const LinkStroke& stroke : strokes)
+    {
+        mix(std::llround(stroke.thisX * 4096));
+        mix(std::llround(stroke.partnerX * 4096));
+        mix(stroke.count);
+        mix(std::llround(stroke.width * 16));
+        mix(stroke.alpha);
+        mix(static_cast<std::int64_t>(stroke.links));
+    }
+    return hash;
+}
+
 } // namespace
 
 TEST(CrossoverLinkStrokes, strokes_stack_to_one_minus_what_each_lets_through)
@@ -179,23 +200,46 @@ TEST(CrossoverLinkStrokes, a_crowd_of_many_thousand_links_comes_to_the_strokes_i
     {
         SCOPED_TRACE(pixelsPerUnit);
         const std::vector<LinkStroke> strokes = MergeCrowdedLinks(links, layout, pixelsPerUnit);
-        std::uint64_t hash = 14695981039346656037ull;
-        const auto mix = [&hash](std::int64_t value)
-        {
-            hash ^= static_cast<std::uint64_t>(value);
-            hash *= 1099511628211ull;
-        };
-        for (const LinkStroke& stroke : strokes)
-        {
-            mix(std::llround(stroke.thisX * 4096));
-            mix(std::llround(stroke.partnerX * 4096));
-            mix(stroke.count);
-            mix(std::llround(stroke.width * 16));
-            mix(stroke.alpha);
-            mix(static_cast<std::int64_t>(stroke.links));
-        }
-        EXPECT_EQ(hash, digest);
+        EXPECT_EQ(DigestOf(strokes), digest);
         // The crowd has links left out, merged and drawn one by one.
+        EXPECT_LT(LinksOf(strokes), links.size());
+        EXPECT_TRUE(
+            std::any_of(strokes.begin(), strokes.end(), [](const LinkStroke& s) { return s.links > 1; }));
+        EXPECT_TRUE(
+            std::any_of(strokes.begin(), strokes.end(), [](const LinkStroke& s) { return s.links == 1; }));
+    }
+}
+
+TEST(CrossoverLinkStrokes, crowds_across_the_edges_of_the_gene_area_come_to_the_strokes_they_always_have)
+{
+    // Crowds at both ends of the gene area, steep and slanting, so that their strokes run out of
+    // it in some rows and not in others, and at its edge pixels: every pen, each colour in runs of
+    // three pixels, so that some of them bury others there. Pinned by a digest on screens of one
+    // and two pixels to the unit.
+    const DiagramLayout layout = ComputeDiagramLayout(600, 300, 100, Same);
+    std::vector<LinkStroke> links;
+    std::uint32_t seed = 777;
+    const auto next = [&seed]
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    };
+    for (const auto& [from, to] :
+         {std::pair(layout.left - 6, layout.left + 9), std::pair(layout.right - 9, layout.right + 6)})
+        for (double x = from; x < to; x += 0.0625)
+        {
+            const double slant = static_cast<double>(next() % 5) * 6 - 12;
+            const std::int32_t counts[] = {0, 3, 12};
+            const std::int32_t count = counts[static_cast<std::size_t>((x - from) / 3) % 3];
+            links.push_back({x, x + slant, count, next() % 8 == 0 ? 5.0 : 2.0,
+                             count > 0 ? std::uint8_t{255} : NoRiskLinkAlpha, 1});
+        }
+    for (const auto& [pixelsPerUnit, digest] :
+         {std::pair(1.0, 8568746576583511521ull), std::pair(2.0, 2818939562373762057ull)})
+    {
+        SCOPED_TRACE(pixelsPerUnit);
+        const std::vector<LinkStroke> strokes = MergeCrowdedLinks(links, layout, pixelsPerUnit);
+        EXPECT_EQ(DigestOf(strokes), digest);
         EXPECT_LT(LinksOf(strokes), links.size());
         EXPECT_TRUE(
             std::any_of(strokes.begin(), strokes.end(), [](const LinkStroke& s) { return s.links > 1; }));
