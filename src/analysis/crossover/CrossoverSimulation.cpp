@@ -363,6 +363,47 @@ private:
         }
     }
 
+    // The random events of a long child so far.
+    struct EventCounts
+    {
+        std::int32_t deletions = 0;
+        std::int32_t duplications = 0;
+    };
+
+    // The event a long child's crossover at end attempted and hit, copying having resumed at
+    // here: with an odd coin the resumed gene is cut, else the gene at end is copied twice.
+    // Moves here and the bytes the memory still allows; true when a duplicated gene fills the
+    // memory. Out of line, as one attempt in 81 hits: in the walk it would take its registers.
+    [[gnu::noinline]] bool ApplyEvent(bool coinOdd, const MemoryPlace* end, const MemoryPlace*& here,
+                                      std::uint64_t& allowedBefore, std::int32_t* changes,
+                                      EventCounts& events) const
+    {
+        const MemoryPlace* first = memoryPlaces.data();
+        const std::uint64_t* before = bytesBefore.data();
+        const auto position = static_cast<std::size_t>(end - first);
+        const auto resume = static_cast<std::size_t>(here - first);
+        if (coinOdd)
+        {
+            if ((flags[resume] & FlagCanBeCut) != 0)
+            {
+                ++events.deletions;
+                --changes[resume];
+                ++changes[resume + 1];
+                allowedBefore += before[resume + 1] - before[resume];
+                ++here;
+            }
+            return false;
+        }
+        if ((flags[position] & FlagCanDuplicate) == 0)
+            return false;
+        ++events.duplications;
+        ++changes[position];
+        --changes[position + 1];
+        allowedBefore -= before[position + 1] - before[position];
+        // Only a duplicated gene can fill the memory between gaps.
+        return before[resume] > allowedBefore;
+    }
+
     // The walk of a long child in the genome memory, as the general walk below takes it for one
     // that marks its changes. A crossover is a gap from the current place and one load of the
     // place copying resumes at, which the next crossover waits on; everything else hangs off it.
@@ -375,8 +416,7 @@ private:
         const std::uint64_t* before = bytesBefore.data();
         std::int32_t* changes = path.copyChanges.data();
         std::int32_t* crossings = path.crossings.data();
-        std::int32_t deletions = 0;
-        std::int32_t duplications = 0;
+        EventCounts events;
         const std::size_t start = places.first[CoinIsOdd(engine) ? 0 : 1];
         const MemoryPlace* here = first + start;
         std::uint64_t allowedBefore = memoryLimit - 4 + before[start];
@@ -386,8 +426,8 @@ private:
             --changes[at];
             path.changesMarked = true;
             path.segmentCount = 0;
-            path.deletions = deletions;
-            path.duplications = duplications;
+            path.deletions = events.deletions;
+            path.duplications = events.duplications;
             path.stopReason = reason;
         };
         // A gap that ends at a crossover within the memory; copying resumes on the other side.
@@ -424,33 +464,10 @@ private:
         {
             if (!DrawEventAttempt(engine)) [[likely]]
                 return false;
-            const auto position = static_cast<std::size_t>(end - first);
-            const auto resume = static_cast<std::size_t>(here - first);
-            if (CoinIsOdd(engine))
-            {
-                if ((flags[resume] & FlagCanBeCut) != 0)
-                {
-                    ++deletions;
-                    --changes[resume];
-                    ++changes[resume + 1];
-                    allowedBefore += before[resume + 1] - before[resume];
-                    ++here;
-                }
-            }
-            else if ((flags[position] & FlagCanDuplicate) != 0)
-            {
-                ++duplications;
-                ++changes[position];
-                --changes[position + 1];
-                allowedBefore -= before[position + 1] - before[position];
-                // Only a duplicated gene can fill the memory between gaps.
-                if (before[resume] > allowedBefore)
-                {
-                    stop(resume, StopMemoryLimit);
-                    return true;
-                }
-            }
-            return false;
+            if (!ApplyEvent(CoinIsOdd(engine), end, here, allowedBefore, changes, events))
+                return false;
+            stop(static_cast<std::size_t>(here - first), StopMemoryLimit);
+            return true;
         };
         // Any crossover, its draws one output after another; true when the child ends there.
         const auto drawOneByOne = [&]
@@ -473,16 +490,23 @@ private:
                 const std::uint32_t* block = engine.Block();
                 const MemoryPlace* at = here;
                 std::uint64_t allowed = allowedBefore;
-                std::uint32_t position = engine.Position();
-                while (position <= MersenneTwister::BlockSize - drawsACrossover)
+                const std::uint32_t* draw = block + engine.Position();
+                const std::uint32_t* lastDraws = block + MersenneTwister::BlockSize - drawsACrossover;
+                bool memoryFull = false;
+                while (draw <= lastDraws)
                 {
-                    const std::uint32_t gapOutput = block[position];
+                    const std::uint32_t gapOutput = draw[0];
                     if (gapOutput >= GapDrawLimit) [[unlikely]]
                         break;
+                    bool hit = false;
                     if constexpr (RandomEvents)
                     {
-                        const std::uint32_t attemptOutput = block[position + 1];
-                        if (attemptOutput >= EventDrawLimit || DividesOdd<81>(attemptOutput)) [[unlikely]]
+                        const std::uint32_t attemptOutput = draw[1];
+                        if (attemptOutput >= EventDrawLimit) [[unlikely]]
+                            break;
+                        hit = DividesOdd<81>(attemptOutput);
+                        // A hit draws a coin too, from the block.
+                        if (hit && draw == lastDraws) [[unlikely]]
                             break;
                     }
                     const std::uint32_t gap = 10 + Remainder<91>(gapOutput);
@@ -491,7 +515,7 @@ private:
                         reinterpret_cast<const MemoryPlace*>(reinterpret_cast<const char*>(at) + gapBytes);
                     if (end->bytesBefore > allowed) [[unlikely]]
                         break;
-                    position += drawsACrossover;
+                    draw += drawsACrossover;
                     ++crossings[end - first];
                     allowed += static_cast<std::uint64_t>(static_cast<std::int64_t>(end->bytesBack));
                     // The next crossover waits on this load. Its address is the place plus the
@@ -501,10 +525,23 @@ private:
                     asm("" : "+r"(placesOn));
                     at = reinterpret_cast<const MemoryPlace*>(reinterpret_cast<const char*>(at) + placesOn)
                              ->resume;
+                    if (hit) [[unlikely]]
+                    {
+                        const bool coinOdd = (*draw++ & 1u) != 0;
+                        const MemoryPlace* resumed = at;
+                        std::uint64_t stillAllowed = allowed;
+                        memoryFull = ApplyEvent(coinOdd, end, resumed, stillAllowed, changes, events);
+                        at = resumed;
+                        allowed = stillAllowed;
+                        if (memoryFull)
+                            break;
+                    }
                 }
                 here = at;
                 allowedBefore = allowed;
-                engine.Skip(position - engine.Position());
+                engine.Skip(static_cast<std::uint32_t>(draw - block) - engine.Position());
+                if (memoryFull)
+                    return stop(static_cast<std::size_t>(here - first), StopMemoryLimit);
                 if (drawOneByOne())
                     return;
             }
