@@ -130,9 +130,8 @@ struct GroupStroke
 };
 
 // Where a group's stroke crosses a row of pixels: its span at the row's top and bottom edges and
-// the pixels that hold the span's ends, and the pixels in which an edge of one of its links lies,
-// [leftEdge, leftEdgeEnd) and [rightEdge, rightEdgeEnd).
-struct RowCover
+// the pixels that hold the span's ends.
+struct RowSpan
 {
     double topLeft = 0;
     double topRight = 0;
@@ -142,6 +141,12 @@ struct RowCover
     std::int64_t topLast = 0;
     std::int64_t bottomFirst = 0;
     std::int64_t bottomLast = 0;
+};
+
+// The span, and the pixels in which an edge of one of the group's links lies, [leftEdge,
+// leftEdgeEnd) and [rightEdge, rightEdgeEnd).
+struct RowCover : RowSpan
+{
     std::int64_t leftEdge = 0;
     std::int64_t leftEdgeEnd = 0;
     std::int64_t rightEdge = 0;
@@ -185,25 +190,14 @@ struct LinkEdges
     std::int64_t rightEdgeEnd = 0;
 };
 
-// What burying reads of a cover: the edges along the row and the pixels of the links' edges
-// between which the stroke's lie.
-struct BuryingCover
+// What burying reads of a cover: the span and the pixels of the links' edges between which the
+// stroke's lie.
+struct BuryingCover : RowSpan
 {
     explicit BuryingCover(const RowCover& cover = {})
-        : topLeft(cover.topLeft), topRight(cover.topRight), bottomLeft(cover.bottomLeft),
-          bottomRight(cover.bottomRight), topFirst(cover.topFirst), topLast(cover.topLast),
-          bottomFirst(cover.bottomFirst), bottomLast(cover.bottomLast), leftEdge(cover.leftEdge),
-          rightEdgeEnd(cover.rightEdgeEnd)
+        : RowSpan(cover), leftEdge(cover.leftEdge), rightEdgeEnd(cover.rightEdgeEnd)
     {
     }
-    double topLeft = 0;
-    double topRight = 0;
-    double bottomLeft = 0;
-    double bottomRight = 0;
-    std::int64_t topFirst = 0;
-    std::int64_t topLast = 0;
-    std::int64_t bottomFirst = 0;
-    std::int64_t bottomLast = 0;
     std::int64_t leftEdge = 0;
     std::int64_t rightEdgeEnd = 0;
 };
