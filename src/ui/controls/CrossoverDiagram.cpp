@@ -16,6 +16,7 @@
 #include <wx/settings.h>
 
 #include "utils/RowBands.h"
+#include "view/crossover/CurveHalving.h"
 
 namespace
 {
@@ -172,132 +173,6 @@ std::vector<double> LinkRowCosts(const std::vector<LinkStroke>& strokes, const D
     return costs;
 }
 
-// The toolkit keeps a path's points in fixed point with 8 bits of fraction, and flattens a curve by
-// halving it until each half lies within its tolerance of a straight line; it outlines the curve
-// from the points where the flat halves meet, each with the tangent of its half. A band of rows
-// strokes only the piece of a curve that these halvings leave around its rows: the outline points
-// within and near the band are the ones the whole curve gets, which makes the band's pixels the
-// same, and the band flattens and outlines only its share of each curve.
-namespace halving
-{
-using Fixed = std::int32_t;
-struct Point
-{
-    Fixed x = 0;
-    Fixed y = 0;
-};
-struct Curve
-{
-    Point start;
-    Point control1;
-    Point control2;
-    Point end;
-};
-
-Fixed ToFixed(double value)
-{
-    return static_cast<Fixed>(std::lrint(value * 256));
-}
-double FromFixed(Fixed value)
-{
-    return value / 256.0;
-}
-
-Point Halfway(Point from, Point to)
-{
-    return {from.x + ((to.x - from.x) >> 1), from.y + ((to.y - from.y) >> 1)};
-}
-
-std::pair<Curve, Curve> Halve(const Curve& c)
-{
-    const Point ab = Halfway(c.start, c.control1);
-    const Point bc = Halfway(c.control1, c.control2);
-    const Point cd = Halfway(c.control2, c.end);
-    const Point abbc = Halfway(ab, bc);
-    const Point bccd = Halfway(bc, cd);
-    const Point middle = Halfway(abbc, bccd);
-    return {{c.start, ab, abbc, middle}, {middle, bccd, cd, c.end}};
-}
-
-// The farther control point's squared distance from the chord, as the toolkit measures it.
-double FlatnessError(const Curve& c)
-{
-    double bx = FromFixed(c.control1.x - c.start.x);
-    double by = FromFixed(c.control1.y - c.start.y);
-    double cx = FromFixed(c.control2.x - c.start.x);
-    double cy = FromFixed(c.control2.y - c.start.y);
-    if (c.start.x != c.end.x || c.start.y != c.end.y)
-    {
-        const double dx = FromFixed(c.end.x - c.start.x);
-        const double dy = FromFixed(c.end.y - c.start.y);
-        const double v = dx * dx + dy * dy;
-        const auto towardChord = [dx, dy, v](double& px, double& py)
-        {
-            const double u = px * dx + py * dy;
-            if (u <= 0)
-                return;
-            if (u >= v)
-            {
-                px -= dx;
-                py -= dy;
-            }
-            else
-            {
-                px -= u / v * dx;
-                py -= u / v * dy;
-            }
-        };
-        towardChord(bx, by);
-        towardChord(cx, cy);
-    }
-    return std::max(bx * bx + by * by, cx * cx + cy * cy);
-}
-
-// The piece of a curve running down the rows that strokes the rows [top, bottom) as the whole
-// curve does: a halving whose ends, the points next to them and the pen around them all lie
-// outside those rows, unless the piece starts or ends where the curve does.
-Curve PieceAcross(const Curve& curve, Fixed top, Fixed bottom, Fixed reach, double toleranceSquared)
-{
-    const auto flat = [toleranceSquared](const Curve& c) { return FlatnessError(c) < toleranceSquared; };
-    const auto clearAbove = [&](Curve c, bool startsCurve)
-    {
-        if (startsCurve)
-            return true;
-        while (!flat(c))
-            c = Halve(c).first;
-        return c.end.y + reach <= top;
-    };
-    const auto clearBelow = [&](Curve c, bool endsCurve)
-    {
-        if (endsCurve)
-            return true;
-        while (!flat(c))
-            c = Halve(c).second;
-        return c.start.y - reach >= bottom;
-    };
-    Curve piece = curve;
-    bool startsCurve = true;
-    bool endsCurve = true;
-    while (!flat(piece))
-    {
-        const auto [first, second] = Halve(piece);
-        if (clearAbove(first, startsCurve) && clearBelow(first, false))
-        {
-            piece = first;
-            endsCurve = false;
-        }
-        else if (clearAbove(second, false) && clearBelow(second, endsCurve))
-        {
-            piece = second;
-            startsCurve = false;
-        }
-        else
-            break;
-    }
-    return piece;
-}
-} // namespace halving
-
 void DrawLinksImage(wxGraphicsContext& gc, const LinksImage& image)
 {
     gc.DrawBitmap(image.picture, image.area.GetX(), image.area.GetY(), image.area.GetWidth(),
@@ -380,7 +255,7 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
             constexpr double HalvingRange = 1 << 21;
             if (moveHere && std::abs(x0) < HalvingRange && std::abs(x3) < HalvingRange)
             {
-                using namespace halving;
+                using namespace CurveHalving;
                 const Curve piece = PieceAcross({{ToFixed(x0), ToFixed(y0)},
                                                  {ToFixed(x1), ToFixed(y1)},
                                                  {ToFixed(x2), ToFixed(y2)},
