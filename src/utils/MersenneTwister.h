@@ -5,8 +5,9 @@
 
 // The standard 32-bit Mersenne Twister: for a seed, the outputs of std::mt19937 seeded with it,
 // one after the other. The state is twisted and tempered a block at a time, four words at once
-// in the vector registers every x86-64 processor has (eight where it has AVX2), so drawing an
-// output is reading the next word; millions of draws take a fraction of the standard engine's time.
+// in the vector registers every x86-64 processor has (eight where it has AVX2, sixteen where it
+// has AVX-512), so drawing an output is reading the next word; millions of draws take a fraction
+// of the standard engine's time.
 class MersenneTwister
 {
 public:

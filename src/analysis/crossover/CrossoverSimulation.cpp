@@ -30,14 +30,10 @@ template <std::uint32_t Divisor> constexpr std::uint32_t Remainder(std::uint32_t
                                       64);
 }
 
-template <std::uint32_t Divisor> constexpr bool Divides(std::uint32_t output)
-{
-    return Fraction<Divisor>(output) <= std::numeric_limits<std::uint64_t>::max() / Divisor;
-}
-
-// The same for an odd divisor by one 32-bit multiplication: times the divisor's inverse modulo
-// 2^32, its multiples are exactly the outputs that give at most the largest quotient. Its 32-bit
-// constants fit in the instructions, where the walk has no register to spare for them.
+// Whether an odd divisor divides a 32-bit output, by one 32-bit multiplication: times the
+// divisor's inverse modulo 2^32, its multiples are exactly the outputs that give at most the
+// largest quotient. Its 32-bit constants fit in the instructions, where the walk has no register
+// to spare for them.
 template <std::uint32_t OddDivisor> constexpr bool DividesOdd(std::uint32_t output)
 {
     static_assert(OddDivisor % 2 == 1);
@@ -52,13 +48,19 @@ static_assert(DividesOdd<81>(0) && DividesOdd<81>(EventDrawLimit - 81) &&
 
 // The draws take the standard engine of a caller, or the faster one of the same outputs. They are
 // drawn once or twice a crossover, inside a walk too long for the compiler to inline them on its own.
+// The genes a gap runs over, from an output below GapDrawLimit.
+constexpr std::uint32_t GapOf(std::uint32_t output)
+{
+    return 10 + Remainder<91>(output);
+}
+
 template <typename Engine> [[gnu::always_inline]] inline std::size_t DrawGap(Engine& engine)
 {
     for (;;)
     {
         const std::uint32_t output = static_cast<std::uint32_t>(engine());
         if (output < GapDrawLimit)
-            return 10 + Remainder<91>(output);
+            return GapOf(output);
     }
 }
 
@@ -68,7 +70,7 @@ template <typename Engine> [[gnu::always_inline]] inline bool DrawEventAttempt(E
     {
         const std::uint32_t output = static_cast<std::uint32_t>(engine());
         if (output < EventDrawLimit)
-            return Divides<81>(output);
+            return DividesOdd<81>(output);
     }
 }
 
@@ -509,7 +511,7 @@ private:
                         if (hit && draw == lastDraws) [[unlikely]]
                             break;
                     }
-                    const std::uint32_t gap = 10 + Remainder<91>(gapOutput);
+                    const std::uint32_t gap = GapOf(gapOutput);
                     const std::size_t gapBytes = gap * sizeof(MemoryPlace);
                     const auto* end =
                         reinterpret_cast<const MemoryPlace*>(reinterpret_cast<const char*>(at) + gapBytes);

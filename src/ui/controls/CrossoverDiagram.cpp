@@ -204,10 +204,10 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
     // makes. Each band is a surface of its own, as one surface is for one thread at a time. Every
     // curve runs through every row; unscaled, a band strokes only the piece of each that the
     // toolkit's halving leaves around its rows (a band across the curves' middle still takes them
-    // whole). Tiles of columns would take only the curves that cross them,
-    // but cutting a curve at a column's edge changes its antialiasing there. Curves that share no
-    // pixel stroked in one call would share the toolkit's set-up of a stroke, but it picks how
-    // finely to sample a row of pixels from every edge in the row, which changes the picture.
+    // whole). Tiles of columns would take only the curves that cross them, but cutting a curve at
+    // a column's edge changes its antialiasing there. Curves that share no pixel stroked in one
+    // call would share the toolkit's set-up of a stroke, but it picks how finely to sample a row
+    // of pixels from every edge in the row, which changes the picture.
     const auto strokeBand = [&](int firstRow, int endRow)
     {
         cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, endRow - firstRow);

@@ -14,8 +14,9 @@ namespace
 {
 constexpr std::size_t NoLink = static_cast<std::size_t>(-1);
 
-// What the passes over the rows read of each group in every row comes first, in one cache line.
-struct alignas(64) LinkGroup
+// The links of one pen whose ends fall in the same quarter pixels; the passes over the rows read
+// a packed copy of what they need (GroupStroke).
+struct LinkGroup
 {
     // The mean ends, once every link is in.
     double thisX = 0;
