@@ -4,6 +4,7 @@
 #include <limits>
 #include <optional>
 
+#include "analysis/crossover/CrossingCounter.h"
 #include "analysis/crossover/CrossoverAnalysis.h"
 #include "utils/MersenneTwister.h"
 #include "utils/StartOnWorker.h"
@@ -126,6 +127,7 @@ struct ChildPath
     // Per place, the crossovers made there by a child that marks its changes, all 0 between
     // children: one count a crossover in place of marking where a segment ends and the next
     // begins, turned into those marks, the crossovers and the points crossed after the walk.
+    // One more past the places: the spare place of the walk's late counts.
     std::vector<std::int32_t> crossings;
     bool countChanges = false;
     bool changesMarked = false;
@@ -264,7 +266,7 @@ public:
         if (path.copyChanges.size() != places.Total())
         {
             path.copyChanges.assign(places.Total(), 0);
-            path.crossings.assign(places.Total(), 0);
+            path.crossings.assign(places.Total() + 1, 0);
         }
         const auto walk = [&]<bool LengthLimited, bool RandomEvents, CrossoverListing Listing>
         {
@@ -417,7 +419,8 @@ private:
         const MemoryPlace* first = memoryPlaces.data();
         const std::uint64_t* before = bytesBefore.data();
         std::int32_t* changes = path.copyChanges.data();
-        std::int32_t* crossings = path.crossings.data();
+        CrossingCounter<!RandomEvents> crossings(path.crossings.data(),
+                                                 static_cast<std::uint32_t>(places.Total()));
         EventCounts events;
         const std::size_t start = places.first[CoinIsOdd(engine) ? 0 : 1];
         const MemoryPlace* here = first + start;
@@ -426,6 +429,7 @@ private:
         const auto stop = [&](std::size_t at, StopReason reason)
         {
             --changes[at];
+            crossings.Finish();
             path.changesMarked = true;
             path.segmentCount = 0;
             path.deletions = events.deletions;
@@ -435,7 +439,7 @@ private:
         // A gap that ends at a crossover within the memory; copying resumes on the other side.
         const auto cross = [&](const MemoryPlace* end)
         {
-            ++crossings[end - first];
+            crossings.AddNow(static_cast<std::size_t>(end - first));
             allowedBefore += static_cast<std::uint64_t>(static_cast<std::int64_t>(end->bytesBack));
             here = end->resume;
         };
@@ -518,7 +522,8 @@ private:
                     if (end->bytesBefore > allowed) [[unlikely]]
                         break;
                     draw += drawsACrossover;
-                    ++crossings[end - first];
+                    crossings.Add(static_cast<std::size_t>(end - first),
+                                  static_cast<std::size_t>(draw - block) / drawsACrossover);
                     allowed += static_cast<std::uint64_t>(static_cast<std::int64_t>(end->bytesBack));
                     // The next crossover waits on this load. Its address is the place plus the
                     // gap's bytes, added by the load itself: taken from end, as the compiler
