@@ -286,13 +286,14 @@ void PaintCrossoverDiagram(benchmark::State& state, bool linksChange)
         const std::clock_t start = std::clock();
         diagram->Refresh();
         diagram->Update();
-        cpuSeconds[lit ? 1 : 0] += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-        ++paintsOf[lit ? 1 : 0];
+        const int kind = lit ? 1 : 0;
+        cpuSeconds[kind] += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+        ++paintsOf[kind];
     }
-    for (const bool paintsLit : {false, true})
-        if (paintsOf[paintsLit ? 1 : 0] > 0)
-            state.counters[paintsLit ? "lit_cpu_ms" : "plain_cpu_ms"] =
-                1000 * cpuSeconds[paintsLit ? 1 : 0] / paintsOf[paintsLit ? 1 : 0];
+    for (const int kind : {0, 1})
+        if (paintsOf[kind] > 0)
+            state.counters[kind == 1 ? "lit_cpu_ms" : "plain_cpu_ms"] =
+                1000 * cpuSeconds[kind] / paintsOf[kind];
     state.counters["paints_per_iteration"] =
         static_cast<double>(*paints) / static_cast<double>(state.iterations());
     state.counters["zoom"] = model.zoom;

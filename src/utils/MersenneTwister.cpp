@@ -91,23 +91,23 @@ MersenneTwister::MersenneTwister(std::uint32_t seed, BlockWidth width)
                                          : TwistFour)
 {
     state[0] = seed;
-    for (std::uint32_t i = 1; i < StateSize; ++i)
+    for (std::uint32_t i = 1; i < BlockSize; ++i)
         state[i] = 1812433253u * (state[i - 1] ^ (state[i - 1] >> 30)) + i;
 }
 
 void MersenneTwister::TwistFour(std::uint32_t* state, std::uint32_t* outputs)
 {
-    TwistBy<Words, StateSize>(state, outputs);
+    TwistBy<Words, BlockSize>(state, outputs);
 }
 
 void MersenneTwister::TwistEight(std::uint32_t* state, std::uint32_t* outputs)
 {
-    TwistBy<WideWords, StateSize>(state, outputs);
+    TwistBy<WideWords, BlockSize>(state, outputs);
 }
 
 void MersenneTwister::TwistSixteen(std::uint32_t* state, std::uint32_t* outputs)
 {
-    TwistBy<WidestWords, StateSize>(state, outputs);
+    TwistBy<WidestWords, BlockSize>(state, outputs);
 }
 
 void MersenneTwister::Refill()

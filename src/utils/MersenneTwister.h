@@ -25,7 +25,7 @@ public:
 
     explicit MersenneTwister(std::uint32_t seed, BlockWidth width = WidestBlocks());
 
-    // The outputs twisted at once.
+    // The outputs twisted at once, one from each word of the state.
     static constexpr std::uint32_t BlockSize = 624;
 
     static constexpr result_type min() { return 0; }
@@ -33,7 +33,7 @@ public:
 
     result_type operator()()
     {
-        if (next == StateSize)
+        if (next == BlockSize)
             Refill();
         return outputs[next++];
     }
@@ -51,7 +51,7 @@ public:
 
         result_type operator()()
         {
-            if (next == StateSize) [[unlikely]]
+            if (next == BlockSize) [[unlikely]]
             {
                 engine.Refill();
                 next = 0;
@@ -72,8 +72,6 @@ public:
     };
 
 private:
-    static constexpr std::uint32_t StateSize = BlockSize;
-
     // The next block from the state, a vector of four, eight or sixteen words at a time.
     static void TwistFour(std::uint32_t* state, std::uint32_t* outputs);
     [[gnu::target("avx2")]] static void TwistEight(std::uint32_t* state, std::uint32_t* outputs);
@@ -83,8 +81,8 @@ private:
     // the refill's own code would take.
     [[gnu::noinline]] void Refill();
 
-    std::array<std::uint32_t, StateSize> state;
-    std::array<std::uint32_t, StateSize> outputs;
-    std::uint32_t next = StateSize;
+    std::array<std::uint32_t, BlockSize> state;
+    std::array<std::uint32_t, BlockSize> outputs;
+    std::uint32_t next = BlockSize;
     void (*twist)(std::uint32_t* state, std::uint32_t* outputs);
 };

@@ -144,14 +144,19 @@ struct RowSpan
     std::int64_t bottomLast = 0;
 };
 
-// The span, and the pixels in which an edge of one of the group's links lies, [leftEdge,
-// leftEdgeEnd) and [rightEdge, rightEdgeEnd).
-struct RowCover : RowSpan
+// The pixels in which the edges of a group's links lie along a row: [leftEdge, leftEdgeEnd) and
+// [rightEdge, rightEdgeEnd).
+struct LinkEdges
 {
     std::int64_t leftEdge = 0;
     std::int64_t leftEdgeEnd = 0;
     std::int64_t rightEdge = 0;
     std::int64_t rightEdgeEnd = 0;
+};
+
+// The span, and the pixels of the links' edges.
+struct RowCover : RowSpan, LinkEdges
+{
 };
 
 inline RowCover CoverOf(const GroupStroke& stroke, const CurveRow& row)
@@ -180,16 +185,6 @@ inline RowCover CoverOf(const GroupStroke& stroke, const CurveRow& row)
     cover.rightEdgeEnd = PixelOf(std::max(highTop, highBottom) + half) + 1;
     return cover;
 }
-
-// The pixels in which the edges of a group's links lie along a row: [leftEdge, leftEdgeEnd) and
-// [rightEdge, rightEdgeEnd).
-struct LinkEdges
-{
-    std::int64_t leftEdge = 0;
-    std::int64_t leftEdgeEnd = 0;
-    std::int64_t rightEdge = 0;
-    std::int64_t rightEdgeEnd = 0;
-};
 
 // What burying reads of a cover: the span and the pixels of the links' edges between which the
 // stroke's lie.
@@ -514,8 +509,8 @@ void MarkExposedGroups(std::vector<LinkGroup>& groups, const std::vector<Pen>& p
                 const std::size_t end = std::min(drawn.size(), first + CoversAtOnce);
                 for (std::size_t d = first; d < end; ++d)
                 {
-                    const RowCover& cover = covers[d - first] = CoverOf(strokes[d], row);
-                    edges[d] = {cover.leftEdge, cover.leftEdgeEnd, cover.rightEdge, cover.rightEdgeEnd};
+                    covers[d - first] = CoverOf(strokes[d], row);
+                    edges[d] = covers[d - first];
                 }
                 for (std::size_t d = first; d < end; ++d)
                     pixels.Add(static_cast<std::size_t>(strokes[d].colour), strokes[d].opacity,

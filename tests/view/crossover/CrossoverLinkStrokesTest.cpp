@@ -53,6 +53,39 @@ std::uint64_t DigestOf(const std::vector<LinkStroke>& strokes)
     return hash;
 }
 
+// Numbers for made-up crowds, the same every run.
+class CrowdNumbers
+{
+public:
+    explicit CrowdNumbers(std::uint32_t seed) : seed(seed) {}
+    std::uint32_t operator()()
+    {
+        seed = seed * 1664525u + 1013904223u;
+        return seed >> 8;
+    }
+
+private:
+    std::uint32_t seed;
+};
+
+// The crowd merged on screens of one and two pixels to the unit comes to the strokes pinned for
+// each, with links left out, merged and drawn one by one.
+void ExpectPinnedStrokes(const std::vector<LinkStroke>& links, const DiagramLayout& layout,
+                         std::uint64_t onePixelDigest, std::uint64_t twoPixelsDigest)
+{
+    for (const auto& [pixelsPerUnit, digest] :
+         {std::pair(1.0, onePixelDigest), std::pair(2.0, twoPixelsDigest)})
+    {
+        SCOPED_TRACE(pixelsPerUnit);
+        const std::vector<LinkStroke> strokes = MergeCrowdedLinks(links, layout, pixelsPerUnit);
+        EXPECT_EQ(DigestOf(strokes), digest);
+        EXPECT_LT(LinksOf(strokes), links.size());
+        EXPECT_TRUE(
+            std::any_of(strokes.begin(), strokes.end(), [](const LinkStroke& s) { return s.links > 1; }));
+        EXPECT_TRUE(
+            std::any_of(strokes.begin(), strokes.end(), [](const LinkStroke& s) { return s.links == 1; }));
+    }
+}
 } // namespace
 
 TEST(CrossoverLinkStrokes, strokes_stack_to_one_minus_what_each_lets_through)
@@ -171,12 +204,7 @@ TEST(CrossoverLinkStrokes, a_crowd_of_many_thousand_links_comes_to_the_strokes_i
     // the unit, so that a faster way of working them out stays the same picture.
     const DiagramLayout layout = ComputeDiagramLayout(1000, 300, 100, Same);
     std::vector<LinkStroke> links;
-    std::uint32_t seed = 12345;
-    const auto next = [&seed]
-    {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
-    };
+    CrowdNumbers next(12345);
     const double width = layout.right - layout.left;
     constexpr std::size_t Genes = 20000;
     for (std::size_t i = 0; i < Genes; ++i)
@@ -195,19 +223,7 @@ TEST(CrossoverLinkStrokes, a_crowd_of_many_thousand_links_comes_to_the_strokes_i
         links.push_back({layout.left + width * along, layout.left + width * partnerAlong, count,
                          next() % 16 == 0 ? 5.0 : 2.0, count > 0 ? std::uint8_t{255} : NoRiskLinkAlpha, 1});
     }
-    for (const auto& [pixelsPerUnit, digest] :
-         {std::pair(1.0, 10886673456113577809ull), std::pair(2.0, 3230595325745623474ull)})
-    {
-        SCOPED_TRACE(pixelsPerUnit);
-        const std::vector<LinkStroke> strokes = MergeCrowdedLinks(links, layout, pixelsPerUnit);
-        EXPECT_EQ(DigestOf(strokes), digest);
-        // The crowd has links left out, merged and drawn one by one.
-        EXPECT_LT(LinksOf(strokes), links.size());
-        EXPECT_TRUE(
-            std::any_of(strokes.begin(), strokes.end(), [](const LinkStroke& s) { return s.links > 1; }));
-        EXPECT_TRUE(
-            std::any_of(strokes.begin(), strokes.end(), [](const LinkStroke& s) { return s.links == 1; }));
-    }
+    ExpectPinnedStrokes(links, layout, 10886673456113577809ull, 3230595325745623474ull);
 }
 
 TEST(CrossoverLinkStrokes, crowds_across_the_edges_of_the_gene_area_come_to_the_strokes_they_always_have)
@@ -218,12 +234,7 @@ TEST(CrossoverLinkStrokes, crowds_across_the_edges_of_the_gene_area_come_to_the_
     // and two pixels to the unit.
     const DiagramLayout layout = ComputeDiagramLayout(600, 300, 100, Same);
     std::vector<LinkStroke> links;
-    std::uint32_t seed = 777;
-    const auto next = [&seed]
-    {
-        seed = seed * 1664525u + 1013904223u;
-        return seed >> 8;
-    };
+    CrowdNumbers next(777);
     for (const auto& [from, to] :
          {std::pair(layout.left - 6, layout.left + 9), std::pair(layout.right - 9, layout.right + 6)})
         for (double x = from; x < to; x += 0.0625)
@@ -234,16 +245,5 @@ TEST(CrossoverLinkStrokes, crowds_across_the_edges_of_the_gene_area_come_to_the_
             links.push_back({x, x + slant, count, next() % 8 == 0 ? 5.0 : 2.0,
                              count > 0 ? std::uint8_t{255} : NoRiskLinkAlpha, 1});
         }
-    for (const auto& [pixelsPerUnit, digest] :
-         {std::pair(1.0, 8568746576583511521ull), std::pair(2.0, 2818939562373762057ull)})
-    {
-        SCOPED_TRACE(pixelsPerUnit);
-        const std::vector<LinkStroke> strokes = MergeCrowdedLinks(links, layout, pixelsPerUnit);
-        EXPECT_EQ(DigestOf(strokes), digest);
-        EXPECT_LT(LinksOf(strokes), links.size());
-        EXPECT_TRUE(
-            std::any_of(strokes.begin(), strokes.end(), [](const LinkStroke& s) { return s.links > 1; }));
-        EXPECT_TRUE(
-            std::any_of(strokes.begin(), strokes.end(), [](const LinkStroke& s) { return s.links == 1; }));
-    }
+    ExpectPinnedStrokes(links, layout, 8568746576583511521ull, 2818939562373762057ull);
 }
