@@ -323,6 +323,16 @@ private:
         std::int32_t bytesBack;
     };
 
+    // What a random event after a crossover at a place of the memory walk does: the bytes of the
+    // gene copying resumes at, which a deletion cuts, and of the place's own gene, which a
+    // duplication copies twice, each marked Possible where its gene's flags allow it.
+    struct MemoryEvent
+    {
+        static constexpr std::uint32_t Possible = 0x80000000u;
+        std::uint32_t resumedCut = 0;
+        std::uint32_t duplicate = 0;
+    };
+
     // Where copying resumes on the other side after a crossover at a place, NoJump where none can
     // happen, SideEnded past the side's genes, and the crossover point there when the statistics
     // blame its match, else the place past the points.
@@ -365,6 +375,17 @@ private:
             memoryPlace.bytesBack = static_cast<std::int32_t>(static_cast<std::int64_t>(bytesBefore[resume]) -
                                                               static_cast<std::int64_t>(bytesBefore[place]));
         }
+        memoryEvents.assign(places.Total(), MemoryEvent{});
+        const auto eventBytes = [this](std::size_t place, std::uint8_t flag)
+        {
+            const auto bytes = static_cast<std::uint32_t>(bytesBefore[place + 1] - bytesBefore[place]);
+            return (flags[place] & flag) != 0 ? bytes | MemoryEvent::Possible : bytes;
+        };
+        for (const std::uint32_t place : crossingPlaces)
+        {
+            memoryEvents[place].resumedCut = eventBytes(jumps[place].resume, FlagCanBeCut);
+            memoryEvents[place].duplicate = eventBytes(place, FlagCanDuplicate);
+        }
     }
 
     // The random events of a long child so far.
@@ -378,34 +399,37 @@ private:
     // here: with an odd coin the resumed gene is cut, else the gene at end is copied twice.
     // Moves here and the bytes the memory still allows; true when a duplicated gene fills the
     // memory. Out of line, as one attempt in 81 hits: in the walk it would take its registers.
+    // Without a branch: the coin is as often odd as even, and each wrong guess of it stalls the
+    // walk; the genes' flags and bytes come from the crossover's own event bytes.
     [[gnu::noinline]] bool ApplyEvent(bool coinOdd, const MemoryPlace* end, const MemoryPlace*& here,
                                       std::uint64_t& allowedBefore, std::int32_t* changes,
                                       EventCounts& events) const
     {
         const MemoryPlace* first = memoryPlaces.data();
-        const std::uint64_t* before = bytesBefore.data();
         const auto position = static_cast<std::size_t>(end - first);
         const auto resume = static_cast<std::size_t>(here - first);
-        if (coinOdd)
-        {
-            if ((flags[resume] & FlagCanBeCut) != 0)
-            {
-                ++events.deletions;
-                --changes[resume];
-                ++changes[resume + 1];
-                allowedBefore += before[resume + 1] - before[resume];
-                ++here;
-            }
-            return false;
-        }
-        if ((flags[position] & FlagCanDuplicate) == 0)
-            return false;
-        ++events.duplications;
-        ++changes[position];
-        --changes[position + 1];
-        allowedBefore -= before[position + 1] - before[position];
-        // Only a duplicated gene can fill the memory between gaps.
-        return before[resume] > allowedBefore;
+        // The coin as a number the compiler can't split the code on; cut and duplicated are 0 or 1.
+        std::uint64_t odd = coinOdd ? 1 : 0;
+        asm("" : "+r"(odd));
+        const MemoryEvent event = memoryEvents[position];
+        const std::uint32_t chosen = odd != 0 ? event.resumedCut : event.duplicate;
+        const std::uint64_t happens = chosen >> 31;
+        const std::uint64_t bytes = chosen & ~MemoryEvent::Possible;
+        const std::uint64_t cut = happens & odd;
+        const std::uint64_t duplicated = happens & (odd ^ 1);
+        const std::size_t changed = position ^ ((position ^ resume) & (0 - odd));
+        const auto change = static_cast<std::int32_t>(duplicated) - static_cast<std::int32_t>(cut);
+        changes[changed] += change;
+        changes[changed + 1] -= change;
+        events.deletions += static_cast<std::int32_t>(cut);
+        events.duplications += static_cast<std::int32_t>(duplicated);
+        allowedBefore += (bytes & (0 - cut)) - (bytes & (0 - duplicated));
+        here += cut;
+        // Only a duplicated gene can fill the memory between gaps; the resumed gene's bytes
+        // before it are the crossover's and those it goes back.
+        const std::uint64_t resumedBefore =
+            end->bytesBefore + static_cast<std::uint64_t>(static_cast<std::int64_t>(end->bytesBack));
+        return duplicated != 0 && resumedBefore > allowedBefore;
     }
 
     // The walk of a long child in the genome memory, as the general walk below takes it for one
@@ -775,6 +799,7 @@ private:
     std::vector<Jump> jumps;
     // Empty where the bytes don't fit them.
     std::vector<MemoryPlace> memoryPlaces;
+    std::vector<MemoryEvent> memoryEvents;
     // The places a crossover can happen at.
     std::vector<std::uint32_t> crossingPlaces;
     ResumeSources resumeSources;

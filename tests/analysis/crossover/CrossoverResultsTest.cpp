@@ -392,5 +392,39 @@ TEST(CrossoverResults, long_children_draw_again_where_the_standard_engine_does)
         }
 }
 
+// A duplicated gene fills the memory between gaps only when less than the gene is left, which
+// the shared genomes' children hardly ever meet: with genes of 200 to 399 bytes, about one long
+// child in forty thousand stops so. Each of these seeds holds one among its first children, with
+// from 15 to 237 bytes too few left, followed by children whose draws begin where it stopped.
+TEST(CrossoverResults, long_children_stop_where_a_duplicated_gene_fills_the_memory)
+{
+    Strand strand = FixtureStrand("c2-export.gen");
+    if (strand.genes.empty())
+        GTEST_SKIP() << "fixture genome not found";
+    strand = HalfAgainStrand(strand);
+    for (std::size_t i = 0; i < strand.genes.size(); ++i)
+    {
+        StrandGene& gene = strand.genes[i];
+        const auto bytes = static_cast<std::int32_t>(200 + i * 37 % 200);
+        strand.byteLength = strand.byteLength + static_cast<std::uint64_t>(bytes) -
+                            static_cast<std::uint64_t>(gene.byteLength);
+        gene.byteLength = bytes;
+    }
+    const auto a = AnalyzeCrossover(strand, strand);
+    const auto withEvents = static_cast<SimulationOptions>(OptionC2OstrandEdition | OptionRandomEvents);
+    const struct
+    {
+        std::uint32_t seed;
+        std::int32_t child;
+    } cases[] = {{45554, 2}, {1091, 5}, {26146, 3}, {31019, 2}};
+    for (const auto& c : cases)
+    {
+        const std::int32_t children = c.child + 4;
+        EXPECT_EQ(a->SimulateMany(children, c.seed, withEvents),
+                  CountChildrenInTurn(*a, children, c.seed, withEvents))
+            << "seed " << c.seed;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(SharedGenomes, CrossoverResults, ::testing::ValuesIn(PairCases),
                          [](const auto& info) { return std::string(info.param.name); });
