@@ -47,13 +47,14 @@ template <std::uint32_t OddDivisor> constexpr bool DividesOdd(std::uint32_t outp
 static_assert(DividesOdd<81>(0) && DividesOdd<81>(EventDrawLimit - 81) &&
               !DividesOdd<81>(EventDrawLimit - 1));
 
-// The draws take the standard engine of a caller, or the faster one of the same outputs. They are
-// drawn once or twice a crossover, inside a walk too long for the compiler to inline them on its own.
 // The genes a gap runs over, from an output below GapDrawLimit.
 constexpr std::uint32_t GapOf(std::uint32_t output)
 {
     return 10 + Remainder<91>(output);
 }
+
+// The draws take the standard engine of a caller, or the faster one of the same outputs. They are
+// drawn once or twice a crossover, inside a walk too long for the compiler to inline them on its own.
 
 template <typename Engine> [[gnu::always_inline]] inline std::size_t DrawGap(Engine& engine)
 {
@@ -359,10 +360,12 @@ private:
     }
 
     // The places of a long child's walk in the genome memory, while the memory and the longer
-    // parent fit their bytes in 31 bits, as those of every real genome do.
+    // parent fit their bytes in 31 bits, as those of every real genome do. A child listed as
+    // events never takes that walk.
     void MakeMemoryPlaces(std::uint64_t longer)
     {
-        if (lengthLimited || memoryLimit + longer >= std::numeric_limits<std::int32_t>::max())
+        if (lengthLimited || listing == CrossoverListing::Events ||
+            memoryLimit + longer >= std::numeric_limits<std::int32_t>::max())
             return;
         memoryPlaces.assign(places.Total(),
                             MemoryPlace{nullptr, std::numeric_limits<std::uint32_t>::max(), 0});
