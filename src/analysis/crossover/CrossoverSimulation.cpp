@@ -53,6 +53,13 @@ constexpr std::uint32_t GapOf(std::uint32_t output)
     return 10 + Remainder<91>(output);
 }
 
+// Whether a place lies past the memory a child still allows once a gene is duplicated: a gene
+// longer than the room left takes the allowance below zero, so both are compared as signed.
+constexpr bool PastMemoryAfterDuplication(std::uint64_t bytesBefore, std::uint64_t allowedBefore)
+{
+    return static_cast<std::int64_t>(bytesBefore) > static_cast<std::int64_t>(allowedBefore);
+}
+
 // The draws take the standard engine of a caller, or the faster one of the same outputs. They are
 // drawn once or twice a crossover, inside a walk too long for the compiler to inline them on its own.
 
@@ -432,7 +439,7 @@ private:
         // before it are the crossover's and those it goes back.
         const std::uint64_t resumedBefore =
             end->bytesBefore + static_cast<std::uint64_t>(static_cast<std::int64_t>(end->bytesBack));
-        return duplicated != 0 && resumedBefore > allowedBefore;
+        return duplicated != 0 && PastMemoryAfterDuplication(resumedBefore, allowedBefore);
     }
 
     // The walk of a long child in the genome memory, as the general walk below takes it for one
@@ -780,7 +787,7 @@ private:
             sideEnd = sideEnds[side];
             position = nextStart;
             // Only a duplicated gene can fill the memory between gaps.
-            if (!LengthLimited && duplicated && before[position] > allowedBefore)
+            if (!LengthLimited && duplicated && PastMemoryAfterDuplication(before[position], allowedBefore))
                 return stop(position, StopMemoryLimit);
         }
     }

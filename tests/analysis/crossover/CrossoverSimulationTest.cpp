@@ -193,6 +193,54 @@ TEST(CrossoverSimulation, each_engine_stops_at_its_own_byte_limit)
     }
 }
 
+// A crossover back to the first genes, whose bytes before them are few, and then a duplicated
+// gene longer than the room the memory has left with them: the room goes below nothing, and the
+// duplicated gene is still the child's last. A child on its own meets it, and so does a long
+// child after a long one in the statistics, which walks the memory apart.
+TEST(CrossoverSimulation, a_duplicated_gene_longer_than_the_room_left_ends_the_child)
+{
+    constexpr std::int32_t longGene = 2000;
+    Strand strand = BouncingStrand(2);
+    for (std::size_t i = 0; i < strand.genes.size(); ++i)
+    {
+        strand.genes[i].flags = FlagCanDuplicate | FlagCanBeCut;
+        if (i >= 10)
+            strand.genes[i].byteLength = longGene;
+    }
+    strand.byteLength = 10 * 20 + 100 * longGene + 4;
+    const auto a = Analyze(strand, strand);
+    const std::uint64_t parent = strand.byteLength;
+    const auto longChildren = static_cast<SimulationOptions>(OptionC2OstrandEdition | OptionRandomEvents);
+    const struct
+    {
+        SimulationOptions options;
+        std::uint64_t margin;
+        std::uint32_t seed;
+        std::int32_t children;
+    } cases[] = {{OptionRandomEvents, 50'000, 20424, 1}, {longChildren, 15'000'000, 752, 2}};
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.seed);
+        std::mt19937 engine(c.seed);
+        std::int32_t duplications = 0;
+        std::int32_t deletions = 0;
+        for (std::int32_t i = 0; i < c.children; ++i)
+        {
+            const Offspring child = a->SimulateOffspring(engine, c.options);
+            ASSERT_EQ(child.stopReason, StopMemoryLimit);
+            const std::uint64_t bytes = ChildBytes(*a, child);
+            EXPECT_GT(bytes + 4, parent + c.margin);
+            EXPECT_LE(bytes - longGene + 4, parent + c.margin);
+            duplications += child.duplications;
+            deletions += child.deletions;
+        }
+        const OffspringStatistics statistics = a->SimulateMany(c.children, c.seed, c.options);
+        EXPECT_EQ(statistics.memoryLimited, c.children);
+        EXPECT_EQ(statistics.duplications, duplications);
+        EXPECT_EQ(statistics.deletions, deletions);
+    }
+}
+
 // A child that bounces back to its parents' first genes copies them many times over, one that
 // walks on copies most genes once; either way its effect is that of its genes counted one by one.
 TEST(CrossoverSimulation, a_childs_effect_counts_every_gene_it_copies)
