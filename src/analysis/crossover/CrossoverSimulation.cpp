@@ -436,10 +436,13 @@ private:
         allowedBefore += (bytes & (0 - cut)) - (bytes & (0 - duplicated));
         here += cut;
         // Only a duplicated gene can fill the memory between gaps; the resumed gene's bytes
-        // before it are the crossover's and those it goes back.
+        // before it are the crossover's and those it goes back. Both tests are taken, and joined
+        // without a branch on the coin.
         const std::uint64_t resumedBefore =
             end->bytesBefore + static_cast<std::uint64_t>(static_cast<std::int64_t>(end->bytesBack));
-        return duplicated != 0 && PastMemoryAfterDuplication(resumedBefore, allowedBefore);
+        const auto past =
+            static_cast<std::uint64_t>(PastMemoryAfterDuplication(resumedBefore, allowedBefore));
+        return (duplicated & past) != 0;
     }
 
     // The walk of a long child in the genome memory, as the general walk below takes it for one
