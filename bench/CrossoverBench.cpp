@@ -11,12 +11,14 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchmarkMain.h"
 
 #include "analysis/crossover/CrossoverAnalysis.h"
+#include "analysis/crossover/CrossoverTestStrands.h"
 #include "utils/Bytes.h"
 
 namespace
@@ -59,30 +61,6 @@ Crossover::Strand RepeatedLiloStrand(std::size_t genes)
     return repeated;
 }
 
-// Every hundredth gene swapped with the one twenty on, as a partner whose genes moved.
-Crossover::Strand EveryHundredthGeneMoved(Crossover::Strand strand)
-{
-    for (std::size_t i = 50; i + 20 < strand.genes.size(); i += 100)
-        std::swap(strand.genes[i], strand.genes[i + 20]);
-    return strand;
-}
-
-// Without every hundredth gene, as a partner that lost genes.
-Crossover::Strand EveryHundredthGeneMissing(const Crossover::Strand& strand)
-{
-    Crossover::Strand kept;
-    kept.version = strand.version;
-    kept.byteLength = strand.byteLength;
-    for (std::size_t i = 0; i < strand.genes.size(); ++i)
-    {
-        if (i % 100 == 99)
-            kept.byteLength -= static_cast<std::uint64_t>(strand.genes[i].byteLength);
-        else
-            kept.genes.push_back(strand.genes[i]);
-    }
-    return kept;
-}
-
 // Distinct keys in order, with every hundredth pair of genes swapped on the partner's side so
 // that crossovers do skip and double genes.
 Crossover::Strand SyntheticStrand(std::size_t genes, bool swapped)
@@ -99,10 +77,9 @@ Crossover::Strand SyntheticStrand(std::size_t genes, bool swapped)
         gene.scanIndex = static_cast<std::int32_t>(i);
         strand.genes.push_back(gene);
     }
-    if (swapped)
-        for (std::size_t i = 50; i + 20 < genes; i += 100)
-            std::swap(strand.genes[i], strand.genes[i + 20]);
     strand.byteLength = genes * 30 + 4;
+    if (swapped)
+        return GenesMoved(std::move(strand), 100, 20);
     return strand;
 }
 
@@ -166,19 +143,12 @@ BENCHMARK(SimulateLilo)
 // larger genome memory, as the window runs it, with and without random events.
 void SimulateDoubled(benchmark::State& state)
 {
-    Crossover::Strand strand = FixtureStrand("c2-export.gen");
-    if (strand.genes.empty())
+    const Crossover::Strand original = FixtureStrand("c2-export.gen");
+    if (original.genes.empty())
         return state.SkipWithError("fixture genome not found");
     // Again the genes that start in the first half of its bytes (456 of 787), its file marker
     // counted.
-    const std::size_t original = strand.genes.size();
-    std::uint64_t start = 4;
-    for (std::size_t i = 0; i < original && start < (strand.byteLength + 4) / 2; ++i)
-    {
-        start += static_cast<std::uint64_t>(strand.genes[i].byteLength);
-        strand.genes.push_back(strand.genes[i]);
-    }
-    strand.byteLength += start - 4;
+    const Crossover::Strand strand = HalfAgainStrand(original);
     const auto analysis = Crossover::AnalyzeCrossover(strand, strand);
     const auto options = static_cast<Crossover::SimulationOptions>(state.range(0));
     for (auto _ : state)
@@ -242,23 +212,23 @@ void AnalyzeRepeated(benchmark::State& state)
 }
 BENCHMARK(AnalyzeRepeated)->Apply(AnalysisSizes)->Arg(100000);
 
-// The check against a partner whose genes moved.
+// The check against a partner whose genes moved: every hundredth swapped with the one twenty on.
 void AnalyzeRepeatedMoved(benchmark::State& state)
 {
     const Crossover::Strand strand = RepeatedLiloStrand(static_cast<std::size_t>(state.range(0)));
     if (strand.genes.empty())
         return state.SkipWithError("fixture genome not found");
-    AnalyzePair(state, strand, EveryHundredthGeneMoved(strand));
+    AnalyzePair(state, strand, GenesMoved(strand, 100, 20));
 }
 BENCHMARK(AnalyzeRepeatedMoved)->Apply(AnalysisSizes)->Arg(100000);
 
-// The check against a partner that lost genes.
+// The check against a partner that lost every hundredth gene.
 void AnalyzeRepeatedMissing(benchmark::State& state)
 {
     const Crossover::Strand strand = RepeatedLiloStrand(static_cast<std::size_t>(state.range(0)));
     if (strand.genes.empty())
         return state.SkipWithError("fixture genome not found");
-    AnalyzePair(state, strand, EveryHundredthGeneMissing(strand));
+    AnalyzePair(state, strand, GenesMissing(strand, 100));
 }
 BENCHMARK(AnalyzeRepeatedMissing)->Apply(AnalysisSizes)->Arg(100000);
 

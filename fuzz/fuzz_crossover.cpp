@@ -9,9 +9,9 @@
 #include <span>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "analysis/crossover/CrossoverInTurn.h"
+#include "analysis/crossover/CrossoverTestStrands.h"
 
 namespace
 {
@@ -23,29 +23,6 @@ std::uint64_t HashOf(const std::uint8_t* data, std::size_t size)
     for (std::size_t i = 0; i < size; ++i)
         hash = (hash ^ data[i]) * 0x100000001B3ull;
     return hash;
-}
-
-// Every so many genes, one swapped with the gene that far on.
-Strand GenesMoved(Strand strand, std::size_t every, std::size_t distance)
-{
-    for (std::size_t i = every / 2; i + distance < strand.genes.size(); i += every)
-        std::swap(strand.genes[i], strand.genes[i + distance]);
-    return strand;
-}
-
-// Every so many genes, one left out.
-Strand GenesMissing(Strand strand, std::size_t every)
-{
-    std::vector<StrandGene> kept;
-    for (std::size_t i = 0; i < strand.genes.size(); ++i)
-    {
-        if (i % every != every - 1)
-            kept.push_back(strand.genes[i]);
-        else
-            strand.byteLength -= static_cast<std::uint64_t>(strand.genes[i].byteLength);
-    }
-    strand.genes = std::move(kept);
-    return strand;
 }
 } // namespace
 
@@ -72,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     switch (take(4))
     {
     case 1:
-        strand = CrossoverInTurn::HalfAgainStrand(std::move(strand));
+        strand = HalfAgainStrand(std::move(strand));
         partner = strand;
         break;
     case 2:

@@ -15,20 +15,6 @@ namespace CrossoverInTurn
 {
 using namespace Crossover;
 
-// The strand followed again by the genes that start in the first half of its bytes.
-inline Strand HalfAgainStrand(Strand strand)
-{
-    const std::size_t genes = strand.genes.size();
-    std::uint64_t start = 4;
-    for (std::size_t i = 0; i < genes && start < (strand.byteLength + 4) / 2; ++i)
-    {
-        start += static_cast<std::uint64_t>(strand.genes[i].byteLength);
-        strand.genes.push_back(strand.genes[i]);
-    }
-    strand.byteLength += start - 4;
-    return strand;
-}
-
 // A child's missing and extra keys blamed on matches as the statistics define it, looking at
 // every range for every key.
 inline void BlameChild(const Analysis& a, const Offspring& child, std::int32_t i,

@@ -9,12 +9,12 @@
 #include <vector>
 
 #include "CrossoverInTurn.h"
+#include "CrossoverTestStrands.h"
 #include "analysis/crossover/CrossoverAnalysis.h"
 #include "support/Fixtures.h"
 
 using namespace Crossover;
 using CrossoverInTurn::CountChildrenInTurn;
-using CrossoverInTurn::HalfAgainStrand;
 
 // Pins what the analysis and the statistics give on the shared genomes and on a large pair of
 // real genes: the digests were taken from an analysis that kept every point's effect and match
