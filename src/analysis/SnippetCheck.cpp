@@ -44,20 +44,6 @@ std::size_t ChooseClosestGene(const Gene& clone, const std::vector<std::pair<std
 
 } // namespace
 
-const char* SnippetCheckStatusText(SnippetCheckStatus status)
-{
-    switch (status)
-    {
-    case SnippetCheckStatus::Matched:
-        return "Matched";
-    case SnippetCheckStatus::Changed:
-        return "Changed";
-    case SnippetCheckStatus::Missing:
-        break;
-    }
-    return "Missing";
-}
-
 std::int32_t CountSnippetDifferences(const Gene& snippetGene, const Gene& genomeGene, bool compareFields,
                                      std::vector<FieldDifference>* fields)
 {

@@ -17,8 +17,6 @@ enum class SnippetCheckStatus : std::int32_t
     Missing = 2,
 };
 
-const char* SnippetCheckStatusText(SnippetCheckStatus status);
-
 struct FieldChange
 {
     std::string fieldName;

@@ -15,7 +15,7 @@
 #include "model/VersionNameData.h"
 #include "registry/GeneFieldRegistry.h"
 #include "ui/Appearance.h"
-#include "ui/GenomeLoading.h"
+#include "ui/GenomeFileKinds.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/Prompt.h"
 #include "ui/WxTextClipboard.h"

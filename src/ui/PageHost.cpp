@@ -3,7 +3,7 @@
 #include <wx/filename.h>
 #include <wx/window.h>
 
-#include "ui/GenomeLoading.h"
+#include "ui/GenomeFileKinds.h"
 #include "view/GenomeDocument.h"
 
 Genome* WindowDocument::GetGenome() const

@@ -18,7 +18,7 @@
 #include "model/Genome.h"
 #include "ui/ApplicationAccess.h"
 #include "ui/DpiScaling.h"
-#include "ui/GenomeLoading.h"
+#include "ui/GenomeFileKinds.h"
 #include "ui/PageHost.h"
 #include "ui/ProgressDialog.h"
 #include "ui/Prompt.h"

@@ -6,7 +6,7 @@
 #include "view/dialogs/GeneEditApply.h"
 
 // The OK of the creature and biochemistry gene dialogs: the dialog's values go into its gene, a
-// new gene or copies of the batch genes as one command of the window's history (ApplyGeneEdit).
+// new gene or copies of the batch genes as one command of the session's history (ApplyGeneEdit).
 // A dialog adds SaveToGene; one with an input check overrides CheckInput.
 class ApplyingGeneDialog : public StandardGeneDialog, protected GeneEditTarget
 {

@@ -66,7 +66,7 @@ public:
     // After genes changed: the pages that show the genome's structure are due again, and the
     // shown page refreshes now.
     void RefreshAfterGenomeChange();
-    // The pages' part of an edit of the window's history, which they hear once: the shown page
+    // The pages' part of an edit of the session's history, which they hear once: the shown page
     // rebuilds (the gene list apart, which hears the edit itself), and the pages of the genome's
     // structure, the organ view after positions changed, are due again.
     void OnGenomeEdited(const GenomeEdit& edit);

@@ -10,7 +10,7 @@
 #include <wx/frame.h>
 
 #include "model/TargetGame.h"
-#include "ui/GenomeLoading.h"
+#include "ui/GenomeFileKinds.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/mainwindow/WindowCommands.h"
@@ -36,10 +36,10 @@ class wxStatusBar;
 
 // The genome document window: one genome (or none), shown through a notebook of pages, with
 // everything that edits it. Genomes are read on a worker thread and arrive only through the load
-// completion; every edit is a command of the session's history, whose edit stream the dialog
-// managers, the pages, the gene list and the window hear in turn (ListenToGenomeEdits). The pages
-// are created once and live as long as the window; the genome's game only decides which are in
-// the notebook.
+// completion; every edit is a command of the session's history, announced once to the session's
+// edit listeners (GenomeSession::AddEditListener): the dialog managers, the pages, the gene list and
+// the window, in turn (ListenToGenomeEdits). The pages are created once and live as long as the
+// window; the genome's game only decides which are in the notebook.
 class MainWindow final : public wxFrame, public PageHost, public SessionListener
 {
 public:

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "model/Genome.h"
-#include "ui/GenomeLoading.h"
+#include "ui/GenomeFileKinds.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/dialogs/BrainDialogManager.h"

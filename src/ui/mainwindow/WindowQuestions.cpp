@@ -9,7 +9,7 @@
 #include <wx/listbox.h>
 
 #include "ui/ApplicationAccess.h"
-#include "ui/GenomeLoading.h"
+#include "ui/GenomeFileKinds.h"
 #include "ui/Prompt.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/SettingsView.h"

@@ -83,7 +83,7 @@ void BasePanel::OnGenomeChanged(Genome::ChangeType, std::uint64_t)
         Rebuild();
 }
 
-const CommandHistory* BasePanel::WindowHistory() const
+const CommandHistory* BasePanel::SessionHistory() const
 {
     PageHost* window = ContainingPageHost(this);
     return window ? window->GetDocument().history : nullptr;
@@ -91,7 +91,7 @@ const CommandHistory* BasePanel::WindowHistory() const
 
 bool BasePanel::IsHeldByHistory() const
 {
-    const CommandHistory* history = WindowHistory();
+    const CommandHistory* history = SessionHistory();
     return history && history->IsRunningCommand();
 }
 

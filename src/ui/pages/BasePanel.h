@@ -10,7 +10,7 @@ class CommandHistory;
 
 // A notebook page of a genome window. It shows the window's genome (never owned), follows its
 // change notifications and rebuilds its contents only when they are stale and the page can be
-// seen. An edit of the window's history reaches the page once, when it is announced: the
+// seen. An edit of the session's history reaches the page once, when it is announced: the
 // genome's notices meanwhile only mark the page stale. A page is subscribed to at most one
 // genome: its listener id is non-zero exactly while it holds a genome and its listener is
 // registered there.
@@ -32,7 +32,7 @@ public:
     virtual void RefreshIfNeeded();
     virtual void RefreshDisplay() = 0;
     // Marks the page stale and rebuilds it when it is the page that can be seen, unless the
-    // window's history runs the change.
+    // session's history runs the change.
     virtual void OnGenomeChanged(Genome::ChangeType type, std::uint64_t position);
     // The page the window's notebook shows.
     bool IsCurrentPage() const;
@@ -44,9 +44,9 @@ public:
     int GetRefreshCount() const { return refreshCount; }
 
 protected:
-    // The history of the window the page is in, if any.
-    const CommandHistory* WindowHistory() const;
-    // The window's history runs a command: its edit reaches the page once it is announced.
+    // The history of the session whose genome the page shows, if any.
+    const CommandHistory* SessionHistory() const;
+    // The session's history runs a command: its edit reaches the page once it is announced.
     bool IsHeldByHistory() const;
 
 private:

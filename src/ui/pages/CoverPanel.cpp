@@ -15,7 +15,7 @@
 #include "connection/LiveWorldFiles.h"
 #include "model/GameVersion.h"
 #include "ui/ApplicationAccess.h"
-#include "ui/GenomeLoading.h"
+#include "ui/GenomeFileKinds.h"
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/SettingsView.h"

@@ -417,7 +417,7 @@ void GeneEditorPanel::OnGenomeChanged(Genome::ChangeType type, std::uint64_t pos
 
 bool GeneEditorPanel::IsHeldByBatch() const
 {
-    const CommandHistory* history = WindowHistory();
+    const CommandHistory* history = SessionHistory();
     return history && history->IsRunningBatch();
 }
 

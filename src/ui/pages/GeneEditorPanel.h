@@ -65,7 +65,7 @@ public:
     void SetGenomeDeferred(Genome* newGenome) override;
     void RefreshDisplay() override;
     void OnGenomeChanged(Genome::ChangeType type, std::uint64_t position) override;
-    // An edit of the window's history is in, and the pages have refreshed: the rows catch up as
+    // An edit of the session's history is in, and the pages have refreshed: the rows catch up as
     // the edit asks (CatchUpGeneList), and the list takes the gene to show and the selection.
     void OnGenomeEdited(const GenomeEdit& edit);
     // Switches to this page with the gene at the position selected, the filter cleared.
@@ -237,7 +237,7 @@ public:
 
 private:
     void CreateControls();
-    // The window's history runs a batch, which rebuilds the list once it is announced.
+    // The session's history runs a batch, which rebuilds the list once it is announced.
     bool IsHeldByBatch() const;
     // The rebuild itself, also while a batch holds the list.
     void RebuildRows(bool keepTopRow);

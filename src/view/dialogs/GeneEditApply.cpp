@@ -123,7 +123,7 @@ void ApplyGeneEdit(GeneEditTarget& target, const GeneEditPlace& place, const Gen
     const bool batch = target.GetBatchKeyCount() > 0;
     if (!batch && target.GetNewGene())
     {
-        // A new gene goes only into the genome it was made for, through the window's history.
+        // A new gene goes only into the genome it was made for, through the session's history.
         const bool placeable = place.newGeneGenome && place.history && place.genome == place.newGeneGenome;
         if (!placeable)
         {

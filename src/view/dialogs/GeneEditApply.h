@@ -65,7 +65,7 @@ struct GeneEditPlace
     Genome* newGeneGenome = nullptr;
 };
 
-// Turns what the dialog shows into at most one command of the window's history and closes the
+// Turns what the dialog shows into at most one command of the session's history and closes the
 // dialog, unless its input check fails or a new gene has no genome to go into. Without a window
 // and its history nothing is written, since nothing could undo it. batchDescription holds one
 // "%zu" for the number of genes edited. An exception from the genome (a gene it refuses) passes

@@ -25,7 +25,7 @@
 #include "support/StartedApp.h"
 #include "support/TempFolder.h"
 #include "support/WindowTesting.h"
-#include "ui/GenomeLoading.h"
+#include "ui/GenomeFileKinds.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/SelectGenomeFileDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"

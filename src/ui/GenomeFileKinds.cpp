@@ -1,4 +1,4 @@
-#include "ui/GenomeLoading.h"
+#include "ui/GenomeFileKinds.h"
 
 #include "ui/ApplicationAccess.h"
 #include "utils/AsciiText.h"
