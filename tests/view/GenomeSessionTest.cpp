@@ -1820,6 +1820,7 @@ TEST_F(GenomeSessionSaveTest, revert_reads_the_file_again_once_the_user_agrees)
         Heard heard;
         std::size_t genes;
         TargetGame game = TargetGame::Creatures3DockingStation; // the genome is set to before
+        bool opensAnotherFile = false;                          // then File > Open in the same window
     };
     const Case cases[] = {
         {"agreed", false, false, true, Then({"ask revert", "revert starting"}, ReadIn), 3},
@@ -1828,6 +1829,8 @@ TEST_F(GenomeSessionSaveTest, revert_reads_the_file_again_once_the_user_agrees)
         {"never saved", true, false, true, {"tell"}, 1},
         {"agreed, a game the genome's folder would not give", false, false, true,
          Then({"ask revert", "revert starting"}, ReadIn), 3, TargetGame::CreaturesAdventures},
+        {"agreed on a game the folder would not give, then another file opened", false, false, true,
+         Then({"ask revert", "revert starting"}, ReadIn), 3, TargetGame::CreaturesAdventures, true},
     };
     int row = 0;
     for (const Case& entry : cases)
@@ -1859,6 +1862,14 @@ TEST_F(GenomeSessionSaveTest, revert_reads_the_file_again_once_the_user_agrees)
         if (!entry.fileGone)
         {
             EXPECT_EQ(ReadFileBytes(path), before);
+        }
+        if (entry.opensAnotherFile)
+        {
+            // The kept game was for the reload alone; a folder of no installation gives Docking Station.
+            session.OpenFile({Genome3("after-revert" + std::to_string(row) + ".gen", 2)});
+            ASSERT_TRUE(RunLoad());
+            EXPECT_EQ(Shown().GetGeneCount(), 2u);
+            EXPECT_EQ(Shown().GetTargetGame(), TargetGame::Creatures3DockingStation);
         }
     }
 }
