@@ -142,6 +142,8 @@ TEST(GeneComparison, fields_outside_a_generation_read_not_available)
 {
     const PlacedProbe dna2 = MakePlacedProbe(2);
     const PlacedProbe dna3 = MakePlacedProbe(3);
+    // Two DNA2 genes first, so that the mixed pair cannot be given the rows planned for them.
+    EXPECT_EQ(FindRow(GetFieldDifferences(*dna2.gene, *MakePlacedProbe(2).gene), "Late"), nullptr);
     dna3.gene->late = 4;
     const std::vector<FieldDifference> rows = GetFieldDifferences(*dna2.gene, *dna3.gene);
     const FieldDifference* late = FindRow(rows, "Late");
