@@ -125,7 +125,7 @@ DataDirectoryManager::DataDirectoryManager()
 DataDirectoryManager::DataDirectoryManager(std::string userDataFolder, std::string executableFolder,
                                            std::vector<std::string> staleDigests)
     : executableFolder(std::move(executableFolder)), userDataFolder(std::move(userDataFolder)),
-      staleDigests(std::move(staleDigests))
+      staleDigests(std::move(staleDigests)), removeFile(::unlink)
 {
 }
 
@@ -283,7 +283,7 @@ void DataDirectoryManager::CleanupShippedFiles() const
         {
         };
         if (::lstat(file.c_str(), &current) != 0 || !SameFile(current, opened.info) ||
-            ::unlink(file.c_str()) != 0)
+            removeFile(file.c_str()) != 0)
             LogUserWarning("Could not remove stale data file: " + file.string());
     }
 

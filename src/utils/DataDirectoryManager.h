@@ -54,6 +54,8 @@ private:
     std::string userDataFolder;
     std::vector<std::string> staleDigests;
     bool cleanupDone = false;
+    // How the cleanup deletes a file, as unlink(2) answers; tests put in one that fails.
+    int (*removeFile)(const char* path);
 };
 
 // B/"data"/R, with the folders of R below "data"; empty when R is absolute or holds "..".

@@ -36,9 +36,16 @@ bool IsPlainFile(const fs::path& path)
     return fs::symlink_status(path, error).type() == fs::file_type::regular;
 }
 
+int OpenFile(const char* path, int flags)
+{
+    return ::open(path, flags);
+}
+
+int (*openFlatFile)(const char* path, int flags) = OpenFile;
+
 bool ReadAll(const fs::path& path, std::vector<char>& bytes)
 {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int descriptor = openFlatFile(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     if (descriptor < 0)
         return false;
     char block[8192];
@@ -118,4 +125,9 @@ void MigrateDataFolderLayout(const std::string& userDataFolder)
         allMoved = MoveIntoFolder(dataFolder / name, dataFolder / "C3") && allMoved;
     if (allMoved)
         ::unlink(marker.c_str());
+}
+
+void SetFlatFileOpenerForTesting(int (*opener)(const char* path, int flags))
+{
+    openFlatFile = opener ? opener : OpenFile;
 }

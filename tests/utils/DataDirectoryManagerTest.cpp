@@ -1,3 +1,4 @@
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -5,9 +6,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
+#include "support/DataDirectoryManagerTesting.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 #include "support/WarningRecorder.h"
@@ -16,11 +16,6 @@
 #include "utils/Sha256.h"
 
 namespace fs = std::filesystem;
-
-struct DataDirectoryManagerTesting
-{
-    static void Cleanup(const DataDirectoryManager& manager) { manager.CleanupShippedFiles(); }
-};
 
 namespace
 {
@@ -243,15 +238,19 @@ TEST(DataDirectoryManager, cleanup_leaves_a_user_data_folder_that_is_the_shipped
 
 TEST(DataDirectoryManager, a_file_that_cannot_be_deleted_is_named_in_one_warning)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the super-user may delete anything";
     DataFolders folders;
     DataFolders::Put(folders.ShippedData("C3/chemicals.txt"), "names");
     DataFolders::Put(folders.UserData("C3/chemicals.txt"), "names");
-    ::chmod(folders.UserData("C3").c_str(), 0500);
+    DataDirectoryManager manager = folders.Manager();
+    // Refused as a folder without write rights refuses it, which the super-user is never refused.
+    DataDirectoryManagerTesting::SetFileRemover(manager,
+                                                [](const char*)
+                                                {
+                                                    errno = EACCES;
+                                                    return -1;
+                                                });
     WarningRecorder recorder;
-    DataDirectoryManagerTesting::Cleanup(folders.Manager());
-    ::chmod(folders.UserData("C3").c_str(), 0700);
+    DataDirectoryManagerTesting::Cleanup(manager);
     EXPECT_EQ(recorder.userWarnings, std::vector<std::string>{"Could not remove stale data file: " +
                                                               folders.UserData("C3/chemicals.txt").string()});
 }

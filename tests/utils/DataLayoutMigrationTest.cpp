@@ -1,10 +1,10 @@
+#include <cerrno>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "support/TempFolder.h"
 #include "utils/DataLayoutMigration.h"
@@ -38,6 +38,25 @@ std::vector<std::string> Listing(const fs::path& folder)
     std::sort(names.begin(), names.end());
     return names;
 }
+
+// While it lives the move cannot open "PoseName.txt".
+struct UnreadablePoseNames
+{
+    UnreadablePoseNames()
+    {
+        SetFlatFileOpenerForTesting(
+            [](const char* path, int flags)
+            {
+                if (fs::path(path).filename() != "PoseName.txt")
+                    return ::open(path, flags);
+                errno = EACCES;
+                return -1;
+            });
+    }
+    ~UnreadablePoseNames() { SetFlatFileOpenerForTesting(nullptr); }
+    UnreadablePoseNames(const UnreadablePoseNames&) = delete;
+    UnreadablePoseNames& operator=(const UnreadablePoseNames&) = delete;
+};
 
 } // namespace
 
@@ -106,19 +125,18 @@ TEST(DataLayoutMigration, an_unfinished_move_is_finished_at_the_next_start)
 
 TEST(DataLayoutMigration, a_copy_that_fails_is_tried_again)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "the super-user reads every file";
     TempFolder user;
     const fs::path data = user.Path() / "data";
     Put(data / "chemicals.txt", "chemicals");
     Put(data / "PoseName.txt", "poses");
-    ::chmod((data / "PoseName.txt").c_str(), 0);
-
-    MigrateDataFolderLayout(user.Path().string());
+    // Refused as a file without read rights refuses it, which the super-user is never refused.
+    {
+        const UnreadablePoseNames refused;
+        MigrateDataFolderLayout(user.Path().string());
+    }
     EXPECT_TRUE(fs::exists(data / "C3" / "chemicals.txt"));
     EXPECT_TRUE(fs::exists(data / "PoseName.txt"));
 
-    ::chmod((data / "PoseName.txt").c_str(), 0600);
     MigrateDataFolderLayout(user.Path().string());
     EXPECT_EQ(Read(data / "C3" / "PoseName.txt"), "poses");
     EXPECT_FALSE(fs::exists(data / "PoseName.txt"));
