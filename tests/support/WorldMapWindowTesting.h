@@ -1,11 +1,13 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <vector>
 
 #include <wx/stattext.h>
 
 #include "ui/controls/ChoiceControlUtils.h"
+#include "ui/worldmap/WorldMapCanvas.h"
 #include "ui/worldmap/WorldMapOverview.h"
 #include "ui/worldmap/WorldMapWindow.h"
 
@@ -16,6 +18,16 @@ struct WorldMapOverviewTesting
     {
         return {overview.viewOriginX, overview.viewOriginY, overview.visibleWidth, overview.visibleHeight};
     }
+};
+
+struct WorldMapCanvasTesting
+{
+    // The background drawn: level 0 of its pyramid, null when none.
+    static std::shared_ptr<const RgbImage> Background(const WorldMapCanvas& canvas)
+    {
+        return canvas.pyramid.empty() ? nullptr : canvas.pyramid.levels.front();
+    }
+    static const wxString& Diagnostics(const WorldMapCanvas& canvas) { return canvas.diagnostics; }
 };
 
 // What the tests look at and run inside a world map window.
@@ -48,6 +60,10 @@ struct WorldMapWindowTesting
         return window.objects;
     }
     static int Selected(const WorldMapWindow& window) { return window.selectedMetaroomId; }
+    static bool HasCachedBackground(const WorldMapWindow& window, int metaroomId)
+    {
+        return window.backgroundCache.contains(metaroomId);
+    }
     static void Run(WorldMapWindow& window, int command, const CreatureConnection::WorldObject& object)
     {
         window.RunObjectCommand(command, object);

@@ -630,6 +630,156 @@ TEST_F(BrainLobeDialogTest, dna2_wiring_flags_follow_each_other_and_batch_ticks_
     EXPECT_TRUE(CheckBoxOn(growth, "Interleave")->IsEnabled());
 }
 
+// A row of a dynamics tab that its check box switches: the box, the slider row and the row's
+// "If..." button (the LTW gain rate has none).
+struct DynamicsRow
+{
+    wxCheckBox* check = nullptr;
+    wxSlider* slider = nullptr;
+    wxTextCtrl* text = nullptr;
+    wxButton* rule = nullptr;
+};
+
+DynamicsRow FindDynamicsRow(BrainLobeDialog& dialog, int type, const wxString& label, int ruleOffset)
+{
+    const std::vector<wxWindow*> controls = Descendants(dialog.GetNotebook()->GetPage(3 + 2 * type));
+    const auto named =
+        std::find_if(controls.begin(), controls.end(),
+                     [&](wxWindow* control)
+                     { return dynamic_cast<wxStaticText*>(control) && control->GetLabel() == label; });
+    DynamicsRow row;
+    if (named == controls.end())
+        return row;
+    for (auto before = named; before != controls.begin() && !row.check;)
+        row.check = dynamic_cast<wxCheckBox*>(*--before);
+    for (auto after = named; after != controls.end() && !row.text; ++after)
+    {
+        if (!row.slider)
+            row.slider = dynamic_cast<wxSlider*>(*after);
+        else
+            row.text = dynamic_cast<wxTextCtrl*>(*after);
+    }
+    if (ruleOffset >= 0)
+        row.rule = Find<wxButton>(dialog, 1020 + 6 * type + ruleOffset);
+    return row;
+}
+
+// Checked, slider and text at the value, and everything enabled exactly when checked; the
+// "If..." button also only in a single-gene dialog.
+void ExpectDynamicsRow(const DynamicsRow& row, bool on, int value, bool singleGene = true)
+{
+    EXPECT_EQ(row.check->GetValue(), on);
+    EXPECT_EQ(row.slider->GetValue(), value);
+    EXPECT_EQ(row.text->GetValue(), std::to_string(value));
+    EXPECT_EQ(row.slider->IsEnabled(), on);
+    EXPECT_EQ(row.text->IsEnabled(), on);
+    if (row.rule)
+    {
+        EXPECT_EQ(row.rule->IsEnabled(), on && singleGene);
+    }
+}
+
+struct DynamicsRowCase
+{
+    const char* label;
+    int ruleOffset;
+    std::uint8_t BrainLobeDendriteData::*field;
+};
+
+constexpr DynamicsRowCase DynamicsRowCases[] = {
+    {"LTW gain rate", -1, &BrainLobeDendriteData::ltwRate},
+    {"Gain every", 2, &BrainLobeDendriteData::gainStrength},
+    {"Lose every", 3, &BrainLobeDendriteData::loseStrength},
+};
+
+// Unchecked means the value 0: unchecking writes 0, checking from 0 writes 1, and a value the
+// slider already holds stays. Each OK changes that one byte and undoes as one step.
+TEST_F(BrainLobeDialogTest, a_dynamics_check_box_switches_its_row_and_ok_writes_what_the_row_shows)
+{
+    for (const char* fixture : {"genomes/c1-mum1.gen", "genomes/c2-export.gen"})
+    {
+        if (!FindFixture(fixture))
+            GTEST_SKIP() << fixture;
+        OpenFixture(fixture);
+        const std::size_t position = LobePositions().front();
+        for (const int type : {0, 1})
+            for (const DynamicsRowCase& c : DynamicsRowCases)
+            {
+                SCOPED_TRACE(std::string(fixture) + " D" + std::to_string(type) + " " + c.label);
+                const auto byte = [&]() -> std::uint8_t&
+                { return static_cast<BrainLobeGene*>(genome->GetGene(position))->dendrites[type].*c.field; };
+                byte() = 77;
+                const ByteVector before = Bytes();
+
+                BrainLobeDialog* dialog = OpenLobe(position);
+                ASSERT_NE(dialog, nullptr);
+                DynamicsRow row = FindDynamicsRow(*dialog, type, c.label, c.ruleOffset);
+                ASSERT_TRUE(row.check && row.slider && row.text && (row.rule || c.ruleOffset < 0));
+                ExpectDynamicsRow(row, true, 77);
+                Tick(row.check);
+                ExpectDynamicsRow(row, false, 0);
+                ClickOK(dialog);
+                EXPECT_EQ(byte(), 0);
+                byte() = 77;
+                EXPECT_EQ(Bytes(), before) << "another byte changed";
+                byte() = 0;
+
+                dialog = OpenLobe(position);
+                ASSERT_NE(dialog, nullptr);
+                row = FindDynamicsRow(*dialog, type, c.label, c.ruleOffset);
+                ExpectDynamicsRow(row, false, 0);
+                Tick(row.check);
+                ExpectDynamicsRow(row, true, 1);
+                Tick(row.check);
+                row.slider->SetValue(40);
+                Tick(row.check);
+                ExpectDynamicsRow(row, true, 40);
+                ClickOK(dialog);
+                EXPECT_EQ(byte(), 40);
+
+                window->GetCommandHistory()->Undo();
+                EXPECT_EQ(byte(), 0);
+                window->GetCommandHistory()->Undo();
+                EXPECT_EQ(Bytes(), before);
+            }
+    }
+}
+
+// A batch dialog switches its rows the same way, but keeps the "If..." buttons off: their rule is
+// each gene's own.
+TEST_F(BrainLobeDialogTest, a_batch_dynamics_check_box_switches_its_row_but_no_rule_button)
+{
+    for (const char* fixture : {"genomes/c1-mum1.gen", "genomes/c2-export.gen"})
+    {
+        if (!FindFixture(fixture))
+            GTEST_SKIP() << fixture;
+        OpenFixture(fixture);
+        const std::vector<std::size_t> lobes = LobePositions();
+        ASSERT_GE(lobes.size(), 2u);
+        for (const int type : {0, 1})
+            for (const DynamicsRowCase& c : DynamicsRowCases)
+            {
+                SCOPED_TRACE(std::string(fixture) + " D" + std::to_string(type) + " " + c.label);
+                const auto byte = [&](std::size_t lobe) -> std::uint8_t&
+                { return static_cast<BrainLobeGene*>(genome->GetGene(lobe))->dendrites[type].*c.field; };
+                byte(lobes[0]) = 0;
+                byte(lobes[1]) = 9;
+                BrainLobeDialog* dialog = OpenBatch({lobes[0], lobes[1]}, false);
+                ASSERT_NE(dialog, nullptr);
+                const DynamicsRow row = FindDynamicsRow(*dialog, type, c.label, c.ruleOffset);
+                ASSERT_TRUE(row.check && row.slider && row.text && (row.rule || c.ruleOffset < 0));
+                ExpectDynamicsRow(row, false, 0, false);
+                Tick(row.check);
+                ExpectDynamicsRow(row, true, 1, false);
+                ClickOK(dialog);
+                EXPECT_EQ(byte(lobes[0]), 1);
+                EXPECT_EQ(byte(lobes[1]), 1);
+                window->GetCommandHistory()->Undo();
+                EXPECT_EQ(byte(lobes[1]), 9);
+            }
+    }
+}
+
 } // namespace
 
 namespace

@@ -1,12 +1,20 @@
 #include <algorithm>
 #include <array>
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
 #include <string>
+#include <variant>
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
 #include <wx/toplevel.h>
 
+#include "io/containers/LittleEndian.h"
 #include "support/MainWindowFixture.h"
+#include "support/RunningEngineFolder.h"
 #include "support/ScriptedGame.h"
 #include "support/ScriptedPrompt.h"
 #include "support/WorldMapWindowTesting.h"
@@ -356,4 +364,169 @@ TEST_F(WorldMapFixture, saving_a_genome_copies_it_whole_or_leaves_the_target)
     ASSERT_EQ(prompt.messages.size(), 2u);
     EXPECT_EQ(prompt.messages[1].text, "Failed to write the genome file.");
     EXPECT_EQ(prompt.messages[1].icon, PromptIcon::Error);
+}
+
+namespace
+{
+
+// A raw ".blk" background one tile high and that many 128-pixel tiles wide, every pixel the
+// 565 value given; a grid of no columns when broken (a file of the same size that fails to decode).
+ByteVector RawBackground(unsigned across, std::uint16_t pixel, bool broken = false)
+{
+    const auto appendU16 = [](ByteVector& bytes, unsigned value)
+    {
+        bytes.push_back(static_cast<std::uint8_t>(value));
+        bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    };
+    ByteVector bytes{1, 0, 0, 0};
+    appendU16(bytes, broken ? 0 : across);
+    appendU16(bytes, 1);
+    appendU16(bytes, across);
+    for (unsigned tile = 0; tile < across; ++tile)
+    {
+        AppendU32LE(bytes, 0);
+        appendU16(bytes, 128);
+        appendU16(bytes, 128);
+    }
+    for (unsigned at = 0; at < across * 128 * 128; ++at)
+        appendU16(bytes, pixel);
+    return bytes;
+}
+
+std::string Without(std::string text, const std::string& part)
+{
+    if (const std::size_t at = text.find(part); at != std::string::npos)
+        text.erase(at, part.size());
+    return text;
+}
+
+std::string Replaced(std::string text, const std::string& part, const std::string& by)
+{
+    if (const std::size_t at = text.find(part); at != std::string::npos)
+        text.replace(at, part.size(), by);
+    return text;
+}
+
+} // namespace
+
+// A metaroom's background is decoded the first time it is shown and again only when its key
+// changes: the background name, the file's path, its time or its size. A picture that failed
+// waits for its file to change; a metaroom gone from a refresh forgets its entry.
+TEST_F(WorldMapFixture, a_metaroom_background_is_decoded_again_only_when_its_name_or_file_changes)
+{
+    const RunningEngineFolder engine;
+    ASSERT_TRUE(engine.Running());
+    const std::filesystem::path backgrounds = engine.Path() / "Backgrounds";
+    std::filesystem::create_directories(backgrounds);
+    const auto room = [&](const std::string& name) { return backgrounds / name; };
+    WriteFileBytes(room("room1.blk"), RawBackground(1, 0x1111));
+    WriteFileBytes(room("room2.blk"), RawBackground(1, 0x2222));
+    WriteFileBytes(room("room3.blk"), RawBackground(1, 0x3333, true));
+    const auto later = [](const std::filesystem::path& path)
+    {
+        std::filesystem::last_write_time(path,
+                                         std::filesystem::last_write_time(path) + std::chrono::seconds(10));
+    };
+
+    WorldMapWindow& map = OpenConnected();
+    ASSERT_EQ(WorldMapWindowTesting::Selected(map), 1);
+    const WorldMapCanvas& canvas = *map.GetCanvas();
+    // Each metaroom's last picture is held, so that a new one never takes its address.
+    std::map<int, std::shared_ptr<const RgbImage>> last{{1, WorldMapCanvasTesting::Background(canvas)}};
+    ASSERT_TRUE(last[1]);
+    EXPECT_EQ(last[1]->width, 128);
+    EXPECT_EQ(WorldMapCanvasTesting::Diagnostics(canvas), "");
+
+    enum class Shows
+    {
+        KeptPicture,
+        NewPicture,
+        Message,
+    };
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        int metaroom;
+        Shows shows;
+        // The picture's width, or the message's end.
+        std::variant<int, std::string> expected;
+    } steps[] = {
+        {"another metaroom", [] {}, 2, Shows::NewPicture, 128},
+        {"the first one again", [] {}, 1, Shows::KeptPicture, 128},
+        {"its file grows under its old time",
+         [&]
+         {
+             const auto time = std::filesystem::last_write_time(room("room1.blk"));
+             WriteFileBytes(room("room1.blk"), RawBackground(2, 0x1111));
+             std::filesystem::last_write_time(room("room1.blk"), time);
+         },
+         1, Shows::NewPicture, 256},
+        {"its file changes, keeping its size",
+         [&]
+         {
+             WriteFileBytes(room("room1.blk"), RawBackground(2, 0x4444));
+             later(room("room1.blk"));
+         },
+         1, Shows::NewPicture, 256},
+        {"a .blk32 comes first", [&] { WriteFileBytes(room("room1.blk32"), RawBackground(1, 0x1111)); }, 1,
+         Shows::NewPicture, 128},
+        {"the engine names the same file in capitals",
+         [&]
+         {
+             game->replies["outs wnam\n"] = Replaced(WorldReply(), "|room1@", "|ROOM1@");
+             map.RefreshWorld();
+         },
+         1, Shows::NewPicture, 128},
+        {"its files are gone",
+         [&]
+         {
+             std::filesystem::remove(room("room1.blk32"));
+             std::filesystem::remove(room("room1.blk"));
+         },
+         1, Shows::Message, std::string("result: .blk32/.blk not found in any backgrounds folder")},
+        {"an undecodable file", [] {}, 3, Shows::Message,
+         std::string("decode failed: Background has invalid grid dimensions.")},
+        {"the same file mended under its old time and size",
+         [&]
+         {
+             const auto time = std::filesystem::last_write_time(room("room3.blk"));
+             WriteFileBytes(room("room3.blk"), RawBackground(1, 0x3333));
+             std::filesystem::last_write_time(room("room3.blk"), time);
+             map.ShowMetaroom(2);
+         },
+         3, Shows::Message, std::string("decode failed: Background has invalid grid dimensions.")},
+        {"the mended file touched", [&] { later(room("room3.blk")); }, 3, Shows::NewPicture, 128},
+        {"a metaroom that left the world and came back",
+         [&]
+         {
+             game->replies["outs wnam\n"] = Without(WorldReply(), "2|2000 0 1000 600|room2@@@REC@@@");
+             map.RefreshWorld();
+             EXPECT_FALSE(WorldMapWindowTesting::HasCachedBackground(map, 2));
+             EXPECT_TRUE(WorldMapWindowTesting::HasCachedBackground(map, 1));
+             game->replies["outs wnam\n"] = WorldReply();
+             map.RefreshWorld();
+         },
+         2, Shows::NewPicture, 128},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        map.ShowMetaroom(step.metaroom);
+        const std::shared_ptr<const RgbImage> shown = WorldMapCanvasTesting::Background(canvas);
+        const wxString& message = WorldMapCanvasTesting::Diagnostics(canvas);
+        if (step.shows == Shows::Message)
+        {
+            EXPECT_FALSE(shown);
+            EXPECT_TRUE(message.EndsWith(wxString::FromUTF8(std::get<std::string>(step.expected))))
+                << message;
+            continue;
+        }
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown->width, std::get<int>(step.expected));
+        EXPECT_EQ(message, "");
+        EXPECT_EQ(shown == last[step.metaroom], step.shows == Shows::KeptPicture);
+        last[step.metaroom] = shown;
+    }
 }
