@@ -762,12 +762,14 @@ TEST_F(BrainLobeDialogTest, a_batch_dynamics_check_box_switches_its_row_but_no_r
                 SCOPED_TRACE(std::string(fixture) + " D" + std::to_string(type) + " " + c.label);
                 const auto byte = [&](std::size_t lobe) -> std::uint8_t&
                 { return static_cast<BrainLobeGene*>(genome->GetGene(lobe))->dendrites[type].*c.field; };
-                byte(lobes[0]) = 0;
-                byte(lobes[1]) = 9;
+                byte(lobes[0]) = 9;
+                byte(lobes[1]) = 0;
                 BrainLobeDialog* dialog = OpenBatch({lobes[0], lobes[1]}, false);
                 ASSERT_NE(dialog, nullptr);
                 const DynamicsRow row = FindDynamicsRow(*dialog, type, c.label, c.ruleOffset);
                 ASSERT_TRUE(row.check && row.slider && row.text && (row.rule || c.ruleOffset < 0));
+                ExpectDynamicsRow(row, true, 9, false);
+                Tick(row.check);
                 ExpectDynamicsRow(row, false, 0, false);
                 Tick(row.check);
                 ExpectDynamicsRow(row, true, 1, false);
@@ -775,7 +777,8 @@ TEST_F(BrainLobeDialogTest, a_batch_dynamics_check_box_switches_its_row_but_no_r
                 EXPECT_EQ(byte(lobes[0]), 1);
                 EXPECT_EQ(byte(lobes[1]), 1);
                 window->GetCommandHistory()->Undo();
-                EXPECT_EQ(byte(lobes[1]), 9);
+                EXPECT_EQ(byte(lobes[0]), 9);
+                EXPECT_EQ(byte(lobes[1]), 0);
             }
     }
 }

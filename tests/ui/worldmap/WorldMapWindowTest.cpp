@@ -469,15 +469,21 @@ TEST_F(WorldMapFixture, a_metaroom_background_is_decoded_again_only_when_its_nam
              later(room("room1.blk"));
          },
          1, Shows::NewPicture, 256},
-        {"a .blk32 comes first", [&] { WriteFileBytes(room("room1.blk32"), RawBackground(1, 0x1111)); }, 1,
-         Shows::NewPicture, 128},
+        {"a .blk32 of the same bytes and time comes first",
+         [&]
+         {
+             WriteFileBytes(room("room1.blk32"), RawBackground(2, 0x4444));
+             std::filesystem::last_write_time(room("room1.blk32"),
+                                              std::filesystem::last_write_time(room("room1.blk")));
+         },
+         1, Shows::NewPicture, 256},
         {"the engine names the same file in capitals",
          [&]
          {
              game->replies["outs wnam\n"] = Replaced(WorldReply(), "|room1@", "|ROOM1@");
              map.RefreshWorld();
          },
-         1, Shows::NewPicture, 128},
+         1, Shows::NewPicture, 256},
         {"its files are gone",
          [&]
          {
