@@ -81,6 +81,7 @@ void BulkHeaderEditOperation::AnnounceChange()
     lastEdit = {};
     for (std::uint64_t uniqueID : geneIDs)
         lastEdit.dialogUpdates.push_back({uniqueID, GeneDialogRefresh::RefreshHeader});
+    lastEdit.geneChanges = {GeneChange::Modified};
     lastEdit.refreshWindow = true;
     if (genome)
         genome->NotifyChange(Genome::ChangeType::GeneChanged, Genome::AnyPosition);

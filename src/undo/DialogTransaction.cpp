@@ -202,6 +202,8 @@ void DialogTransaction::Apply(const Gene* gene, const DependentList& dependents,
     if (at < genome->GetGeneCount())
         lastEdit.dialogUpdates.push_back(
             {genome->GetGene(at)->GetUniqueID(), GeneDialogRefresh::ReloadFromGene});
+    // The gene and the lobes and tracts it rewrote are other objects now.
+    lastEdit.geneChanges = {GeneChange::ReplacedMany};
     lastEdit.refreshWindow = true;
     // The edit may have rewritten other lobes and tracts; their rows are built anew.
     lastEdit.rebuildGeneList = true;

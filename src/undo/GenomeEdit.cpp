@@ -12,6 +12,8 @@ template <typename T> void Append(std::vector<T>& to, const std::vector<T>& from
 
 void AppendEdit(GenomeEdit& edit, const GenomeEdit& later)
 {
+    edit.geneChanges.insert(later.geneChanges.begin(), later.geneChanges.end());
+    Append(edit.replacedGenes, later.replacedGenes);
     edit.orderOnly = edit.orderOnly || later.orderOnly;
     if (later.selectAfter)
         edit.selectAfter = later.selectAfter;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -43,9 +44,29 @@ struct GeneDialogUpdate
     bool operator==(const GeneDialogUpdate&) const = default;
 };
 
+// A kind of change to the genes, as the gene and brain dialog managers tell them apart: each
+// reacts to each kind in its own way.
+enum class GeneChange : std::int32_t
+{
+    Added,
+    // Header values, IDs, captions or notes changed in place, or genes were put in new places in
+    // one move (dragged or moved to a position), as the genome records such a move.
+    Modified,
+    Removed,
+    // Genes went up or down by steps; no value changed.
+    Moved,
+    // Gene objects were put in the place of others under the same keys without the edit naming
+    // which, as a dialog's OK, its undo and redo, and a batch do.
+    ReplacedMany,
+};
+
 // What one execute, undo or redo of a command did to the genome, as the views catch up with it.
 struct GenomeEdit
 {
+    // The kinds of change made to the genes; an edit of several parts may make several.
+    std::set<GeneChange> geneChanges;
+    // The genes each replaced on its own at its place, by unique ID.
+    std::vector<std::uint64_t> replacedGenes;
     // Only the order of the genes changed: their rows and labels say everything.
     bool orderOnly = false;
     // None leaves the list's selection as it is.
@@ -73,6 +94,6 @@ struct GenomeEdit
     bool operator==(const GenomeEdit&) const = default;
 };
 
-// Adds what a later part of one edit did: flags add up, lists follow on, and the later part's
-// selection and shown gene win.
+// Adds what a later part of one edit did: flags and kinds of change add up, lists follow on, and
+// the later part's selection and shown gene win.
 void AppendEdit(GenomeEdit& edit, const GenomeEdit& later);

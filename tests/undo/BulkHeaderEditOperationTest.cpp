@@ -154,6 +154,7 @@ TEST(BulkHeaderEditOperation, execute_notifies_and_asks_for_dialog_and_window_re
     operation.Execute();
     EXPECT_EQ(positions, (std::vector<std::uint64_t>{Genome::AnyPosition}));
     GenomeEdit expected;
+    expected.geneChanges = {GeneChange::Modified};
     expected.refreshWindow = true;
     expected.dialogUpdates = {{uniqueID, GeneDialogRefresh::RefreshHeader}};
     EXPECT_EQ(operation.GetLastEdit(), expected);

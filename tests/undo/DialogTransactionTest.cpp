@@ -224,6 +224,7 @@ TEST(DialogTransaction, execute_replaces_the_gene_by_a_new_object_and_asks_for_o
     EXPECT_EQ(replaced->GetVariant(), 2);
     EXPECT_EQ(heard, 1);
     GenomeEdit expected;
+    expected.geneChanges = {GeneChange::ReplacedMany};
     expected.dialogUpdates = {{uniqueID, GeneDialogRefresh::ReloadFromGene}};
     expected.refreshWindow = true;
     expected.rebuildGeneList = true;

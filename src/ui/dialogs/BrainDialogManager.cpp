@@ -174,9 +174,29 @@ void BrainDialogManager::CloseDialogsOfRemovedGenes()
 
 void BrainDialogManager::OnGenomeEdited(const GenomeEdit& edit)
 {
-    CatchUpWithGenome();
+    CatchUpWithEdit(edit);
     if (edit.orderOnly || edit.retitleDialogs)
         UpdateAllTitles();
+}
+
+void BrainDialogManager::CatchUpWithEdit(const GenomeEdit& edit)
+{
+    const std::set<GeneChange>& changes = edit.geneChanges;
+    // A refresh writes the genome's schedule over one the user chose and has not applied yet, so
+    // only a change that can alter what a dialog shows refreshes it; a move never does.
+    if (changes.contains(GeneChange::Added) || changes.contains(GeneChange::Modified) ||
+        changes.contains(GeneChange::Removed))
+    {
+        CatchUpWithGenome();
+        return;
+    }
+    if (!genome || (lobeDialogs.empty() && tractDialogs.empty()))
+        return;
+    CloseDialogsOfRemovedGenes();
+    if (changes.contains(GeneChange::ReplacedMany))
+        RefreshDialogsOfReplacedGenes();
+    for (const std::uint64_t key : edit.replacedGenes)
+        RefreshDialogOfReplacedGene(key);
 }
 
 void BrainDialogManager::CatchUpWithGenome()
@@ -191,4 +211,33 @@ void BrainDialogManager::CatchUpWithGenome()
             UpdateGenePointer(key);
     }
     RefreshAll();
+}
+
+void BrainDialogManager::RefreshDialogsOfReplacedGenes()
+{
+    for (const auto& [key, dialog] : LiveDialogs(lobeDialogs))
+    {
+        if (UpdateGenePointer(key))
+            Refresh(dialog, &BrainComponentDialog::RefreshUpdateSequence);
+    }
+    // A lobe edited in its dialog may have taken another ID, which the tracts list.
+    for (const auto& [key, dialog] : LiveDialogs(tractDialogs))
+    {
+        if (UpdateGenePointer(key))
+            Refresh(dialog, &BrainComponentDialog::RefreshUpdateSequence);
+        Refresh(dialog, &BrainComponentDialog::RefreshLobeChoices);
+    }
+}
+
+void BrainDialogManager::RefreshDialogOfReplacedGene(std::uint64_t geneKey)
+{
+    for (const DialogMap* dialogs : {&lobeDialogs, &tractDialogs})
+    {
+        const auto it = dialogs->find(geneKey);
+        if (it == dialogs->end())
+            continue;
+        const wxWeakRef<wxWindow> dialog = it->second;
+        UpdateGenePointer(geneKey);
+        Refresh(dialog, &BrainComponentDialog::RefreshUpdateSequence);
+    }
 }

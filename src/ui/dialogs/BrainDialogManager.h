@@ -47,8 +47,8 @@ public:
     // Gene positions show in the titles.
     void UpdateAllTitles();
 
-    // An edit of the window's history is in: the dialogs catch up with the genome, and retitle
-    // when positions or captions changed.
+    // An edit of the window's history is in: the dialogs catch up with the kinds of change it
+    // made, and retitle when positions or captions changed.
     void OnGenomeEdited(const GenomeEdit& edit);
     // The dialogs of genes that left close; the others show the update order and lobes now.
     void CatchUpWithGenome();
@@ -58,6 +58,11 @@ private:
 
     void Register(DialogMap& target, const Gene* gene, wxWindow* dialog, bool isNewGene);
     void CloseDialogsOfRemovedGenes();
+    void CatchUpWithEdit(const GenomeEdit& edit);
+    // The dialogs whose gene is another object than last seen show the update order now; the tracts
+    // show the lobes now in any case.
+    void RefreshDialogsOfReplacedGenes();
+    void RefreshDialogOfReplacedGene(std::uint64_t geneKey);
     // The live dialogs of the map, copied so that a call may change the map.
     static std::vector<std::pair<std::uint64_t, wxWeakRef<wxWindow>>> LiveDialogs(const DialogMap& dialogs);
 

@@ -213,8 +213,10 @@ void GeneDialogManager::OnGenomeEdited(const GenomeEdit& edit)
         CloseDialogForGene(uniqueID);
     for (const GeneDialogUpdate& update : edit.dialogUpdates)
         RefreshDialog(update.uniqueID, update.kind);
-    // A move leaves every value alone.
-    if (!edit.orderOnly)
+    // Steps up or down leave every value alone; after anything else a dialog compares its gene.
+    const bool onlySteps =
+        edit.replacedGenes.empty() && edit.geneChanges == std::set<GeneChange>{GeneChange::Moved};
+    if (!onlySteps)
         CatchUpWithGenome();
     if (edit.orderOnly || edit.retitleDialogs)
         UpdateAllTitles();

@@ -79,7 +79,7 @@ void ChangeIDCommand::AfterIdChange(Genome& genome, const Gene& gene)
 {
     if (const std::int32_t position = genome.FindGeneIndex(&gene); position >= 0)
         genome.NotifyChange(Genome::ChangeType::GeneChanged, static_cast<std::uint64_t>(position));
-    NoteGenesChanged(true);
+    NoteGenesChanged(GeneChange::Modified, true);
 }
 
 std::string ChangeIDCommand::GetDescription() const

@@ -92,6 +92,7 @@ GenomeEdit DeleteGeneCommand::GetLastEdit() const
         return edit;
     if (lastRun == LastRun::Removed)
         edit.removedGenes.push_back(deletedGene->GetUniqueID());
+    edit.geneChanges = {lastRun == LastRun::Removed ? GeneChange::Removed : GeneChange::Added};
     edit.warnings = warnings;
     // The batch refreshes the window and retitles the dialogs once for all its deletions.
     if (!batched)
@@ -110,6 +111,7 @@ GenomeEdit DeleteGeneCommand::ExecuteTogether(const std::vector<DeleteGeneComman
     Genome* genome = deletions.empty() ? nullptr : deletions.front()->genome;
     if (!genome)
         return edit;
+    edit.geneChanges = {GeneChange::Removed};
     edit.removedGenes.reserve(deletions.size());
     // Genes taken at descending positions stand where they stood when their turn came; any
     // other order removes what was taken so far before the next gene is looked for.
@@ -151,6 +153,7 @@ GenomeEdit DeleteGeneCommand::UndoTogether(const std::vector<DeleteGeneCommand*>
     Genome* genome = deletions.empty() ? nullptr : deletions.front()->genome;
     if (!genome)
         return edit;
+    edit.geneChanges = {GeneChange::Added};
     // Undone in reverse, each gene goes back in front of the genes that were after it, so the
     // old positions ascend; any other order puts back what was gathered so far first.
     std::vector<std::pair<std::size_t, std::unique_ptr<Gene>>> placed;

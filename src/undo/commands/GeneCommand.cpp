@@ -5,10 +5,18 @@
 #include "model/Genome.h"
 #include "undo/commands/GeneNotesSnapshot.h"
 
-void GeneCommand::NoteGenesChanged(bool titlesChange)
+void GeneCommand::NoteGenesChanged(GeneChange change, bool titlesChange)
 {
+    lastEdit.geneChanges.insert(change);
     lastEdit.refreshWindow = true;
     lastEdit.retitleDialogs = lastEdit.retitleDialogs || titlesChange;
+}
+
+void GeneCommand::NoteGeneReplaced(std::uint64_t uniqueID)
+{
+    lastEdit.replacedGenes.push_back(uniqueID);
+    lastEdit.refreshWindow = true;
+    lastEdit.retitleDialogs = true;
 }
 
 void GeneCommand::NoteUnstored(const UnstoredNotes& unstored)

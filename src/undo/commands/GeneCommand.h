@@ -20,9 +20,11 @@ protected:
     explicit GeneCommand(Genome* genome) : genome(genome) {}
 
     Genome* GetGenome() const { return genome; }
-    // Genes changed: the views refresh, and retitle the dialogs when positions or captions
-    // changed, since both show in the titles.
-    void NoteGenesChanged(bool titlesChange);
+    // Genes changed in that way: the views refresh, and retitle the dialogs when positions or
+    // captions changed, since both show in the titles.
+    void NoteGenesChanged(GeneChange change, bool titlesChange);
+    // The gene of that unique ID was replaced at its place.
+    void NoteGeneReplaced(std::uint64_t uniqueID);
     // The user hears of what a full store turned away, if anything.
     void NoteUnstored(const UnstoredNotes& unstored);
 

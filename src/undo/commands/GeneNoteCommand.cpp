@@ -33,7 +33,7 @@ void GeneNoteCommand::StoreNote(const std::optional<std::string>& caption, const
     if (const std::int32_t position = genome->FindGeneIndex(gene); position >= 0)
         genome->NotifyChange(Genome::ChangeType::GeneChanged, static_cast<std::uint64_t>(position));
     // Captions show in the dialog titles; annotations do not.
-    NoteGenesChanged(caption.has_value());
+    NoteGenesChanged(GeneChange::Modified, caption.has_value());
     NoteUnstored(unstored);
 }
 

@@ -69,7 +69,7 @@ void InsertGeneCommand::Execute()
         }
     }
 
-    NoteGenesChanged(true);
+    NoteGenesChanged(GeneChange::Added, true);
     lastEdit.rebuildGenesMenu = true;
     // Inside a batch the batch's own selection is shown.
     if (!inserted.empty() && !genome->IsBatchUpdating())
@@ -99,7 +99,7 @@ void InsertGeneCommand::Undo()
     if (!genome || inserted.empty())
         return;
     const UnstoredNotes unstored = RemoveInserted(*genome);
-    NoteGenesChanged(true);
+    NoteGenesChanged(GeneChange::Removed, true);
     NoteUnstored(unstored);
 }
 

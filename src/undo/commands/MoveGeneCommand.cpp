@@ -78,6 +78,13 @@ void MoveGeneCommand::PlaceMovedGenes(Genome& genome, bool toOldPlaces)
                                                     : Genome::ChangeType::GeneChanged);
 }
 
+GeneChange MoveGeneCommand::KindOfMove() const
+{
+    // Steps up or down leave every dialog as it is; genes put in new places at once count as
+    // changed, as the genome records them.
+    return mode == Mode::ByOffset ? GeneChange::Moved : GeneChange::Modified;
+}
+
 void MoveGeneCommand::Execute()
 {
     lastEdit = {};
@@ -106,6 +113,7 @@ void MoveGeneCommand::Execute()
 
     const bool keepTopRow = firstRun && mode == Mode::ToPosition && !follow;
     lastEdit.orderOnly = true;
+    lastEdit.geneChanges = {KindOfMove()};
     lastEdit.selectAfter = GeneSelection{GeneSelection::Kind::Genes, movedTo, !keepTopRow, keepTopRow};
 }
 
@@ -120,6 +128,7 @@ void MoveGeneCommand::Undo()
     for (const MovedGene& moved : movedGenes)
         oldPlaces.push_back(moved.locator.position);
     lastEdit.orderOnly = true;
+    lastEdit.geneChanges = {KindOfMove()};
     lastEdit.selectAfter = GeneSelection{GeneSelection::Kind::Genes, std::move(oldPlaces), true, false};
 }
 

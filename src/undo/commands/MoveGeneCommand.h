@@ -48,6 +48,7 @@ private:
     // Brings every moved gene that is still there from its current place to the one chosen, the
     // others keeping their order; one notification of the kind for all.
     void PlaceMovedGenes(Genome& genome, bool toOldPlaces);
+    GeneChange KindOfMove() const;
 
     // Not owned.
     Genome* genome;

@@ -29,12 +29,13 @@ void MutateGenomeCommand::ApplyState(const GenomeState& state)
     Genome* genome = GetGenome();
     if (!genome)
         return;
-    NoteGenesChanged(false);
     std::vector<std::unique_ptr<Gene>> genes;
     genes.reserve(state.genes.size());
     for (const auto& gene : state.genes)
         if (gene)
             genes.push_back(gene->Clone());
+    // Every gene is taken anew, as adding them all would be.
+    NoteGenesChanged(genes.empty() ? GeneChange::Removed : GeneChange::Added, false);
 
     GenomeBatchUpdateScope batch(genome);
     genome->ReplaceAllGenes(std::move(genes));

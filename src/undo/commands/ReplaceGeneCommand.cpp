@@ -68,7 +68,7 @@ void ReplaceGeneCommand::Execute()
             unstored.AddRuleNotes(newKey);
     }
 
-    NoteGenesChanged(true);
+    NoteGeneReplaced(genome->GetGene(position)->GetUniqueID());
     NoteUnstored(unstored);
 }
 
@@ -81,10 +81,11 @@ void ReplaceGeneCommand::Undo()
     const std::int32_t found = genome->FindGeneIndex(locator->Find(*genome));
     if (found < 0)
         return;
-    if (!genome->ReplaceGene(static_cast<std::size_t>(found), oldGene->Clone()))
+    const auto position = static_cast<std::size_t>(found);
+    if (!genome->ReplaceGene(position, oldGene->Clone()))
         return;
     const UnstoredNotes unstored = RestoreGeneNotes(notes, *genome);
-    NoteGenesChanged(true);
+    NoteGeneReplaced(genome->GetGene(position)->GetUniqueID());
     NoteUnstored(unstored);
 }
 

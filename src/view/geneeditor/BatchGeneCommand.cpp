@@ -48,6 +48,13 @@ void BatchGeneCommand::Run(bool undo)
 {
     RunChildren(undo);
     lastEdit.batch = true;
+    // One batch's replacements count as many at once, as the genome tells of them: the brain dialogs
+    // compare their genes, and the tracts list the lobes again.
+    if (!lastEdit.replacedGenes.empty())
+    {
+        lastEdit.replacedGenes.clear();
+        lastEdit.geneChanges.insert(GeneChange::ReplacedMany);
+    }
     // Gene positions show in the dialog titles.
     if (!deletions.empty())
         lastEdit.retitleDialogs = true;

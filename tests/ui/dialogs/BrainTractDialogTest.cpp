@@ -1,4 +1,7 @@
 #include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +30,10 @@
 #include "ui/dialogs/SVRuleDialog.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
+#include "undo/commands/InsertGeneCommand.h"
+#include "undo/commands/MoveGeneCommand.h"
+#include "undo/commands/RenameGeneCommand.h"
+#include "undo/commands/ReplaceGeneCommand.h"
 
 namespace
 {
@@ -130,6 +137,7 @@ constexpr std::size_t FirstTract = 2;
 constexpr std::size_t SecondTract = 3;
 constexpr std::size_t ThirdTract = 4;
 constexpr std::size_t FirstOrgan = 5;
+constexpr std::size_t SecondOrgan = 6;
 
 class BrainGeneDialogs : public MainWindowFixture
 {
@@ -652,6 +660,116 @@ TEST_F(BrainGeneDialogs, brain_organ_bytes_show_as_fractions_and_batches_write_w
     EXPECT_EQ(OrganAt(FirstOrgan + 1).lifeForce, 20);
 }
 
+// The radio of the update placement a dialog shows, counted from its first.
+int ShownPlacement(wxWindow& dialog, int firstPlacementId)
+{
+    for (int mode = 0; mode < 3; ++mode)
+    {
+        if (Find<wxRadioButton>(dialog, firstPlacementId + mode)->GetValue())
+            return mode;
+    }
+    return -1;
+}
+
+// An open lobe or tract dialog writes the genome's schedule over the one shown only when an edit
+// can have changed it, so a placement the user chose and has not applied yet stays through a
+// move, a replacement or another gene's OK, and through their undo and redo.
+TEST_F(BrainGeneDialogs, an_unapplied_schedule_stays_unless_an_edit_can_change_the_update_order)
+{
+    using Edit = std::function<void()>;
+    const auto execute = [this](std::function<std::unique_ptr<Command>(Genome*)> make) -> Edit
+    { return [this, make] { window->GetCommandHistory()->Execute(make(window->GetGenome())); }; };
+    const struct
+    {
+        const char* edit;
+        Edit make;
+        const char* undoLabel;
+        bool refreshes;
+    } rows[] = {
+        {"a move up",
+         execute(
+             [](Genome* genome) {
+                 return std::make_unique<MoveGeneCommand>(genome, std::vector<std::size_t>{SecondOrgan}, -1);
+             }),
+         "Undo Move Gene", false},
+        {"a replacement",
+         execute(
+             [](Genome* genome)
+             {
+                 auto organ = std::make_unique<BrainOrganGene>(
+                     static_cast<BrainOrganGene&>(*genome->GetGene(SecondOrgan)));
+                 organ->lifeForce = 99;
+                 return std::make_unique<ReplaceGeneCommand>(genome, SecondOrgan, std::move(organ));
+             }),
+         "Undo Replace Gene", false},
+        {"an OK in the dialog of another gene",
+         [this]
+         {
+             auto* organ = OpenAt<BrainOrganDialog>(SecondOrgan);
+             ASSERT_NE(organ, nullptr);
+             organ->GetRow(4).slider->SetValue(99);
+             Click(*organ, wxID_OK);
+         },
+         "Undo Edit Brain Organ Gene", false},
+        {"an OK in a batch dialog of other genes",
+         [this]
+         {
+             auto* organs = OpenBatch<BrainOrganDialog>({FirstOrgan, SecondOrgan}, false);
+             ASSERT_NE(organs, nullptr);
+             organs->GetRow(4).slider->SetValue(99);
+             Click(*organs, wxID_OK);
+         },
+         "Undo Edit 2 Brain Organs", false},
+        {"an added gene",
+         execute(
+             [](Genome* genome)
+             {
+                 std::vector<GeneInsertItem> items(1);
+                 items[0].gene = std::make_unique<BrainOrganGene>();
+                 return std::make_unique<InsertGeneCommand>(genome, items, genome->GetGeneCount());
+             }),
+         "Undo Insert Gene", true},
+        {"a removed gene",
+         execute([](Genome* genome)
+                 { return std::make_unique<DeleteGeneCommand>(genome, SecondOrgan, false); }),
+         "Undo Delete Gene", true},
+        {"a renamed gene",
+         execute([](Genome* genome)
+                 { return std::make_unique<RenameGeneCommand>(genome, SecondOrgan, "Renamed"); }),
+         "Undo Rename Gene", true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.edit);
+        OpenBrain();
+        auto* lobe = OpenAt<BrainLobeDialog>(VerbLobe);
+        auto* tract = OpenAt<BrainTractDialog>(SecondTract);
+        ASSERT_TRUE(lobe && tract);
+        const int lobeLoaded = ShownPlacement(*lobe, 1013);
+        const int tractLoaded = ShownPlacement(*tract, 2031);
+        ASSERT_GE(lobeLoaded, 0);
+        ASSERT_GE(tractLoaded, 0);
+        const int lobeChosen = (lobeLoaded + 1) % 3;
+        const int tractChosen = (tractLoaded + 1) % 3;
+        Find<wxRadioButton>(*lobe, 1013 + lobeChosen)->SetValue(true);
+        Find<wxRadioButton>(*tract, 2031 + tractChosen)->SetValue(true);
+
+        row.make();
+        ASSERT_EQ(History().rfind(row.undoLabel, 0), 0u) << History();
+        const int lobeExpected = row.refreshes ? lobeLoaded : lobeChosen;
+        const int tractExpected = row.refreshes ? tractLoaded : tractChosen;
+        EXPECT_EQ(ShownPlacement(*lobe, 1013), lobeExpected);
+        EXPECT_EQ(ShownPlacement(*tract, 2031), tractExpected);
+        if (row.refreshes)
+            continue;
+        window->GetCommandHistory()->Undo();
+        EXPECT_EQ(ShownPlacement(*lobe, 1013), lobeChosen) << "after the undo";
+        EXPECT_EQ(ShownPlacement(*tract, 2031), tractChosen) << "after the undo";
+        window->GetCommandHistory()->Redo();
+        EXPECT_EQ(ShownPlacement(*lobe, 1013), lobeChosen) << "after the redo";
+        EXPECT_EQ(ShownPlacement(*tract, 2031), tractChosen) << "after the redo";
+    }
+}
 } // namespace
 
 TEST_F(BrainGeneDialogs, a_tract_rule_edited_in_the_rule_editor_is_saved_with_its_line_note_on_ok)

@@ -190,6 +190,7 @@ TEST_F(GeneDialogFramework, a_dialog_catches_up_only_with_what_changed_under_it)
 
     GenomeEdit reorder;
     reorder.orderOnly = true;
+    reorder.geneChanges = {GeneChange::Moved};
     Dialogs().OnGenomeEdited(reorder);
     Dialogs().CatchUpWithGenome();
     EXPECT_EQ(dialog->reloads, 1);

@@ -40,6 +40,7 @@ TEST(ChangeIDCommand, carries_caption_and_rule_notes_to_the_new_id_and_undo_rest
     WalkFixture f;
     // The key shows in the dialog titles.
     GenomeEdit retitling;
+    retitling.geneChanges = {GeneChange::Modified};
     retitling.refreshWindow = true;
     retitling.retitleDialogs = true;
     ChangeIDCommand command(f.bare.genome.get(), 0, 7, true);

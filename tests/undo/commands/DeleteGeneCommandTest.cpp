@@ -80,9 +80,10 @@ TEST(DeleteGeneCommand, names_the_gene_whose_dialog_closes_retitles_the_others_a
         std::size_t position;
         std::size_t selected;
     } rows[] = {{1, 1}, {2, 1}};
-    const auto jumpTo = [](std::size_t position, std::vector<std::uint64_t> removed)
+    const auto jumpTo = [](std::size_t position, GeneChange change, std::vector<std::uint64_t> removed)
     {
         GenomeEdit edit;
+        edit.geneChanges = {change};
         edit.selectAfter = GeneSelection{GeneSelection::Kind::JumpTo, {position}, false, false};
         edit.refreshWindow = true;
         edit.retitleDialogs = true;
@@ -96,9 +97,9 @@ TEST(DeleteGeneCommand, names_the_gene_whose_dialog_closes_retitles_the_others_a
         const std::uint64_t uniqueID = bare.genome->GetGene(row.position)->GetUniqueID();
         DeleteGeneCommand command(bare.genome.get(), row.position, false);
         command.Execute();
-        EXPECT_EQ(command.GetLastEdit(), jumpTo(row.selected, {uniqueID}));
+        EXPECT_EQ(command.GetLastEdit(), jumpTo(row.selected, GeneChange::Removed, {uniqueID}));
         command.Undo();
-        EXPECT_EQ(command.GetLastEdit(), jumpTo(row.position, {}));
+        EXPECT_EQ(command.GetLastEdit(), jumpTo(row.position, GeneChange::Added, {}));
     }
 }
 
@@ -110,10 +111,13 @@ TEST(DeleteGeneCommand, a_batched_deletion_leaves_refresh_and_selection_to_its_b
     DeleteGeneCommand command(bare.genome.get(), 1, true);
     command.Execute();
     GenomeEdit closing;
+    closing.geneChanges = {GeneChange::Removed};
     closing.removedGenes = {uniqueID};
     EXPECT_EQ(command.GetLastEdit(), closing);
     command.Undo();
-    EXPECT_EQ(command.GetLastEdit(), GenomeEdit{});
+    GenomeEdit restoring;
+    restoring.geneChanges = {GeneChange::Added};
+    EXPECT_EQ(command.GetLastEdit(), restoring);
 }
 
 TEST(DeleteGeneCommand, deleting_the_only_gene_selects_nothing)

@@ -19,6 +19,7 @@ TEST(EditGeneNotesCommand, sets_the_annotation_and_keeps_the_caption_as_it_then_
 
     // Annotations show in no dialog title.
     GenomeEdit refreshing;
+    refreshing.geneChanges = {GeneChange::Modified};
     refreshing.refreshWindow = true;
     EditGeneNotesCommand command(bare.genome.get(), 1, "new");
     EXPECT_EQ(command.GetDescription(), "Edit Notes of Gene 1.2.30");

@@ -136,6 +136,7 @@ TEST(InsertGeneCommand, shows_the_first_gene_unless_a_caller_batch_is_open)
             bare.genome->BeginBatchUpdate();
         command.Execute();
         GenomeEdit expected;
+        expected.geneChanges = {GeneChange::Added};
         expected.refreshWindow = true;
         expected.retitleDialogs = true;
         expected.rebuildGenesMenu = true;

@@ -26,11 +26,14 @@ struct MoveFixture
     std::vector<ChangeType> heard;
 };
 
-// The edit of a run that selects the genes at the positions.
-GenomeEdit Selecting(std::vector<std::size_t> positions, bool scrollIntoView, bool keepTopRow = false)
+// The edit of a run that selects the genes at the positions. Genes moved by steps changed nothing
+// else; genes put in new places at once count as changed, as the genome records them.
+GenomeEdit Selecting(GeneChange kind, std::vector<std::size_t> positions, bool scrollIntoView,
+                     bool keepTopRow = false)
 {
     GenomeEdit edit;
     edit.orderOnly = true;
+    edit.geneChanges = {kind};
     edit.selectAfter =
         GeneSelection{GeneSelection::Kind::Genes, std::move(positions), scrollIntoView, keepTopRow};
     return edit;
@@ -120,7 +123,7 @@ TEST(MoveGeneCommand, a_clamped_offset_move_selects_where_the_genes_went)
     MoveFixture f(7, false);
     MoveGeneCommand command(f.genome.get(), {2, 5}, 10);
     command.Execute();
-    EXPECT_EQ(command.GetLastEdit(), Selecting({3, 6}, true));
+    EXPECT_EQ(command.GetLastEdit(), Selecting(GeneChange::Moved, {3, 6}, true));
 }
 
 TEST(MoveGeneCommand, reports_an_order_change_that_selects_the_moved_genes)
@@ -128,10 +131,10 @@ TEST(MoveGeneCommand, reports_an_order_change_that_selects_the_moved_genes)
     MoveFixture f(8, false);
     MoveGeneCommand command(f.genome.get(), {1, 2}, 5, false);
     command.Execute();
-    EXPECT_EQ(command.GetLastEdit(), Selecting({3, 4}, false, true));
+    EXPECT_EQ(command.GetLastEdit(), Selecting(GeneChange::Modified, {3, 4}, false, true));
 
     command.Undo();
-    EXPECT_EQ(command.GetLastEdit(), Selecting({1, 2}, true));
+    EXPECT_EQ(command.GetLastEdit(), Selecting(GeneChange::Modified, {1, 2}, true));
 }
 
 TEST(MoveGeneCommand, a_move_to_a_position_keeps_the_top_row_on_its_first_run_only)
@@ -139,19 +142,19 @@ TEST(MoveGeneCommand, a_move_to_a_position_keeps_the_top_row_on_its_first_run_on
     MoveFixture f(40, false);
     MoveGeneCommand command(f.genome.get(), {20}, 2, false);
     command.Execute();
-    EXPECT_EQ(command.GetLastEdit(), Selecting({2}, false, true));
+    EXPECT_EQ(command.GetLastEdit(), Selecting(GeneChange::Modified, {2}, false, true));
 
     command.Undo();
     command.Execute();
-    EXPECT_EQ(command.GetLastEdit(), Selecting({2}, true));
+    EXPECT_EQ(command.GetLastEdit(), Selecting(GeneChange::Modified, {2}, true));
 
     MoveGeneCommand followed(f.genome.get(), {30}, 0, true);
     followed.Execute();
-    EXPECT_EQ(followed.GetLastEdit(), Selecting({0}, true));
+    EXPECT_EQ(followed.GetLastEdit(), Selecting(GeneChange::Modified, {0}, true));
 
     MoveGeneCommand byOffset(f.genome.get(), {30}, -1);
     byOffset.Execute();
-    EXPECT_EQ(byOffset.GetLastEdit(), Selecting({29}, true));
+    EXPECT_EQ(byOffset.GetLastEdit(), Selecting(GeneChange::Moved, {29}, true));
 }
 
 TEST(MoveGeneCommand, description_names_one_gene_or_counts_them)

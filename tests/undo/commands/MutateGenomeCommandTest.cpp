@@ -98,6 +98,7 @@ TEST(MutateGenomeCommand, undo_and_redo_restore_genes_notes_and_errors_exactly)
     EXPECT_EQ(mutated.errors, (std::vector<std::string>{"0 after"}));
     EXPECT_EQ(heard.size(), 1u);
     GenomeEdit refreshing;
+    refreshing.geneChanges = {GeneChange::Added};
     refreshing.refreshWindow = true;
     EXPECT_EQ(command.GetLastEdit(), refreshing);
 

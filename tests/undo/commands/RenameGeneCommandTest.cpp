@@ -14,6 +14,7 @@ TEST(RenameGeneCommand, writes_the_annotation_it_found_back_with_each_name)
     captions.SetNote(1, 2, 30, "Old name", "changed meanwhile");
     // Captions show in the dialog titles.
     GenomeEdit retitling;
+    retitling.geneChanges = {GeneChange::Modified};
     retitling.refreshWindow = true;
     retitling.retitleDialogs = true;
     command.Execute();

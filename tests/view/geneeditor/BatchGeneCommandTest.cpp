@@ -117,9 +117,14 @@ TEST(BatchGeneCommand, a_mixed_batch_reports_what_each_child_changed)
     EXPECT_TRUE(edit.refreshWindow);
     EXPECT_TRUE(edit.retitleDialogs);
     EXPECT_EQ(edit.removedGenes, std::vector<std::uint64_t>{deleted});
+    // The genome tells of a batch's replacements as of many at once.
+    EXPECT_EQ(edit.geneChanges, (std::set<GeneChange>{GeneChange::Removed, GeneChange::ReplacedMany}));
+    EXPECT_TRUE(edit.replacedGenes.empty());
     batch->Undo();
     EXPECT_TRUE(batch->GetLastEdit().refreshWindow);
     EXPECT_TRUE(batch->GetLastEdit().removedGenes.empty());
+    EXPECT_EQ(batch->GetLastEdit().geneChanges,
+              (std::set<GeneChange>{GeneChange::Added, GeneChange::ReplacedMany}));
 }
 
 TEST(BatchGeneCommand, ChildThatThrowsLeavesNothingApplied)
