@@ -17,8 +17,8 @@ class Gene;
 // brain genes: the update order and the list of lobes. It closes the dialogs whose gene left the
 // genome (not those of new genes, which are not in it yet) and refreshes update sequences and
 // lobe lists when brain genes change. Dialogs are held by weak references; every loop checks that
-// a dialog still lives before it calls it. It hears the window's edits once each, from the
-// session's edit stream. GUI thread only.
+// a dialog still lives before it calls it. It hears each edit of the session's history once,
+// through GenomeSession::AddEditListener. GUI thread only.
 class BrainDialogManager final
 {
 public:
@@ -47,7 +47,7 @@ public:
     // Gene positions show in the titles.
     void UpdateAllTitles();
 
-    // An edit of the window's history is in: the dialogs catch up with the kinds of change it
+    // An edit of the session's history is in: the dialogs catch up with the kinds of change it
     // made, and retitle when positions or captions changed.
     void OnGenomeEdited(const GenomeEdit& edit);
     // The dialogs of genes that left close; the others show the update order and lobes now.

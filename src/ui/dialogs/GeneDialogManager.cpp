@@ -179,15 +179,15 @@ void GeneDialogManager::RefreshDialog(std::uint64_t geneKey, GeneDialogRefresh k
 
 void GeneDialogManager::UpdateAllTitles()
 {
-    std::vector<std::uint64_t> stale;
+    std::vector<std::uint64_t> orphaned;
     for (const auto& [key, dialog] : dialogs)
     {
         if (!IsLiveTopLevelWindow(dialog.get()))
-            stale.push_back(key);
+            orphaned.push_back(key);
         else if (GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog.get()))
             editor->UpdateTitle();
     }
-    for (const std::uint64_t key : stale)
+    for (const std::uint64_t key : orphaned)
         UnregisterGene(key);
 }
 
@@ -195,15 +195,15 @@ void GeneDialogManager::RefreshAllContexts()
 {
     // A refresh that fails closes its dialog, which unregisters it: walk a copy.
     const auto registered = dialogs;
-    std::vector<std::uint64_t> stale;
+    std::vector<std::uint64_t> orphaned;
     for (const auto& [key, dialog] : registered)
     {
         if (!IsLiveTopLevelWindow(dialog.get()))
-            stale.push_back(key);
+            orphaned.push_back(key);
         else if (GeneEditDialogInterface* editor = GeneDialogInterfaceOf(dialog.get()))
             RunDialogRefresh(dialog.get(), [editor] { editor->RefreshContext(); });
     }
-    for (const std::uint64_t key : stale)
+    for (const std::uint64_t key : orphaned)
         UnregisterGene(key);
 }
 

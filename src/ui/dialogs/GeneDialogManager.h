@@ -20,8 +20,9 @@ class Genome;
 // dialog under each of its keys), with a snapshot of each dialog's gene. It follows the genome
 // while dialogs are open: a dialog whose gene changed under it reloads its values or refreshes
 // its header. The dialogs are held by weak references, and an entry whose window is gone or no
-// longer one of the application's top-level windows is stale and dropped by whoever meets it.
-// It hears the window's edits once each, from the session's edit stream. GUI thread only.
+// longer one of the application's top-level windows is orphaned and dropped by whoever meets it.
+// It hears each edit of the session's history once, through GenomeSession::AddEditListener. GUI
+// thread only.
 class GeneDialogManager final
 {
 public:
@@ -58,7 +59,7 @@ public:
     void RefreshAllContexts();
     void TakeSnapshot(wxWindow* dialog);
     bool HasSnapshot(const wxWindow* dialog) const { return snapshots.contains(dialog); }
-    // The number of keys whose dialog is live; stale entries are dropped on the way.
+    // The number of keys whose dialog is live; orphaned entries are dropped on the way.
     std::size_t CountOpenDialogs(const std::vector<std::uint64_t>& keys);
 
     // Nothing when no dialog of the gene is open.
@@ -68,7 +69,7 @@ public:
     // Closes by the unique ID alone, never touching the gene, which may be gone.
     void CloseDialogForGene(std::uint64_t geneKey);
 
-    // An edit of the window's history is in: the dialogs of the genes it removed close, those it
+    // An edit of the session's history is in: the dialogs of the genes it removed close, those it
     // names catch up, every other dialog whose gene changed under it reloads or refreshes its
     // header, and the titles follow new positions or captions.
     void OnGenomeEdited(const GenomeEdit& edit);
