@@ -1,11 +1,13 @@
 #include "support/WindowTesting.h"
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <thread>
 
 #include <gtk/gtk.h>
 #include <wx/app.h>
+#include <wx/button.h>
 #include <wx/event.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -29,6 +31,88 @@ bool RunEventsUntil(const std::function<bool()>& condition, int timeoutMs)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return true;
+}
+
+namespace
+{
+
+// An event of the display for the window's own drawing area, as the display would queue it.
+GdkEvent* DisplayEvent(wxWindow& topLevel, GdkEventType type)
+{
+    GdkEvent* event = gdk_event_new(type);
+    event->any.window = GDK_WINDOW(g_object_ref(gtk_widget_get_window(topLevel.GetHandle())));
+    event->any.send_event = TRUE;
+    return event;
+}
+
+GdkEvent* KeyEvent(wxWindow& topLevel, GdkEventType type, guint keyval)
+{
+    GdkEvent* event = DisplayEvent(topLevel, type);
+    event->key.keyval = keyval;
+    event->key.time = GDK_CURRENT_TIME;
+    GdkKeymapKey* keys = nullptr;
+    gint count = 0;
+    if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval,
+                                          &keys, &count) &&
+        count > 0)
+        event->key.hardware_keycode = static_cast<guint16>(keys[0].keycode);
+    g_free(keys);
+    gdk_event_set_device(event,
+                         gdk_seat_get_keyboard(gdk_display_get_default_seat(gdk_display_get_default())));
+    return event;
+}
+
+} // namespace
+
+void SendWindowManagerClose(wxWindow& topLevel)
+{
+    GdkEvent* event = DisplayEvent(topLevel, GDK_DELETE);
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+void PressEscapeIn(wxWindow& topLevel)
+{
+    // Both made first: the press may close the window.
+    GdkEvent* press = KeyEvent(topLevel, GDK_KEY_PRESS, GDK_KEY_Escape);
+    GdkEvent* release = KeyEvent(topLevel, GDK_KEY_RELEASE, GDK_KEY_Escape);
+    gtk_main_do_event(press);
+    gtk_main_do_event(release);
+    gdk_event_free(press);
+    gdk_event_free(release);
+}
+
+void ClickButton(wxButton& button)
+{
+    gtk_button_clicked(GTK_BUTTON(button.GetHandle()));
+}
+
+MapWatch::MapWatch()
+    : hook(g_signal_add_emission_hook(
+          g_signal_lookup("map-event", GTK_TYPE_WIDGET), 0,
+          [](GSignalInvocationHint* hint, guint count, const GValue* values, gpointer watch) -> gboolean
+          { return OnMapped(hint, count, values, watch); },
+          this, nullptr))
+{
+}
+
+MapWatch::~MapWatch()
+{
+    g_signal_remove_emission_hook(g_signal_lookup("map-event", GTK_TYPE_WIDGET), hook);
+}
+
+int MapWatch::OnMapped(void*, unsigned count, const void* values, void* watch)
+{
+    if (count > 0)
+        static_cast<MapWatch*>(watch)->mapped.push_back(
+            g_value_get_object(static_cast<const GValue*>(values)));
+    return TRUE;
+}
+
+bool MapWatch::WaitUntilMapped(wxWindow& topLevel)
+{
+    void* widget = topLevel.GetHandle();
+    return RunEventsUntil([&] { return std::find(mapped.begin(), mapped.end(), widget) != mapped.end(); });
 }
 
 bool WaitForLoad(MainWindow& window)

@@ -8,6 +8,7 @@
 class GameVersion;
 class Genome;
 class MainWindow;
+class wxButton;
 class wxWindow;
 
 // Lets the toolkit run (queued calls, timers, painting) until the condition holds; false when it
@@ -21,6 +22,32 @@ std::vector<wxWindow*> Descendants(wxWindow* window);
 // program; tests keep such files as artefacts of their run. The file's path, empty when none
 // was written.
 std::string SaveScreenshot(wxWindow& window, const std::string& fileName);
+// What the window manager sends when the user clicks a window's close box: the display's delete
+// event, through the toolkit's own event dispatch.
+void SendWindowManagerClose(wxWindow& topLevel);
+// A press and release of the Escape key as the display delivers it to the window, which hands it
+// to its focused control.
+void PressEscapeIn(wxWindow& topLevel);
+// A click on the button as the toolkit reports one.
+void ClickButton(wxButton& button);
+// Notes which windows the display has mapped while it lives. A window hidden before the display's
+// map notice reaches it is marked shown again by the toolkit, so a test that closes a window right
+// after opening it waits for the notice first, as a user's click must.
+class MapWatch
+{
+public:
+    MapWatch();
+    ~MapWatch();
+    MapWatch(const MapWatch&) = delete;
+    MapWatch& operator=(const MapWatch&) = delete;
+    // Until the display has mapped the window; false when it did not in time.
+    bool WaitUntilMapped(wxWindow& topLevel);
+
+private:
+    static int OnMapped(void* hint, unsigned count, const void* values, void* watch);
+    unsigned long hook;
+    std::vector<void*> mapped;
+};
 // Until the window's load has ended.
 bool WaitForLoad(MainWindow& window);
 // The menu command of that id, as the window's menu sends it.

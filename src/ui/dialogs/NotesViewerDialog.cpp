@@ -121,6 +121,8 @@ void NotesViewerDialog::CreateControls()
 
     Bind(
         wxEVT_BUTTON, [this](wxCommandEvent&) { Close(false); }, wxID_CLOSE);
+    // Left to the toolkit, a close request presses the Close button, which asks again.
+    Bind(wxEVT_CLOSE_WINDOW, [this](wxCloseEvent&) { Destroy(); });
     Bind(wxEVT_LIST_ITEM_SELECTED, &NotesViewerDialog::OnGeneNoteSelected, this, IdGeneNotes);
     Bind(wxEVT_LIST_ITEM_ACTIVATED, &NotesViewerDialog::OnGeneNoteActivated, this, IdGeneNotes);
     Bind(wxEVT_LIST_ITEM_RIGHT_CLICK, &NotesViewerDialog::OnRightClick, this, IdGeneNotes);
