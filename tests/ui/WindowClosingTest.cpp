@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <utility>
@@ -111,6 +112,14 @@ protected:
             genome.AddGene(CreateGene(type, subtype));
         const std::string path = folder.File("small.gen");
         WriteGenomeFile(path, genome);
+        // The pigment's channel past blue, a genetic error to report.
+        ByteVector bytes = ReadFileBytes(path);
+        const std::string image(bytes.begin(), bytes.end());
+        const std::size_t pigment = image.find(std::string("gene") + char(2) + char(6));
+        ASSERT_NE(pigment, std::string::npos);
+        bytes[pigment + 12] = 5;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         Open(path);
     }
 
@@ -157,6 +166,7 @@ void Click(wxWindow* window, const wxString& label)
 TEST_F(WindowClosingTest, every_window_closes_on_each_way_a_user_closes_it)
 {
     OpenSmallGenome();
+    ASSERT_GT(window->GetGenome()->GetGeneticErrors().GetTotalCount(), 0);
     const auto Menu = [this](int id) { return [this, id](wxWindow*) { RunCommand(*window, id); }; };
     const auto GeneDialog = [this](int type, int subtype)
     {
@@ -220,6 +230,16 @@ TEST_F(WindowClosingTest, every_window_closes_on_each_way_a_user_closes_it)
         {.name = "All Gene Details", .open = Menu(IdToolsAllGeneDetails)},
         {.name = "Gene Library", .open = Menu(IdToolsGeneLibrary), .hides = true},
         {.name = "Crossover analysis", .open = Menu(IdToolsCrossover)},
+        {.name = "Crossover analysis: folder",
+         .open =
+             [this](wxWindow* from)
+         {
+             prompt.AnswerFolder(wxString::FromUTF8(folder.Path().string()));
+             Click(from, "Compare Folder...");
+         },
+         .button = "Close",
+         .escape = true,
+         .from = [this] { RunCommand(*window, IdToolsCrossover); }},
         {.name = "World Map", .open = Menu(IdLiveWorldMap)},
         {.name = "Gene Compare",
          .open =
@@ -230,6 +250,11 @@ TEST_F(WindowClosingTest, every_window_closes_on_each_way_a_user_closes_it)
          }},
         {.name = "Genome Validation Results",
          .open = Menu(IdToolsValidate),
+         .button = "Close",
+         .escape = true,
+         .modal = true},
+        {.name = "Genetic Errors Report",
+         .open = [this](wxWindow*) { window->ShowGeneticErrors(); },
          .button = "Close",
          .escape = true,
          .modal = true},
