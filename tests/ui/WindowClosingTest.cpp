@@ -15,6 +15,7 @@
 #include "support/MainWindowFixture.h"
 #include "ui/dialogs/DialogLifetime.h"
 #include "ui/mainwindow/MenuCommandIds.h"
+#include "ui/pages/GeneEditorPanel.h"
 
 // Every window and dialog the menus and pages open leaves on each way a user closes a window:
 // the window manager's close request, its Close or Cancel button and, for dialogs, Escape; and
@@ -85,7 +86,8 @@ std::vector<wxWindow*> ShownTopLevels()
 class WindowClosingTest : public MainWindowFixture
 {
 protected:
-    // One gene of every kind that has a dialog, in a genome of its own.
+    // One gene of every kind that has a dialog and a second stimulus to edit with the first, in a
+    // genome of its own.
     void OpenSmallGenome()
     {
         Genome genome;
@@ -108,7 +110,8 @@ protected:
                                                                             {2, 6},
                                                                             {2, 7},
                                                                             {2, 8},
-                                                                            {3, 0}})
+                                                                            {3, 0},
+                                                                            {2, 0}})
             genome.AddGene(CreateGene(type, subtype));
         const std::string path = folder.File("small.gen");
         WriteGenomeFile(path, genome);
@@ -121,6 +124,14 @@ protected:
         std::ofstream(path, std::ios::binary)
             .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
         Open(path);
+    }
+
+    // Both stimuli in one dialog, all fields or those chosen.
+    void BatchEdit(bool selectedFieldsOnly)
+    {
+        window->ShowGeneEditorPage();
+        const std::size_t last = window->GetGenome()->GetGeneCount() - 1;
+        window->GetGeneList()->BatchEditSelectedGenes({9, last}, selectedFieldsOnly);
     }
 
     Gene* GeneOf(int type, int subtype)
@@ -203,6 +214,15 @@ TEST_F(WindowClosingTest, every_window_closes_on_each_way_a_user_closes_it)
         {.name = "(Creature: Pigment Bleed)", .open = Editor(2, 7), .button = "Cancel", .escape = true},
         {.name = "(Creature: Facial Expression)", .open = Editor(2, 8), .button = "Cancel", .escape = true},
         {.name = "(Organ: Organ)", .open = Editor(3, 0), .button = "Cancel", .escape = true},
+        {.name = "Batch",
+         .open = [this](wxWindow*) { BatchEdit(false); },
+         .button = "Cancel",
+         .escape = true},
+        {.name = "Batch",
+         .open = [this](wxWindow*) { BatchEdit(true); },
+         .button = "Cancel",
+         .escape = true},
+        {.name = "Brannock - [2]", .open = Menu(IdFileNewWindow)},
         {.name = "Gene Notes",
          .open = ClickIn("Notes"),
          .button = "Cancel",
