@@ -92,26 +92,9 @@ protected:
     {
         Genome genome;
         genome.SetGameVersion(C3());
-        for (const auto& [type, subtype] : std::vector<std::pair<int, int>>{{0, 0},
-                                                                            {0, 1},
-                                                                            {0, 2},
-                                                                            {1, 0},
-                                                                            {1, 1},
-                                                                            {1, 2},
-                                                                            {1, 3},
-                                                                            {1, 4},
-                                                                            {1, 5},
-                                                                            {2, 0},
-                                                                            {2, 1},
-                                                                            {2, 2},
-                                                                            {2, 3},
-                                                                            {2, 4},
-                                                                            {2, 5},
-                                                                            {2, 6},
-                                                                            {2, 7},
-                                                                            {2, 8},
-                                                                            {3, 0},
-                                                                            {2, 0}})
+        for (const auto& [type, subtype] : std::vector<std::pair<int, int>>{
+                 {0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {2, 0},
+                 {2, 1}, {2, 2}, {2, 3}, {2, 4}, {2, 5}, {2, 6}, {2, 7}, {2, 8}, {3, 0}, {2, 0}})
             genome.AddGene(CreateGene(type, subtype));
         const std::string path = folder.File("small.gen");
         WriteGenomeFile(path, genome);
@@ -162,6 +145,8 @@ struct WindowCase
     // Opens the window it is opened from, closed again after the row; none when the window's own
     // menu opens it.
     std::function<void()> from = {};
+    // Answers the modal dialogs shown before it.
+    std::function<void()> before = {};
 };
 
 void Click(wxWindow* window, const wxString& label)
@@ -218,10 +203,7 @@ TEST_F(WindowClosingTest, every_window_closes_on_each_way_a_user_closes_it)
          .open = [this](wxWindow*) { BatchEdit(false); },
          .button = "Cancel",
          .escape = true},
-        {.name = "Batch",
-         .open = [this](wxWindow*) { BatchEdit(true); },
-         .button = "Cancel",
-         .escape = true},
+        {.name = "Batch", .open = [this](wxWindow*) { BatchEdit(true); }, .button = "Cancel", .escape = true},
         {.name = "Brannock - [2]", .open = Menu(IdFileNewWindow)},
         {.name = "Gene Notes",
          .open = ClickIn("Notes"),
@@ -293,12 +275,27 @@ TEST_F(WindowClosingTest, every_window_closes_on_each_way_a_user_closes_it)
          .button = "Cancel",
          .escape = true,
          .modal = true},
+        {.name = "Mutation Preview",
+         .open = Menu(IdToolsMutate),
+         .button = "Cancel",
+         .escape = true,
+         .modal = true,
+         .before =
+             [this]
+         {
+             prompt.AnswerDialog(
+                 [](wxDialog& dialog)
+                 {
+                     dialog.CallAfter([&dialog] { Click(&dialog, "Mutate Genome"); });
+                     return dialog.ShowModal();
+                 });
+         }},
         {.name = "Create Egg",
          .open = Menu(IdFileCreateEgg),
          .button = "Cancel",
          .escape = true,
          .modal = true},
-        {.name = "Jump to Gene",
+        {.name = "Gene Number",
          .open = Menu(IdEditJumpToGene),
          .button = "Cancel",
          .escape = true,
@@ -336,11 +333,15 @@ TEST_F(WindowClosingTest, every_window_closes_on_each_way_a_user_closes_it)
                         std::find(shownBefore.begin(), shownBefore.end(), topLevel) == shownBefore.end());
             };
             bool closed = false;
+            if (row.before)
+                row.before();
             if (row.modal)
             {
                 prompt.AnswerDialog(
                     [&](wxDialog& dialog)
                     {
+                        EXPECT_NE(dialog.GetTitle().utf8_string().find(row.name), std::string::npos)
+                            << dialog.GetTitle().utf8_string();
                         MapWatch mapping;
                         dialog.CallAfter(
                             [&]
