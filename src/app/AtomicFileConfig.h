@@ -5,14 +5,17 @@
 
 #include <wx/fileconf.h>
 
+#include "utils/SettingsText.h"
+
 // The toolkit's file configuration, saved the way every file of the program is: the whole text
 // goes to a temporary file that replaces the old one only once it is complete and on disk. (The
 // toolkit's own flush deletes the old file before it moves the new one in, and syncs nothing.)
 // Lines that repeat a key of their group are dropped when the file is read, keeping the value the
 // toolkit reads, so that removing or changing that key really removes or changes it. Changes are
 // written by Flush only, never by the destructor. A damaged file is read without the lines the
-// toolkit cannot read or would read otherwise than the repair does; the first flush keeps the
-// damaged file beside the clean one it writes.
+// toolkit cannot read or would read otherwise than the repair does (ReadSettingsLines), so the rest
+// reads as the UTF-8 the program writes; the first flush keeps the damaged file beside the clean
+// one it writes.
 class AtomicFileConfig : public wxFileConfig
 {
 public:
@@ -41,20 +44,3 @@ private:
     // The damaged file as it was read, until the first flush has kept it.
     std::optional<std::string> damagedText;
 };
-
-// Ini text as the toolkit reads it without complaint: a group line without its "]", a line without
-// "=", an entry without a name, which the toolkit cannot hold, and a line with a carriage return
-// inside, which the toolkit splits there, are left out; a group line followed by more than a
-// comment is cut to the group.
-struct RepairedSettingsText
-{
-    std::string text;
-    // The first line left out or cut, counted from 1, and why; 0 when every line reads as it is.
-    std::size_t damagedLine = 0;
-    std::string damage;
-};
-RepairedSettingsText RepairSettingsText(const std::string& text);
-
-// The ini text without the earlier lines of a key that a group repeats; lines that are not entries
-// stay.
-std::string DropRepeatedKeyLines(const std::string& text);

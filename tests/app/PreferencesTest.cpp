@@ -13,6 +13,7 @@
 #include "app/AtomicFileConfig.h"
 #include "app/GeneticsFolders.h"
 #include "app/Preferences.h"
+#include "support/ConfigEntries.h"
 #include "support/FailingFileSystem.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
@@ -264,6 +265,10 @@ TEST(Preferences, only_entries_take_part_in_the_repeated_key_rule)
          "=3\n[GeneticsDrawer]\nC3=/g\n\n; note\n[Keybindings]\nfile.open=F2"},
         {"a key repeated in its group", "x=1\n[G]\nx=2\n\n# c\n x = 3\n[H]\nx=4\n",
          "x=1\n[G]\n\n# c\n x = 3\n[H]\nx=4\n"},
+        // The toolkit names a group by what its brackets hold, and a key by what comes before the
+        // first "=" that no backslash escapes.
+        {"a group named again with a comment", "[A]\nx=1\n[B]\n [A] ; c\nx=2\n", "[A]\n[B]\n [A] ; c\nx=2\n"},
+        {"keys told apart after an escaped equals sign", "x\\=a=1\nx\\=b=2\nx\\=b=3\n", "x\\=a=1\nx\\=b=3\n"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(DropRepeatedKeyLines(row.text), row.kept) << row.name;
@@ -298,6 +303,7 @@ TEST(Preferences, an_odd_line_before_the_first_group_is_named_and_every_group_ke
 
 TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_first_is_named)
 {
+    using Entries = std::map<std::string, std::string>;
     const struct
     {
         const char* name;
@@ -305,15 +311,68 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
         std::string repaired;
         std::size_t damagedLine;
         const char* damage;
+        // Every entry the file loads, by its full path, in UTF-8.
+        Entries entries;
     } rows[] = {
-        {"sound", "\xEF\xBB\xBF[UI]\nTheme=1\n; note\n# note\n\n  [A\\]B] ; note\nx\\==1\r\n", "", 0, ""},
-        {"a group without its bracket", "A=1\n[Advanced\nB=2\n", "A=1\nB=2\n", 2,
-         "the group name has no closing \"]\""},
-        {"text after the group", "[UI] x\nTheme=1", "[UI]\nTheme=1", 1, "text follows the group name"},
-        {"no equals sign", "[UI]\nTheme\nx\\=1\n[B\n", "[UI]\n", 2, "the line has no \"=\""},
-        {"an entry without a name", "[UI]\nTheme=1\n \t=3\n", "[UI]\nTheme=1\n", 3, "the entry has no name"},
-        {"a carriage return inside", "[UI]\nTheme=1\r\r\n; a\rTheme=2\n", "[UI]\nTheme=1\r\r\n", 3,
-         "a carriage return splits the line"},
+        {"sound",
+         "\xEF\xBB\xBF[UI]\nTheme=1\n; note\n# note\n\n  [A\\]B] ; note\nx\\==1\r\n",
+         "",
+         0,
+         "",
+         {{"UI/Theme", "1"}, {"A]B/x=", "1"}}},
+        {"a group without its bracket",
+         "A=1\n[Advanced\nB=2\n",
+         "A=1\nB=2\n",
+         2,
+         "the group name has no closing \"]\"",
+         {{"A", "1"}, {"B", "2"}}},
+        {"text after the group",
+         "[UI] x\nTheme=1",
+         "[UI]\nTheme=1",
+         1,
+         "text follows the group name",
+         {{"UI/Theme", "1"}}},
+        {"no equals sign", "[UI]\nTheme\nx\\=1\n[B\n", "[UI]\n", 2, "the line has no \"=\"", {}},
+        {"an entry without a name",
+         "[UI]\nTheme=1\n \t=3\n",
+         "[UI]\nTheme=1\n",
+         3,
+         "the entry has no name",
+         {{"UI/Theme", "1"}}},
+        {"a carriage return inside",
+         "[UI]\nTheme=1\r\r\n; a\rTheme=2\n",
+         "[UI]\nTheme=1\r\r\n",
+         3,
+         "a carriage return splits the line",
+         {{"UI/Theme", "1"}}},
+        // The toolkit's conversion of the whole text ended it at the NUL byte.
+        {"a NUL byte in a comment",
+         std::string("windowx=10\n; a ") + '\0' + " note\n[Keybindings]\nfile.open=Ctrl+Shift+O\n",
+         "windowx=10\n[Keybindings]\nfile.open=Ctrl+Shift+O\n",
+         2,
+         "the line holds a NUL byte",
+         {{"windowx", "10"}, {"Keybindings/file.open", "Ctrl+Shift+O"}}},
+        // After a byte order mark the toolkit's conversion gave nothing at all.
+        {"a Latin-1 byte after a byte order mark",
+         "\xEF\xBB\xBF[Keybindings]\nfile.open=Ctrl+Shift+O\n[GeneticsDrawer]\nC1=/home/jos\xC3\xA9/C1\n"
+         "c3=/home/jos\xE9/Genetics\n",
+         "\xEF\xBB\xBF[Keybindings]\nfile.open=Ctrl+Shift+O\n[GeneticsDrawer]\nC1=/home/jos\xC3\xA9/C1\n",
+         5,
+         "the line is not UTF-8 text",
+         {{"Keybindings/file.open", "Ctrl+Shift+O"}, {"GeneticsDrawer/C1", "/home/jos\xC3\xA9/C1"}}},
+        // Without a mark the toolkit read the whole text as Latin-1.
+        {"a byte that is not UTF-8 in a comment",
+         "RecentFile1=/home/caf\xC3\xA9.gen\n; \xFF\n",
+         "RecentFile1=/home/caf\xC3\xA9.gen\n",
+         2,
+         "the line is not UTF-8 text",
+         {{"RecentFile1", "/home/caf\xC3\xA9.gen"}}},
+        {"Windows line ends",
+         "[Keybindings]\r\nfile.open=Ctrl+Shift+O\r\n[GeneticsDrawer]\r\nC3=/home/jos\xC3\xA9/Genetics\r\n",
+         "",
+         0,
+         "",
+         {{"Keybindings/file.open", "Ctrl+Shift+O"}, {"GeneticsDrawer/C3", "/home/jos\xC3\xA9/Genetics"}}},
     };
     for (const auto& row : rows)
     {
@@ -322,6 +381,33 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
         EXPECT_EQ(repaired.text, row.damagedLine == 0 ? row.text : row.repaired);
         EXPECT_EQ(repaired.damagedLine, row.damagedLine);
         EXPECT_EQ(repaired.damage, row.damage);
+
+        SettingsFile file;
+        file.Write(row.text);
+        {
+            AtomicFileConfig config(file.path);
+            if (row.damagedLine == 0)
+                EXPECT_EQ(config.GetDamageNotice(), "");
+            else
+                EXPECT_NE(config.GetDamageNotice().find(" is damaged at line " +
+                                                        std::to_string(row.damagedLine) + ": " + row.damage +
+                                                        ".\n"),
+                          std::string::npos)
+                    << config.GetDamageNotice();
+            EXPECT_EQ(ConfigEntries(config), row.entries);
+            // Written back as a save writes every setting.
+            for (const auto& [key, value] : row.entries)
+                config.Write(wxString::FromUTF8("/" + key), wxString::FromUTF8(value));
+            ASSERT_TRUE(config.Flush());
+        }
+        const std::string backup = file.path + ".damaged";
+        if (row.damagedLine == 0)
+            EXPECT_FALSE(fs::exists(backup));
+        else
+            EXPECT_EQ(ReadFileBytes(backup), ByteVector(row.text.begin(), row.text.end()));
+        AtomicFileConfig restarted(file.path);
+        EXPECT_EQ(restarted.GetDamageNotice(), "");
+        EXPECT_EQ(ConfigEntries(restarted), row.entries);
     }
 }
 

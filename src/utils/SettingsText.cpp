@@ -1,0 +1,169 @@
+#include "utils/SettingsText.h"
+
+#include <algorithm>
+#include <map>
+#include <optional>
+#include <utility>
+
+#include "utils/Utf8.h"
+
+namespace
+{
+
+// A name as the toolkit holds it: each backslash gives the character after it.
+std::string Unescaped(std::string_view name)
+{
+    std::string plain;
+    plain.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i)
+    {
+        if (name[i] == '\\' && i + 1 < name.size())
+            ++i;
+        plain.push_back(name[i]);
+    }
+    return plain;
+}
+
+// What is wrong with a line whose bytes all reach the reader; empty when nothing is. A group line
+// with text after its name is cut to the group (kept).
+std::string DamageOfLine(std::string_view whole, std::string_view content, std::size_t number,
+                         SettingsLine& line)
+{
+    std::string_view text = content;
+    // The toolkit's text conversion takes a byte order mark off before the lines are read.
+    if (number == 1 && text.starts_with("\xEF\xBB\xBF"))
+        text.remove_prefix(3);
+    text.remove_prefix(std::min(text.find_first_not_of(" \t\v\f"), text.size()));
+    // The toolkit ends a line at a carriage return too, so it would read a line break there that
+    // this repair does not see.
+    if (content.find('\r') != std::string_view::npos)
+        return "a carriage return splits the line";
+    if (text.empty() || text.front() == ';' || text.front() == '#')
+        return {};
+    if (text.front() == '[')
+    {
+        line.kind = SettingsLine::Kind::Group;
+        std::size_t close = 1;
+        for (; close < text.size() && text[close] != ']'; ++close)
+        {
+            if (text[close] == '\\')
+                ++close;
+        }
+        if (close >= text.size())
+            return "the group name has no closing \"]\"";
+        line.name = text.substr(1, close - 1);
+        const std::string_view after = text.substr(close + 1);
+        const std::size_t next = after.find_first_not_of(" \t");
+        if (next == std::string_view::npos || after[next] == ';' || after[next] == '#')
+            return {};
+        line.kept = whole.substr(0, static_cast<std::size_t>(text.data() - whole.data()) + close + 1);
+        return "text follows the group name";
+    }
+    line.kind = SettingsLine::Kind::Entry;
+    std::size_t equals = 0;
+    for (; equals < text.size() && text[equals] != '='; ++equals)
+    {
+        if (text[equals] == '\\')
+            ++equals;
+    }
+    if (equals >= text.size())
+        return "the line has no \"=\"";
+    const std::string_view name = text.substr(0, equals);
+    const std::size_t last = name.find_last_not_of(" \t\v\f");
+    if (last == std::string_view::npos)
+        return "the entry has no name";
+    line.name = name.substr(0, last + 1);
+    return {};
+}
+
+} // namespace
+
+std::vector<SettingsLine> ReadSettingsLines(std::string_view text)
+{
+    std::vector<SettingsLine> lines;
+    for (std::size_t start = 0; start < text.size();)
+    {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        const std::string_view whole = text.substr(start, end - start);
+        SettingsLine line;
+        line.kept = whole;
+        line.ended = end < text.size();
+        start = end + 1;
+        // Checked on the bytes, before the toolkit's conversion of the whole text could end it at
+        // the NUL or read every line in another encoding.
+        if (whole.find('\0') != std::string_view::npos)
+            line.damage = "the line holds a NUL byte";
+        else if (!IsValidUtf8(whole))
+            line.damage = "the line is not UTF-8 text";
+        else
+            line.damage = DamageOfLine(whole, whole.substr(0, whole.find_last_not_of('\r') + 1),
+                                       lines.size() + 1, line);
+        if (!line.damage.empty() && line.kept == whole)
+        {
+            line.kind = SettingsLine::Kind::LeftOut;
+            line.kept = {};
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
+}
+
+RepairedSettingsText RepairSettingsText(const std::string& text)
+{
+    RepairedSettingsText repaired;
+    repaired.text.reserve(text.size());
+    const std::vector<SettingsLine> lines = ReadSettingsLines(text);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        const SettingsLine& line = lines[i];
+        if (!line.damage.empty() && repaired.damagedLine == 0)
+        {
+            repaired.damagedLine = i + 1;
+            repaired.damage = line.damage;
+        }
+        if (line.kind == SettingsLine::Kind::LeftOut)
+            continue;
+        repaired.text.append(line.kept);
+        if (line.ended)
+            repaired.text.push_back('\n');
+    }
+    return repaired;
+}
+
+std::string DropRepeatedKeyLines(const std::string& text)
+{
+    std::vector<std::string_view> lines;
+    for (std::size_t start = 0; start < text.size();)
+    {
+        const std::size_t end = std::min(text.find('\n', start), text.size());
+        lines.push_back(std::string_view(text).substr(start, end - start));
+        start = end + 1;
+    }
+    // The last line of each key of each group is the one that counts. Only entries have a key:
+    // group lines, comments, blank lines and damaged lines are all kept.
+    const std::vector<SettingsLine> read = ReadSettingsLines(text);
+    using Key = std::pair<std::string, std::string>;
+    std::map<Key, std::size_t> lastLine;
+    std::vector<std::optional<Key>> keys(lines.size());
+    std::string group;
+    for (std::size_t i = 0; i < read.size(); ++i)
+    {
+        if (read[i].kind == SettingsLine::Kind::Group)
+            group = Unescaped(read[i].name);
+        if (read[i].kind != SettingsLine::Kind::Entry)
+            continue;
+        keys[i] = Key{group, Unescaped(read[i].name)};
+        lastLine[*keys[i]] = i;
+    }
+    std::string kept;
+    kept.reserve(text.size());
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        if (keys[i] && lastLine.at(*keys[i]) != i)
+            continue;
+        kept.append(lines[i]);
+        if (i + 1 < lines.size() || text.back() == '\n')
+            kept.push_back('\n');
+    }
+    return kept;
+}

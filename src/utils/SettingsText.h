@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The settings file's ini text line by line, as the toolkit's file configuration reads it without
+// complaint and as the program writes it: UTF-8, one line to each line break.
+
+// One line of the text and what the reader is given of it.
+struct SettingsLine
+{
+    enum class Kind
+    {
+        // Blank or a comment.
+        Other,
+        Group,
+        Entry,
+        // Damaged beyond a cut: the reader is not given the line.
+        LeftOut,
+    };
+    Kind kind = Kind::Other;
+    // The line as the reader is given it, without its line break: the whole line, or a group line
+    // cut to its group; empty when the line is left out.
+    std::string_view kept;
+    // A group's name between its brackets, or an entry's name before its "=" without the white
+    // space around it; escapes are kept.
+    std::string_view name;
+    // Why the line was left out or cut; empty when it reads as it is.
+    std::string damage;
+    // False for a last line without a line break.
+    bool ended = false;
+};
+
+// A line holding a NUL byte or bytes that are not UTF-8, which the toolkit's conversion of the
+// whole text would end or turn into other characters; a group line without its "]", a line without
+// "=", an entry without a name, which the toolkit cannot hold, and a line with a carriage return
+// inside, which the toolkit splits there, are left out; a group line followed by more than a
+// comment is cut to the group. Carriage returns at the end of a line (Windows line ends) only end
+// it. The views point into the text.
+std::vector<SettingsLine> ReadSettingsLines(std::string_view text);
+
+// The text the reader is given: the lines that are kept, in their order.
+struct RepairedSettingsText
+{
+    std::string text;
+    // The first line left out or cut, counted from 1, and why; 0 when every line reads as it is.
+    std::size_t damagedLine = 0;
+    std::string damage;
+};
+RepairedSettingsText RepairSettingsText(const std::string& text);
+
+// The ini text without the earlier lines of a key that a group repeats, as the toolkit names the
+// group and the key; lines that are not entries stay.
+std::string DropRepeatedKeyLines(const std::string& text);
