@@ -33,6 +33,10 @@ std::string DamageOfLine(std::string_view whole, std::string_view content, std::
     // The toolkit's text conversion takes a byte order mark off before the lines are read.
     if (number == 1 && text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
+    // The conversion would take a mark off any line that comes first once the lines before it are
+    // left out, and the program writes none.
+    if (text.starts_with("\xEF\xBB\xBF"))
+        return "the line starts with a byte order mark";
     text.remove_prefix(std::min(text.find_first_not_of(" \t\v\f"), text.size()));
     // The toolkit ends a line at a carriage return too, so it would read a line break there that
     // this repair does not see.

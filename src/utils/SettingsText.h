@@ -34,7 +34,8 @@ struct SettingsLine
 };
 
 // A line holding a NUL byte or bytes that are not UTF-8, which the toolkit's conversion of the
-// whole text would end or turn into other characters; a group line without its "]", a line without
+// whole text would end or turn into other characters, or starting with a byte order mark past the
+// file's own, which the conversion could take off; a group line without its "]", a line without
 // "=", an entry without a name, which the toolkit cannot hold, and a line with a carriage return
 // inside, which the toolkit splits there, are left out; a group line followed by more than a
 // comment is cut to the group. Carriage returns at the end of a line (Windows line ends) only end

@@ -367,6 +367,14 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
          2,
          "the line is not UTF-8 text",
          {{"RecentFile1", "/home/caf\xC3\xA9.gen"}}},
+        // Once the first line is left out, the toolkit's conversion took the mark off the second
+        // and read a group line without its "]".
+        {"a byte order mark starting a later line",
+         "; \xFF\n\xEF\xBB\xBF[A=1\n[UI]\nTheme=1\n",
+         "[UI]\nTheme=1\n",
+         1,
+         "the line is not UTF-8 text",
+         {{"UI/Theme", "1"}}},
         {"Windows line ends",
          "[Keybindings]\r\nfile.open=Ctrl+Shift+O\r\n[GeneticsDrawer]\r\nC3=/home/jos\xC3\xA9/Genetics\r\n",
          "",
