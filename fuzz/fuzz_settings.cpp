@@ -28,19 +28,6 @@ std::string_view GroupName(const SettingsLine& line)
     return line.kind == SettingsLine::Kind::Group ? line.name : std::string_view();
 }
 
-// The toolkit's name for a group or key: a backslash gives the character after it.
-std::string Unescaped(std::string_view name)
-{
-    std::string plain;
-    for (std::size_t i = 0; i < name.size(); ++i)
-    {
-        if (name[i] == '\\' && i + 1 < name.size())
-            ++i;
-        plain.push_back(name[i]);
-    }
-    return plain;
-}
-
 // What the configuration is given of a file.
 std::string Loaded(const std::string& text, RepairedSettingsText& repaired)
 {
@@ -88,10 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::map<std::pair<std::string, std::string>, std::size_t> lastOfKey;
     for (std::size_t i = 0; i < keys.size(); ++i)
-        lastOfKey[{Unescaped(keys[i].first), Unescaped(keys[i].second)}] = i;
+        lastOfKey[{SettingsNameKey(keys[i].first), SettingsNameKey(keys[i].second)}] = i;
     for (std::size_t i = 0; i < keys.size(); ++i)
     {
-        if (lastOfKey.at({Unescaped(keys[i].first), Unescaped(keys[i].second)}) != i)
+        if (lastOfKey.at({SettingsNameKey(keys[i].first), SettingsNameKey(keys[i].second)}) != i)
             expected[i] = {};
     }
     std::erase(expected, GroupedEntry());

@@ -1,6 +1,7 @@
 #include "utils/SettingsText.h"
 
 #include <algorithm>
+#include <cwctype>
 #include <map>
 #include <optional>
 #include <utility>
@@ -9,20 +10,6 @@
 
 namespace
 {
-
-// A name as the toolkit holds it: each backslash gives the character after it.
-std::string Unescaped(std::string_view name)
-{
-    std::string plain;
-    plain.reserve(name.size());
-    for (std::size_t i = 0; i < name.size(); ++i)
-    {
-        if (name[i] == '\\' && i + 1 < name.size())
-            ++i;
-        plain.push_back(name[i]);
-    }
-    return plain;
-}
 
 // What is wrong with a line whose bytes all reach the reader; empty when nothing is. A group line
 // with text after its name is cut to the group (kept).
@@ -81,6 +68,23 @@ std::string DamageOfLine(std::string_view whole, std::string_view content, std::
 }
 
 } // namespace
+
+std::string SettingsNameKey(std::string_view name)
+{
+    std::string plain;
+    plain.reserve(name.size());
+    for (std::size_t i = 0; i < name.size(); ++i)
+    {
+        if (name[i] == '\\' && i + 1 < name.size())
+            ++i;
+        plain.push_back(name[i]);
+    }
+    std::string key;
+    key.reserve(plain.size());
+    for (const char32_t c : DecodeUtf8(plain))
+        AppendUtf8(key, static_cast<char32_t>(std::towlower(static_cast<std::wint_t>(c))));
+    return key;
+}
 
 std::vector<SettingsLine> ReadSettingsLines(std::string_view text)
 {
@@ -153,10 +157,10 @@ std::string DropRepeatedKeyLines(const std::string& text)
     for (std::size_t i = 0; i < read.size(); ++i)
     {
         if (read[i].kind == SettingsLine::Kind::Group)
-            group = Unescaped(read[i].name);
+            group = SettingsNameKey(read[i].name);
         if (read[i].kind != SettingsLine::Kind::Entry)
             continue;
-        keys[i] = Key{group, Unescaped(read[i].name)};
+        keys[i] = Key{group, SettingsNameKey(read[i].name)};
         lastLine[*keys[i]] = i;
     }
     std::string kept;

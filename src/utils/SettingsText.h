@@ -52,6 +52,10 @@ struct RepairedSettingsText
 };
 RepairedSettingsText RepairSettingsText(const std::string& text);
 
+// What tells a group's or a key's name from others for the toolkit: escapes give the character
+// after the backslash, and letters compare without their case.
+std::string SettingsNameKey(std::string_view name);
+
 // The ini text without the earlier lines of a key that a group repeats, as the toolkit names the
 // group and the key; lines that are not entries stay.
 std::string DropRepeatedKeyLines(const std::string& text);

@@ -266,8 +266,10 @@ TEST(Preferences, only_entries_take_part_in_the_repeated_key_rule)
         {"a key repeated in its group", "x=1\n[G]\nx=2\n\n# c\n x = 3\n[H]\nx=4\n",
          "x=1\n[G]\n\n# c\n x = 3\n[H]\nx=4\n"},
         // The toolkit names a group by what its brackets hold, and a key by what comes before the
-        // first "=" that no backslash escapes.
+        // first "=" that no backslash escapes; it compares names without their case.
         {"a group named again with a comment", "[A]\nx=1\n[B]\n [A] ; c\nx=2\n", "[A]\n[B]\n [A] ; c\nx=2\n"},
+        {"a key and a group named again in another case", "[A]\nRecentFile1=/a\n[a]\nrecentfile1=/b\n",
+         "[A]\n[a]\nrecentfile1=/b\n"},
         {"keys told apart after an escaped equals sign", "x\\=a=1\nx\\=b=2\nx\\=b=3\n", "x\\=a=1\nx\\=b=3\n"},
     };
     for (const auto& row : rows)
