@@ -600,11 +600,14 @@ void GeneEditorPanel::RebuildRows(bool keepTopRow)
     rows.SetGenome(genome);
     rows.Rebuild();
 
-    ShowRowsUnselected();
+    // Rows not kept where they stood start from the top.
+    ShowRowsUnselected(keepTopRow && !newGenome ? std::nullopt : std::optional<long>(0));
     if (newGenome && genome)
         DistributeColumnWidths();
     SelectGenes(selected, false);
-    if (topRow > 0 && topRow < list->GetItemCount())
+    if (!keepTopRow)
+        CenterFirstListed(selected);
+    else if (topRow > 0 && topRow < list->GetItemCount())
     {
         list->EnsureVisible(std::min<long>(list->GetItemCount() - 1, topRow + list->GetCountPerPage() - 1));
         list->EnsureVisible(topRow);
@@ -798,12 +801,35 @@ void GeneEditorPanel::CenterRow(long row)
     CenterRows(row, row);
 }
 
-void GeneEditorPanel::ShowRowsUnselected()
+void GeneEditorPanel::CenterFirstListed(const std::vector<std::size_t>& positions)
+{
+    for (std::size_t position : positions)
+    {
+        const std::optional<std::size_t> row = rows.FindRowOfPosition(position);
+        if (row && static_cast<long>(*row) < list->GetItemCount())
+        {
+            CenterRow(static_cast<long>(*row));
+            return;
+        }
+    }
+}
+
+void GeneEditorPanel::ShowRowsUnselected(std::optional<long> topRow)
 {
     const bool wasRebuilding = std::exchange(rebuilding, true);
     list->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     listSelection.NoteCleared();
-    list->SetItemCount(static_cast<long>(rows.GetRowCount()));
+    const long count = static_cast<long>(rows.GetRowCount());
+    // The toolkit's list left scrolled beyond the last of fewer rows draws none of them until it
+    // is scrolled again, so the view moves while the old rows still stand.
+    if (list->GetItemCount() > 0)
+    {
+        const long shownTop = list->GetTopItem();
+        const long top = std::min(topRow.value_or(shownTop), std::max(0L, count - list->GetCountPerPage()));
+        if (top < shownTop)
+            list->EnsureVisible(top);
+    }
+    list->SetItemCount(count);
     rebuilding = wasRebuilding;
 }
 
@@ -909,11 +935,7 @@ void GeneEditorPanel::SortByColumnClick(int column)
     rows.Sort(column, ascending);
     ShowRowsUnselected();
     SelectGenes(selected, false);
-    if (!selected.empty())
-    {
-        if (const std::optional<std::size_t> row = rows.FindRowOfPosition(selected.front()))
-            list->EnsureVisible(static_cast<long>(*row));
-    }
+    CenterFirstListed(selected);
     FitColumns();
     list->Refresh();
 }
@@ -1031,8 +1053,9 @@ void GeneEditorPanel::ApplyPendingFilter()
         return;
     }
     // A filter that only grew keeps the rows that still match instead of scanning the genome.
-    ShowRowsUnselected();
+    ShowRowsUnselected(0);
     SelectGenes(selected, false);
+    CenterFirstListed(selected);
     list->Refresh();
 }
 

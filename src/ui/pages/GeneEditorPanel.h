@@ -267,8 +267,11 @@ private:
     void UpdateSidebarButtons();
     // The buttons for the selected positions in row order, as GetSelectedGeneIndices gives them.
     void UpdateSidebarButtons(const std::vector<std::size_t>& selected);
-    // Sets the item count to the rows with none selected or focused.
-    void ShowRowsUnselected();
+    // Sets the item count to the rows with none selected or focused. The view starts at the top
+    // row given, else stays where it is as far as the rows reach.
+    void ShowRowsUnselected(std::optional<long> topRow = std::nullopt);
+    // Centres the row of the first of the genes that is listed.
+    void CenterFirstListed(const std::vector<std::size_t>& positions);
     // What each column's header and texts need, measured in the list's font: again only when the
     // texts, the font or the scale changed, the "#" column only when the gene count did.
     const GeneColumnWidths& MeasureColumnContentWidths() const;

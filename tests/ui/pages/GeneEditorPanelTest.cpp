@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/accel.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/combobox.h>
@@ -33,6 +34,7 @@
 #include "undo/CommandHistory.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 #include "view/geneeditor/GeneContextMenu.h"
+#include "view/geneeditor/GeneEditRules.h"
 #include "view/geneeditor/GeneListColumns.h"
 #include "view/geneeditor/GeneNames.h"
 
@@ -975,6 +977,165 @@ TEST_F(GeneEditorPanelTest, jumping_to_a_gene_and_selecting_pasted_rows_centre_t
     const long top = list->GetTopItem();
     page->SelectGenes({static_cast<std::size_t>(top + 1)}, true);
     EXPECT_EQ(list->GetTopItem(), top);
+}
+
+namespace
+{
+
+// The rows the list draws, read from where it lays each row out rather than from its scroll
+// position: a view left scrolled beyond the last row draws none of them.
+struct RowsOnScreen
+{
+    long first = -1;
+    long count = 0;
+};
+
+RowsOnScreen ReadRowsOnScreen(wxListCtrl& list)
+{
+    // The list lays its rows out again when it is next idle after their count changed, and only
+    // then is it drawn; the toolkit's own events (its scrollbar's among them) come first.
+    wxYield();
+    RowsOnScreen shown;
+    const wxWindow* rowsWindow = static_cast<DarkModeListCtrl&>(list).GetRowsWindow();
+    // Item rectangles are in the list's coordinates, the rows' window below the header.
+    const int top = rowsWindow == &list ? 0 : rowsWindow->GetPosition().y;
+    const int bottom = top + rowsWindow->GetClientSize().GetHeight();
+    for (long row = 0; row < list.GetItemCount(); ++row)
+    {
+        wxRect rect;
+        if (!list.GetItemRect(row, rect))
+            continue;
+        const int middle = rect.y + rect.height / 2;
+        if (middle < top)
+            continue;
+        if (middle >= bottom)
+            break;
+        if (shown.first < 0)
+            shown.first = row;
+        ++shown.count;
+    }
+    return shown;
+}
+} // namespace
+
+// A change of the rows while the list is scrolled down, to where its new rows end or beyond: the
+// rows are drawn where they belong, a filter and its clearing from the first row, never an empty
+// view while genes are listed, and the list's own top row says so too.
+TEST_F(GeneEditorPanelTest, rows_changed_while_scrolled_down_are_drawn_where_they_belong)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    Genome* genome = window->GetGenome();
+    CommandHistory& history = *window->GetCommandHistory();
+    wxListCtrl* list = page->GetList();
+    const long count = list->GetItemCount();
+    const long perPage = list->GetCountPerPage();
+    ASSERT_GT(perPage, 5);
+    ASSERT_GT(count, 8 * perPage);
+    auto* text = dynamic_cast<wxSearchCtrl*>(wxWindow::FindWindowById(GeneEditorPanel::FilterTextId, page));
+    ASSERT_NE(text, nullptr);
+    const auto scrollToEnd = [&] { page->EnsureRowVisible(list->GetItemCount() - 1); };
+    // A typed filter applies as the filter timer applies it.
+    const auto type = [&](const char* typed)
+    {
+        text->SetValue(typed);
+        page->ApplyPendingFilter();
+    };
+    const auto lastPage = [&](long)
+    { return std::max<long>(0, list->GetItemCount() - list->GetCountPerPage()); };
+    const auto firstRow = [](long) { return 0L; };
+    const std::size_t kept = static_cast<std::size_t>(count / 2);
+    std::size_t middle = 0;
+
+    struct
+    {
+        const char* change;
+        std::function<void()> before;
+        std::function<void()> make;
+        // The row at the top of the view afterwards, from the one at the top before.
+        std::function<long(long)> top;
+        // A centred row may stand one row either way, as the rows are whole or cut at the bottom.
+        long slack;
+    } rows[] = {
+        {"a filter typed while the whole list is scrolled to its end",
+         [&]
+         {
+             page->SelectGenes({}, false);
+             scrollToEnd();
+             page->FocusFilterBar();
+         },
+         [&] { type("Receptor"); }, firstRow, 0},
+        {"a filter narrowed while its rows are scrolled to their end",
+         [&]
+         {
+             type("re");
+             scrollToEnd();
+         },
+         [&] { type("receptor"); }, firstRow, 0},
+        {"a filter narrowed that still lists the selected gene centres it",
+         [&]
+         {
+             middle = page->GetRows().GetPositionOfRow(page->GetRows().GetRowCount() / 2);
+             type("re");
+             page->SelectGenes({middle}, false);
+             scrollToEnd();
+         },
+         [&] { type("receptor"); },
+         [&](long) {
+             return static_cast<long>(*page->GetRows().FindRowOfPosition(middle)) -
+                    (list->GetCountPerPage() - 1) / 2;
+         },
+         1},
+        {"the filter cleared while its rows are scrolled to their end",
+         [&]
+         {
+             page->SelectGenes({}, false);
+             scrollToEnd();
+         },
+         [&] { page->ClearFilter(); }, firstRow, 0},
+        {"a batch delete of the last pages of rows while they are on screen", scrollToEnd,
+         [&]
+         {
+             std::vector<std::size_t> doomed;
+             for (long position = count - 3 * perPage; position < count; ++position)
+                 doomed.push_back(static_cast<std::size_t>(position));
+             history.Execute(MakeGeneDeletion(*genome, std::move(doomed), "Delete Multiple Genes"));
+         },
+         lastPage, 0},
+        {"a header click with a gene selected above the rows on screen",
+         [&]
+         {
+             history.Undo();
+             page->SortByColumnClick(GeneListColumn::Position);
+             page->SelectGenes({kept}, false);
+             scrollToEnd();
+         },
+         // The second click on "#" sorts it descending.
+         [&] { page->SortByColumnClick(GeneListColumn::Position); },
+         [&](long) { return static_cast<long>(count - 1 - kept) - (perPage - 1) / 2; }, 1},
+        {"a header click with no gene selected",
+         [&]
+         {
+             page->SelectGenes({}, false);
+             scrollToEnd();
+         },
+         [&] { page->SortByColumnClick(GeneListColumn::Type); }, [](long top) { return top; }, 0},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.change);
+        row.before();
+        const long topBefore = ReadRowsOnScreen(*list).first;
+        ASSERT_GT(topBefore, 0);
+        row.make();
+        const RowsOnScreen shown = ReadRowsOnScreen(*list);
+        const long rowCount = list->GetItemCount();
+        ASSERT_GT(rowCount, list->GetCountPerPage());
+        EXPECT_NEAR(shown.first, row.top(topBefore), row.slack);
+        EXPECT_GE(shown.count, std::min<long>(list->GetCountPerPage(), rowCount - std::max(0L, shown.first)));
+        EXPECT_EQ(list->GetTopItem(), shown.first);
+    }
 }
 
 // The "#" column is measured from the widest digit and the others once per distinct text; on a
