@@ -8,7 +8,6 @@
 #include "analysis/GenomeComparison.h"
 #include "io/AtomicFile.h"
 #include "model/GameVersion.h"
-#include "utils/BuildSettings.h"
 #include "utils/NumberText.h"
 
 namespace
@@ -229,7 +228,8 @@ std::string GuardCsvFormula(const std::string& text)
 }
 
 bool ComparisonResult::ExportHtml(const std::vector<GeneDifference>& shown, bool hidePositionOnly,
-                                  bool hideBrainUpdateTime, const std::string& path) const
+                                  bool hideBrainUpdateTime, std::string_view homePage,
+                                  const std::string& path) const
 {
     std::string out;
     out += "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"UTF-8\">\n"
@@ -277,8 +277,8 @@ bool ComparisonResult::ExportHtml(const std::vector<GeneDifference>& shown, bool
     }
     if (!anyBlock)
         out += "<div class=\"info-note\">No differences match the current filters.</div>\n";
-    out += "<div class=\"footer\">\nGenerated on " + LocalTimestamp() + " by <a href=\"" +
-           std::string(ProjectPageUrl) + "\">Brannock</a> v" + std::string(ProgramVersion) + "\n</div>\n";
+    out += "<div class=\"footer\">\nGenerated on " + LocalTimestamp() + " by " + ProductCreditHtml(homePage) +
+           "\n</div>\n";
     out += "</body>\n</html>\n";
     return WriteReport(path, out);
 }

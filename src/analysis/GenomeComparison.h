@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -80,9 +81,10 @@ struct ComparisonResult
     // 0 to 100; always over every difference, whatever the window hides.
     double ComputeSimilarity() const;
 
-    // The reports; false only when the file could not be written.
+    // The reports; false only when the file could not be written. The HTML footer links to the home
+    // page, or names the program without a link when the page is empty.
     bool ExportHtml(const std::vector<GeneDifference>& shown, bool hidePositionOnly, bool hideBrainUpdateTime,
-                    const std::string& path) const;
+                    std::string_view homePage, const std::string& path) const;
     bool ExportCsv(const std::string& path) const;
 };
 

@@ -157,7 +157,7 @@ bool CorvessaApp::OnCmdLineParsed(wxCmdLineParser& parser)
 
 bool CorvessaApp::OnInit()
 {
-    InstallCrashHandler(std::string(ProductName), std::string(ProgramVersion));
+    InstallCrashHandler(std::string(ProductName), std::string(ProgramVersion), SupportAddress);
     if (!wxApp::OnInit())
         return false;
     // Every start numbers its windows from 1; the tests start the one application object many times.
@@ -332,10 +332,7 @@ void CorvessaApp::ShowCrashReportNotice()
     message.buttons = PromptButtons::YesNo;
     message.yesLabel = "Open Folder";
     message.noLabel = "Close";
-    message.text =
-        wxString::Format("%s quit unexpectedly the last time it ran. It saved a crash report to:\n\n%s\n\n"
-                         "Please send the report to %s and describe what you were doing when it crashed.",
-                         Wx(ProductName), wxString::FromUTF8(report), Wx(SupportAddress));
+    message.text = Wx(FormatCrashReportNotice(report, SupportAddress));
     if (GetPrompt().ShowMessage(message) == PromptAnswer::Yes)
         GetPrompt().OpenFolder(wxString::FromUTF8(reportPath.parent_path().string()));
 }

@@ -343,7 +343,8 @@ void WriteCrashReport(int descriptor, int signal, const siginfo_t* info, const v
     report.Text("\n=== Call Stack ===\n");
     WriteCallStack(report, context);
     report.Text("\n=== Instructions ===\n");
-    report.Text("Please send this file to: ").Text(crashState.supportAddress).Text("\n\n");
+    if (crashState.supportAddress[0] != '\0')
+        report.Text("Please send this file to: ").Text(crashState.supportAddress).Text("\n\n");
     report.Text("To help fix this bug faster, also describe:\n");
     report.Text("1. The exact steps you took before the crash\n");
     report.Text("2. Whether this crash happens every time or is intermittent\n");
@@ -394,11 +395,12 @@ std::string PrivateRuntimeFolder()
 
 } // namespace
 
-void InstallCrashHandler(const std::string& productName, const std::string& version)
+void InstallCrashHandler(const std::string& productName, const std::string& version,
+                         std::string_view supportAddress)
 {
     CopyText(crashState.productName, sizeof crashState.productName, productName);
     CopyText(crashState.version, sizeof crashState.version, version);
-    CopyText(crashState.supportAddress, sizeof crashState.supportAddress, SupportAddress);
+    CopyText(crashState.supportAddress, sizeof crashState.supportAddress, supportAddress);
     CopyText(crashState.fallbackFolder, sizeof crashState.fallbackFolder, PrivateRuntimeFolder());
     const std::time_t now = std::time(nullptr);
     std::tm local{};
@@ -495,6 +497,18 @@ bool MakeCrashReportReadable(const std::string& path)
         return true;
     return WriteFileAtomically(
         path, std::span(reinterpret_cast<const std::uint8_t*>(readable.data()), readable.size()));
+}
+
+std::string FormatCrashReportNotice(const std::string& reportPath, std::string_view supportAddress)
+{
+    std::string notice = std::string(ProductName) +
+                         " quit unexpectedly the last time it ran. It saved a crash report to:\n\n" +
+                         reportPath;
+    if (!supportAddress.empty())
+        notice.append("\n\nPlease send the report to ")
+            .append(supportAddress)
+            .append(" and describe what you were doing when it crashed.");
+    return notice;
 }
 
 std::string FormatCrashTimestamp()

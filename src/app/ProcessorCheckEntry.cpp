@@ -21,11 +21,13 @@ wxString Wx(std::string_view text)
     return wxString::FromUTF8(text.data(), text.size());
 }
 
-wxString ProblemText()
+// Names the download page only when the build has one.
+wxString ProblemText(std::string_view downloadPage)
 {
-    return "This version of Brannock needs a processor with AVX2 (most PCs from 2013 onward).\n"
-           "Please download the compatibility version from " +
-           Wx(DownloadPageUrl) + ".";
+    wxString text = "This version of Brannock needs a processor with AVX2 (most PCs from 2013 onward).";
+    if (!downloadPage.empty())
+        text += "\nPlease download the compatibility version from " + Wx(downloadPage) + ".";
+    return text;
 }
 
 bool DisplayNamed()
@@ -42,26 +44,31 @@ int ReportUnsuitableProcessor(int argc, char** argv)
         wxApp::SetInstance(new wxApp());
         if (wxEntryStart(argc, argv))
         {
-            AskAboutUnsuitableProcessor(GetPrompt());
+            AskAboutUnsuitableProcessor(GetPrompt(), DownloadPageUrl);
             wxEntryCleanup();
             return FailureExitCode;
         }
     }
-    std::fprintf(stderr, "%s\n", ProblemText().utf8_str().data());
+    std::fprintf(stderr, "%s\n", ProblemText(DownloadPageUrl).utf8_str().data());
     return FailureExitCode;
 }
 
 } // namespace
 
-int AskAboutUnsuitableProcessor(Prompt& prompt)
+int AskAboutUnsuitableProcessor(Prompt& prompt, std::string_view downloadPage)
 {
     PromptMessage message;
     message.caption = Wx(ProductName);
-    message.text = ProblemText() + "\n\nOpen the download page?";
+    message.text = ProblemText(downloadPage);
     message.icon = PromptIcon::Error;
-    message.buttons = PromptButtons::YesNo;
+    message.buttons = PromptButtons::Ok;
+    if (!downloadPage.empty())
+    {
+        message.text += "\n\nOpen the download page?";
+        message.buttons = PromptButtons::YesNo;
+    }
     if (prompt.ShowMessage(message) == PromptAnswer::Yes)
-        prompt.OpenWebPage(Wx(DownloadPageUrl));
+        prompt.OpenWebPage(Wx(downloadPage));
     return FailureExitCode;
 }
 

@@ -17,6 +17,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/WorkArea.h"
+#include "utils/BuildSettings.h"
 #include "view/reports/GeneDetailsExport.h"
 
 namespace
@@ -218,7 +219,7 @@ void AllGeneDetailsWindow::ExportHtml()
            [this](const GeneDetailsSink& sink)
            {
                return WriteGeneDetailsHtml(*table, GeneDetailsFileName(genomePath), LiveGeneCount(),
-                                           FormatGeneDetailsTime(std::time(nullptr)), sink);
+                                           FormatGeneDetailsTime(std::time(nullptr)), HomePageUrl, sink);
            });
 }
 

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "utils/BuildAddresses.h"
+
 // Settings of this build that the program quotes in its messages, file names and settings paths.
 // They are ours to choose; keep each one here so that a release can change it in one place.
 
@@ -14,17 +16,15 @@ inline constexpr std::string_view ProgramVersion = "1.9.19";
 // must stay what those settings were stored under.
 inline constexpr std::string_view VendorName = "Brannock Project";
 
+// The maker's addresses, given to the build as BRANNOCK_HOME_PAGE, BRANNOCK_DOWNLOAD_PAGE and
+// BRANNOCK_SUPPORT_ADDRESS; each is empty when the build was given none, and the texts that would
+// quote it then leave it out.
 // The product's home page, linked from the reports the program writes.
-inline constexpr std::string_view HomePageUrl = "https://example.org/brannock";
-
+inline constexpr std::string_view HomePageUrl = BRANNOCK_HOME_PAGE;
 // A page that offers a build for processors without AVX2.
-inline constexpr std::string_view DownloadPageUrl = "https://example.org/brannock/download";
-
-// The program's own page, which reports link to.
-inline constexpr std::string_view ProjectPageUrl = "https://example.org/brannock";
-
+inline constexpr std::string_view DownloadPageUrl = BRANNOCK_DOWNLOAD_PAGE;
 // Where users send crash reports.
-inline constexpr std::string_view SupportAddress = "crash-reports@example.org";
+inline constexpr std::string_view SupportAddress = BRANNOCK_SUPPORT_ADDRESS;
 
 // Digests (SHA-256, lower-case hexadecimal) of data files that earlier releases shipped. A user's
 // unchanged copy of one of them would hide the file shipped now, so start-up deletes it. No earlier

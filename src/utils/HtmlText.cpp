@@ -1,5 +1,7 @@
 #include "utils/HtmlText.h"
 
+#include "utils/BuildSettings.h"
+
 namespace
 {
 
@@ -46,4 +48,12 @@ void AppendEscapedHtml(std::string& out, std::string_view text)
         start = i + 1;
     }
     out.append(text.substr(start));
+}
+
+std::string ProductCreditHtml(std::string_view homePage)
+{
+    const std::string version = " v" + std::string(ProgramVersion);
+    if (homePage.empty())
+        return std::string(ProductName) + version;
+    return "<a href=\"" + EscapeHtml(homePage) + "\">" + std::string(ProductName) + "</a>" + version;
 }

@@ -1,5 +1,6 @@
 // The HTML and CSV reports of a comparison.
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -87,7 +88,7 @@ TEST(ComparisonHtmlReport, an_empty_result_is_fully_similar_with_four_empty_card
     result.leftName = "/x/a&b.gen";
     result.rightName = "b.gen";
     TempFolder folder;
-    ASSERT_TRUE(result.ExportHtml({}, false, false, folder.File("out.html")));
+    ASSERT_TRUE(result.ExportHtml({}, false, false, "", folder.File("out.html")));
     const std::string html = ReadText(folder.File("out.html"));
     EXPECT_NE(html.find("<p><strong>Similarity:</strong> 100.0%</p>"), std::string::npos);
     EXPECT_EQ(Occurrences(html, "<div class=\"stat-value\">0</div>"), 4);
@@ -97,7 +98,7 @@ TEST(ComparisonHtmlReport, an_empty_result_is_fully_similar_with_four_empty_card
     EXPECT_NE(html.find("<p><strong>Left genome:</strong> a&amp;b.gen (0 genes)</p>"), std::string::npos);
     EXPECT_EQ(html.find("Position-only changes are hidden"), std::string::npos);
     EXPECT_EQ(html.rfind("</html>\n"), html.size() - 8);
-    EXPECT_FALSE(result.ExportHtml({}, false, false, folder.File("missing/out.html")));
+    EXPECT_FALSE(result.ExportHtml({}, false, false, "", folder.File("missing/out.html")));
 }
 
 TEST(ComparisonHtmlReport, writes_a_block_per_shown_difference_with_escaped_texts)
@@ -122,7 +123,7 @@ TEST(ComparisonHtmlReport, writes_a_block_per_shown_difference_with_escaped_text
     shown.push_back(Difference(DifferenceKind::CHANGED, 8, 4, 4));
     shown.back().fieldDifferences = {{"Locus", "1", "2", true}};
     TempFolder folder;
-    ASSERT_TRUE(result.ExportHtml(shown, true, true, folder.File("out.html")));
+    ASSERT_TRUE(result.ExportHtml(shown, true, true, "https://brannock.test/", folder.File("out.html")));
     const std::string html = ReadText(folder.File("out.html"));
 
     EXPECT_NE(html.find("Similarity:</strong> 94.5%"), std::string::npos);
@@ -146,4 +147,27 @@ TEST(ComparisonHtmlReport, writes_a_block_per_shown_difference_with_escaped_text
     EXPECT_EQ(Occurrences(html, "<div class=\"gene-diff\">"), 3) << "a reordered gene has no block";
     EXPECT_NE(html.find("by <a href=\""), std::string::npos);
     EXPECT_NE(html.find("</a> v1.9.19"), std::string::npos);
+}
+
+// The home page is a setting of the build: without one the footer names the program unlinked.
+TEST(ComparisonHtmlReport, the_footer_links_the_home_page_when_there_is_one)
+{
+    const std::pair<const char*, const char*> footers[] = {
+        {"https://brannock.test/?a=1&b=2",
+         "<a href=\"https://brannock.test/?a=1&amp;b=2\">Brannock</a> v1.9.19"},
+        {"", "Brannock v1.9.19"},
+    };
+    for (const auto& [homePage, credit] : footers)
+    {
+        ComparisonResult result;
+        TempFolder folder;
+        ASSERT_TRUE(result.ExportHtml({}, false, false, homePage, folder.File("out.html")));
+        const std::string html = ReadText(folder.File("out.html"));
+        // The footer line, the time it was written at left out.
+        const std::string opening = "<div class=\"footer\">\nGenerated on ";
+        const std::size_t footer = html.find(opening);
+        ASSERT_NE(footer, std::string::npos) << html;
+        EXPECT_EQ(html.substr(footer + opening.size() + std::string("2000-01-01 00:00:00").size()),
+                  std::string(" by ") + credit + "\n</div>\n</body>\n</html>\n");
+    }
 }

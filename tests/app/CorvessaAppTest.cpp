@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -8,6 +9,7 @@
 #include <wx/toplevel.h>
 
 #include "app/CorvessaApp.h"
+#include "app/CrashHandler.h"
 #include "app/Preferences.h"
 #include "support/DataDirectoryManagerTesting.h"
 #include "support/DataFolders.h"
@@ -19,6 +21,7 @@
 #include "support/WindowTesting.h"
 #include "ui/comparison/ComparisonWindow.h"
 #include "ui/mainwindow/MainWindow.h"
+#include "utils/BuildSettings.h"
 #include "utils/DataDirectoryManager.h"
 
 namespace fs = std::filesystem;
@@ -367,11 +370,8 @@ TEST(CorvessaApp, the_newest_crash_report_is_announced_once)
         EXPECT_EQ(message.icon, PromptIcon::Warning);
         EXPECT_EQ(message.yesLabel, "Open Folder");
         EXPECT_EQ(message.noLabel, "Close");
-        const wxString path = wxString::FromUTF8((reports / "Brannock_crash_20250102_080000.txt").string());
-        EXPECT_EQ(message.text,
-                  "Brannock quit unexpectedly the last time it ran. It saved a crash report to:\n\n" + path +
-                      "\n\nPlease send the report to crash-reports@example.org and describe what you "
-                      "were doing when it crashed.");
+        const std::string path = (reports / "Brannock_crash_20250102_080000.txt").string();
+        EXPECT_EQ(message.text, wxString::FromUTF8(FormatCrashReportNotice(path, SupportAddress)));
         EXPECT_TRUE(prompt.openedFolders.empty());
         EXPECT_EQ(started.app.GetPreferences()->ReadLastShownCrashReport(),
                   "Brannock_crash_20250102_080000.txt");
@@ -393,6 +393,21 @@ TEST(CorvessaApp, the_newest_crash_report_is_announced_once)
     Put(reports / "Brannock_crash_20250104_000000.txt", "after shutdown");
     wxGetApp().ShowCrashReportNotice(); // no preferences any more: nothing to compare with
     EXPECT_EQ(prompt.messages.size(), 2u);
+}
+
+// The support address is a setting of the build: without one the notice names none.
+TEST(CorvessaApp, the_crash_notice_names_the_support_address_when_there_is_one)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"help@brannock.test", "Brannock quit unexpectedly the last time it ran. It saved a crash report "
+                               "to:\n\n/r/Brannock_crash_1.txt"
+                               "\n\nPlease send the report to help@brannock.test and describe what you were "
+                               "doing when it crashed."},
+        {"", "Brannock quit unexpectedly the last time it ran. It saved a crash report "
+             "to:\n\n/r/Brannock_crash_1.txt"},
+    };
+    for (const auto& [address, notice] : cases)
+        EXPECT_EQ(FormatCrashReportNotice("/r/Brannock_crash_1.txt", address), notice) << address;
 }
 
 TEST(CorvessaApp, a_damaged_settings_file_is_named_once_at_start_and_saved_clean)

@@ -6,6 +6,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -32,14 +33,18 @@ struct Crash
     std::string errorOutput;
 };
 
-// Runs this test binary as a crashing child with the report folder and extra environment.
+constexpr const char* TestSupportAddress = "crashes@brannock.test";
+
+// Runs this test binary as a crashing child with the report folder, extra environment and support
+// address.
 Crash RunCrashingChild(const std::string& kind, const std::string& reportFolder,
-                       const std::vector<std::string>& environment = {})
+                       const std::vector<std::string>& environment = {},
+                       const std::string& supportAddress = TestSupportAddress)
 {
     const TempFolder scratch;
     const std::string errorPath = scratch.File("stderr");
     const std::string self = fs::read_symlink("/proc/self/exe").string();
-    std::vector<std::string> arguments = {self, CrashChildSwitch, kind, reportFolder};
+    std::vector<std::string> arguments = {self, CrashChildSwitch, kind, reportFolder, supportAddress};
     std::vector<char*> argv;
     for (std::string& argument : arguments)
         argv.push_back(argument.data());
@@ -99,6 +104,13 @@ std::string Read(const fs::path& path)
     return text.str();
 }
 
+// The end of every report, after the line naming the support address.
+constexpr const char* CrashInstructions =
+    "To help fix this bug faster, also describe:\n"
+    "1. The exact steps you took before the crash\n"
+    "2. Whether this crash happens every time or is intermittent\n"
+    "3. Any genome files you were working with (if possible to share)\n";
+
 struct CrashCase
 {
     const char* kind;
@@ -157,11 +169,39 @@ TEST(CrashHandler, a_crash_leaves_a_report_with_the_fault_and_the_call_stack)
             EXPECT_TRUE(std::regex_search(report, std::regex("\n#[0-9]+  0x[0-9a-f]+ [^\n]*RunCrashChild")))
                 << report;
         }
-        EXPECT_NE(report.find("\n=== Instructions ===\nPlease send this file to: "), std::string::npos);
-        EXPECT_NE(report.find("3. Any genome files you were working with (if possible to share)\n"),
-                  std::string::npos);
+        EXPECT_TRUE(report.ends_with("\n\n=== Instructions ===\nPlease send this file to: " +
+                                     std::string(TestSupportAddress) + "\n\n" + CrashInstructions))
+            << report;
         EXPECT_NE(crash.errorOutput.find("A crash report has been saved to:\n\n" + reports[0].string()),
                   std::string::npos)
+            << crash.errorOutput;
+    }
+}
+
+// The support address is a setting of the build: without one the report names none.
+TEST(CrashHandler, the_instructions_name_the_support_address_when_there_is_one)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"help@brannock.test",
+         "Please send this file to: help@brannock.test\n\n" + std::string(CrashInstructions)},
+        {"", CrashInstructions},
+    };
+    for (const auto& [address, instructions] : cases)
+    {
+        SCOPED_TRACE(address);
+        const TempFolder home;
+        const fs::path folder = home.Path() / "Crash Reports";
+        const Crash crash = RunCrashingChild("null-write", folder.string(), {}, address);
+        EXPECT_EQ(crash.signal, SIGSEGV);
+        const std::vector<fs::path> reports = Files(folder);
+        ASSERT_EQ(reports.size(), 1u);
+        const std::string report = Read(reports[0]);
+        const std::size_t start = report.find("\n=== Instructions ===\n");
+        ASSERT_NE(start, std::string::npos) << report;
+        EXPECT_EQ(report.substr(start), "\n=== Instructions ===\n" + instructions);
+        EXPECT_NE(
+            crash.errorOutput.find("A crash report has been saved to:\n\n" + reports[0].string() + "\n"),
+            std::string::npos)
             << crash.errorOutput;
     }
 }
@@ -186,7 +226,9 @@ TEST(CrashHandler, the_first_frame_is_the_fault_and_the_next_start_makes_the_nam
         std::regex_search(readable, std::regex("\n#0  0x[0-9a-f]+ CrashChildWriteThroughNull\\(\\)\n")))
         << readable;
     EXPECT_TRUE(std::regex_search(
-        readable, std::regex("\n#[0-9]+  0x[0-9a-f]+ RunCrashChild\\(char const\\*, char const\\*\\)\n")))
+        readable,
+        std::regex(
+            "\n#[0-9]+  0x[0-9a-f]+ RunCrashChild\\(char const\\*, char const\\*, char const\\*\\)\n")))
         << readable;
     EXPECT_EQ(readable.find(" _Z"), std::string::npos) << readable;
     // Everything else stays as it was, and a second pass changes nothing.
@@ -243,7 +285,7 @@ TEST(CrashHandler, a_link_planted_at_the_report_name_is_not_followed)
 
 TEST(CrashHandler, the_newest_report_is_the_greatest_name)
 {
-    InstallCrashHandler("Brannock", "1.9.19");
+    InstallCrashHandler("Brannock", "1.9.19", TestSupportAddress);
     const TempFolder folder;
     SetCrashReportFolder(folder.Path().string());
     EXPECT_EQ(FindNewestCrashReport(), "");

@@ -34,9 +34,9 @@ volatile bool keepRecursing = true;
 
 } // namespace
 
-int RunCrashChild(const char* kind, const char* reportFolder)
+int RunCrashChild(const char* kind, const char* reportFolder, const char* supportAddress)
 {
-    InstallCrashHandler("Brannock", "1.9.19");
+    InstallCrashHandler("Brannock", "1.9.19", supportAddress);
     SetCrashReportFolder(reportFolder);
     const std::string crash = kind;
     if (crash == "null-write")

@@ -61,8 +61,8 @@ struct UiProcessState
 
 int main(int argc, char** argv)
 {
-    if (argc == 4 && std::strcmp(argv[1], CrashChildSwitch) == 0)
-        return RunCrashChild(argv[2], argv[3]);
+    if (argc == 5 && std::strcmp(argv[1], CrashChildSwitch) == 0)
+        return RunCrashChild(argv[2], argv[3], argv[4]);
     if (argc == 4 && std::strcmp(argv[1], RecoveryHolderSwitch) == 0)
         return RunRecoveryHolder(argv[2], argv[3]);
 

@@ -250,7 +250,8 @@ TEST_F(QuestionDefaultsTest, every_question_defaults_to_no_where_yes_risks_data)
          [this]
          {
              prompt.Answer(PromptAnswer::No);
-             AskAboutUnsuitableProcessor(prompt);
+             // A question only when the build names a download page.
+             AskAboutUnsuitableProcessor(prompt, "https://brannock.test/download");
          }},
         // The chosen sex or variant needs the world's scripts patched.
         {"Patch the Cot?", PromptButtons::YesNo, false,

@@ -26,6 +26,7 @@
 #include "ui/WorkArea.h"
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
+#include "utils/BuildSettings.h"
 #include "view/ContainerGenomeSource.h"
 #include "view/GenomeDocument.h"
 #include "view/GenomeFileRead.h"
@@ -524,7 +525,7 @@ void ComparisonWindow::OnExport(wxCommandEvent& event)
     if (path.empty())
         return;
     const bool saved = html ? result.ExportHtml(GetFilteredDifferences(), hidePositionOnly,
-                                                hideBrainUpdateTime, PathBytes(path))
+                                                hideBrainUpdateTime, HomePageUrl, PathBytes(path))
                             : result.ExportCsv(PathBytes(path));
     if (saved)
         ShowMessageBox(nullptr, "Export Complete", "Comparison report saved.", PromptIcon::Information);

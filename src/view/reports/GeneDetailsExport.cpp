@@ -3,8 +3,6 @@
 #include <array>
 #include <charconv>
 
-#include "utils/BuildSettings.h"
-
 namespace
 {
 
@@ -148,7 +146,8 @@ std::string FormatGeneDetailsTime(std::time_t time)
 }
 
 bool WriteGeneDetailsHtml(const GeneDetailTable& table, std::string_view fileName, std::size_t geneCount,
-                          std::string_view generatedAt, const GeneDetailsSink& sink)
+                          std::string_view generatedAt, std::string_view homePage,
+                          const GeneDetailsSink& sink)
 {
     PieceWriter writer(sink);
     std::string& html = writer.Text();
@@ -187,10 +186,9 @@ bool WriteGeneDetailsHtml(const GeneDetailTable& table, std::string_view fileNam
         html += "</tr>\n";
     }
     html += "</tbody>\n</table>\n<div class=\"footer\">\nGenerated on ";
-    html.append(generatedAt) += " by <a href=\"";
-    html.append(HomePageUrl) += "\">";
-    html.append(ProductName) += "</a> v";
-    html.append(ProgramVersion) += "\n</div>\n</body>\n</html>\n";
+    html.append(generatedAt) += " by ";
+    html += ProductCreditHtml(homePage);
+    html += "\n</div>\n</body>\n</html>\n";
     return writer.Finish();
 }
 

@@ -26,9 +26,11 @@ std::string FormatCsvCell(std::string_view text);
 // "%Y-%m-%d %H:%M:%S" in local time.
 std::string FormatGeneDetailsTime(std::time_t time);
 
-// Each writes its format to the sink; false when the sink refused a piece.
+// Each writes its format to the sink; false when the sink refused a piece. The HTML footer links
+// to the home page, or names the program without a link when the page is empty.
 bool WriteGeneDetailsHtml(const GeneDetailTable& table, std::string_view fileName, std::size_t geneCount,
-                          std::string_view generatedAt, const GeneDetailsSink& sink);
+                          std::string_view generatedAt, std::string_view homePage,
+                          const GeneDetailsSink& sink);
 bool WriteGeneDetailsText(const GeneDetailTable& table, std::string_view fileName, std::size_t geneCount,
                           const GeneDetailsSink& sink);
 bool WriteGeneDetailsCsv(const GeneDetailTable& table, const GeneDetailsSink& sink);

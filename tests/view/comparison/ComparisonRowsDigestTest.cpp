@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -22,6 +23,9 @@
 
 namespace
 {
+
+// The home page the report digests were taken with.
+constexpr std::string_view DigestHomePage = "https://example.org/brannock";
 
 class TextDigest
 {
@@ -172,7 +176,8 @@ std::string DigestOfComparison(std::unique_ptr<Genome> left, std::unique_ptr<Gen
     const std::string csv = folder.File("comparison.csv");
     const std::string html = folder.File("comparison.html");
     EXPECT_TRUE(result.ExportCsv(csv));
-    EXPECT_TRUE(result.ExportHtml(result.FilterDifferences(false, false), false, false, html));
+    EXPECT_TRUE(
+        result.ExportHtml(result.FilterDifferences(false, false), false, false, DigestHomePage, html));
     digest.Add(ReadFile(csv));
     // Without the time the report was written at.
     std::string report = ReadFile(html);

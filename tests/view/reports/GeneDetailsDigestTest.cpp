@@ -21,6 +21,9 @@
 namespace
 {
 
+// The home page the HTML digests were taken with.
+constexpr std::string_view DigestHomePage = "https://example.org/brannock";
+
 std::string Hex(const std::array<std::uint8_t, 32>& bytes)
 {
     static const char digits[] = "0123456789abcdef";
@@ -117,10 +120,12 @@ TEST_P(GeneDetailsDigest, rows_and_exports_stay_as_pinned)
 
     const std::string fileName = std::string(c.genome) + " <&'\">";
     const std::size_t genes = genome->GetGeneCount();
-    EXPECT_EQ(
-        DigestOf([&](const GeneDetailsSink& sink)
-                 { return WriteGeneDetailsHtml(*table, fileName, genes, "2000-01-01 00:00:00", sink); }),
-        c.html);
+    EXPECT_EQ(DigestOf(
+                  [&](const GeneDetailsSink& sink) {
+                      return WriteGeneDetailsHtml(*table, fileName, genes, "2000-01-01 00:00:00",
+                                                  DigestHomePage, sink);
+                  }),
+              c.html);
     EXPECT_EQ(DigestOf([&](const GeneDetailsSink& sink)
                        { return WriteGeneDetailsText(*table, fileName, genes, sink); }),
               c.text);

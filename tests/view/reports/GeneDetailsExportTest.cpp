@@ -38,10 +38,10 @@ template <typename Write> std::string Written(Write write)
 }
 
 std::string Html(const GeneDetailTable& table, std::string_view fileName, std::size_t genes,
-                 std::string_view generatedAt)
+                 std::string_view generatedAt, std::string_view homePage = "https://brannock.test/")
 {
     return Written([&](const GeneDetailsSink& sink)
-                   { return WriteGeneDetailsHtml(table, fileName, genes, generatedAt, sink); });
+                   { return WriteGeneDetailsHtml(table, fileName, genes, generatedAt, homePage, sink); });
 }
 
 std::string Text(const GeneDetailTable& table, std::string_view fileName, std::size_t genes)
@@ -86,10 +86,20 @@ TEST(GeneDetailsExport, html_report)
     EXPECT_NE(html.find("<tr>\n<td></td>\n<td></td>\n<td></td>\n<td></td>\n<td>Height</td>\n<td>say "
                         "&quot;hi&quot;</td>\n</tr>\n"),
               std::string::npos);
-    EXPECT_TRUE(html.ends_with(
-        "</tbody>\n</table>\n<div class=\"footer\">\nGenerated on 2024-03-09 14:05:33 by "
-        "<a href=\"https://example.org/brannock\">Brannock</a> v1.9.19\n</div>\n</body>\n</html>\n"));
     EXPECT_NE(Html({}, "", 0, "t").find("<tbody>\n</tbody>"), std::string::npos);
+
+    // The home page is a setting of the build: without one the footer names the program unlinked.
+    const std::pair<const char*, const char*> footers[] = {
+        {"https://brannock.test/?a=1&b=2",
+         "<a href=\"https://brannock.test/?a=1&amp;b=2\">Brannock</a> v1.9.19"},
+        {"", "Brannock v1.9.19"},
+    };
+    for (const auto& [homePage, credit] : footers)
+        EXPECT_TRUE(Html(ThreeFieldGene(), "x.gen", 9, "2024-03-09 14:05:33", homePage)
+                        .ends_with(std::string("</tbody>\n</table>\n<div class=\"footer\">\nGenerated on "
+                                               "2024-03-09 14:05:33 by ") +
+                                   credit + "\n</div>\n</body>\n</html>\n"))
+            << homePage;
 }
 
 TEST(GeneDetailsExport, text_report)
@@ -143,7 +153,8 @@ TEST(GeneDetailsExport, exports_go_out_in_pieces_and_stop_at_a_refused_one)
                                     : GeneDetailRow{"", "", "", "", "Threshold", "128"},
                          static_cast<std::uint64_t>(gene));
     const std::function<bool(const GeneDetailsSink&)> exports[] = {
-        [&](const GeneDetailsSink& sink) { return WriteGeneDetailsHtml(table, "x.gen", 2000, "t", sink); },
+        [&](const GeneDetailsSink& sink)
+        { return WriteGeneDetailsHtml(table, "x.gen", 2000, "t", "", sink); },
         [&](const GeneDetailsSink& sink) { return WriteGeneDetailsText(table, "x.gen", 2000, sink); },
         [&](const GeneDetailsSink& sink) { return WriteGeneDetailsCsv(table, sink); },
     };
