@@ -49,7 +49,7 @@ TEST(ProcessorCheckEntry, the_failure_explains_and_offers_the_download_page_when
         EXPECT_EQ(message.icon, PromptIcon::Error);
         EXPECT_EQ(message.buttons, c.buttons);
         EXPECT_EQ(message.parent, nullptr);
-        EXPECT_EQ(message.text, c.text);
+        EXPECT_EQ(message.text.utf8_string(), c.text);
         EXPECT_EQ(prompt.openedPages, c.openedPages);
     }
 }

@@ -95,11 +95,13 @@ TEST(GeneDetailsExport, html_report)
         {"", "Brannock v1.9.19"},
     };
     for (const auto& [homePage, credit] : footers)
-        EXPECT_TRUE(Html(ThreeFieldGene(), "x.gen", 9, "2024-03-09 14:05:33", homePage)
-                        .ends_with(std::string("</tbody>\n</table>\n<div class=\"footer\">\nGenerated on "
-                                               "2024-03-09 14:05:33 by ") +
-                                   credit + "\n</div>\n</body>\n</html>\n"))
-            << homePage;
+    {
+        const std::string report = Html(ThreeFieldGene(), "x.gen", 9, "2024-03-09 14:05:33", homePage);
+        EXPECT_EQ(
+            report.substr(report.rfind("</tbody>")),
+            std::string("</tbody>\n</table>\n<div class=\"footer\">\nGenerated on 2024-03-09 14:05:33 by ") +
+                credit + "\n</div>\n</body>\n</html>\n");
+    }
 }
 
 TEST(GeneDetailsExport, text_report)
