@@ -16,6 +16,7 @@
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "model/GenomeWriter.h"
+#include "ui/controls/DarkModeListCtrl.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "undo/CommandHistory.h"
 
@@ -195,4 +196,31 @@ std::string SaveScreenshot(wxWindow& window, const std::string& fileName)
     const bool saved = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return saved ? path : std::string();
+}
+
+RowsOnScreen ReadRowsOnScreen(DarkModeListCtrl& list)
+{
+    // The list lays its rows out again when it is next idle after their count changed, and only
+    // then is it drawn; the toolkit's own events (its scrollbar's among them) come first.
+    wxYield();
+    RowsOnScreen shown;
+    const wxWindow* rowsWindow = list.GetRowsWindow();
+    // Item rectangles are in the list's coordinates, the rows' window below the header.
+    const int top = rowsWindow == &list ? 0 : rowsWindow->GetPosition().y;
+    const int bottom = top + rowsWindow->GetClientSize().GetHeight();
+    for (long row = 0; row < list.GetItemCount(); ++row)
+    {
+        wxRect rect;
+        if (!list.GetItemRect(row, rect))
+            continue;
+        const int middle = rect.y + rect.height / 2;
+        if (middle < top)
+            continue;
+        if (middle >= bottom)
+            break;
+        if (shown.first < 0)
+            shown.first = row;
+        ++shown.count;
+    }
+    return shown;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+class DarkModeListCtrl;
 class GameVersion;
 class Genome;
 class MainWindow;
@@ -52,9 +53,18 @@ private:
 bool WaitForLoad(MainWindow& window);
 // The menu command of that id, as the window's menu sends it.
 void RunCommand(MainWindow& window, int id);
-// An edit through the window's history, as every edit comes: one that changes no gene but asks
+// An edit through the session's history, as every edit comes: one that changes no gene but asks
 // the window to refresh, so that the genome counts as modified and an autosave is scheduled.
 void EditThroughHistory(MainWindow& window);
+
+// The rows a list draws, read from where it lays each row out rather than from its scroll
+// position: a view left scrolled beyond the last row draws none of them.
+struct RowsOnScreen
+{
+    long first = -1;
+    long count = 0;
+};
+RowsOnScreen ReadRowsOnScreen(DarkModeListCtrl& list);
 
 // A genome file of the generation holding that many Genus genes.
 void WriteGenomeFile(const std::string& path, const GameVersion* version, std::size_t genes = 1);

@@ -1,5 +1,7 @@
 #include "ui/controls/DarkModeListCtrl.h"
 
+#include <algorithm>
+
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
@@ -65,6 +67,18 @@ void DarkModeListCtrl::SelectRowAsRangeStart(long row)
         SetItemState(-1, 0, wxLIST_STATE_SELECTED);
         SetItemState(row, wanted, wanted);
     }
+}
+
+void DarkModeListCtrl::SetRowCount(long count, std::optional<long> topRow)
+{
+    if (GetItemCount() > 0)
+    {
+        const long shownTop = GetTopItem();
+        const long top = std::min(topRow.value_or(shownTop), std::max(0L, count - GetCountPerPage()));
+        if (top < shownTop)
+            EnsureVisible(top);
+    }
+    SetItemCount(count);
 }
 
 bool DarkModeListCtrl::PaintsRowsItself() const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <wx/listctrl.h>
 
 // The program's list control. In report view under a dark appearance it colours rows itself
@@ -26,6 +28,10 @@ public:
     // where its own arrow keys or clicks last went, never at a row given through SetItemState, so
     // this moves onto the row with an arrow key from the row beside it. May scroll the row into view.
     void SelectRowAsRangeStart(long row);
+    // Sets a virtual list's row count. The toolkit's generic list left scrolled beyond the last
+    // of fewer rows draws none of them until it is scrolled again, so the view first moves, while
+    // the old rows still stand, up to topRow where one is given and no lower than the new last page.
+    void SetRowCount(long count, std::optional<long> topRow = std::nullopt);
 
 protected:
     virtual wxItemAttr* CellAttr(long item, long column) const;

@@ -819,17 +819,7 @@ void GeneEditorPanel::ShowRowsUnselected(std::optional<long> topRow)
     const bool wasRebuilding = std::exchange(rebuilding, true);
     list->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     listSelection.NoteCleared();
-    const long count = static_cast<long>(rows.GetRowCount());
-    // The toolkit's list left scrolled beyond the last of fewer rows draws none of them until it
-    // is scrolled again, so the view moves while the old rows still stand.
-    if (list->GetItemCount() > 0)
-    {
-        const long shownTop = list->GetTopItem();
-        const long top = std::min(topRow.value_or(shownTop), std::max(0L, count - list->GetCountPerPage()));
-        if (top < shownTop)
-            list->EnsureVisible(top);
-    }
-    list->SetItemCount(count);
+    list->SetRowCount(static_cast<long>(rows.GetRowCount()), topRow);
     rebuilding = wasRebuilding;
 }
 

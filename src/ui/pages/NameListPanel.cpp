@@ -113,13 +113,7 @@ NameListPanel::NameListPanel(wxWindow* parent, PageHost* window, NameListKind ki
     searchTimer.SetOwner(this);
     layoutTimer.SetOwner(this);
     Bind(
-        wxEVT_TIMER,
-        [this](wxTimerEvent&)
-        {
-            filter = FoldToLowerCase(rawSearch);
-            RebuildList();
-        },
-        searchTimer.GetId());
+        wxEVT_TIMER, [this](wxTimerEvent&) { ApplyPendingSearch(); }, searchTimer.GetId());
     Bind(
         wxEVT_TIMER,
         [this](wxTimerEvent&)
@@ -246,12 +240,13 @@ void NameListPanel::RefreshDisplay()
     }
 }
 
-void NameListPanel::RebuildList()
+void NameListPanel::RebuildList(ListView view)
 {
     const int kept = kind == NameListKind::Poses ? SelectedSlot() : -1;
     const NameSlotList slots = Slots();
     rows = slots.FilterRows(filter);
-    list->SetItemCount(static_cast<long>(rows.size()));
+    list->SetRowCount(static_cast<long>(rows.size()),
+                      view == ListView::FromFirstRow ? std::optional<long>(0) : std::nullopt);
     if (kind == NameListKind::Poses)
     {
         for (long row = list->GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED); row != -1;
@@ -469,7 +464,7 @@ void NameListPanel::ToggleSearch()
         searchBar->Hide();
         search->Clear();
         filter.clear();
-        RebuildList();
+        RebuildList(ListView::FromFirstRow);
         list->SetFocus();
     }
     else
@@ -479,6 +474,15 @@ void NameListPanel::ToggleSearch()
         search->SelectAll();
     }
     Layout();
+}
+
+void NameListPanel::ApplyPendingSearch()
+{
+    searchTimer.Stop();
+    if (search)
+        rawSearch = search->GetValue().ToStdString(wxConvUTF8);
+    filter = FoldToLowerCase(rawSearch);
+    RebuildList(ListView::FromFirstRow);
 }
 
 void NameListPanel::OnSearchText()

@@ -30,6 +30,8 @@ public:
     // Names belong to the game, not to the genome.
     void OnGenomeChanged(Genome::ChangeType, std::uint64_t) override {}
     void ToggleSearch();
+    // Filters the rows by what the search box holds now, as its settle timer does.
+    void ApplyPendingSearch();
     // Writes the list into the user's data folder; a failure is reported here.
     bool SaveNames();
 
@@ -51,7 +53,13 @@ protected:
     const GameVersion* GetVersion() const;
     PageHost* GetWindow() const { return window; }
     wxBoxSizer* GetButtonRow() const { return buttonRow; }
-    void RebuildList();
+    // A changed filter shows its rows from the first; other rebuilds keep the view where it is.
+    enum class ListView
+    {
+        Kept,
+        FromFirstRow
+    };
+    void RebuildList(ListView view = ListView::Kept);
     // For the pose page: buttons follow the selection at fixed moments instead of update-UI.
     void UpdateButtonStates();
     // Called after names changed in the store.

@@ -41,7 +41,7 @@
 namespace
 {
 
-// Runs the work as one batch of the window's history, which holds the gene list still until the
+// Runs the work as one batch of the session's history, which holds the gene list still until the
 // batch is announced, as a multi-gene edit does.
 void RunInBatch(MainWindow& window, std::function<void()> work)
 {
@@ -979,45 +979,6 @@ TEST_F(GeneEditorPanelTest, jumping_to_a_gene_and_selecting_pasted_rows_centre_t
     EXPECT_EQ(list->GetTopItem(), top);
 }
 
-namespace
-{
-
-// The rows the list draws, read from where it lays each row out rather than from its scroll
-// position: a view left scrolled beyond the last row draws none of them.
-struct RowsOnScreen
-{
-    long first = -1;
-    long count = 0;
-};
-
-RowsOnScreen ReadRowsOnScreen(wxListCtrl& list)
-{
-    // The list lays its rows out again when it is next idle after their count changed, and only
-    // then is it drawn; the toolkit's own events (its scrollbar's among them) come first.
-    wxYield();
-    RowsOnScreen shown;
-    const wxWindow* rowsWindow = static_cast<DarkModeListCtrl&>(list).GetRowsWindow();
-    // Item rectangles are in the list's coordinates, the rows' window below the header.
-    const int top = rowsWindow == &list ? 0 : rowsWindow->GetPosition().y;
-    const int bottom = top + rowsWindow->GetClientSize().GetHeight();
-    for (long row = 0; row < list.GetItemCount(); ++row)
-    {
-        wxRect rect;
-        if (!list.GetItemRect(row, rect))
-            continue;
-        const int middle = rect.y + rect.height / 2;
-        if (middle < top)
-            continue;
-        if (middle >= bottom)
-            break;
-        if (shown.first < 0)
-            shown.first = row;
-        ++shown.count;
-    }
-    return shown;
-}
-} // namespace
-
 // A change of the rows while the list is scrolled down, to where its new rows end or beyond: the
 // rows are drawn where they belong, a filter and its clearing from the first row, never an empty
 // view while genes are listed, and the list's own top row says so too.
@@ -1126,10 +1087,10 @@ TEST_F(GeneEditorPanelTest, rows_changed_while_scrolled_down_are_drawn_where_the
     {
         SCOPED_TRACE(row.change);
         row.before();
-        const long topBefore = ReadRowsOnScreen(*list).first;
+        const long topBefore = ReadRowsOnScreen(static_cast<DarkModeListCtrl&>(*list)).first;
         ASSERT_GT(topBefore, 0);
         row.make();
-        const RowsOnScreen shown = ReadRowsOnScreen(*list);
+        const RowsOnScreen shown = ReadRowsOnScreen(static_cast<DarkModeListCtrl&>(*list));
         const long rowCount = list->GetItemCount();
         ASSERT_GT(rowCount, list->GetCountPerPage());
         EXPECT_NEAR(shown.first, row.top(topBefore), row.slack);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/dataview.h>
 #include <wx/listctrl.h>
+#include <wx/srchctrl.h>
 #include <wx/textdlg.h>
 
 #include "model/NeuronNamesRegistry.h"
@@ -12,6 +13,7 @@
 #include "support/DataFolders.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/WindowTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/pages/BiochemistryPanel.h"
@@ -106,6 +108,62 @@ TEST_F(NamePagesTest, deleting_a_chemical_asks_then_empties_its_slot)
     prompt.Answer(PromptAnswer::Ok);
     page->RenameSelected();
     EXPECT_EQ(prompt.messages.back().text, "No chemical selected");
+}
+
+// A search typed while the list is scrolled to its end shows its matches from the first row, and
+// hiding the search shows the whole list from its first row: never an empty view while names match.
+TEST_F(NamePagesTest, a_search_shows_its_rows_from_the_first_after_the_list_was_scrolled_down)
+{
+    OpenGenome(C3());
+    for (int number = 100; number < 200; ++number)
+        VersionNameDataStore::Instance().SetChemicalName(C3(), number, "Zymase " + std::to_string(number));
+    auto* page = PageOf<BiochemistryPanel>(PanelKind::Biochemistry);
+    ASSERT_NE(page, nullptr);
+    DarkModeListCtrl& list = *page->GetList();
+    ASSERT_GT(list.GetCountPerPage(), 10);
+    ASSERT_LT(list.GetCountPerPage(), 90);
+    page->ToggleSearch();
+    wxSearchCtrl* search = nullptr;
+    for (wxWindow* child : Descendants(page))
+        if (auto* box = dynamic_cast<wxSearchCtrl*>(child))
+            search = box;
+    ASSERT_NE(search, nullptr);
+    const auto scrollToEnd = [&]
+    {
+        list.EnsureVisible(list.GetItemCount() - 1);
+        ASSERT_GT(ReadRowsOnScreen(list).first, 0);
+    };
+    const auto searchFor = [&](const char* text)
+    {
+        search->SetValue(text);
+        page->ApplyPendingSearch();
+    };
+
+    scrollToEnd();
+    searchFor("zymase");
+    ASSERT_EQ(list.GetItemCount(), 100);
+    RowsOnScreen shown = ReadRowsOnScreen(list);
+    EXPECT_EQ(shown.first, 0) << "a search ending above the rows shown";
+    EXPECT_EQ(shown.count, list.GetCountPerPage());
+
+    scrollToEnd();
+    searchFor("zymase 19");
+    ASSERT_EQ(list.GetItemCount(), 10);
+    shown = ReadRowsOnScreen(list);
+    EXPECT_EQ(shown.first, 0) << "a search with fewer rows than a page";
+    EXPECT_EQ(shown.count, 10);
+
+    searchFor("zymase");
+    scrollToEnd();
+    searchFor("zymase 1");
+    ASSERT_EQ(list.GetItemCount(), 100);
+    EXPECT_EQ(ReadRowsOnScreen(list).first, 0) << "a search with more rows than a page";
+
+    scrollToEnd();
+    page->ToggleSearch();
+    shown = ReadRowsOnScreen(list);
+    EXPECT_EQ(shown.first, 0) << "the search hidden";
+    EXPECT_EQ(shown.count, list.GetCountPerPage());
 }
 
 TEST_F(NamePagesTest, saving_the_chemicals_writes_the_user_file_and_refreshes_the_gene_list)
