@@ -225,18 +225,6 @@ void ReadEntriesBelow(wxConfigBase& config, const std::string& prefix,
     }
 }
 
-std::map<std::string, std::string> ReadKeybindingGroup(wxConfigBase& config)
-{
-    std::map<std::string, std::string> bindings;
-    if (!config.HasGroup("/Keybindings"))
-        return bindings;
-    const wxString previous = config.GetPath();
-    config.SetPath("/Keybindings");
-    ReadEntriesBelow(config, "", bindings);
-    config.SetPath(previous);
-    return bindings;
-}
-
 const SimpleSetting* FindSimpleSetting(const std::string& key)
 {
     for (const SimpleSetting& setting : SimpleSettings)
@@ -353,7 +341,7 @@ void Preferences::Load()
     defaultGeneHeader = ReadGeneHeader(*config, "GeneHeaders/Default/", false);
 
     // An empty binding is kept: it is a shortcut the user removed.
-    keybindings = ReadKeybindingGroup(*config);
+    keybindings = ReadSettingsEntries(*config, "/Keybindings");
 
     geneHeadersByType.clear();
     const std::string typeList = ReadText(*config, "GeneHeaders/CustomTypes");
@@ -623,4 +611,16 @@ bool WriteGeneLibraryWindowSettings(wxConfigBase& config, const GeneLibraryWindo
            WriteNumber(config, group + "/WindowHeight", settings.height) &&
            WriteFlag(config, group + "/AlwaysOnTop", settings.alwaysOnTop) &&
            WriteNumber(config, group + "/VersionTab", settings.versionTab) && config.Flush();
+}
+
+std::map<std::string, std::string> ReadSettingsEntries(wxConfigBase& config, const wxString& group)
+{
+    std::map<std::string, std::string> entries;
+    if (group != "/" && !config.HasGroup(group))
+        return entries;
+    const wxString previous = config.GetPath();
+    config.SetPath(group);
+    ReadEntriesBelow(config, "", entries);
+    config.SetPath(previous);
+    return entries;
 }

@@ -67,6 +67,10 @@ private:
     void ResetSimpleSettings();
 };
 
+// Every entry of the group and its subgroups ("/" for all), in UTF-8, a subgroup's entries named
+// with their path below the group ("Sub/Name"), as a command id holding "/" is stored.
+std::map<std::string, std::string> ReadSettingsEntries(wxConfigBase& config, const wxString& group);
+
 GeneLibraryWindowSettings ReadGeneLibraryWindowSettings(const wxConfigBase& config);
 // True when every entry was written and the configuration flushed.
 bool WriteGeneLibraryWindowSettings(wxConfigBase& config, const GeneLibraryWindowSettings& settings);

@@ -13,7 +13,6 @@
 #include "app/AtomicFileConfig.h"
 #include "app/GeneticsFolders.h"
 #include "app/Preferences.h"
-#include "support/ConfigEntries.h"
 #include "support/FailingFileSystem.h"
 #include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
@@ -404,7 +403,7 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
                                                         ".\n"),
                           std::string::npos)
                     << config.GetDamageNotice();
-            EXPECT_EQ(ConfigEntries(config), row.entries);
+            EXPECT_EQ(ReadSettingsEntries(config, "/"), row.entries);
             // Written back as a save writes every setting.
             for (const auto& [key, value] : row.entries)
                 config.Write(wxString::FromUTF8("/" + key), wxString::FromUTF8(value));
@@ -417,7 +416,7 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
             EXPECT_EQ(ReadFileBytes(backup), ByteVector(row.text.begin(), row.text.end()));
         AtomicFileConfig restarted(file.path);
         EXPECT_EQ(restarted.GetDamageNotice(), "");
-        EXPECT_EQ(ConfigEntries(restarted), row.entries);
+        EXPECT_EQ(ReadSettingsEntries(restarted, "/"), row.entries);
     }
 }
 
