@@ -34,8 +34,9 @@ set(genome_reader_includers "^ui/mainwindow/")
 # its dialog-manager hosts, not even in a comment.
 set(window_host_free_layers undo)
 set(window_host_names "(EditHost|PageHost|DialogManagerHost)")
-# The views hear the session's edit stream; the view logic declares no interface the windows
-# implement for it, and neither it nor the undo layer names a type of the windows.
+# The views hear the session's edits through its edit listeners; the view logic declares no
+# interface the windows implement for it, and neither it nor the undo layer names a type of the
+# windows.
 set(window_interface_free_layers view)
 set(window_interface_declaration
     "^[ \t]*(class|struct)[ \t]+[A-Za-z0-9_]*(Host|Page|DialogManager)[A-Za-z0-9_]*([ \t]+final)?[ \t]*([:{]|$)")

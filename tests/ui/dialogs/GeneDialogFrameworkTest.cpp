@@ -228,7 +228,7 @@ TEST_F(GeneDialogFramework, deleting_a_gene_closes_its_dialog_once_the_window_he
     EXPECT_EQ(LiveTestDialogs(), before);
 }
 
-// What the window's edits name reaches the dialogs once each, heard from the session's stream.
+// What the window's edits name reaches the dialogs once each, heard through the session's edit listeners.
 TEST_F(GeneDialogFramework, an_edit_closes_reloads_and_retitles_the_dialogs_it_names)
 {
     TestGeneDialog* closing = OpenAt(2);
