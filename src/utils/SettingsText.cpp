@@ -11,6 +11,19 @@
 namespace
 {
 
+// Where the character first stands from that place on, a backslash escaping the character after
+// it; at or past the text's size when it does not.
+std::size_t FindUnescaped(std::string_view text, char wanted, std::size_t from)
+{
+    std::size_t at = from;
+    for (; at < text.size() && text[at] != wanted; ++at)
+    {
+        if (text[at] == '\\')
+            ++at;
+    }
+    return at;
+}
+
 // What is wrong with a line whose bytes all reach the reader; empty when nothing is. A group line
 // with text after its name is cut to the group (kept).
 std::string DamageOfLine(std::string_view whole, std::string_view content, std::size_t number,
@@ -34,12 +47,7 @@ std::string DamageOfLine(std::string_view whole, std::string_view content, std::
     if (text.front() == '[')
     {
         line.kind = SettingsLine::Kind::Group;
-        std::size_t close = 1;
-        for (; close < text.size() && text[close] != ']'; ++close)
-        {
-            if (text[close] == '\\')
-                ++close;
-        }
+        const std::size_t close = FindUnescaped(text, ']', 1);
         if (close >= text.size())
             return "the group name has no closing \"]\"";
         line.name = text.substr(1, close - 1);
@@ -51,12 +59,7 @@ std::string DamageOfLine(std::string_view whole, std::string_view content, std::
         return "text follows the group name";
     }
     line.kind = SettingsLine::Kind::Entry;
-    std::size_t equals = 0;
-    for (; equals < text.size() && text[equals] != '='; ++equals)
-    {
-        if (text[equals] == '\\')
-            ++equals;
-    }
+    const std::size_t equals = FindUnescaped(text, '=', 0);
     if (equals >= text.size())
         return "the line has no \"=\"";
     const std::string_view name = text.substr(0, equals);
@@ -94,6 +97,7 @@ std::vector<SettingsLine> ReadSettingsLines(std::string_view text)
         const std::size_t end = std::min(text.find('\n', start), text.size());
         const std::string_view whole = text.substr(start, end - start);
         SettingsLine line;
+        line.whole = whole;
         line.kept = whole;
         line.ended = end < text.size();
         start = end + 1;
@@ -140,19 +144,12 @@ RepairedSettingsText RepairSettingsText(const std::string& text)
 
 std::string DropRepeatedKeyLines(const std::string& text)
 {
-    std::vector<std::string_view> lines;
-    for (std::size_t start = 0; start < text.size();)
-    {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        lines.push_back(std::string_view(text).substr(start, end - start));
-        start = end + 1;
-    }
     // The last line of each key of each group is the one that counts. Only entries have a key:
     // group lines, comments, blank lines and damaged lines are all kept.
     const std::vector<SettingsLine> read = ReadSettingsLines(text);
     using Key = std::pair<std::string, std::string>;
     std::map<Key, std::size_t> lastLine;
-    std::vector<std::optional<Key>> keys(lines.size());
+    std::vector<std::optional<Key>> keys(read.size());
     std::string group;
     for (std::size_t i = 0; i < read.size(); ++i)
     {
@@ -165,12 +162,12 @@ std::string DropRepeatedKeyLines(const std::string& text)
     }
     std::string kept;
     kept.reserve(text.size());
-    for (std::size_t i = 0; i < lines.size(); ++i)
+    for (std::size_t i = 0; i < read.size(); ++i)
     {
         if (keys[i] && lastLine.at(*keys[i]) != i)
             continue;
-        kept.append(lines[i]);
-        if (i + 1 < lines.size() || text.back() == '\n')
+        kept.append(read[i].whole);
+        if (read[i].ended)
             kept.push_back('\n');
     }
     return kept;

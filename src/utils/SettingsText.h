@@ -21,6 +21,8 @@ struct SettingsLine
         LeftOut,
     };
     Kind kind = Kind::Other;
+    // The line as the file holds it, without its line break.
+    std::string_view whole;
     // The line as the reader is given it, without its line break: the whole line, or a group line
     // cut to its group; empty when the line is left out.
     std::string_view kept;

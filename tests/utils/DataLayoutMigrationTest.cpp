@@ -6,6 +6,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 
+#include "support/ScopedTestingHook.h"
 #include "support/TempFolder.h"
 #include "utils/DataLayoutMigration.h"
 
@@ -39,24 +40,14 @@ std::vector<std::string> Listing(const fs::path& folder)
     return names;
 }
 
-// While it lives the move cannot open "PoseName.txt".
-struct UnreadablePoseNames
+// The move's opener that cannot open "PoseName.txt".
+int RefusePoseNames(const char* path, int flags)
 {
-    UnreadablePoseNames()
-    {
-        SetFlatFileOpenerForTesting(
-            [](const char* path, int flags)
-            {
-                if (fs::path(path).filename() != "PoseName.txt")
-                    return ::open(path, flags);
-                errno = EACCES;
-                return -1;
-            });
-    }
-    ~UnreadablePoseNames() { SetFlatFileOpenerForTesting(nullptr); }
-    UnreadablePoseNames(const UnreadablePoseNames&) = delete;
-    UnreadablePoseNames& operator=(const UnreadablePoseNames&) = delete;
-};
+    if (fs::path(path).filename() != "PoseName.txt")
+        return ::open(path, flags);
+    errno = EACCES;
+    return -1;
+}
 
 } // namespace
 
@@ -131,7 +122,8 @@ TEST(DataLayoutMigration, a_copy_that_fails_is_tried_again)
     Put(data / "PoseName.txt", "poses");
     // Refused as a file without read rights refuses it, which the super-user is never refused.
     {
-        const UnreadablePoseNames refused;
+        const ScopedTestingHook<int (*)(const char*, int)> refused(SetFlatFileOpenerForTesting,
+                                                                   RefusePoseNames);
         MigrateDataFolderLayout(user.Path().string());
     }
     EXPECT_TRUE(fs::exists(data / "C3" / "chemicals.txt"));
