@@ -600,8 +600,10 @@ void GeneEditorPanel::RebuildRows(bool keepTopRow)
     rows.SetGenome(genome);
     rows.Rebuild();
 
-    // Rows not kept where they stood start from the top.
-    ShowRowsUnselected(keepTopRow && !newGenome ? std::nullopt : std::optional<long>(0));
+    // Another genome or another filter lists other rows, which start from the first; else the
+    // view stays where it stands, as far as the rows reach.
+    const bool filterChanged = rows.GetFilter() != shownFilter;
+    ShowRowsUnselected(newGenome || (!keepTopRow && filterChanged) ? std::optional<long>(0) : std::nullopt);
     if (newGenome && genome)
         DistributeColumnWidths();
     SelectGenes(selected, false);
@@ -820,6 +822,7 @@ void GeneEditorPanel::ShowRowsUnselected(std::optional<long> topRow)
     list->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     listSelection.NoteCleared();
     list->SetRowCount(static_cast<long>(rows.GetRowCount()), topRow);
+    shownFilter = rows.GetFilter();
     rebuilding = wasRebuilding;
 }
 

@@ -267,8 +267,9 @@ private:
     void UpdateSidebarButtons();
     // The buttons for the selected positions in row order, as GetSelectedGeneIndices gives them.
     void UpdateSidebarButtons(const std::vector<std::size_t>& selected);
-    // Sets the item count to the rows with none selected or focused. The view starts at the top
-    // row given, else stays where it is as far as the rows reach.
+    // Sets the item count to the rows with none selected or focused, and notes the filter they
+    // are listed with. The view starts at the top row given, else stays where it is as far as
+    // the rows reach.
     void ShowRowsUnselected(std::optional<long> topRow = std::nullopt);
     // Centres the row of the first of the genes that is listed.
     void CenterFirstListed(const std::vector<std::size_t>& positions);
@@ -332,6 +333,8 @@ private:
     bool rebuildNeeded = false;
     std::uint64_t builtInstance = 0;
     std::uint64_t builtChangeCounter = 0;
+    // The filter the rows on the list were listed with, lower-cased as the rows keep it.
+    std::string shownFilter;
     int rebuildCount = 0;
     std::int64_t contextRow = -1;
 

@@ -53,8 +53,8 @@ template <typename GeneList> void ApplySelectAfter(GeneList& list, const GenomeE
 // The gene list's part of an edit, heard after the pages refreshed, and its one build of the
 // rows: afresh for a batch (which held the list) or an edit that asks for it, else where the rows
 // are stale or, after a change, on screen. The rows keep their top row on screen, after a reorder
-// or a batch, and where they were not stale; a change to rows out of sight starts them from the
-// top. Then the gene to show and the selection.
+// or a batch, and where they were not stale; after a change to rows out of sight the view stays
+// where it stands, or centres the first selected gene. Then the gene to show and the selection.
 template <typename GeneList> void CatchUpGeneList(GeneList& list, const GenomeEdit& edit)
 {
     const bool shown = list.IsCurrentPage();

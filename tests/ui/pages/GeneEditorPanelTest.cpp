@@ -12,6 +12,7 @@
 #include <wx/dcclient.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/srchctrl.h>
 
 #include "app/Preferences.h"
@@ -32,6 +33,7 @@
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
+#include "undo/commands/RenameGeneCommand.h"
 #include "view/geneeditor/BatchGeneCommand.h"
 #include "view/geneeditor/GeneContextMenu.h"
 #include "view/geneeditor/GeneEditRules.h"
@@ -980,8 +982,9 @@ TEST_F(GeneEditorPanelTest, jumping_to_a_gene_and_selecting_pasted_rows_centre_t
 }
 
 // A change of the rows while the list is scrolled down, to where its new rows end or beyond: the
-// rows are drawn where they belong, a filter and its clearing from the first row, never an empty
-// view while genes are listed, and the list's own top row says so too.
+// rows are drawn where they belong, another filter and its clearing from the first row or the first
+// selected gene, anything else where the view stood, never an empty view while genes are listed,
+// and the list's own top row says so too.
 TEST_F(GeneEditorPanelTest, rows_changed_while_scrolled_down_are_drawn_where_they_belong)
 {
     GeneEditorPanel* page = OpenLilo();
@@ -997,6 +1000,20 @@ TEST_F(GeneEditorPanelTest, rows_changed_while_scrolled_down_are_drawn_where_the
     auto* text = dynamic_cast<wxSearchCtrl*>(wxWindow::FindWindowById(GeneEditorPanel::FilterTextId, page));
     ASSERT_NE(text, nullptr);
     const auto scrollToEnd = [&] { page->EnsureRowVisible(list->GetItemCount() - 1); };
+    // From below, so that the middle row comes to the top of the view.
+    const auto scrollToMiddle = [&]
+    {
+        scrollToEnd();
+        page->EnsureRowVisible(list->GetItemCount() / 2);
+    };
+    const auto showPage = [&](PanelKind kind)
+    {
+        wxNotebook* notebook = window->GetNotebook();
+        for (std::size_t i = 0; i < notebook->GetPageCount(); ++i)
+            if (notebook->GetPage(i) == window->GetPage(kind))
+                notebook->SetSelection(i);
+        ASSERT_TRUE(RunEventsUntil([&] { return MainWindowTesting::QueuedPageCount(*window) == 0; }));
+    };
     // A typed filter applies as the filter timer applies it.
     const auto type = [&](const char* typed)
     {
@@ -1006,8 +1023,10 @@ TEST_F(GeneEditorPanelTest, rows_changed_while_scrolled_down_are_drawn_where_the
     const auto lastPage = [&](long)
     { return std::max<long>(0, list->GetItemCount() - list->GetCountPerPage()); };
     const auto firstRow = [](long) { return 0L; };
+    const auto keptTop = [](long top) { return top; };
     const std::size_t kept = static_cast<std::size_t>(count / 2);
     std::size_t middle = 0;
+    std::size_t firstSelected = 0;
 
     struct
     {
@@ -1048,6 +1067,28 @@ TEST_F(GeneEditorPanelTest, rows_changed_while_scrolled_down_are_drawn_where_the
                     (list->GetCountPerPage() - 1) / 2;
          },
          1},
+        {"the same filter applied again with no gene selected",
+         [&]
+         {
+             page->SelectGenes({}, false);
+             scrollToMiddle();
+         },
+         [&] { type("Receptor"); }, keptTop, 0},
+        {"a filter widened with two genes selected centres the first listed",
+         [&]
+         {
+             const GeneListRows& shown = page->GetRows();
+             firstSelected = shown.GetPositionOfRow(shown.GetRowCount() / 3);
+             page->SelectGenes({shown.GetPositionOfRow(shown.GetRowCount() - 1), firstSelected}, false);
+             scrollToEnd();
+         },
+         [&] { type("re"); },
+         [&](long)
+         {
+             return static_cast<long>(*page->GetRows().FindRowOfPosition(firstSelected)) -
+                    (list->GetCountPerPage() - 1) / 2;
+         },
+         1},
         {"the filter cleared while its rows are scrolled to their end",
          [&]
          {
@@ -1055,6 +1096,20 @@ TEST_F(GeneEditorPanelTest, rows_changed_while_scrolled_down_are_drawn_where_the
              scrollToEnd();
          },
          [&] { page->ClearFilter(); }, firstRow, 0},
+        {"an undo made while another page is shown, with no gene selected",
+         [&]
+         {
+             history.Execute(std::make_unique<RenameGeneCommand>(genome, 181, "Renamed one"));
+             page->SelectGenes({}, false);
+             scrollToMiddle();
+         },
+         [&]
+         {
+             showPage(PanelKind::Cover);
+             history.Undo();
+             showPage(PanelKind::GeneEditor);
+         },
+         keptTop, 0},
         {"a batch delete of the last pages of rows while they are on screen", scrollToEnd,
          [&]
          {
@@ -1081,7 +1136,7 @@ TEST_F(GeneEditorPanelTest, rows_changed_while_scrolled_down_are_drawn_where_the
              page->SelectGenes({}, false);
              scrollToEnd();
          },
-         [&] { page->SortByColumnClick(GeneListColumn::Type); }, [](long top) { return top; }, 0},
+         [&] { page->SortByColumnClick(GeneListColumn::Type); }, keptTop, 0},
     };
     for (const auto& row : rows)
     {
