@@ -8,12 +8,6 @@ TextRowsListCtrl::TextRowsListCtrl(wxWindow* parent, CellText cellText, RowColou
 {
 }
 
-void TextRowsListCtrl::SetRowCount(long rows)
-{
-    SetItemCount(rows);
-    Refresh();
-}
-
 wxString TextRowsListCtrl::OnGetItemText(long item, long column) const
 {
     return cellText(item, column);

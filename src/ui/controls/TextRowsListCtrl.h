@@ -19,9 +19,6 @@ public:
 
     TextRowsListCtrl(wxWindow* parent, CellText cellText, RowColour rowColour, RowColour rowBackground = {});
 
-    // Shows that many rows, asking for their cells again.
-    void SetRowCount(long rows);
-
 protected:
     wxString OnGetItemText(long item, long column) const override;
     wxItemAttr* CellAttr(long item, long column) const override;

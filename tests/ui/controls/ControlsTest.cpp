@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include <wx/app.h>
@@ -14,11 +16,13 @@
 #include "model/genes/BrainLobeGene.h"
 #include "registry/GeneFieldDefinition.h"
 #include "support/GameVersions.h"
+#include "support/WindowTesting.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/ChromosomeMapDialog.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/controls/ListSelectionCache.h"
+#include "ui/controls/TextRowsListCtrl.h"
 #include "ui/controls/WrappedTextPanel.h"
 
 namespace
@@ -242,6 +246,41 @@ TEST_F(ControlsTest, a_virtual_lists_cell_colours_reach_the_toolkits_rows)
     EXPECT_EQ(list->GetItemBackgroundColour(1), wxColour(10, 20, 30));
     EXPECT_EQ(list->GetItemTextColour(1), wxColour(200, 210, 220));
     EXPECT_NE(list->GetItemBackgroundColour(0), wxColour(10, 20, 30));
+}
+
+// A list of text rows scrolled to its middle and given fewer rows, as a new comparison or
+// crossover gives it: the rows are drawn from where they reach, never an empty view.
+TEST_F(ControlsTest, a_text_rows_list_given_fewer_rows_while_scrolled_down_draws_them)
+{
+    auto* list =
+        new TextRowsListCtrl(frame, [](long row, long) { return wxString::Format("row %ld", row); }, {});
+    list->AppendColumn("Row");
+    frame->SendSizeEvent();
+    ASSERT_TRUE(RunEventsUntil([&] { return list->GetCountPerPage() > 5; }));
+    const long perPage = list->GetCountPerPage();
+    ASSERT_LT(perPage, 20);
+    const struct
+    {
+        const char* rows;
+        long count;
+    } rows[] = {
+        {"fewer rows than the top row shown", 100},
+        {"fewer rows than the top row shown, under two pages", 20},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.rows);
+        list->SetRowCount(300);
+        list->EnsureVisible(299);
+        list->EnsureVisible(150);
+        ASSERT_EQ(ReadRowsOnScreen(*list).first, 150);
+        list->SetRowCount(row.count);
+        const RowsOnScreen shown = ReadRowsOnScreen(*list);
+        // The last page, as the rows end above the old view.
+        EXPECT_EQ(shown.first, std::max(0L, row.count - perPage));
+        EXPECT_GE(shown.count, std::min(perPage, row.count - std::max(0L, shown.first)));
+        EXPECT_EQ(list->GetTopItem(), shown.first);
+    }
 }
 
 // The cache hears of none of these changes, only that the list may have changed without an
