@@ -1,34 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "support/ScriptedRunningGames.h"
 #include "ui/mainwindow/LiveEggStatus.h"
-
-namespace
-{
-
-class ScriptedGames final : public RunningGames
-{
-public:
-    ScriptedGames() { SetRunningGamesForTesting(this); }
-    ~ScriptedGames() override { SetRunningGamesForTesting(nullptr); }
-
-    bool IsConnected(int) const override { return connected; }
-    Reply Execute(int, const std::string& script) override
-    {
-        scripts.push_back(script);
-        return reply;
-    }
-    LiveEggStatus FindC1C2Moniker(int, const std::string&, std::string& error) override
-    {
-        error = "asked the old game";
-        return LiveEggStatus::MaybeHatching;
-    }
-
-    bool connected = true;
-    Reply reply;
-    std::vector<std::string> scripts;
-};
-
-} // namespace
 
 TEST(LiveEggStatus, the_game_s_reply_tells_a_waiting_egg_from_a_gone_one)
 {
@@ -49,7 +22,7 @@ TEST(LiveEggStatus, the_game_s_reply_tells_a_waiting_egg_from_a_gone_one)
     };
     for (const auto& test : cases)
     {
-        ScriptedGames games;
+        ScriptedRunningGames games;
         games.reply = test.reply;
         wxString error;
         EXPECT_EQ(QueryLiveEggStatus(3, "egg-moniker", error), test.status) << test.reply.text;
@@ -61,8 +34,10 @@ TEST(LiveEggStatus, the_game_s_reply_tells_a_waiting_egg_from_a_gone_one)
 
 TEST(LiveEggStatus, unsafe_monikers_and_unconnected_games_send_no_script)
 {
-    ScriptedGames games;
+    ScriptedRunningGames games;
     games.reply = {true, "1", ""};
+    games.olderGameStatus = LiveEggStatus::MaybeHatching;
+    games.olderGameError = "asked the old game";
     for (const char* moniker : {"a\"b", "a\\b", "a\rb", "a\nb"})
     {
         wxString error = "stale";
