@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <system_error>
 
 #include <gtest/gtest.h>
@@ -12,15 +13,18 @@
 #include "app/Preferences.h"
 #include "io/CaptionFileStorage.h"
 #include "io/GenomeFile.h"
+#include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
+#include "model/genes/GenusGene.h"
 #include "model/genes/StimulusGene.h"
 #include "support/FakeAgentsFile.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecoveryHolder.h"
+#include "support/ScriptedRunningGames.h"
 #include "support/ToolkitLogWindows.h"
 #include "ui/DialogCacheManager.h"
 #include "ui/controls/ChromosomeMapDialog.h"
@@ -33,6 +37,7 @@
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
 #include "undo/commands/RenameGeneCommand.h"
+#include "undo/commands/ReplaceGeneCommand.h"
 #include "utils/DataDirectoryManager.h"
 #include "utils/Sha256.h"
 #include "view/AutoSave.h"
@@ -183,6 +188,91 @@ TEST_F(MainWindowFixture, saving_over_a_file_changed_on_disk_asks_first)
     ASSERT_EQ(prompt.messages.size(), 1u);
     ExpectChangedOnDiskQuestion(prompt.messages[0], "norn.gen");
     EXPECT_EQ(ReadFileBytes(path), changed);
+}
+
+namespace
+{
+
+void RenameGenusMother(MainWindow& window)
+{
+    std::unique_ptr<Gene> genus = window.GetGenome()->GetGene(0)->Clone();
+    static_cast<GenusGene&>(*genus).SetMum("MUMA");
+    window.GetCommandHistory()->Execute(
+        std::make_unique<ReplaceGeneCommand>(window.GetGenome(), 0, std::move(genus)));
+}
+
+} // namespace
+
+// The genome file of an egg waiting in the later engine becomes the hatchling's, Genus gene and
+// all, while the game's history keeps the genus and parents of conception: a save that changes
+// that gene asks first.
+TEST_F(MainWindowFixture, saving_a_waiting_egg_whose_genus_gene_changed_asks_first)
+{
+    const struct
+    {
+        const char* name;
+        const char* moniker;
+        int game;
+        void (*edit)(MainWindow&);
+        std::optional<PromptAnswer> answer; // to the question; none when none is asked
+        bool written;
+    } cases[] = {
+        {"Genus gene edited, saved anyway", "egg-moniker", 3, RenameGenusMother, PromptAnswer::Yes, true},
+        {"Genus gene edited, kept", "egg-moniker", 3, RenameGenusMother, PromptAnswer::No, false},
+        {"Genus gene deleted, kept", "egg-moniker", 3, [](MainWindow& egg) { DeleteGene(egg, 0); },
+         PromptAnswer::No, false},
+        {"another gene edited", "egg-moniker", 3, [](MainWindow& egg) { DeleteGene(egg, 1); }, std::nullopt,
+         true},
+        {"egg of an older game", "egg-moniker", 2, RenameGenusMother, std::nullopt, true},
+        {"no egg", "", 3, RenameGenusMother, std::nullopt, true},
+    };
+    ScriptedRunningGames games;
+    games.reply = {true, "1", ""};
+    int row = 0;
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        Genome made;
+        made.SetGameVersion(C3());
+        made.AddGene(CreateGene(2, 1));
+        made.AddGene(std::make_unique<StimulusGene>());
+        const std::string path = folder.File("egg" + std::to_string(++row) + ".gen");
+        WriteGenomeFile(path, made);
+        if (window->GetGenome() && window->GetGenome()->IsModified())
+            prompt.Answer(PromptAnswer::No);
+        // A waiting egg's file opens as a live genome; without an egg the file is a plain one.
+        window->OpenFile(wxString::FromUTF8(path), *entry.moniker != '\0', wxString());
+        ASSERT_TRUE(WaitForLoad(*window));
+        window->SetLiveMoniker(entry.moniker, entry.game);
+        const ByteVector before = ReadFileBytes(path);
+        entry.edit(*window);
+        prompt.messages.clear();
+        if (entry.answer)
+            prompt.Answer(*entry.answer);
+
+        RunCommand(*window, 6004);
+        if (entry.answer)
+        {
+            ASSERT_EQ(prompt.messages.size(), 1u);
+            const PromptMessage& question = prompt.messages[0];
+            EXPECT_EQ(question.caption, "Genus gene changed");
+            EXPECT_EQ(question.text,
+                      "The egg will hatch using the edited Genus gene. The game's history will "
+                      "still show the genus and parents recorded at conception.\n\nSave anyway?");
+            EXPECT_EQ(question.buttons, PromptButtons::YesNo);
+            EXPECT_TRUE(question.noIsDefault);
+            EXPECT_EQ(question.icon, PromptIcon::Warning);
+            EXPECT_EQ(question.parent, window);
+        }
+        else
+        {
+            EXPECT_TRUE(prompt.messages.empty());
+        }
+        const ByteVector shown = GenomeWriter(C3()).Serialize(*window->GetGenome());
+        EXPECT_EQ(ReadFileBytes(path), entry.written ? shown : before);
+        EXPECT_EQ(window->GetGenome()->IsModified(), !entry.written);
+    }
+    EXPECT_TRUE(prompt.AllAnswersUsed());
 }
 
 TEST_F(MainWindowFixture, save_in_an_untitled_window_asks_for_a_file)
