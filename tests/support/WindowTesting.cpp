@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <thread>
 
@@ -9,6 +11,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/event.h>
+#include <wx/image.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -173,6 +176,30 @@ std::vector<wxWindow*> Descendants(wxWindow* window)
     return found;
 }
 
+namespace
+{
+
+// The window drawn into an image surface of its own; null while it has no size.
+cairo_surface_t* DrawSurface(wxWindow& window)
+{
+    GtkWidget* widget = window.GetHandle();
+    // A control that changed since the last frame has its new size before it is drawn.
+    if (GTK_IS_CONTAINER(widget))
+        gtk_container_check_resize(GTK_CONTAINER(widget));
+    const int width = gtk_widget_get_allocated_width(widget);
+    const int height = gtk_widget_get_allocated_height(widget);
+    if (width <= 0 || height <= 0)
+        return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+    cairo_t* context = cairo_create(surface);
+    gtk_widget_draw(widget, context);
+    cairo_destroy(context);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+} // namespace
+
 std::string SaveScreenshot(wxWindow& window, const std::string& fileName)
 {
     // Beside the test program, so a run from the source folder leaves nothing in it.
@@ -181,21 +208,35 @@ std::string SaveScreenshot(wxWindow& window, const std::string& fileName)
         std::filesystem::read_symlink("/proc/self/exe", error).parent_path() / "screenshots";
     std::filesystem::create_directories(folder, error);
     const std::string path = (folder / fileName).string();
-    GtkWidget* widget = window.GetHandle();
-    // A control that changed since the last frame has its new size before it is drawn.
-    if (GTK_IS_CONTAINER(widget))
-        gtk_container_check_resize(GTK_CONTAINER(widget));
-    const int width = gtk_widget_get_allocated_width(widget);
-    const int height = gtk_widget_get_allocated_height(widget);
-    if (width <= 0 || height <= 0)
+    cairo_surface_t* surface = DrawSurface(window);
+    if (!surface)
         return {};
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* context = cairo_create(surface);
-    gtk_widget_draw(widget, context);
-    cairo_destroy(context);
     const bool saved = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
     return saved ? path : std::string();
+}
+
+wxImage DrawWindow(wxWindow& window)
+{
+    cairo_surface_t* surface = DrawSurface(window);
+    if (!surface)
+        return {};
+    const int width = cairo_image_surface_get_width(surface);
+    const int height = cairo_image_surface_get_height(surface);
+    const int stride = cairo_image_surface_get_stride(surface);
+    const unsigned char* data = cairo_image_surface_get_data(surface);
+    wxImage image(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+        {
+            // One native-endian word a pixel: alpha, red, green, blue from the top byte down.
+            std::uint32_t pixel = 0;
+            std::memcpy(&pixel, data + y * stride + x * 4, sizeof pixel);
+            image.SetRGB(x, y, static_cast<unsigned char>(pixel >> 16),
+                         static_cast<unsigned char>(pixel >> 8), static_cast<unsigned char>(pixel));
+        }
+    cairo_surface_destroy(surface);
+    return image;
 }
 
 RowsOnScreen ReadRowsOnScreen(DarkModeListCtrl& list)

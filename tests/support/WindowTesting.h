@@ -10,6 +10,7 @@ class GameVersion;
 class Genome;
 class MainWindow;
 class wxButton;
+class wxImage;
 class wxWindow;
 
 // Lets the toolkit run (queued calls, timers, painting) until the condition holds; false when it
@@ -23,6 +24,8 @@ std::vector<wxWindow*> Descendants(wxWindow* window);
 // program; tests keep such files as artefacts of their run. The file's path, empty when none
 // was written.
 std::string SaveScreenshot(wxWindow& window, const std::string& fileName);
+// The window drawn as SaveScreenshot draws it, as an image; an empty one while it has no size.
+wxImage DrawWindow(wxWindow& window);
 // What the window manager sends when the user clicks a window's close box: the display's delete
 // event, through the toolkit's own event dispatch.
 void SendWindowManagerClose(wxWindow& topLevel);

@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
+#include <ostream>
 
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/colordlg.h>
+#include <wx/image.h>
 #include <wx/notebook.h>
 #include <wx/radiobut.h>
 #include <wx/slider.h>
@@ -979,4 +983,221 @@ TEST_F(BrainLobeDialogTest, a_shown_control_lies_inside_its_row_and_covers_no_ne
     wxYield();
     ExpectLaidOut(wxWindow::FindWindowByLabel("Migrate all dendrites if ANY is loose", dialog),
                   "third migration rule");
+}
+
+namespace
+{
+
+// The update sequence controls of a DNA3 lobe dialog's processing tab.
+struct UpdateSequenceControls
+{
+    wxCheckBox* updateLobe = nullptr;
+    std::array<wxRadioButton*, 3> placements{};
+    wxControl* anchor = nullptr;
+
+    explicit UpdateSequenceControls(BrainLobeDialog& dialog)
+        : updateLobe(Find<wxCheckBox>(dialog, 1012)), placements{Find<wxRadioButton>(dialog, 1013),
+                                                                 Find<wxRadioButton>(dialog, 1014),
+                                                                 Find<wxRadioButton>(dialog, 1015)},
+          anchor(Find<wxControl>(dialog, 1016))
+    {
+    }
+
+    // The radios and the anchor all enabled, or all disabled.
+    void ExpectPlacementEnabled(bool enabled) const
+    {
+        for (const wxRadioButton* radio : placements)
+            EXPECT_EQ(radio->IsEnabled(), enabled) << radio->GetLabel();
+        EXPECT_EQ(anchor->IsEnabled(), enabled);
+    }
+};
+
+} // namespace
+
+// "Update Lobe" says whether the lobe takes part in the update sequence, and the placement and
+// anchor that say where only count while it does. A batch cannot place several lobes at once.
+TEST_F(BrainLobeDialogTest, update_lobe_switches_the_placement_controls_and_a_batch_locks_them)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    Open(folder.WritableCopy(lilo, "lilo.gen"));
+    genome = window->GetGenome();
+    const std::vector<std::size_t> lobes = LobePositions();
+    ASSERT_GE(lobes.size(), 2u);
+    const auto lobe = [&](std::size_t position)
+    { return static_cast<BrainLobeGene*>(genome->GetGene(position)); };
+    const std::size_t unscheduled = lobes[0];
+    const std::size_t scheduled = lobes[1];
+    lobe(unscheduled)->updateTime = 0;
+    ASSERT_NE(lobe(scheduled)->updateTime, 0);
+
+    const struct
+    {
+        const char* name;
+        std::size_t position;
+        bool ticked;
+    } singles[] = {
+        {"a lobe without an update time", unscheduled, false},
+        {"a lobe with one", scheduled, true},
+    };
+    for (const auto& entry : singles)
+    {
+        SCOPED_TRACE(entry.name);
+        const ByteVector before = Bytes();
+        const std::string undoBefore = window->GetCommandHistory()->GetUndoLabel();
+        BrainLobeDialog* dialog = OpenLobe(entry.position);
+        ASSERT_NE(dialog, nullptr);
+        const UpdateSequenceControls controls(*dialog);
+        ASSERT_TRUE(controls.updateLobe && controls.placements[0] && controls.placements[1] &&
+                    controls.placements[2] && controls.anchor);
+        EXPECT_EQ(controls.updateLobe->GetLabel(), "Update Lobe");
+        EXPECT_TRUE(controls.updateLobe->IsEnabled());
+        EXPECT_EQ(controls.updateLobe->GetValue(), entry.ticked);
+        controls.ExpectPlacementEnabled(entry.ticked);
+
+        Tick(controls.updateLobe);
+        controls.ExpectPlacementEnabled(!entry.ticked);
+        EXPECT_EQ(Bytes(), before) << "the genome waits for OK";
+        EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), undoBefore);
+        ClickOK(dialog);
+        EXPECT_EQ(lobe(entry.position)->updateTime != 0, !entry.ticked);
+        window->GetCommandHistory()->Undo();
+        EXPECT_EQ(Bytes(), before);
+    }
+
+    const struct
+    {
+        const char* name;
+        std::vector<std::size_t> lobes;
+        bool ticked;
+    } batches[] = {
+        {"a batch led by a lobe without an update time", {unscheduled, scheduled}, false},
+        {"a batch led by a lobe with one", {scheduled, unscheduled}, true},
+    };
+    for (const auto& entry : batches)
+    {
+        SCOPED_TRACE(entry.name);
+        BrainLobeDialog* dialog = OpenBatch(entry.lobes, false);
+        ASSERT_NE(dialog, nullptr);
+        const UpdateSequenceControls controls(*dialog);
+        EXPECT_FALSE(controls.updateLobe->IsEnabled());
+        EXPECT_EQ(controls.updateLobe->GetToolTipText(), "Update sequence cannot be batch edited");
+        EXPECT_EQ(controls.updateLobe->GetValue(), entry.ticked);
+        controls.ExpectPlacementEnabled(false);
+        // The fields a batch can edit stay open.
+        EXPECT_TRUE(Find<wxCheckBox>(*dialog, 1011)->IsEnabled());
+        // The tissue ID is the processing tab's one text box.
+        const std::vector<wxWindow*> controlsOnPage = Descendants(dialog->GetNotebook()->GetPage(1));
+        const auto tissue =
+            std::find_if(controlsOnPage.begin(), controlsOnPage.end(),
+                         [](wxWindow* control) { return dynamic_cast<wxTextCtrl*>(control) != nullptr; });
+        ASSERT_NE(tissue, controlsOnPage.end());
+        EXPECT_TRUE((*tissue)->IsEnabled());
+        Click(*dialog, wxID_CANCEL);
+        RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+    }
+}
+
+namespace
+{
+
+struct Rgb
+{
+    int red;
+    int green;
+    int blue;
+    bool operator==(const Rgb&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Rgb& colour)
+{
+    return out << colour.red << ", " << colour.green << ", " << colour.blue;
+}
+
+Rgb RgbOf(const wxColour& colour)
+{
+    return {colour.Red(), colour.Green(), colour.Blue()};
+}
+
+// The colour at the middle of the window as drawn.
+Rgb DrawnMiddle(wxWindow& window)
+{
+    const wxImage drawn = DrawWindow(window);
+    if (!drawn.IsOk())
+        return {-1, -1, -1};
+    const int x = drawn.GetWidth() / 2;
+    const int y = drawn.GetHeight() / 2;
+    return {drawn.GetRed(x, y), drawn.GetGreen(x, y), drawn.GetBlue(x, y)};
+}
+
+} // namespace
+
+// A click on the swatch opens the colour dialog on the shown colour; OK gives the sliders and
+// the swatch the chosen colour, Cancel leaves both as they were.
+TEST_F(BrainLobeDialogTest, the_colour_swatch_takes_the_colour_chosen_in_its_dialog)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    Open(folder.WritableCopy(lilo, "lilo.gen"));
+    genome = window->GetGenome();
+    const std::size_t position = LobePositions().front();
+    auto* gene = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    gene->red = 10;
+    gene->green = 20;
+    gene->blue = 30;
+    const ByteVector before = Bytes();
+    BrainLobeDialog* dialog = OpenLobe(position);
+    ASSERT_NE(dialog, nullptr);
+    WaitUntilShown(*dialog);
+    auto* swatch = dialog->FindWindow(1010);
+    ASSERT_NE(swatch, nullptr);
+    const std::array<wxSlider*, 3> sliders{Find<wxSlider>(*dialog, 1004), Find<wxSlider>(*dialog, 1006),
+                                           Find<wxSlider>(*dialog, 1008)};
+    const std::array<wxTextCtrl*, 3> texts{Find<wxTextCtrl>(*dialog, 1005), Find<wxTextCtrl>(*dialog, 1007),
+                                           Find<wxTextCtrl>(*dialog, 1009)};
+    const auto expectShown = [&](const Rgb& colour)
+    {
+        EXPECT_EQ((Rgb{sliders[0]->GetValue(), sliders[1]->GetValue(), sliders[2]->GetValue()}), colour);
+        EXPECT_EQ(texts[0]->GetValue(), std::to_string(colour.red));
+        EXPECT_EQ(texts[1]->GetValue(), std::to_string(colour.green));
+        EXPECT_EQ(texts[2]->GetValue(), std::to_string(colour.blue));
+        EXPECT_EQ(RgbOf(swatch->GetBackgroundColour()), colour);
+        EXPECT_EQ(DrawnMiddle(*swatch), colour);
+    };
+    expectShown({10, 20, 30});
+
+    const struct
+    {
+        const char* name;
+        int button;
+        Rgb seeded;
+        Rgb shown;
+    } cases[] = {
+        {"Cancel", wxID_CANCEL, {10, 20, 30}, {10, 20, 30}},
+        {"pure red", wxID_OK, {10, 20, 30}, {255, 0, 0}},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        prompt.AnswerDialog(
+            [&](wxDialog& opened) -> int
+            {
+                auto* colours = dynamic_cast<wxColourDialog*>(&opened);
+                EXPECT_NE(colours, nullptr);
+                if (!colours)
+                    return wxID_CANCEL;
+                EXPECT_EQ(colours->GetParent(), dialog);
+                EXPECT_EQ(RgbOf(colours->GetColourData().GetColour()), entry.seeded);
+                colours->GetColourData().SetColour(wxColour(255, 0, 0));
+                return entry.button;
+            });
+        wxMouseEvent press(wxEVT_LEFT_DOWN);
+        press.SetEventObject(swatch);
+        press.SetPosition(wxPoint(swatch->GetSize().GetWidth() / 2, swatch->GetSize().GetHeight() / 2));
+        swatch->GetEventHandler()->ProcessEvent(press);
+        EXPECT_TRUE(prompt.AllAnswersUsed());
+        expectShown(entry.shown);
+    }
+    EXPECT_EQ(Bytes(), before) << "the gene waits for OK";
+    ClickOK(dialog);
+    gene = static_cast<BrainLobeGene*>(genome->GetGene(position));
+    EXPECT_EQ((Rgb{gene->red, gene->green, gene->blue}), (Rgb{255, 0, 0}));
 }
