@@ -138,7 +138,7 @@ TEST(GeneListCatchUp, gene_list_staleness)
     EXPECT_FALSE(IsGeneListStale(window.page));
 }
 
-TEST(GeneListCatchUp, a_change_rebuilds_a_stale_list_from_the_top_and_a_fresh_one_not_at_all)
+TEST(GeneListCatchUp, a_change_rebuilds_a_stale_list_without_keeping_its_top_row_and_a_fresh_one_not_at_all)
 {
     RecordingWindow window;
     window.AddGenes({{2, 4, 0}});
