@@ -141,7 +141,12 @@ std::vector<GameProcessInfo> FindRunningGameProcesses(int game, const ProcessTab
 
 std::string FindRunningCreatures2Directory()
 {
-    for (const GameProcessInfo& process : FindRunningGameProcesses(2))
+    return FindRunningCreatures2Directory(ProcessTable());
+}
+
+std::string FindRunningCreatures2Directory(const ProcessTable& processes)
+{
+    for (const GameProcessInfo& process : FindRunningGameProcesses(2, processes))
     {
         if (!process.fullPath.empty())
             return process.fullPath.substr(0, process.fullPath.find_last_of("/\\") + 1);
@@ -169,6 +174,11 @@ void AppendSteamCandidates(int game, const char* folderName, std::vector<Directo
 
 std::vector<DirectoryCandidate> FindC1C2GeneticsDirectories(int game)
 {
+    return FindC1C2GeneticsDirectories(game, ProcessTable());
+}
+
+std::vector<DirectoryCandidate> FindC1C2GeneticsDirectories(int game, const ProcessTable& processes)
+{
     std::vector<DirectoryCandidate> candidates;
     if (game == 1)
     {
@@ -178,7 +188,7 @@ std::vector<DirectoryCandidate> FindC1C2GeneticsDirectories(int game)
     }
     else if (game == 2)
     {
-        const std::string beside = FindRunningCreatures2Directory();
+        const std::string beside = FindRunningCreatures2Directory(processes);
         candidates.push_back(
             {"User \"Genetics Directory\" (HKCU)", ReadC1C2UserDirectory(2, "Genetics Directory")});
         candidates.push_back({"Genetics beside Creatures2.exe", beside.empty() ? "" : beside + "Genetics/"});
@@ -196,6 +206,11 @@ std::vector<DirectoryCandidate> FindC1C2GeneticsDirectories(int game)
 
 std::vector<DirectoryCandidate> FindC1C2ImageDirectories(int game)
 {
+    return FindC1C2ImageDirectories(game, ProcessTable());
+}
+
+std::vector<DirectoryCandidate> FindC1C2ImageDirectories(int game, const ProcessTable& processes)
+{
     std::vector<DirectoryCandidate> candidates;
     if (game == 1)
     {
@@ -205,7 +220,7 @@ std::vector<DirectoryCandidate> FindC1C2ImageDirectories(int game)
     }
     else if (game == 2)
     {
-        const std::string beside = FindRunningCreatures2Directory();
+        const std::string beside = FindRunningCreatures2Directory(processes);
         candidates.push_back({"Images beside Creatures2.exe", beside.empty() ? "" : beside + "Images/"});
         candidates.push_back(
             {"User \"Images Directory\" (HKCU)", ReadC1C2UserDirectory(2, "Images Directory")});

@@ -43,9 +43,13 @@ std::vector<GameProcessInfo> FindRunningGameProcesses(int game);
 std::vector<GameProcessInfo> FindRunningGameProcesses(int game, const ProcessTable& processes);
 // The folder of the first running Creatures 2 whose image is known, with a trailing separator.
 std::string FindRunningCreatures2Directory();
+std::string FindRunningCreatures2Directory(const ProcessTable& processes);
 
+// The Creatures 2 lists hold the folders beside the running game that the process table shows.
 std::vector<DirectoryCandidate> FindC1C2GeneticsDirectories(int game);
+std::vector<DirectoryCandidate> FindC1C2GeneticsDirectories(int game, const ProcessTable& processes);
 std::vector<DirectoryCandidate> FindC1C2ImageDirectories(int game);
+std::vector<DirectoryCandidate> FindC1C2ImageDirectories(int game, const ProcessTable& processes);
 std::vector<DirectoryCandidate> FindC1C2PaletteDirectories();
 
 } // namespace CreatureConnection

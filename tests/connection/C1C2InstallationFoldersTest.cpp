@@ -1,4 +1,7 @@
+#include <cstdint>
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -74,6 +77,58 @@ TEST(C1C2InstallationFolders, running_games_by_executable_name)
     EXPECT_EQ(found[1].fullPath, "");
     EXPECT_EQ(found[2].exeName, "Creatures2.exe");
     EXPECT_EQ(FindRunningGameProcesses(1, proc.Table()).size(), 1u);
+}
+
+// The lists offer the folder of the first running Creatures 2 whose image is known, with its
+// Genetics and Images folders; nothing when no such game runs.
+TEST_F(RegistryTest, the_folders_beside_a_running_creatures_2)
+{
+    struct Process
+    {
+        std::uint32_t id;
+        const char* commandLine;
+        // Empty when the process's image cannot be read.
+        const char* image;
+    };
+    const struct
+    {
+        const char* what;
+        std::vector<Process> processes;
+        std::string folder;
+    } cases[] = {
+        {"no game runs", {{7, "/usr/bin/bash", "/usr/bin/bash"}}, ""},
+        {"the game's folder ends in a separator",
+         {{7, "Creatures2.exe", "/games/c2/Creatures2.exe"}},
+         "/games/c2/"},
+        {"the first game whose image is known",
+         {{3, "Creatures2.exe", ""},
+          {5, "CREATU~1.EXE", "/games/second/Creatures2.exe"},
+          {9, "creatures2.exe", "/games/third/CREATURES2.EXE"}},
+         "/games/second/"},
+        {"a game run by Wine offers no folder of Wine's",
+         {{4, "C:\\Games\\Creatures 2\\Creatures2.exe", "/usr/bin/wine-preloader"}},
+         ""},
+        {"Creatures 1 is not Creatures 2", {{4, "Creatures.exe", "/games/c1/Creatures.exe"}}, ""},
+    };
+    for (const auto& test : cases)
+    {
+        SCOPED_TRACE(test.what);
+        FakeProcFolder proc;
+        for (const Process& process : test.processes)
+            proc.Add(process.id, process.commandLine, "x", "", process.image);
+        EXPECT_EQ(FindRunningCreatures2Directory(proc.Table()), test.folder);
+        const auto beside = [&](const std::string& subfolder)
+        { return test.folder.empty() ? std::string() : test.folder + subfolder; };
+
+        const std::vector<DirectoryCandidate> genetics = FindC1C2GeneticsDirectories(2, proc.Table());
+        ASSERT_GE(genetics.size(), 4u);
+        EXPECT_EQ(genetics[1].label, "Genetics beside Creatures2.exe");
+        EXPECT_EQ(genetics[1].path, beside("Genetics/"));
+        const std::vector<DirectoryCandidate> images = FindC1C2ImageDirectories(2, proc.Table());
+        ASSERT_GE(images.size(), 4u);
+        EXPECT_EQ(images[0].label, "Images beside Creatures2.exe");
+        EXPECT_EQ(images[0].path, beside("Images/"));
+    }
 }
 
 TEST_F(RegistryTest, the_steam_release_of_both_games_is_found_under_the_home_folder)
