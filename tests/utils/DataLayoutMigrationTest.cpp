@@ -120,6 +120,7 @@ TEST(DataLayoutMigration, a_copy_that_fails_is_tried_again)
     const fs::path data = user.Path() / "data";
     Put(data / "chemicals.txt", "chemicals");
     Put(data / "PoseName.txt", "poses");
+    Put(data / "VariableName.txt", "variables");
     // Refused as a file without read rights refuses it, which the super-user is never refused.
     {
         const ScopedTestingHook<int (*)(const char*, int)> refused(SetFlatFileOpenerForTesting,
@@ -128,6 +129,9 @@ TEST(DataLayoutMigration, a_copy_that_fails_is_tried_again)
     }
     EXPECT_TRUE(fs::exists(data / "C3" / "chemicals.txt"));
     EXPECT_TRUE(fs::exists(data / "PoseName.txt"));
+    // The files after the refused one are moved all the same.
+    EXPECT_EQ(Read(data / "C3" / "VariableName.txt"), "variables");
+    EXPECT_FALSE(fs::exists(data / "VariableName.txt"));
 
     MigrateDataFolderLayout(user.Path().string());
     EXPECT_EQ(Read(data / "C3" / "PoseName.txt"), "poses");
