@@ -1,12 +1,14 @@
 #include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/stattext.h>
@@ -15,6 +17,7 @@
 #include "io/containers/LittleEndian.h"
 #include "support/MainWindowFixture.h"
 #include "support/RunningEngineFolder.h"
+#include "support/ScopedTestingHook.h"
 #include "support/ScriptedGame.h"
 #include "support/ScriptedPrompt.h"
 #include "support/WorldMapWindowTesting.h"
@@ -23,6 +26,8 @@
 #include "ui/worldmap/WorldMapCanvas.h"
 #include "ui/worldmap/WorldMapOverview.h"
 #include "ui/worldmap/WorldMapWindow.h"
+#include "utils/SystemRegistry.h"
+#include "utils/UserRegistry.h"
 #include "view/GenomeDocument.h"
 #include "view/worldmap/WorldMapText.h"
 
@@ -535,4 +540,265 @@ TEST_F(WorldMapFixture, a_metaroom_background_is_decoded_again_only_when_its_nam
         EXPECT_EQ(shown == last[step.metaroom], step.shows == Shows::KeptPicture);
         last[step.metaroom] = shown;
     }
+}
+
+namespace
+{
+
+void AppendU16(ByteVector& bytes, unsigned value)
+{
+    bytes.push_back(static_cast<std::uint8_t>(value));
+    bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+}
+
+// A Creatures 1 "Back.spr" for its world of 8352x1200: 58 columns of 8 tiles of 144x150, all
+// drawing one block of the palette index.
+ByteVector Creatures1Gallery(std::uint8_t index)
+{
+    constexpr unsigned tiles = 58 * 8;
+    ByteVector bytes;
+    AppendU16(bytes, tiles);
+    const auto data = static_cast<std::uint32_t>(2 + 8 * tiles);
+    for (unsigned tile = 0; tile < tiles; ++tile)
+    {
+        AppendU32LE(bytes, data);
+        AppendU16(bytes, 144);
+        AppendU16(bytes, 150);
+    }
+    bytes.resize(bytes.size() + 144 * 150, index);
+    return bytes;
+}
+
+// A "PALETTE.DTA" of that many bytes whose entry 100 is (10, 20, 30), which the game scales by 4.
+ByteVector Creatures1Palette(std::size_t size = 768)
+{
+    ByteVector bytes(size, 0);
+    for (std::size_t channel = 0; channel < 3 && 300 + channel < size; ++channel)
+        bytes[300 + channel] = static_cast<std::uint8_t>(10 * (channel + 1));
+    return bytes;
+}
+
+// A Creatures 2 "Back.S16" of 565 pixels: one row of 32x32 tiles, each all the pixel given.
+ByteVector Creatures2Gallery(const std::vector<std::uint16_t>& tilePixels)
+{
+    ByteVector bytes;
+    AppendU32LE(bytes, 1);
+    AppendU16(bytes, static_cast<unsigned>(tilePixels.size()));
+    const std::size_t data = 6 + 8 * tilePixels.size();
+    for (std::size_t tile = 0; tile < tilePixels.size(); ++tile)
+    {
+        AppendU32LE(bytes, static_cast<std::uint32_t>(data + tile * 32 * 32 * 2));
+        AppendU16(bytes, 32);
+        AppendU16(bytes, 32);
+    }
+    for (const std::uint16_t pixel : tilePixels)
+        for (unsigned at = 0; at < 32 * 32; ++at)
+            AppendU16(bytes, pixel);
+    return bytes;
+}
+
+constexpr std::uint16_t Red565 = 0xF800;
+constexpr std::uint16_t Blue565 = 0x001F;
+
+// The image and palette folders of both games, registered for the current user; nothing else
+// is configured.
+InMemoryUserRegistry GameImageFolders(const std::filesystem::path& images,
+                                      const std::filesystem::path& palettes)
+{
+    InMemoryUserRegistry registry;
+    const std::string creatures1 = "Software\\Gameware Development\\Creatures 1\\1.0";
+    registry.SetText(creatures1, "Image Directory", images.string());
+    registry.SetText(creatures1, "Palette Directory", palettes.string());
+    registry.SetText("Software\\Gameware Development\\Creatures 2\\1.0", "Images Directory", images.string());
+    return registry;
+}
+
+// The diagnostics of a search for the file over the Creatures 1 folders of the value name: the
+// user's folder, where it is or else the four installation keys, none of them configured.
+std::string Creatures1Search(const std::string& valueName, const std::string& file, bool exists)
+{
+    std::string lines = "User \"" + valueName + "\" (HKCU): '" + file + "'  exists=";
+    if (exists)
+        return lines + "YES\n";
+    lines += "no\n";
+    for (const char* stem : {"Gameware Development\\Creatures 1", "Gameware Development\\Creatures",
+                             "CyberLife Technology\\Creatures 1", "CyberLife Technology\\Creatures"})
+        lines += "Install \"" + valueName + "\" (HKLM, " + stem + "): (not configured)\n";
+    return lines;
+}
+
+// The same over the Creatures 2 image folders, with no game running beside them.
+std::string Creatures2Search(const std::string& file, bool exists)
+{
+    const std::string lines = "Images beside Creatures2.exe: (not configured)\n"
+                              "User \"Images Directory\" (HKCU): '" +
+                              file + "'  exists=";
+    if (exists)
+        return lines + "YES\n";
+    return lines + "no\n"
+                   "Install \"Images Directory\" (HKLM, CyberLife): (not configured)\n"
+                   "Install \"Images Directory\" (HKLM, Gameware): (not configured)\n";
+}
+
+// What a Creatures 1 or 2 world shows behind its creatures after a change and a refresh.
+struct BackgroundStep
+{
+    const char* what;
+    std::function<void()> change;
+    // The message the canvas shows; empty when it shows a picture.
+    std::string message;
+    // The picture's size and the colours of its top-left and bottom-right pixels.
+    std::array<std::uint32_t, 2> size{};
+    std::array<std::uint8_t, 3> topLeft{};
+    std::array<std::uint8_t, 3> bottomRight{};
+    // The picture of the step before, not decoded again.
+    bool kept = false;
+};
+
+void RunBackgroundSteps(WorldMapWindow& map, const std::vector<BackgroundStep>& steps)
+{
+    const WorldMapCanvas& canvas = *map.GetCanvas();
+    std::shared_ptr<const RgbImage> last;
+    for (const BackgroundStep& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        map.RefreshWorld();
+        const std::shared_ptr<const RgbImage> shown = WorldMapCanvasTesting::Background(canvas);
+        EXPECT_EQ(WorldMapCanvasTesting::Diagnostics(canvas).utf8_string(), step.message);
+        if (!step.message.empty())
+        {
+            EXPECT_FALSE(shown);
+            last = nullptr;
+            continue;
+        }
+        ASSERT_TRUE(shown);
+        EXPECT_EQ(shown == last, step.kept);
+        last = shown;
+        ASSERT_EQ((std::array<std::uint32_t, 2>{shown->width, shown->height}), step.size);
+        const auto pixel = [&](std::size_t at) {
+            return std::array<std::uint8_t, 3>{shown->pixels[at], shown->pixels[at + 1],
+                                               shown->pixels[at + 2]};
+        };
+        EXPECT_EQ(pixel(0), step.topLeft);
+        EXPECT_EQ(pixel(shown->pixels.size() - 3), step.bottomRight);
+    }
+}
+
+class C1C2WorldMap : public WorldMapFixture
+{
+protected:
+    C1C2WorldMap()
+    {
+        std::filesystem::create_directories(images);
+        std::filesystem::create_directories(palettes);
+        // A world without creatures or eggs.
+        game->replies["dde: puts [BKX],setv var0 0,setv var1 0,enum"] = "BKX|0|0|END";
+    }
+
+    WorldMapWindow& OpenConnected(int gameType)
+    {
+        game->connectedGame = gameType;
+        ConnectionManager::Instance()->ConnectIfIdle(gameType);
+        EXPECT_TRUE(RunEventsUntil([&] { return ConnectionManager::Instance()->IsConnected(gameType); }));
+        auto* map = new WorldMapWindow(window, gameType);
+        map->Show();
+        FlushPendingWork();
+        return *map;
+    }
+
+    static void Touch(const std::filesystem::path& path)
+    {
+        std::filesystem::last_write_time(path,
+                                         std::filesystem::last_write_time(path) + std::chrono::seconds(10));
+    }
+
+    const TempFolder gameFolder;
+    const std::filesystem::path images = gameFolder.Path() / "Images";
+    const std::filesystem::path palettes = gameFolder.Path() / "Palettes";
+    InMemoryUserRegistry registry = GameImageFolders(images, palettes);
+    const ScopedTestingHook<UserRegistry*> registered{SetUserRegistryForTesting, &registry};
+};
+
+} // namespace
+
+TEST_F(C1C2WorldMap, a_creatures_1_world_draws_its_background_through_its_palette)
+{
+    WorldMapWindow& map = OpenConnected(1);
+    const std::string background = (images / "Back.spr").string();
+    const std::string palette = (palettes / "PALETTE.DTA").string();
+    const std::string searched = Creatures1Search("Image Directory", background, false);
+    const std::string paletteSearched = Creatures1Search("Palette Directory", palette, false);
+    const std::string found = Creatures1Search("Image Directory", background, true);
+    const std::array<std::uint8_t, 3> index100{40, 80, 120};
+    RunBackgroundSteps(
+        map,
+        {
+            {"no background anywhere", [] {}, searched + paletteSearched + "result: Back.spr not found"},
+            {"a background without its palette", [&] { WriteFileBytes(background, Creatures1Gallery(100)); },
+             found + paletteSearched + "result: PALETTE.DTA not found"},
+            {"the palette beside it",
+             [&] { WriteFileBytes(palette, Creatures1Palette()); },
+             "",
+             {8352, 1200},
+             index100,
+             index100},
+            {"nothing changed", [] {}, "", {8352, 1200}, index100, index100, true},
+            {"a palette cut short", [&] { WriteFileBytes(palette, Creatures1Palette(700)); },
+             found + Creatures1Search("Palette Directory", palette, true) +
+                 "decode failed: The palette file is too small: " + palette},
+        });
+    EXPECT_EQ(WorldMapWindowTesting::Title(map), "Creatures 1");
+}
+
+TEST_F(C1C2WorldMap, a_creatures_2_world_decodes_its_background_again_only_when_the_file_changes)
+{
+    game->replies["dde: puts [BKX],dde: putv wldw"] = "BKX|64|32|END";
+    WorldMapWindow& map = OpenConnected(2);
+    const std::filesystem::path background = images / "Back.S16";
+    const std::string searched = Creatures2Search(background.string(), false);
+    const std::array<std::uint8_t, 3> red{255, 0, 0};
+    const std::array<std::uint8_t, 3> blue{0, 0, 255};
+    const auto rewrite = [&](const ByteVector& bytes)
+    {
+        const auto time = std::filesystem::last_write_time(background);
+        WriteFileBytes(background, bytes);
+        std::filesystem::last_write_time(background, time);
+    };
+    RunBackgroundSteps(
+        map,
+        {
+            {"no background anywhere", [] {}, searched + "result: Back.S16 not found"},
+            {"two tiles across the world",
+             [&] {
+                 WriteFileBytes(background, Creatures2Gallery({Red565, Blue565}));
+             },
+             "",
+             {64, 32},
+             red,
+             blue},
+            {"nothing changed", [] {}, "", {64, 32}, red, blue, true},
+            {"its tiles swapped under its old time and size",
+             [&] {
+                 rewrite(Creatures2Gallery({Blue565, Red565}));
+             },
+             "",
+             {64, 32},
+             red,
+             blue,
+             true},
+            {"the swapped file touched", [&] { Touch(background); }, "", {64, 32}, blue, red},
+            {"a tile more under its old time",
+             [&] {
+                 rewrite(Creatures2Gallery({Red565, Red565, Blue565}));
+             },
+             "",
+             {64, 32},
+             red,
+             red},
+            {"too few tiles for the world", [&] { WriteFileBytes(background, Creatures2Gallery({Red565})); },
+             Creatures2Search(background.string(), true) +
+                 "decode failed: The background gallery holds 1 tiles but the world needs 2."},
+        });
+    EXPECT_EQ(WorldMapWindowTesting::Title(map), "Creatures 2");
 }
