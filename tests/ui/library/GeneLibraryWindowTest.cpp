@@ -1,6 +1,12 @@
 // The gene library window as a user works in it, with every question answered by the script.
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -19,6 +25,7 @@
 #include "io/GeneClipboardText.h"
 #include "io/GeneLibrary.h"
 #include "io/SnippetClipboard.h"
+#include "io/SnippetFile.h"
 #include "model/GeneFactory.h"
 #include "model/GeneSnippet.h"
 #include "model/genes/ReceptorGene.h"
@@ -59,6 +66,18 @@ protected:
         GeneLibrary::Instance().Scan();
     }
 
+    static std::vector<std::unique_ptr<Gene>> Receptors(const std::vector<int>& ids)
+    {
+        std::vector<std::unique_ptr<Gene>> genes;
+        for (int id : ids)
+        {
+            auto gene = std::make_unique<ReceptorGene>();
+            gene->SetId(static_cast<std::uint8_t>(id));
+            genes.push_back(std::move(gene));
+        }
+        return genes;
+    }
+
     // A snippet of receptors with the ids, saved in the library; its path.
     static std::string Save(const std::string& name, const std::string& version,
                             std::vector<std::string> tags, std::vector<int> ids = {1},
@@ -69,13 +88,7 @@ protected:
         snippet.gameVersion = version;
         snippet.tags = std::move(tags);
         snippet.description = description;
-        std::vector<std::unique_ptr<Gene>> genes;
-        for (int id : ids)
-        {
-            auto gene = std::make_unique<ReceptorGene>();
-            gene->SetId(static_cast<std::uint8_t>(id));
-            genes.push_back(std::move(gene));
-        }
+        std::vector<std::unique_ptr<Gene>> genes = Receptors(ids);
         snippet.SetGenes(genes);
         std::string path;
         EXPECT_TRUE(GeneLibrary::Instance().SaveSnippet(snippet, path))
@@ -291,6 +304,99 @@ TEST_F(GeneLibraryWindowTest, the_preview_shows_the_first_selected_snippet_and_i
     const wxTreeItemId gone = tree->GetFirstChild(tree->GetRootItem(), cookie);
     EXPECT_EQ(tree->GetItemText(gone), "Contains 2 genes");
     EXPECT_EQ(tree->GetItemText(tree->GetNextChild(tree->GetRootItem(), cookie)), "(Failed to load details)");
+}
+
+// The preview keeps the one snippet it read while the file's time and size stay as they were.
+TEST_F(GeneLibraryWindowTest, the_preview_reads_a_snippet_again_only_when_its_file_changed)
+{
+    const std::string eyes = Save("Eyes", "C3", {}, {1});
+    const std::string ears = Save("Ears", "C3", {}, {5});
+    // The snippet's file with receptors of the ids in place of its genes, under its old time.
+    const auto rewrite = [](const std::string& path, const std::vector<int>& ids)
+    {
+        const auto time = std::filesystem::last_write_time(path);
+        const std::unique_ptr<GeneSnippet> snippet = GeneLibrary::Instance().LoadSnippet(path);
+        ASSERT_TRUE(snippet);
+        std::vector<std::unique_ptr<Gene>> genes = Receptors(ids);
+        snippet->SetGenes(genes);
+        ASSERT_TRUE(WriteSnippetFile(*snippet, path)) << snippet->error;
+        std::filesystem::last_write_time(path, time);
+    };
+    const auto receptor = [](int id)
+    { return "Biochemistry - Chemical Receptor (ID: " + std::to_string(id) + ")"; };
+
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    // The genes the preview lists for the named snippet, selected after a refresh of the list.
+    const auto preview = [library](const std::string& name)
+    {
+        library->RefreshSnippetList();
+        const std::vector<std::string> listed = Listed(*library);
+        const auto row = std::find(listed.begin(), listed.end(), name);
+        library->SelectRows({row == listed.end() ? -1 : static_cast<int>(row - listed.begin())});
+        wxTreeCtrl* tree = library->GetGeneTree();
+        std::vector<std::string> shown;
+        if (!tree->GetRootItem().IsOk())
+            return shown;
+        wxTreeItemIdValue cookie;
+        for (wxTreeItemId item = tree->GetFirstChild(tree->GetRootItem(), cookie); item.IsOk();
+             item = tree->GetNextChild(tree->GetRootItem(), cookie))
+            shown.push_back(tree->GetItemText(item).utf8_string());
+        return shown;
+    };
+    ASSERT_EQ(preview("Eyes"), std::vector<std::string>{receptor(1)});
+
+    const struct
+    {
+        const char* what;
+        std::function<void()> change;
+        const char* previewed;
+        std::vector<std::string> genes;
+    } steps[] = {
+        {"the same size under the old time",
+         [&]
+         {
+             const std::uintmax_t size = std::filesystem::file_size(eyes);
+             rewrite(eyes, {2});
+             ASSERT_EQ(std::filesystem::file_size(eyes), size);
+         },
+         "Eyes",
+         {receptor(1)}},
+        {"the file touched",
+         [&]
+         {
+             std::filesystem::last_write_time(eyes, std::filesystem::last_write_time(eyes) +
+                                                        std::chrono::seconds(10));
+         },
+         "Eyes",
+         {receptor(2)}},
+        {"a gene more under the old time",
+         [&] {
+             rewrite(eyes, {3, 4});
+         },
+         "Eyes",
+         {receptor(3), receptor(4)}},
+        {"another snippet of the same time and size",
+         [&]
+         {
+             rewrite(ears, {5, 6});
+             std::filesystem::last_write_time(ears, std::filesystem::last_write_time(eyes));
+             ASSERT_EQ(std::filesystem::file_size(ears), std::filesystem::file_size(eyes));
+         },
+         "Ears",
+         {receptor(5), receptor(6)}},
+        {"the first one changed meanwhile under its old time and size",
+         [&] {
+             rewrite(eyes, {7, 8});
+         },
+         "Eyes",
+         {receptor(7), receptor(8)}},
+    };
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        step.change();
+        EXPECT_EQ(preview(step.previewed), step.genes);
+    }
 }
 
 TEST_F(GeneLibraryWindowTest, importing_deleting_and_editing_report_what_happened)
