@@ -57,6 +57,8 @@ AtomicFileConfig::AtomicFileConfig(const std::string& path) : AtomicFileConfig(p
 AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
     : wxFileConfig(StreamOf(SettingsText(DropRepeatedKeyLines(file.repaired.text))), wxConvAuto()), path(path)
 {
+    // Every text reads back as it was written: "$NAME" is a user's text, not a variable to put in.
+    SetExpandEnvVars(false);
     if (file.repaired.damagedLine == 0)
         return;
     damageNotice = "The settings file " + path + " is damaged at line " +

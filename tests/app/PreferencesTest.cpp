@@ -137,6 +137,33 @@ TEST(Preferences, a_gap_in_the_recent_files_closes_at_the_next_save)
     EXPECT_EQ(file.Entry("RecentFile5"), std::nullopt);
 }
 
+TEST(Preferences, texts_with_dollar_signs_read_back_as_they_were_written)
+{
+    // Read with the toolkit's defaults, "$HOME" became the home folder and a backslash before "$" went.
+    for (const std::string text : {"/home/me/$HOME.gen", "/home/me/${HOME}/Genetics", "\"$HOME\"", "\\$x"})
+    {
+        SCOPED_TRACE(text);
+        SettingsFile file;
+        {
+            Preferences preferences(file.path);
+            preferences.recentFiles = {text};
+            preferences.geneticsFolderC3 = text;
+            preferences.autoScripts = {{text, text, {}}};
+            preferences.keybindings["file.open"] = text;
+            ASSERT_TRUE(preferences.Save());
+        }
+        Preferences restarted(file.path);
+        restarted.Load();
+        EXPECT_EQ(restarted.recentFiles, std::vector<std::string>{text});
+        EXPECT_EQ(restarted.geneticsFolderC3, text);
+        ASSERT_EQ(restarted.autoScripts.size(), 1u);
+        EXPECT_EQ(restarted.autoScripts[0].name, text);
+        EXPECT_EQ(restarted.autoScripts[0].script, text);
+        EXPECT_EQ(restarted.keybindings, (std::map<std::string, std::string>{{"file.open", text}}));
+        EXPECT_EQ(restarted.ReadString("AutoScripts/Script0/Name", ""), text);
+    }
+}
+
 TEST(Preferences, values_of_the_wrong_form_give_the_defaults)
 {
     SettingsFile file;
@@ -387,7 +414,7 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
     {
         SCOPED_TRACE(row.name);
         const RepairedSettingsText repaired = RepairSettingsText(row.text);
-        EXPECT_EQ(repaired.text, row.damagedLine == 0 ? row.text : row.repaired);
+        EXPECT_EQ(repaired.text, row.repaired.empty() ? row.text : row.repaired);
         EXPECT_EQ(repaired.damagedLine, row.damagedLine);
         EXPECT_EQ(repaired.damage, row.damage);
 
