@@ -61,12 +61,18 @@ AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
     SetExpandEnvVars(false);
     if (file.repaired.damagedLine == 0)
         return;
-    damageNotice = "The settings file " + path + " is damaged at line " +
-                   std::to_string(file.repaired.damagedLine) + ": " + file.repaired.damage + ".\n\n" +
-                   std::string(ProductName) +
-                   " leaves that line out. The next time it saves its settings, it writes a clean file and "
-                   "keeps the damaged one as " +
-                   GetBackupPath() + ".";
+    const RepairedSettingsText& repaired = file.repaired;
+    const std::size_t more = repaired.damagedLines - 1;
+    damageNotice =
+        "The settings file " + path + " is damaged at line " + std::to_string(repaired.damagedLine) + ": " +
+        repaired.damage + "." +
+        (more == 0 ? std::string()
+                   : " " + std::to_string(more) + (more == 1 ? " more line is" : " more lines are") +
+                         " damaged after it.") +
+        "\n\n" + std::string(ProductName) +
+        (more == 0 ? " leaves that line out." : " leaves those lines out.") +
+        " The next time it saves its settings, it writes a clean file and keeps the damaged one as " +
+        GetBackupPath() + ".";
     damagedText = std::move(file.original);
 }
 

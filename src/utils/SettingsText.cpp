@@ -128,7 +128,7 @@ RepairedSettingsText RepairSettingsText(const std::string& text)
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         const SettingsLine& line = lines[i];
-        if (!line.damage.empty() && repaired.damagedLine == 0)
+        if (!line.damage.empty() && repaired.damagedLines++ == 0)
         {
             repaired.damagedLine = i + 1;
             repaired.damage = line.damage;

@@ -341,6 +341,8 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
         const char* damage;
         // Every entry the file loads, by its full path, in UTF-8.
         Entries entries;
+        // Lines left out or cut after the first.
+        std::size_t moreDamagedLines = 0;
     } rows[] = {
         {"sound",
          "\xEF\xBB\xBF[UI]\nTheme=1\n; note\n# note\n\n  [A\\]B] ; note\nx\\==1\r\n",
@@ -360,7 +362,7 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
          1,
          "text follows the group name",
          {{"UI/Theme", "1"}}},
-        {"no equals sign", "[UI]\nTheme\nx\\=1\n[B\n", "[UI]\n", 2, "the line has no \"=\"", {}},
+        {"no equals sign", "[UI]\nTheme\nx\\=1\n[B\n", "[UI]\n", 2, "the line has no \"=\"", {}, 2},
         {"an entry without a name",
          "[UI]\nTheme=1\n \t=3\n",
          "[UI]\nTheme=1\n",
@@ -402,7 +404,17 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
          "[UI]\nTheme=1\n",
          1,
          "the line is not UTF-8 text",
-         {{"UI/Theme", "1"}}},
+         {{"UI/Theme", "1"}},
+         1},
+        // Every line left out is counted, not only the first.
+        {"a NUL byte and a Latin-1 folder further on",
+         std::string("windowx=10\n; a ") + '\0' +
+             " note\n[GeneticsDrawer]\nC3=/home/jos\xC3\xA9/Genetics\nC1=/home/jos\xE9/C1\n",
+         "windowx=10\n[GeneticsDrawer]\nC3=/home/jos\xC3\xA9/Genetics\n",
+         2,
+         "the line holds a NUL byte",
+         {{"windowx", "10"}, {"GeneticsDrawer/C3", "/home/jos\xC3\xA9/Genetics"}},
+         1},
         {"Windows line ends",
          "[Keybindings]\r\nfile.open=Ctrl+Shift+O\r\n[GeneticsDrawer]\r\nC3=/home/jos\xC3\xA9/Genetics\r\n",
          "",
@@ -417,6 +429,7 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
         EXPECT_EQ(repaired.text, row.repaired.empty() ? row.text : row.repaired);
         EXPECT_EQ(repaired.damagedLine, row.damagedLine);
         EXPECT_EQ(repaired.damage, row.damage);
+        EXPECT_EQ(repaired.damagedLines, row.damagedLine == 0 ? 0 : 1 + row.moreDamagedLines);
 
         SettingsFile file;
         file.Write(row.text);
@@ -425,11 +438,18 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
             if (row.damagedLine == 0)
                 EXPECT_EQ(config.GetDamageNotice(), "");
             else
+            {
+                const std::size_t more = row.moreDamagedLines;
+                const std::string after = more == 0 ? "\n"
+                                                    : " " + std::to_string(more) +
+                                                          (more == 1 ? " more line is" : " more lines are") +
+                                                          " damaged after it.\n";
                 EXPECT_NE(config.GetDamageNotice().find(" is damaged at line " +
                                                         std::to_string(row.damagedLine) + ": " + row.damage +
-                                                        ".\n"),
+                                                        "." + after),
                           std::string::npos)
                     << config.GetDamageNotice();
+            }
             EXPECT_EQ(ReadSettingsEntries(config, "/"), row.entries);
             // Written back as a save writes every setting.
             for (const auto& [key, value] : row.entries)
