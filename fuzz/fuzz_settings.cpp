@@ -75,10 +75,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     std::map<std::pair<std::string, std::string>, std::size_t> lastOfKey;
     for (std::size_t i = 0; i < keys.size(); ++i)
-        lastOfKey[{SettingsNameKey(keys[i].first), SettingsNameKey(keys[i].second)}] = i;
+        lastOfKey[{SettingsGroupKey(keys[i].first), SettingsNameKey(keys[i].second)}] = i;
     for (std::size_t i = 0; i < keys.size(); ++i)
     {
-        if (lastOfKey.at({SettingsNameKey(keys[i].first), SettingsNameKey(keys[i].second)}) != i)
+        if (lastOfKey.at({SettingsGroupKey(keys[i].first), SettingsNameKey(keys[i].second)}) != i)
             expected[i] = {};
     }
     std::erase(expected, GroupedEntry());

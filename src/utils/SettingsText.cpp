@@ -24,6 +24,16 @@ std::size_t FindUnescaped(std::string_view text, char wanted, std::size_t from)
     return at;
 }
 
+// Unicode's white space beyond ASCII (a no-break space, an ideographic space and the like).
+bool StartsWithWideSpace(std::string_view text)
+{
+    if (text.empty() || static_cast<unsigned char>(text.front()) < 0x80)
+        return false;
+    const char32_t c = DecodeUtf8(text.substr(0, std::min<std::size_t>(text.size(), 4))).front();
+    return c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
 // What is wrong with a line whose bytes all reach the reader; empty when nothing is. A group line
 // with text after its name is cut to the group (kept).
 std::string DamageOfLine(std::string_view whole, std::string_view content, std::size_t number,
@@ -42,6 +52,10 @@ std::string DamageOfLine(std::string_view whole, std::string_view content, std::
     // this repair does not see.
     if (content.find('\r') != std::string_view::npos)
         return "a carriage return splits the line";
+    // Whether the toolkit skips such a space depends on the locale: the line could name another
+    // key than the one it seems to.
+    if (StartsWithWideSpace(text))
+        return "the line starts with a space that is not an ASCII one";
     if (text.empty() || text.front() == ';' || text.front() == '#')
         return {};
     if (text.front() == '[')
@@ -78,14 +92,45 @@ std::string SettingsNameKey(std::string_view name)
     plain.reserve(name.size());
     for (std::size_t i = 0; i < name.size(); ++i)
     {
-        if (name[i] == '\\' && i + 1 < name.size())
-            ++i;
+        // The toolkit drops a backslash that escapes nothing.
+        if (name[i] == '\\' && ++i == name.size())
+            break;
         plain.push_back(name[i]);
     }
     std::string key;
     key.reserve(plain.size());
     for (const char32_t c : DecodeUtf8(plain))
         AppendUtf8(key, static_cast<char32_t>(std::towlower(static_cast<std::wint_t>(c))));
+    return key;
+}
+
+std::string SettingsGroupKey(std::string_view name)
+{
+    const std::string plain = SettingsNameKey(name);
+    std::vector<std::string> parts;
+    std::string part;
+    for (std::size_t i = 0; i <= plain.size(); ++i)
+    {
+        if (i < plain.size() && plain[i] != '/')
+        {
+            part.push_back(plain[i]);
+            continue;
+        }
+        // The toolkit skips a "." part without emptying it, so that it joins the next one.
+        if (part == ".")
+            continue;
+        if (part == "..")
+        {
+            if (!parts.empty())
+                parts.pop_back();
+        }
+        else if (!part.empty())
+            parts.push_back(part);
+        part.clear();
+    }
+    std::string key;
+    for (const std::string& each : parts)
+        key += (key.empty() ? "" : "/") + each;
     return key;
 }
 
@@ -154,7 +199,7 @@ std::string DropRepeatedKeyLines(const std::string& text)
     for (std::size_t i = 0; i < read.size(); ++i)
     {
         if (read[i].kind == SettingsLine::Kind::Group)
-            group = SettingsNameKey(read[i].name);
+            group = SettingsGroupKey(read[i].name);
         if (read[i].kind != SettingsLine::Kind::Entry)
             continue;
         keys[i] = Key{group, SettingsNameKey(read[i].name)};

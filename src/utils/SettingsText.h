@@ -38,8 +38,9 @@ struct SettingsLine
 // A line holding a NUL byte or bytes that are not UTF-8, which the toolkit's conversion of the
 // whole text would end or turn into other characters, or starting with a byte order mark past the
 // file's own, which the conversion could take off; a group line without its "]", a line without
-// "=", an entry without a name, which the toolkit cannot hold, and a line with a carriage return
-// inside, which the toolkit splits there, are left out; a group line followed by more than a
+// "=", an entry without a name, which the toolkit cannot hold, a line with a carriage return
+// inside, which the toolkit splits there, and a line starting with white space beyond ASCII, which
+// the toolkit skips or not by the locale, are left out; a group line followed by more than a
 // comment is cut to the group. Carriage returns at the end of a line (Windows line ends) only end
 // it. The views point into the text.
 std::vector<SettingsLine> ReadSettingsLines(std::string_view text);
@@ -56,9 +57,14 @@ struct RepairedSettingsText
 };
 RepairedSettingsText RepairSettingsText(const std::string& text);
 
-// What tells a group's or a key's name from others for the toolkit: escapes give the character
-// after the backslash, and letters compare without their case.
+// What tells a key's name from others for the toolkit: escapes give the character after the
+// backslash (a backslash at the end goes), and letters compare without their case.
 std::string SettingsNameKey(std::string_view name);
+
+// What tells a group from others for the toolkit: its name's key read as a path from the root,
+// whose empty parts go and whose ".." takes off the part before it; "[/]" is the root, and
+// "[A/]" and "[x/../A]" are "[A]".
+std::string SettingsGroupKey(std::string_view name);
 
 // The ini text without the earlier lines of a key that a group repeats, as the toolkit names the
 // group and the key; lines that are not entries stay.

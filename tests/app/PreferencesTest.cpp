@@ -266,17 +266,22 @@ TEST(Preferences, every_script_below_the_count_loads_and_saves_back)
 
 TEST(Preferences, a_repeated_recent_file_key_stays_removed)
 {
-    SettingsFile file;
-    file.Write("RecentFile1=/g/one.gen\nRecentFile2=/g/old.gen\nRecentFile2=/g/two.gen\n");
-    Preferences preferences(file.path);
-    preferences.Load();
-    EXPECT_EQ(preferences.recentFiles, (std::vector<std::string>{"/g/one.gen", "/g/two.gen"}));
-    preferences.recentFiles.pop_back();
-    ASSERT_TRUE(preferences.Save());
-    Preferences again(file.path);
-    again.Load();
-    EXPECT_EQ(again.recentFiles, std::vector<std::string>{"/g/one.gen"});
-    EXPECT_EQ(file.Text().find("/g/old.gen"), std::string::npos);
+    for (const char* text : {"RecentFile1=/g/one.gen\nRecentFile2=/g/old.gen\nRecentFile2=/g/two.gen\n",
+                             "RecentFile2=/g/old.gen\n[/]\nRecentFile1=/g/one.gen\nRecentFile2=/g/two.gen\n"})
+    {
+        SCOPED_TRACE(text);
+        SettingsFile file;
+        file.Write(text);
+        Preferences preferences(file.path);
+        preferences.Load();
+        EXPECT_EQ(preferences.recentFiles, (std::vector<std::string>{"/g/one.gen", "/g/two.gen"}));
+        preferences.recentFiles.pop_back();
+        ASSERT_TRUE(preferences.Save());
+        Preferences again(file.path);
+        again.Load();
+        EXPECT_EQ(again.recentFiles, std::vector<std::string>{"/g/one.gen"});
+        EXPECT_EQ(file.Text().find("/g/old.gen"), std::string::npos);
+    }
 }
 
 TEST(Preferences, only_entries_take_part_in_the_repeated_key_rule)
@@ -297,6 +302,18 @@ TEST(Preferences, only_entries_take_part_in_the_repeated_key_rule)
         {"a key and a group named again in another case", "[A]\nRecentFile1=/a\n[a]\nrecentfile1=/b\n",
          "[A]\n[a]\nrecentfile1=/b\n"},
         {"keys told apart after an escaped equals sign", "x\\=a=1\nx\\=b=2\nx\\=b=3\n", "x\\=a=1\nx\\=b=3\n"},
+        // A group's name is a path from the root, its empty parts and ".." followed.
+        {"the root and a group spelled as paths",
+         "RecentFile1=/old.gen\n[/]\nRecentFile1=/new.gen\n[GeneticsDrawer]\nC3=/a\n[/GeneticsDrawer/]\nC3=/"
+         "b\n"
+         "[x/../GeneticsDrawer]\nC3=/c\n",
+         "[/]\nRecentFile1=/new.gen\n[GeneticsDrawer]\n[/GeneticsDrawer/]\n[x/../GeneticsDrawer]\nC3=/c\n"},
+        {"a dot part joins the part after it", "[a/b]\nk=2\n[a/./b]\nk=1\n[A/.B]\nk=3\n",
+         "[a/b]\nk=2\n[a/./b]\n[A/.B]\nk=3\n"},
+        // "key " is read as "key": a backslash that escapes nothing goes.
+        {"a trailing escaped space and an escaped backslash", "key\\ =one\nkey\\\\=two\n",
+         "key\\ =one\nkey\\\\=two\n"},
+        {"a trailing escaped space", "key\\ =one\nkey=two\n", "key=two\n"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(DropRepeatedKeyLines(row.text), row.kept) << row.name;
@@ -414,6 +431,17 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
          2,
          "the line holds a NUL byte",
          {{"windowx", "10"}, {"GeneticsDrawer/C3", "/home/jos\xC3\xA9/Genetics"}},
+         1},
+        // Whether the toolkit skips these spaces hangs on the locale; a no-break space it keeps in
+        // the key's name.
+        {"keys after white space beyond ASCII",
+         "[GeneticsDrawer]\n\xC2\xA0"
+         "C3=/nbsp\n \xE3\x80\x80"
+         "C3=/ideographic\nC1=/c1\n",
+         "[GeneticsDrawer]\nC1=/c1\n",
+         2,
+         "the line starts with a space that is not an ASCII one",
+         {{"GeneticsDrawer/C1", "/c1"}},
          1},
         {"Windows line ends",
          "[Keybindings]\r\nfile.open=Ctrl+Shift+O\r\n[GeneticsDrawer]\r\nC3=/home/jos\xC3\xA9/Genetics\r\n",
