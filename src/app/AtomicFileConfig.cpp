@@ -48,7 +48,7 @@ struct AtomicFileConfig::FileText
 AtomicFileConfig::FileText AtomicFileConfig::ReadFile(const std::string& path)
 {
     FileText file{ReadSettingsText(path), {}};
-    file.repaired = RepairSettingsText(file.original);
+    file.repaired = RepairSettingsText(DecodeSettingsFile(file.original));
     return file;
 }
 

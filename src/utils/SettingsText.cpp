@@ -24,6 +24,53 @@ std::size_t FindUnescaped(std::string_view text, char wanted, std::size_t from)
     return at;
 }
 
+// Whether any UTF-8 character beyond ASCII stands in the bytes: then the file is meant as UTF-8.
+bool HoldsMultiByteUtf8(std::string_view bytes)
+{
+    for (std::size_t i = 0; i < bytes.size(); ++i)
+    {
+        const auto lead = static_cast<unsigned char>(bytes[i]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
+        if (length != 0 && IsValidUtf8(bytes.substr(i, length)))
+            return true;
+    }
+    return false;
+}
+
+// UTF-16 text without its byte order mark as UTF-8; a unit that encodes no character (a lone
+// surrogate, an odd last byte) becomes bytes that are not UTF-8, so that its line is left out.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    const auto unitAt = [&](std::size_t at)
+    {
+        const auto first = static_cast<unsigned char>(bytes[at]);
+        const auto second = static_cast<unsigned char>(bytes[at + 1]);
+        return static_cast<char32_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
+    };
+    std::string text;
+    text.reserve(bytes.size());
+    std::size_t at = 0;
+    for (; at + 1 < bytes.size(); at += 2)
+    {
+        const char32_t unit = unitAt(at);
+        if (unit >= 0xD800 && unit < 0xDC00 && at + 3 < bytes.size())
+        {
+            const char32_t low = unitAt(at + 2);
+            if (low >= 0xDC00 && low < 0xE000)
+            {
+                AppendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
+                at += 2;
+                continue;
+            }
+        }
+        // A lone surrogate takes the three bytes it would take, which are not UTF-8.
+        AppendUtf8(text, unit);
+    }
+    if (at < bytes.size())
+        text.push_back('\xFF');
+    return text;
+}
+
 // Unicode's white space beyond ASCII (a no-break space, an ideographic space and the like).
 bool StartsWithWideSpace(std::string_view text)
 {
@@ -102,6 +149,20 @@ std::string SettingsNameKey(std::string_view name)
     for (const char32_t c : DecodeUtf8(plain))
         AppendUtf8(key, static_cast<char32_t>(std::towlower(static_cast<std::wint_t>(c))));
     return key;
+}
+
+std::string DecodeSettingsFile(std::string_view bytes)
+{
+    const bool bigEndian = bytes.starts_with("\xFE\xFF");
+    if (bigEndian || bytes.starts_with("\xFF\xFE"))
+        return Utf16ToUtf8(bytes.substr(2), bigEndian);
+    if (HoldsMultiByteUtf8(bytes) || std::ranges::all_of(bytes, [](char c) { return (c & 0x80) == 0; }))
+        return std::string(bytes);
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 8);
+    for (const char c : bytes)
+        AppendUtf8(text, static_cast<unsigned char>(c));
+    return text;
 }
 
 std::string SettingsGroupKey(std::string_view name)

@@ -71,6 +71,19 @@ public:
     InMemoryUserRegistry registry;
 };
 
+// The text in UTF-16 after its byte order mark.
+std::string Utf16(const std::u16string& text, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text)
+    {
+        const char high = static_cast<char>(unit >> 8);
+        const char low = static_cast<char>(unit & 0xFF);
+        bytes += bigEndian ? std::string{high, low} : std::string{low, high};
+    }
+    return bytes;
+}
+
 std::string DocumentsFolder()
 {
     return std::string(wxStandardPaths::Get().GetDocumentsDir().utf8_str());
@@ -443,6 +456,29 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
          "the line starts with a space that is not an ASCII one",
          {{"GeneticsDrawer/C1", "/c1"}},
          1},
+        // As the toolkit's own conversion reads a file with no UTF-8 character beyond ASCII.
+        {"a file wholly in Latin-1",
+         "[GeneticsDrawer]\nC3=/home/jos\xE9/Genetics\n[Keybindings]\nfile.open=Ctrl+Shift+O\n",
+         "[GeneticsDrawer]\nC3=/home/jos\xC3\xA9/Genetics\n[Keybindings]\nfile.open=Ctrl+Shift+O\n",
+         0,
+         "",
+         {{"GeneticsDrawer/C3", "/home/jos\xC3\xA9/Genetics"}, {"Keybindings/file.open", "Ctrl+Shift+O"}}},
+        {"UTF-16 after its byte order mark",
+         Utf16(u"[GeneticsDrawer]\nC3=/home/jos\u00E9/\U0001F40D\n[Keybindings]\nfile.open=Ctrl+Shift+O\n",
+               false),
+         "[GeneticsDrawer]\nC3=/home/jos\xC3\xA9/\xF0\x9F\x90\x8D\n[Keybindings]\nfile.open=Ctrl+Shift+O\n",
+         0,
+         "",
+         {{"GeneticsDrawer/C3", "/home/jos\xC3\xA9/\xF0\x9F\x90\x8D"},
+          {"Keybindings/file.open", "Ctrl+Shift+O"}}},
+        {"big-endian UTF-16 with a lone surrogate and an odd last byte",
+         Utf16(u"[UI]\nTheme=1\n", true) + std::string("\xD8\x01\x00=", 4) +
+             Utf16(u"2\nx=3", true).substr(2) + std::string(1, '\0'),
+         "[UI]\nTheme=1\n",
+         3,
+         "the line is not UTF-8 text",
+         {{"UI/Theme", "1"}},
+         1},
         {"Windows line ends",
          "[Keybindings]\r\nfile.open=Ctrl+Shift+O\r\n[GeneticsDrawer]\r\nC3=/home/jos\xC3\xA9/Genetics\r\n",
          "",
@@ -453,7 +489,7 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.name);
-        const RepairedSettingsText repaired = RepairSettingsText(row.text);
+        const RepairedSettingsText repaired = RepairSettingsText(DecodeSettingsFile(row.text));
         EXPECT_EQ(repaired.text, row.repaired.empty() ? row.text : row.repaired);
         EXPECT_EQ(repaired.damagedLine, row.damagedLine);
         EXPECT_EQ(repaired.damage, row.damage);
