@@ -1,5 +1,6 @@
 #include "app/AtomicFileConfig.h"
 
+#include <cerrno>
 #include <optional>
 
 #include <wx/mstream.h>
@@ -12,14 +13,9 @@
 namespace
 {
 
-// Far beyond any settings file.
+// Far beyond any settings file the program writes: the toolkit takes a gigabyte and many seconds
+// to read one this large.
 constexpr std::size_t MaximumSettingsFileSize = 16u << 20;
-
-std::string ReadSettingsText(const std::string& path)
-{
-    const FileReadResult file = ReadRegularFile(path, MaximumSettingsFileSize);
-    return file.IsRead() ? std::string(file.bytes.begin(), file.bytes.end()) : std::string();
-}
 
 // The text of the file as a stream, which the configuration reads whole while it is constructed.
 struct SettingsText
@@ -43,11 +39,18 @@ struct AtomicFileConfig::FileText
 {
     std::string original;
     RepairedSettingsText repaired;
+    // Why a file that is there could not be read; empty when it was read or is missing.
+    std::string failure;
 };
 
 AtomicFileConfig::FileText AtomicFileConfig::ReadFile(const std::string& path)
 {
-    FileText file{ReadSettingsText(path), {}};
+    FileText file;
+    const FileReadResult read = ReadRegularFile(path, MaximumSettingsFileSize);
+    if (read.IsRead())
+        file.original.assign(read.bytes.begin(), read.bytes.end());
+    else
+        file.failure = read.failure;
     file.repaired = RepairSettingsText(DecodeSettingsFile(file.original));
     return file;
 }
@@ -59,6 +62,16 @@ AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
 {
     // Every text reads back as it was written: "$NAME" is a user's text, not a variable to put in.
     SetExpandEnvVars(false);
+    if (!file.failure.empty())
+    {
+        damageNotice =
+            "The settings file could not be read: " + file.failure + ".\n\n" + std::string(ProductName) +
+            " starts with its default settings. The next time it saves its settings, it keeps that "
+            "file as " +
+            GetBackupPath() + ".";
+        keepUnreadFile = true;
+        return;
+    }
     if (file.repaired.damagedLine == 0)
         return;
     const RepairedSettingsText& repaired = file.repaired;
@@ -94,5 +107,31 @@ bool AtomicFileConfig::Flush(bool /*currentOnly*/)
     }
     const wxScopedCharBuffer utf8 = text.GetString().utf8_str();
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
+    if (keepUnreadFile)
+        return WriteBesideUnreadFile(std::span(bytes, utf8.length()));
     return WriteFileAtomically(path, std::span(bytes, utf8.length()), &flushFailure);
+}
+
+bool AtomicFileConfig::WriteBesideUnreadFile(std::span<const std::uint8_t> bytes)
+{
+    // The file is moved aside whole, as it may be too large to hold, and only once the one that
+    // replaces it is complete.
+    TemporaryFile file(path);
+    if (!file.IsOpen() || !file.Write(bytes) || !file.Close())
+    {
+        flushFailure = file.GetFailure();
+        return false;
+    }
+    if (GetFileSystem().Rename(path.c_str(), GetBackupPath().c_str()) != 0 && errno != ENOENT)
+    {
+        flushFailure = DescribeFileError(GetBackupPath(), errno);
+        return false;
+    }
+    keepUnreadFile = false;
+    if (!file.Commit())
+    {
+        flushFailure = file.GetFailure();
+        return false;
+    }
+    return true;
 }

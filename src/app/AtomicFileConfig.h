@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include <wx/fileconf.h>
@@ -15,7 +17,8 @@
 // written by Flush only, never by the destructor. A damaged file is read without the lines the
 // toolkit cannot read or would read otherwise than the repair does (ReadSettingsLines), so the rest
 // reads as the UTF-8 the program writes; the first flush keeps the damaged file beside the clean
-// one it writes.
+// one it writes. A file that is there but cannot be read (too large, no rights) gives the defaults
+// and is named; the first flush moves it aside as that backup.
 class AtomicFileConfig : public wxFileConfig
 {
 public:
@@ -26,8 +29,8 @@ public:
     bool Flush(bool currentOnly = false) override;
     // The cause of the last failed flush, naming the file; empty after a successful one.
     const std::string& GetFlushFailure() const { return flushFailure; }
-    // What the user is told about a damaged file, naming it, the line and the backup; empty when
-    // the file read as it stands.
+    // What the user is told about a damaged or unreadable file, naming it, the line and the
+    // backup; empty when the file read as it stands.
     const std::string& GetDamageNotice() const { return damageNotice; }
     // Where the first flush keeps a damaged file.
     std::string GetBackupPath() const { return path + ".damaged"; }
@@ -37,10 +40,13 @@ private:
     struct FileText;
     static FileText ReadFile(const std::string& path);
     AtomicFileConfig(const std::string& path, FileText&& file);
+    bool WriteBesideUnreadFile(std::span<const std::uint8_t> bytes);
 
     std::string path;
     std::string flushFailure;
     std::string damageNotice;
     // The damaged file as it was read, until the first flush has kept it.
     std::optional<std::string> damagedText;
+    // A file that is there but could not be read, until the first flush has moved it aside.
+    bool keepUnreadFile = false;
 };

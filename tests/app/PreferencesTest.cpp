@@ -575,6 +575,62 @@ TEST(Preferences, a_damaged_file_is_named_at_its_line_and_saved_clean_beside_a_b
     EXPECT_EQ(again.comboBoxImplementation, 2);
 }
 
+TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the_first_save)
+{
+    const struct
+    {
+        const char* name;
+        const char* cause;
+        bool folder;
+    } rows[] = {
+        {"too large", "the file is too large", false},
+        {"a folder", "it is a folder", true},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        SettingsFile file;
+        std::string text = "[GeneticsDrawer]\nC3=/home/me/Genetics\n";
+        if (row.folder)
+            fs::create_directory(file.path);
+        else
+        {
+            text.reserve(17u << 20);
+            while (text.size() <= 16u << 20)
+                text += "[Padding" + std::to_string(text.size()) + "]\nx=1\n";
+            file.Write(text);
+        }
+        Preferences preferences(file.path);
+        preferences.Load();
+        EXPECT_EQ(preferences.geneticsFolderC3, "");
+        const std::string backup = file.path + ".damaged";
+        EXPECT_EQ(
+            preferences.config->GetDamageNotice(),
+            "The settings file could not be read: " + file.path + ": " + row.cause +
+                ".\n\nBrannock starts with its default settings. The next time it saves its settings, it "
+                "keeps that file as " +
+                backup + ".");
+        {
+            const FailingFileSystem failing(FailingFileSystem::Call::Write, 1, ENOSPC);
+            EXPECT_FALSE(preferences.Save());
+            EXPECT_FALSE(fs::exists(backup));
+        }
+        preferences.windowX = 7;
+        EXPECT_TRUE(preferences.Save());
+        if (row.folder)
+            EXPECT_TRUE(fs::is_directory(backup));
+        else
+            EXPECT_EQ(ReadFileBytes(backup), ByteVector(text.begin(), text.end()));
+        Preferences restarted(file.path);
+        restarted.Load();
+        EXPECT_EQ(restarted.config->GetDamageNotice(), "");
+        EXPECT_EQ(restarted.windowX, 7);
+        // Later saves leave the backup.
+        EXPECT_TRUE(restarted.Save());
+        EXPECT_TRUE(row.folder ? fs::is_directory(backup) : ReadFileBytes(backup).size() == text.size());
+    }
+}
+
 TEST(Preferences, key_bindings_with_any_name_come_back_as_they_were)
 {
     SettingsFile file;
