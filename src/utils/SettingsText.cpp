@@ -37,6 +37,30 @@ bool HoldsMultiByteUtf8(std::string_view bytes)
     return false;
 }
 
+// UTF-32 text without its byte order mark as UTF-8; a unit that encodes no character (a
+// surrogate, a number past the last character, a cut last unit) becomes a byte that is not UTF-8,
+// so that its line is left out.
+std::string Utf32ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    std::string text;
+    text.reserve(bytes.size() / 4);
+    std::size_t at = 0;
+    for (; at + 3 < bytes.size(); at += 4)
+    {
+        char32_t unit = 0;
+        for (std::size_t i = 0; i < 4; ++i)
+            unit |= static_cast<char32_t>(static_cast<unsigned char>(bytes[at + i]))
+                    << (8 * (bigEndian ? 3 - i : i));
+        if (unit > 0x10FFFF || (unit >= 0xD800 && unit < 0xE000))
+            text.push_back('\xFF');
+        else
+            AppendUtf8(text, unit);
+    }
+    if (at < bytes.size())
+        text.push_back('\xFF');
+    return text;
+}
+
 // UTF-16 text without its byte order mark as UTF-8; a unit that encodes no character (a lone
 // surrogate, an odd last byte) becomes bytes that are not UTF-8, so that its line is left out.
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
@@ -153,6 +177,11 @@ std::string SettingsNameKey(std::string_view name)
 
 std::string DecodeSettingsFile(std::string_view bytes)
 {
+    // UTF-32's little-endian mark starts as UTF-16's does, so it is looked for first.
+    using namespace std::string_view_literals;
+    const bool bigEndian32 = bytes.starts_with("\0\0\xFE\xFF"sv);
+    if (bigEndian32 || bytes.starts_with("\xFF\xFE\0\0"sv))
+        return Utf32ToUtf8(bytes.substr(4), bigEndian32);
     const bool bigEndian = bytes.starts_with("\xFE\xFF");
     if (bigEndian || bytes.starts_with("\xFF\xFE"))
         return Utf16ToUtf8(bytes.substr(2), bigEndian);

@@ -84,6 +84,16 @@ std::string Utf16(const std::u16string& text, bool bigEndian)
     return bytes;
 }
 
+// The text in UTF-32 after its byte order mark.
+std::string Utf32(const std::u32string& text, bool bigEndian)
+{
+    std::string bytes;
+    for (const char32_t unit : U"\uFEFF" + text)
+        for (int i = 0; i < 4; ++i)
+            bytes.push_back(static_cast<char>(unit >> (8 * (bigEndian ? 3 - i : i))));
+    return bytes;
+}
+
 std::string DocumentsFolder()
 {
     return std::string(wxStandardPaths::Get().GetDocumentsDir().utf8_str());
@@ -474,6 +484,21 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
         {"big-endian UTF-16 with a lone surrogate and an odd last byte",
          Utf16(u"[UI]\nTheme=1\n", true) + std::string("\xD8\x01\x00=", 4) +
              Utf16(u"2\nx=3", true).substr(2) + std::string(1, '\0'),
+         "[UI]\nTheme=1\n",
+         3,
+         "the line is not UTF-8 text",
+         {{"UI/Theme", "1"}},
+         1},
+        {"UTF-32 after its byte order mark",
+         Utf32(U"[GeneticsDrawer]\nC3=/home/jos\u00E9/\U0001F40D\n", false),
+         "[GeneticsDrawer]\nC3=/home/jos\xC3\xA9/\xF0\x9F\x90\x8D\n",
+         0,
+         "",
+         {{"GeneticsDrawer/C3", "/home/jos\xC3\xA9/\xF0\x9F\x90\x8D"}}},
+        {"big-endian UTF-32 with a surrogate and a cut last unit",
+         Utf32(U"[UI]\nTheme=1\n", true) + std::string("\0\0\xD8\x01\0\0\0=\0\0\0"
+                                                       "2\0\0\0\n\0\0",
+                                                       18),
          "[UI]\nTheme=1\n",
          3,
          "the line is not UTF-8 text",
