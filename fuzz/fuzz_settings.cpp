@@ -1,19 +1,27 @@
-// Settings files from anywhere, loaded, saved and loaded again as the program does up to the
-// toolkit's file configuration, which this build has not got: the configuration is given the
-// repaired text without repeated keys and, when nothing changed, saves the lines it was given. Every
-// well-formed entry of a group (the last of its key) reaches it in that group byte for byte, a line
-// left out or cut is named, what it is given converts whole as UTF-8, and the saved file loads
-// again without a word and to the same text.
+// Settings files from anywhere, loaded, saved and loaded again as the program does. The repaired
+// text the toolkit's file configuration is given holds no repeated keys and, when nothing changed,
+// saves to the lines it was given: every well-formed entry of a group (the last of its key) reaches
+// it in that group byte for byte, a line left out or cut is named, what it is given converts whole
+// as UTF-8, and the saved file loads again without a word and to the same text. Then the file goes
+// through the program's file configuration itself: every entry that a reading from the toolkit's
+// documented rules finds (ReferenceSettingsReading.h) reads with that value, and after some entries
+// are removed and some written anew, a save and a load keep exactly the others.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include <wx/init.h>
+#include <wx/log.h>
+
+#include "ReferenceSettingsReading.h"
 #include "ScratchFile.h"
+#include "app/AtomicFileConfig.h"
 #include "utils/SettingsText.h"
 #include "utils/Utf8.h"
 
@@ -35,11 +43,9 @@ std::string Loaded(const std::string& text, RepairedSettingsText& repaired)
     return DropRepeatedKeyLines(repaired.text);
 }
 
-} // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+// The program's repair of the text, against its own reading of the lines.
+void CheckRepairedText(const std::string& text)
 {
-    const std::string text(reinterpret_cast<const char*>(data), size);
     RepairedSettingsText repaired;
     const std::string loaded = Loaded(text, repaired);
     Require(loaded.find('\0') == std::string::npos && IsValidUtf8(loaded),
@@ -99,5 +105,116 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     RepairedSettingsText again;
     Require(Loaded(loaded, again) == loaded, "a saved file loads again to the same text");
     Require(again.damagedLine == 0, "a saved file loads without a notice");
+}
+
+// Whether the configuration reads the entry with its value; says what it read when not.
+bool ReadsAs(const wxConfigBase& config, const reference::Entry& entry)
+{
+    wxString value;
+    const bool read = config.Read(wxString::FromUTF8("/" + entry.group + "/" + entry.name), &value);
+    if (read && value.utf8_string() == entry.value)
+        return true;
+    std::fprintf(stderr, "entry [%s] \"%s\": expected \"%s\", read %s\"%s\"\n", entry.group.c_str(),
+                 entry.name.c_str(), entry.value.c_str(), read ? "" : "nothing ",
+                 value.utf8_string().c_str());
+    return false;
+}
+
+bool Holds(const wxConfigBase& config, const reference::Entry& entry)
+{
+    return config.HasEntry(wxString::FromUTF8("/" + entry.group + "/" + entry.name));
+}
+
+bool SameSetting(const reference::Entry& one, const reference::Entry& other)
+{
+    return one.groupKey == other.groupKey && one.nameKey == other.nameKey;
+}
+
+// What the save does to an entry: keep it, remove it, or remove it and write its value anew, in
+// turn. The toolkit writes a name that ends in white space with that space escaped, and reads
+// such a name back without it, so those are not written anew.
+enum class Change
+{
+    Keep,
+    Remove,
+    Rewrite,
+};
+Change ChangeOf(const reference::Entry& entry, std::size_t index)
+{
+    const auto change = static_cast<Change>(index % 3);
+    const bool endsInSpace = entry.name.back() == ' ' || entry.name.back() == '\t' ||
+                             entry.name.back() == '\v' || entry.name.back() == '\f';
+    return change == Change::Rewrite && endsInSpace ? Change::Keep : change;
+}
+
+// The file read, changed and saved by the program's file configuration, and read again.
+void CheckAgainstReference(const std::uint8_t* data, std::size_t size)
+{
+    static const std::string path = Scratch().Path("preferences.ini");
+    static const std::string backup = Scratch().Path("preferences.ini.damaged");
+    ScratchFolder::Write(path, data, size);
+    const std::vector<reference::Entry> expected =
+        reference::ReadSettings(std::string_view(reinterpret_cast<const char*>(data), size));
+    {
+        AtomicFileConfig config(path);
+        for (const reference::Entry& entry : expected)
+            Require(ReadsAs(config, entry),
+                    "a well-formed entry reads with the value the toolkit's rules give it");
+        for (std::size_t i = 0; i < expected.size(); ++i)
+        {
+            const wxString name = wxString::FromUTF8("/" + expected[i].group + "/" + expected[i].name);
+            const Change change = ChangeOf(expected[i], i);
+            if (change != Change::Keep)
+                Require(config.DeleteEntry(name, false), "a well-formed entry can be removed");
+            if (change == Change::Rewrite)
+                Require(config.Write(name, wxString::FromUTF8(expected[i].value)), "an entry can be written");
+        }
+        Require(config.Flush(), "the settings save");
+    }
+    const ByteVector saved = ScratchFolder::Read(path);
+    const std::vector<reference::Entry> savedEntries =
+        reference::ReadSettings(std::string_view(reinterpret_cast<const char*>(saved.data()), saved.size()));
+    const AtomicFileConfig again(path);
+    Require(again.GetDamageNotice().empty(), "a saved file loads without a notice");
+    for (std::size_t i = 0; i < expected.size(); ++i)
+    {
+        if (ChangeOf(expected[i], i) == Change::Remove)
+        {
+            if (Holds(again, expected[i]))
+                std::fprintf(stderr, "entry [%s] \"%s\" is back\n", expected[i].group.c_str(),
+                             expected[i].name.c_str());
+            Require(!Holds(again, expected[i]), "a removed entry stays removed after a save and a load");
+            continue;
+        }
+        Require(ReadsAs(again, expected[i]), "an entry keeps its value through a save and a load");
+        // The toolkit may write an entry below a group line that the rules leave unjudged (one of
+        // "[./]", which it takes for the root), so only a value they read is compared.
+        const auto savedEntry = std::ranges::find_if(savedEntries, [&](const reference::Entry& entry)
+                                                     { return SameSetting(entry, expected[i]); });
+        if (savedEntry != savedEntries.end() && savedEntry->value != expected[i].value)
+            std::fprintf(stderr, "entry [%s] \"%s\" reads \"%s\" from the saved file\n",
+                         expected[i].group.c_str(), expected[i].name.c_str(), savedEntry->value.c_str());
+        Require(savedEntry == savedEntries.end() || savedEntry->value == expected[i].value,
+                "a saved entry reads by the toolkit's rules with its value");
+    }
+    std::remove(backup.c_str());
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    static wxInitializer toolkit;
+    // The toolkit's warnings about a file, and the assertions some of them trip, would go to the
+    // terminal with a call stack for every input; what it reads is what is checked.
+    wxLog::EnableLogging(false);
+    wxSetAssertHandler(nullptr);
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    CheckRepairedText(std::string(reinterpret_cast<const char*>(data), size));
+    CheckAgainstReference(data, size);
     return 0;
 }
