@@ -5,6 +5,10 @@
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
+#ifdef __WXGTK__
+#include <gtk/gtk.h>
+#endif
+
 #include "view/controls/ListRowColours.h"
 
 wxColour GetEffectiveBackgroundColour(const wxWindow* window)
@@ -31,10 +35,29 @@ void FollowThemeChanges(wxListCtrl* list)
                });
 }
 
+namespace
+{
+// GTK draws an overlay scrollbar over the rows and fades it in and out after a click, a key or a
+// change of the row count: each step of the fade has the rows under it painted again, and the
+// generic list draws every visible row in full for that. A scrollbar beside the rows is drawn
+// without them.
+void PutScrollbarsBesideRows(wxWindow* list)
+{
+#ifdef __WXGTK__
+    GtkWidget* widget = list->GetHandle();
+    if (widget && GTK_IS_SCROLLED_WINDOW(widget))
+        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
+#else
+    (void)list;
+#endif
+}
+} // namespace
+
 DarkModeListCtrl::DarkModeListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position,
                                    const wxSize& size, long style)
     : wxListCtrl(parent, id, position, size, style)
 {
+    PutScrollbarsBesideRows(this);
     // The generic list paints its rows in its largest child, which gets the mouse events.
     for (wxWindow* child : GetChildren())
         if (!rowsWindow || child->GetSize().GetHeight() > rowsWindow->GetSize().GetHeight())
