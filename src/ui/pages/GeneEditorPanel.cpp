@@ -25,6 +25,7 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/controls/SteadyButtonLabel.h"
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogOpening.h"
 #include "ui/geneeditor/GeneOperations.h"
@@ -323,6 +324,9 @@ wxWindow* GeneEditorPanel::CreateSidebar()
         moveBox->Add(new wxStaticLine(box, wxID_ANY), 0, wxEXPAND | wxLEFT | wxRIGHT, FromDIP(5));
         up = new wxButton(box, upId, "Up", wxDefaultPosition, FromDIP(wxSize(60, 25)));
         down = new wxButton(box, downId, "Down", wxDefaultPosition, FromDIP(wxSize(60, 25)));
+        // These and the buttons below follow the selection.
+        KeepButtonLabelSteady(up);
+        KeepButtonLabelSteady(down);
         moveBox->Add(up, 0, wxALL | wxALIGN_CENTER, FromDIP(2));
         moveBox->Add(down, 0, wxALL | wxALIGN_CENTER, FromDIP(2));
     };
@@ -334,6 +338,7 @@ wxWindow* GeneEditorPanel::CreateSidebar()
     auto addButton = [&](int id, const char* label)
     {
         auto* button = new wxButton(sidebarPanel, id, label, wxDefaultPosition, FromDIP(wxSize(90, 25)));
+        KeepButtonLabelSteady(button);
         panelSizer->Add(button, 0, wxALL | wxALIGN_CENTER, FromDIP(2));
         return button;
     };
