@@ -4,6 +4,7 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -59,6 +60,32 @@ void RunInBatch(MainWindow& window, std::function<void()> work)
     batch->AddCommand(std::make_unique<Probe>(std::move(work)));
     window.GetCommandHistory()->Execute(std::move(batch));
 }
+// Counts the display's frames, asking for one after another while it lives, so that a test can
+// wait for the toolkit's animations to run their course in frames rather than in time.
+class FrameTicks
+{
+public:
+    explicit FrameTicks(wxWindow& window)
+        : widget(window.GetHandle()),
+          id(gtk_widget_add_tick_callback(widget, &FrameTicks::OnTick, this, nullptr))
+    {
+    }
+    ~FrameTicks() { gtk_widget_remove_tick_callback(widget, id); }
+    FrameTicks(const FrameTicks&) = delete;
+    FrameTicks& operator=(const FrameTicks&) = delete;
+    int Count() const { return count; }
+
+private:
+    static gboolean OnTick(GtkWidget*, GdkFrameClock*, gpointer self)
+    {
+        ++static_cast<FrameTicks*>(self)->count;
+        return G_SOURCE_CONTINUE;
+    }
+    GtkWidget* widget;
+    guint id;
+    int count = 0;
+};
+
 class GeneEditorPanelTest : public MainWindowFixture
 {
 protected:
@@ -609,6 +636,58 @@ TEST_F(GeneEditorPanelTest, sidebar_buttons_follow_the_selection_and_the_sidebar
     EXPECT_TRUE(page->GetBadge()->IsShownOnScreen());
     // Opening drew the edited genome: nothing is left to redraw.
     EXPECT_FALSE(page->GetBadge()->RefreshBadge());
+}
+
+TEST_F(GeneEditorPanelTest, an_action_paints_the_list_once_and_nothing_fades_over_it_afterwards)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    wxWindow* rows = dynamic_cast<DarkModeListCtrl*>(page->GetList())->GetRowsWindow();
+    int paints = 0;
+    rows->Bind(wxEVT_PAINT,
+               [&paints](wxPaintEvent& event)
+               {
+                   ++paints;
+                   event.Skip();
+               });
+    FrameTicks ticks(*window);
+    // Settled: twenty frames gone by without a paint of the rows.
+    const auto settle = [&]
+    {
+        int seen = paints;
+        int since = ticks.Count();
+        return RunEventsUntil(
+            [&]
+            {
+                if (paints != seen)
+                {
+                    seen = paints;
+                    since = ticks.Count();
+                }
+                return ticks.Count() - since >= 20;
+            });
+    };
+    struct ActionCase
+    {
+        const char* name;
+        std::function<void()> action;
+    };
+    // Selecting enables the sidebar's buttons and clearing disables them; a jump scrolls the rows.
+    const ActionCase cases[] = {
+        {"one gene selected", [page] { page->SelectGenes({3}, false); }},
+        {"the selection cleared", [page] { page->SelectGenes({}, false); }},
+        {"a jump to a gene far down", [page] { page->SelectGeneAtIndex(700); }},
+    };
+    for (const ActionCase& entry : cases)
+    {
+        ASSERT_TRUE(settle()) << entry.name;
+        const int before = paints;
+        entry.action();
+        ASSERT_TRUE(settle()) << entry.name;
+        // The list's own dirty paint and its real one at most.
+        EXPECT_LE(paints - before, 2) << entry.name;
+    }
 }
 
 TEST_F(GeneEditorPanelTest, rows_carry_their_gene_colours_or_else_alternate)
