@@ -12,6 +12,7 @@
 #include <wx/button.h>
 #include <wx/event.h>
 #include <wx/image.h>
+#include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -264,4 +265,48 @@ RowsOnScreen ReadRowsOnScreen(DarkModeListCtrl& list)
         ++shown.count;
     }
     return shown;
+}
+
+namespace
+{
+gboolean CountFrame(GtkWidget*, GdkFrameClock*, gpointer frames)
+{
+    ++*static_cast<int*>(frames);
+    return G_SOURCE_CONTINUE;
+}
+} // namespace
+
+PaintWatch::PaintWatch(wxWindow& painted)
+    : painted(painted), topWidget(wxGetTopLevelParent(&painted)->GetHandle()),
+      tickId(gtk_widget_add_tick_callback(static_cast<GtkWidget*>(topWidget), CountFrame, &frames, nullptr))
+{
+    painted.Bind(wxEVT_PAINT, &PaintWatch::OnPaint, this);
+}
+
+PaintWatch::~PaintWatch()
+{
+    painted.Unbind(wxEVT_PAINT, &PaintWatch::OnPaint, this);
+    gtk_widget_remove_tick_callback(static_cast<GtkWidget*>(topWidget), tickId);
+}
+
+void PaintWatch::OnPaint(wxPaintEvent& event)
+{
+    ++paints;
+    event.Skip();
+}
+
+bool PaintWatch::WaitUntilSettled()
+{
+    int seen = paints;
+    int since = frames;
+    return RunEventsUntil(
+        [&]
+        {
+            if (paints != seen)
+            {
+                seen = paints;
+                since = frames;
+            }
+            return frames - since >= 20;
+        });
 }

@@ -11,6 +11,7 @@ class Genome;
 class MainWindow;
 class wxButton;
 class wxImage;
+class wxPaintEvent;
 class wxWindow;
 
 // Lets the toolkit run (queued calls, timers, painting) until the condition holds; false when it
@@ -51,6 +52,28 @@ private:
     static int OnMapped(void* hint, unsigned count, const void* values, void* watch);
     unsigned long hook;
     std::vector<void*> mapped;
+};
+// Counts a window's paints and the display's frames, asking for one frame after another while it
+// lives, so that a test waits for the toolkit's animations to run their course in frames rather
+// than in time.
+class PaintWatch
+{
+public:
+    explicit PaintWatch(wxWindow& painted);
+    ~PaintWatch();
+    PaintWatch(const PaintWatch&) = delete;
+    PaintWatch& operator=(const PaintWatch&) = delete;
+    int GetPaints() const { return paints; }
+    // Until twenty frames have gone by without a paint of the window; false when they did not in time.
+    bool WaitUntilSettled();
+
+private:
+    void OnPaint(wxPaintEvent& event);
+    wxWindow& painted;
+    void* topWidget;
+    unsigned tickId;
+    int paints = 0;
+    int frames = 0;
 };
 // Until the window's load has ended.
 bool WaitForLoad(MainWindow& window);

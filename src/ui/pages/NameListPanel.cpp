@@ -17,6 +17,7 @@
 #include "ui/Prompt.h"
 #include "ui/ThemeColors.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/controls/SteadyButtonLabel.h"
 #include "view/geneeditor/TextCase.h"
 
 namespace
@@ -83,6 +84,8 @@ NameListPanel::NameListPanel(wxWindow* parent, PageHost* window, NameListKind ki
     const auto addButton = [this, boxWindow](int id, const wxString& label)
     {
         auto* button = new wxButton(boxWindow, id, label);
+        // They follow the selection and the names' state.
+        KeepButtonLabelSteady(button);
         buttonRow->Add(button, 0, wxALL, FromDIP(2));
         return button;
     };

@@ -4,7 +4,6 @@
 #include <set>
 
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -23,6 +22,7 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
+#include "support/WindowTesting.h"
 #include "ui/DpiScaling.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/controls/ChoiceControlUtils.h"
@@ -60,32 +60,6 @@ void RunInBatch(MainWindow& window, std::function<void()> work)
     batch->AddCommand(std::make_unique<Probe>(std::move(work)));
     window.GetCommandHistory()->Execute(std::move(batch));
 }
-// Counts the display's frames, asking for one after another while it lives, so that a test can
-// wait for the toolkit's animations to run their course in frames rather than in time.
-class FrameTicks
-{
-public:
-    explicit FrameTicks(wxWindow& window)
-        : widget(window.GetHandle()),
-          id(gtk_widget_add_tick_callback(widget, &FrameTicks::OnTick, this, nullptr))
-    {
-    }
-    ~FrameTicks() { gtk_widget_remove_tick_callback(widget, id); }
-    FrameTicks(const FrameTicks&) = delete;
-    FrameTicks& operator=(const FrameTicks&) = delete;
-    int Count() const { return count; }
-
-private:
-    static gboolean OnTick(GtkWidget*, GdkFrameClock*, gpointer self)
-    {
-        ++static_cast<FrameTicks*>(self)->count;
-        return G_SOURCE_CONTINUE;
-    }
-    GtkWidget* widget;
-    guint id;
-    int count = 0;
-};
-
 class GeneEditorPanelTest : public MainWindowFixture
 {
 protected:
@@ -643,31 +617,7 @@ TEST_F(GeneEditorPanelTest, an_action_paints_the_list_once_and_nothing_fades_ove
     GeneEditorPanel* page = OpenLilo();
     if (!page)
         GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
-    wxWindow* rows = dynamic_cast<DarkModeListCtrl*>(page->GetList())->GetRowsWindow();
-    int paints = 0;
-    rows->Bind(wxEVT_PAINT,
-               [&paints](wxPaintEvent& event)
-               {
-                   ++paints;
-                   event.Skip();
-               });
-    FrameTicks ticks(*window);
-    // Settled: twenty frames gone by without a paint of the rows.
-    const auto settle = [&]
-    {
-        int seen = paints;
-        int since = ticks.Count();
-        return RunEventsUntil(
-            [&]
-            {
-                if (paints != seen)
-                {
-                    seen = paints;
-                    since = ticks.Count();
-                }
-                return ticks.Count() - since >= 20;
-            });
-    };
+    PaintWatch rows(*dynamic_cast<DarkModeListCtrl*>(page->GetList())->GetRowsWindow());
     struct ActionCase
     {
         const char* name;
@@ -681,12 +631,12 @@ TEST_F(GeneEditorPanelTest, an_action_paints_the_list_once_and_nothing_fades_ove
     };
     for (const ActionCase& entry : cases)
     {
-        ASSERT_TRUE(settle()) << entry.name;
-        const int before = paints;
+        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+        const int before = rows.GetPaints();
         entry.action();
-        ASSERT_TRUE(settle()) << entry.name;
+        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
         // The list's own dirty paint and its real one at most.
-        EXPECT_LE(paints - before, 2) << entry.name;
+        EXPECT_LE(rows.GetPaints() - before, 2) << entry.name;
     }
 }
 

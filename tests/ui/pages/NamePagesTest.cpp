@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/dataview.h>
 #include <wx/listctrl.h>
+#include <wx/notebook.h>
 #include <wx/srchctrl.h>
 #include <wx/textdlg.h>
 
@@ -164,6 +165,37 @@ TEST_F(NamePagesTest, a_search_shows_its_rows_from_the_first_after_the_list_was_
     shown = ReadRowsOnScreen(list);
     EXPECT_EQ(shown.first, 0) << "the search hidden";
     EXPECT_EQ(shown.count, list.GetCountPerPage());
+}
+
+// The buttons follow the selection without the list being painted again frame after frame.
+TEST_F(NamePagesTest, a_selection_that_enables_or_disables_the_buttons_paints_the_list_once)
+{
+    OpenGenome(C3());
+    VersionNameDataStore::Instance().SetChemicalName(C3(), 5, "Starch");
+    auto* page = PageOf<BiochemistryPanel>(PanelKind::Biochemistry);
+    ASSERT_NE(page, nullptr);
+    window->Show();
+    window->GetNotebook()->SetSelection(static_cast<int>(PanelKind::Biochemistry));
+    PaintWatch rows(*page->GetList()->GetRowsWindow());
+    const auto selectOnly = [page](long row)
+    {
+        page->GetList()->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+        Select(*page, row);
+    };
+    struct SelectionCase
+    {
+        const char* name;
+        long row;
+    };
+    const SelectionCase cases[] = {{"a named chemical", 5}, {"an empty slot", 7}};
+    for (const SelectionCase& entry : cases)
+    {
+        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+        const int before = rows.GetPaints();
+        selectOnly(entry.row);
+        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+        EXPECT_LE(rows.GetPaints() - before, 2) << entry.name;
+    }
 }
 
 TEST_F(NamePagesTest, saving_the_chemicals_writes_the_user_file_and_refreshes_the_gene_list)
