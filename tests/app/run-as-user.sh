@@ -107,11 +107,14 @@ grep -q '^Brannock - \[' <<<"$titles" && fail "two files: a main window opened"
 
 fixtures="${BRANNOCK_FIXTURES:-$(dirname "$0")/../../../shared/fixtures}"
 if [ -f "$fixtures/genomes/c3-lilo.gen" ]; then
-  titles="$(titles_after_start "Brannock - [1] c3-lilo" "$program" "$fixtures/genomes/c3-lilo.gen")"
+  # A window that opens a file can write it, so the program gets a copy, never the shared file.
+  lilo="$work/c3-lilo.gen"
+  cp "$fixtures/genomes/c3-lilo.gen" "$lilo"
+  chmod u+w "$lilo"
+  titles="$(titles_after_start "Brannock - [1] c3-lilo" "$program" "$lilo")"
   grep -qxF "Brannock - [1] c3-lilo" <<<"$titles" || fail "c3-lilo.gen: no window titled with the genome"
   grep -q "Gtk-" "$work/out" && fail "c3-lilo.gen: the toolkit warned: $(grep "Gtk-" "$work/out" | head -3)"
-  titles="$(titles_after_start "Gene Compare - c3-lilo vs c3-lilo" "$program" "$fixtures/genomes/c3-lilo.gen" \
-    "$fixtures/genomes/c3-lilo.gen")"
+  titles="$(titles_after_start "Gene Compare - c3-lilo vs c3-lilo" "$program" "$lilo" "$lilo")"
   grep -qxF "Gene Compare - c3-lilo vs c3-lilo" <<<"$titles" || fail "c3-lilo.gen twice: no comparison of the two"
   grep -q '^Brannock - \[' <<<"$titles" && fail "c3-lilo.gen twice: a main window opened"
 fi

@@ -9,6 +9,11 @@
 // The real game files live outside the project, in the folder BRANNOCK_FIXTURES names (or the
 // shared folder beside the checkout). Tests that need one skip when it is absent, unless
 // BRANNOCK_REQUIRE_FIXTURES is set (as in CI): then a missing fixture fails the test.
+// The shared folder itself, which no test may write.
+std::filesystem::path FixturesFolder();
+// A private copy of the fixture, made afresh for each call under the fixture's own name, that the
+// test may edit and save: a window that opens it can write it, and no test may write the shared
+// files every other run reads. The copy lasts as long as the test program.
 std::optional<std::filesystem::path> FindFixture(const std::filesystem::path& relativePath);
 ByteVector ReadFixtureBytes(const std::filesystem::path& path);
 // A fixture file's name as a test name takes it, the same in every build: "c3-lilo.gen" gives
