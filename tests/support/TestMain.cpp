@@ -12,6 +12,7 @@
 
 #include "io/NameFiles.h"
 #include "model/VersionNameData.h"
+#include "support/FixtureWatch.h"
 #include "support/ProcessState.h"
 #include "support/TempFolder.h"
 
@@ -41,5 +42,6 @@ int main(int argc, char** argv)
     VersionNameDataStore::Instance().SetNameFileReader(ReadVersionNameFiles);
     testing::InitGoogleTest(&argc, argv);
     RestoreStateAfterEachTest<CoreProcessState>::Install();
-    return RUN_ALL_TESTS();
+    const FixtureWatch& fixtures = FixtureWatch::Install();
+    return fixtures.EndOfRun(RUN_ALL_TESTS());
 }

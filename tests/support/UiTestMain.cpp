@@ -16,6 +16,7 @@
 #include "app/CorvessaApp.h"
 #include "connection/SharedBlock.h"
 #include "support/CrashChild.h"
+#include "support/FixtureWatch.h"
 #include "support/ProcessState.h"
 #include "support/RecoveryHolder.h"
 #include "support/ScriptedPrompt.h"
@@ -111,8 +112,9 @@ int main(int argc, char** argv)
     // Any message box a test did not script fails that test instead of waiting for a click.
     ScriptedPrompt unscripted;
     RestoreStateAfterEachTest<UiProcessState>::Install();
+    const FixtureWatch& fixtures = FixtureWatch::Install();
 
     const int result = RUN_ALL_TESTS();
     wxEntryCleanup();
-    return result;
+    return fixtures.EndOfRun(result);
 }
