@@ -216,6 +216,14 @@ GeneEditorPanel::GeneEditorPanel(wxWindow* parent) : BasePanel(parent)
              if (GetGenome())
                  resizeTimer.StartOnce(150);
          });
+    // A vertical scrollbar that comes or goes with the row count changes the rows' width: the last
+    // column keeps ending at the right edge, refitted before the rows are painted.
+    list->GetRowsWindow()->Bind(wxEVT_SIZE,
+                                [this](wxSizeEvent& event)
+                                {
+                                    event.Skip();
+                                    FitColumns();
+                                });
     resizeTimer.SetOwner(this);
     Bind(
         wxEVT_TIMER, [this](wxTimerEvent&) { DistributeColumnWidths(); }, resizeTimer.GetId());

@@ -640,6 +640,44 @@ TEST_F(GeneEditorPanelTest, an_action_paints_the_list_once_and_nothing_fades_ove
     }
 }
 
+TEST_F(GeneEditorPanelTest, the_last_column_ends_at_the_rows_edge_as_the_vertical_scrollbar_comes_and_goes)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    auto* list = dynamic_cast<DarkModeListCtrl*>(page->GetList());
+    // Wide enough for the last column to take the room left over rather than its content width.
+    window->SetSize(1600, 900);
+    ASSERT_TRUE(RunEventsUntil([list] { return list->GetRowsWindow()->GetClientSize().GetWidth() > 1200; }));
+    PaintWatch rows(*list->GetRowsWindow());
+    struct ScrollbarCase
+    {
+        const char* name;
+        const char* filter;
+        bool fewRows;
+    };
+    // The whole genome needs a vertical scrollbar; a narrow filter leaves rows that do not.
+    const ScrollbarCase cases[] = {
+        {"the whole genome", "", false},
+        {"a few rows", "lobe", true},
+        {"the whole genome again", "", false},
+    };
+    for (const ScrollbarCase& entry : cases)
+    {
+        page->SetFilterQuery(entry.filter);
+        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+        ASSERT_EQ(page->GetRowCount() < page->GetRowsPerPage(), entry.fewRows) << entry.name;
+        int others = 0;
+        for (int column = 0; column < GeneListColumn::Type; ++column)
+            others += list->GetColumnWidth(column);
+        const int room = list->GetRowsWindow()->GetClientSize().GetWidth() - others;
+        ASSERT_GT(room, page->GetColumnContentWidth(GeneListColumn::Type)) << entry.name;
+        EXPECT_EQ(list->GetColumnWidth(GeneListColumn::Type),
+                  std::max(room, page->GetColumnContentWidth(GeneListColumn::Type)))
+            << entry.name;
+    }
+}
+
 TEST_F(GeneEditorPanelTest, rows_carry_their_gene_colours_or_else_alternate)
 {
     GeneEditorPanel* page = OpenLilo();
