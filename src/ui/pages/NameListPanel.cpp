@@ -132,6 +132,14 @@ NameListPanel::NameListPanel(wxWindow* parent, PageHost* window, NameListKind ki
              if (GetGenome())
                  layoutTimer.StartOnce(SettleMilliseconds);
          });
+    // A vertical scrollbar that comes or goes with the rows changes their width alone.
+    list->GetRowsWindow()->Bind(wxEVT_SIZE,
+                                [this](wxSizeEvent& event)
+                                {
+                                    event.Skip();
+                                    if (GetGenome())
+                                        LayoutColumns();
+                                });
     search->Bind(wxEVT_TEXT, [this](wxCommandEvent&) { OnSearchText(); });
     search->Bind(wxEVT_KEY_DOWN,
                  [this](wxKeyEvent& event)
@@ -498,13 +506,15 @@ void NameListPanel::LayoutColumns()
 {
     if (!list || list->GetColumnCount() == 0)
         return;
-    int width = list->GetClientSize().GetWidth();
+    // The rows' width, inside a vertical scrollbar beside them.
+    int width = list->GetRowsWindow()->GetClientSize().GetWidth();
     if (width < 100)
         width = FromDIP(640);
-    const int scrollBar = wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, this);
-    list->SetColumnWidth(0, FromDIP(60));
-    list->SetColumnWidth(1, FromDIP(180));
-    list->SetColumnWidth(2, std::max(FromDIP(250), width - scrollBar - FromDIP(60) - FromDIP(180)));
+    const int widths[] = {FromDIP(60), FromDIP(180),
+                          std::max(FromDIP(250), width - FromDIP(60) - FromDIP(180))};
+    for (int column = 0; column < 3; ++column)
+        if (list->GetColumnWidth(column) != widths[column])
+            list->SetColumnWidth(column, widths[column]);
 }
 
 void NameListPanel::OnContextMenu(wxListEvent& event)

@@ -167,6 +167,50 @@ TEST_F(NamePagesTest, a_search_shows_its_rows_from_the_first_after_the_list_was_
     EXPECT_EQ(shown.count, list.GetCountPerPage());
 }
 
+TEST_F(NamePagesTest, the_last_column_ends_at_the_rows_edge_with_or_without_a_vertical_scrollbar)
+{
+    OpenGenome(C3());
+    for (int number = 100; number < 105; ++number)
+        VersionNameDataStore::Instance().SetChemicalName(C3(), number, "Zymase " + std::to_string(number));
+    auto* page = PageOf<BiochemistryPanel>(PanelKind::Biochemistry);
+    ASSERT_NE(page, nullptr);
+    window->Show();
+    window->SetSize(1100, 700);
+    window->GetNotebook()->SetSelection(static_cast<int>(PanelKind::Biochemistry));
+    DarkModeListCtrl& list = *page->GetList();
+    wxWindow& rowsWindow = *list.GetRowsWindow();
+    ASSERT_TRUE(RunEventsUntil([&] { return rowsWindow.GetClientSize().GetWidth() > page->FromDIP(600); }));
+    page->ToggleSearch();
+    wxSearchCtrl* search = nullptr;
+    for (wxWindow* child : Descendants(page))
+        if (auto* box = dynamic_cast<wxSearchCtrl*>(child))
+            search = box;
+    ASSERT_NE(search, nullptr);
+    PaintWatch rows(rowsWindow);
+    struct ScrollbarCase
+    {
+        const char* name;
+        const char* search;
+        bool fewRows;
+    };
+    const ScrollbarCase cases[] = {
+        {"every slot", "", false},
+        {"a search for a few rows", "zymase", true},
+        {"every slot again", "", false},
+    };
+    for (const ScrollbarCase& entry : cases)
+    {
+        search->SetValue(entry.search);
+        page->ApplyPendingSearch();
+        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+        ASSERT_EQ(list.GetItemCount() < list.GetCountPerPage(), entry.fewRows) << entry.name;
+        int columns = 0;
+        for (int column = 0; column < list.GetColumnCount(); ++column)
+            columns += list.GetColumnWidth(column);
+        EXPECT_EQ(columns, rowsWindow.GetClientSize().GetWidth()) << entry.name;
+    }
+}
+
 // The buttons follow the selection without the list being painted again frame after frame.
 TEST_F(NamePagesTest, a_selection_that_enables_or_disables_the_buttons_paints_the_list_once)
 {
