@@ -25,6 +25,7 @@
 #include <wx/srchctrl.h>
 #include <wx/uiaction.h>
 
+#include "ApplicationBenchMain.h"
 #include "BenchmarkMain.h"
 #include "ScaledGenome.h"
 #include "YesPrompt.h"
@@ -392,17 +393,5 @@ BENCHMARK_CAPTURE(BM_GeneListActionUntilQuiet, gene_editor_tab, Action::GeneEdit
 
 int main(int argc, char** argv)
 {
-    // Keep the user's own recovery folder and settings out of it.
-    const fs::path home =
-        fs::temp_directory_path() / ("brannock-repaint-bench-home-" + std::to_string(::getpid()));
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    int toolkitArgc = 1;
-    wxApp::SetInstance(new CorvessaApp());
-    if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->OnInit())
-        return 1;
-    const int result = RunBenchmarks(argc, argv);
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    fs::remove_all(home);
-    return result;
+    return RunBenchmarksInApplication(argc, argv, "repaint");
 }

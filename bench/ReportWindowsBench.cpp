@@ -16,6 +16,7 @@
 #include <wx/app.h>
 #include <wx/init.h>
 
+#include "ApplicationBenchMain.h"
 #include "BenchmarkMain.h"
 #include "ScaledGenome.h"
 #include "YesPrompt.h"
@@ -354,20 +355,6 @@ BENCHMARK(BM_SortCrossoverGeneOrderList)->Arg(1000)->Arg(50000)->Unit(benchmark:
 
 int main(int argc, char** argv)
 {
-    // Keep the user's own recovery folder and settings out of it.
-    const fs::path home =
-        fs::temp_directory_path() / ("brannock-report-bench-home-" + std::to_string(::getpid()));
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    int toolkitArgc = 1;
-    wxApp::SetInstance(new CorvessaApp());
-    if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->OnInit())
-        return 1;
     YesPrompt prompt;
-    SetPrompt(&prompt);
-    const int result = RunBenchmarks(argc, argv);
-    SetPrompt(nullptr);
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    fs::remove_all(home);
-    return result;
+    return RunBenchmarksInApplication(argc, argv, "report", &prompt);
 }

@@ -30,6 +30,7 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 
+#include "ApplicationBenchMain.h"
 #include "BenchmarkMain.h"
 #include "ScaledGenome.h"
 #include "YesPrompt.h"
@@ -1080,18 +1081,5 @@ BENCHMARK(BM_CrossoverWindowWithChangedCopyUntilPainted)
 
 int main(int argc, char** argv)
 {
-    // Keep the user's own recovery folder and settings out of it.
-    const fs::path home =
-        fs::temp_directory_path() / ("brannock-window-bench-home-" + std::to_string(::getpid()));
-    ::setenv("XDG_DATA_HOME", home.c_str(), 1);
-    // The application starts as the program does, without the benchmark's own arguments.
-    int toolkitArgc = 1;
-    wxApp::SetInstance(new CorvessaApp());
-    if (!wxEntryStart(toolkitArgc, argv) || !wxTheApp->OnInit())
-        return 1;
-    const int result = RunBenchmarks(argc, argv);
-    wxTheApp->OnExit();
-    wxEntryCleanup();
-    fs::remove_all(home);
-    return result;
+    return RunBenchmarksInApplication(argc, argv, "window");
 }
