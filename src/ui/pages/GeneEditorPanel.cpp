@@ -635,7 +635,8 @@ void GeneEditorPanel::RebuildRows(bool keepTopRow)
 const GeneColumnWidths& GeneEditorPanel::MeasureColumnContentWidths() const
 {
     MeasuredColumnWidths& measured = measuredWidths;
-    if (!rows.GetGenome())
+    // Rows still listed from a genome another one replaced point at a genome that is gone.
+    if (!rows.GetGenome() || rows.GetGenome() != GetGenome())
     {
         measured.valid = false;
         static const GeneColumnWidths none{};
@@ -729,7 +730,7 @@ void GeneEditorPanel::DistributeColumnWidths()
         if (list->GetColumnWidth(column) != widths[column])
             list->SetColumnWidth(column, widths[column]);
     }
-    if (rows.GetGenome())
+    if (rows.GetGenome() && rows.GetGenome() == genome)
         FitColumns(content);
 }
 
@@ -741,7 +742,7 @@ int GeneEditorPanel::GetRowsClientWidth() const
 
 void GeneEditorPanel::FitColumns()
 {
-    if (list && rows.GetGenome())
+    if (list && rows.GetGenome() && rows.GetGenome() == GetGenome())
         FitColumns(MeasureColumnContentWidths());
 }
 

@@ -678,6 +678,25 @@ TEST_F(GeneEditorPanelTest, the_last_column_ends_at_the_rows_edge_as_the_vertica
     }
 }
 
+// The rows window can be resized after another genome replaced the one its rows were listed from,
+// before the rows follow it: the columns are then fitted to nothing of the genome gone.
+TEST_F(GeneEditorPanelTest, a_resize_before_the_rows_follow_a_new_genome_measures_nothing_of_the_old_one)
+{
+    GeneEditorPanel* page = OpenLilo();
+    const auto other = FindFixture("genomes/c2-export.gen");
+    if (!page || !other)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen or genomes/c2-export.gen not found";
+    wxWindow* rowsWindow = dynamic_cast<DarkModeListCtrl*>(page->GetList())->GetRowsWindow();
+    window->GetNotebook()->SetSelection(static_cast<int>(PanelKind::Cover));
+    Open(other->string());
+    ASSERT_EQ(window->GetGeneList(), page);
+    wxSizeEvent resized(rowsWindow->GetSize(), rowsWindow->GetId());
+    resized.SetEventObject(rowsWindow);
+    rowsWindow->GetEventHandler()->ProcessEvent(resized);
+    window->ShowGeneEditorPage();
+    EXPECT_EQ(page->GetRowCount(), static_cast<std::int64_t>(window->GetGenome()->GetGeneCount()));
+}
+
 TEST_F(GeneEditorPanelTest, rows_carry_their_gene_colours_or_else_alternate)
 {
     GeneEditorPanel* page = OpenLilo();
