@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <thread>
 
 #include <gtk/gtk.h>
+#include <unistd.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/event.h>
@@ -212,8 +214,14 @@ std::string SaveScreenshot(wxWindow& window, const std::string& fileName)
     cairo_surface_t* surface = DrawSurface(window);
     if (!surface)
         return {};
-    const bool saved = cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    // Test programs run side by side save the same names: each picture is written whole under a
+    // name of this process's own before it takes the shared one.
+    const std::string written = path + "." + std::to_string(::getpid()) + ".tmp";
+    const bool saved = cairo_surface_write_to_png(surface, written.c_str()) == CAIRO_STATUS_SUCCESS &&
+                       std::rename(written.c_str(), path.c_str()) == 0;
     cairo_surface_destroy(surface);
+    if (!saved)
+        std::filesystem::remove(written, error);
     return saved ? path : std::string();
 }
 

@@ -68,8 +68,8 @@ public:
         frame->Destroy();
         wxTheApp->ProcessPendingEvents();
     }
-    // Repaints, and once the toolkit has laid the frame out and painted it, saves it and reads the
-    // picture back.
+    // Repaints, and once the toolkit has laid the frame out and painted it, saves it for a look and
+    // draws the picture the test reads.
     wxImage Shot(const std::string& name)
     {
         const int before = *paints;
@@ -78,13 +78,8 @@ public:
             [this, before] {
                 return *paints > before && legend->GetSize().GetHeight() == legend->GetLegendLayout().height;
             });
-        const std::string path = SaveScreenshot(*frame, name);
-        if (!wxImage::FindHandler(wxBITMAP_TYPE_PNG))
-            wxImage::AddHandler(new wxPNGHandler);
-        wxImage image;
-        if (!path.empty())
-            image.LoadFile(path, wxBITMAP_TYPE_PNG);
-        return image;
+        SaveScreenshot(*frame, name);
+        return DrawWindow(*frame);
     }
     void Wheel(int x, int notches)
     {
