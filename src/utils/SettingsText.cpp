@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include "utils/TextEncoding.h"
 #include "utils/Utf8.h"
 
 namespace
@@ -185,13 +186,7 @@ std::string DecodeSettingsFile(std::string_view bytes)
     const bool bigEndian = bytes.starts_with("\xFE\xFF");
     if (bigEndian || bytes.starts_with("\xFF\xFE"))
         return Utf16ToUtf8(bytes.substr(2), bigEndian);
-    if (HoldsMultiByteUtf8(bytes) || std::ranges::all_of(bytes, [](char c) { return (c & 0x80) == 0; }))
-        return std::string(bytes);
-    std::string text;
-    text.reserve(bytes.size() + bytes.size() / 8);
-    for (const char c : bytes)
-        AppendUtf8(text, static_cast<unsigned char>(c));
-    return text;
+    return HoldsMultiByteUtf8(bytes) ? std::string(bytes) : Latin1ToUtf8(bytes);
 }
 
 std::string SettingsGroupKey(std::string_view name)

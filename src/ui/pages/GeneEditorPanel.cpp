@@ -635,8 +635,7 @@ void GeneEditorPanel::RebuildRows(bool keepTopRow)
 const GeneColumnWidths& GeneEditorPanel::MeasureColumnContentWidths() const
 {
     MeasuredColumnWidths& measured = measuredWidths;
-    // Rows still listed from a genome another one replaced point at a genome that is gone.
-    if (!rows.GetGenome() || rows.GetGenome() != GetGenome())
+    if (!RowsListShownGenome())
     {
         measured.valid = false;
         static const GeneColumnWidths none{};
@@ -730,7 +729,7 @@ void GeneEditorPanel::DistributeColumnWidths()
         if (list->GetColumnWidth(column) != widths[column])
             list->SetColumnWidth(column, widths[column]);
     }
-    if (rows.GetGenome() && rows.GetGenome() == genome)
+    if (RowsListShownGenome())
         FitColumns(content);
 }
 
@@ -742,8 +741,13 @@ int GeneEditorPanel::GetRowsClientWidth() const
 
 void GeneEditorPanel::FitColumns()
 {
-    if (list && rows.GetGenome() && rows.GetGenome() == GetGenome())
+    if (list && RowsListShownGenome())
         FitColumns(MeasureColumnContentWidths());
+}
+
+bool GeneEditorPanel::RowsListShownGenome() const
+{
+    return rows.GetGenome() && rows.GetGenome() == GetGenome();
 }
 
 void GeneEditorPanel::FitColumns(const GeneColumnWidths& content)

@@ -282,6 +282,9 @@ private:
     void FitColumns(const GeneColumnWidths& content);
     // The width the columns share: the rows' area without the scrollbar.
     int GetRowsClientWidth() const;
+    // Whether the rows are listed from the genome shown: rows of a genome another one replaced
+    // point at a genome that is gone until they are built again.
+    bool RowsListShownGenome() const;
 
     // Mutable: display names are cached on first use, also from const callers.
     mutable GeneListRows rows;
