@@ -1,7 +1,7 @@
 // The gene list of a shown genome window driven as a user drives it, on the lilo genome (862
 // genes) and on its genes repeated to 50,000 and 100,000: a click on a row, a key typed in the
 // filter, a header click that sorts by a new column and one on the same header again, a delete of
-// 1,000 selected genes, its undo and redo, a gene moved down, and the change to the Gene Editor tab
+// 1,000 selected genes, its undo and redo, a gene moved down, and a click on the Gene Editor tab
 // from another page. Each action is timed from the input until the GUI thread is quiet, the
 // toolkit's follow-ups (the overlay scrollbar fading in and out) included: the GUI thread's CPU
 // (gui_cpu_ms, the manual time), the whole process's CPU (process_cpu_ms), the wall time to the last
@@ -164,6 +164,18 @@ public:
 
     void ClickButton(int id) { Click(page->FindWindow(id)->GetScreenRect().GetPosition() + wxPoint(8, 8)); }
 
+    // A point on the tab of the page, found along the tabs' row.
+    wxPoint TabOnScreen(const wxWindow* tabPage) const
+    {
+        wxNotebook* notebook = window->GetNotebook();
+        const int index = notebook->FindPage(tabPage);
+        for (int y = 4; y < 60; y += 4)
+            for (int x = 4; x < notebook->GetSize().GetWidth(); x += 4)
+                if (notebook->HitTest(wxPoint(x, y)) == index)
+                    return notebook->ClientToScreen(wxPoint(x + 8, y + 4));
+        return {};
+    }
+
     void SelectRows(long first, long count)
     {
         std::vector<std::size_t> positions;
@@ -279,7 +291,7 @@ void Run(GeneListWindow& open, Action action)
         open.ClickButton(GeneEditorPanel::MoveDownSlowButtonId);
         break;
     case Action::GeneEditorTab:
-        open.window->ShowGeneEditorPage();
+        open.Click(open.TabOnScreen(open.page));
         break;
     }
 }
@@ -296,8 +308,9 @@ bool Done(const GeneListWindow& open, Action action, std::size_t genes)
         return static_cast<std::size_t>(open.page->GetRowCount()) < genes;
     case Action::SortByNewColumn:
     case Action::HeaderClickAgain:
-    case Action::GeneEditorTab:
         return static_cast<std::size_t>(open.page->GetRowCount()) == genes;
+    case Action::GeneEditorTab:
+        return open.window->GetNotebook()->GetCurrentPage() == open.page;
     case Action::DeleteThousand:
     case Action::Redo:
         return now == genes - static_cast<std::size_t>(DeletedGenes(genes));

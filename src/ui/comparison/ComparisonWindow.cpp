@@ -26,6 +26,7 @@
 #include "ui/WorkArea.h"
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
+#include "ui/controls/StatusBarPaintedWithWindow.h"
 #include "utils/BuildSettings.h"
 #include "view/ContainerGenomeSource.h"
 #include "view/GenomeDocument.h"
@@ -158,6 +159,11 @@ void ComparisonWindow::BuildMenuBar()
     bar->Append(view, "&View");
     bar->Append(captions, "&Captions");
     SetMenuBar(bar);
+}
+
+wxStatusBar* ComparisonWindow::OnCreateStatusBar(int fields, long style, wxWindowID id, const wxString& name)
+{
+    return StatusBarPaintedWithWindow::Create(this, fields, style, id, name);
 }
 
 void ComparisonWindow::BuildStatusLine()

@@ -49,6 +49,7 @@ public:
                      bool rightIsLive);
     // The window's genome (as it stands at every comparison) against a file.
     ComparisonWindow(PageHost& leftWindow, const wxString& rightPath, bool rightIsLive);
+    wxStatusBar* OnCreateStatusBar(int fields, long style, wxWindowID id, const wxString& name) override;
 
     // The genome of the frame, when it is a main window, against a file, compared as it stands.
     static void OpenAgainstWindow(wxWindow* frame, const wxString& rightPath, bool rightIsLive);

@@ -104,6 +104,13 @@ void DarkModeListCtrl::SetRowCount(long count, std::optional<long> topRow)
     SetItemCount(count);
 }
 
+void DarkModeListCtrl::RedrawRows()
+{
+    Refresh();
+    // The list's idle work is that layout, and the idle work of any window, which is cheap.
+    OnInternalIdle();
+}
+
 bool DarkModeListCtrl::PaintsRowsItself() const
 {
     return InReportView() && !HasCheckBoxes() && !GetImageList(wxIMAGE_LIST_SMALL) &&

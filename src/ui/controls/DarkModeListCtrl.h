@@ -32,6 +32,11 @@ public:
     // of fewer rows draws none of them until it is scrolled again, so the view first moves, while
     // the old rows still stand, up to topRow where one is given and no lower than the new last page.
     void SetRowCount(long count, std::optional<long> topRow = std::nullopt);
+    // Has every row drawn again as the rows and columns now stand. The toolkit's generic list lays
+    // a new row count or column width out only when the program is next idle, and a paint that
+    // comes before that draws nothing and asks for another, blanking the rows for a frame: the
+    // layout is done here at once, so the next paint is the only one.
+    void RedrawRows();
 
 protected:
     virtual wxItemAttr* CellAttr(long item, long column) const;

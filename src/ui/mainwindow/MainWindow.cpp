@@ -12,6 +12,7 @@
 #include "ui/SettingsView.h"
 #include "ui/WorkArea.h"
 #include "ui/controls/ChromosomeMapDialog.h"
+#include "ui/controls/StatusBarPaintedWithWindow.h"
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/dialogs/BrainDialogManager.h"
 #include "ui/dialogs/GeneDialogManager.h"
@@ -81,6 +82,11 @@ MainWindow::MainWindow(const wxString& path, int windowNumber, bool liveGenome)
         session.OfferUntitledRecovery(CaptionSettings());
     UpdateTitle();
     UpdateStatusBar();
+}
+
+wxStatusBar* MainWindow::OnCreateStatusBar(int fields, long style, wxWindowID id, const wxString& name)
+{
+    return StatusBarPaintedWithWindow::Create(this, fields, style, id, name);
 }
 
 MainWindow::~MainWindow()

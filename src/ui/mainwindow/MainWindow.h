@@ -47,6 +47,7 @@ public:
     // egg living in a running game. The caller shows the window.
     MainWindow(const wxString& path, int windowNumber, bool liveGenome);
     ~MainWindow() override;
+    wxStatusBar* OnCreateStatusBar(int fields, long style, wxWindowID id, const wxString& name) override;
 
     // The page set of the genome's game, keeping the selected page when it stays.
     void ApplyPanelLayout();

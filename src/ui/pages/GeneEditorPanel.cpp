@@ -25,6 +25,7 @@
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/ChromosomeBadge.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/controls/KeepLayoutInside.h"
 #include "ui/controls/SteadyButtonLabel.h"
 #include "ui/dialogs/GeneDialogFactory.h"
 #include "ui/dialogs/GeneDialogOpening.h"
@@ -283,6 +284,7 @@ void GeneEditorPanel::CreateControls()
     barSizer->Add(filterHint, 1, wxLEFT | wxALIGN_CENTER_VERTICAL, gap);
     barSizer->AddStretchSpacer(1);
     filterBar->SetSizer(barSizer);
+    KeepLayoutInside(filterBar);
     filterBar->Hide();
     sizer->Add(filterBar, 0, wxEXPAND | wxALL, FromDIP(5));
 
@@ -628,7 +630,7 @@ void GeneEditorPanel::RebuildRows(bool keepTopRow)
         list->EnsureVisible(topRow);
     }
     FitColumns();
-    list->Refresh();
+    list->RedrawRows();
     UpdateChromosomeBadge();
 }
 
@@ -756,11 +758,17 @@ void GeneEditorPanel::FitColumns(const GeneColumnWidths& content)
     for (int column = 0; column < GeneListColumn::Count; ++column)
         widths[column] = list->GetColumnWidth(column);
     const GeneColumnWidths fitted = FitGeneColumns(widths, content, GetRowsClientWidth());
+    bool changed = false;
     for (int column = 0; column < GeneListColumn::Count; ++column)
     {
         if (fitted[column] != widths[column])
+        {
             list->SetColumnWidth(column, fitted[column]);
+            changed = true;
+        }
     }
+    if (changed)
+        list->RedrawRows();
 }
 
 void GeneEditorPanel::RefreshGeneRow(std::size_t position)
@@ -948,7 +956,7 @@ void GeneEditorPanel::SortByColumnClick(int column)
     SelectGenes(selected, false);
     CenterFirstListed(selected);
     FitColumns();
-    list->Refresh();
+    list->RedrawRows();
 }
 
 void GeneEditorPanel::OnListMouseMove(wxMouseEvent& event)
@@ -1067,7 +1075,7 @@ void GeneEditorPanel::ApplyPendingFilter()
     ShowRowsUnselected(0);
     SelectGenes(selected, false);
     CenterFirstListed(selected);
-    list->Refresh();
+    list->RedrawRows();
 }
 
 void GeneEditorPanel::ApplyFilter(const std::string& filterText)
