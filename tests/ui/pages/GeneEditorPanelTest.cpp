@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <numeric>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/srchctrl.h>
+#include <wx/uiaction.h>
 
 #include "app/Preferences.h"
 #include "model/Gene.h"
@@ -617,17 +619,54 @@ TEST_F(GeneEditorPanelTest, an_action_paints_the_list_once_and_nothing_fades_ove
     GeneEditorPanel* page = OpenLilo();
     if (!page)
         GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
-    PaintWatch rows(*dynamic_cast<DarkModeListCtrl*>(page->GetList())->GetRowsWindow());
+    page->FocusFilterBar();
+    auto* text = dynamic_cast<wxSearchCtrl*>(wxWindow::FindWindowById(GeneEditorPanel::FilterTextId, page));
+    ASSERT_NE(text, nullptr);
+    const auto typeInFilter = [page, text](const wxString& key)
+    {
+        const std::string filter = (text->GetValue() + key).utf8_string();
+        text->AppendText(key);
+        ASSERT_TRUE(RunEventsUntil([page, &filter] { return page->GetFilterInForce() == filter; }));
+    };
+    auto* list = dynamic_cast<DarkModeListCtrl*>(page->GetList());
+    // Through the display, as a user's click comes: the list is then painted before it is idle.
+    const auto clickHeader = [list](int column)
+    {
+        int x = 0;
+        for (int before = 0; before < column; ++before)
+            x += list->GetColumnWidth(before);
+        const wxPoint rows = list->GetRowsWindow()->GetScreenPosition();
+        wxUIActionSimulator mouse;
+        mouse.MouseMove(rows.x + x + list->GetColumnWidth(column) / 2, rows.y - 8);
+        mouse.MouseClick();
+    };
+    PaintWatch rows(*list->GetRowsWindow());
     struct ActionCase
     {
         const char* name;
         std::function<void()> action;
     };
     // Selecting enables the sidebar's buttons and clearing disables them; a jump scrolls the rows.
+    // A header click sorts the rows and a filter lists others; a delete of all but a page's worth of genes
+    // also changes the status line and takes the vertical scrollbar away, and its undo brings it
+    // back.
     const ActionCase cases[] = {
         {"one gene selected", [page] { page->SelectGenes({3}, false); }},
         {"the selection cleared", [page] { page->SelectGenes({}, false); }},
         {"a jump to a gene far down", [page] { page->SelectGeneAtIndex(700); }},
+        {"a click on a column's header", [&clickHeader] { clickHeader(GeneListColumn::Type); }},
+        {"a key typed in the filter", [&typeInFilter] { typeInFilter("e"); }},
+        {"the filter's key taken back", [page] { page->ClearFilter(); }},
+        {"all but ten genes deleted",
+         [this, page]
+         {
+             std::vector<std::size_t> positions(window->GetGenome()->GetGeneCount() - 10);
+             std::iota(positions.begin(), positions.end(), std::size_t{10});
+             page->SelectGenes(positions, false);
+             prompt.Answer(PromptAnswer::Yes);
+             page->DeleteSelectedGenes();
+         }},
+        {"the delete undone", [this] { window->GetCommandHistory()->Undo(); }},
     };
     for (const ActionCase& entry : cases)
     {
@@ -635,8 +674,7 @@ TEST_F(GeneEditorPanelTest, an_action_paints_the_list_once_and_nothing_fades_ove
         const int before = rows.GetPaints();
         entry.action();
         ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
-        // The list's own dirty paint and its real one at most.
-        EXPECT_LE(rows.GetPaints() - before, 2) << entry.name;
+        EXPECT_EQ(rows.GetPaints() - before, 1) << entry.name;
     }
 }
 
