@@ -1,12 +1,13 @@
 // The gene list of a shown genome window driven as a user drives it, on the lilo genome (862
 // genes) and on its genes repeated to 50,000 and 100,000: a click on a row, a key typed in the
 // filter, a header click that sorts by a new column and one on the same header again, a delete of
-// 1,000 selected genes, its undo and redo, a gene moved down, and a click on the Gene Editor tab
-// from another page. Each action is timed from the input until the GUI thread is quiet, the
-// toolkit's follow-ups (the overlay scrollbar fading in and out) included: the GUI thread's CPU
-// (gui_cpu_ms, the manual time), the whole process's CPU (process_cpu_ms), the wall time to the last
-// paint (wall_ms) and how often the list's rows were painted (paints). Mouse input goes through the
-// X server as real input does. Needs a display: run it under xvfb-run.
+// 1,000 selected genes, its undo and redo (Ctrl+Z, Ctrl+Shift+Z), a gene moved down, and a click
+// on the Gene Editor tab from another page. Each action is timed from the input until the GUI
+// thread is quiet, the toolkit's follow-ups (the overlay scrollbar fading in and out) included:
+// the GUI thread's CPU (gui_cpu_ms, the manual time), the whole process's CPU (process_cpu_ms),
+// the wall time to the last paint (wall_ms) and how often the list's rows were painted (paints).
+// Mouse and key input goes through the X server as real input does. Needs a display: run it
+// under xvfb-run.
 #include <algorithm>
 #include <chrono>
 #include <ctime>
@@ -184,13 +185,6 @@ public:
         page->SelectGenes(positions, false);
     }
 
-    void RunMenuCommand(int id)
-    {
-        wxCommandEvent command(wxEVT_MENU, id);
-        command.SetEventObject(window);
-        window->GetEventHandler()->ProcessEvent(command);
-    }
-
     const std::size_t genes;
     const std::string path;
     YesPrompt prompt;
@@ -248,11 +242,14 @@ void Prepare(GeneListWindow& open, Action action)
     case Action::Undo:
         open.SelectRows(10, DeletedGenes(open.genes));
         open.page->DeleteSelectedGenes();
+        // The keys go to the list, focused as a click focuses it.
+        open.Click(open.RowOnScreen(5));
         break;
     case Action::Redo:
         open.SelectRows(10, DeletedGenes(open.genes));
         open.page->DeleteSelectedGenes();
         history->Undo();
+        open.Click(open.RowOnScreen(5));
         break;
     case Action::MoveDown:
         open.SelectRows(5, 1);
@@ -282,10 +279,10 @@ void Run(GeneListWindow& open, Action action)
         open.ClickButton(GeneEditorPanel::DeleteButtonId);
         break;
     case Action::Undo:
-        open.RunMenuCommand(wxID_UNDO);
+        open.simulator.Char('z', wxMOD_CONTROL);
         break;
     case Action::Redo:
-        open.RunMenuCommand(wxID_REDO);
+        open.simulator.Char('z', wxMOD_CONTROL | wxMOD_SHIFT);
         break;
     case Action::MoveDown:
         open.ClickButton(GeneEditorPanel::MoveDownSlowButtonId);
