@@ -10,13 +10,11 @@
 // under xvfb-run.
 #include <algorithm>
 #include <chrono>
-#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <string>
 
 #include <benchmark/benchmark.h>
-#include <glib.h>
 #include <unistd.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -24,10 +22,10 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/srchctrl.h>
-#include <wx/uiaction.h>
 
 #include "ApplicationBenchMain.h"
 #include "BenchmarkMain.h"
+#include "ListRepaintBench.h"
 #include "ScaledGenome.h"
 #include "YesPrompt.h"
 #include "app/CorvessaApp.h"
@@ -43,28 +41,6 @@ namespace fs = std::filesystem;
 
 namespace
 {
-
-// Longer than the toolkit waits before an overlay scrollbar shown by the pointer fades out.
-constexpr auto QuietSpan = std::chrono::milliseconds(2600);
-
-double ThreadCpuSeconds(clockid_t clock)
-{
-    timespec now{};
-    clock_gettime(clock, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-gboolean WakeUp(gpointer)
-{
-    return G_SOURCE_CONTINUE;
-}
-
-struct Quiet
-{
-    // From the input to the last paint of the list, or to the end of the action when none came.
-    double wallSeconds = 0;
-    int paints = 0;
-};
 
 class GeneListWindow
 {
@@ -82,100 +58,36 @@ public:
         window->ShowGeneEditorPage();
         window->LoadGenome(wxString::FromUTF8(path), false, wxString());
         while (window->IsLoading())
-            RunOnce();
+            ListRepaintProbe::RunOnce();
         page = window->GetGeneList();
         list = dynamic_cast<DarkModeListCtrl*>(page->GetList());
-        list->GetRowsWindow()->Bind(wxEVT_PAINT,
-                                    [this](wxPaintEvent& event)
-                                    {
-                                        ++paints;
-                                        lastPaint = std::chrono::steady_clock::now();
-                                        event.Skip();
-                                    });
+        probe.Watch(list->GetRowsWindow());
         auto* exportPage = dynamic_cast<BasePanel*>(window->GetPage(PanelKind::Export));
         while (exportPage->IsDirty())
-            RunOnce();
-        RunUntilQuiet(std::chrono::steady_clock::now());
+            ListRepaintProbe::RunOnce();
+        probe.RunUntilQuiet(std::chrono::steady_clock::now());
     }
     ~GeneListWindow()
     {
         if (path.empty())
             return;
+        probe.Watch(nullptr);
         window->Destroy();
         wxTheApp->ProcessPendingEvents();
-        RunOnce();
+        ListRepaintProbe::RunOnce();
         SetPrompt(nullptr);
         fs::remove_all(fs::path(path).parent_path());
     }
     GeneListWindow(const GeneListWindow&) = delete;
     GeneListWindow& operator=(const GeneListWindow&) = delete;
 
-    // One pass of the toolkit's loop, waiting in it for the next event (or a wake-up).
-    static void RunOnce()
-    {
-        wxTheApp->ProcessPendingEvents();
-        g_main_context_iteration(nullptr, TRUE);
-        wxTheApp->ProcessPendingEvents();
-    }
-
-    // Runs the events until the list has not been painted for the quiet span.
-    Quiet RunUntilQuiet(std::chrono::steady_clock::time_point start)
-    {
-        const int paintsBefore = paints;
-        const guint wake = g_timeout_add(20, WakeUp, nullptr);
-        const auto actionEnd = std::chrono::steady_clock::now();
-        lastPaint = actionEnd;
-        while (std::chrono::steady_clock::now() - lastPaint < QuietSpan)
-            RunOnce();
-        g_source_remove(wake);
-        const auto last = paints > paintsBefore ? lastPaint : actionEnd;
-        return {std::chrono::duration<double>(last - start).count(), paints - paintsBefore};
-    }
-
-    // The pointer out of the list, on the status bar, and the window settled.
-    void SettlePointer()
-    {
-        const wxRect frame = window->GetScreenRect();
-        simulator.MouseMove(frame.GetLeft() + 20, frame.GetBottom() - 5);
-        RunUntilQuiet(std::chrono::steady_clock::now());
-    }
-
-    wxPoint RowOnScreen(long row) const
-    {
-        wxRect bounds;
-        list->GetItemRect(row, bounds, wxLIST_RECT_LABEL);
-        return list->ClientToScreen(bounds.GetPosition() + wxPoint(20, bounds.height / 2));
-    }
-
-    // The middle of a column's header button.
+    wxPoint RowOnScreen(long row) const { return ::RowOnScreen(*list, row); }
     wxPoint HeaderOnScreen(int column) const
     {
-        int x = 0;
-        for (int before = 0; before < column; ++before)
-            x += list->GetColumnWidth(before);
-        const wxPoint rowsOrigin = list->GetRowsWindow()->GetScreenPosition();
-        return {rowsOrigin.x + x + list->GetColumnWidth(column) / 2, rowsOrigin.y - 8};
+        return ::HeaderOnScreen(*list, *list->GetRowsWindow(), column);
     }
-
-    void Click(wxPoint where)
-    {
-        simulator.MouseMove(where);
-        simulator.MouseClick();
-    }
-
-    void ClickButton(int id) { Click(page->FindWindow(id)->GetScreenRect().GetPosition() + wxPoint(8, 8)); }
-
-    // A point on the tab of the page, found along the tabs' row.
-    wxPoint TabOnScreen(const wxWindow* tabPage) const
-    {
-        wxNotebook* notebook = window->GetNotebook();
-        const int index = notebook->FindPage(tabPage);
-        for (int y = 4; y < 60; y += 4)
-            for (int x = 4; x < notebook->GetSize().GetWidth(); x += 4)
-                if (notebook->HitTest(wxPoint(x, y)) == index)
-                    return notebook->ClientToScreen(wxPoint(x + 8, y + 4));
-        return {};
-    }
+    void Click(wxPoint where) { probe.Click(where); }
+    void ClickButton(int id) { probe.ClickControl(*page->FindWindow(id)); }
 
     void SelectRows(long first, long count)
     {
@@ -191,9 +103,7 @@ public:
     MainWindow* window = nullptr;
     GeneEditorPanel* page = nullptr;
     DarkModeListCtrl* list = nullptr;
-    wxUIActionSimulator simulator;
-    int paints = 0;
-    std::chrono::steady_clock::time_point lastPaint;
+    ListRepaintProbe probe;
 };
 
 // 1,000 genes, or all but twenty of a smaller genome.
@@ -258,7 +168,7 @@ void Prepare(GeneListWindow& open, Action action)
         open.window->GetNotebook()->SetSelection(0);
         break;
     }
-    open.SettlePointer();
+    open.probe.SettlePointer(*open.window);
 }
 
 void Run(GeneListWindow& open, Action action)
@@ -269,7 +179,7 @@ void Run(GeneListWindow& open, Action action)
         open.Click(open.RowOnScreen(3));
         break;
     case Action::FilterKey:
-        open.simulator.Char('z');
+        open.probe.simulator.Char('z');
         break;
     case Action::SortByNewColumn:
     case Action::HeaderClickAgain:
@@ -279,16 +189,16 @@ void Run(GeneListWindow& open, Action action)
         open.ClickButton(GeneEditorPanel::DeleteButtonId);
         break;
     case Action::Undo:
-        open.simulator.Char('z', wxMOD_CONTROL);
+        open.probe.simulator.Char('z', wxMOD_CONTROL);
         break;
     case Action::Redo:
-        open.simulator.Char('z', wxMOD_CONTROL | wxMOD_SHIFT);
+        open.probe.simulator.Char('z', wxMOD_CONTROL | wxMOD_SHIFT);
         break;
     case Action::MoveDown:
         open.ClickButton(GeneEditorPanel::MoveDownSlowButtonId);
         break;
     case Action::GeneEditorTab:
-        open.Click(open.TabOnScreen(open.page));
+        open.Click(TabOnScreen(*open.window->GetNotebook(), open.page));
         break;
     }
 }
@@ -351,33 +261,10 @@ void BM_GeneListActionUntilQuiet(benchmark::State& state, Action action)
         state.SkipWithError("fixture genome not found");
         return;
     }
-    double processCpu = 0;
-    double wall = 0;
-    int paints = 0;
-    for (auto _ : state)
-    {
-        Prepare(open, action);
-        const auto start = std::chrono::steady_clock::now();
-        const double threadBefore = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
-        const double processBefore = ThreadCpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
-        Run(open, action);
-        const Quiet quiet = open.RunUntilQuiet(start);
-        state.SetIterationTime(ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore);
-        processCpu += ThreadCpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
-        wall += quiet.wallSeconds;
-        paints += quiet.paints;
-        if (!Done(open, action, genes))
-        {
-            state.SkipWithError("the action did not take effect");
-            break;
-        }
-        Restore(open, action);
-    }
-    const auto perIteration = [&state](double total)
-    { return benchmark::Counter(total / static_cast<double>(state.iterations())); };
-    state.counters["process_cpu_ms"] = perIteration(processCpu * 1000.0);
-    state.counters["wall_ms"] = perIteration(wall * 1000.0);
-    state.counters["paints"] = perIteration(paints);
+    const ListAction steps{[&open, action] { Prepare(open, action); }, [&open, action] { Run(open, action); },
+                           [&open, action, genes] { return Done(open, action, genes); },
+                           [&open, action] { Restore(open, action); }};
+    TimeListActionUntilQuiet(state, open.probe, steps);
     if (open.window->GetGenome()->GetGeneCount() != genes)
         state.SkipWithError("the genome did not come back to its genes");
 }

@@ -12,6 +12,7 @@
 class DarkModeListCtrl;
 class PageHost;
 class VirtualNameListCtrl;
+class wxBoxSizer;
 class wxButton;
 class wxListEvent;
 class wxSearchCtrl;

@@ -1,0 +1,426 @@
+// The long lists of the program's other windows driven as a user drives them, over the lilo genome
+// (862 genes) and its genes repeated to 50,000 and 100,000: in the comparison window against a copy
+// differing in every hundredth gene, a click on a row of the summary list, a header click that sorts
+// it, the "Hide position-only changes" box that rebuilds it, a click on a row of the details table and
+// on the Details tab; in the validation results, a click on a row; in the crossover window against a
+// copy in which every hundredth gene swapped places with the one twenty on (862 and 50,000 genes),, a click
+// on a row of the gene order list, a header click that sorts it, the random events box that checks the
+// genomes again, and a click on a row of the effects list. Each action is timed from the input until the GUI
+// thread is quiet, the toolkit's follow-ups included: the GUI thread's CPU (gui_cpu_ms, the manual time), the
+// whole process's CPU (process_cpu_ms), the wall time to the last paint (wall_ms) and how often the rows of
+// the list acted on were painted (paints). Mouse input goes through the X server as real input does.
+// Needs a display: run it under xvfb-run.
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+#include <gtk/gtk.h>
+#include <wx/checkbox.h>
+#include <wx/dataview.h>
+#include <wx/notebook.h>
+
+#include "ApplicationBenchMain.h"
+#include "ListRepaintBench.h"
+#include "ScaledGenome.h"
+#include "YesPrompt.h"
+#include "analysis/GenomeValidator.h"
+#include "model/Genome.h"
+#include "ui/Prompt.h"
+#include "ui/ValidationResultsDialog.h"
+#include "ui/comparison/ComparisonDetailsView.h"
+#include "ui/comparison/ComparisonSummaryView.h"
+#include "ui/comparison/ComparisonWindow.h"
+#include "ui/controls/TextRowsListCtrl.h"
+#include "ui/crossover/CrossoverWindow.h"
+#include "ui/mainwindow/MainWindow.h"
+
+namespace fs = std::filesystem;
+
+namespace
+{
+
+constexpr const char* Folder = "brannock-list-windows-bench";
+
+void RunUntil(const std::function<bool()>& condition)
+{
+    while (!condition())
+        ListRepaintProbe::RunOnce();
+}
+
+long SelectedRow(const wxListCtrl& list)
+{
+    return list.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+}
+
+// A click on a row of a list, from no row selected.
+ListAction ClickRowSteps(
+    ListRepaintProbe& probe, wxWindow& frame, wxListCtrl& list, long row,
+    const std::function<void()>& show = [] {})
+{
+    return {[&probe, &frame, &list, show]
+            {
+                show();
+                list.SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+                probe.SettlePointer(frame);
+            },
+            [&probe, &list, row] { probe.Click(RowOnScreen(list, row)); },
+            [&list, row] { return SelectedRow(list) == row; }, [] {}};
+}
+
+void SendCheckBox(wxCheckBox& box, bool checked)
+{
+    box.SetValue(checked);
+    wxCommandEvent event(wxEVT_CHECKBOX, box.GetId());
+    event.SetEventObject(&box);
+    event.SetInt(checked ? 1 : 0);
+    box.ProcessWindowEvent(event);
+}
+
+class ComparedWindow
+{
+public:
+    explicit ComparedWindow(std::size_t genes)
+    {
+        const auto genome = ScaledGenome("c3-lilo.gen", genes);
+        if (genome->GetGeneCount() == 0)
+            return;
+        left = WriteBenchGenomeFile(*genome, Folder, "left.gen");
+        const std::string right =
+            WriteBenchGenomeFile(*EveryHundredthGeneEdited(*genome), Folder, "right.gen");
+        window =
+            new ComparisonWindow(nullptr, wxString::FromUTF8(left), wxString::FromUTF8(right), false, false);
+        window->SetSize(0, 0, 1600, 1000);
+        window->ShowUnlessClosed();
+        RunUntil([this] { return window->IsShownOnScreen(); });
+        probe.SettlePointer(*window);
+    }
+    ~ComparedWindow()
+    {
+        if (!window)
+            return;
+        probe.Watch(nullptr);
+        window->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        ListRepaintProbe::RunOnce();
+        fs::remove_all(fs::path(left).parent_path());
+    }
+    ComparedWindow(const ComparedWindow&) = delete;
+    ComparedWindow& operator=(const ComparedWindow&) = delete;
+
+    TextRowsListCtrl& Summary() const { return *window->GetSummaryView()->GetList(); }
+    wxDataViewCtrl& Details() const { return *window->GetDetailsView()->GetTable(); }
+    wxCheckBox& HidePositionBox() const
+    {
+        return *dynamic_cast<wxCheckBox*>(window->FindWindow(IdCompareHidePositionOnly));
+    }
+
+    void ShowPage(int page)
+    {
+        window->GetNotebook()->SetSelection(static_cast<std::size_t>(page));
+        if (page == 0)
+            probe.Watch(Summary().GetRowsWindow());
+        else
+            probe.WatchDraws(TreeViewOf(Details()));
+    }
+
+    // The toolkit's tree view inside the data view's scrolled window: it draws the rows.
+    static GtkWidget* TreeViewOf(wxDataViewCtrl& table)
+    {
+        return gtk_bin_get_child(GTK_BIN(static_cast<GtkWidget*>(table.GetHandle())));
+    }
+
+    std::string left;
+    ComparisonWindow* window = nullptr;
+    ListRepaintProbe probe;
+};
+
+enum class ComparisonAction
+{
+    SummaryClickRow,
+    SummarySort,
+    HidePositionOnly,
+    DetailsClickRow,
+    DetailsTab,
+};
+
+long SelectedDetailsRow(wxDataViewCtrl& table)
+{
+    const wxDataViewItem item = table.GetSelection();
+    auto* model = dynamic_cast<wxDataViewVirtualListModel*>(table.GetModel());
+    return item.IsOk() && model ? static_cast<long>(model->GetRow(item)) : -1;
+}
+
+ListAction ComparisonSteps(ComparedWindow& open, ComparisonAction action)
+{
+    TextRowsListCtrl& summary = open.Summary();
+    wxDataViewCtrl& details = open.Details();
+    const std::size_t rows = open.window->GetSummaryView()->GetRows().size();
+    switch (action)
+    {
+    case ComparisonAction::SummaryClickRow:
+        return ClickRowSteps(open.probe, *open.window, summary, 3, [&open] { open.ShowPage(0); });
+    case ComparisonAction::SummarySort:
+        return {[&open]
+                {
+                    open.ShowPage(0);
+                    open.probe.SettlePointer(*open.window);
+                },
+                [&open, &summary] { open.probe.Click(HeaderOnScreen(summary, *summary.GetRowsWindow(), 2)); },
+                [&open, rows] { return open.window->GetSummaryView()->GetRows().size() == rows; }, [] {}};
+    case ComparisonAction::HidePositionOnly:
+        return {[&open]
+                {
+                    open.ShowPage(0);
+                    open.probe.SettlePointer(*open.window);
+                },
+                [&open] { open.probe.ClickControl(open.HidePositionBox()); },
+                [&open] { return open.HidePositionBox().GetValue(); },
+                [&open]
+                {
+                    wxCommandEvent command(wxEVT_MENU, IdCompareHidePositionOnly);
+                    command.SetInt(0);
+                    open.window->ProcessWindowEvent(command);
+                }};
+    case ComparisonAction::DetailsClickRow:
+        return {[&open, &details]
+                {
+                    open.ShowPage(1);
+                    details.UnselectAll();
+                    open.probe.SettlePointer(*open.window);
+                },
+                [&open, &details]
+                {
+                    auto* model = dynamic_cast<wxDataViewVirtualListModel*>(details.GetModel());
+                    const wxRect row = details.GetItemRect(model->GetItem(3));
+                    open.probe.Click(details.ClientToScreen(row.GetPosition() + wxPoint(20, row.height / 2)));
+                },
+                [&details] { return SelectedDetailsRow(details) == 3; }, [] {}};
+    case ComparisonAction::DetailsTab:
+        return {[&open]
+                {
+                    open.ShowPage(1);
+                    open.window->GetNotebook()->SetSelection(0);
+                    open.probe.SettlePointer(*open.window);
+                },
+                [&open] {
+                    open.probe.Click(TabOnScreen(*open.window->GetNotebook(), open.window->GetDetailsView()));
+                },
+                [&open] { return open.window->GetNotebook()->GetSelection() == 1; }, [] {}};
+    }
+    return {};
+}
+
+void BM_ComparisonListActionUntilQuiet(benchmark::State& state, ComparisonAction action)
+{
+    ComparedWindow open(static_cast<std::size_t>(state.range(0)));
+    if (!open.window)
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    TimeListActionUntilQuiet(state, open.probe, ComparisonSteps(open, action));
+}
+
+class ValidationWindow
+{
+public:
+    explicit ValidationWindow(std::size_t genes) : genome(ScaledGenome("c3-lilo.gen", genes))
+    {
+        if (genome->GetGeneCount() == 0)
+            return;
+        issues = ValidateGenome(ValidationContext{genome.get()});
+        dialog = new ValidationResultsDialog(nullptr, issues);
+        dialog->Show();
+        RunUntil([this] { return dialog->IsShownOnScreen(); });
+        list = dynamic_cast<TextRowsListCtrl*>(dialog->FindWindow("listCtrl"));
+        probe.Watch(list->GetRowsWindow());
+        probe.SettlePointer(*dialog);
+    }
+    ~ValidationWindow()
+    {
+        if (!dialog)
+            return;
+        probe.Watch(nullptr);
+        dialog->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        ListRepaintProbe::RunOnce();
+    }
+    ValidationWindow(const ValidationWindow&) = delete;
+    ValidationWindow& operator=(const ValidationWindow&) = delete;
+
+    std::unique_ptr<Genome> genome;
+    ValidationIssueList issues;
+    ValidationResultsDialog* dialog = nullptr;
+    TextRowsListCtrl* list = nullptr;
+    ListRepaintProbe probe;
+};
+
+void BM_ValidationListClickRowUntilQuiet(benchmark::State& state)
+{
+    ValidationWindow open(static_cast<std::size_t>(state.range(0)));
+    if (!open.dialog || !open.list || open.issues.empty())
+    {
+        state.SkipWithError(open.dialog ? "no issues to click" : "fixture genome not found");
+        return;
+    }
+    TimeListActionUntilQuiet(state, open.probe, ClickRowSteps(open.probe, *open.dialog, *open.list, 0));
+}
+
+class CrossedWindow
+{
+public:
+    explicit CrossedWindow(std::size_t genes)
+    {
+        const auto genome = ScaledGenome("c3-lilo.gen", genes);
+        if (genome->GetGeneCount() == 0)
+            return;
+        path = WriteBenchGenomeFile(*genome, Folder, "this.gen");
+        std::unique_ptr<Genome> partner = genome->Clone();
+        std::vector<std::pair<std::size_t, std::size_t>> moves;
+        for (std::size_t i = 50; i + 20 < partner->GetGeneCount(); i += 100)
+        {
+            moves.emplace_back(i, i + 20);
+            moves.emplace_back(i + 20, i);
+        }
+        partner->PlaceGenes(moves, Genome::ChangeType::GenesSwapped);
+        const std::string partnerPath = WriteBenchGenomeFile(*partner, Folder, "partner.gen");
+        SetPrompt(&prompt);
+        main = new MainWindow(wxString(), 1, false);
+        main->Show();
+        main->LoadGenome(wxString::FromUTF8(path), false, wxString());
+        RunUntil([this] { return !main->IsLoading(); });
+        main->ShowCrossoverWindow(wxString::FromUTF8(partnerPath), false);
+        window = main->GetCrossoverWindow();
+        window->SetSize(0, 0, 1600, 1000);
+        window->Raise();
+        RunUntil([this] { return window->IsShownOnScreen(); });
+        probe.SettlePointer(*window);
+    }
+    ~CrossedWindow()
+    {
+        if (!main)
+            return;
+        probe.Watch(nullptr);
+        window->Close(true);
+        main->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        ListRepaintProbe::RunOnce();
+        SetPrompt(nullptr);
+        fs::remove_all(fs::path(path).parent_path());
+    }
+    CrossedWindow(const CrossedWindow&) = delete;
+    CrossedWindow& operator=(const CrossedWindow&) = delete;
+
+    std::string path;
+    YesPrompt prompt;
+    MainWindow* main = nullptr;
+    CrossoverWindow* window = nullptr;
+    ListRepaintProbe probe;
+};
+
+enum class CrossoverAction
+{
+    OrderClickRow,
+    OrderSort,
+    RandomEvents,
+    EffectsClickRow,
+};
+
+ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
+{
+    DarkModeListCtrl& order = *open.window->GetGeneOrderList();
+    DarkModeListCtrl& effects = *open.window->GetEffectsList();
+    wxCheckBox& randomEvents = *open.window->GetRandomEventsCheck();
+    const std::size_t rows = open.window->GetLinkRows().size();
+    switch (action)
+    {
+    case CrossoverAction::OrderClickRow:
+        return ClickRowSteps(open.probe, *open.window, order, 3,
+                             [&open, &order] { open.probe.Watch(order.GetRowsWindow()); });
+    case CrossoverAction::OrderSort:
+        return {[&open, &order]
+                {
+                    open.probe.Watch(order.GetRowsWindow());
+                    open.probe.SettlePointer(*open.window);
+                },
+                [&open, &order] { open.probe.Click(HeaderOnScreen(order, *order.GetRowsWindow(), 2)); },
+                [&open, rows] { return open.window->GetLinkRows().size() == rows; }, [] {}};
+    case CrossoverAction::RandomEvents:
+    {
+        const bool before = randomEvents.GetValue();
+        return {[&open, &order]
+                {
+                    open.probe.Watch(order.GetRowsWindow());
+                    open.probe.SettlePointer(*open.window);
+                },
+                [&open, &randomEvents] { open.probe.ClickControl(randomEvents); },
+                [&randomEvents, before] { return randomEvents.GetValue() != before; },
+                [&randomEvents, before] { SendCheckBox(randomEvents, before); }};
+    }
+    case CrossoverAction::EffectsClickRow:
+        return ClickRowSteps(open.probe, *open.window, effects, 0,
+                             [&open, &effects] { open.probe.Watch(effects.GetRowsWindow()); });
+    }
+    return {};
+}
+
+void BM_CrossoverListActionUntilQuiet(benchmark::State& state, CrossoverAction action)
+{
+    CrossedWindow open(static_cast<std::size_t>(state.range(0)));
+    if (!open.window)
+    {
+        state.SkipWithError("fixture genome not found");
+        return;
+    }
+    if (open.window->GetGeneOrderList()->GetItemCount() < 4 ||
+        open.window->GetEffectsList()->GetItemCount() == 0)
+    {
+        state.SkipWithError("too few genes out of order or effects of the first to click");
+        return;
+    }
+    TimeListActionUntilQuiet(state, open.probe, CrossoverSteps(open, action));
+}
+
+void AtEachSize(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("genes")->Arg(862)->Arg(50000)->Arg(100000);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+}
+
+// A check of 100,000 genes against a partner takes seconds before any list is shown.
+void AtCrossoverSizes(benchmark::internal::Benchmark* benchmark)
+{
+    benchmark->ArgName("genes")->Arg(862)->Arg(50000);
+    benchmark->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+}
+
+BENCHMARK_CAPTURE(BM_ComparisonListActionUntilQuiet, summary_click_row, ComparisonAction::SummaryClickRow)
+    ->Apply(AtEachSize);
+BENCHMARK_CAPTURE(BM_ComparisonListActionUntilQuiet, summary_sort, ComparisonAction::SummarySort)
+    ->Apply(AtEachSize);
+BENCHMARK_CAPTURE(BM_ComparisonListActionUntilQuiet, hide_position_only, ComparisonAction::HidePositionOnly)
+    ->Apply(AtEachSize);
+BENCHMARK_CAPTURE(BM_ComparisonListActionUntilQuiet, details_click_row, ComparisonAction::DetailsClickRow)
+    ->Apply(AtEachSize);
+BENCHMARK_CAPTURE(BM_ComparisonListActionUntilQuiet, details_tab, ComparisonAction::DetailsTab)
+    ->Apply(AtEachSize);
+BENCHMARK(BM_ValidationListClickRowUntilQuiet)->Apply(AtEachSize);
+BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, order_click_row, CrossoverAction::OrderClickRow)
+    ->Apply(AtCrossoverSizes);
+BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, order_sort, CrossoverAction::OrderSort)
+    ->Apply(AtCrossoverSizes);
+BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, random_events, CrossoverAction::RandomEvents)
+    ->Apply(AtCrossoverSizes);
+BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, effects_click_row, CrossoverAction::EffectsClickRow)
+    ->Apply(AtCrossoverSizes);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    return RunBenchmarksInApplication(argc, argv, "list-windows-repaint");
+}
