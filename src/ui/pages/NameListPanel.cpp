@@ -17,6 +17,7 @@
 #include "ui/Prompt.h"
 #include "ui/ThemeColors.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/controls/KeepLayoutInside.h"
 #include "ui/controls/SteadyButtonLabel.h"
 #include "view/geneeditor/TextCase.h"
 
@@ -69,6 +70,8 @@ NameListPanel::NameListPanel(wxWindow* parent, PageHost* window, NameListKind ki
     searchSizer->Add(search, 0, wxALIGN_CENTER_VERTICAL);
     searchSizer->AddStretchSpacer();
     searchBar->SetSizer(searchSizer);
+    // Each key sets the field's clear icon again, which would have the whole window laid out.
+    KeepLayoutInside(searchBar);
     searchBar->Hide();
     sizer->Add(searchBar, 0, wxEXPAND | wxALL, FromDIP(5));
 
@@ -273,14 +276,19 @@ void NameListPanel::RebuildList(ListView view)
     }
     if (!rows.empty())
         list->RefreshItems(0, static_cast<long>(rows.size()) - 1);
-    list->Refresh();
+    list->RedrawRows();
     status->SetLabel(wxString::FromUTF8(slots.GetStatusText()));
 }
 
 void NameListPanel::UpdateButtonStates()
 {
     if (kind != NameListKind::Poses)
+    {
+        // The toolkit would ask the update-UI handlers only once idle, after the selection's
+        // repaint; the buttons' new look would then lay the window out and paint the list again.
+        deleteButton->GetParent()->UpdateWindowUI(wxUPDATE_UI_RECURSE);
         return;
+    }
     const int number = SelectedSlot();
     const bool inUse = number >= 0 && !Slots().IsEmpty(number);
     deleteButton->Enable(inUse);

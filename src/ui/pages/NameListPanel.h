@@ -61,7 +61,8 @@ protected:
         FromFirstRow
     };
     void RebuildList(ListView view = ListView::Kept);
-    // For the pose page: buttons follow the selection at fixed moments instead of update-UI.
+    // For the pose page: buttons follow the selection at fixed moments instead of update-UI. The
+    // chemical page's update-UI handlers are asked at once.
     void UpdateButtonStates();
     // Called after names changed in the store.
     void NamesChanged();

@@ -7,6 +7,7 @@
 #include <wx/notebook.h>
 #include <wx/srchctrl.h>
 #include <wx/textdlg.h>
+#include <wx/uiaction.h>
 
 #include "model/NeuronNamesRegistry.h"
 #include "model/VersionNameData.h"
@@ -226,19 +227,92 @@ TEST_F(NamePagesTest, a_selection_that_enables_or_disables_the_buttons_paints_th
         page->GetList()->SetItemState(-1, 0, wxLIST_STATE_SELECTED);
         Select(*page, row);
     };
+    // As the user selects: the buttons then follow only once the toolkit is idle, after the rows
+    // were painted, unless the page has them follow at once.
+    wxUIActionSimulator simulator;
+    // The pointer over the row first, as it comes to rest there before a click.
+    const auto pointAt = [page, &simulator](long row)
+    {
+        DarkModeListCtrl& list = *page->GetList();
+        list.SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+        wxRect bounds;
+        list.GetItemRect(row, bounds, wxLIST_RECT_LABEL);
+        simulator.MouseMove(list.ClientToScreen(bounds.GetPosition() + wxPoint(20, bounds.height / 2)));
+    };
+    const auto clickOnly = [page, &simulator](long row)
+    {
+        DarkModeListCtrl& list = *page->GetList();
+        simulator.MouseClick();
+        ASSERT_TRUE(
+            RunEventsUntil([&list, row] { return list.GetItemState(row, wxLIST_STATE_SELECTED) != 0; }));
+    };
     struct SelectionCase
     {
         const char* name;
         long row;
+        bool clicked;
+        // The list's own dirty paint and its real one where the selection is set in code.
+        int mostPaints;
     };
-    const SelectionCase cases[] = {{"a named chemical", 5}, {"an empty slot", 7}};
+    const SelectionCase cases[] = {{"a named chemical", 5, false, 2},
+                                   {"an empty slot", 7, false, 2},
+                                   {"a click on a named chemical", 5, true, 1},
+                                   {"a click on an empty slot", 7, true, 1}};
     for (const SelectionCase& entry : cases)
     {
+        if (entry.clicked)
+            pointAt(entry.row);
         ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
         const int before = rows.GetPaints();
-        selectOnly(entry.row);
+        if (entry.clicked)
+            clickOnly(entry.row);
+        else
+            selectOnly(entry.row);
         ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
-        EXPECT_LE(rows.GetPaints() - before, 2) << entry.name;
+        EXPECT_LE(rows.GetPaints() - before, entry.mostPaints) << entry.name;
+    }
+}
+
+TEST_F(NamePagesTest, a_search_that_leaves_few_rows_paints_the_list_once)
+{
+    OpenGenome(C3());
+    for (int number = 100; number < 200; ++number)
+        VersionNameDataStore::Instance().SetChemicalName(C3(), number, "Zymase " + std::to_string(number));
+    for (int number = 0; number < 100; ++number)
+        VersionNameDataStore::Instance().SetPoseName(C3(), number, "Zymase pose " + std::to_string(number));
+    window->Show();
+    struct PageCase
+    {
+        const char* name;
+        PanelKind kind;
+        const char* search;
+        int rowsLeft;
+    };
+    const PageCase cases[] = {{"chemicals", PanelKind::Biochemistry, "zymase 19", 10},
+                              {"poses", PanelKind::Poses, "zymase pose 1", 11}};
+    for (const PageCase& entry : cases)
+    {
+        auto* page = PageOf<NameListPanel>(entry.kind);
+        ASSERT_NE(page, nullptr) << entry.name;
+        window->GetNotebook()->SetSelection(window->GetNotebook()->FindPage(page));
+        page->ToggleSearch();
+        wxSearchCtrl* search = nullptr;
+        for (wxWindow* child : Descendants(page))
+            if (auto* box = dynamic_cast<wxSearchCtrl*>(child))
+                search = box;
+        ASSERT_NE(search, nullptr) << entry.name;
+        PaintWatch rows(*page->GetList()->GetRowsWindow());
+        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+        const int settled = rows.GetPaints();
+        // The key sets the field's clear icon (the search waits for the next key, as after the last
+        // one); the search then leaves rows that need no scrollbar.
+        search->ChangeValue(entry.search);
+        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+        EXPECT_EQ(rows.GetPaints() - settled, 0) << entry.name << ": the key alone";
+        page->ApplyPendingSearch();
+        ASSERT_EQ(page->GetList()->GetItemCount(), entry.rowsLeft) << entry.name;
+        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+        EXPECT_EQ(rows.GetPaints() - settled, 1) << entry.name << ": the rows it leaves";
     }
 }
 
