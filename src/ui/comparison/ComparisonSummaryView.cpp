@@ -177,6 +177,7 @@ void ComparisonSummaryView::RebuildList()
     list->SetRowCount(static_cast<long>(rows.size()));
     if (!rows.empty())
         SelectRow(0);
+    list->RedrawRows();
 }
 
 void ComparisonSummaryView::SelectRow(long row)

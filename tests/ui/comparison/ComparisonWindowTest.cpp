@@ -1,5 +1,6 @@
 // The "Gene Compare" window run on real files, with every question answered by the script.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,7 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/TestGeneDialog.h"
+#include "support/WindowTesting.h"
 #include "ui/ThemeColors.h"
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
@@ -256,4 +258,37 @@ TEST_F(ComparisonWindowTest, the_genome_of_a_creature_file_equals_its_gen_file)
     EXPECT_EQ(prompt.messages[0].caption, "No Genomes Found");
     EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Warning);
     agents->Destroy();
+}
+
+TEST_F(ComparisonWindowTest, a_sort_or_a_hide_option_paints_the_list_once)
+{
+    ComparisonWindow* comparison = CompareTenWithTwelve();
+    comparison->ShowUnlessClosed();
+    ComparisonSummaryView* summary = comparison->GetSummaryView();
+    TextRowsListCtrl* list = summary->GetList();
+    struct ActionCase
+    {
+        const char* name;
+        std::function<void()> action;
+    };
+    // The hidden position-only change leaves a row fewer.
+    const ActionCase cases[] = {
+        {"a sort by the left position", [summary] { summary->SortByColumn(3); }},
+        {"the same sort reversed", [summary] { summary->SortByColumn(3); }},
+        {"position-only changes hidden",
+         [this, comparison] { Send(*comparison, IdCompareHidePositionOnly, 1); }},
+    };
+    PaintWatch rows(*list->GetRowsWindow());
+    for (const ActionCase& entry : cases)
+    {
+        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+        const int before = rows.GetPaints();
+        entry.action();
+        // Painted before the toolkit is idle, as after mouse input.
+        list->GetRowsWindow()->Update();
+        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+        EXPECT_EQ(rows.GetPaints() - before, 1) << entry.name;
+    }
+    EXPECT_EQ(list->GetItemCount(), 3);
+    comparison->Destroy();
 }
