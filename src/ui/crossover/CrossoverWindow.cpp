@@ -695,6 +695,7 @@ void CrossoverWindow::FillGeneOrderList()
     // A virtual list keeps its selection by row number: the rows now show other matches.
     geneOrderList->SetItemState(-1, 0, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
     geneOrderList->SetRowCount(static_cast<long>(linkRows.size()));
+    geneOrderList->RedrawRows();
     suppressListEvents = false;
 }
 
@@ -839,8 +840,11 @@ void CrossoverWindow::FitListColumns()
                 others += list->GetColumnWidth(column);
         const NameColumnWidths widths =
             FitNameColumns(list->GetClientSize().GetWidth(), others, FromDIP(4), FromDIP(minimum));
-        list->SetColumnWidth(first, widths.first);
-        list->SetColumnWidth(first + 1, widths.second);
+        // A width set again, even unchanged, has the toolkit lay out and draw every row again.
+        if (list->GetColumnWidth(first) != widths.first)
+            list->SetColumnWidth(first, widths.first);
+        if (list->GetColumnWidth(first + 1) != widths.second)
+            list->SetColumnWidth(first + 1, widths.second);
     };
     fit(geneOrderList, 7, 0, 130);
     fit(effectsList, 6, 4, 140);

@@ -1,5 +1,7 @@
 // The crossover window on genomes of open windows and files, with every question answered by the script.
+#include <algorithm>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,7 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/PrayImages.h"
+#include "support/WindowTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/CrossoverDiagram.h"
 #include "ui/controls/DarkModeListCtrl.h"
@@ -673,4 +676,69 @@ TEST_F(CrossoverWindowTest, the_diagram_is_drawn_again_only_when_its_size_change
     EXPECT_EQ(paintsAfterResize(diagram->GetSize()), 0);
     diagram->SetSize(diagram->GetSize() + wxSize(-20, 0));
     EXPECT_GT(paintsAfterResize(diagram->GetSize()), 0);
+}
+
+TEST_F(CrossoverWindowTest, a_sort_or_a_row_chosen_in_the_gene_order_list_paints_the_list_once)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    // Against itself twice over: hundreds of rows out of order, each with effects to list.
+    const ByteVector bytes = ReadFixtureBytes(lilo);
+    ByteVector doubled(bytes.begin(), bytes.end() - 4);
+    doubled.insert(doubled.end(), bytes.begin() + 4, bytes.end());
+    const std::string partner = folder.File("lilo-twice.gen");
+    WriteFileBytes(partner, doubled);
+    auto* crossover = new CrossoverWindow(window, wxString::FromUTF8(lilo.string()),
+                                          wxString::FromUTF8(partner), false, false);
+    crossover->SetSize(1200, 900);
+    crossover->Show();
+    DarkModeListCtrl* list = crossover->GetGeneOrderList();
+    ASSERT_GT(list->GetItemCount(), 10);
+    const auto sortBy = [list](int column)
+    {
+        wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
+        click.SetEventObject(list);
+        click.m_col = column;
+        list->GetEventHandler()->ProcessEvent(click);
+    };
+    const auto choose = [list](long row)
+    {
+        list->SetItemState(row, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                           wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+        wxListEvent selected(wxEVT_LIST_ITEM_SELECTED, list->GetId());
+        selected.SetEventObject(list);
+        selected.m_itemIndex = row;
+        list->GetEventHandler()->ProcessEvent(selected);
+    };
+    struct ActionCase
+    {
+        const char* name;
+        std::function<void()> action;
+    };
+    // A chosen row lists its effects beside, which lays that list out anew.
+    const ActionCase cases[] = {
+        {"a sort by the partner's genes", [&] { sortBy(1); }},
+        {"the same sort reversed", [&] { sortBy(1); }},
+        {"another row chosen", [&] { choose(5); }},
+    };
+    {
+        PaintWatch rows(*list->GetRowsWindow());
+        for (const ActionCase& entry : cases)
+        {
+            ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+            const int before = rows.GetPaints();
+            entry.action();
+            // Painted before the toolkit is idle, as after mouse input.
+            list->GetRowsWindow()->Update();
+            ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+            EXPECT_EQ(rows.GetPaints() - before, 1) << entry.name;
+        }
+    }
+    // Gone before the next test: a shown window is deleted only once the toolkit is idle.
+    crossover->Destroy();
+    ASSERT_TRUE(RunEventsUntil(
+        [crossover]
+        {
+            return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), crossover) ==
+                   wxTopLevelWindows.end();
+        }));
 }
