@@ -118,6 +118,18 @@ CrossoverWindow::~CrossoverWindow()
     refreshTimer.Stop();
     if (genome && listenerRegistered)
         genome->RemoveChangeListener(listenerId);
+    // The children are destroyed after this, one by one: a pointer leaving the diagram or the
+    // legend meanwhile would call back into this window or into a sibling already gone.
+    if (diagram)
+    {
+        diagram->onLinkSelected = nullptr;
+        diagram->onGeneActivated = nullptr;
+        diagram->onAnimationFinished = nullptr;
+        diagram->onEventReached = nullptr;
+        diagram->onLegendItemHovered = nullptr;
+    }
+    if (legend)
+        legend->onItemHovered = nullptr;
 }
 
 void CrossoverWindow::CreateControls()
