@@ -17,6 +17,7 @@
 #include "ui/PageHost.h"
 #include "ui/Prompt.h"
 #include "ui/WorkArea.h"
+#include "ui/controls/ScrollbarsBesideRows.h"
 #include "utils/BuildSettings.h"
 #include "view/reports/GeneDetailsExport.h"
 
@@ -94,6 +95,7 @@ AllGeneDetailsWindow::AllGeneDetailsWindow(wxWindow* parent, Genome* genome, con
                               wxDV_SINGLE | wxDV_ROW_LINES | wxDV_VERT_RULES);
     model = new DetailRowsModel(table);
     view->AssociateModel(model.get());
+    PutScrollbarsBesideRows(view);
     const struct
     {
         const char* title;

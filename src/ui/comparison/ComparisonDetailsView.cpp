@@ -11,6 +11,7 @@
 #include "ui/SettingsView.h"
 #include "ui/comparison/ComparisonSource.h"
 #include "ui/comparison/ComparisonViewHost.h"
+#include "ui/controls/ScrollbarsBesideRows.h"
 #include "view/comparison/ComparisonViews.h"
 
 namespace
@@ -62,6 +63,7 @@ void ComparisonDetailsView::CreateDataView()
                                   wxDV_SINGLE | wxDV_VERT_RULES | wxDV_ROW_LINES);
     model = new DetailsRowsModel(rows);
     dataView->AssociateModel(model.get());
+    PutScrollbarsBesideRows(dataView);
     const wxFont fixed(10, wxFONTFAMILY_TELETYPE, wxFONTSTYLE_NORMAL, wxFONTWEIGHT_NORMAL);
     dataView->SetFont(fixed);
 

@@ -5,10 +5,7 @@
 #include <wx/settings.h>
 #include <wx/toplevel.h>
 
-#ifdef __WXGTK__
-#include <gtk/gtk.h>
-#endif
-
+#include "ui/controls/ScrollbarsBesideRows.h"
 #include "view/controls/ListRowColours.h"
 
 wxColour GetEffectiveBackgroundColour(const wxWindow* window)
@@ -34,24 +31,6 @@ void FollowThemeChanges(wxListCtrl* list)
                    list->Refresh();
                });
 }
-
-namespace
-{
-// GTK draws an overlay scrollbar over the rows and fades it in and out after a click, a key or a
-// change of the row count: each step of the fade has the rows under it painted again, and the
-// generic list draws every visible row in full for that. A scrollbar beside the rows is drawn
-// without them.
-void PutScrollbarsBesideRows(wxWindow* list)
-{
-#ifdef __WXGTK__
-    GtkWidget* widget = list->GetHandle();
-    if (widget && GTK_IS_SCROLLED_WINDOW(widget))
-        gtk_scrolled_window_set_overlay_scrolling(GTK_SCROLLED_WINDOW(widget), FALSE);
-#else
-    (void)list;
-#endif
-}
-} // namespace
 
 DarkModeListCtrl::DarkModeListCtrl(wxWindow* parent, wxWindowID id, const wxPoint& position,
                                    const wxSize& size, long style)
