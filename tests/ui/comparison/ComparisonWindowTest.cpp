@@ -1,4 +1,5 @@
 // The "Gene Compare" window run on real files, with every question answered by the script.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -278,17 +279,26 @@ TEST_F(ComparisonWindowTest, a_sort_or_a_hide_option_paints_the_list_once)
         {"position-only changes hidden",
          [this, comparison] { Send(*comparison, IdCompareHidePositionOnly, 1); }},
     };
-    PaintWatch rows(*list->GetRowsWindow());
-    for (const ActionCase& entry : cases)
     {
-        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
-        const int before = rows.GetPaints();
-        entry.action();
-        // Painted before the toolkit is idle, as after mouse input.
-        list->GetRowsWindow()->Update();
-        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
-        EXPECT_EQ(rows.GetPaints() - before, 1) << entry.name;
+        PaintWatch rows(*list->GetRowsWindow());
+        for (const ActionCase& entry : cases)
+        {
+            ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+            const int before = rows.GetPaints();
+            entry.action();
+            // Painted before the toolkit is idle, as after mouse input.
+            list->GetRowsWindow()->Update();
+            ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
+            EXPECT_EQ(rows.GetPaints() - before, 1) << entry.name;
+        }
     }
     EXPECT_EQ(list->GetItemCount(), 3);
+    // Gone before the next test: a shown window is deleted only once the toolkit is idle.
     comparison->Destroy();
+    ASSERT_TRUE(RunEventsUntil(
+        [comparison]
+        {
+            return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), comparison) ==
+                   wxTopLevelWindows.end();
+        }));
 }
