@@ -303,6 +303,15 @@ void PaintWatch::OnPaint(wxPaintEvent& event)
     event.Skip();
 }
 
+int PaintWatch::CountPaints(const std::function<void()>& action)
+{
+    if (!WaitUntilSettled())
+        return -1;
+    const int before = paints;
+    action();
+    return WaitUntilSettled() ? paints - before : -1;
+}
+
 bool PaintWatch::WaitUntilSettled()
 {
     int seen = paints;

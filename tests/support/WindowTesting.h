@@ -66,6 +66,9 @@ public:
     int GetPaints() const { return paints; }
     // Until twenty frames have gone by without a paint of the window; false when they did not in time.
     bool WaitUntilSettled();
+    // How often the window was painted for the action, from settled to settled again; -1 when it
+    // did not settle before or after.
+    int CountPaints(const std::function<void()>& action);
 
 private:
     void OnPaint(wxPaintEvent& event);

@@ -283,13 +283,13 @@ TEST_F(ComparisonWindowTest, a_sort_or_a_hide_option_paints_the_list_once)
         PaintWatch rows(*list->GetRowsWindow());
         for (const ActionCase& entry : cases)
         {
-            ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
-            const int before = rows.GetPaints();
-            entry.action();
-            // Painted before the toolkit is idle, as after mouse input.
-            list->GetRowsWindow()->Update();
-            ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
-            EXPECT_EQ(rows.GetPaints() - before, 1) << entry.name;
+            const auto paintedBeforeIdle = [&]
+            {
+                entry.action();
+                // Painted before the toolkit is idle, as after mouse input.
+                list->GetRowsWindow()->Update();
+            };
+            EXPECT_EQ(rows.CountPaints(paintedBeforeIdle), 1) << entry.name;
         }
     }
     EXPECT_EQ(list->GetItemCount(), 3);

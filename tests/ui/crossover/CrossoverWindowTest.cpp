@@ -724,13 +724,13 @@ TEST_F(CrossoverWindowTest, a_sort_or_a_row_chosen_in_the_gene_order_list_paints
         PaintWatch rows(*list->GetRowsWindow());
         for (const ActionCase& entry : cases)
         {
-            ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
-            const int before = rows.GetPaints();
-            entry.action();
-            // Painted before the toolkit is idle, as after mouse input.
-            list->GetRowsWindow()->Update();
-            ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
-            EXPECT_EQ(rows.GetPaints() - before, 1) << entry.name;
+            const auto paintedBeforeIdle = [&]
+            {
+                entry.action();
+                // Painted before the toolkit is idle, as after mouse input.
+                list->GetRowsWindow()->Update();
+            };
+            EXPECT_EQ(rows.CountPaints(paintedBeforeIdle), 1) << entry.name;
         }
     }
     // Gone before the next test: a shown window is deleted only once the toolkit is idle.

@@ -669,13 +669,7 @@ TEST_F(GeneEditorPanelTest, an_action_paints_the_list_once_and_nothing_fades_ove
         {"the delete undone", [this] { window->GetCommandHistory()->Undo(); }},
     };
     for (const ActionCase& entry : cases)
-    {
-        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
-        const int before = rows.GetPaints();
-        entry.action();
-        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
-        EXPECT_EQ(rows.GetPaints() - before, 1) << entry.name;
-    }
+        EXPECT_EQ(rows.CountPaints(entry.action), 1) << entry.name;
 }
 
 TEST_F(GeneEditorPanelTest, the_last_column_ends_at_the_rows_edge_as_the_vertical_scrollbar_comes_and_goes)

@@ -262,14 +262,16 @@ TEST_F(NamePagesTest, a_selection_that_enables_or_disables_the_buttons_paints_th
     {
         if (entry.clicked)
             pointAt(entry.row);
-        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
-        const int before = rows.GetPaints();
-        if (entry.clicked)
-            clickOnly(entry.row);
-        else
-            selectOnly(entry.row);
-        ASSERT_TRUE(rows.WaitUntilSettled()) << entry.name;
-        EXPECT_LE(rows.GetPaints() - before, entry.mostPaints) << entry.name;
+        const int paints = rows.CountPaints(
+            [&]
+            {
+                if (entry.clicked)
+                    clickOnly(entry.row);
+                else
+                    selectOnly(entry.row);
+            });
+        ASSERT_GE(paints, 0) << entry.name;
+        EXPECT_LE(paints, entry.mostPaints) << entry.name;
     }
 }
 
