@@ -139,11 +139,6 @@ std::vector<GameProcessInfo> FindRunningGameProcesses(int game, const ProcessTab
     return found;
 }
 
-std::string FindRunningCreatures2Directory()
-{
-    return FindRunningCreatures2Directory(ProcessTable());
-}
-
 std::string FindRunningCreatures2Directory(const ProcessTable& processes)
 {
     for (const GameProcessInfo& process : FindRunningGameProcesses(2, processes))

@@ -41,8 +41,8 @@ void AppendC1InstallCandidates(const std::string& valueName, std::vector<Directo
 // is the process's executable when that is the game itself; a game run by Wine shows Wine's.
 std::vector<GameProcessInfo> FindRunningGameProcesses(int game);
 std::vector<GameProcessInfo> FindRunningGameProcesses(int game, const ProcessTable& processes);
-// The folder of the first running Creatures 2 whose image is known, with a trailing separator.
-std::string FindRunningCreatures2Directory();
+// The folder of the first running Creatures 2 in the table whose image is known, with a trailing
+// separator.
 std::string FindRunningCreatures2Directory(const ProcessTable& processes);
 
 // The Creatures 2 lists hold the folders beside the running game that the process table shows.
