@@ -175,12 +175,16 @@ TemporaryFile::TemporaryFile(const std::string& target)
     : targetPath(ResolveTarget(target)), temporaryPath(targetPath + std::string(TemporarySuffix))
 {
     Open();
-    // A replaced file keeps its permissions.
-    struct stat existing
+    if (descriptor < 0)
+        return;
+    // A replaced file keeps its permissions; a file its owner could not read or write again would
+    // be refused by the next load or save.
+    struct stat mode
     {
     };
-    if (descriptor >= 0 && ::stat(targetPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        ::fchmod(descriptor, existing.st_mode & 07777);
+    if ((::stat(targetPath.c_str(), &mode) != 0 || !S_ISREG(mode.st_mode)) && ::fstat(descriptor, &mode) != 0)
+        return;
+    ::fchmod(descriptor, (mode.st_mode & 07777) | S_IRUSR | S_IWUSR);
 }
 
 void TemporaryFile::Open()

@@ -25,7 +25,8 @@ bool ReplaceFileWithTemporary(const std::string& temporaryPath, const std::strin
 // through a symbolic link; a leftover of that name is reused only when it is a regular file that
 // no live writer holds, otherwise a unique name beside the target is used, so two writers of one
 // target never share a temporary file. A target name too long for the suffix gets a shortened
-// unique name. A replaced target keeps its permissions, and a target that
+// unique name. A replaced target keeps its permissions, with read and write for its owner added so
+// that the program can read and save again what it wrote; a new file gets them too. A target that
 // is a symbolic link is written through to the file it names. Destroying an uncommitted file
 // deletes it.
 class TemporaryFile

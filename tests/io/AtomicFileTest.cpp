@@ -167,6 +167,11 @@ TEST(AtomicFile, a_replaced_file_keeps_its_permissions_and_links_are_written_thr
     ASSERT_TRUE(WriteFileAtomically(target, ByteVector{2}));
     EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::owner_write);
+    // What the owner could not read back gets the right to, the others' rights as they were.
+    fs::permissions(target, fs::perms::owner_write | fs::perms::group_read);
+    ASSERT_TRUE(WriteFileAtomically(target, ByteVector{3}));
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 
     const std::string real = folder.File("real.gen");
     const std::string link = folder.File("link.gen");
