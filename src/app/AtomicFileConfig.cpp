@@ -3,6 +3,8 @@
 #include <cerrno>
 #include <optional>
 
+#include <sys/stat.h>
+
 #include <wx/mstream.h>
 #include <wx/sstream.h>
 
@@ -16,6 +18,9 @@ namespace
 // Far beyond any settings file the program writes: the toolkit takes a gigabyte and many seconds
 // to read one this large.
 constexpr std::size_t MaximumSettingsFileSize = 16u << 20;
+// Backups after the first are numbered, "<path>.damaged.2" on; past this many a save fails
+// rather than replace one.
+constexpr int MaximumBackups = 100;
 
 // The text of the file as a stream, which the configuration reads whole while it is constructed.
 struct SettingsText
@@ -64,11 +69,12 @@ AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
     SetExpandEnvVars(false);
     if (!file.failure.empty())
     {
+        const std::string earlierBackups = ChooseBackupPath();
         damageNotice =
             "The settings file could not be read: " + file.failure + ".\n\n" + std::string(ProductName) +
             " starts with its default settings. The next time it saves its settings, it keeps that "
             "file as " +
-            GetBackupPath() + ".";
+            backupPath + "." + earlierBackups;
         keepUnreadFile = true;
         return;
     }
@@ -76,6 +82,7 @@ AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
         return;
     const RepairedSettingsText& repaired = file.repaired;
     const std::size_t more = repaired.damagedLines - 1;
+    const std::string earlierBackups = ChooseBackupPath();
     damageNotice =
         "The settings file " + path + " is damaged at line " + std::to_string(repaired.damagedLine) + ": " +
         repaired.damage + "." +
@@ -85,8 +92,31 @@ AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
         "\n\n" + std::string(ProductName) +
         (more == 0 ? " leaves that line out." : " leaves those lines out.") +
         " The next time it saves its settings, it writes a clean file and keeps the damaged one as " +
-        GetBackupPath() + ".";
+        backupPath + "." + earlierBackups;
     damagedText = std::move(file.original);
+}
+
+std::string AtomicFileConfig::ChooseBackupPath()
+{
+    const auto taken = [](const std::string& name)
+    {
+        struct stat info
+        {
+        };
+        return ::lstat(name.c_str(), &info) == 0;
+    };
+    const std::string first = path + ".damaged";
+    const auto numbered = [&](int number)
+    { return number == 1 ? first : first + "." + std::to_string(number); };
+    int number = 1;
+    while (taken(numbered(number)) && number < MaximumBackups)
+        ++number;
+    backupPath = numbered(number);
+    if (number == 1)
+        return {};
+    if (number == 2)
+        return " The earlier backup " + first + " is left as it is.";
+    return " The earlier backups " + first + " to " + numbered(number - 1) + " are left as they are.";
 }
 
 bool AtomicFileConfig::Flush(bool /*currentOnly*/)
@@ -98,33 +128,43 @@ bool AtomicFileConfig::Flush(bool /*currentOnly*/)
         return false;
     }
     flushFailure.clear();
-    if (damagedText)
-    {
-        const auto* damaged = reinterpret_cast<const std::uint8_t*>(damagedText->data());
-        if (!WriteFileAtomically(GetBackupPath(), std::span(damaged, damagedText->size()), &flushFailure))
-            return false;
-        damagedText.reset();
-    }
     const wxScopedCharBuffer utf8 = text.GetString().utf8_str();
+    if (damagedText && !WriteBackupOfDamagedFile())
+        return false;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
     if (keepUnreadFile)
         return WriteBesideUnreadFile(std::span(bytes, utf8.length()));
     return WriteFileAtomically(path, std::span(bytes, utf8.length()), &flushFailure);
 }
 
+bool AtomicFileConfig::WriteBackupOfDamagedFile()
+{
+    // A new file, never written through a link nor over anything of that name.
+    TemporaryFile backup(backupPath, TemporaryFile::LinkAtTarget::Replace);
+    const auto* damaged = reinterpret_cast<const std::uint8_t*>(damagedText->data());
+    if (!backup.IsOpen() || !backup.Write(std::span(damaged, damagedText->size())) || !backup.Close() ||
+        !backup.CommitAsNewFile())
+    {
+        flushFailure = backup.GetFailure();
+        return false;
+    }
+    damagedText.reset();
+    return true;
+}
+
 bool AtomicFileConfig::WriteBesideUnreadFile(std::span<const std::uint8_t> bytes)
 {
     // The file is moved aside whole, as it may be too large to hold, and only once the one that
-    // replaces it is complete.
-    TemporaryFile file(path);
+    // replaces it is complete. A link is moved aside itself: what it names is left as it is.
+    TemporaryFile file(path, TemporaryFile::LinkAtTarget::Replace);
     if (!file.IsOpen() || !file.Write(bytes) || !file.Close())
     {
         flushFailure = file.GetFailure();
         return false;
     }
-    if (GetFileSystem().Rename(path.c_str(), GetBackupPath().c_str()) != 0 && errno != ENOENT)
+    if (GetFileSystem().RenameWithoutReplacing(path.c_str(), backupPath.c_str()) != 0 && errno != ENOENT)
     {
-        flushFailure = DescribeFileError(GetBackupPath(), errno);
+        flushFailure = DescribeFileError(backupPath, errno);
         return false;
     }
     keepUnreadFile = false;

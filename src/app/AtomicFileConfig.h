@@ -18,7 +18,8 @@
 // toolkit cannot read or would read otherwise than the repair does (ReadSettingsLines), so the rest
 // reads as the UTF-8 the program writes; the first flush keeps the damaged file beside the clean
 // one it writes. A file that is there but cannot be read (too large, no rights) gives the defaults
-// and is named; the first flush moves it aside as that backup.
+// and is named; the first flush moves it aside as that backup, replacing a link at the path rather
+// than writing through it. A backup never replaces an earlier one: it takes the first free name.
 class AtomicFileConfig : public wxFileConfig
 {
 public:
@@ -32,8 +33,8 @@ public:
     // What the user is told about a damaged or unreadable file, naming it, the line and the
     // backup; empty when the file read as it stands.
     const std::string& GetDamageNotice() const { return damageNotice; }
-    // Where the first flush keeps a damaged file.
-    std::string GetBackupPath() const { return path + ".damaged"; }
+    // Where the first flush keeps a damaged or unread file; empty when the file read as it stands.
+    const std::string& GetBackupPath() const { return backupPath; }
 
 private:
     // The file as it was read and as it is read into the configuration.
@@ -41,8 +42,12 @@ private:
     static FileText ReadFile(const std::string& path);
     AtomicFileConfig(const std::string& path, FileText&& file);
     bool WriteBesideUnreadFile(std::span<const std::uint8_t> bytes);
+    bool WriteBackupOfDamagedFile();
+    // Picks the backup's name and says where the backups are, for the notice.
+    std::string ChooseBackupPath();
 
     std::string path;
+    std::string backupPath;
     std::string flushFailure;
     std::string damageNotice;
     // The damaged file as it was read, until the first flush has kept it.

@@ -171,8 +171,9 @@ std::string ResolveTarget(const std::string& targetPath)
 
 } // namespace
 
-TemporaryFile::TemporaryFile(const std::string& target)
-    : targetPath(ResolveTarget(target)), temporaryPath(targetPath + std::string(TemporarySuffix))
+TemporaryFile::TemporaryFile(const std::string& target, LinkAtTarget link)
+    : targetPath(link == LinkAtTarget::WriteThrough ? ResolveTarget(target) : target),
+      temporaryPath(targetPath + std::string(TemporarySuffix))
 {
     Open();
     if (descriptor < 0)
@@ -314,6 +315,21 @@ bool TemporaryFile::Commit()
         ::unlink(temporaryPath.c_str());
         return false;
     }
+    return true;
+}
+
+bool TemporaryFile::CommitAsNewFile()
+{
+    if (!Close())
+        return false;
+    closed = false;
+    if (GetFileSystem().RenameWithoutReplacing(temporaryPath.c_str(), targetPath.c_str()) != 0)
+    {
+        Fail(targetPath, errno);
+        ::unlink(temporaryPath.c_str());
+        return false;
+    }
+    SyncFolderOf(targetPath);
     return true;
 }
 

@@ -27,12 +27,17 @@ bool ReplaceFileWithTemporary(const std::string& temporaryPath, const std::strin
 // target never share a temporary file. A target name too long for the suffix gets a shortened
 // unique name. A replaced target keeps its permissions, with read and write for its owner added so
 // that the program can read and save again what it wrote; a new file gets them too. A target that
-// is a symbolic link is written through to the file it names. Destroying an uncommitted file
-// deletes it.
+// is a symbolic link is written through to the file it names, unless the link itself is to be
+// replaced. Destroying an uncommitted file deletes it.
 class TemporaryFile
 {
 public:
-    explicit TemporaryFile(const std::string& targetPath);
+    enum class LinkAtTarget
+    {
+        WriteThrough,
+        Replace,
+    };
+    explicit TemporaryFile(const std::string& targetPath, LinkAtTarget link = LinkAtTarget::WriteThrough);
     ~TemporaryFile();
     TemporaryFile(const TemporaryFile&) = delete;
     TemporaryFile& operator=(const TemporaryFile&) = delete;
@@ -46,6 +51,8 @@ public:
     bool Close();
     // Moves the closed file over the target (closing it first if needed); deletes it on failure.
     bool Commit();
+    // As Commit, but fails ("<target>: File exists") when anything has the target's name.
+    bool CommitAsNewFile();
     // What failed first, naming the file and the cause; empty while nothing has.
     const std::string& GetFailure() const { return failure; }
     // The failure when there is one, else the fallback: for messages that end in a file's path.

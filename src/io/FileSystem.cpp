@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstring>
 
 #include <locale.h>
@@ -51,6 +52,24 @@ int FileSystem::Close(int descriptor)
 
 int FileSystem::Rename(const char* from, const char* to)
 {
+    return ::rename(from, to);
+}
+
+int FileSystem::RenameWithoutReplacing(const char* from, const char* to)
+{
+    if (::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS)
+        return -1;
+    // A file system that cannot refuse in the rename itself: look first.
+    struct stat info
+    {
+    };
+    if (::lstat(to, &info) == 0)
+    {
+        errno = EEXIST;
+        return -1;
+    }
     return ::rename(from, to);
 }
 

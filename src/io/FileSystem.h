@@ -21,6 +21,8 @@ public:
     virtual int Sync(int descriptor);
     virtual int Close(int descriptor);
     virtual int Rename(const char* from, const char* to);
+    // As Rename, but failing with EEXIST when anything has the new name.
+    virtual int RenameWithoutReplacing(const char* from, const char* to);
     // An exclusive advisory lock, never waiting.
     virtual int Lock(int descriptor);
 };

@@ -6,6 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
 #include <wx/stdpaths.h>
@@ -600,59 +603,137 @@ TEST(Preferences, a_damaged_file_is_named_at_its_line_and_saved_clean_beside_a_b
     EXPECT_EQ(again.comboBoxImplementation, 2);
 }
 
+// Refuses to open for reading a file its owner may not read, as the system does for anyone but
+// the superuser the tests may run as.
+class OwnerRightsFileSystem : public FileSystem
+{
+public:
+    OwnerRightsFileSystem() { SetFileSystemForTesting(this); }
+    ~OwnerRightsFileSystem() override { SetFileSystemForTesting(nullptr); }
+    OwnerRightsFileSystem(const OwnerRightsFileSystem&) = delete;
+    OwnerRightsFileSystem& operator=(const OwnerRightsFileSystem&) = delete;
+
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        struct stat info
+        {
+        };
+        if ((flags & O_ACCMODE) == O_RDONLY && ::stat(path, &info) == 0 && S_ISREG(info.st_mode) &&
+            (info.st_mode & S_IRUSR) == 0)
+        {
+            errno = EACCES;
+            return -1;
+        }
+        return FileSystem::Open(path, flags, mode);
+    }
+};
+
 TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the_first_save)
 {
+    enum class Content
+    {
+        Settings,
+        TooLarge,
+        Folder,
+    };
     const struct
     {
         const char* name;
         const char* cause;
-        bool folder;
+        Content content;
+        fs::perms rights;
+        bool link;
+        bool earlierBackup;
     } rows[] = {
-        {"too large", "the file is too large", false},
-        {"a folder", "it is a folder", true},
+        {"too large", "the file is too large", Content::TooLarge, fs::perms::unknown, false, false},
+        {"a folder", "it is a folder", Content::Folder, fs::perms::unknown, false, false},
+        {"no read right", "Permission denied", Content::Settings, fs::perms::none, false, false},
+        {"write right only", "Permission denied", Content::Settings, fs::perms::owner_write, false, false},
+        {"read-only and too large", "the file is too large", Content::TooLarge,
+         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, false, false},
+        {"a link to a file too large", "the file is too large", Content::TooLarge, fs::perms::unknown, true,
+         false},
+        {"too large beside an earlier backup", "the file is too large", Content::TooLarge, fs::perms::unknown,
+         false, true},
+        {"a folder beside an earlier backup", "it is a folder", Content::Folder, fs::perms::unknown, false,
+         true},
     };
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.name);
         SettingsFile file;
-        std::string text = "[GeneticsDrawer]\nC3=/home/me/Genetics\n";
-        if (row.folder)
-            fs::create_directory(file.path);
+        TempFolder dotfiles;
+        // The user's own file, which the settings path names or links to.
+        const std::string original = row.link ? dotfiles.File("preferences.ini") : file.path;
+        std::string text = "RecentFile1=/home/me/a.gen\n[GeneticsDrawer]\nC3=/home/me/Genetics\n"
+                           "[Keybindings]\nfile.save=Ctrl+Alt+S\n";
+        if (row.content == Content::Folder)
+            fs::create_directory(original);
         else
         {
-            text.reserve(17u << 20);
-            while (text.size() <= 16u << 20)
-                text += "[Padding" + std::to_string(text.size()) + "]\nx=1\n";
-            file.Write(text);
+            if (row.content == Content::TooLarge)
+            {
+                text.reserve(17u << 20);
+                while (text.size() <= 16u << 20)
+                    text += "[Padding" + std::to_string(text.size()) + "]\nx=1\n";
+            }
+            WriteFileBytes(original, ByteVector(text.begin(), text.end()));
+            if (row.rights != fs::perms::unknown)
+                fs::permissions(original, row.rights);
         }
-        Preferences preferences(file.path);
-        preferences.Load();
-        EXPECT_EQ(preferences.geneticsFolderC3, "");
-        const std::string backup = file.path + ".damaged";
-        EXPECT_EQ(
-            preferences.config->GetDamageNotice(),
-            "The settings file could not be read: " + file.path + ": " + row.cause +
-                ".\n\nBrannock starts with its default settings. The next time it saves its settings, it "
-                "keeps that file as " +
-                backup + ".");
+        if (row.link)
+            fs::create_symlink(original, file.path);
+        const std::string firstBackup = file.path + ".damaged";
+        const ByteVector earlier{'e', 'a', 'r', 'l', 'i', 'e', 'r'};
+        if (row.earlierBackup)
+            WriteFileBytes(firstBackup, earlier);
+        const std::string backup = row.earlierBackup ? firstBackup + ".2" : firstBackup;
+        const auto keptAsItWas = [&](const std::string& at)
+        {
+            if (row.content == Content::Folder)
+                return fs::is_directory(at);
+            return ReadFileBytes(at) == ByteVector(text.begin(), text.end());
+        };
+        const auto start = [&]
+        {
+            const OwnerRightsFileSystem user;
+            auto started = std::make_unique<Preferences>(file.path);
+            started->Load();
+            return started;
+        };
+
+        const std::unique_ptr<Preferences> preferences = start();
+        EXPECT_EQ(preferences->geneticsFolderC3, "");
+        EXPECT_EQ(preferences->config->GetDamageNotice(),
+                  "The settings file could not be read: " + file.path + ": " + row.cause +
+                      ".\n\nBrannock starts with its default settings. The next time it saves its settings, "
+                      "it keeps that file as " +
+                      backup + "." +
+                      (row.earlierBackup ? " The earlier backup " + firstBackup + " is left as it is." : ""));
         {
             const FailingFileSystem failing(FailingFileSystem::Call::Write, 1, ENOSPC);
-            EXPECT_FALSE(preferences.Save());
+            EXPECT_FALSE(preferences->Save());
             EXPECT_FALSE(fs::exists(backup));
         }
-        preferences.windowX = 7;
-        EXPECT_TRUE(preferences.Save());
-        if (row.folder)
-            EXPECT_TRUE(fs::is_directory(backup));
-        else
-            EXPECT_EQ(ReadFileBytes(backup), ByteVector(text.begin(), text.end()));
-        Preferences restarted(file.path);
-        restarted.Load();
-        EXPECT_EQ(restarted.config->GetDamageNotice(), "");
-        EXPECT_EQ(restarted.windowX, 7);
-        // Later saves leave the backup.
-        EXPECT_TRUE(restarted.Save());
-        EXPECT_TRUE(row.folder ? fs::is_directory(backup) : ReadFileBytes(backup).size() == text.size());
+        preferences->windowX = 7;
+        EXPECT_TRUE(preferences->Save()) << preferences->config->GetFlushFailure();
+        // A second save of the run leaves the backup as it is.
+        preferences->windowY = 8;
+        EXPECT_TRUE(preferences->Save()) << preferences->config->GetFlushFailure();
+        EXPECT_TRUE(keptAsItWas(backup));
+        // A link is moved aside itself, so that nothing is written into the file it names.
+        EXPECT_TRUE(!row.link || keptAsItWas(original));
+        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file.path)));
+        EXPECT_TRUE(!row.earlierBackup || ReadFileBytes(firstBackup) == earlier);
+
+        const std::unique_ptr<Preferences> restarted = start();
+        EXPECT_EQ(restarted->config->GetDamageNotice(), "");
+        EXPECT_EQ(restarted->windowX, 7);
+        EXPECT_EQ(restarted->windowY, 8);
+        restarted->windowX = 9;
+        EXPECT_TRUE(restarted->Save()) << restarted->config->GetFlushFailure();
+        EXPECT_TRUE(keptAsItWas(backup));
+        EXPECT_TRUE(!row.link || keptAsItWas(original));
     }
 }
 

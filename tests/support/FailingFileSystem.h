@@ -63,6 +63,10 @@ public:
     {
         return Fails(Call::Rename) ? -1 : FileSystem::Rename(from, to);
     }
+    int RenameWithoutReplacing(const char* from, const char* to) override
+    {
+        return Fails(Call::Rename) ? -1 : FileSystem::RenameWithoutReplacing(from, to);
+    }
     int Lock(int descriptor) override
     {
         if (Fails(Call::Lock))
