@@ -56,7 +56,16 @@ AtomicFileConfig::FileText AtomicFileConfig::ReadFile(const std::string& path)
         file.original.assign(read.bytes.begin(), read.bytes.end());
     else
         file.failure = read.failure;
-    file.repaired = RepairSettingsText(DecodeSettingsFile(file.original));
+    std::string text = DecodeSettingsFile(file.original);
+    // The text is saved as UTF-8, up to twice the bytes of Latin-1: one that the next start would
+    // refuse is refused now, before the save writes it.
+    if (text.size() > MaximumSettingsFileSize)
+    {
+        file.original.clear();
+        file.failure = path + ": the file is too large";
+        text.clear();
+    }
+    file.repaired = RepairSettingsText(text);
     return file;
 }
 
@@ -129,6 +138,11 @@ bool AtomicFileConfig::Flush(bool /*currentOnly*/)
     }
     flushFailure.clear();
     const wxScopedCharBuffer utf8 = text.GetString().utf8_str();
+    if (utf8.length() > MaximumSettingsFileSize)
+    {
+        flushFailure = path + ": the settings are too large for the next start to read";
+        return false;
+    }
     if (damagedText && !WriteBackupOfDamagedFile())
         return false;
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());

@@ -20,6 +20,7 @@
 // one it writes. A file that is there but cannot be read (too large, no rights) gives the defaults
 // and is named; the first flush moves it aside as that backup, replacing a link at the path rather
 // than writing through it. A backup never replaces an earlier one: it takes the first free name.
+// Nothing is written that the next start would refuse as too large.
 class AtomicFileConfig : public wxFileConfig
 {
 public:

@@ -634,6 +634,8 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
     {
         Settings,
         TooLarge,
+        // Within the limit as Latin-1, beyond it once saved as UTF-8.
+        Latin1TooLargeAsUtf8,
         Folder,
     };
     const struct
@@ -657,6 +659,8 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
          false, true},
         {"a folder beside an earlier backup", "it is a folder", Content::Folder, fs::perms::unknown, false,
          true},
+        {"Latin-1 too large as UTF-8", "the file is too large", Content::Latin1TooLargeAsUtf8,
+         fs::perms::unknown, false, false},
     };
     for (const auto& row : rows)
     {
@@ -677,6 +681,8 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
                 while (text.size() <= 16u << 20)
                     text += "[Padding" + std::to_string(text.size()) + "]\nx=1\n";
             }
+            if (row.content == Content::Latin1TooLargeAsUtf8)
+                text += "[Notes]\nText=" + std::string(9u << 20, '\xE9') + "\n";
             WriteFileBytes(original, ByteVector(text.begin(), text.end()));
             if (row.rights != fs::perms::unknown)
                 fs::permissions(original, row.rights);
@@ -735,6 +741,23 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
         EXPECT_TRUE(keptAsItWas(backup));
         EXPECT_TRUE(!row.link || keptAsItWas(original));
     }
+}
+
+TEST(Preferences, settings_too_large_for_the_next_start_are_not_saved)
+{
+    SettingsFile file;
+    file.Write("WindowX=5\n");
+    Preferences preferences(file.path);
+    preferences.Load();
+    preferences.autoScripts = {{"long", std::string(16u << 20, 'x'), ""}};
+    std::string failure;
+    EXPECT_FALSE(preferences.Save(&failure));
+    EXPECT_EQ(failure, file.path + ": the settings are too large for the next start to read");
+    EXPECT_EQ(file.Text(), "WindowX=5\n");
+    preferences.autoScripts[0].script = "inst";
+    EXPECT_TRUE(preferences.Save());
+    Preferences restarted(file.path);
+    EXPECT_EQ(restarted.config->GetDamageNotice(), "");
 }
 
 TEST(Preferences, key_bindings_with_any_name_come_back_as_they_were)
