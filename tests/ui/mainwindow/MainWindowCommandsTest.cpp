@@ -7,7 +7,10 @@
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
+#include <wx/numdlg.h>
 #include <wx/radiobut.h>
+#include <wx/spinctrl.h>
+#include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 
@@ -29,6 +32,7 @@
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
+#include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/mutation/GenomeMutator.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
@@ -87,6 +91,76 @@ TEST_F(MainWindowFixture, delete_and_batch_edit_follow_the_selection_on_the_gene
     window->GetNotebook()->SetSelection(0);
     EXPECT_EQ(UpdateOf(*window, 6044), std::make_pair(false, wxString("&Delete Gene")));
     EXPECT_FALSE(UpdateOf(*window, 6047).first);
+}
+
+// The question comes up over the Gene Editor page, which stays whatever the answer; OK lists the
+// whole genome again and selects the gene typed.
+TEST_F(MainWindowFixture, jump_to_gene_asks_over_the_gene_editor_and_ok_selects_the_number_typed)
+{
+    prompt.Answer(PromptAnswer::Ok);
+    RunCommand(*window, IdEditJumpToGene);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Jump to Gene");
+    EXPECT_EQ(prompt.messages[0].text, "Open a genome that contains genes.");
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Warning);
+    EXPECT_EQ(prompt.messages[0].parent, nullptr);
+    EXPECT_TRUE(prompt.dialogTitles.empty());
+
+    Open(Genome3("norn.gen", 30));
+    wxWindow* geneEditor = window->GetPage(PanelKind::GeneEditor);
+    ASSERT_NE(geneEditor, nullptr);
+    const struct
+    {
+        const char* name;
+        int button;
+        std::vector<std::size_t> selected;
+        const char* filterAfter;
+    } cases[] = {
+        {"cancelled", wxID_CANCEL, {}, "zzz"},
+        {"ok", wxID_OK, {17}, ""},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        window->GetNotebook()->SetSelection(0);
+        ASSERT_NE(window->GetNotebook()->GetCurrentPage(), geneEditor);
+        GeneList(*window).SetFilterQuery("zzz");
+        ASSERT_EQ(GeneList(*window).GetRowCount(), 0);
+        prompt.AnswerDialog(
+            [&](wxDialog& dialog) -> int
+            {
+                EXPECT_EQ(window->GetNotebook()->GetCurrentPage(), geneEditor);
+                wxString texts;
+                wxSpinCtrl* number = nullptr;
+                for (wxWindow* child : Descendants(&dialog))
+                {
+                    if (auto* text = dynamic_cast<wxStaticText*>(child))
+                        texts += text->GetLabel() + "\n";
+                    if (auto* spin = dynamic_cast<wxSpinCtrl*>(child))
+                        number = spin;
+                }
+                EXPECT_TRUE(texts.Contains("Enter gene number (0-29):\n")) << texts;
+                EXPECT_TRUE(texts.Contains("Jump to Gene:\n")) << texts;
+                EXPECT_NE(number, nullptr);
+                if (!number)
+                    return wxID_CANCEL;
+                EXPECT_EQ(number->GetMin(), 0);
+                EXPECT_EQ(number->GetMax(), 29);
+                EXPECT_EQ(number->GetValue(), 0);
+                number->SetValue(17);
+                auto* button = dynamic_cast<wxButton*>(dialog.FindWindow(entry.button));
+                dialog.CallAfter([button] { ClickButton(*button); });
+                return dialog.ShowModal();
+            });
+        RunCommand(*window, IdEditJumpToGene);
+        ASSERT_EQ(prompt.dialogTitles.size(), 1u);
+        EXPECT_EQ(prompt.dialogTitles[0], "Gene Number");
+        prompt.dialogTitles.clear();
+        EXPECT_EQ(window->GetNotebook()->GetCurrentPage(), geneEditor);
+        EXPECT_EQ(GeneList(*window).GetFilterInForce(), entry.filterAfter);
+        EXPECT_EQ(GeneList(*window).GetSelectedGeneIndices(), entry.selected);
+    }
+    EXPECT_TRUE(prompt.AllAnswersUsed());
 }
 
 TEST_F(MainWindowFixture, revert_is_offered_only_for_a_file_on_disk_that_is_no_live_genome)
