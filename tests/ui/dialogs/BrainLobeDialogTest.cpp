@@ -787,6 +787,141 @@ TEST_F(BrainLobeDialogTest, a_batch_dynamics_check_box_switches_its_row_but_no_r
     }
 }
 
+// The control that follows the label on a growth tab, with the row's text box for a slider.
+template <typename Control> Control* GrowthControl(BrainLobeDialog& dialog, int type, const wxString& label)
+{
+    const std::vector<wxWindow*> controls = Descendants(dialog.GetNotebook()->GetPage(2 + 2 * type));
+    auto named = std::find_if(controls.begin(), controls.end(),
+                              [&](wxWindow* control) {
+                                  return dynamic_cast<wxStaticText*>(control) && control->GetLabel() == label;
+                              });
+    for (; named != controls.end(); ++named)
+    {
+        if (auto* control = dynamic_cast<Control*>(*named))
+            return control;
+    }
+    return nullptr;
+}
+
+void MoveSlider(wxSlider* slider, int value)
+{
+    slider->SetValue(value);
+    wxCommandEvent moved(wxEVT_SLIDER, slider->GetId());
+    moved.SetEventObject(slider);
+    moved.SetInt(value);
+    slider->GetEventHandler()->ProcessEvent(moved);
+}
+
+// Typing changes the text, then the focus moves on to another control.
+void TypeAndLeave(wxTextCtrl* text, const wxString& value)
+{
+    text->SetValue(value);
+    wxFocusEvent leave(wxEVT_KILL_FOCUS, text->GetId());
+    leave.SetEventObject(text);
+    text->GetEventHandler()->ProcessEvent(leave);
+}
+
+void ChangeSpin(wxSpinCtrl* spin, int value)
+{
+    spin->SetValue(value);
+    wxSpinEvent changed(wxEVT_SPINCTRL, spin->GetId());
+    changed.SetEventObject(spin);
+    changed.SetInt(value);
+    spin->GetEventHandler()->ProcessEvent(changed);
+}
+
+struct RangePairCase
+{
+    const char* name;
+    const char* moved;
+    const char* other;
+    std::uint8_t BrainLobeDendriteData::*movedField;
+    std::uint8_t BrainLobeDendriteData::*otherField;
+    bool typed; // in the text box and left, rather than on the slider
+    int from;
+    int otherFrom;
+    int to;
+    int otherAfter;
+};
+
+constexpr RangePairCase RangePairCases[] = {
+    {"Min LTW moved above Max LTW", "Min LTW", "Max LTW", &BrainLobeDendriteData::initialLtwMin,
+     &BrainLobeDendriteData::initialLtwMax, false, 50, 100, 200, 200},
+    {"Max. Strength moved below Min. Strength", "Max. Strength", "Min. Strength",
+     &BrainLobeDendriteData::initialStrengthMax, &BrainLobeDendriteData::initialStrengthMin, false, 150, 100,
+     50, 50},
+    {"Max LTW typed below Min LTW", "Max LTW", "Min LTW", &BrainLobeDendriteData::initialLtwMax,
+     &BrainLobeDendriteData::initialLtwMin, true, 150, 100, 30, 30},
+    {"Min. Strength typed above Max. Strength", "Min. Strength", "Max. Strength",
+     &BrainLobeDendriteData::initialStrengthMin, &BrainLobeDendriteData::initialStrengthMax, true, 10, 100,
+     120, 120},
+    {"Min LTW moved within the range", "Min LTW", "Max LTW", &BrainLobeDendriteData::initialLtwMin,
+     &BrainLobeDendriteData::initialLtwMax, false, 50, 100, 60, 100},
+    {"Max. Strength typed within the range", "Max. Strength", "Min. Strength",
+     &BrainLobeDendriteData::initialStrengthMax, &BrainLobeDendriteData::initialStrengthMin, true, 150, 100,
+     120, 100},
+};
+
+// The initial weight and strength ranges stay ordered: the bound moved past the other drags it
+// along, slider and text, and OK writes both. The dendrite counts are the user's to order.
+TEST_F(BrainLobeDialogTest, a_growth_range_bound_moved_past_the_other_drags_it_but_the_counts_stay)
+{
+    for (const char* fixture : {"genomes/c1-mum1.gen", "genomes/c2-export.gen"})
+    {
+        if (!FindFixture(fixture))
+            GTEST_SKIP() << fixture;
+        OpenFixture(fixture);
+        const std::size_t position = LobePositions().front();
+        const auto dendrite = [&](int type) -> BrainLobeDendriteData&
+        { return static_cast<BrainLobeGene*>(genome->GetGene(position))->dendrites[type]; };
+        for (const int type : {0, 1})
+        {
+            for (const RangePairCase& c : RangePairCases)
+            {
+                SCOPED_TRACE(std::string(fixture) + " D" + std::to_string(type) + " " + c.name);
+                dendrite(type).*c.movedField = static_cast<std::uint8_t>(c.from);
+                dendrite(type).*c.otherField = static_cast<std::uint8_t>(c.otherFrom);
+                BrainLobeDialog* dialog = OpenLobe(position);
+                ASSERT_NE(dialog, nullptr);
+                wxSlider* moved = GrowthControl<wxSlider>(*dialog, type, c.moved);
+                wxTextCtrl* movedText = GrowthControl<wxTextCtrl>(*dialog, type, c.moved);
+                wxSlider* other = GrowthControl<wxSlider>(*dialog, type, c.other);
+                wxTextCtrl* otherText = GrowthControl<wxTextCtrl>(*dialog, type, c.other);
+                ASSERT_TRUE(moved && movedText && other && otherText);
+                ASSERT_EQ(moved->GetValue(), c.from);
+                ASSERT_EQ(other->GetValue(), c.otherFrom);
+                if (c.typed)
+                    TypeAndLeave(movedText, std::to_string(c.to));
+                else
+                    MoveSlider(moved, c.to);
+                EXPECT_EQ(moved->GetValue(), c.to);
+                EXPECT_EQ(movedText->GetValue().utf8_string(), std::to_string(c.to));
+                EXPECT_EQ(other->GetValue(), c.otherAfter);
+                EXPECT_EQ(otherText->GetValue().utf8_string(), std::to_string(c.otherAfter));
+                ClickOK(dialog);
+                EXPECT_EQ(dendrite(type).*c.movedField, c.to);
+                EXPECT_EQ(dendrite(type).*c.otherField, c.otherAfter);
+            }
+
+            SCOPED_TRACE(std::string(fixture) + " D" + std::to_string(type) + " counts out of order");
+            dendrite(type).minCount = 5;
+            dendrite(type).maxCount = 5;
+            BrainLobeDialog* dialog = OpenLobe(position);
+            ASSERT_NE(dialog, nullptr);
+            auto* minimum = GrowthControl<wxSpinCtrl>(*dialog, type, "Minimum #");
+            auto* maximum = GrowthControl<wxSpinCtrl>(*dialog, type, "Maximum #");
+            ASSERT_TRUE(minimum && maximum && minimum != maximum);
+            ChangeSpin(minimum, 9);
+            EXPECT_EQ(maximum->GetValue(), 5);
+            ChangeSpin(maximum, 3);
+            EXPECT_EQ(minimum->GetValue(), 9);
+            ClickOK(dialog);
+            EXPECT_EQ(dendrite(type).minCount, 9);
+            EXPECT_EQ(dendrite(type).maxCount, 3);
+        }
+    }
+}
+
 } // namespace
 
 namespace
