@@ -383,6 +383,74 @@ TEST_F(BrainLobeDialogTest, a_batch_with_a_deleted_gene_asks_and_applies_to_the_
     EXPECT_EQ(Bytes(), before);
 }
 
+namespace
+{
+
+// The Notes box of the DNA3 rule page that holds the Edit Rule button of that id.
+wxTextCtrl* RuleNotesBox(BrainLobeDialog& dialog, int editRuleId)
+{
+    wxWindow* button = dialog.FindWindow(editRuleId);
+    if (!button)
+        return nullptr;
+    for (wxWindow* child : button->GetParent()->GetChildren())
+    {
+        if (auto* pages = dynamic_cast<wxNotebook*>(child); pages && pages->GetPageText(0) == "Notes")
+        {
+            const std::vector<wxWindow*> onNotes = Descendants(pages->GetPage(0));
+            for (wxWindow* control : onNotes)
+            {
+                if (auto* box = dynamic_cast<wxTextCtrl*>(control))
+                    return box;
+            }
+        }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// A rule and its notes belong to one gene, so a batch locks both rule pages' Edit Rule buttons and
+// Notes boxes; a single gene's notes are typed in.
+TEST_F(BrainLobeDialogTest, a_batch_locks_the_rules_and_notes_of_both_rule_pages)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    OpenFixture("genomes/c3-lilo.gen");
+    const std::vector<std::size_t> lobes = LobePositions();
+    ASSERT_GE(lobes.size(), 2u);
+    const struct
+    {
+        const char* name;
+        std::vector<std::size_t> lobes;
+        bool selectedFields;
+    } cases[] = {
+        {"a single gene", {lobes[0]}, false},
+        {"a batch of all fields", {lobes[0], lobes[1]}, false},
+        {"a batch of selected fields", {lobes[0], lobes[1]}, true},
+    };
+    for (const auto& entry : cases)
+    {
+        const bool batch = entry.lobes.size() > 1;
+        BrainLobeDialog* dialog =
+            batch ? OpenBatch(entry.lobes, entry.selectedFields) : OpenLobe(entry.lobes[0]);
+        ASSERT_NE(dialog, nullptr);
+        for (const int editRule : {1017, 1018})
+        {
+            SCOPED_TRACE(std::string(entry.name) + ", rule page of button " + std::to_string(editRule));
+            auto* button = Find<wxButton>(*dialog, editRule);
+            wxTextCtrl* notes = RuleNotesBox(*dialog, editRule);
+            ASSERT_TRUE(button && notes);
+            EXPECT_EQ(button->IsEnabled(), !batch);
+            EXPECT_EQ(button->GetToolTipText() == "SVRules cannot be batch edited", batch);
+            EXPECT_EQ(notes->IsEditable(), !batch);
+            EXPECT_TRUE(notes->IsEnabled());
+            EXPECT_EQ(notes->GetToolTipText() == "Rule notes cannot be batch edited", batch)
+                << notes->GetToolTipText();
+        }
+        Click(*dialog, wxID_CANCEL);
+        RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+    }
+}
+
 TEST_F(BrainLobeDialogTest, batch_edit_selected_fields_enables_only_the_ticked_fields)
 {
     for (const char* fixture : {"genomes/c3-lilo.gen", "genomes/c2-export.gen"})
