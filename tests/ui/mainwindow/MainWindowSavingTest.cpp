@@ -216,6 +216,7 @@ TEST_F(MainWindowFixture, saving_a_waiting_egg_whose_genus_gene_changed_asks_fir
         void (*edit)(MainWindow&);
         std::optional<PromptAnswer> answer; // to the question; none when none is asked
         bool written;
+        bool fileHasGenusGene = true;
     } cases[] = {
         {"Genus gene edited, saved anyway", "egg-moniker", 3, RenameGenusMother, PromptAnswer::Yes, true},
         {"Genus gene edited, kept", "egg-moniker", 3, RenameGenusMother, PromptAnswer::No, false},
@@ -225,6 +226,8 @@ TEST_F(MainWindowFixture, saving_a_waiting_egg_whose_genus_gene_changed_asks_fir
          true},
         {"egg of an older game", "egg-moniker", 2, RenameGenusMother, std::nullopt, true},
         {"no egg", "", 3, RenameGenusMother, std::nullopt, true},
+        {"neither the file nor the genome with a Genus gene", "egg-moniker", 3,
+         [](MainWindow& egg) { DeleteGene(egg, 1); }, std::nullopt, true, false},
     };
     ScriptedRunningGames games;
     games.reply = {true, "1", ""};
@@ -234,7 +237,10 @@ TEST_F(MainWindowFixture, saving_a_waiting_egg_whose_genus_gene_changed_asks_fir
         SCOPED_TRACE(entry.name);
         Genome made;
         made.SetGameVersion(C3());
-        made.AddGene(CreateGene(2, 1));
+        if (entry.fileHasGenusGene)
+            made.AddGene(CreateGene(2, 1));
+        else
+            made.AddGene(std::make_unique<StimulusGene>());
         made.AddGene(std::make_unique<StimulusGene>());
         const std::string path = folder.File("egg" + std::to_string(++row) + ".gen");
         WriteGenomeFile(path, made);
