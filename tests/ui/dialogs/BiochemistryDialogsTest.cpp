@@ -7,9 +7,13 @@
 #include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/slider.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+
+#include <gtk/gtk.h>
 
 #include "model/GeneTypes.h"
 #include "model/GenomeWriter.h"
@@ -772,6 +776,109 @@ TEST_F(BiochemistryDialogs, the_affects_row_names_the_gene_above_and_opens_its_e
               "Current Organ");
     RunEventsUntil([&] { return batch->GetSize().GetWidth() > 0; });
     SaveScreenshot(*batch, "receptor-batch.png");
+}
+
+namespace
+{
+
+// Asks the control for its context menu as a right click does and, while the toolkit's menu is
+// open, notes its items and chooses the one with that label as a click on it would. The labels
+// offered, with their help texts; none when no menu opened.
+std::vector<std::pair<wxString, wxString>> ChooseFromContextMenu(wxWindow& clicked, const wxString& label)
+{
+    wxWindow* owner = wxGetTopLevelParent(&clicked);
+    std::vector<std::pair<wxString, wxString>> offered;
+    const auto stillOpen = std::make_shared<bool>(true);
+    const auto onOpen = [&offered, owner, stillOpen, &label](wxMenuEvent& event)
+    {
+        event.Skip();
+        wxMenu* menu = event.GetMenu();
+        if (!menu || !offered.empty())
+            return;
+        for (const wxMenuItem* item : menu->GetMenuItems())
+            offered.emplace_back(item->GetItemLabelText(), item->GetHelp());
+        const int id = menu->FindItem(label);
+        GtkWidget* chosen = id == wxNOT_FOUND ? nullptr : menu->FindItem(id)->GetMenuItem();
+        owner->CallAfter(
+            [stillOpen, menu, chosen]
+            {
+                if (!*stillOpen)
+                    return;
+                if (chosen)
+                    gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu->m_menu), chosen, TRUE);
+                else
+                    gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu->m_menu));
+            });
+    };
+    owner->Bind(wxEVT_MENU_OPEN, onOpen);
+    wxContextMenuEvent request(wxEVT_CONTEXT_MENU, clicked.GetId(), wxGetMousePosition());
+    request.SetEventObject(&clicked);
+    clicked.ProcessWindowEvent(request);
+    *stillOpen = false;
+    owner->Unbind(wxEVT_MENU_OPEN, onOpen);
+    return offered;
+}
+
+} // namespace
+
+// The affects row's menu selects the gene it names in the gene list, leaving the notebook on its
+// page; a row that names no gene offers no menu.
+TEST_F(BiochemistryDialogs, the_affects_rows_menu_shows_the_gene_it_names_in_the_gene_list)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(Receptor(2, 0, 0));
+    genome->AddGene(std::make_unique<OrganGene>());
+    genome->AddGene(Reaction(0.5f));
+    genome->AddGene(Receptor(2, 0, 0));
+    genome->AddGene(Receptor(3, 0, 0));
+    genome->AddGene(Emitter(2, 0, 0));
+    OpenGenome(*genome);
+    auto* list = dynamic_cast<GeneEditorPanel*>(window->GetPage(PanelKind::GeneEditor));
+    ASSERT_NE(list, nullptr);
+    // The list fills its rows once the window is idle after the load.
+    ASSERT_TRUE(RunEventsUntil([&] { return list->GetList()->GetItemCount() == 7; }));
+    const struct
+    {
+        const char* name;
+        std::size_t position;
+        std::vector<std::size_t> selected;
+    } cases[] = {
+        {"a receptor on Current Organ", 4, {2}},
+        {"a receptor on Current Reaction", 5, {3}},
+        {"an emitter on Current Organ", 6, {2}},
+        {"a receptor with no organ above", 1, {}},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        window->GetNotebook()->SetSelection(0);
+        list->SelectGenes({}, false);
+        StandardGeneDialog* dialog = entry.position == 6
+                                         ? static_cast<StandardGeneDialog*>(OpenAt<EmitterDialog>(6))
+                                         : OpenAt<ReceptorDialog>(entry.position);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_TRUE(
+            RunEventsUntil([&] { return dialog->IsShownOnScreen() && dialog->GetSize().GetWidth() > 0; }));
+        AttachmentBox& box = entry.position == 6 ? static_cast<EmitterDialog*>(dialog)->GetAttachment()
+                                                 : static_cast<ReceptorDialog*>(dialog)->GetAttachment();
+        ASSERT_TRUE(box.GetAffectsText()->IsShown());
+        const auto offered = ChooseFromContextMenu(*box.GetAffectsText(), "Show in Gene Editor");
+        if (entry.selected.empty())
+        {
+            EXPECT_TRUE(box.IsAffectsInactive());
+            EXPECT_TRUE(offered.empty());
+        }
+        else
+        {
+            ASSERT_EQ(offered.size(), 1u);
+            EXPECT_EQ(offered[0].first, "Show in Gene Editor");
+            EXPECT_EQ(offered[0].second, "");
+        }
+        EXPECT_EQ(list->GetSelectedGeneIndices(), entry.selected);
+        EXPECT_EQ(window->GetNotebook()->GetSelection(), 0);
+        window->GetGeneDialogs()->CloseAll();
+        RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+    }
 }
 
 TEST_F(BiochemistryDialogs, receptor_and_emitter_flags_keep_their_other_bits_and_the_gain_slider_reports)
