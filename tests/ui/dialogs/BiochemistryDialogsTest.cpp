@@ -841,26 +841,37 @@ TEST_F(BiochemistryDialogs, the_affects_rows_menu_shows_the_gene_it_names_in_the
     {
         const char* name;
         std::size_t position;
+        bool emitter;
         std::vector<std::size_t> selected;
     } cases[] = {
-        {"a receptor on Current Organ", 4, {2}},
-        {"a receptor on Current Reaction", 5, {3}},
-        {"an emitter on Current Organ", 6, {2}},
-        {"a receptor with no organ above", 1, {}},
+        {"a receptor on Current Organ", 4, false, {2}},
+        {"a receptor on Current Reaction", 5, false, {3}},
+        {"an emitter on Current Organ", 6, true, {2}},
+        {"a receptor with no organ above", 1, false, {}},
     };
     for (const auto& entry : cases)
     {
         SCOPED_TRACE(entry.name);
         window->GetNotebook()->SetSelection(0);
         list->SelectGenes({}, false);
-        StandardGeneDialog* dialog = entry.position == 6
-                                         ? static_cast<StandardGeneDialog*>(OpenAt<EmitterDialog>(6))
-                                         : OpenAt<ReceptorDialog>(entry.position);
+        StandardGeneDialog* dialog = nullptr;
+        AttachmentBox* attachment = nullptr;
+        if (entry.emitter)
+        {
+            auto* emitter = OpenAt<EmitterDialog>(entry.position);
+            dialog = emitter;
+            attachment = emitter ? &emitter->GetAttachment() : nullptr;
+        }
+        else
+        {
+            auto* receptor = OpenAt<ReceptorDialog>(entry.position);
+            dialog = receptor;
+            attachment = receptor ? &receptor->GetAttachment() : nullptr;
+        }
         ASSERT_NE(dialog, nullptr);
         ASSERT_TRUE(
             RunEventsUntil([&] { return dialog->IsShownOnScreen() && dialog->GetSize().GetWidth() > 0; }));
-        AttachmentBox& box = entry.position == 6 ? static_cast<EmitterDialog*>(dialog)->GetAttachment()
-                                                 : static_cast<ReceptorDialog*>(dialog)->GetAttachment();
+        AttachmentBox& box = *attachment;
         ASSERT_TRUE(box.GetAffectsText()->IsShown());
         const auto offered = ChooseFromContextMenu(*box.GetAffectsText(), "Show in Gene Editor");
         if (entry.selected.empty())

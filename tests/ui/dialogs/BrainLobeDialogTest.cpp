@@ -442,6 +442,7 @@ TEST_F(BrainLobeDialogTest, a_batch_locks_the_rules_and_notes_of_both_rule_pages
             EXPECT_EQ(button->IsEnabled(), !batch);
             EXPECT_EQ(button->GetToolTipText() == "SVRules cannot be batch edited", batch);
             EXPECT_EQ(notes->IsEditable(), !batch);
+            // Read-only rather than disabled, so that its reason shows under the pointer.
             EXPECT_TRUE(notes->IsEnabled());
             EXPECT_EQ(notes->GetToolTipText() == "Rule notes cannot be batch edited", batch)
                 << notes->GetToolTipText();
