@@ -3,9 +3,10 @@
 // differing in every hundredth gene, a click on a row of the summary list, a header click that sorts
 // it, the "Hide position-only changes" box that rebuilds it, a click on a row of the details table and
 // on the Details tab; in the validation results, a click on a row; in the crossover window against a
-// copy in which every hundredth gene swapped places with the one twenty on (862 and 50,000 genes),, a click
-// on a row of the gene order list, a header click that sorts it, the random events box that checks the
-// genomes again, and a click on a row of the effects list. Each action is timed from the input until the GUI
+// copy in which every hundredth gene swapped places with the one twenty on (862 and 50,000 genes), a click
+// on a row of the gene order list while another is selected, a header click that sorts it, the random
+// events box that checks the genomes again (also with the list sorted), and a click on a row of the
+// effects list. Each action is timed from the input until the GUI
 // thread is quiet, the toolkit's follow-ups included: the GUI thread's CPU (gui_cpu_ms, the manual time), the
 // whole process's CPU (process_cpu_ms), the wall time to the last paint (wall_ms) and how often the rows of
 // the list acted on were painted (paints). Mouse input goes through the X server as real input does.
@@ -327,6 +328,7 @@ enum class CrossoverAction
     OrderClickRow,
     OrderSort,
     RandomEvents,
+    RandomEventsSorted,
     EffectsClickRow,
 };
 
@@ -339,8 +341,15 @@ ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
     switch (action)
     {
     case CrossoverAction::OrderClickRow:
-        return ClickRowSteps(open.probe, *open.window, order, 3,
-                             [&open, &order] { open.probe.Watch(order.GetRowsWindow()); });
+        // From the first row selected, as the window opens, so that each click shows another link.
+        return {[&open, &order]
+                {
+                    open.probe.Watch(order.GetRowsWindow());
+                    open.probe.Click(RowOnScreen(order, 0));
+                    open.probe.SettlePointer(*open.window);
+                },
+                [&open, &order] { open.probe.Click(RowOnScreen(order, 3)); },
+                [&order] { return SelectedRow(order) == 3; }, [] {}};
     case CrossoverAction::OrderSort:
         return {[&open, &order]
                 {
@@ -350,11 +359,17 @@ ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
                 [&open, &order] { open.probe.Click(HeaderOnScreen(order, *order.GetRowsWindow(), 2)); },
                 [&open, rows] { return open.window->GetLinkRows().size() == rows; }, [] {}};
     case CrossoverAction::RandomEvents:
+    case CrossoverAction::RandomEventsSorted:
     {
         const bool before = randomEvents.GetValue();
-        return {[&open, &order]
+        // Sorted once by the column of this genome's positions, then left so.
+        auto toSort = std::make_shared<bool>(action == CrossoverAction::RandomEventsSorted);
+        return {[&open, &order, toSort]
                 {
                     open.probe.Watch(order.GetRowsWindow());
+                    if (*toSort)
+                        open.probe.Click(HeaderOnScreen(order, *order.GetRowsWindow(), 2));
+                    *toSort = false;
                     open.probe.SettlePointer(*open.window);
                 },
                 [&open, &randomEvents] { open.probe.ClickControl(randomEvents); },
@@ -414,6 +429,8 @@ BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, order_click_row, CrossoverAc
 BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, order_sort, CrossoverAction::OrderSort)
     ->Apply(AtCrossoverSizes);
 BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, random_events, CrossoverAction::RandomEvents)
+    ->Apply(AtCrossoverSizes);
+BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, random_events_sorted, CrossoverAction::RandomEventsSorted)
     ->Apply(AtCrossoverSizes);
 BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, effects_click_row, CrossoverAction::EffectsClickRow)
     ->Apply(AtCrossoverSizes);
