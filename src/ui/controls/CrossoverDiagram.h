@@ -92,8 +92,8 @@ private:
     // The client size of the last size event.
     wxSize laidOutSize;
     // The links of the last paint, and what they were stroked into, kept while they stay the
-    // same: hovering, the legend and the offspring's reveal repaint the diagram many times over
-    // links that take most of a paint to stroke.
+    // same: hovering, the legend, the offspring's reveal and a new selection (drawn over them)
+    // repaint the diagram many times over links that take most of a paint to stroke.
     struct LinksPicture
     {
         std::vector<LinkStroke> everyLink;

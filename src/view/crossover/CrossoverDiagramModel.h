@@ -172,8 +172,9 @@ public:
     // Affected genes of a point (0 without one or when it can't be reached) and of a link.
     std::int32_t PointCount(std::int32_t point) const;
     std::int32_t LinkCount(std::int32_t match) const;
-    // The out-of-order links but the selected one, in match order, less those wholly outside
-    // the view.
+    // The out-of-order links, in match order, less those wholly outside the view. The selected
+    // one is among them unhovered, as its own stroke covers it: the links stay the same as the
+    // selection moves.
     std::vector<LinkStroke> EveryLinkStroke(const DiagramLayout& layout) const;
     // What the link pass strokes: below a quarter pixel per column a big genome's links crowd
     // onto the same pixels, and stroking each would keep the paint long, so they are merged
@@ -183,7 +184,8 @@ public:
     // The same, from the links EveryLinkStroke gave.
     std::vector<LinkStroke> LinkStrokes(std::vector<LinkStroke> everyLink, const DiagramLayout& layout,
                                         double pixelsPerUnit) const;
-    // The selected link, in order or not, unless it lies wholly outside the view.
+    // The selected link, drawn over the others, in order or not, unless it lies wholly outside the
+    // view.
     std::optional<LinkStroke> SelectedLinkStroke(const DiagramLayout& layout) const;
     std::vector<BandSlice> SliceRevealedBand() const;
     BandCell CellOf(const BandSlice& slice, const DiagramLayout& layout) const;
@@ -211,9 +213,10 @@ public:
 
 private:
     void ClearOffspring();
-    // Where the link runs, its colour's count and its pen: wider when hovered or of the risk class
-    // the legend highlights, the given width else.
-    std::optional<LinkStroke> StrokeOf(std::int32_t match, double width, const DiagramLayout& layout) const;
+    // Where the link runs, its colour's count and its pen: wider when hovered (if it may be) or of
+    // the risk class the legend highlights, the given width else.
+    std::optional<LinkStroke> StrokeOf(std::int32_t match, double width, const DiagramLayout& layout,
+                                       bool hoverable) const;
     double FitZoom(const DiagramLayout& layout) const;
 
     DipToPixels px;

@@ -537,6 +537,23 @@ TEST(CrossoverDiagramWindow, the_links_picture_kept_across_paints_follows_their_
     ASSERT_TRUE(lit.IsOk() && hovered.IsOk());
     EXPECT_GT(Compare(plain, lit, curves).largest, 0);
     EXPECT_EQ(Compare(plain, hovered, curves).largest, 0);
+
+    // A selection moved over the kept links draws as a selection made afresh.
+    std::vector<std::int32_t> outOfOrder;
+    for (std::size_t m = 0; m < pair.analysis->matches.size() && outOfOrder.size() < 2; ++m)
+        if (pair.analysis->matches[m].outOfOrder)
+            outOfOrder.push_back(static_cast<std::int32_t>(m));
+    ASSERT_EQ(outOfOrder.size(), 2u);
+    window.diagram->SelectLink(outOfOrder[0]);
+    window.Shot("crossover-links-selected.png");
+    window.diagram->SelectLink(outOfOrder[1]);
+    const wxImage moved = window.Shot("crossover-links-selection-moved.png");
+    DiagramFrame afresh;
+    afresh.diagram->SetAnalysis(pair.analysis, pair.labels, true);
+    afresh.diagram->SelectLink(outOfOrder[1]);
+    const wxImage selected = afresh.Shot("crossover-links-selected-afresh.png");
+    ASSERT_TRUE(moved.IsOk() && selected.IsOk());
+    EXPECT_EQ(Compare(moved, selected, curves).largest, 0);
 }
 
 TEST(CrossoverDiagramWindow, zoomed_in_neighbouring_genes_of_one_colour_keep_the_gap_between_them)

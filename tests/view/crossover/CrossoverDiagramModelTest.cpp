@@ -141,7 +141,8 @@ TEST_F(ModelFixture, strokes_the_links_wider_when_emphasised_and_the_selected_on
     EXPECT_EQ(model.LinkStrokes(layout, 1).at(0).width, 5);
 
     model.SelectLink(link, layout);
-    EXPECT_TRUE(model.LinkStrokes(layout, 1).empty());
+    // Still among the links, as when not hovered, under its own stroke: the links stay as they were.
+    EXPECT_EQ(model.LinkStrokes(layout, 1), strokes);
     const std::optional<LinkStroke> selected = model.SelectedLinkStroke(layout);
     ASSERT_TRUE(selected);
     EXPECT_EQ(selected->width, 5);
