@@ -5,15 +5,16 @@
 // on the Details tab; in the validation results, a click on a row; in the crossover window against a
 // copy in which every hundredth gene swapped places with the one twenty on (862 and 50,000 genes), a click
 // on a row of the gene order list while another is selected, a header click that sorts it, the random
-// events box that checks the genomes again (also with the list sorted), and a click on a row of the
-// effects list. Each action is timed from the input until the GUI
-// thread is quiet, the toolkit's follow-ups included: the GUI thread's CPU (gui_cpu_ms, the manual time), the
-// whole process's CPU (process_cpu_ms), the wall time to the last paint (wall_ms) and how often the rows of
-// the list acted on were painted (paints). Mouse input goes through the X server as real input does.
-// Needs a display: run it under xvfb-run.
+// events box that checks the genomes again (also with the list sorted), a click on a row of the
+// effects list, and the pointer moved onto a link of the diagram. Each action is timed from the input until
+// the GUI thread is quiet, the toolkit's follow-ups included: the GUI thread's CPU (gui_cpu_ms, the manual
+// time), the whole process's CPU (process_cpu_ms), the wall time to the last paint (wall_ms) and how often
+// the rows of the list acted on were painted (paints). Mouse input goes through the X server as real input
+// does. Needs a display: run it under xvfb-run.
 #include <chrono>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -35,6 +36,7 @@
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
 #include "ui/comparison/ComparisonWindow.h"
+#include "ui/controls/CrossoverDiagram.h"
 #include "ui/controls/TextRowsListCtrl.h"
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -330,6 +332,7 @@ enum class CrossoverAction
     RandomEvents,
     RandomEventsSorted,
     EffectsClickRow,
+    DiagramHoverLink,
 };
 
 ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
@@ -379,6 +382,30 @@ ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
     case CrossoverAction::EffectsClickRow:
         return ClickRowSteps(open.probe, *open.window, effects, 0,
                              [&open, &effects] { open.probe.Watch(effects.GetRowsWindow()); });
+    case CrossoverAction::DiagramHoverLink:
+    {
+        // The pointer onto the middle of a link other than the selected one (whose own stroke covers
+        // it), where the curve runs through. The gene order list is watched, which this leaves alone.
+        CrossoverDiagram& diagram = *open.window->GetDiagram();
+        const DiagramLayout layout = diagram.CurrentLayout();
+        const std::optional<LinkStroke> selected = diagram.GetModel().SelectedLinkStroke(layout);
+        wxPoint onLink;
+        for (const LinkStroke& link : diagram.GetModel().EveryLinkStroke(layout))
+            if (!selected || link.thisX != selected->thisX || link.partnerX != selected->partnerX)
+            {
+                onLink = diagram.ClientToScreen(
+                    wxPoint(static_cast<int>((link.thisX + link.partnerX) / 2),
+                            static_cast<int>((layout.curveTop + layout.curveBottom) / 2)));
+                break;
+            }
+        return {[&open, &order]
+                {
+                    open.probe.Watch(order.GetRowsWindow());
+                    open.probe.SettlePointer(*open.window);
+                },
+                [&open, onLink] { open.probe.simulator.MouseMove(onLink); },
+                [&diagram] { return diagram.GetModel().hover.kind == HitLink; }, [] {}};
+    }
     }
     return {};
 }
@@ -433,6 +460,8 @@ BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, random_events, CrossoverActi
 BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, random_events_sorted, CrossoverAction::RandomEventsSorted)
     ->Apply(AtCrossoverSizes);
 BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, effects_click_row, CrossoverAction::EffectsClickRow)
+    ->Apply(AtCrossoverSizes);
+BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, diagram_hover_link, CrossoverAction::DiagramHoverLink)
     ->Apply(AtCrossoverSizes);
 
 } // namespace
