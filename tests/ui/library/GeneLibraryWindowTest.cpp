@@ -390,6 +390,27 @@ TEST_F(GeneLibraryWindowTest, the_preview_reads_a_snippet_again_only_when_its_fi
          },
          "Eyes",
          {receptor(7), receptor(8)}},
+        // Within one second however a whole-second time is rounded.
+        {"the file touched to the middle of a second",
+         [&]
+         {
+             std::filesystem::last_write_time(
+                 eyes, std::chrono::floor<std::chrono::seconds>(std::filesystem::last_write_time(eyes)) +
+                           std::chrono::milliseconds(300));
+         },
+         "Eyes",
+         {receptor(7), receptor(8)}},
+        {"the same size a millisecond later",
+         [&]
+         {
+             const auto time = std::filesystem::last_write_time(eyes);
+             const std::uintmax_t size = std::filesystem::file_size(eyes);
+             rewrite(eyes, {6, 9});
+             ASSERT_EQ(std::filesystem::file_size(eyes), size);
+             std::filesystem::last_write_time(eyes, time + std::chrono::milliseconds(1));
+         },
+         "Eyes",
+         {receptor(6), receptor(9)}},
     };
     for (const auto& step : steps)
     {
