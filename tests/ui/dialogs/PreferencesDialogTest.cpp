@@ -11,6 +11,7 @@
 #include <wx/clrpicker.h>
 #include <wx/fileconf.h>
 #include <wx/frame.h>
+#include <wx/radiobut.h>
 #include <wx/stdpaths.h>
 #include <wx/textctrl.h>
 #include <wx/wfstream.h>
@@ -18,6 +19,7 @@
 #include "app/Preferences.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempFolder.h"
+#include "support/WindowTesting.h"
 #include "ui/Appearance.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/SettingsView.h"
@@ -315,6 +317,69 @@ TEST_F(PreferencesDialogTest, DropdownStyleKeepsWhatItCannotShowUntilOk)
         dialog.OnOK(event);
         EXPECT_EQ(settings.comboBoxImplementation, c.afterOk) << c.stored;
     }
+}
+
+TEST_F(PreferencesDialogTest, SidebarModeShowsAnyNonZeroAsHiddenAndStoresIt)
+{
+    struct Case
+    {
+        int stored;
+        bool hidden;
+        int afterOk;
+    };
+    for (const Case c : {Case{0, false, 0}, Case{1, true, 1}, Case{2, true, 1}})
+    {
+        settings.sidebarStartupMode = c.stored;
+        PreferencesDialog dialog(parent, &settings);
+        auto* hidden = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowByLabel("Hidden", &dialog));
+        auto* expanded = dynamic_cast<wxRadioButton*>(wxWindow::FindWindowByLabel("Expanded", &dialog));
+        ASSERT_TRUE(hidden && expanded);
+        EXPECT_EQ(hidden->GetValue(), c.hidden) << c.stored;
+        EXPECT_EQ(expanded->GetValue(), !c.hidden) << c.stored;
+        wxCommandEvent event;
+        dialog.OnOK(event);
+        EXPECT_EQ(settings.sidebarStartupMode, c.afterOk) << c.stored;
+        wxFileConfig file(wxEmptyString, wxEmptyString, wxString::FromUTF8(path));
+        EXPECT_EQ(file.Read("UI/SidebarStartupMode", -1L), c.afterOk) << c.stored;
+    }
+}
+
+TEST_F(PreferencesDialogTest, BehaviourListsStartAtTheirDefaults)
+{
+    // Each behaviour drop-down by its tooltip, with its default entry.
+    const std::pair<const char*, const char*> defaults[] = {
+        {"Choose the default action when pasting genes that already exist", "Prompt for action"},
+        {"Choose where to paste genes when they don't already exist in the genome", "Prompt for location"},
+        {"Choose where new genes are inserted in the genome", "Prompt for location"},
+        {"Choose what happens when opening a gene from Gene Compare", "Show in Gene Editor and Edit Gene"},
+    };
+    const auto shown = [&](PreferencesDialog& dialog, const char* tip)
+    {
+        for (wxWindow* child : Descendants(&dialog))
+            if (child->GetToolTipText() == tip)
+            {
+                auto* control = dynamic_cast<wxControl*>(child);
+                const int selection = ChoiceControlUtils::GetSelection(control);
+                return selection < 0 ? wxString("(none)") : ChoiceControlUtils::GetString(control, selection);
+            }
+        return wxString("(no such list)");
+    };
+    {
+        Preferences fresh(folder.File("absent.ini"));
+        PreferencesDialog dialog(parent, &fresh);
+        for (const auto& [tip, entry] : defaults)
+            EXPECT_EQ(shown(dialog, tip), entry) << "a new settings file: " << tip;
+    }
+    settings.pasteDuplicateAction = 2;
+    settings.pasteNonDuplicateAction = 1;
+    settings.newGeneInsertionMode = 2;
+    settings.geneCompareOpenMode = 0;
+    PreferencesDialog dialog(parent, &settings);
+    prompt.Answer(PromptAnswer::Yes);
+    wxCommandEvent event;
+    dialog.OnResetToDefaults(event);
+    for (const auto& [tip, entry] : defaults)
+        EXPECT_EQ(shown(dialog, tip), entry) << "after Reset to Defaults: " << tip;
 }
 
 TEST_F(PreferencesDialogTest, PathsListTheSevenFoldersAndOpenThemWhole)
