@@ -3,6 +3,7 @@
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/tglbtn.h>
@@ -74,6 +75,65 @@ TEST_F(SnippetWidgetsTest, tags_typed_or_suggested_become_chips_that_remove_them
     chip->GetEventHandler()->ProcessEvent(click);
     EXPECT_EQ(input->GetTags(), (std::vector<std::string>{"gene pool", "genetics"}));
     EXPECT_EQ(input->FindChip("gene"), nullptr);
+}
+
+TEST_F(SnippetWidgetsTest, escape_and_the_focus_leaving_hide_the_suggestions_and_keep_the_text)
+{
+    auto* input = new TagInputWidget(frame, wxID_ANY);
+    auto* other = new wxButton(frame, wxID_ANY, "Other");
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(input, 0, wxEXPAND);
+    sizer->Add(other);
+    frame->SetSizer(sizer);
+    frame->Show();
+    input->SetSuggestions({"genetics", "gene pool"});
+    wxTextCtrl* field = input->GetInputField();
+    wxWindow* popup = input->GetSuggestionList()->GetParent();
+    const auto focus = [](wxWindow* window)
+    {
+        window->SetFocus();
+        return RunEventsUntil([window] { return wxWindow::FindFocus() == window; });
+    };
+    // Typed as a user types: the popup is on screen before the next key.
+    const auto type = [&](const wxString& text)
+    {
+        MapWatch watch;
+        field->AppendText(text);
+        return input->IsSuggestionPopupShown() && watch.WaitUntilMapped(*popup);
+    };
+    // Runs the calls queued so far, the focus check of a focus change among them.
+    const auto settle = []
+    {
+        bool ran = false;
+        wxTheApp->CallAfter([&ran] { ran = true; });
+        return RunEventsUntil([&ran] { return ran; });
+    };
+    ASSERT_TRUE(focus(field));
+    ASSERT_TRUE(type("ge"));
+
+    PressEscapeIn(*frame);
+    EXPECT_FALSE(input->IsSuggestionPopupShown());
+    EXPECT_EQ(field->GetValue(), "ge");
+    EXPECT_TRUE(type("n")) << "another character shows it again";
+
+    ASSERT_TRUE(focus(other));
+    ASSERT_TRUE(settle());
+    EXPECT_FALSE(input->IsSuggestionPopupShown());
+    EXPECT_EQ(field->GetValue(), "gen");
+    EXPECT_TRUE(input->GetTags().empty()) << "leaving the field takes no tag";
+
+    ASSERT_TRUE(focus(field));
+    ASSERT_TRUE(type("e"));
+    ASSERT_TRUE(focus(input->GetSuggestionList()));
+    // Without a window manager the display does not tell the field it lost the focus to another
+    // top-level window: the field hears it as it would with one.
+    wxFocusEvent left(wxEVT_KILL_FOCUS, field->GetId());
+    left.SetWindow(input->GetSuggestionList());
+    left.SetEventObject(field);
+    field->GetEventHandler()->ProcessEvent(left);
+    ASSERT_TRUE(settle());
+    EXPECT_TRUE(input->IsSuggestionPopupShown()) << "the focus went to the suggestions";
+    EXPECT_TRUE(input->GetTags().empty());
 }
 
 TEST_F(SnippetWidgetsTest, the_tag_bar_reports_the_changes_the_user_makes)
