@@ -22,6 +22,7 @@ struct ExportPanelTesting
     static wxControl* EggGraphics(const ExportPanel& page) { return page.eggGraphicChoice; }
     static wxListView* AutoScripts(const ExportPanel& page) { return page.autoScriptList; }
     static bool Connected(const ExportPanel& page) { return page.connected; }
+    static wxTextCtrl* OneShotField(const ExportPanel& page) { return page.oneShotField; }
     static void SetOneShotScript(const ExportPanel& page, const wxString& script)
     {
         page.oneShotField->SetValue(script);

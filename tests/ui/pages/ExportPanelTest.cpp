@@ -8,10 +8,13 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -89,6 +92,40 @@ protected:
 };
 
 using VillageFixture = ExportPageFixture<VillageInstalled>;
+
+// A right click on the row of the list, and the entry of the context menu it opens chosen as a
+// user would: once the menu is on screen, the entry is run and the menu closed.
+void ChooseFromRowMenu(wxListView& list, long row, const wxString& entry)
+{
+    wxWindow* page = list.GetParent();
+    while (page && !dynamic_cast<ExportPanel*>(page))
+        page = page->GetParent();
+    ASSERT_TRUE(page);
+    bool chosen = false;
+    const auto choose = [&chosen, entry](wxMenuEvent& event)
+    {
+        event.Skip();
+        wxMenu* menu = event.GetMenu();
+        if (!menu || chosen)
+            return;
+        chosen = true;
+        wxTheApp->CallAfter(
+            [menu, entry]
+            {
+                const int id = menu->FindItem(entry);
+                if (id != wxNOT_FOUND)
+                    menu->SendEvent(id);
+                gtk_menu_popdown(GTK_MENU(menu->m_menu));
+            });
+    };
+    page->Bind(wxEVT_MENU_OPEN, choose);
+    wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, list.GetId());
+    click.SetEventObject(&list);
+    click.m_itemIndex = row;
+    list.GetEventHandler()->ProcessEvent(click);
+    page->Unbind(wxEVT_MENU_OPEN, choose);
+    EXPECT_TRUE(chosen) << "the menu never opened";
+}
 
 } // namespace
 
@@ -273,8 +310,63 @@ TEST_F(ExportFixture, auto_scripts_are_kept_in_the_settings_and_show_their_last_
     Press(7508);
     EXPECT_EQ(list->GetItemText(first + 1, 2), "Success");
     EXPECT_EQ(game->Sent(), (std::vector<std::string>{"outv one", "outv three"}));
+
+    // "Clear Result" empties the result of the row clicked alone.
+    ChooseFromRowMenu(*list, first, "Clear Result");
+    EXPECT_EQ(list->GetItemText(first, 2), "");
+    EXPECT_EQ(list->GetItemText(first + 1, 2), "Success");
     preferences.autoScripts.clear();
     preferences.Save();
+}
+
+TEST_F(ExportFixture, enter_in_the_one_shot_field_injects_its_script_as_the_button_does)
+{
+    OpenAndConnect(Genome3("Alpha.gen"));
+    ExportPanel& page = Page();
+    game->replies["outv 7"] = "7";
+    struct KeyCase
+    {
+        const char* script;
+        int key;
+        // The message shown, none when the key passes on.
+        const char* caption;
+        const char* text;
+        PromptIcon icon;
+    };
+    const KeyCase cases[] = {
+        {"", WXK_RETURN, "Error", "Please enter a script to inject", PromptIcon::Error},
+        {"outv 7", WXK_RETURN, "One Shot Script Result", "7", PromptIcon::Information},
+        {"outv 7", WXK_NUMPAD_ENTER, "One Shot Script Result", "7", PromptIcon::Information},
+        {"outv 8", WXK_NUMPAD_ENTER, "One Shot Script Result", "Success", PromptIcon::Information},
+        {"outv 7", 'A', nullptr, nullptr, PromptIcon::Information},
+        {"outv 7", WXK_TAB, nullptr, nullptr, PromptIcon::Information},
+    };
+    for (const KeyCase& c : cases)
+    {
+        SCOPED_TRACE(std::string(c.script) + " key " + std::to_string(c.key));
+        ExportPanelTesting::SetOneShotScript(page, c.script);
+        game->Forget();
+        prompt.messages.clear();
+        if (c.caption)
+            prompt.Answer(PromptAnswer::Ok);
+        wxTextCtrl* field = ExportPanelTesting::OneShotField(page);
+        wxKeyEvent key(wxEVT_CHAR_HOOK);
+        key.m_keyCode = c.key;
+        key.SetEventObject(field);
+        field->GetEventHandler()->ProcessEvent(key);
+        if (!c.caption)
+        {
+            EXPECT_TRUE(prompt.messages.empty());
+            EXPECT_TRUE(game->Sent().empty());
+            continue;
+        }
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        EXPECT_EQ(prompt.messages[0].caption, c.caption);
+        EXPECT_EQ(prompt.messages[0].text, c.text);
+        EXPECT_EQ(prompt.messages[0].icon, c.icon);
+        EXPECT_EQ(game->Sent(), *c.script ? std::vector<std::string>{c.script} : std::vector<std::string>{});
+        EXPECT_EQ(field->GetValue(), c.script) << "the field keeps its text";
+    }
 }
 
 TEST_F(ExportFixture, the_egg_agent_dialog_checks_its_inputs_and_writes_an_agent_with_the_genome)
