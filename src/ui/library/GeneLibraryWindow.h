@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <set>
 #include <string>
@@ -13,6 +14,7 @@
 struct ClipboardGeneData;
 struct GeneSnippet;
 struct LibraryEntry;
+class CrossWindowGeneDataObject;
 class Genome;
 class PageHost;
 class TagFilterBar;
@@ -82,6 +84,10 @@ public:
     void SaveGenesAsSnippet(PageHost& source, const std::vector<std::size_t>& positions);
     // What a drop of genes on the window does once the drop has completed.
     void SaveDroppedGenes(const std::shared_ptr<ClipboardGeneData>& dropped);
+    // What runs a drag of snippets out of the list, in place of the toolkit's drop source: the
+    // data offered and the list it leaves from. Empty brings the toolkit's back.
+    using SnippetDragRunner = std::function<void(CrossWindowGeneDataObject& data, wxWindow* list)>;
+    static void SetSnippetDragRunner(SnippetDragRunner runner);
 
     // The controls, for the toolkit's tests.
     wxSearchCtrl* GetSearchBox() const { return searchBox; }

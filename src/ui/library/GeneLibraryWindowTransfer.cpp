@@ -32,6 +32,12 @@ wxString Wx(const std::string& text)
     return wxString::FromUTF8(text);
 }
 
+GeneLibraryWindow::SnippetDragRunner& DragRunner()
+{
+    static GeneLibraryWindow::SnippetDragRunner runner;
+    return runner;
+}
+
 std::set<std::string> LibraryTags()
 {
     std::set<std::string> tags;
@@ -97,6 +103,11 @@ private:
     // Owned by the drop target.
     CrossWindowGeneDataObject* data;
 };
+
+void GeneLibraryWindow::SetSnippetDragRunner(SnippetDragRunner runner)
+{
+    DragRunner() = std::move(runner);
+}
 
 wxDropTarget* GeneLibraryWindow::MakeLibraryDropTarget()
 {
@@ -344,9 +355,16 @@ void GeneLibraryWindow::StartSnippetDrag()
     {
         CrossWindowGeneDataObject data;
         data.SetPayload(FormatGeneClipboardText(collected.genes));
-        wxDropSource source(data, snippetList);
         ownDragActive = true;
-        source.DoDragDrop(wxDrag_CopyOnly);
+        if (DragRunner())
+        {
+            DragRunner()(data, snippetList);
+        }
+        else
+        {
+            wxDropSource source(data, snippetList);
+            source.DoDragDrop(wxDrag_CopyOnly);
+        }
         ownDragActive = false;
     }
     ReportSkippedSnippets(collected.skipped);

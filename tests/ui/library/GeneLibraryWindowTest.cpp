@@ -12,6 +12,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choicdlg.h>
+#include <wx/dnd.h>
 #include <wx/listbox.h>
 #include <wx/notebook.h>
 #include <wx/panel.h>
@@ -31,6 +32,7 @@
 #include "model/genes/ReceptorGene.h"
 #include "support/MainWindowFixture.h"
 #include "support/MemoryTextClipboard.h"
+#include "ui/CrossWindowGeneDataObject.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/library/EditSnippetDialog.h"
 #include "ui/library/GeneLibraryWindow.h"
@@ -576,6 +578,134 @@ TEST_F(GeneLibraryWindowTest, dropped_genes_need_a_game_version_to_become_a_snip
     EXPECT_EQ(prompt.dialogTitles.back(), "New Snippet from Dropped Genes");
     library->GetVersionNotebook()->SetSelection(1);
     EXPECT_EQ(Listed(*library), std::vector<std::string>{"Dropped"});
+}
+
+TEST_F(GeneLibraryWindowTest,
+       snippets_dragged_out_past_three_pixels_carry_their_genes_and_drop_nowhere_inside)
+{
+    Save("Alpha", "C1", {}, {1});
+    // Listed with the first game's snippets, but its genes are of the third: it cannot join them.
+    const std::string beta = Save("Beta", "C3", {}, {2});
+    {
+        std::ifstream in(beta, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), {});
+        const std::string c3 = "\"game_version\": \"C3\"";
+        const std::size_t at = bytes.find(c3);
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at, c3.size(), "\"game_version\": \"C1\"");
+        in.close();
+        std::ofstream(beta, std::ios::binary | std::ios::trunc) << bytes;
+    }
+    GeneLibrary::Instance().Scan();
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    library->GetVersionNotebook()->SetSelection(0);
+    ASSERT_EQ(Listed(*library), (std::vector<std::string>{"Alpha", "Beta"}));
+    wxListBox* list = library->GetSnippetList();
+    // A point on the row, as the list hit-tests it.
+    const auto pointOf = [list](int row)
+    {
+        for (int y = 0; y < list->GetClientSize().y; ++y)
+            if (list->HitTest(wxPoint(10, y)) == row)
+                return wxPoint(10, y + 2);
+        return wxPoint(-1, -1);
+    };
+    ASSERT_TRUE(RunEventsUntil([&pointOf] { return pointOf(1).y >= 0; })) << "the rows are laid out";
+    const auto mouse = [list](wxEventType type, wxPoint point)
+    {
+        wxMouseEvent event(type);
+        event.SetPosition(point);
+        event.SetEventObject(list);
+        event.m_leftDown = type != wxEVT_LEFT_UP;
+        list->GetEventHandler()->ProcessEvent(event);
+    };
+    const std::vector<std::string> listed = Listed(*library);
+    const auto rowOf = [&listed](const std::string& name)
+    { return static_cast<int>(std::find(listed.begin(), listed.end(), name) - listed.begin()); };
+
+    struct DragCase
+    {
+        const char* what;
+        std::vector<std::string> selected;
+        // How far the pointer moves while the button is down; 0 releases it where it was pressed.
+        wxPoint moved;
+        // The genes the drag carries, none when no drag runs.
+        std::size_t dragged;
+        bool betaSkipped;
+    };
+    const DragCase cases[] = {
+        {"pressed and released", {"Alpha", "Beta"}, wxPoint(0, 0), 0, false},
+        {"moved three pixels", {"Alpha", "Beta"}, wxPoint(3, -3), 0, false},
+        {"moved four pixels across", {"Alpha", "Beta"}, wxPoint(4, 0), 1, true},
+        {"moved four pixels up", {"Alpha"}, wxPoint(0, -4), 1, false},
+        {"moved four pixels left alone", {"Beta"}, wxPoint(-4, 2), 1, false},
+    };
+    for (const DragCase& c : cases)
+    {
+        SCOPED_TRACE(c.what);
+        prompt.messages.clear();
+        std::vector<int> rows;
+        for (const std::string& name : c.selected)
+            rows.push_back(rowOf(name));
+        library->SelectRows(rows);
+        std::size_t dragged = 0;
+        wxDragResult entered = wxDragCopy;
+        bool dropped = true;
+        GeneLibraryWindow::SetSnippetDragRunner(
+            [&](CrossWindowGeneDataObject& data, wxWindow*)
+            {
+                ClipboardGeneData genes;
+                ASSERT_TRUE(ParseGeneClipboardText(data.GetPayload(), genes));
+                dragged = genes.genes.size();
+                // Over the library and let go there.
+                wxDropTarget* target = library->GetDropTarget();
+                entered = target->OnEnter(20, 20, wxDragCopy);
+                dropped = target->OnDrop(20, 20);
+            });
+        if (c.betaSkipped)
+            prompt.Answer(PromptAnswer::Ok);
+        const wxPoint pressed = pointOf(rows.front());
+        mouse(wxEVT_LEFT_DOWN, pressed);
+        if (c.moved != wxPoint(0, 0))
+            mouse(wxEVT_MOTION, pressed + c.moved);
+        mouse(wxEVT_LEFT_UP, pressed + c.moved);
+        GeneLibraryWindow::SetSnippetDragRunner({});
+        FlushPendingWork();
+
+        EXPECT_EQ(dragged, c.dragged);
+        if (c.dragged)
+        {
+            EXPECT_EQ(entered, wxDragNone) << "the library takes no drag of its own";
+            EXPECT_FALSE(dropped);
+        }
+        if (c.betaSkipped)
+        {
+            ASSERT_EQ(prompt.messages.size(), 1u);
+            EXPECT_EQ(prompt.messages[0].caption, "Snippets Skipped");
+            EXPECT_TRUE(
+                prompt.messages[0].text.StartsWith("Some snippets can't be dragged:\n\n'Beta' is from "))
+                << prompt.messages[0].text;
+            EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Warning);
+        }
+        else
+        {
+            EXPECT_TRUE(prompt.messages.empty());
+        }
+        EXPECT_EQ(library->GetSelectedEntries().size(), c.selected.size()) << "the selection stays";
+        EXPECT_EQ(Listed(*library), listed) << "nothing new in the library";
+    }
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+
+    // A snippet whose file went meanwhile gives nothing to drag; the list then goes without it.
+    library->SelectRows({rowOf("Beta")});
+    std::filesystem::remove(beta);
+    bool ran = false;
+    GeneLibraryWindow::SetSnippetDragRunner([&ran](CrossWindowGeneDataObject&, wxWindow*) { ran = true; });
+    const wxPoint pressed = pointOf(rowOf("Beta"));
+    mouse(wxEVT_LEFT_DOWN, pressed);
+    mouse(wxEVT_MOTION, pressed + wxPoint(4, 4));
+    GeneLibraryWindow::SetSnippetDragRunner({});
+    EXPECT_FALSE(ran);
+    EXPECT_EQ(Listed(*library), std::vector<std::string>{"Alpha"});
 }
 
 TEST_F(GeneLibraryWindowTest, a_genome_is_checked_against_a_chosen_snippet_from_either_window)
