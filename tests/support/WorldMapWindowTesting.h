@@ -4,11 +4,13 @@
 #include <memory>
 #include <vector>
 
+#include <wx/popupwin.h>
 #include <wx/stattext.h>
 
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/worldmap/WorldMapCanvas.h"
 #include "ui/worldmap/WorldMapOverview.h"
+#include "ui/worldmap/WorldMapStrip.h"
 #include "ui/worldmap/WorldMapWindow.h"
 
 struct WorldMapOverviewTesting
@@ -17,6 +19,24 @@ struct WorldMapOverviewTesting
     static std::array<double, 4> Area(const WorldMapOverview& overview)
     {
         return {overview.viewOriginX, overview.viewOriginY, overview.visibleWidth, overview.visibleHeight};
+    }
+    // Where the world picture lies in the overview.
+    static wxRect Picture(const WorldMapOverview& overview) { return overview.mapRect; }
+};
+
+struct WorldMapStripTesting
+{
+    static const std::vector<StripItem>& Items(const WorldMapStrip& strip) { return strip.items; }
+    // The items' areas in unscrolled strip coordinates.
+    static const std::vector<wxRect>& Rects(const WorldMapStrip& strip) { return strip.itemRects; }
+    static wxRect Band(const WorldMapStrip& strip) { return strip.GetBandRect(); }
+    // The label popup, null until the first hover.
+    static wxPopupWindow* Tooltip(const WorldMapStrip& strip)
+    {
+        for (wxWindow* child : strip.GetChildren())
+            if (auto* popup = dynamic_cast<wxPopupWindow*>(child))
+                return popup;
+        return nullptr;
     }
 };
 
@@ -37,6 +57,8 @@ struct WorldMapWindowTesting
     {
         return WorldMapOverviewTesting::Area(*window.overview);
     }
+    static WorldMapStrip& Strip(const WorldMapWindow& window) { return *window.strip; }
+    static WorldMapOverview& Overview(const WorldMapWindow& window) { return *window.overview; }
     static wxString Status(const WorldMapWindow& window) { return window.statusLabel->GetLabel(); }
     static void SetStatus(WorldMapWindow& window, const wxString& text)
     {

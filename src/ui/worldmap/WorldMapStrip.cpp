@@ -173,11 +173,12 @@ void WorldMapStrip::ScrollToItem(int index)
     const int clientWidth = GetClientSize().x;
     const wxRect& rect = itemRects[static_cast<std::size_t>(index)];
     int target = start;
+    // Whole scroll units: rounded down going left and up going right, so that the thumbnail is
+    // whole in view with its 6 pixels to spare.
     if (rect.x < start)
-        target = rect.x - 6;
+        target = std::max(0, rect.x - 6) / ppuX * ppuX;
     else if (rect.x + rect.width - 1 > start + clientWidth)
-        target = rect.x + rect.width - 1 + 6 - clientWidth;
-    target = std::max(0, target);
+        target = (rect.x + rect.width - 1 + 6 - clientWidth + ppuX - 1) / ppuX * ppuX;
     if (target != start)
         Scroll(target / ppuX, -1);
 }

@@ -81,6 +81,26 @@ protected:
         return *map;
     }
 
+    // A running Creatures 2 world of 8352 by 1200 with two creatures, its map open; null when the
+    // game does not connect.
+    WorldMapWindow* OpenCreatures2World()
+    {
+        game->connectedGame = 2;
+        game->replies["dde: puts [BKX],dde: putv wldw"] = "BKX|8352|1200|END";
+        // Two creatures (identifiers 1 and 2) in one batch, and no eggs.
+        game->replies["dde: puts [BKX],setv var0 0,setv var1 0,enum 4 0 0"] =
+            "BKX|~R~|1|1|1|" + std::to_string(0x314E4E41u) + "|100|50|Ann|~R~|2|2|2|" +
+            std::to_string(0x324E4542u) + "|8300|500|Ben|2|3|END";
+        game->replies["dde: puts [BKX],setv var0 0,setv var1 0,enum 2 5 0"] = "BKX|0|0|END";
+        ConnectionManager::Instance()->ConnectIfIdle(2);
+        if (!RunEventsUntil([] { return ConnectionManager::Instance()->IsConnected(2); }))
+            return nullptr;
+        auto* map = new WorldMapWindow(window, 2);
+        map->Show();
+        FlushPendingWork();
+        return map;
+    }
+
     ScriptedPrompt prompt;
 };
 
@@ -213,18 +233,8 @@ TEST_F(WorldMapFixture, killing_a_creature_reads_the_world_again)
 
 TEST_F(WorldMapFixture, a_creatures_2_world_is_one_wrapping_map)
 {
-    game->connectedGame = 2;
-    game->replies["dde: puts [BKX],dde: putv wldw"] = "BKX|8352|1200|END";
-    // Two creatures (identifiers 1 and 2) in one batch, and no eggs.
-    game->replies["dde: puts [BKX],setv var0 0,setv var1 0,enum 4 0 0"] =
-        "BKX|~R~|1|1|1|" + std::to_string(0x314E4E41u) + "|100|50|Ann|~R~|2|2|2|" +
-        std::to_string(0x324E4542u) + "|8300|500|Ben|2|3|END";
-    game->replies["dde: puts [BKX],setv var0 0,setv var1 0,enum 2 5 0"] = "BKX|0|0|END";
-    ConnectionManager::Instance()->ConnectIfIdle(2);
-    ASSERT_TRUE(RunEventsUntil([] { return ConnectionManager::Instance()->IsConnected(2); }));
-    auto* map = new WorldMapWindow(window, 2);
-    map->Show();
-    FlushPendingWork();
+    WorldMapWindow* map = OpenCreatures2World();
+    ASSERT_TRUE(map);
 
     EXPECT_EQ(WorldMapWindowTesting::Status(*map),
               "0 eggs | 2 creatures      Drag or scroll the map to move and "
@@ -244,6 +254,140 @@ TEST_F(WorldMapFixture, a_creatures_2_world_is_one_wrapping_map)
     EXPECT_EQ(WorldMapWindowTesting::OverviewArea(*map),
               (std::array<double, 4>{view.originX, view.originY, view.clientWidth / view.zoom,
                                      view.clientHeight / view.zoom}));
+}
+
+TEST_F(WorldMapFixture, the_overview_centres_the_canvas_where_it_is_clicked_wrapping_across_and_clamped_below)
+{
+    WorldMapWindow* map = OpenCreatures2World();
+    ASSERT_TRUE(map);
+    WorldMapOverview& overview = WorldMapWindowTesting::Overview(*map);
+    ASSERT_TRUE(
+        RunEventsUntil([&overview] { return !WorldMapOverviewTesting::Picture(overview).IsEmpty(); }));
+    const wxRect picture = WorldMapOverviewTesting::Picture(overview);
+    MapView& view = map->GetCanvas()->GetView();
+    ASSERT_GT(view.zoom, 0);
+    // Near enough to see the world's height move.
+    view.zoom = view.LargestZoom();
+    view.atFit = false;
+    view.Clamp();
+    const double visibleWidth = view.clientWidth / view.zoom;
+    const double visibleHeight = view.clientHeight / view.zoom;
+    ASSERT_LT(visibleHeight, 1200);
+    // The centre of the canvas's view after a click on the overview at the point.
+    const auto click = [&](wxPoint point)
+    {
+        for (wxEventType type : {wxEVT_LEFT_DOWN, wxEVT_LEFT_UP})
+        {
+            wxMouseEvent event(type);
+            event.SetPosition(point);
+            event.SetEventObject(&overview);
+            overview.GetEventHandler()->ProcessEvent(event);
+        }
+        return std::array<double, 2>{view.originX + visibleWidth / 2, view.originY + visibleHeight / 2};
+    };
+    // One overview pixel in world pixels, the most a click can be off by.
+    const double pixel = 8352.0 / picture.width;
+    struct ClickCase
+    {
+        const char* what;
+        wxPoint point;
+        // Where the view's centre then lies in the world.
+        double centreX;
+        double centreY;
+    };
+    const int middleY = picture.y + picture.height / 2;
+    const ClickCase cases[] = {
+        {"the middle", wxPoint(picture.x + picture.width / 2, middleY), 4176, 600},
+        {"left of the picture", wxPoint(picture.x - 10, middleY), 8352 - 10 * pixel, 600},
+        {"the right end", wxPoint(picture.GetRight(), middleY), 8352 - pixel, 600},
+        {"above the picture", wxPoint(picture.x + picture.width / 4, picture.y - 3), 2088, visibleHeight / 2},
+        {"below the picture", wxPoint(picture.x + picture.width / 4, picture.GetBottom() + 3), 2088,
+         1200 - visibleHeight / 2},
+    };
+    for (const ClickCase& c : cases)
+    {
+        const std::array<double, 2> centre = click(c.point);
+        EXPECT_NEAR(centre[0], c.centreX, pixel) << c.what;
+        EXPECT_NEAR(centre[1], c.centreY, 1200.0 / picture.height) << c.what;
+        EXPECT_EQ(WorldMapWindowTesting::OverviewArea(*map),
+                  (std::array<double, 4>{view.originX, view.originY, visibleWidth, visibleHeight}))
+            << c.what << ": the overview frames the new view";
+    }
+    EXPECT_FALSE(overview.HasCapture()) << "the release lets the mouse go";
+}
+
+TEST_F(WorldMapFixture, the_strip_keeps_the_shown_metaroom_in_view_and_labels_the_hovered_thumbnail)
+{
+    WorldMapWindow& map = OpenConnected();
+    map.SetSize(320, 500);
+    WorldMapStrip& strip = WorldMapWindowTesting::Strip(map);
+    ASSERT_TRUE(
+        RunEventsUntil([&strip] { return strip.GetClientSize().x > 0 && strip.GetClientSize().x < 320; }));
+    const std::vector<StripItem>& items = WorldMapStripTesting::Items(strip);
+    const std::vector<wxRect>& rects = WorldMapStripTesting::Rects(strip);
+    ASSERT_GE(rects.size(), 12u);
+    const int width = strip.GetClientSize().x;
+    ASSERT_GT(rects.back().GetRight(), width) << "more thumbnails than fit";
+    const auto start = [&strip] { return strip.CalcUnscrolledPosition(wxPoint(0, 0)).x; };
+    const auto firstOf = [&items](int id)
+    {
+        return static_cast<std::size_t>(std::find_if(items.begin(), items.end(),
+                                                     [id](const StripItem& item)
+                                                     { return item.metaroomId == id; }) -
+                                        items.begin());
+    };
+
+    struct ShowCase
+    {
+        const char* what;
+        std::size_t item;
+        bool scrolls;
+    };
+    const std::size_t last = items.size() - 1;
+    const ShowCase shows[] = {
+        {"the last", last, true},
+        {"the one before it, in view", last - 1, false},
+        {"the first", 0, true},
+        {"the second, in view", 1, false},
+        {"one in the middle", last / 2 + 1, true},
+    };
+    for (const ShowCase& c : shows)
+    {
+        const std::size_t item = firstOf(items[c.item].metaroomId);
+        const int before = start();
+        map.ShowMetaroom(items[item].metaroomId);
+        const int left = rects[item].x - start();
+        EXPECT_GE(left, 0) << c.what;
+        EXPECT_LE(left + rects[item].width, width) << c.what << ": the whole thumbnail is in view";
+        EXPECT_EQ(start() != before, c.scrolls) << c.what;
+    }
+
+    // Hovering one thumbnail, the gap after it and the next one.
+    map.ShowMetaroom(items[0].metaroomId);
+    ASSERT_EQ(start(), 0);
+    const wxRect band = WorldMapStripTesting::Band(strip);
+    const auto hover = [&strip](int x, int y)
+    {
+        wxMouseEvent motion(wxEVT_MOTION);
+        motion.SetPosition(wxPoint(x, y));
+        motion.SetEventObject(&strip);
+        strip.GetEventHandler()->ProcessEvent(motion);
+    };
+    const int y = band.y + band.height / 2;
+    for (std::size_t item : {std::size_t{1}, std::size_t{2}})
+    {
+        ASSERT_FALSE(items[item].label.empty());
+        hover(rects[item].x + rects[item].width / 2, y);
+        wxPopupWindow* tooltip = WorldMapStripTesting::Tooltip(strip);
+        ASSERT_TRUE(tooltip && tooltip->IsShown()) << item;
+        const wxPoint anchor =
+            strip.ClientToScreen(wxPoint(rects[item].x + rects[item].width / 2, band.y + band.height));
+        const wxRect shown = tooltip->GetScreenRect();
+        EXPECT_NEAR(shown.x + shown.width / 2, anchor.x, 1) << item << ": centred under its thumbnail";
+        EXPECT_EQ(shown.y, anchor.y + strip.FromDIP(6)) << item;
+        hover(rects[item].GetRight() + 3, y);
+        EXPECT_FALSE(tooltip->IsShown()) << item << ": hidden over the gap";
+    }
 }
 
 TEST_F(WorldMapFixture, shift_clicking_two_creatures_compares_their_genomes)
