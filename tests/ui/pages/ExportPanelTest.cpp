@@ -101,20 +101,30 @@ void ChooseFromRowMenu(wxListView& list, long row, const wxString& entry)
     while (page && !dynamic_cast<ExportPanel*>(page))
         page = page->GetParent();
     ASSERT_TRUE(page);
-    bool chosen = false;
-    const auto choose = [&chosen, entry](wxMenuEvent& event)
+    struct Choice
+    {
+        // The menu is gone once the right click's handling has returned.
+        bool menuOpen = true;
+        bool queued = false;
+        bool chosen = false;
+    };
+    const auto choice = std::make_shared<Choice>();
+    const auto choose = [choice, entry](wxMenuEvent& event)
     {
         event.Skip();
         wxMenu* menu = event.GetMenu();
-        if (!menu || chosen)
+        if (!menu || choice->queued)
             return;
-        chosen = true;
+        choice->queued = true;
         wxTheApp->CallAfter(
-            [menu, entry]
+            [choice, menu, entry]
             {
+                if (!choice->menuOpen)
+                    return;
                 const int id = menu->FindItem(entry);
                 if (id != wxNOT_FOUND)
                     menu->SendEvent(id);
+                choice->chosen = id != wxNOT_FOUND;
                 gtk_menu_popdown(GTK_MENU(menu->m_menu));
             });
     };
@@ -123,8 +133,9 @@ void ChooseFromRowMenu(wxListView& list, long row, const wxString& entry)
     click.SetEventObject(&list);
     click.m_itemIndex = row;
     list.GetEventHandler()->ProcessEvent(click);
+    choice->menuOpen = false;
     page->Unbind(wxEVT_MENU_OPEN, choose);
-    EXPECT_TRUE(chosen) << "the menu never opened";
+    EXPECT_TRUE(choice->chosen) << "\"" << entry << "\" was not chosen from the menu";
 }
 
 } // namespace
