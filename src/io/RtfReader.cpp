@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "utils/TextEncoding.h"
+#include "utils/Utf8.h"
 
 namespace
 {
@@ -270,11 +271,6 @@ bool IsSkippedDestination(std::u32string_view word)
     return std::find(std::begin(words), std::end(words), word) != std::end(words);
 }
 
-bool IsSurrogate(char32_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDFFF;
-}
-
 class Reader
 {
 public:
@@ -489,30 +485,24 @@ private:
     void HandleUnicode(std::int32_t parameter)
     {
         charactersToSkip = state.unicodeSkip;
-        const auto unit = static_cast<char32_t>(static_cast<std::uint16_t>(parameter));
-        if (unit >= 0xD800 && unit <= 0xDBFF)
-        {
-            FlushPendingSurrogate();
-            pendingHighSurrogate = unit;
-            return;
-        }
-        if (unit >= 0xDC00 && unit <= 0xDFFF && pendingHighSurrogate)
-        {
-            const char32_t c = 0x10000 + ((pendingHighSurrogate - 0xD800) << 10) + (unit - 0xDC00);
-            pendingHighSurrogate = 0;
-            AddText(std::u32string(1, c));
-            return;
-        }
-        Insert(std::u32string(1, IsSurrogate(unit) ? U'\uFFFD' : unit));
+        std::u32string decoded;
+        units.Add(static_cast<char16_t>(parameter), decoded);
+        AddCharacters(decoded);
     }
 
     // A high surrogate not followed at once by its low one stands alone.
     void FlushPendingSurrogate()
     {
-        if (!pendingHighSurrogate)
-            return;
-        pendingHighSurrogate = 0;
-        AddText(U"\uFFFD");
+        std::u32string decoded;
+        units.Finish(decoded);
+        AddCharacters(decoded);
+    }
+
+    // Decoded UTF-16, a lone surrogate as U+FFFD.
+    void AddCharacters(std::u32string& decoded)
+    {
+        std::ranges::replace_if(decoded, IsSurrogate, U'\uFFFD');
+        AddText(decoded);
     }
 
     void Insert(const std::u32string& text)
@@ -559,7 +549,8 @@ private:
     bool fontNameEnded = false;
     int colourCount = 0;
     RichTextColour entry;
-    char32_t pendingHighSurrogate = 0;
+    // The \u escapes as UTF-16 code units: a high surrogate waits here for its low half.
+    Utf16Decoder units;
     int charactersToSkip = 0;
     RichTextDocument document;
 };

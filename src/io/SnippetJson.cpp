@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "model/GeneSnippet.h"
+#include "utils/Utf8.h"
 
 namespace
 {
@@ -16,32 +17,6 @@ bool IsNumberByte(char byte)
 {
     return (byte >= '0' && byte <= '9') || byte == '+' || byte == '-' || byte == '.' || byte == 'E' ||
            byte == 'e';
-}
-
-void AppendUtf8(std::string& result, std::uint32_t codePoint)
-{
-    if (codePoint < 0x80)
-    {
-        result += static_cast<char>(codePoint);
-    }
-    else if (codePoint < 0x800)
-    {
-        result += static_cast<char>(0xC0 | (codePoint >> 6));
-        result += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    else if (codePoint < 0x10000)
-    {
-        result += static_cast<char>(0xE0 | (codePoint >> 12));
-        result += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        result += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
-    else
-    {
-        result += static_cast<char>(0xF0 | (codePoint >> 18));
-        result += static_cast<char>(0x80 | ((codePoint >> 12) & 0x3F));
-        result += static_cast<char>(0x80 | ((codePoint >> 6) & 0x3F));
-        result += static_cast<char>(0x80 | (codePoint & 0x3F));
-    }
 }
 
 const std::string* StringMember(const SnippetJsonValue& object, std::string_view key)
@@ -311,8 +286,11 @@ bool SnippetJsonParser::ParseString(std::string& result)
             result += static_cast<char>(unit);
             continue;
         }
-        std::uint32_t codePoint = unit;
-        if (unit >= 0xD800 && unit <= 0xDBFF)
+        Utf16Decoder decoder;
+        std::u32string decoded;
+        decoder.Add(static_cast<char16_t>(unit), decoded);
+        // A high surrogate waits for the escape of its low half.
+        if (decoded.empty())
         {
             std::uint32_t low = 0;
             if (AtEnd() || text[offset] != '\\')
@@ -327,19 +305,19 @@ bool SnippetJsonParser::ParseString(std::string& result)
                 return false;
             }
             ++offset;
-            if (!ReadHex4(low) || low < 0xDC00 || low > 0xDFFF)
+            if (!ReadHex4(low))
             {
                 SetError("unpaired surrogate");
                 return false;
             }
-            codePoint = 0x10000 + (unit - 0xD800) * 0x400 + (low - 0xDC00);
+            decoder.Add(static_cast<char16_t>(low), decoded);
         }
-        else if (unit >= 0xDC00 && unit <= 0xDFFF)
+        if (decoded.size() != 1 || IsSurrogate(decoded.front()))
         {
             SetError("unpaired surrogate");
             return false;
         }
-        AppendUtf8(result, codePoint);
+        AppendUtf8(result, decoded.front());
     }
 }
 

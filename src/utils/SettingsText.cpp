@@ -66,32 +66,20 @@ std::string Utf32ToUtf8(std::string_view bytes, bool bigEndian)
 // surrogate, an odd last byte) becomes bytes that are not UTF-8, so that its line is left out.
 std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
 {
-    const auto unitAt = [&](std::size_t at)
+    std::u16string units;
+    units.reserve(bytes.size() / 2);
+    for (std::size_t at = 0; at + 1 < bytes.size(); at += 2)
     {
         const auto first = static_cast<unsigned char>(bytes[at]);
         const auto second = static_cast<unsigned char>(bytes[at + 1]);
-        return static_cast<char32_t>(bigEndian ? (first << 8) | second : (second << 8) | first);
-    };
+        units.push_back(static_cast<char16_t>(bigEndian ? (first << 8) | second : (second << 8) | first));
+    }
     std::string text;
     text.reserve(bytes.size());
-    std::size_t at = 0;
-    for (; at + 1 < bytes.size(); at += 2)
-    {
-        const char32_t unit = unitAt(at);
-        if (unit >= 0xD800 && unit < 0xDC00 && at + 3 < bytes.size())
-        {
-            const char32_t low = unitAt(at + 2);
-            if (low >= 0xDC00 && low < 0xE000)
-            {
-                AppendUtf8(text, 0x10000 + ((unit - 0xD800) << 10) + (low - 0xDC00));
-                at += 2;
-                continue;
-            }
-        }
-        // A lone surrogate takes the three bytes it would take, which are not UTF-8.
-        AppendUtf8(text, unit);
-    }
-    if (at < bytes.size())
+    // A lone surrogate takes the three bytes it would take, which are not UTF-8.
+    for (const char32_t c : DecodeUtf16(units))
+        AppendUtf8(text, c);
+    if (bytes.size() % 2 != 0)
         text.push_back('\xFF');
     return text;
 }

@@ -19,18 +19,7 @@ namespace fs = std::filesystem;
 // Far above any real prefix's files; a larger one is not read at all.
 constexpr std::uintmax_t MaxRegistryFileBytes = 256u * 1024u * 1024u;
 
-bool IsHighSurrogate(std::uint32_t unit)
-{
-    return unit >= 0xD800 && unit <= 0xDBFF;
-}
-
-bool IsLowSurrogate(std::uint32_t unit)
-{
-    return unit >= 0xDC00 && unit <= 0xDFFF;
-}
-
-// UTF-16 code units as UTF-8: a pair of surrogates is one character beyond U+FFFF, a lone
-// surrogate U+FFFD.
+// UTF-16 code units as UTF-8, a lone surrogate U+FFFD.
 class Utf16Appender
 {
 public:
@@ -41,30 +30,27 @@ public:
 
     void Add(std::uint32_t unit)
     {
-        if (pendingHigh != 0 && IsLowSurrogate(unit))
-        {
-            AppendUtf8(out, 0x10000 + ((pendingHigh - 0xD800) << 10) + (unit - 0xDC00));
-            pendingHigh = 0;
-            return;
-        }
-        Flush();
-        if (IsHighSurrogate(unit))
-            pendingHigh = unit;
-        else
-            AppendUtf8(out, IsLowSurrogate(unit) ? U'\uFFFD' : static_cast<char32_t>(unit));
+        decoder.Add(static_cast<char16_t>(unit), decoded);
+        Append();
     }
     // Ends a pair that never came.
     void Flush()
     {
-        if (pendingHigh != 0)
-            AppendUtf8(out, U'\uFFFD');
-        pendingHigh = 0;
+        decoder.Finish(decoded);
+        Append();
     }
 
 private:
+    void Append()
+    {
+        for (const char32_t c : decoded)
+            AppendUtf8(out, IsSurrogate(c) ? U'\uFFFD' : c);
+        decoded.clear();
+    }
+
     std::string& out;
-    // The first half of a pair, 0 when none waits.
-    std::uint32_t pendingHigh = 0;
+    Utf16Decoder decoder;
+    std::u32string decoded;
 };
 
 int HexDigitValue(char c)
