@@ -25,14 +25,25 @@ std::size_t FindUnescaped(std::string_view text, char wanted, std::size_t from)
     return at;
 }
 
-// Whether any UTF-8 character beyond ASCII stands in the bytes: then the file is meant as UTF-8.
+// Whether a character beyond ASCII that the toolkit's UTF-8 decoder takes stands in the bytes: then
+// the file is meant as UTF-8, and the toolkit reads it so when nothing else is amiss. That decoder
+// looks only at a lead byte from C2 to F4 and the continuation bytes after it, so it also takes
+// overlong forms, surrogates and numbers past U+10FFFF.
 bool HoldsMultiByteUtf8(std::string_view bytes)
 {
     for (std::size_t i = 0; i < bytes.size(); ++i)
     {
         const auto lead = static_cast<unsigned char>(bytes[i]);
-        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-        if (length != 0 && IsValidUtf8(bytes.substr(i, length)))
+        const std::size_t length = lead > 0xF4    ? 0
+                                   : lead >= 0xF0 ? 4
+                                   : lead >= 0xE0 ? 3
+                                   : lead >= 0xC2 ? 2
+                                                  : 0;
+        if (length == 0 || bytes.size() - i < length)
+            continue;
+        const std::string_view continuation = bytes.substr(i + 1, length - 1);
+        if (std::ranges::all_of(continuation,
+                                [](char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }))
             return true;
     }
     return false;
