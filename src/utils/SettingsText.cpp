@@ -179,12 +179,14 @@ std::string DecodeSettingsFile(std::string_view bytes)
 {
     // UTF-32's little-endian mark starts as UTF-16's does, so it is looked for first.
     using namespace std::string_view_literals;
+    // The mark is kept, as UTF-8's, so that a second one starting the text is named as in UTF-8.
+    constexpr std::string_view Mark = "\xEF\xBB\xBF";
     const bool bigEndian32 = bytes.starts_with("\0\0\xFE\xFF"sv);
     if (bigEndian32 || bytes.starts_with("\xFF\xFE\0\0"sv))
-        return Utf32ToUtf8(bytes.substr(4), bigEndian32);
+        return std::string(Mark) + Utf32ToUtf8(bytes.substr(4), bigEndian32);
     const bool bigEndian = bytes.starts_with("\xFE\xFF");
     if (bigEndian || bytes.starts_with("\xFF\xFE"))
-        return Utf16ToUtf8(bytes.substr(2), bigEndian);
+        return std::string(Mark) + Utf16ToUtf8(bytes.substr(2), bigEndian);
     return HoldsMultiByteUtf8(bytes) ? std::string(bytes) : Latin1ToUtf8(bytes);
 }
 

@@ -46,9 +46,10 @@ struct SettingsLine
 std::vector<SettingsLine> ReadSettingsLines(std::string_view text);
 
 // The settings file's bytes as the text whose lines are read, decoded as the toolkit's automatic
-// conversion decodes the whole file: after a UTF-32 or UTF-16 byte order mark from that encoding,
-// and as Latin-1 when no character beyond ASCII that the toolkit's UTF-8 decoder takes stands in it.
-// Any other file is taken as the UTF-8 it is meant to be, its odd lines left out one by one.
+// conversion decodes the whole file: after a UTF-32 or UTF-16 byte order mark from that encoding
+// (the mark itself as UTF-8's), and as Latin-1 when no character beyond ASCII that the toolkit's
+// UTF-8 decoder takes stands in it. Any other file is taken as the UTF-8 it is meant to be, its odd
+// lines left out one by one.
 std::string DecodeSettingsFile(std::string_view bytes);
 
 // The text the reader is given: the lines that are kept, in their order.
