@@ -275,11 +275,12 @@ RepairedSettingsText RepairSettingsText(const std::string& text)
 
 std::string DropRepeatedKeyLines(const std::string& text)
 {
-    // The last line of each key of each group is the one that counts. Only entries have a key:
-    // group lines, comments, blank lines and damaged lines are all kept.
+    // The last line of each key of each group is the one that counts, but the first of a name that
+    // starts with "!", the toolkit's mark of an entry that later lines cannot change. Only entries
+    // have a key: group lines, comments, blank lines and damaged lines are all kept.
     const std::vector<SettingsLine> read = ReadSettingsLines(text);
     using Key = std::pair<std::string, std::string>;
-    std::map<Key, std::size_t> lastLine;
+    std::map<Key, std::size_t> countingLine;
     std::vector<std::optional<Key>> keys(read.size());
     std::string group;
     for (std::size_t i = 0; i < read.size(); ++i)
@@ -289,13 +290,16 @@ std::string DropRepeatedKeyLines(const std::string& text)
         if (read[i].kind != SettingsLine::Kind::Entry)
             continue;
         keys[i] = Key{group, SettingsNameKey(read[i].name)};
-        lastLine[*keys[i]] = i;
+        if (keys[i]->second.starts_with('!'))
+            countingLine.try_emplace(*keys[i], i);
+        else
+            countingLine[*keys[i]] = i;
     }
     std::string kept;
     kept.reserve(text.size());
     for (std::size_t i = 0; i < read.size(); ++i)
     {
-        if (keys[i] && lastLine.at(*keys[i]) != i)
+        if (keys[i] && countingLine.at(*keys[i]) != i)
             continue;
         kept.append(read[i].whole);
         if (read[i].ended)

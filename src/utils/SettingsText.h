@@ -73,6 +73,7 @@ std::string SettingsNameKey(std::string_view name);
 // "[A/]" and "[x/../A]" are "[A]".
 std::string SettingsGroupKey(std::string_view name);
 
-// The ini text without the earlier lines of a key that a group repeats, as the toolkit names the
-// group and the key; lines that are not entries stay.
+// The ini text without the lines of a key that a group repeats but the one the toolkit keeps (the
+// last, or the first of a name starting with "!"), as the toolkit names the group and the key;
+// lines that are not entries stay.
 std::string DropRepeatedKeyLines(const std::string& text);

@@ -334,12 +334,18 @@ TEST(Preferences, only_entries_take_part_in_the_repeated_key_rule)
          "b\n"
          "[x/../GeneticsDrawer]\nC3=/c\n",
          "[/]\nRecentFile1=/new.gen\n[GeneticsDrawer]\n[/GeneticsDrawer/]\n[x/../GeneticsDrawer]\nC3=/c\n"},
+        // The toolkit ignores a ".." with no part before it.
+        {"a leading \"..\" at the root",
+         "RecentFile1=/a\n[..]\nRecentFile1=/b\n[GeneticsDrawer]\nC3=/c\n[../GeneticsDrawer]\nC3=/d\n",
+         "[..]\nRecentFile1=/b\n[GeneticsDrawer]\n[../GeneticsDrawer]\nC3=/d\n"},
         {"a dot part joins the part after it", "[a/b]\nk=2\n[a/./b]\nk=1\n[A/.B]\nk=3\n",
          "[a/b]\nk=2\n[a/./b]\n[A/.B]\nk=3\n"},
         // "key " is read as "key": a backslash that escapes nothing goes.
         {"a trailing escaped space and an escaped backslash", "key\\ =one\nkey\\\\=two\n",
          "key\\ =one\nkey\\\\=two\n"},
         {"a trailing escaped space", "key\\ =one\nkey=two\n", "key=two\n"},
+        // A later line cannot change an entry whose name starts with "!".
+        {"a name marked as not to be changed", "!C3=/a\n\\!c3=/b\nC3=/c\n!C3=/d\n", "!C3=/a\nC3=/c\n"},
     };
     for (const auto& row : rows)
         EXPECT_EQ(DropRepeatedKeyLines(row.text), row.kept) << row.name;
