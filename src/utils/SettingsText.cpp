@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cwctype>
 #include <map>
-#include <optional>
 #include <utility>
 
 #include "utils/TextEncoding.h"
@@ -155,6 +154,63 @@ std::string DamageOfLine(std::string_view whole, std::string_view content, std::
     return {};
 }
 
+// What the toolkit makes of an entry line of a group.
+enum class EntryFate
+{
+    NotAnEntry,
+    // The value the entry keeps, so far as the lines go.
+    Counts,
+    // A later line of the entry takes its place.
+    Replaced,
+    // The entry cannot be changed: the toolkit skips the line.
+    Skipped,
+    // The toolkit would hold a second entry of that name, and which of them a read finds hangs
+    // on its order of entries.
+    SecondEntry,
+};
+
+// Each line's fate as the toolkit reads the lines in turn. A line looks up the entry of its name;
+// when there is none it makes one, but a name that starts with "!" makes the entry without the
+// "!", as one that later lines cannot change, so such a line makes a second entry where one of
+// that name is already there.
+std::vector<EntryFate> EntryFates(const std::vector<SettingsLine>& lines)
+{
+    struct Held
+    {
+        bool unchangeable;
+        std::size_t line;
+    };
+    std::map<std::pair<std::string, std::string>, Held> held;
+    std::vector<EntryFate> fates(lines.size(), EntryFate::NotAnEntry);
+    std::string group;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        if (lines[i].kind == SettingsLine::Kind::Group)
+            group = SettingsGroupKey(lines[i].name);
+        if (lines[i].kind != SettingsLine::Kind::Entry)
+            continue;
+        std::string name = SettingsNameKey(lines[i].name);
+        if (const auto found = held.find({group, name}); found != held.end())
+        {
+            if (found->second.unchangeable)
+            {
+                fates[i] = EntryFate::Skipped;
+                continue;
+            }
+            fates[found->second.line] = EntryFate::Replaced;
+            found->second.line = i;
+            fates[i] = EntryFate::Counts;
+            continue;
+        }
+        const bool unchangeable = name.starts_with('!');
+        if (unchangeable)
+            name.erase(0, 1);
+        fates[i] = held.try_emplace({group, name}, Held{unchangeable, i}).second ? EntryFate::Counts
+                                                                                 : EntryFate::SecondEntry;
+    }
+    return fates;
+}
+
 } // namespace
 
 std::string SettingsNameKey(std::string_view name)
@@ -255,7 +311,16 @@ RepairedSettingsText RepairSettingsText(const std::string& text)
 {
     RepairedSettingsText repaired;
     repaired.text.reserve(text.size());
-    const std::vector<SettingsLine> lines = ReadSettingsLines(text);
+    std::vector<SettingsLine> lines = ReadSettingsLines(text);
+    const std::vector<EntryFate> fates = EntryFates(lines);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+    {
+        if (fates[i] != EntryFate::SecondEntry)
+            continue;
+        lines[i].damage = "an earlier line already holds the entry that \"!\" marks";
+        lines[i].kind = SettingsLine::Kind::LeftOut;
+        lines[i].kept = {};
+    }
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
         const SettingsLine& line = lines[i];
@@ -275,31 +340,16 @@ RepairedSettingsText RepairSettingsText(const std::string& text)
 
 std::string DropRepeatedKeyLines(const std::string& text)
 {
-    // The last line of each key of each group is the one that counts, but the first of a name that
-    // starts with "!", the toolkit's mark of an entry that later lines cannot change. Only entries
-    // have a key: group lines, comments, blank lines and damaged lines are all kept.
+    // Of the lines of an entry only the one whose value it keeps stays, and the first of a name
+    // that starts with "!" where a later one would make a second entry. Group lines, comments,
+    // blank lines, damaged lines and lines the toolkit skips are all kept.
     const std::vector<SettingsLine> read = ReadSettingsLines(text);
-    using Key = std::pair<std::string, std::string>;
-    std::map<Key, std::size_t> countingLine;
-    std::vector<std::optional<Key>> keys(read.size());
-    std::string group;
-    for (std::size_t i = 0; i < read.size(); ++i)
-    {
-        if (read[i].kind == SettingsLine::Kind::Group)
-            group = SettingsGroupKey(read[i].name);
-        if (read[i].kind != SettingsLine::Kind::Entry)
-            continue;
-        keys[i] = Key{group, SettingsNameKey(read[i].name)};
-        if (keys[i]->second.starts_with('!'))
-            countingLine.try_emplace(*keys[i], i);
-        else
-            countingLine[*keys[i]] = i;
-    }
+    const std::vector<EntryFate> fates = EntryFates(read);
     std::string kept;
     kept.reserve(text.size());
     for (std::size_t i = 0; i < read.size(); ++i)
     {
-        if (keys[i] && countingLine.at(*keys[i]) != i)
+        if (fates[i] == EntryFate::Replaced || fates[i] == EntryFate::SecondEntry)
             continue;
         kept.append(read[i].whole);
         if (read[i].ended)

@@ -52,7 +52,10 @@ std::vector<SettingsLine> ReadSettingsLines(std::string_view text);
 // lines left out one by one.
 std::string DecodeSettingsFile(std::string_view bytes);
 
-// The text the reader is given: the lines that are kept, in their order.
+// The text the reader is given: the lines that are kept, in their order. Besides the lines
+// ReadSettingsLines leaves out, so goes an entry whose name starts with "!" where the group holds
+// that entry already: the toolkit would hold two of that name, and which one a read finds hangs on
+// its order of entries.
 struct RepairedSettingsText
 {
     std::string text;
@@ -73,7 +76,7 @@ std::string SettingsNameKey(std::string_view name);
 // "[A/]" and "[x/../A]" are "[A]".
 std::string SettingsGroupKey(std::string_view name);
 
-// The ini text without the lines of a key that a group repeats but the one the toolkit keeps (the
-// last, or the first of a name starting with "!"), as the toolkit names the group and the key;
-// lines that are not entries stay.
+// The ini text without the lines of a key that a group repeats but the one whose value the toolkit
+// keeps (the last, or the first of a name starting with "!"), as the toolkit names the group and
+// the key; lines that are not entries, and entries the toolkit skips, stay.
 std::string DropRepeatedKeyLines(const std::string& text);

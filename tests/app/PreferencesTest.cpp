@@ -344,7 +344,8 @@ TEST(Preferences, only_entries_take_part_in_the_repeated_key_rule)
         {"a trailing escaped space and an escaped backslash", "key\\ =one\nkey\\\\=two\n",
          "key\\ =one\nkey\\\\=two\n"},
         {"a trailing escaped space", "key\\ =one\nkey=two\n", "key=two\n"},
-        // A later line cannot change an entry whose name starts with "!".
+        // A later line cannot change an entry whose name starts with "!", and one marked so again
+        // would be a second entry.
         {"a name marked as not to be changed", "!C3=/a\n\\!c3=/b\nC3=/c\n!C3=/d\n", "!C3=/a\nC3=/c\n"},
     };
     for (const auto& row : rows)
@@ -535,6 +536,13 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
          "the line is not UTF-8 text",
          {{"UI/Theme", "1"}},
          1},
+        // The toolkit would hold two entries "C3", and a read finds one or the other by its order.
+        {"an entry marked with \"!\" again",
+         "[GeneticsDrawer]\n!C3=/first\nC1=/c1\n!C3=/second\n",
+         "[GeneticsDrawer]\n!C3=/first\nC1=/c1\n",
+         4,
+         "an earlier line already holds the entry that \"!\" marks",
+         {{"GeneticsDrawer/C1", "/c1"}, {"GeneticsDrawer/C3", "/first"}}},
         // The toolkit reads a second mark as the first character of a line that is not a group.
         {"UTF-16 whose text starts with a byte order mark",
          Utf16(u"\uFEFF[GeneticsDrawer]\nC1=/c1\n", false),
