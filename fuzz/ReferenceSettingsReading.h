@@ -110,6 +110,41 @@ inline std::optional<Text> DecodeUtf8(std::string_view bytes)
     return text;
 }
 
+// The character at the place as the toolkit's UTF-8 decoder reads it, which looks only at a lead byte
+// from C2 to F4 and its continuation bytes: overlong forms, surrogates and numbers past U+10FFFF too.
+inline std::optional<std::pair<char32_t, std::size_t>> LooseUtf8At(std::string_view bytes, std::size_t at)
+{
+    const auto lead = static_cast<unsigned char>(bytes[at]);
+    if (lead < 0x80)
+        return std::pair<char32_t, std::size_t>{lead, 1};
+    const std::size_t length = lead > 0xF4 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || at + length > bytes.size())
+        return std::nullopt;
+    char32_t c = lead & (0x7F >> length);
+    for (std::size_t i = 1; i < length; ++i)
+    {
+        const auto next = static_cast<unsigned char>(bytes[at + i]);
+        if ((next & 0xC0) != 0x80)
+            return std::nullopt;
+        c = (c << 6) | (next & 0x3F);
+    }
+    return std::pair<char32_t, std::size_t>{c, length};
+}
+
+inline std::optional<Text> DecodeLooseUtf8(std::string_view bytes)
+{
+    Text text;
+    for (std::size_t at = 0; at < bytes.size();)
+    {
+        const auto c = LooseUtf8At(bytes, at);
+        if (!c)
+            return std::nullopt;
+        text.push_back(c->first);
+        at += c->second;
+    }
+    return text;
+}
+
 // UTF-16 or UTF-32 in either byte order, whole or not at all.
 inline std::optional<Text> DecodeUnits(std::string_view bytes, std::size_t unitSize, bool bigEndian)
 {
@@ -182,8 +217,10 @@ inline Text Latin1(std::string_view bytes)
 }
 
 // The file's lines as the converter reads them. A file without a byte order mark that is not UTF-8
-// but holds UTF-8 characters beyond ASCII is meant as UTF-8 with a few damaged lines: the converter
-// reads it all as Latin-1, but only its lines without a byte beyond ASCII are judged.
+// but holds characters beyond ASCII that the toolkit's UTF-8 decoder takes is meant as UTF-8 with a
+// few damaged lines: when that decoder takes the whole file, its lines that are not strict UTF-8 are
+// not judged; else the converter reads it all as Latin-1, and only its lines without a byte beyond
+// ASCII are judged.
 inline std::vector<Line> Decode(std::string_view bytes)
 {
     struct Mark
@@ -209,9 +246,26 @@ inline std::vector<Line> Decode(std::string_view bytes)
     }
     if (const std::optional<Text> text = DecodeUtf8(bytes))
         return SplitLines(*text);
+    if (DecodeLooseUtf8(bytes))
+    {
+        std::vector<Line> lines;
+        for (std::size_t start = 0; start < bytes.size();)
+        {
+            const std::size_t end = std::min(bytes.find('\n', start), bytes.size());
+            const std::string_view line = bytes.substr(start, end - start);
+            const bool strict = DecodeUtf8(line).has_value();
+            for (Line& each : SplitLines(*DecodeLooseUtf8(line)))
+            {
+                each.judged = each.judged && strict;
+                lines.push_back(std::move(each));
+            }
+            start = end + 1;
+        }
+        return lines;
+    }
     bool holdsUtf8 = false;
     for (std::size_t at = 0; at < bytes.size() && !holdsUtf8; ++at)
-        holdsUtf8 = static_cast<unsigned char>(bytes[at]) >= 0x80 && Utf8At(bytes, at);
+        holdsUtf8 = static_cast<unsigned char>(bytes[at]) >= 0x80 && LooseUtf8At(bytes, at);
     std::vector<Line> lines = SplitLines(Latin1(bytes));
     if (holdsUtf8)
     {

@@ -1,11 +1,15 @@
 // Settings files from anywhere, loaded, saved and loaded again as the program does. The repaired
 // text the toolkit's file configuration is given holds no repeated keys and, when nothing changed,
-// saves to the lines it was given: every well-formed entry of a group (the last of its key) reaches
-// it in that group byte for byte, a line left out or cut is named, what it is given converts whole
-// as UTF-8, and the saved file loads again without a word and to the same text. Then the file goes
-// through the program's file configuration itself: every entry that a reading from the toolkit's
-// documented rules finds (ReferenceSettingsReading.h) reads with that value, and after some entries
-// are removed and some written anew, a save and a load keep exactly the others.
+// saves to the lines it was given: every well-formed entry of a group (the line of its key that
+// counts) reaches it in that group byte for byte, a line left out or cut is named, what it is given
+// converts whole as UTF-8, and the saved file loads again without a word and to the same text. Then
+// the file goes through the program's file configuration itself: every entry that a reading from
+// the toolkit's documented rules finds (ReferenceSettingsReading.h) reads with that value, and after
+// some entries are removed and some written anew, a save and a load keep exactly the others. Last,
+// the toolkit reads the same bytes itself, as a file configuration on the file does: every entry it
+// reads, the program reads with the same value and keeps through a save and a load, unless the
+// toolkit reads it otherwise from the lines the program keeps, where the program must have named a
+// damaged line.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -16,6 +20,8 @@
 #include <utility>
 #include <vector>
 
+#include <wx/convauto.h>
+#include <wx/fileconf.h>
 #include <wx/init.h>
 #include <wx/log.h>
 
@@ -52,10 +58,17 @@ void CheckRepairedText(const std::string& text)
             "the configuration is given UTF-8 text without a NUL byte");
 
     // The well-formed entries of the file with their groups, in order, without the earlier lines of
-    // a key its group repeats; and the first line left out or cut.
+    // a key its group repeats; and the first line left out or cut. A line looks up the entry of its
+    // name; a name that starts with "!" makes one without the "!" that later lines cannot change,
+    // and such a line is left out where the entry it makes is there already.
     const std::vector<SettingsLine> lines = ReadSettingsLines(text);
     std::vector<GroupedEntry> expected;
-    std::vector<std::pair<std::string_view, std::string_view>> keys;
+    struct Held
+    {
+        bool unchangeable;
+        std::size_t expected;
+    };
+    std::map<std::pair<std::string, std::string>, Held> held;
     std::size_t firstChanged = 0;
     std::string_view group;
     std::size_t start = 0;
@@ -76,16 +89,28 @@ void CheckRepairedText(const std::string& text)
         if (line.kind != SettingsLine::Kind::Entry)
             continue;
         Require(line.kept == whole, "an entry is kept whole or left out");
+        const std::string groupKey = SettingsGroupKey(group);
+        const std::string name = SettingsNameKey(line.name);
+        if (const auto found = held.find({groupKey, name}); found != held.end())
+        {
+            if (!found->second.unchangeable)
+            {
+                expected[found->second.expected] = {};
+                found->second.expected = expected.size();
+            }
+            expected.emplace_back(group, whole);
+            continue;
+        }
+        const bool unchangeable = name.starts_with('!');
+        if (!held.try_emplace({groupKey, unchangeable ? name.substr(1) : name},
+                              Held{unchangeable, expected.size()})
+                 .second)
+        {
+            if (firstChanged == 0)
+                firstChanged = i + 1;
+            continue;
+        }
         expected.emplace_back(group, whole);
-        keys.emplace_back(group, line.name);
-    }
-    std::map<std::pair<std::string, std::string>, std::size_t> lastOfKey;
-    for (std::size_t i = 0; i < keys.size(); ++i)
-        lastOfKey[{SettingsGroupKey(keys[i].first), SettingsNameKey(keys[i].second)}] = i;
-    for (std::size_t i = 0; i < keys.size(); ++i)
-    {
-        if (lastOfKey.at({SettingsGroupKey(keys[i].first), SettingsNameKey(keys[i].second)}) != i)
-            expected[i] = {};
     }
     std::erase(expected, GroupedEntry());
     Require(repaired.damagedLine == firstChanged, "the first line left out or cut is named, and only that");
@@ -200,6 +225,113 @@ void CheckAgainstReference(const std::uint8_t* data, std::size_t size)
     std::remove(backup.c_str());
 }
 
+// A file as the toolkit reads it on its own: the file configuration on the path with the automatic
+// converter, and no expansion of variables.
+class ToolkitReading
+{
+public:
+    explicit ToolkitReading(const std::string& path)
+        : config(wxString(), wxString(), wxString::FromUTF8(path), wxString(), wxCONFIG_USE_LOCAL_FILE,
+                 wxConvAuto())
+    {
+        config.SetExpandEnvVars(false);
+        config.DisableAutoSave();
+    }
+
+    // Every entry by its full path, with the value a read of that path gives; one whose name is no
+    // path of its own reads nothing and is not listed.
+    std::map<wxString, wxString> Entries()
+    {
+        std::map<wxString, wxString> entries;
+        std::vector<wxString> groups{"/"};
+        while (!groups.empty())
+        {
+            const wxString group = groups.back();
+            groups.pop_back();
+            config.SetPath(group);
+            const wxString prefix = group == "/" ? group : group + "/";
+            wxString name;
+            long index = 0;
+            for (bool more = config.GetFirstEntry(name, index); more; more = config.GetNextEntry(name, index))
+                entries.emplace(prefix + name, wxString());
+            for (bool more = config.GetFirstGroup(name, index); more; more = config.GetNextGroup(name, index))
+                groups.push_back(prefix + name);
+        }
+        config.SetPath("/");
+        for (auto entry = entries.begin(); entry != entries.end();)
+            entry = config.Read(entry->first, &entry->second) ? std::next(entry) : entries.erase(entry);
+        return entries;
+    }
+
+    bool Reads(const wxString& key, const wxString& value) const
+    {
+        wxString read;
+        return config.Read(key, &read) && read == value;
+    }
+
+private:
+    wxFileConfig config;
+};
+
+void Report(const char* what, const wxString& key, const wxString& expected, const wxString& read)
+{
+    std::fprintf(stderr, "%s \"%s\": the toolkit reads \"%s\", the program \"%s\"\n", what,
+                 key.utf8_string().c_str(), expected.utf8_string().c_str(), read.utf8_string().c_str());
+}
+
+// The file as the toolkit reads it, against the program's reading, its save and the next load.
+void CheckAgainstToolkit(const std::uint8_t* data, std::size_t size)
+{
+    static const std::string original = Scratch().Path("original.ini");
+    static const std::string kept = Scratch().Path("kept.ini");
+    static const std::string path = Scratch().Path("program.ini");
+    static const std::string backup = Scratch().Path("program.ini.damaged");
+    ScratchFolder::Write(original, data, size);
+    const std::map<wxString, wxString> toolkit = ToolkitReading(original).Entries();
+    if (toolkit.empty())
+        return;
+    const RepairedSettingsText repaired =
+        RepairSettingsText(DecodeSettingsFile(std::string_view(reinterpret_cast<const char*>(data), size)));
+    ScratchFolder::Write(kept, reinterpret_cast<const std::uint8_t*>(repaired.text.data()),
+                         repaired.text.size());
+    const ToolkitReading fromKeptLines(kept);
+
+    ScratchFolder::Write(path, data, size);
+    std::vector<std::pair<wxString, wxString>> expected;
+    {
+        AtomicFileConfig config(path);
+        for (const auto& [key, value] : toolkit)
+        {
+            wxString read;
+            if (!fromKeptLines.Reads(key, value))
+            {
+                if (config.GetDamageNotice().empty())
+                    Report("entry", key, value, config.Read(key, &read) ? read : "(nothing)");
+                Require(!config.GetDamageNotice().empty(),
+                        "an entry the toolkit reads otherwise from the lines kept hangs on a line named");
+                continue;
+            }
+            if (!config.Read(key, &read) || read != value)
+                Report("entry", key, value, read);
+            Require(config.Read(key, &read) && read == value, "an entry reads as the toolkit reads it");
+            expected.emplace_back(key, value);
+        }
+        Require(config.Flush(), "the settings save");
+    }
+    const AtomicFileConfig again(path);
+    const ToolkitReading saved(path);
+    for (const auto& [key, value] : expected)
+    {
+        wxString read;
+        if (!again.Read(key, &read) || read != value)
+            Report("saved entry", key, value, read);
+        Require(again.Read(key, &read) && read == value,
+                "an entry keeps its value through a save and a load");
+        Require(saved.Reads(key, value), "the toolkit reads a saved entry with its value");
+    }
+    std::remove(backup.c_str());
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -216,5 +348,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 {
     CheckRepairedText(std::string(reinterpret_cast<const char*>(data), size));
     CheckAgainstReference(data, size);
+    CheckAgainstToolkit(data, size);
     return 0;
 }
