@@ -818,10 +818,12 @@ void GeneEditorPanel::CenterRows(long first, long last)
     const long perPage = GetVisibleRowCount(first);
     const long span = last - first + 1;
     const long top = span >= perPage ? first : std::max(0L, first - (perPage - span) / 2);
-    // A row made visible comes to the nearer edge of the view, so making the top and then the
-    // bottom of the wanted view visible lands on it from above and from below alike.
-    list->EnsureVisible(top);
+    // A row made visible comes to the nearer edge of the view, so making the bottom and then the
+    // top of the wanted view visible lands on it from above and from below alike. The list keeps a
+    // margin below a row it scrolls to, and a bottom row ending at the foot of the view scrolls it
+    // one row further: the top is made visible last.
     list->EnsureVisible(std::min(top + perPage - 1, count - 1));
+    list->EnsureVisible(top);
 }
 
 void GeneEditorPanel::CenterRow(long row)

@@ -1099,6 +1099,42 @@ TEST_F(GeneEditorPanelTest, jumping_to_a_gene_and_selecting_pasted_rows_centre_t
     EXPECT_EQ(list->GetTopItem(), top);
 }
 
+// Genes spread over more than a page are scrolled to from the first of them, also where the view
+// is a whole number of rows tall and the list's margin below the last row would take one more.
+TEST_F(GeneEditorPanelTest, genes_spread_over_more_than_a_page_are_shown_from_the_first_at_any_height)
+{
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    auto* list = dynamic_cast<DarkModeListCtrl*>(page->GetList());
+    wxWindow* rowsWindow = list->GetRowsWindow();
+    wxRect rowBounds;
+    ASSERT_TRUE(list->GetItemRect(0, rowBounds));
+    const auto firstDrawn = [list] { return ReadRowsOnScreen(*list).first; };
+    for (const long perPage : {33L, 36L})
+    {
+        SCOPED_TRACE(perPage);
+        // The rows window grows by as much as the window does.
+        const int wanted = static_cast<int>(perPage) * rowBounds.height;
+        window->SetSize(1100,
+                        window->GetSize().GetHeight() + wanted - rowsWindow->GetClientSize().GetHeight());
+        ASSERT_TRUE(RunEventsUntil([&] { return rowsWindow->GetClientSize().GetHeight() == wanted; }));
+        ASSERT_EQ(list->GetCountPerPage(), perPage);
+        page->EnsureRowVisible(0);
+
+        page->SelectGenes({8, 513, 847}, false);
+        wxCommandEvent moveDown(wxEVT_BUTTON, GeneEditorPanel::MoveDownFastButtonId);
+        page->ProcessWindowEvent(moveDown);
+        ASSERT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{18, 523, 857}));
+        EXPECT_EQ(firstDrawn(), 18) << "after the move";
+        window->GetCommandHistory()->Undo();
+        ASSERT_EQ(page->GetSelectedGeneIndices(), (std::vector<std::size_t>{8, 513, 847}));
+        EXPECT_EQ(firstDrawn(), 8) << "after its undo";
+        page->SelectGenes({63, 821}, true);
+        EXPECT_EQ(firstDrawn(), 63) << "a selection scrolled into view";
+    }
+}
+
 // A change of the rows while the list is scrolled down, to where its new rows end or beyond: the
 // rows are drawn where they belong, another filter and its clearing from the first row or the first
 // selected gene, anything else where the view stood, never an empty view while genes are listed,
