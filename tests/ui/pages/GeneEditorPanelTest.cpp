@@ -1136,9 +1136,9 @@ TEST_F(GeneEditorPanelTest, genes_spread_over_more_than_a_page_are_shown_from_th
 }
 
 // A change of the rows while the list is scrolled down, to where its new rows end or beyond: the
-// rows are drawn where they belong, another filter and its clearing from the first row or the first
-// selected gene, anything else where the view stood, never an empty view while genes are listed,
-// and the list's own top row says so too.
+// rows are drawn where they belong, another genome, another filter and its clearing from the first
+// row or the first selected gene, anything else where the view stood, never an empty view while
+// genes are listed, and the list's own top row says so too.
 TEST_F(GeneEditorPanelTest, rows_changed_while_scrolled_down_are_drawn_where_they_belong)
 {
     GeneEditorPanel* page = OpenLilo();
@@ -1291,6 +1291,16 @@ TEST_F(GeneEditorPanelTest, rows_changed_while_scrolled_down_are_drawn_where_the
              scrollToEnd();
          },
          [&] { page->SortByColumnClick(GeneListColumn::Type); }, keptTop, 0},
+        {"another genome opened in the same window", scrollToEnd,
+         [&]
+         {
+             const auto other = FindFixture("genomes/c3-lilo.gen");
+             ASSERT_TRUE(other);
+             // The edits above are not saved.
+             prompt.Answer(PromptAnswer::No);
+             Open(other->string());
+         },
+         firstRow, 0},
     };
     for (const auto& row : rows)
     {
