@@ -1135,10 +1135,10 @@ TEST_F(GeneEditorPanelTest, genes_spread_over_more_than_a_page_are_shown_from_th
     }
 }
 
-// A change of the rows while the list is scrolled down, to where its new rows end or beyond: the
-// rows are drawn where they belong, another genome, another filter and its clearing from the first
-// row or the first selected gene, anything else where the view stood, never an empty view while
-// genes are listed, and the list's own top row says so too.
+// A change of the rows or of the view's size while the list is scrolled down, to where its new rows
+// end or beyond: the rows are drawn where they belong, another genome, another filter and its
+// clearing from the first row or the first selected gene, anything else where the view stood, never
+// an empty view while genes are listed, and the list's own top row says so too.
 TEST_F(GeneEditorPanelTest, rows_changed_while_scrolled_down_are_drawn_where_they_belong)
 {
     GeneEditorPanel* page = OpenLilo();
@@ -1301,6 +1301,22 @@ TEST_F(GeneEditorPanelTest, rows_changed_while_scrolled_down_are_drawn_where_the
              Open(other->string());
          },
          firstRow, 0},
+        {"the window made wider and taller with a gene near the end selected",
+         [&]
+         {
+             window->SetSize(1100, 600);
+             ASSERT_TRUE(RunEventsUntil([&] { return list->GetCountPerPage() < perPage; }));
+             const GeneListRows& shown = page->GetRows();
+             page->SelectGenes({shown.GetPositionOfRow(shown.GetRowCount() - 12)}, false);
+             scrollToEnd();
+         },
+         [&]
+         {
+             const long shorter = list->GetCountPerPage();
+             window->SetSize(1547, 896);
+             ASSERT_TRUE(RunEventsUntil([&] { return list->GetCountPerPage() > shorter; }));
+         },
+         lastPage, 0},
     };
     for (const auto& row : rows)
     {
