@@ -641,14 +641,25 @@ TEST_F(GeneEditorPanelTest, an_action_paints_the_list_once_and_nothing_fades_ove
         mouse.MouseClick();
     };
     PaintWatch rows(*list->GetRowsWindow());
+    // The status bar draws a changed text with the window; its texts read back say nothing of that.
+    wxStatusBar* bar = window->GetStatusBar();
+    PaintWatch barPaints(*bar);
+    const auto statusTexts = [bar]
+    {
+        std::vector<wxString> texts;
+        for (int field = 0; field < bar->GetFieldsCount(); ++field)
+            texts.push_back(bar->GetStatusText(field));
+        return texts;
+    };
     struct ActionCase
     {
         const char* name;
         std::function<void()> action;
+        bool changesStatus = false;
     };
     // Selecting enables the sidebar's buttons and clearing disables them; a jump scrolls the rows.
     // A header click sorts the rows and a filter lists others; a delete of all but a page's worth of genes
-    // also changes the status line and takes the vertical scrollbar away, and its undo brings it
+    // also changes the status line and takes the vertical scrollbar away, and its undo brings both
     // back.
     const ActionCase cases[] = {
         {"one gene selected", [page] { page->SelectGenes({3}, false); }},
@@ -665,11 +676,28 @@ TEST_F(GeneEditorPanelTest, an_action_paints_the_list_once_and_nothing_fades_ove
              page->SelectGenes(positions, false);
              prompt.Answer(PromptAnswer::Yes);
              page->DeleteSelectedGenes();
-         }},
-        {"the delete undone", [this] { window->GetCommandHistory()->Undo(); }},
+         },
+         true},
+        {"the delete undone", [this] { window->GetCommandHistory()->Undo(); }, true},
     };
     for (const ActionCase& entry : cases)
-        EXPECT_EQ(rows.CountPaints(entry.action), 1) << entry.name;
+    {
+        const std::vector<wxString> textsBefore = statusTexts();
+        int barPaintsBefore = 0;
+        EXPECT_EQ(rows.CountPaints(
+                      [&]
+                      {
+                          barPaintsBefore = barPaints.GetPaints();
+                          entry.action();
+                      }),
+                  1)
+            << entry.name;
+        if (entry.changesStatus)
+        {
+            EXPECT_NE(statusTexts(), textsBefore) << entry.name;
+            EXPECT_EQ(barPaints.GetPaints() - barPaintsBefore, 1) << entry.name << ": the status bar";
+        }
+    }
 }
 
 TEST_F(GeneEditorPanelTest, the_last_column_ends_at_the_rows_edge_as_the_vertical_scrollbar_comes_and_goes)
