@@ -76,8 +76,7 @@ public:
             return {};
         GeneListRows& rows = page->GetRows();
         // The page may be painted after its genome was replaced and before the rows follow.
-        if (row < 0 || !rows.GetGenome() || rows.GetGenome() != page->GetGenome() ||
-            static_cast<std::size_t>(row) >= rows.GetRowCount())
+        if (row < 0 || !page->RowsListShownGenome() || static_cast<std::size_t>(row) >= rows.GetRowCount())
             return {};
         return wxString::FromUTF8(rows.GetCellText(static_cast<std::size_t>(row), static_cast<int>(column)));
     }
@@ -109,7 +108,7 @@ protected:
         if (const SettingsView* preferences = ContainingSettings(this))
         {
             GeneListRows& rows = page->GetRows();
-            const Genome* genome = rows.GetGenome() == page->GetGenome() ? rows.GetGenome() : nullptr;
+            const Genome* genome = page->RowsListShownGenome() ? rows.GetGenome() : nullptr;
             if (preferences->geneColoringEnabled)
             {
                 if (genome && row >= 0 && static_cast<std::size_t>(row) < rows.GetRowCount())
@@ -477,7 +476,7 @@ wxString GeneEditorPanel::GetGeneDisplayName(const Gene* gene) const
 {
     if (!gene)
         return "Unknown gene";
-    if (rows.GetGenome() != GetGenome())
+    if (!RowsListShownGenome())
         rows.SetGenome(GetGenome());
     return wxString::FromUTF8(rows.GetDisplayName(*gene));
 }
@@ -758,7 +757,9 @@ void GeneEditorPanel::FitColumns()
 
 bool GeneEditorPanel::RowsListShownGenome() const
 {
-    return rows.GetGenome() && rows.GetGenome() == GetGenome();
+    // By its instance number too: a genome made where the replaced one was has its address.
+    const Genome* genome = GetGenome();
+    return genome && rows.GetGenome() == genome && genome->GetInstanceNumber() == builtInstance;
 }
 
 void GeneEditorPanel::FitColumns(const GeneColumnWidths& content)
@@ -783,8 +784,7 @@ void GeneEditorPanel::FitColumns(const GeneColumnWidths& content)
 void GeneEditorPanel::RefreshGeneRow(std::size_t position)
 {
     const Genome* genome = GetGenome();
-    if (!list || !genome || rows.GetGenome() != genome || position >= genome->GetGeneCount() ||
-        !genome->GetGene(position))
+    if (!list || !RowsListShownGenome() || position >= genome->GetGeneCount() || !genome->GetGene(position))
         return;
     const std::optional<std::size_t> row = rows.FindRowOfPosition(position);
     if (!row)
@@ -976,8 +976,7 @@ void GeneEditorPanel::OnListMouseMove(wxMouseEvent& event)
     const Genome* genome = GetGenome();
     int flags = 0;
     const long row = list->HitTest(event.GetPosition(), flags);
-    if (!genome || rows.GetGenome() != genome || row < 0 ||
-        static_cast<std::size_t>(row) >= rows.GetRowCount())
+    if (!RowsListShownGenome() || row < 0 || static_cast<std::size_t>(row) >= rows.GetRowCount())
     {
         ShowCellTooltip({});
         return;

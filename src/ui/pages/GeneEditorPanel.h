@@ -232,6 +232,9 @@ public:
     int GetRebuildCount() const { return rebuildCount; }
     wxListCtrl* GetList() const;
     GeneListRows& GetRows() { return rows; }
+    // Whether the rows are listed from the genome shown: rows of a genome another one replaced
+    // point at a genome that is gone until they are built again.
+    bool RowsListShownGenome() const;
     // Whether the page is changing the list's selection itself, noting the rows as it goes.
     bool IsSelectingRows() const { return rebuilding; }
 
@@ -282,9 +285,6 @@ private:
     void FitColumns(const GeneColumnWidths& content);
     // The width the columns share: the rows' area without the scrollbar.
     int GetRowsClientWidth() const;
-    // Whether the rows are listed from the genome shown: rows of a genome another one replaced
-    // point at a genome that is gone until they are built again.
-    bool RowsListShownGenome() const;
 
     // Mutable: display names are cached on first use, also from const callers.
     mutable GeneListRows rows;
