@@ -26,6 +26,8 @@
 #include "ui/DpiScaling.h"
 #include "ui/PageHost.h"
 #include "ui/SettingsView.h"
+#include "ui/controls/KeepLayoutInside.h"
+#include "ui/controls/SteadyButtonLabel.h"
 #include "ui/library/TagFilterBar.h"
 #include "view/library/LibraryTexts.h"
 
@@ -120,12 +122,17 @@ void GeneLibraryWindow::CreateControls()
     auto* mainPanel =
         new wxPanel(this, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
     auto* mainSizer = new wxBoxSizer(wxVERTICAL);
+    auto* searchBar =
+        new wxPanel(mainPanel, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);
     auto* searchRow = new wxBoxSizer(wxHORIZONTAL);
-    searchBox = new wxSearchCtrl(mainPanel, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
+    searchBox = new wxSearchCtrl(searchBar, wxID_ANY, wxEmptyString, wxDefaultPosition, wxDefaultSize, 0,
                                  wxDefaultValidator, "searchCtrl");
     searchBox->SetHint("Search snippets or enter #tag");
     searchRow->Add(searchBox, 1, wxEXPAND, 0);
-    mainSizer->Add(searchRow, 0, wxEXPAND | wxALL, FromDIP(10));
+    searchBar->SetSizer(searchRow);
+    // Each key sets the field's clear icon again, which would have the whole window laid out.
+    KeepLayoutInside(searchBar);
+    mainSizer->Add(searchBar, 0, wxEXPAND | wxALL, FromDIP(10));
     tagFilterBar = new TagFilterBar(mainPanel, wxID_ANY);
     tagFilterBar->SetActiveTagsChanged([this](const std::set<std::string>& tags)
                                        { OnActiveTagsChanged(tags); });
@@ -216,6 +223,10 @@ void GeneLibraryWindow::CreateControls()
     buttonRow->Add(deleteButton, 0, 0, 0);
     previewSizer->Add(buttonRow, 0, wxEXPAND | wxALL, FromDIP(5));
     previewPanel->SetSizer(previewSizer);
+    // These follow the selection, which each search changes.
+    for (wxButton* button :
+         {expandAllButton, collapseAllButton, insertButton, copyButton, editButton, deleteButton})
+        KeepButtonLabelSteady(button);
 
     emptyLibraryPanel =
         new wxPanel(splitter, wxID_ANY, wxDefaultPosition, wxDefaultSize, wxTAB_TRAVERSAL | wxNO_BORDER);

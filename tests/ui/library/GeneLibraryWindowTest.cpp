@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choicdlg.h>
@@ -766,4 +767,66 @@ TEST_F(GeneLibraryWindowTest, a_genome_is_checked_against_a_chosen_snippet_from_
     check->OnRefresh(press);
     EXPECT_EQ(check->GetGeneList()->GetItemCount(), 0);
     check->Destroy();
+}
+
+// A key in the search field lays out the field alone; the search it starts lays the window out once
+// and draws the list once, also where it leaves the selected snippet out and the buttons follow.
+TEST_F(GeneLibraryWindowTest, a_search_key_lays_out_its_field_alone_and_the_search_the_window_once)
+{
+    for (int number = 0; number < 40; ++number)
+        Save("Snippet " + std::to_string(number), "C3", {"abc"});
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    library->SelectRows({1});
+    ASSERT_TRUE(library->GetInsertButton()->IsEnabled());
+    // The panel that holds the field, the tag bar and the splitter with the list.
+    wxWindow* content = library->GetTagFilterBar()->GetParent();
+    struct Counts
+    {
+        int layouts = 0;
+        int listDraws = 0;
+    } counts;
+    const gulong layouts = g_signal_connect(content->GetHandle(), "size-allocate",
+                                            G_CALLBACK(+[](GtkWidget*, GdkRectangle*, gpointer counted)
+                                                       { ++static_cast<Counts*>(counted)->layouts; }),
+                                            &counts);
+    const gulong draws = g_signal_connect(library->GetSnippetList()->GetHandle(), "draw",
+                                          G_CALLBACK(+[](GtkWidget*, cairo_t*, gpointer counted) -> gboolean
+                                                     {
+                                                         ++static_cast<Counts*>(counted)->listDraws;
+                                                         return FALSE;
+                                                     }),
+                                          &counts);
+    PaintWatch painted(*content);
+    wxSearchCtrl* search = library->GetSearchBox();
+    struct KeyCase
+    {
+        const char* name;
+        std::function<void()> type;
+        int layouts;
+        int listDraws;
+    };
+    const KeyCase cases[] = {
+        // The field sets its clear icon again; the search waits for the next key.
+        {"the key alone", [search] { search->ChangeValue("S"); }, 0, 0},
+        // The list is filled anew, its selection gone and the buttons disabled.
+        {"a key that searches",
+         [search, library]
+         {
+             search->AppendText("n");
+             ASSERT_TRUE(RunEventsUntil([library] { return !library->IsSearchPending(); }));
+         },
+         1, 1},
+    };
+    for (const KeyCase& entry : cases)
+    {
+        ASSERT_TRUE(painted.WaitUntilSettled()) << entry.name;
+        const Counts before = counts;
+        entry.type();
+        ASSERT_TRUE(painted.WaitUntilSettled()) << entry.name;
+        EXPECT_EQ(counts.layouts - before.layouts, entry.layouts) << entry.name;
+        EXPECT_EQ(counts.listDraws - before.listDraws, entry.listDraws) << entry.name;
+    }
+    EXPECT_FALSE(library->GetInsertButton()->IsEnabled());
+    g_signal_handler_disconnect(library->GetSnippetList()->GetHandle(), draws);
+    g_signal_handler_disconnect(content->GetHandle(), layouts);
 }
