@@ -96,18 +96,25 @@ inline std::optional<std::pair<char32_t, std::size_t>> Utf8At(std::string_view b
     return std::pair<char32_t, std::size_t>{c, length};
 }
 
-inline std::optional<Text> DecodeUtf8(std::string_view bytes)
+// The bytes read character by character with the reader given, whole or not at all.
+template <typename CharacterAt>
+std::optional<Text> DecodeEach(std::string_view bytes, CharacterAt characterAt)
 {
     Text text;
     for (std::size_t at = 0; at < bytes.size();)
     {
-        const auto c = Utf8At(bytes, at);
+        const auto c = characterAt(bytes, at);
         if (!c)
             return std::nullopt;
         text.push_back(c->first);
         at += c->second;
     }
     return text;
+}
+
+inline std::optional<Text> DecodeUtf8(std::string_view bytes)
+{
+    return DecodeEach(bytes, Utf8At);
 }
 
 // The character at the place as the toolkit's UTF-8 decoder reads it, which looks only at a lead byte
@@ -133,16 +140,7 @@ inline std::optional<std::pair<char32_t, std::size_t>> LooseUtf8At(std::string_v
 
 inline std::optional<Text> DecodeLooseUtf8(std::string_view bytes)
 {
-    Text text;
-    for (std::size_t at = 0; at < bytes.size();)
-    {
-        const auto c = LooseUtf8At(bytes, at);
-        if (!c)
-            return std::nullopt;
-        text.push_back(c->first);
-        at += c->second;
-    }
-    return text;
+    return DecodeEach(bytes, LooseUtf8At);
 }
 
 // UTF-16 or UTF-32 in either byte order, whole or not at all.
