@@ -65,6 +65,14 @@ public:
     }
     ~DiagramFrame()
     {
+        // The frame goes only when the toolkit is next idle, and a pointer leaving it meanwhile
+        // would call back into this object, or into a test's locals, long gone.
+        diagram->onLinkSelected = nullptr;
+        diagram->onGeneActivated = nullptr;
+        diagram->onAnimationFinished = nullptr;
+        diagram->onEventReached = nullptr;
+        diagram->onLegendItemHovered = nullptr;
+        legend->onItemHovered = nullptr;
         frame->Destroy();
         wxTheApp->ProcessPendingEvents();
     }
