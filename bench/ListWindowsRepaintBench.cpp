@@ -251,6 +251,9 @@ public:
         dialog->Destroy();
         wxTheApp->ProcessPendingEvents();
         ListRepaintProbe::RunOnce();
+        // The dialog lists this object's issues: it goes now, not when the toolkit is next idle
+        // after they are gone.
+        wxTheApp->ProcessIdle();
     }
     ValidationWindow(const ValidationWindow&) = delete;
     ValidationWindow& operator=(const ValidationWindow&) = delete;

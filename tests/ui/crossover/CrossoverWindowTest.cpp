@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -650,28 +651,29 @@ TEST_F(CrossoverWindowTest, the_diagram_is_drawn_again_only_when_its_size_change
     MainWindow* second = nullptr;
     CrossoverWindow* crossover = CheckAgainstSecondWindow(second);
     CrossoverDiagram* diagram = crossover->GetDiagram();
-    int paints = 0;
+    // The count outlives this test, since the window goes only when the toolkit is idle.
+    const auto paints = std::make_shared<int>(0);
     diagram->Bind(wxEVT_PAINT,
-                  [&paints](wxPaintEvent& event)
+                  [paints](wxPaintEvent& event)
                   {
-                      ++paints;
+                      ++*paints;
                       event.Skip();
                   });
     ASSERT_TRUE(RunEventsUntil(
         [&]
         {
             diagram->Update();
-            return paints > 0;
+            return *paints > 0;
         }));
     // A refreshed window paints in Update.
     const auto paintsAfterResize = [&](wxSize size)
     {
-        paints = 0;
+        *paints = 0;
         wxSizeEvent resized(size, diagram->GetId());
         resized.SetEventObject(diagram);
         diagram->GetEventHandler()->ProcessEvent(resized);
         diagram->Update();
-        return paints;
+        return *paints;
     };
     EXPECT_EQ(paintsAfterResize(diagram->GetSize()), 0);
     diagram->SetSize(diagram->GetSize() + wxSize(-20, 0));

@@ -1,6 +1,7 @@
 #include <atomic>
 #include <filesystem>
 #include <map>
+#include <memory>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
@@ -125,13 +126,14 @@ TEST_F(MainWindowFixture, a_small_genome_opens_without_the_loading_dialog_and_ti
     EXPECT_EQ(app.GetPreferences()->recentFiles.front(), path);
     EXPECT_TRUE(prompt.messages.empty());
 
-    // The user can work again: no input filter is left behind to swallow commands.
-    int commands = 0;
+    // The user can work again: no input filter is left behind to swallow commands. The count
+    // outlives this test, as the window does.
+    const auto commands = std::make_shared<int>(0);
     window->Bind(
-        wxEVT_MENU, [&commands](wxCommandEvent&) { ++commands; }, 7777);
+        wxEVT_MENU, [commands](wxCommandEvent&) { ++*commands; }, 7777);
     wxCommandEvent command(wxEVT_MENU, 7777);
     window->ProcessWindowEvent(command);
-    EXPECT_EQ(commands, 1);
+    EXPECT_EQ(*commands, 1);
 }
 
 TEST_F(MainWindowFixture, the_real_lilo_genome_opens_with_every_gene)

@@ -1,4 +1,5 @@
 #include <filesystem>
+#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -30,13 +31,14 @@ TEST_F(LiloWindowFixture, the_real_lilo_genome_shows_on_every_page)
     window->SetSize(window->FromDIP(wxSize(1100, 760)));
     wxNotebook* notebook = window->GetNotebook();
     ASSERT_GE(notebook->GetPageCount(), 5u);
-    // A page is laid out and can be drawn once it has been painted.
-    std::vector<int> paints(notebook->GetPageCount(), 0);
+    // A page is laid out and can be drawn once it has been painted. The counts outlive this test,
+    // since the window goes only when the toolkit is idle.
+    const auto paints = std::make_shared<std::vector<int>>(notebook->GetPageCount(), 0);
     for (std::size_t index = 0; index < notebook->GetPageCount(); ++index)
         notebook->GetPage(index)->Bind(wxEVT_PAINT,
-                                       [&paints, index](wxPaintEvent& event)
+                                       [paints, index](wxPaintEvent& event)
                                        {
-                                           ++paints[index];
+                                           ++(*paints)[index];
                                            event.Skip();
                                        });
     window->Show();
@@ -44,7 +46,7 @@ TEST_F(LiloWindowFixture, the_real_lilo_genome_shows_on_every_page)
     {
         notebook->SetSelection(index);
         const wxString title = notebook->GetPageText(index);
-        EXPECT_TRUE(RunEventsUntil([&] { return paints[index] > 0; })) << title;
+        EXPECT_TRUE(RunEventsUntil([&] { return (*paints)[index] > 0; })) << title;
         EXPECT_TRUE(notebook->GetPage(index)->IsShownOnScreen()) << title;
         const std::string file = SaveScreenshot(*window, FileNameFor(title));
         ASSERT_FALSE(file.empty()) << title;
