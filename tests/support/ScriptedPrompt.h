@@ -13,7 +13,9 @@
 
 // Answers messages, file choices and dialogs from a script and records what the program asked
 // and opened. A question without a scripted answer fails the test and is answered No (or OK,
-// Cancel), so nothing ever blocks.
+// Cancel), so nothing ever blocks. An answer may name the question it is for, by its caption or a
+// part of its text: another question meeting it fails the test and is answered as unscripted,
+// and the answer waits for its own question.
 class ScriptedPrompt final : public Prompt
 {
 public:
@@ -25,9 +27,11 @@ public:
     ScriptedPrompt(const ScriptedPrompt&) = delete;
     ScriptedPrompt& operator=(const ScriptedPrompt&) = delete;
 
-    void Answer(PromptAnswer answer) { answers.push_back(answer); }
+    void Answer(PromptAnswer answer) { answers.push_back({answer, {}}); }
+    void Answer(PromptAnswer answer, const wxString& question) { answers.push_back({answer, question}); }
     // What the Return key chooses: the message's default button.
-    void PressReturn() { answers.push_back(std::nullopt); }
+    void PressReturn() { answers.push_back({std::nullopt, {}}); }
+    void PressReturn(const wxString& question) { answers.push_back({std::nullopt, question}); }
     // An empty path stands for Cancel.
     void AnswerFile(const wxString& path) { fileAnswers.push_back(path); }
     // An empty path stands for Cancel.
@@ -49,17 +53,16 @@ public:
         if (answers.empty())
         {
             ADD_FAILURE() << "unexpected message: " << message.text.utf8_str().data();
-            switch (message.buttons)
-            {
-            case PromptButtons::Ok:
-                return PromptAnswer::Ok;
-            case PromptButtons::YesNo:
-                return PromptAnswer::No;
-            case PromptButtons::YesNoCancel:
-                return PromptAnswer::Cancel;
-            }
+            return Unscripted(message);
         }
-        const std::optional<PromptAnswer> answer = answers.front();
+        if (!IsFor(message, answers.front().question))
+        {
+            ADD_FAILURE() << "the answer for \"" << answers.front().question.utf8_str().data()
+                          << "\" met another question: \"" << message.caption.utf8_str().data()
+                          << "\": " << message.text.utf8_str().data();
+            return Unscripted(message);
+        }
+        const std::optional<PromptAnswer> answer = answers.front().answer;
         answers.pop_front();
         if (answer)
             return *answer;
@@ -154,9 +157,35 @@ public:
     std::vector<wxAboutDialogInfo> aboutBoxes;
 
 private:
+    struct ScriptedAnswer
+    {
+        // None stands for the default button.
+        std::optional<PromptAnswer> answer;
+        // The caption or a part of the text of the question it is for; empty for whichever comes.
+        wxString question;
+    };
+
+    static bool IsFor(const PromptMessage& message, const wxString& question)
+    {
+        return question.empty() || message.caption == question || message.text.Contains(question);
+    }
+
+    static PromptAnswer Unscripted(const PromptMessage& message)
+    {
+        switch (message.buttons)
+        {
+        case PromptButtons::Ok:
+            return PromptAnswer::Ok;
+        case PromptButtons::YesNo:
+            return PromptAnswer::No;
+        case PromptButtons::YesNoCancel:
+            break;
+        }
+        return PromptAnswer::Cancel;
+    }
+
     Prompt* previous;
-    // None stands for the default button.
-    std::deque<std::optional<PromptAnswer>> answers;
+    std::deque<ScriptedAnswer> answers;
     std::deque<wxString> fileAnswers;
     std::deque<wxString> folderAnswers;
     std::deque<std::vector<wxString>> filesAnswers;
