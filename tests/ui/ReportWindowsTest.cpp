@@ -244,7 +244,7 @@ TEST_F(MainWindowFixture, all_gene_details_fill_export_and_close_with_the_genome
     details->OpenGeneOfRow(static_cast<long>(next));
     EXPECT_EQ(SelectedGenes(*window), std::vector<std::size_t>{0});
 
-    prompt.Answer(PromptAnswer::No);
+    prompt.Answer(PromptAnswer::No, "Save changes to the current genome first?");
     Open(Genome3("other.gen", 2));
     FlushPendingWork();
     EXPECT_EQ(DetailsWindow(), nullptr);

@@ -132,7 +132,7 @@ void BiochemistryDialogs::CheckEachTypeOfEachGeneration(void (*check)(MainWindow
             genome->AddGene(type->make());
             genome->AddGene(type->make());
             if (opened && opened->IsModified())
-                prompt.Answer(PromptAnswer::No);
+                prompt.Answer(PromptAnswer::No, "Save changes to the current genome first?");
             OpenGenome(*genome);
             check(*window, *opened, std::string(type->className));
         }

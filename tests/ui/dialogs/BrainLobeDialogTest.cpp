@@ -90,7 +90,7 @@ protected:
         const auto path = FindFixture(relativePath);
         ASSERT_TRUE(path) << relativePath;
         if (genome && genome->IsModified())
-            prompt.Answer(PromptAnswer::No);
+            prompt.Answer(PromptAnswer::No, "Save changes to the current genome first?");
         Open(path->string());
         genome = window->GetGenome();
     }
@@ -170,7 +170,7 @@ protected:
                 const std::string path = folder.File("brain" + std::to_string(++files) + ".gen");
                 WriteGenomeFile(path, made);
                 if (genome && genome->IsModified())
-                    prompt.Answer(PromptAnswer::No);
+                    prompt.Answer(PromptAnswer::No, "Save changes to the current genome first?");
                 Open(path);
                 genome = window->GetGenome();
                 check(*window, *genome, std::string(type->className));

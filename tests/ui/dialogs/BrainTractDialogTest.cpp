@@ -161,7 +161,7 @@ protected:
     void OpenPath(const std::string& path)
     {
         if (genome && genome->IsModified())
-            prompt.Answer(PromptAnswer::No);
+            prompt.Answer(PromptAnswer::No, "Save changes to the current genome first?");
         Open(path);
         genome = window->GetGenome();
         prompt.messages.clear();

@@ -158,7 +158,7 @@ protected:
     void OpenFixture(const std::filesystem::path& path)
     {
         if (genome && genome->IsModified())
-            prompt.Answer(PromptAnswer::No);
+            prompt.Answer(PromptAnswer::No, "Save changes to the current genome first?");
         Open(path.string());
         genome = window->GetGenome();
         prompt.messages.clear();

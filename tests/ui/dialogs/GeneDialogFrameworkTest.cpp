@@ -628,7 +628,6 @@ TEST_F(GeneDialogKeys, enter_presses_ok_in_every_gene_dialog_and_its_batch_forms
             // Each OK may write a brain gene back as a new object, even untouched.
             for (std::size_t i = 0; i < genes.size(); ++i)
                 genes[i] = genome->GetGene(positions[i]);
-            prompt.Answer(PromptAnswer::Yes);
             wxWeakRef<BaseGeneDialog> batch =
                 OpenBatchGeneDialog(MakeBatchDialogContext(window, genes, positions, selectedFields));
             ASSERT_TRUE(IsOpen(batch)) << type.className << selectedFields;

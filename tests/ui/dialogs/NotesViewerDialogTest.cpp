@@ -183,7 +183,7 @@ TEST_F(NotesViewerTest, the_viewer_closes_when_the_genome_is_replaced)
     ASSERT_NE(OpenViewer(), nullptr);
     EXPECT_EQ(CountViewers(), 1);
     // The added gene left the genome changed: its changes are dropped.
-    prompt.Answer(PromptAnswer::No);
+    prompt.Answer(PromptAnswer::No, "Save changes to the current genome first?");
     Open(Genome3("other.gen", 2));
     RunEventsUntil([] { return CountViewers() == 0; }, 2000);
     EXPECT_EQ(CountViewers(), 0);

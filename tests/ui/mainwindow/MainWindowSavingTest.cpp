@@ -183,7 +183,7 @@ TEST_F(MainWindowFixture, saving_over_a_file_changed_on_disk_asks_first)
     ByteVector changed = ReadFileBytes(path);
     changed.back() ^= 1;
     WriteFileBytes(path, changed);
-    prompt.Answer(PromptAnswer::No);
+    prompt.Answer(PromptAnswer::No, "File changed on disk");
     RunCommand(*window, 6004);
     ASSERT_EQ(prompt.messages.size(), 1u);
     ExpectChangedOnDiskQuestion(prompt.messages[0], "norn.gen");
@@ -245,7 +245,7 @@ TEST_F(MainWindowFixture, saving_a_waiting_egg_whose_genus_gene_changed_asks_fir
         const std::string path = folder.File("egg" + std::to_string(++row) + ".gen");
         WriteGenomeFile(path, made);
         if (window->GetGenome() && window->GetGenome()->IsModified())
-            prompt.Answer(PromptAnswer::No);
+            prompt.Answer(PromptAnswer::No, "Save changes to the current genome first?");
         // A waiting egg's file opens as a live genome; without an egg the file is a plain one.
         window->OpenFile(wxString::FromUTF8(path), *entry.moniker != '\0', wxString());
         ASSERT_TRUE(WaitForLoad(*window));
@@ -254,7 +254,7 @@ TEST_F(MainWindowFixture, saving_a_waiting_egg_whose_genus_gene_changed_asks_fir
         entry.edit(*window);
         prompt.messages.clear();
         if (entry.answer)
-            prompt.Answer(*entry.answer);
+            prompt.Answer(*entry.answer, "Genus gene changed");
 
         RunCommand(*window, 6004);
         if (entry.answer)
@@ -317,7 +317,7 @@ TEST_F(MainWindowFixture, save_as_adds_the_filters_extension_and_asks_before_rep
     const ByteVector before = ReadFileBytes(bare + ".gen");
     DeleteGene(*window, 0);
     prompt.AnswerFile(wxString::FromUTF8(bare));
-    prompt.Answer(PromptAnswer::No);
+    prompt.Answer(PromptAnswer::No, "already exists");
     RunCommand(*window, 6005);
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].text, "mynorn.gen already exists.\nDo you want to replace it?");
@@ -325,7 +325,7 @@ TEST_F(MainWindowFixture, save_as_adds_the_filters_extension_and_asks_before_rep
     EXPECT_EQ(ReadFileBytes(bare + ".gen"), before);
 
     prompt.AnswerFile(wxString::FromUTF8(bare));
-    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Yes, "already exists");
     RunCommand(*window, 6005);
     EXPECT_NE(ReadFileBytes(bare + ".gen"), before);
     EXPECT_FALSE(fs::exists(bare));
@@ -355,7 +355,7 @@ TEST_F(MainWindowFixture, a_set_left_by_a_crash_is_offered_when_its_file_opens)
     fs::create_directories(fs::path(set).parent_path());
     WriteAutoSave({ReadFileBytes(Genome3("crashed.gen", 5)), {}, set, path, "Thu Dec 31 03:00:00 2026", ""});
 
-    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Yes, "Recover Unsaved Work?");
     Open(path);
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].caption, "Recover Unsaved Work?");
@@ -370,7 +370,7 @@ TEST_F(MainWindowFixture, a_set_left_by_a_crash_is_offered_when_its_file_opens)
     const std::string other = Genome3("other.gen", 2);
     const std::string otherSet = RecoverySetOf(other);
     WriteAutoSave({ReadFileBytes(Genome3("crashed.gen", 5)), {}, otherSet, other, "then", ""});
-    prompt.Answer(PromptAnswer::No);
+    prompt.Answer(PromptAnswer::No, "Recover Unsaved Work?");
     second->OpenFile(wxString::FromUTF8(other), false, wxString());
     ASSERT_TRUE(WaitForLoad(*second));
     EXPECT_FALSE(fs::exists(otherSet));
@@ -426,7 +426,7 @@ TEST_F(MainWindowFixture, new_genome_holds_one_genus_gene_of_the_chosen_game)
     // Cancel keeps the genome and its history.
     Genome* kept = window->GetGenome();
     EditThroughHistory(*window);
-    prompt.Answer(PromptAnswer::No);
+    prompt.Answer(PromptAnswer::No, "Save changes to the current genome first?");
     prompt.AnswerDialog([](wxDialog&) { return wxID_CANCEL; });
     RunCommand(*window, 6001);
     EXPECT_EQ(window->GetGenome(), kept);
@@ -453,7 +453,7 @@ TEST_F(MainWindowFixture, save_writes_a_container_genome_back_and_asks_when_its_
     // The genome's own block changed behind the window's back.
     DeleteGene(*window, 1);
     agents.block.back() ^= 1;
-    prompt.Answer(PromptAnswer::No);
+    prompt.Answer(PromptAnswer::No, "File changed on disk");
     RunCommand(*window, 6004);
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(
@@ -473,7 +473,7 @@ TEST_F(MainWindowFixture, save_as_of_a_container_genome_writes_a_plain_file_else
     DeleteGene(*window, 1);
 
     prompt.AnswerFile(wxString::FromUTF8(archive));
-    prompt.Answer(PromptAnswer::Ok);
+    prompt.Answer(PromptAnswer::Ok, "Save As writes a plain genome file");
     RunCommand(*window, 6005);
     EXPECT_EQ(prompt.fileChoices.back().fileName, "Alpha.gen");
     EXPECT_EQ(prompt.messages.back().text,
@@ -482,7 +482,7 @@ TEST_F(MainWindowFixture, save_as_of_a_container_genome_writes_a_plain_file_else
 
     // A failed write leaves the window tied to its archive.
     prompt.AnswerFile(wxString::FromUTF8(folder.File("no/such/folder/x.gen")));
-    prompt.Answer(PromptAnswer::Ok);
+    prompt.Answer(PromptAnswer::Ok, "Failed to save genome file");
     RunCommand(*window, 6005);
     EXPECT_TRUE(window->IsShowingFile(wxString::FromUTF8(archive), "norn.gen"));
 
@@ -526,7 +526,7 @@ TEST_F(MainWindowFixture, a_caption_file_that_cannot_be_written_is_named_and_its
     EXPECT_TRUE(fs::exists(set + ".captions.gno"));
     // What the copy is based on is the genome just written.
     EXPECT_EQ(ReadAutoSaveMeta(set)[3], Sha256HexOfFile(path));
-    prompt.Answer(PromptAnswer::Cancel);
+    prompt.Answer(PromptAnswer::Cancel, "Save changes before closing?");
     EXPECT_FALSE(window->Close(false));
     ASSERT_EQ(prompt.messages.size(), 2u);
     EXPECT_EQ(prompt.messages[1].text, "Save changes before closing?");
@@ -562,7 +562,7 @@ TEST_F(MainWindowFixture, captions_reloaded_for_new_caption_settings_are_no_unsa
     // A captions file that can no longer be read loses nothing of them.
     WriteFileBytes(fs::path(path).replace_extension(".gno"), ByteVector{1, 2, 3});
     DeleteGene(*window, 1);
-    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Yes, "File changed on disk");
     prompt.Answer(PromptAnswer::Ok);
     RunCommand(*window, 6004);
     ASSERT_EQ(prompt.messages.size(), 2u);
@@ -582,7 +582,7 @@ TEST_F(MainWindowFixture, a_second_window_never_takes_over_the_file_or_the_recov
     MainWindow* second = app.OpenWindow(wxString::FromUTF8(Genome3("other.gen", 2)), false);
     ASSERT_TRUE(WaitForLoad(*second));
     prompt.AnswerFile(wxString::FromUTF8(path));
-    prompt.Answer(PromptAnswer::Ok);
+    prompt.Answer(PromptAnswer::Ok, "is open in window");
     RunCommand(*second, 6005);
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].text,
@@ -625,7 +625,7 @@ TEST_F(MainWindowFixture, a_set_another_running_copy_holds_is_neither_offered_no
     // Once the other copy has crashed its work is offered.
     other.Kill();
     Open(Genome3("elsewhere.gen"));
-    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Yes, "Recover Unsaved Work?");
     Open(path);
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].text,
@@ -735,7 +735,7 @@ TEST_F(MainWindowFixture, a_save_of_captions_over_those_another_copy_saved_meanw
     const ByteVector theirCaptions = ReadFileBytes(captions);
 
     window->GetCommandHistory()->Execute(std::make_unique<RenameGeneCommand>(window->GetGenome(), 1, "Ours"));
-    prompt.Answer(PromptAnswer::No);
+    prompt.Answer(PromptAnswer::No, "File changed on disk");
     RunCommand(*window, 6004);
     ASSERT_EQ(prompt.messages.size(), 1u);
     ExpectChangedOnDiskQuestion(prompt.messages[0], "The captions file c3-lilo.gno");
@@ -743,7 +743,7 @@ TEST_F(MainWindowFixture, a_save_of_captions_over_those_another_copy_saved_meanw
     EXPECT_EQ(ReadFileBytes(path), genomeBytes);
     EXPECT_TRUE(window->GetGenome()->IsModified());
 
-    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Yes, "File changed on disk");
     RunCommand(*window, 6004);
     EXPECT_EQ(prompt.messages.size(), 2u);
     EXPECT_FALSE(window->GetGenome()->IsModified());
@@ -763,20 +763,20 @@ TEST_F(MainWindowFixture, a_recovery_over_a_file_saved_meanwhile_asks_before_sav
     WriteGenomeFile(path, C3(), 1);
     const ByteVector saved = ReadFileBytes(path);
 
-    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Yes, "Recover Unsaved Work?");
     Open(path);
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].caption, "Recover Unsaved Work?");
     ASSERT_EQ(window->GetGenome()->GetGeneCount(), 2u);
 
-    prompt.Answer(PromptAnswer::No);
+    prompt.Answer(PromptAnswer::No, "File changed on disk");
     RunCommand(*window, 6004);
     ASSERT_EQ(prompt.messages.size(), 2u);
     ExpectChangedOnDiskQuestion(prompt.messages[1], "c3-lilo.gen");
     EXPECT_EQ(ReadFileBytes(path), saved) << "A's save is kept";
     EXPECT_TRUE(window->GetGenome()->IsModified());
 
-    prompt.Answer(PromptAnswer::Yes);
+    prompt.Answer(PromptAnswer::Yes, "File changed on disk");
     RunCommand(*window, 6004);
     EXPECT_EQ(prompt.messages.size(), 3u);
     EXPECT_FALSE(window->GetGenome()->IsModified());
@@ -798,7 +798,7 @@ TEST_F(MainWindowFixture, a_creature_opened_live_over_its_plain_window_is_never_
     EXPECT_TRUE(std::find(app.GetPreferences()->recentFiles.begin(), app.GetPreferences()->recentFiles.end(),
                           path) == app.GetPreferences()->recentFiles.end());
     prompt.AnswerFile(wxString::FromUTF8(path));
-    prompt.Answer(PromptAnswer::Ok);
+    prompt.Answer(PromptAnswer::Ok, "live creature's genome");
     RunCommand(*plain, 6004);
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_NE(prompt.messages[0].text.find("live creature's genome"), wxString::npos);
@@ -824,7 +824,7 @@ TEST_F(MainWindowFixture, a_live_genome_is_kept_out_of_recent_files_so_it_is_nev
     // Saving the live window never writes the creature's file, whatever the user picks.
     DeleteGene(*live, 2);
     prompt.AnswerFile(wxString::FromUTF8(path));
-    prompt.Answer(PromptAnswer::Ok);
+    prompt.Answer(PromptAnswer::Ok, "live creature's genome");
     RunCommand(*live, 6004);
     ASSERT_EQ(prompt.fileChoices.size(), 1u);
     ASSERT_EQ(prompt.messages.size(), 1u);

@@ -515,7 +515,7 @@ TEST_F(MainWindowFixture, cancel_at_the_save_question_keeps_the_window_open)
 {
     Open(Genome3());
     EditThroughHistory(*window);
-    prompt.Answer(PromptAnswer::Cancel);
+    prompt.Answer(PromptAnswer::Cancel, "Save changes before closing?");
     EXPECT_FALSE(window->Close(false));
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].caption, "Brannock");
