@@ -35,10 +35,14 @@ protected:
         frame = new wxFrame(nullptr, wxID_ANY, "controls", wxDefaultPosition, wxSize(400, 300));
         frame->Show();
     }
+    // The frame goes now: its controls hold the test's locals (a genome, flags their handlers
+    // set), and the next test's events would reach them while the frame waited for the toolkit
+    // to be idle.
     void TearDown() override
     {
         frame->Destroy();
         wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
     }
     wxFrame* frame = nullptr;
 };

@@ -1,5 +1,6 @@
 // The tag widgets and the snippet check window.
 #include <gtest/gtest.h>
+#include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
@@ -21,7 +22,14 @@ class SnippetWidgetsTest : public testing::Test
 {
 protected:
     SnippetWidgetsTest() : frame(new wxFrame(nullptr, wxID_ANY, "host")) {}
-    ~SnippetWidgetsTest() override { frame->Destroy(); }
+    // The windows go now, with the handlers that hold the test's locals, rather than when the
+    // toolkit is next idle, in another test.
+    ~SnippetWidgetsTest() override
+    {
+        frame->Destroy();
+        wxTheApp->ProcessPendingEvents();
+        wxTheApp->ProcessIdle();
+    }
 
     wxFrame* frame;
 };
