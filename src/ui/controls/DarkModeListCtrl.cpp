@@ -90,6 +90,27 @@ void DarkModeListCtrl::RedrawRows()
     OnInternalIdle();
 }
 
+bool DarkModeListCtrl::ProcessEvent(wxEvent& event)
+{
+    if (event.GetEventType() != wxEVT_SIZE || !InReportView() || GetItemCount() == 0)
+        return wxListCtrl::ProcessEvent(event);
+    const long top = GetTopItem();
+    const bool processed = wxListCtrl::ProcessEvent(event);
+    KeepTopRow(top);
+    return processed;
+}
+
+void DarkModeListCtrl::KeepTopRow(long top)
+{
+    const long count = GetItemCount();
+    const long perPage = std::max(1, GetCountPerPage());
+    const long wanted = std::min(top, std::max(0L, count - perPage));
+    if (count == 0 || GetTopItem() == wanted)
+        return;
+    EnsureVisible(std::min(wanted + perPage - 1, count - 1));
+    EnsureVisible(wanted);
+}
+
 bool DarkModeListCtrl::PaintsRowsItself() const
 {
     return InReportView() && !HasCheckBoxes() && !GetImageList(wxIMAGE_LIST_SMALL) &&

@@ -37,6 +37,10 @@ public:
     // comes before that draws nothing and asks for another, blanking the rows for a frame: the
     // layout is done here at once, so the next paint is the only one.
     void RedrawRows();
+    // A resize keeps the top row where it stood, as far as the rows reach. The toolkit's generic
+    // list, grown while scrolled to its end, gets the clamp of its scrollbar back as a scroll from a
+    // position it has not yet taken and scrolls up by as much again as the view grew.
+    bool ProcessEvent(wxEvent& event) override;
 
 protected:
     virtual wxItemAttr* CellAttr(long item, long column) const;
@@ -49,6 +53,7 @@ private:
     void OnMotion(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
     void ApplyHotColour(long index, bool hot);
+    void KeepTopRow(long top);
 
     wxWindow* rowsWindow = nullptr;
     long hotItem = -1;

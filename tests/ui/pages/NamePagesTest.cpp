@@ -212,6 +212,46 @@ TEST_F(NamePagesTest, the_last_column_ends_at_the_rows_edge_with_or_without_a_ve
     }
 }
 
+// A window made wider and taller while a name list is scrolled to its end with its last row
+// selected: the list stays at its end, the selected row drawn.
+TEST_F(NamePagesTest, a_list_at_its_end_stays_there_when_the_window_grows)
+{
+    OpenGenome(C3());
+    window->Show();
+    const struct
+    {
+        const char* name;
+        PanelKind kind;
+    } cases[] = {{"chemicals", PanelKind::Biochemistry}, {"poses", PanelKind::Poses}};
+    for (const auto& entry : cases)
+    {
+        auto* page = PageOf<NameListPanel>(entry.kind);
+        ASSERT_NE(page, nullptr) << entry.name;
+        window->GetNotebook()->SetSelection(window->GetNotebook()->FindPage(page));
+        DarkModeListCtrl& list = *page->GetList();
+        PaintWatch rows(*list.GetRowsWindow());
+        const auto resize = [&](int width, int height)
+        {
+            const wxSize before = list.GetRowsWindow()->GetClientSize();
+            window->SetSize(width, height);
+            return RunEventsUntil([&] { return list.GetRowsWindow()->GetClientSize() != before; }) &&
+                   rows.WaitUntilSettled();
+        };
+        ASSERT_TRUE(resize(1100, 600)) << entry.name;
+        const long last = list.GetItemCount() - 1;
+        ASSERT_GT(last, 2 * list.GetCountPerPage()) << entry.name;
+        Select(*page, last);
+        list.EnsureVisible(last);
+        ASSERT_EQ(ReadRowsOnScreen(list).first, last + 1 - list.GetCountPerPage()) << entry.name;
+
+        ASSERT_TRUE(resize(1547, 896)) << entry.name;
+        const RowsOnScreen shown = ReadRowsOnScreen(list);
+        EXPECT_EQ(shown.first, last + 1 - list.GetCountPerPage()) << entry.name;
+        EXPECT_EQ(shown.first + shown.count, last + 1) << entry.name << ": the selected last row drawn";
+        EXPECT_EQ(list.GetTopItem(), shown.first) << entry.name;
+    }
+}
+
 // The buttons follow the selection without the list being painted again frame after frame.
 TEST_F(NamePagesTest, a_selection_that_enables_or_disables_the_buttons_paints_the_list_once)
 {
