@@ -217,21 +217,12 @@ GeneEditorPanel::GeneEditorPanel(wxWindow* parent) : BasePanel(parent)
                  resizeTimer.StartOnce(150);
          });
     // A vertical scrollbar that comes or goes with the row count changes the rows' width: the last
-    // column keeps ending at the right edge, refitted before the rows are painted. The toolkit's
-    // list, laid out for new widths while a taller view is allocated, scrolls up by as much again
-    // as the view grew: the view stays where it stood, as far as the rows reach.
+    // column keeps ending at the right edge, refitted before the rows are painted.
     list->GetRowsWindow()->Bind(wxEVT_SIZE,
                                 [this](wxSizeEvent& event)
                                 {
                                     event.Skip();
-                                    const long top = list->GetTopItem();
                                     FitColumns();
-                                    if (list->GetTopItem() != top)
-                                    {
-                                        list->EnsureVisible(std::min<long>(top + list->GetCountPerPage() - 1,
-                                                                           list->GetItemCount() - 1));
-                                        list->EnsureVisible(top);
-                                    }
                                 });
     resizeTimer.SetOwner(this);
     Bind(
