@@ -6,11 +6,11 @@
 // copy in which every hundredth gene swapped places with the one twenty on (862 and 50,000 genes), a click
 // on a row of the gene order list while another is selected, a header click that sorts it, the random
 // events box that checks the genomes again (also with the list sorted), a click on a row of the
-// effects list, and the pointer moved onto a link of the diagram. Each action is timed from the input until
-// the GUI thread is quiet, the toolkit's follow-ups included: the GUI thread's CPU (gui_cpu_ms, the manual
-// time), the whole process's CPU (process_cpu_ms), the wall time to the last paint (wall_ms) and how often
-// the rows of the list acted on were painted (paints). Mouse input goes through the X server as real input
-// does. Needs a display: run it under xvfb-run.
+// effects list, and the pointer moved onto a link of the diagram, fitted to the window and zoomed in. Each
+// action is timed from the input until the GUI thread is quiet, the toolkit's follow-ups included: the GUI
+// thread's CPU (gui_cpu_ms, the manual time), the whole process's CPU (process_cpu_ms), the wall time to the
+// last paint (wall_ms) and how often the rows of the list acted on were painted (paints). Mouse input goes
+// through the X server as real input does. Needs a display: run it under xvfb-run.
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -336,6 +336,7 @@ enum class CrossoverAction
     RandomEventsSorted,
     EffectsClickRow,
     DiagramHoverLink,
+    DiagramHoverLinkZoomedIn,
 };
 
 ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
@@ -386,21 +387,36 @@ ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
         return ClickRowSteps(open.probe, *open.window, effects, 0,
                              [&open, &effects] { open.probe.Watch(effects.GetRowsWindow()); });
     case CrossoverAction::DiagramHoverLink:
+    case CrossoverAction::DiagramHoverLinkZoomedIn:
     {
         // The pointer onto the middle of a link other than the selected one (whose own stroke covers
         // it), where the curve runs through. The gene order list is watched, which this leaves alone.
         CrossoverDiagram& diagram = *open.window->GetDiagram();
+        // Zoomed in to a quarter pixel a column or more, the links are stroked one by one.
+        while (action == CrossoverAction::DiagramHoverLinkZoomedIn && diagram.GetModel().zoom < 0.25)
+        {
+            wxMouseEvent wheel(wxEVT_MOUSEWHEEL);
+            wheel.SetEventObject(&diagram);
+            wheel.m_x = diagram.GetClientSize().GetWidth() / 2;
+            wheel.m_y = diagram.GetClientSize().GetHeight() / 2;
+            wheel.m_wheelRotation = 120;
+            wheel.m_wheelDelta = 120;
+            diagram.ProcessWindowEvent(wheel);
+        }
         const DiagramLayout layout = diagram.CurrentLayout();
         const std::optional<LinkStroke> selected = diagram.GetModel().SelectedLinkStroke(layout);
         wxPoint onLink;
         for (const LinkStroke& link : diagram.GetModel().EveryLinkStroke(layout))
-            if (!selected || link.thisX != selected->thisX || link.partnerX != selected->partnerX)
+        {
+            const double middle = (link.thisX + link.partnerX) / 2;
+            if ((!selected || link.thisX != selected->thisX || link.partnerX != selected->partnerX) &&
+                middle > layout.left && middle < layout.right)
             {
-                onLink = diagram.ClientToScreen(
-                    wxPoint(static_cast<int>((link.thisX + link.partnerX) / 2),
-                            static_cast<int>((layout.curveTop + layout.curveBottom) / 2)));
+                onLink = diagram.ClientToScreen(wxPoint(
+                    static_cast<int>(middle), static_cast<int>((layout.curveTop + layout.curveBottom) / 2)));
                 break;
             }
+        }
         return {[&open, &order]
                 {
                     open.probe.Watch(order.GetRowsWindow());
@@ -465,6 +481,9 @@ BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, random_events_sorted, Crosso
 BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, effects_click_row, CrossoverAction::EffectsClickRow)
     ->Apply(AtCrossoverSizes);
 BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, diagram_hover_link, CrossoverAction::DiagramHoverLink)
+    ->Apply(AtCrossoverSizes);
+BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, diagram_hover_link_zoomed_in,
+                  CrossoverAction::DiagramHoverLinkZoomedIn)
     ->Apply(AtCrossoverSizes);
 
 } // namespace
