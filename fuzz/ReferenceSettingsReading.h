@@ -72,15 +72,15 @@ inline std::string Utf8(const Text& text)
     return out;
 }
 
-// The character at the place and its length in bytes, or nothing where the bytes are not UTF-8
-// (overlong forms, surrogates and characters past U+10FFFF are not).
-inline std::optional<std::pair<char32_t, std::size_t>> Utf8At(std::string_view bytes, std::size_t at)
+// The character at the place as the toolkit's UTF-8 decoder reads it, which looks only at a lead byte
+// from C2 to F4 and its continuation bytes: overlong forms, surrogates and numbers past U+10FFFF too.
+inline std::optional<std::pair<char32_t, std::size_t>> LooseUtf8At(std::string_view bytes, std::size_t at)
 {
     const auto lead = static_cast<unsigned char>(bytes[at]);
     if (lead < 0x80)
         return std::pair<char32_t, std::size_t>{lead, 1};
-    const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 0;
-    if (length == 0 || lead > 0xF4 || at + length > bytes.size())
+    const std::size_t length = lead > 0xF4 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
+    if (length == 0 || at + length > bytes.size())
         return std::nullopt;
     char32_t c = lead & (0x7F >> length);
     for (std::size_t i = 1; i < length; ++i)
@@ -90,10 +90,19 @@ inline std::optional<std::pair<char32_t, std::size_t>> Utf8At(std::string_view b
             return std::nullopt;
         c = (c << 6) | (next & 0x3F);
     }
-    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
-    if (c < Smallest[length] || c > 0x10FFFF || (c >= 0xD800 && c < 0xE000))
-        return std::nullopt;
     return std::pair<char32_t, std::size_t>{c, length};
+}
+
+// The character at the place and its length in bytes, or nothing where the bytes are not UTF-8
+// (overlong forms, surrogates and characters past U+10FFFF are not).
+inline std::optional<std::pair<char32_t, std::size_t>> Utf8At(std::string_view bytes, std::size_t at)
+{
+    const auto c = LooseUtf8At(bytes, at);
+    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (!c || c->first < Smallest[c->second] || c->first > 0x10FFFF ||
+        (c->first >= 0xD800 && c->first < 0xE000))
+        return std::nullopt;
+    return c;
 }
 
 // The bytes read character by character with the reader given, whole or not at all.
@@ -115,27 +124,6 @@ std::optional<Text> DecodeEach(std::string_view bytes, CharacterAt characterAt)
 inline std::optional<Text> DecodeUtf8(std::string_view bytes)
 {
     return DecodeEach(bytes, Utf8At);
-}
-
-// The character at the place as the toolkit's UTF-8 decoder reads it, which looks only at a lead byte
-// from C2 to F4 and its continuation bytes: overlong forms, surrogates and numbers past U+10FFFF too.
-inline std::optional<std::pair<char32_t, std::size_t>> LooseUtf8At(std::string_view bytes, std::size_t at)
-{
-    const auto lead = static_cast<unsigned char>(bytes[at]);
-    if (lead < 0x80)
-        return std::pair<char32_t, std::size_t>{lead, 1};
-    const std::size_t length = lead > 0xF4 ? 0 : lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC2 ? 2 : 0;
-    if (length == 0 || at + length > bytes.size())
-        return std::nullopt;
-    char32_t c = lead & (0x7F >> length);
-    for (std::size_t i = 1; i < length; ++i)
-    {
-        const auto next = static_cast<unsigned char>(bytes[at + i]);
-        if ((next & 0xC0) != 0x80)
-            return std::nullopt;
-        c = (c << 6) | (next & 0x3F);
-    }
-    return std::pair<char32_t, std::size_t>{c, length};
 }
 
 inline std::optional<Text> DecodeLooseUtf8(std::string_view bytes)
