@@ -1,5 +1,6 @@
 #include "app/AtomicFileConfig.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 
@@ -18,14 +19,10 @@ namespace
 // Far beyond any settings file the program writes: the toolkit takes a gigabyte and many seconds
 // to read one this large.
 constexpr std::size_t MaximumSettingsFileSize = 16u << 20;
-// Backups after the first are numbered, "<path>.damaged.2" on; past this many a save fails
-// rather than replace one.
-constexpr int MaximumBackups = 100;
-
 // The text of the file as a stream, which the configuration reads whole while it is constructed.
-struct SettingsText
+struct SettingsStream
 {
-    explicit SettingsText(std::string text)
+    explicit SettingsStream(std::string text)
         : text(std::move(text)), stream(this->text.data(), this->text.size())
     {
     }
@@ -33,9 +30,17 @@ struct SettingsText
     wxMemoryInputStream stream;
 };
 
-wxInputStream& StreamOf(SettingsText&& settings)
+wxInputStream& StreamOf(SettingsStream&& settings)
 {
     return settings.stream;
+}
+
+bool NameTaken(const std::string& name)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(name.c_str(), &info) == 0;
 }
 
 } // namespace
@@ -72,18 +77,25 @@ AtomicFileConfig::FileText AtomicFileConfig::ReadFile(const std::string& path)
 AtomicFileConfig::AtomicFileConfig(const std::string& path) : AtomicFileConfig(path, ReadFile(path)) {}
 
 AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
-    : wxFileConfig(StreamOf(SettingsText(DropRepeatedKeyLines(file.repaired.text))), wxConvAuto()), path(path)
+    : wxFileConfig(StreamOf(SettingsStream(DropRepeatedKeyLines(file.repaired.text))), wxConvAuto()),
+      path(path)
 {
     // Every text reads back as it was written: "$NAME" is a user's text, not a variable to put in.
     SetExpandEnvVars(false);
     if (!file.failure.empty())
     {
-        const std::string earlierBackups = ChooseBackupPath();
+        struct stat info
+        {
+        };
+        if (::lstat(path.c_str(), &info) == 0)
+            unreadFile = FileIdentity{info.st_dev, info.st_ino};
+        const int number = FirstFreeBackup();
+        backupPath = BackupPath(number);
         damageNotice =
             "The settings file could not be read: " + file.failure + ".\n\n" + std::string(ProductName) +
             " starts with its default settings. The next time it saves its settings, it keeps that "
             "file as " +
-            backupPath + "." + earlierBackups;
+            backupPath + "." + EarlierBackupsSentence(number);
         keepUnreadFile = true;
         return;
     }
@@ -91,7 +103,24 @@ AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
         return;
     const RepairedSettingsText& repaired = file.repaired;
     const std::size_t more = repaired.damagedLines - 1;
-    const std::string earlierBackups = ChooseBackupPath();
+    std::string backupSentence;
+    if (std::optional<std::string> kept = BackupHolding(file.original))
+    {
+        // A start before this one kept these very bytes: another copy of them is no use.
+        backupPath = std::move(*kept);
+        backupSentence = " The next time it saves its settings, it writes a clean file. The damaged one is "
+                         "kept as " +
+                         backupPath + " already.";
+    }
+    else
+    {
+        const int number = FirstFreeBackup();
+        backupPath = BackupPath(number);
+        backupSentence =
+            " The next time it saves its settings, it writes a clean file and keeps the damaged one as " +
+            backupPath + "." + EarlierBackupsSentence(number);
+        damagedText = std::move(file.original);
+    }
     damageNotice =
         "The settings file " + path + " is damaged at line " + std::to_string(repaired.damagedLine) + ": " +
         repaired.damage + "." +
@@ -99,33 +128,52 @@ AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
                    : " " + std::to_string(more) + (more == 1 ? " more line is" : " more lines are") +
                          " damaged after it.") +
         "\n\n" + std::string(ProductName) +
-        (more == 0 ? " leaves that line out." : " leaves those lines out.") +
-        " The next time it saves its settings, it writes a clean file and keeps the damaged one as " +
-        backupPath + "." + earlierBackups;
-    damagedText = std::move(file.original);
+        (more == 0 ? " leaves that line out." : " leaves those lines out.") + backupSentence;
 }
 
-std::string AtomicFileConfig::ChooseBackupPath()
+std::string AtomicFileConfig::BackupPath(int number) const
 {
-    const auto taken = [](const std::string& name)
+    const std::string first = path + ".damaged";
+    return number == 1 ? first : first + "." + std::to_string(number);
+}
+
+int AtomicFileConfig::FirstFreeBackup() const
+{
+    int number = 1;
+    while (NameTaken(BackupPath(number)))
+        ++number;
+    return number;
+}
+
+std::optional<std::string> AtomicFileConfig::BackupHolding(const std::string& bytes) const
+{
+    for (int number = 1;; ++number)
     {
+        const std::string name = BackupPath(number);
         struct stat info
         {
         };
-        return ::lstat(name.c_str(), &info) == 0;
-    };
-    const std::string first = path + ".damaged";
-    const auto numbered = [&](int number)
-    { return number == 1 ? first : first + "." + std::to_string(number); };
-    int number = 1;
-    while (taken(numbered(number)) && number < MaximumBackups)
-        ++number;
-    backupPath = numbered(number);
+        if (::lstat(name.c_str(), &info) != 0)
+            return {};
+        // Only a file of its own counts: a link may name anything, and change.
+        if (!S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) != bytes.size())
+            continue;
+        const FileReadResult read = ReadRegularFile(name, MaximumSettingsFileSize);
+        if (read.IsRead() &&
+            std::equal(read.bytes.begin(), read.bytes.end(), bytes.begin(), bytes.end(),
+                       [](std::uint8_t a, char b) { return a == static_cast<std::uint8_t>(b); }))
+            return name;
+    }
+}
+
+std::string AtomicFileConfig::EarlierBackupsSentence(int number) const
+{
     if (number == 1)
         return {};
     if (number == 2)
-        return " The earlier backup " + first + " is left as it is.";
-    return " The earlier backups " + first + " to " + numbered(number - 1) + " are left as they are.";
+        return " The earlier backup " + BackupPath(1) + " is left as it is.";
+    return " The earlier backups " + BackupPath(1) + " to " + BackupPath(number - 1) +
+           " are left as they are.";
 }
 
 bool AtomicFileConfig::Flush(bool /*currentOnly*/)
@@ -153,14 +201,27 @@ bool AtomicFileConfig::Flush(bool /*currentOnly*/)
 
 bool AtomicFileConfig::WriteBackupOfDamagedFile()
 {
-    // A new file, never written through a link nor over anything of that name.
-    TemporaryFile backup(backupPath, TemporaryFile::LinkAtTarget::Replace);
     const auto* damaged = reinterpret_cast<const std::uint8_t*>(damagedText->data());
-    if (!backup.IsOpen() || !backup.Write(std::span(damaged, damagedText->size())) || !backup.Close() ||
-        !backup.CommitAsNewFile())
+    for (;;)
     {
-        flushFailure = backup.GetFailure();
-        return false;
+        // Another copy of the program, started on the same file, may have kept it meanwhile.
+        if (std::optional<std::string> kept = BackupHolding(*damagedText))
+        {
+            backupPath = std::move(*kept);
+            break;
+        }
+        backupPath = BackupPath(FirstFreeBackup());
+        // A new file, never written through a link nor over anything of that name.
+        TemporaryFile backup(backupPath, TemporaryFile::LinkAtTarget::Replace);
+        if (backup.IsOpen() && backup.Write(std::span(damaged, damagedText->size())) && backup.Close() &&
+            backup.CommitAsNewFile())
+            break;
+        // A name taken since it was chosen is looked for again; any other failure stops the save.
+        if (!backup.IsOpen() || !NameTaken(backupPath))
+        {
+            flushFailure = backup.GetFailure();
+            return false;
+        }
     }
     damagedText.reset();
     return true;
@@ -176,10 +237,22 @@ bool AtomicFileConfig::WriteBesideUnreadFile(std::span<const std::uint8_t> bytes
         flushFailure = file.GetFailure();
         return false;
     }
-    if (GetFileSystem().RenameWithoutReplacing(path.c_str(), backupPath.c_str()) != 0 && errno != ENOENT)
+    // Another copy of the program, started on the same file, may have moved it aside already.
+    while (UnreadFileStillThere())
     {
-        flushFailure = DescribeFileError(backupPath, errno);
-        return false;
+        if (GetFileSystem().RenameWithoutReplacing(path.c_str(), backupPath.c_str()) == 0 || errno == ENOENT)
+            break;
+        // A name taken since it was chosen is looked for again; the same name again would be no
+        // use.
+        const std::string taken = backupPath;
+        const int error = errno;
+        if (error == EEXIST)
+            backupPath = BackupPath(FirstFreeBackup());
+        if (backupPath == taken)
+        {
+            flushFailure = DescribeFileError(taken, error);
+            return false;
+        }
     }
     keepUnreadFile = false;
     if (!file.Commit())
@@ -188,4 +261,14 @@ bool AtomicFileConfig::WriteBesideUnreadFile(std::span<const std::uint8_t> bytes
         return false;
     }
     return true;
+}
+
+bool AtomicFileConfig::UnreadFileStillThere() const
+{
+    struct stat info
+    {
+    };
+    if (::lstat(path.c_str(), &info) != 0)
+        return false;
+    return !unreadFile || (info.st_dev == unreadFile->device && info.st_ino == unreadFile->inode);
 }

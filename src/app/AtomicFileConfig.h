@@ -5,6 +5,8 @@
 #include <span>
 #include <string>
 
+#include <sys/types.h>
+
 #include <wx/fileconf.h>
 
 #include "utils/SettingsText.h"
@@ -17,10 +19,11 @@
 // written by Flush only, never by the destructor. A damaged file is read without the lines the
 // toolkit cannot read or would read otherwise than the repair does (ReadSettingsLines), so the rest
 // reads as the UTF-8 the program writes; the first flush keeps the damaged file beside the clean
-// one it writes. A file that is there but cannot be read (too large, no rights) gives the defaults
-// and is named; the first flush moves it aside as that backup, replacing a link at the path rather
-// than writing through it. A backup never replaces an earlier one: it takes the first free name.
-// Nothing is written that the next start would refuse as too large.
+// one it writes, unless a backup already holds those bytes. A file that is there but cannot be read
+// (too large, no rights) gives the defaults and is named; the first flush moves it aside as that
+// backup, replacing a link at the path rather than writing through it, unless another copy of the
+// program has moved it aside already. A backup never replaces an earlier one: it takes the first
+// free name. Nothing is written that the next start would refuse as too large.
 class AtomicFileConfig : public wxFileConfig
 {
 public:
@@ -34,8 +37,6 @@ public:
     // What the user is told about a damaged or unreadable file, naming it, the line and the
     // backup; empty when the file read as it stands.
     const std::string& GetDamageNotice() const { return damageNotice; }
-    // Where the first flush keeps a damaged or unread file; empty when the file read as it stands.
-    const std::string& GetBackupPath() const { return backupPath; }
 
 private:
     // The file as it was read and as it is read into the configuration.
@@ -43,9 +44,17 @@ private:
     static FileText ReadFile(const std::string& path);
     AtomicFileConfig(const std::string& path, FileText&& file);
     bool WriteBesideUnreadFile(std::span<const std::uint8_t> bytes);
+    // Whether the file at the path is the one that could not be read.
+    bool UnreadFileStillThere() const;
     bool WriteBackupOfDamagedFile();
-    // Picks the backup's name and says where the backups are, for the notice.
-    std::string ChooseBackupPath();
+    // The n-th backup's name: "<path>.damaged", then "<path>.damaged.2" on.
+    std::string BackupPath(int number) const;
+    // The number of the first backup name nothing has.
+    int FirstFreeBackup() const;
+    // The backup that already holds these bytes, if one does.
+    std::optional<std::string> BackupHolding(const std::string& bytes) const;
+    // Tells of the backups before the n-th, which are left as they are; empty for the first.
+    std::string EarlierBackupsSentence(int number) const;
 
     std::string path;
     std::string backupPath;
@@ -53,6 +62,13 @@ private:
     std::string damageNotice;
     // The damaged file as it was read, until the first flush has kept it.
     std::optional<std::string> damagedText;
-    // A file that is there but could not be read, until the first flush has moved it aside.
+    // A file that is there but could not be read, until the first flush has moved it aside. It is
+    // known by its device and inode: another file at the path is not the one that was read.
     bool keepUnreadFile = false;
+    struct FileIdentity
+    {
+        dev_t device;
+        ino_t inode;
+    };
+    std::optional<FileIdentity> unreadFile;
 };

@@ -686,7 +686,10 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
         // Within the limit as Latin-1, beyond it once saved as UTF-8.
         Latin1TooLargeAsUtf8,
         Folder,
+        // Read without its second line, which holds a NUL byte: kept as a copy, not moved.
+        Damaged,
     };
+    constexpr fs::perms readOnly = fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read;
     const struct
     {
         const char* name;
@@ -694,22 +697,39 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
         Content content;
         fs::perms rights;
         bool link;
-        bool earlierBackup;
+        // Backups there before the first start: "<path>.damaged" on.
+        int earlierBackups;
+        // Two copies of the program read the file before either saves.
+        bool twoCopies;
+        // The first earlier backup is a link to nothing.
+        bool danglingLink = false;
     } rows[] = {
-        {"too large", "the file is too large", Content::TooLarge, fs::perms::unknown, false, false},
-        {"a folder", "it is a folder", Content::Folder, fs::perms::unknown, false, false},
-        {"no read right", "Permission denied", Content::Settings, fs::perms::none, false, false},
-        {"write right only", "Permission denied", Content::Settings, fs::perms::owner_write, false, false},
-        {"read-only and too large", "the file is too large", Content::TooLarge,
-         fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read, false, false},
+        {"too large", "the file is too large", Content::TooLarge, fs::perms::unknown, false, 0, false},
+        {"a folder", "it is a folder", Content::Folder, fs::perms::unknown, false, 0, false},
+        {"no read right", "Permission denied", Content::Settings, fs::perms::none, false, 0, false},
+        {"write right only", "Permission denied", Content::Settings, fs::perms::owner_write, false, 0, false},
+        {"read-only and too large", "the file is too large", Content::TooLarge, readOnly, false, 0, false},
         {"a link to a file too large", "the file is too large", Content::TooLarge, fs::perms::unknown, true,
-         false},
+         0, false},
         {"too large beside an earlier backup", "the file is too large", Content::TooLarge, fs::perms::unknown,
-         false, true},
-        {"a folder beside an earlier backup", "it is a folder", Content::Folder, fs::perms::unknown, false,
-         true},
+         false, 1, false},
+        {"a folder beside an earlier backup", "it is a folder", Content::Folder, fs::perms::unknown, false, 1,
+         false},
+        {"too large beside a link to nothing", "the file is too large", Content::TooLarge, fs::perms::unknown,
+         false, 1, false, true},
+        {"damaged beside a link to nothing", "", Content::Damaged, fs::perms::unknown, false, 1, false, true},
         {"Latin-1 too large as UTF-8", "the file is too large", Content::Latin1TooLargeAsUtf8,
-         fs::perms::unknown, false, false},
+         fs::perms::unknown, false, 0, false},
+        {"too large, every name up to .damaged.100 taken", "the file is too large", Content::TooLarge,
+         fs::perms::unknown, false, 100, false},
+        {"too large, read by two copies", "the file is too large", Content::TooLarge, fs::perms::unknown,
+         false, 0, true},
+        {"damaged", "", Content::Damaged, fs::perms::unknown, false, 0, false},
+        // Its save is refused, so every start finds it again: it is kept once.
+        {"damaged and read-only", "", Content::Damaged, readOnly, false, 0, false},
+        {"damaged, read by two copies", "", Content::Damaged, fs::perms::unknown, false, 0, true},
+        {"damaged, every name up to .damaged.100 taken", "", Content::Damaged, fs::perms::unknown, false, 100,
+         false},
     };
     for (const auto& row : rows)
     {
@@ -720,6 +740,8 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
         const std::string original = row.link ? dotfiles.File("preferences.ini") : file.path;
         std::string text = "RecentFile1=/home/me/a.gen\n[GeneticsDrawer]\nC3=/home/me/Genetics\n"
                            "[Keybindings]\nfile.save=Ctrl+Alt+S\n";
+        const bool damaged = row.content == Content::Damaged;
+        const bool savesRefused = damaged && row.rights == readOnly;
         if (row.content == Content::Folder)
             fs::create_directory(original);
         else
@@ -732,22 +754,37 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
             }
             if (row.content == Content::Latin1TooLargeAsUtf8)
                 text += "[Notes]\nText=" + std::string(9u << 20, '\xE9') + "\n";
+            if (damaged)
+                text.insert(text.find('\n') + 1, std::string("Note=a") + '\0' + "b\n");
             WriteFileBytes(original, ByteVector(text.begin(), text.end()));
             if (row.rights != fs::perms::unknown)
                 fs::permissions(original, row.rights);
         }
         if (row.link)
             fs::create_symlink(original, file.path);
-        const std::string firstBackup = file.path + ".damaged";
+        const auto backupNamed = [&](int number)
+        { return file.path + ".damaged" + (number == 1 ? "" : "." + std::to_string(number)); };
         const ByteVector earlier{'e', 'a', 'r', 'l', 'i', 'e', 'r'};
-        if (row.earlierBackup)
-            WriteFileBytes(firstBackup, earlier);
-        const std::string backup = row.earlierBackup ? firstBackup + ".2" : firstBackup;
+        for (int number = 1; number <= row.earlierBackups; ++number)
+            if (number == 1 && row.danglingLink)
+                fs::create_symlink(dotfiles.File("nothing"), backupNamed(number));
+            else
+                WriteFileBytes(backupNamed(number), earlier);
+        const std::string backup = backupNamed(row.earlierBackups + 1);
         const auto keptAsItWas = [&](const std::string& at)
         {
             if (row.content == Content::Folder)
                 return fs::is_directory(at);
             return ReadFileBytes(at) == ByteVector(text.begin(), text.end());
+        };
+        // Every backup but the one of this file is as it was, and there is no other.
+        const auto backupsAsTheyWere = [&]
+        {
+            for (int number = 1; number <= row.earlierBackups; ++number)
+                if (number == 1 && row.danglingLink ? !fs::is_symlink(backupNamed(number))
+                                                    : ReadFileBytes(backupNamed(number)) != earlier)
+                    return false;
+            return !fs::exists(fs::symlink_status(backupNamed(row.earlierBackups + 2)));
         };
         const auto start = [&]
         {
@@ -756,39 +793,80 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
             started->Load();
             return started;
         };
+        const std::string earlierBackups =
+            row.earlierBackups == 0   ? ""
+            : row.earlierBackups == 1 ? " The earlier backup " + backupNamed(1) + " is left as it is."
+                                      : " The earlier backups " + backupNamed(1) + " to " +
+                                            backupNamed(row.earlierBackups) + " are left as they are.";
+        const std::string notice =
+            damaged
+                ? "The settings file " + file.path +
+                      " is damaged at line 2: the line holds a NUL byte.\n\nBrannock leaves that line out. "
+                      "The next time it saves its settings, it writes a clean file and keeps the damaged "
+                      "one as " +
+                      backup + "." + earlierBackups
+                : "The settings file could not be read: " + file.path + ": " + row.cause +
+                      ".\n\nBrannock starts with its default settings. The next time it saves its "
+                      "settings, it keeps that file as " +
+                      backup + "." + earlierBackups;
 
         const std::unique_ptr<Preferences> preferences = start();
-        EXPECT_EQ(preferences->geneticsFolderC3, "");
-        EXPECT_EQ(preferences->config->GetDamageNotice(),
-                  "The settings file could not be read: " + file.path + ": " + row.cause +
-                      ".\n\nBrannock starts with its default settings. The next time it saves its settings, "
-                      "it keeps that file as " +
-                      backup + "." +
-                      (row.earlierBackup ? " The earlier backup " + firstBackup + " is left as it is." : ""));
+        const std::unique_ptr<Preferences> secondCopy = row.twoCopies ? start() : nullptr;
+        EXPECT_EQ(preferences->geneticsFolderC3, damaged ? "/home/me/Genetics" : "");
+        EXPECT_EQ(preferences->config->GetDamageNotice(), notice);
         {
             const FailingFileSystem failing(FailingFileSystem::Call::Write, 1, ENOSPC);
             EXPECT_FALSE(preferences->Save());
             EXPECT_FALSE(fs::exists(backup));
         }
         preferences->windowX = 7;
-        EXPECT_TRUE(preferences->Save()) << preferences->config->GetFlushFailure();
+        EXPECT_EQ(preferences->Save(), !savesRefused) << preferences->config->GetFlushFailure();
         // A second save of the run leaves the backup as it is.
         preferences->windowY = 8;
-        EXPECT_TRUE(preferences->Save()) << preferences->config->GetFlushFailure();
+        EXPECT_EQ(preferences->Save(), !savesRefused) << preferences->config->GetFlushFailure();
         EXPECT_TRUE(keptAsItWas(backup));
+        EXPECT_TRUE(backupsAsTheyWere());
         // A link is moved aside itself, so that nothing is written into the file it names.
         EXPECT_TRUE(!row.link || keptAsItWas(original));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file.path)));
-        EXPECT_TRUE(!row.earlierBackup || ReadFileBytes(firstBackup) == earlier);
+        if (secondCopy)
+        {
+            // The other copy finds the file kept already and saves its own session over the first's.
+            EXPECT_EQ(secondCopy->config->GetDamageNotice(), notice);
+            secondCopy->windowX = 17;
+            EXPECT_TRUE(secondCopy->Save()) << secondCopy->config->GetFlushFailure();
+            secondCopy->windowY = 18;
+            EXPECT_TRUE(secondCopy->Save()) << secondCopy->config->GetFlushFailure();
+            EXPECT_TRUE(keptAsItWas(backup));
+            EXPECT_TRUE(backupsAsTheyWere());
+        }
 
-        const std::unique_ptr<Preferences> restarted = start();
-        EXPECT_EQ(restarted->config->GetDamageNotice(), "");
-        EXPECT_EQ(restarted->windowX, 7);
-        EXPECT_EQ(restarted->windowY, 8);
-        restarted->windowX = 9;
-        EXPECT_TRUE(restarted->Save()) << restarted->config->GetFlushFailure();
-        EXPECT_TRUE(keptAsItWas(backup));
-        EXPECT_TRUE(!row.link || keptAsItWas(original));
+        int savedWindowX = row.twoCopies ? 17 : 7;
+        for (int restart = 0; restart < 2; ++restart)
+        {
+            SCOPED_TRACE("restarted");
+            const std::unique_ptr<Preferences> restarted = start();
+            if (savesRefused)
+                EXPECT_EQ(
+                    restarted->config->GetDamageNotice(),
+                    "The settings file " + file.path +
+                        " is damaged at line 2: the line holds a NUL byte.\n\nBrannock leaves that line "
+                        "out. The next time it saves its settings, it writes a clean file. The damaged one "
+                        "is kept as " +
+                        backup + " already.");
+            else
+                EXPECT_EQ(restarted->config->GetDamageNotice(), "");
+            if (!savesRefused)
+            {
+                EXPECT_EQ(restarted->windowX, savedWindowX);
+                EXPECT_EQ(restarted->windowY, row.twoCopies ? 18 : 8);
+            }
+            restarted->windowX = savedWindowX = 9 + restart;
+            EXPECT_EQ(restarted->Save(), !savesRefused) << restarted->config->GetFlushFailure();
+            EXPECT_TRUE(keptAsItWas(backup));
+            EXPECT_TRUE(backupsAsTheyWere());
+            EXPECT_TRUE(!row.link || keptAsItWas(original));
+        }
     }
 }
 
@@ -798,11 +876,18 @@ TEST(Preferences, settings_too_large_for_the_next_start_are_not_saved)
     file.Write("WindowX=5\n");
     Preferences preferences(file.path);
     preferences.Load();
-    preferences.autoScripts = {{"long", std::string(16u << 20, 'x'), ""}};
-    std::string failure;
-    EXPECT_FALSE(preferences.Save(&failure));
-    EXPECT_EQ(failure, file.path + ": the settings are too large for the next start to read");
-    EXPECT_EQ(file.Text(), "WindowX=5\n");
+    // The limit counts bytes: 9 Mi letters of two bytes each are beyond it.
+    std::string letters;
+    for (std::size_t i = 0; i < 9u << 20; ++i)
+        letters += "\xC3\xA9";
+    for (const std::string& script : {std::string(16u << 20, 'x'), letters})
+    {
+        preferences.autoScripts = {{"long", script, ""}};
+        std::string failure;
+        EXPECT_FALSE(preferences.Save(&failure));
+        EXPECT_EQ(failure, file.path + ": the settings are too large for the next start to read");
+        EXPECT_EQ(file.Text(), "WindowX=5\n");
+    }
     preferences.autoScripts[0].script = "inst";
     EXPECT_TRUE(preferences.Save());
     Preferences restarted(file.path);
