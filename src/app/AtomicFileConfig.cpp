@@ -77,7 +77,8 @@ AtomicFileConfig::FileText AtomicFileConfig::ReadFile(const std::string& path)
 AtomicFileConfig::AtomicFileConfig(const std::string& path) : AtomicFileConfig(path, ReadFile(path)) {}
 
 AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
-    : wxFileConfig(StreamOf(SettingsStream(DropRepeatedKeyLines(file.repaired.text))), wxConvAuto()),
+    : wxFileConfig(StreamOf(SettingsStream(SpellGroupsAsRead(DropRepeatedKeyLines(file.repaired.text)))),
+                   wxConvAuto()),
       path(path)
 {
     // Every text reads back as it was written: "$NAME" is a user's text, not a variable to put in.

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "utils/TextEncoding.h"
+#include "utils/Utf16.h"
 #include "utils/Utf8.h"
 
 namespace
@@ -356,4 +357,78 @@ std::string DropRepeatedKeyLines(const std::string& text)
             kept.push_back('\n');
     }
     return kept;
+}
+
+namespace
+{
+
+// The group's name as the toolkit reads it, its escapes kept; empty when the toolkit reads it
+// without a warning, as it stands.
+std::string GroupNameWithoutExtraParents(std::string_view name)
+{
+    std::vector<std::string> parts;
+    std::string part;
+    std::string plain;
+    bool extraParent = false;
+    for (std::size_t i = 0; i <= name.size(); ++i)
+    {
+        // An escaped "/" parts the path as well, once the toolkit has taken the escape off.
+        const bool escaped = i < name.size() && name[i] == '\\';
+        if (escaped && i + 1 == name.size())
+            continue;
+        if (i < name.size() && name[i + (escaped ? 1 : 0)] != '/')
+        {
+            part.append(name.substr(i, escaped ? 2 : 1));
+            plain.push_back(name[i + (escaped ? 1 : 0)]);
+            i += escaped ? 1 : 0;
+            continue;
+        }
+        i += escaped ? 1 : 0;
+        // The toolkit skips a "." part without emptying it, so that it joins the next one.
+        if (plain == ".")
+            continue;
+        if (plain == "..")
+        {
+            if (parts.empty())
+                extraParent = true;
+            else
+                parts.pop_back();
+        }
+        else if (!plain.empty())
+            parts.push_back(part);
+        part.clear();
+        plain.clear();
+    }
+    if (!extraParent)
+        return {};
+    std::string spelled;
+    for (const std::string& each : parts)
+        spelled += (spelled.empty() ? "" : "/") + each;
+    return spelled.empty() ? "/" : spelled;
+}
+
+} // namespace
+
+std::string SpellGroupsAsRead(const std::string& text)
+{
+    std::string spelled;
+    spelled.reserve(text.size());
+    for (const SettingsLine& line : ReadSettingsLines(text))
+    {
+        std::string name;
+        if (line.kind == SettingsLine::Kind::Group && line.damage.empty())
+            name = GroupNameWithoutExtraParents(line.name);
+        if (name.empty())
+            spelled.append(line.whole);
+        else
+        {
+            const std::size_t at = static_cast<std::size_t>(line.name.data() - line.whole.data());
+            spelled.append(line.whole.substr(0, at))
+                .append(name)
+                .append(line.whole.substr(at + line.name.size()));
+        }
+        if (line.ended)
+            spelled.push_back('\n');
+    }
+    return spelled;
 }

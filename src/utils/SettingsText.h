@@ -80,3 +80,8 @@ std::string SettingsGroupKey(std::string_view name);
 // keeps (the last, or the first of a name starting with "!"), as the toolkit names the group and
 // the key; lines that are not entries, and entries the toolkit skips, stay.
 std::string DropRepeatedKeyLines(const std::string& text);
+
+// The ini text with every group line whose path has a ".." with no part before it, which the
+// toolkit ignores with a warning at each read, spelled as the toolkit reads it: "[..]" as "[/]",
+// "[../A]" as "[A]". Every other line stays as it is.
+std::string SpellGroupsAsRead(const std::string& text);

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <wx/fileconf.h>
+#include <wx/log.h>
 #include <wx/stdpaths.h>
 
 #include "app/AtomicFileConfig.h"
@@ -350,6 +351,51 @@ TEST(Preferences, only_entries_take_part_in_the_repeated_key_rule)
     };
     for (const auto& row : rows)
         EXPECT_EQ(DropRepeatedKeyLines(row.text), row.kept) << row.name;
+}
+
+// What the toolkit logs while it lives, which the program would show in a box.
+class ToolkitWarnings final : public wxLog
+{
+public:
+    ToolkitWarnings() : previous(wxLog::SetActiveTarget(this)) {}
+    ~ToolkitWarnings() override { wxLog::SetActiveTarget(previous); }
+    ToolkitWarnings(const ToolkitWarnings&) = delete;
+    ToolkitWarnings& operator=(const ToolkitWarnings&) = delete;
+
+    std::string text;
+
+protected:
+    void DoLogText(const wxString& message) override { text += message.utf8_string() + "\n"; }
+
+private:
+    wxLog* previous;
+};
+
+TEST(Preferences, a_group_with_a_parent_beyond_the_root_is_saved_as_the_toolkit_reads_it)
+{
+    SettingsFile file;
+    file.Write("RecentFile1=/a\n[..]\nRecentFile2=/b\n[../GeneticsDrawer]\nC3=/c\n[x/../UI] ; note\nTheme=2\n"
+               "[a/../../Advanced]\nComboBoxImplementation=3\n");
+    const auto started = [&]
+    {
+        const ToolkitWarnings warnings;
+        auto preferences = std::make_unique<Preferences>(file.path);
+        preferences->Load();
+        EXPECT_EQ(warnings.text, "");
+        EXPECT_EQ(preferences->config->GetDamageNotice(), "");
+        EXPECT_EQ(preferences->recentFiles, (std::vector<std::string>{"/a", "/b"}));
+        EXPECT_EQ(preferences->geneticsFolderC3, "/c");
+        EXPECT_EQ(preferences->theme, 2);
+        EXPECT_EQ(preferences->comboBoxImplementation, 3);
+        return preferences;
+    };
+    ASSERT_TRUE(started()->Save());
+    const std::string saved = file.Text();
+    EXPECT_EQ(saved.find("[.."), std::string::npos) << saved;
+    EXPECT_EQ(saved.find("/../../"), std::string::npos) << saved;
+    // A ".." that has a part to take off is read without a word, and stays.
+    EXPECT_NE(saved.find("[x/../UI] ; note\n"), std::string::npos) << saved;
+    started();
 }
 
 TEST(Preferences, an_odd_line_before_the_first_group_is_named_and_every_group_kept)
