@@ -1,7 +1,9 @@
 #include <csignal>
 #include <filesystem>
+#include <optional>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -232,4 +234,70 @@ TEST(AtomicFile, a_temporary_file_another_writer_took_is_not_left_behind)
         ASSERT_TRUE(file.Commit());
     }
     EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{"a.gen"});
+}
+
+// A file system without the refusing rename, as NFS and some FUSE ones are.
+class NoRefusingRenameFileSystem : public FileSystem
+{
+public:
+    NoRefusingRenameFileSystem() { SetFileSystemForTesting(this); }
+    ~NoRefusingRenameFileSystem() override { SetFileSystemForTesting(nullptr); }
+    NoRefusingRenameFileSystem(const NoRefusingRenameFileSystem&) = delete;
+    NoRefusingRenameFileSystem& operator=(const NoRefusingRenameFileSystem&) = delete;
+
+    int RenameNoReplace(const char*, const char*) override
+    {
+        errno = EINVAL;
+        return -1;
+    }
+};
+
+TEST(AtomicFile, a_new_file_is_committed_only_under_a_free_name_with_or_without_the_refusing_rename)
+{
+    for (const bool refusingRename : {true, false})
+    {
+        SCOPED_TRACE(refusingRename ? "the system refuses in the rename" : "looked at first");
+        TempFolder folder;
+        std::optional<NoRefusingRenameFileSystem> withoutIt;
+        if (!refusingRename)
+            withoutIt.emplace();
+        const std::string target = folder.File("backup");
+        {
+            TemporaryFile file(target, TemporaryFile::LinkAtTarget::Replace);
+            ASSERT_TRUE(file.Write(ByteVector{1}));
+            EXPECT_TRUE(file.CommitAsNewFile()) << file.GetFailure();
+        }
+        EXPECT_EQ(ReadFileBytes(target), ByteVector{1});
+        {
+            TemporaryFile file(target, TemporaryFile::LinkAtTarget::Replace);
+            ASSERT_TRUE(file.Write(ByteVector{2}));
+            EXPECT_FALSE(file.CommitAsNewFile());
+            EXPECT_EQ(file.GetFailure(), target + ": File exists");
+        }
+        EXPECT_EQ(ReadFileBytes(target), ByteVector{1});
+        // A dangling link has the name too.
+        const std::string link = folder.File("link");
+        fs::create_symlink(folder.File("nowhere"), link);
+        {
+            TemporaryFile file(link, TemporaryFile::LinkAtTarget::Replace);
+            ASSERT_TRUE(file.Write(ByteVector{3}));
+            EXPECT_FALSE(file.CommitAsNewFile());
+        }
+        EXPECT_TRUE(fs::is_symlink(link));
+        EXPECT_EQ(Entries(folder.Path()), (std::vector<fs::path>{"backup", "link"}));
+    }
+}
+
+TEST(AtomicFile, a_new_file_can_be_read_and_written_by_its_owner_under_any_umask)
+{
+    TempFolder folder;
+    const std::string target = folder.File("new.gen");
+    const mode_t before = ::umask(0277);
+    const bool written = WriteFileAtomically(target, ByteVector{1});
+    ::umask(before);
+    ASSERT_TRUE(written);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_TRUE(WriteFileAtomically(target, ByteVector{2}));
+    EXPECT_EQ(ReadFileBytes(target), ByteVector{2});
 }
