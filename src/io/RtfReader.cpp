@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "utils/TextEncoding.h"
+#include "utils/Utf16.h"
 #include "utils/Utf8.h"
 
 namespace

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "model/GeneSnippet.h"
+#include "utils/Utf16.h"
 #include "utils/Utf8.h"
 
 namespace

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "utils/AsciiText.h"
+#include "utils/Utf16.h"
 #include "utils/Utf8.h"
 
 namespace
@@ -18,40 +19,6 @@ namespace fs = std::filesystem;
 
 // Far above any real prefix's files; a larger one is not read at all.
 constexpr std::uintmax_t MaxRegistryFileBytes = 256u * 1024u * 1024u;
-
-// UTF-16 code units as UTF-8, a lone surrogate U+FFFD.
-class Utf16Appender
-{
-public:
-    explicit Utf16Appender(std::string& out) : out(out) {}
-    ~Utf16Appender() { Flush(); }
-    Utf16Appender(const Utf16Appender&) = delete;
-    Utf16Appender& operator=(const Utf16Appender&) = delete;
-
-    void Add(std::uint32_t unit)
-    {
-        decoder.Add(static_cast<char16_t>(unit), decoded);
-        Append();
-    }
-    // Ends a pair that never came.
-    void Flush()
-    {
-        decoder.Finish(decoded);
-        Append();
-    }
-
-private:
-    void Append()
-    {
-        for (const char32_t c : decoded)
-            AppendUtf8(out, IsSurrogate(c) ? U'\uFFFD' : c);
-        decoded.clear();
-    }
-
-    std::string& out;
-    Utf16Decoder decoder;
-    std::u32string decoded;
-};
 
 int HexDigitValue(char c)
 {
@@ -69,14 +36,20 @@ int HexDigitValue(char c)
 std::optional<std::string> ReadEscaped(std::string_view line, std::size_t& pos, char terminator)
 {
     std::string out;
-    // Wine writes every character beyond ASCII as \x and its UTF-16 code unit.
-    Utf16Appender units(out);
+    // Wine writes every character beyond ASCII as \x and its UTF-16 code unit; a pair of surrogates
+    // takes two escapes in a row.
+    std::u16string units;
+    const auto endUnits = [&]
+    {
+        out += Utf8FromUtf16(units);
+        units.clear();
+    };
     while (pos < line.size())
     {
         const char c = line[pos++];
         if (c == terminator)
         {
-            units.Flush();
+            endUnits();
             return out;
         }
         if (c == '\\' && pos < line.size() && line[pos] == 'x')
@@ -88,14 +61,14 @@ std::optional<std::string> ReadEscaped(std::string_view line, std::size_t& pos, 
                 code = code * 16 + static_cast<std::uint32_t>(HexDigitValue(line[pos]));
             if (digits == 0)
             {
-                units.Flush();
+                endUnits();
                 out += 'x';
             }
             else
-                units.Add(code);
+                units.push_back(static_cast<char16_t>(code));
             continue;
         }
-        units.Flush();
+        endUnits();
         if (c != '\\' || pos >= line.size())
         {
             out += c;
@@ -165,18 +138,16 @@ std::optional<std::string> ReadHexBytes(std::string_view data)
 // A string stored as UTF-16 bytes, up to its first zero unit.
 std::string Utf16BytesToUtf8(std::string_view bytes)
 {
-    std::string out;
-    Utf16Appender units(out);
+    std::u16string units;
     for (std::size_t i = 0; i + 1 < bytes.size(); i += 2)
     {
-        const std::uint32_t unit = static_cast<std::uint8_t>(bytes[i]) |
-                                   (static_cast<std::uint32_t>(static_cast<std::uint8_t>(bytes[i + 1])) << 8);
+        const auto unit = static_cast<char16_t>(static_cast<std::uint8_t>(bytes[i]) |
+                                                (static_cast<std::uint8_t>(bytes[i + 1]) << 8));
         if (unit == 0)
             break;
-        units.Add(unit);
+        units.push_back(unit);
     }
-    units.Flush();
-    return out;
+    return Utf8FromUtf16(units);
 }
 
 void ReadValue(std::string_view line, const std::string& key, InMemoryUserRegistry& into)
