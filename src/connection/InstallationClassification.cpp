@@ -56,11 +56,6 @@ bool IsGeneticsFolderOfInstallation(const std::string& machineCfgPath, const std
     return false;
 }
 
-std::string FindMachineCfgForGenomeFile(const std::string& path)
-{
-    return FindMachineCfgForGenomeFile(path, GetKnownGameNames(), ProcessTable());
-}
-
 std::string FindMachineCfgForGenomeFile(const std::string& path, const std::vector<std::string>& gameNames,
                                         const ProcessTable& processes)
 {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "connection/ProcessTable.h"
+#include "connection/RunningEngines.h"
 
 // Which game of the later engine a genome file is meant for, from the installation it belongs to.
 namespace CreatureConnection
@@ -19,10 +20,10 @@ int ClassifyGameInstallation(const std::string& genomePath, bool useRunningEngin
 
 // The machine.cfg of the installation whose Genetics folders hold the file: one in a folder above
 // it, a running engine's, or the one the user's registry names for its folder under Documents.
-std::string FindMachineCfgForGenomeFile(const std::string& path);
-// The same, with the running engines looked for among these games' blocks and these processes.
-std::string FindMachineCfgForGenomeFile(const std::string& path, const std::vector<std::string>& gameNames,
-                                        const ProcessTable& processes);
+// The running engines are looked for among these games' blocks and these processes.
+std::string FindMachineCfgForGenomeFile(const std::string& path,
+                                        const std::vector<std::string>& gameNames = GetKnownGameNames(),
+                                        const ProcessTable& processes = ProcessTable());
 bool IsGeneticsFolderOfInstallation(const std::string& machineCfgPath, const std::string& folder);
 // Appends the candidate when it names an existing regular file not yet in the list.
 void AppendExistingFileUnique(std::vector<std::string>& files, const std::string& candidate);
