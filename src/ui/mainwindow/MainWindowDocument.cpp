@@ -23,10 +23,12 @@
 #include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MainWindowTexts.h"
 #include "ui/mainwindow/PreferencesCommands.h"
+#include "ui/pages/BasePanel.h"
 #include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "ui/pages/NeurologyPanel.h"
 #include "undo/CommandHistory.h"
+#include "view/pages/PanelLayout.h"
 
 void MainWindow::OpenFile(const wxString& path, bool isLiveGenome, const wxString& genomeName)
 {
@@ -166,6 +168,12 @@ void MainWindow::OnFileExit(wxCommandEvent&)
 
 void MainWindow::OnFileCloseWindow(wxCommandEvent&)
 {
+    // The gene dialogs close one a command before the window does.
+    for (const PanelKind kind : {PanelKind::GeneEditor, PanelKind::Brain, PanelKind::OrganView})
+    {
+        if (wxWindow* page = GetPage(kind); page && CloseTopmostPanelDialog(page))
+            return;
+    }
     Close(false);
 }
 

@@ -1,8 +1,12 @@
 #include "ui/pages/BasePanel.h"
 
+#include <vector>
+
 #include <wx/notebook.h>
 
 #include "ui/PageHost.h"
+#include "ui/dialogs/DialogLifetime.h"
+#include "ui/dialogs/GeneDialogManager.h"
 #include "undo/CommandHistory.h"
 
 BasePanel::BasePanel(wxWindow* parent)
@@ -110,4 +114,35 @@ bool BasePanel::IsCurrentPage() const
         return selection != wxNOT_FOUND && notebook->GetPage(static_cast<std::size_t>(selection)) == this;
     }
     return IsShown();
+}
+
+bool CloseTopmostPanelDialog(wxWindow* page)
+{
+    PageHost* host = ContainingPageHost(page);
+    GeneDialogManager* dialogs = host ? host->GetGeneDialogs() : nullptr;
+    if (!dialogs)
+        return false;
+    std::vector<std::uint64_t> open;
+    for (const std::uint64_t key : dialogs->GetGeneKeys())
+    {
+        if (IsLiveTopLevelWindow(dialogs->FindDialog(key)))
+            open.push_back(key);
+        else
+            dialogs->UnregisterGene(key);
+    }
+    if (open.empty())
+        return false;
+    for (const wxWindow* window = wxWindow::FindFocus(); window; window = window->GetParent())
+    {
+        for (const std::uint64_t key : open)
+        {
+            if (dialogs->FindDialog(key) == window)
+            {
+                dialogs->CloseDialogForGene(key);
+                return true;
+            }
+        }
+    }
+    dialogs->CloseDialogForGene(open.front());
+    return true;
 }

@@ -57,3 +57,7 @@ private:
     std::uint64_t changeListenerId = 0;
     int refreshCount = 0;
 };
+
+// Closes one gene dialog of the page's genome window: the one holding the keyboard focus, else the
+// first open one. False when it has none open, so that Close Window then closes the window.
+bool CloseTopmostPanelDialog(wxWindow* page);

@@ -13,6 +13,7 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include "app/Preferences.h"
 #include "model/GeneFactory.h"
@@ -29,6 +30,8 @@
 #include "support/MainWindowFixture.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
+#include "ui/dialogs/DialogLifetime.h"
+#include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneHelpWindow.h"
 #include "ui/dialogs/NewGeneDialog.h"
 #include "ui/dialogs/PreferencesDialog.h"
@@ -161,6 +164,51 @@ TEST_F(MainWindowFixture, jump_to_gene_asks_over_the_gene_editor_and_ok_selects_
         EXPECT_EQ(GeneList(*window).GetSelectedGeneIndices(), entry.selected);
     }
     EXPECT_TRUE(prompt.AllAnswersUsed());
+}
+
+// Close Window takes the gene dialogs one a command, the focused one first, else the first
+// opened, and only then the window.
+TEST_F(MainWindowFixture, close_window_closes_the_gene_dialogs_one_a_command_and_then_the_window)
+{
+    MainWindow* second = app.OpenWindow(wxString::FromUTF8(Genome3("norn.gen", 30)), false);
+    ASSERT_NE(second, nullptr);
+    ASSERT_TRUE(WaitForLoad(*second));
+    std::vector<wxWeakRef<wxWindow>> dialogs;
+    for (const std::size_t position : {5u, 10u, 20u})
+    {
+        second->ShowGeneAt(position);
+        RunCommand(*second, IdEditEditGene);
+        dialogs.emplace_back(
+            second->GetGeneDialogs()->FindDialog(second->GetGenome()->GetGene(position)->GetUniqueID()));
+        ASSERT_TRUE(IsLiveTopLevelWindow(dialogs.back())) << position;
+    }
+    const auto openDialogs = [&]
+    {
+        std::vector<std::size_t> open;
+        for (std::size_t index = 0; index < dialogs.size(); ++index)
+            if (IsLiveTopLevelWindow(dialogs[index]))
+                open.push_back(index);
+        return open;
+    };
+    const auto focusOn = [](wxWindow* target)
+    {
+        target->SetFocus();
+        return RunEventsUntil([&] { return wxWindow::FindFocus() == target; }, 2000);
+    };
+    if (!focusOn(second->GetGeneList()->GetList()))
+        GTEST_SKIP() << "the display gives no keyboard focus";
+    RunCommand(*second, IdFileClose);
+    EXPECT_EQ(openDialogs(), (std::vector<std::size_t>{1, 2}));
+    ASSERT_TRUE(focusOn(dialogs[2]->FindWindow(wxID_OK)));
+    RunCommand(*second, IdFileClose);
+    EXPECT_EQ(openDialogs(), (std::vector<std::size_t>{1}));
+    RunCommand(*second, IdFileClose);
+    EXPECT_TRUE(openDialogs().empty());
+    FlushPendingWork();
+    EXPECT_TRUE(IsLiveTopLevelWindow(second));
+    RunCommand(*second, IdFileClose);
+    EXPECT_TRUE(RunEventsUntil([&] { return !wxTopLevelWindows.Find(second); }));
+    EXPECT_TRUE(prompt.messages.empty());
 }
 
 TEST_F(MainWindowFixture, revert_is_offered_only_for_a_file_on_disk_that_is_no_live_genome)
