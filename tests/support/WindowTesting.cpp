@@ -52,10 +52,11 @@ GdkEvent* DisplayEvent(wxWindow& topLevel, GdkEventType type)
     return event;
 }
 
-GdkEvent* KeyEvent(wxWindow& topLevel, GdkEventType type, guint keyval)
+GdkEvent* KeyEvent(wxWindow& topLevel, GdkEventType type, guint keyval, guint state = 0)
 {
     GdkEvent* event = DisplayEvent(topLevel, type);
     event->key.keyval = keyval;
+    event->key.state = state;
     event->key.time = GDK_CURRENT_TIME;
     GdkKeymapKey* keys = nullptr;
     gint count = 0;
@@ -78,15 +79,30 @@ void SendWindowManagerClose(wxWindow& topLevel)
     gdk_event_free(event);
 }
 
-void PressEscapeIn(wxWindow& topLevel)
+namespace
+{
+
+void PressKeyIn(wxWindow& topLevel, guint keyval, guint state)
 {
     // Both made first: the press may close the window.
-    GdkEvent* press = KeyEvent(topLevel, GDK_KEY_PRESS, GDK_KEY_Escape);
-    GdkEvent* release = KeyEvent(topLevel, GDK_KEY_RELEASE, GDK_KEY_Escape);
+    GdkEvent* press = KeyEvent(topLevel, GDK_KEY_PRESS, keyval, state);
+    GdkEvent* release = KeyEvent(topLevel, GDK_KEY_RELEASE, keyval, state);
     gtk_main_do_event(press);
     gtk_main_do_event(release);
     gdk_event_free(press);
     gdk_event_free(release);
+}
+
+} // namespace
+
+void PressEscapeIn(wxWindow& topLevel)
+{
+    PressKeyIn(topLevel, GDK_KEY_Escape, 0);
+}
+
+void PressCtrlWIn(wxWindow& topLevel)
+{
+    PressKeyIn(topLevel, GDK_KEY_w, GDK_CONTROL_MASK);
 }
 
 void ClickButton(wxButton& button)

@@ -33,6 +33,8 @@ void SendWindowManagerClose(wxWindow& topLevel);
 // A press and release of the Escape key as the display delivers it to the window, which hands it
 // to its focused control.
 void PressEscapeIn(wxWindow& topLevel);
+// The same for Ctrl+W.
+void PressCtrlWIn(wxWindow& topLevel);
 // A click on the button as the toolkit reports one.
 void ClickButton(wxButton& button);
 // Notes which windows the display has mapped while it lives. A window hidden before the display's

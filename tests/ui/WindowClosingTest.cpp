@@ -9,11 +9,13 @@
 #include <wx/button.h>
 #include <wx/dialog.h>
 #include <wx/toplevel.h>
+#include <wx/weakref.h>
 
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "support/MainWindowFixture.h"
 #include "ui/dialogs/DialogLifetime.h"
+#include "ui/dialogs/GeneDialogManager.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
 
@@ -28,6 +30,7 @@ enum class Way
     CloseRequest,
     Button,
     Escape,
+    CtrlW,
 };
 
 const char* NameOf(Way way)
@@ -40,6 +43,8 @@ const char* NameOf(Way way)
         return "button";
     case Way::Escape:
         return "Escape";
+    case Way::CtrlW:
+        return "Ctrl+W";
     }
     return "";
 }
@@ -69,6 +74,9 @@ bool CloseBy(Way way, wxWindow& window, const char* buttonLabel)
         return false;
     case Way::Escape:
         PressEscapeIn(window);
+        return true;
+    case Way::CtrlW:
+        PressCtrlWIn(window);
         return true;
     }
     return false;
@@ -138,6 +146,7 @@ struct WindowCase
     // The label of its Close or Cancel button; null when it has none.
     const char* button = nullptr;
     bool escape = false;
+    bool ctrlW = false;
     // Shown modally through the prompt rather than left open.
     bool modal = false;
     // A close only hides it, so that the next opening finds it as it was.
@@ -189,16 +198,40 @@ TEST_F(WindowClosingTest, every_window_closes_on_each_way_a_user_closes_it)
          .button = "Cancel",
          .escape = true},
         {.name = "(Biochemistry: Neuroemitter)", .open = Editor(1, 5), .button = "Cancel", .escape = true},
-        {.name = "(Creature: Stimulus)", .open = Editor(2, 0), .button = "Cancel", .escape = true},
-        {.name = "(Creature: Genus)", .open = Editor(2, 1), .button = "Cancel", .escape = true},
-        {.name = "(Creature: Appearance)", .open = Editor(2, 2), .button = "Cancel", .escape = true},
-        {.name = "(Creature: Pose)", .open = Editor(2, 3), .button = "Cancel", .escape = true},
-        {.name = "(Creature: Gait)", .open = Editor(2, 4), .button = "Cancel", .escape = true},
+        {.name = "(Creature: Stimulus)",
+         .open = Editor(2, 0),
+         .button = "Cancel",
+         .escape = true,
+         .ctrlW = true},
+        {.name = "(Creature: Genus)",
+         .open = Editor(2, 1),
+         .button = "Cancel",
+         .escape = true,
+         .ctrlW = true},
+        {.name = "(Creature: Appearance)",
+         .open = Editor(2, 2),
+         .button = "Cancel",
+         .escape = true,
+         .ctrlW = true},
+        {.name = "(Creature: Pose)", .open = Editor(2, 3), .button = "Cancel", .escape = true, .ctrlW = true},
+        {.name = "(Creature: Gait)", .open = Editor(2, 4), .button = "Cancel", .escape = true, .ctrlW = true},
         {.name = "(Creature: Instinct)", .open = Editor(2, 5), .button = "Cancel", .escape = true},
-        {.name = "(Creature: Pigment)", .open = Editor(2, 6), .button = "Cancel", .escape = true},
-        {.name = "(Creature: Pigment Bleed)", .open = Editor(2, 7), .button = "Cancel", .escape = true},
-        {.name = "(Creature: Facial Expression)", .open = Editor(2, 8), .button = "Cancel", .escape = true},
-        {.name = "(Organ: Organ)", .open = Editor(3, 0), .button = "Cancel", .escape = true},
+        {.name = "(Creature: Pigment)",
+         .open = Editor(2, 6),
+         .button = "Cancel",
+         .escape = true,
+         .ctrlW = true},
+        {.name = "(Creature: Pigment Bleed)",
+         .open = Editor(2, 7),
+         .button = "Cancel",
+         .escape = true,
+         .ctrlW = true},
+        {.name = "(Creature: Facial Expression)",
+         .open = Editor(2, 8),
+         .button = "Cancel",
+         .escape = true,
+         .ctrlW = true},
+        {.name = "(Organ: Organ)", .open = Editor(3, 0), .button = "Cancel", .escape = true, .ctrlW = true},
         {.name = "Batch",
          .open = [this](wxWindow*) { BatchEdit(false); },
          .button = "Cancel",
@@ -304,9 +337,10 @@ TEST_F(WindowClosingTest, every_window_closes_on_each_way_a_user_closes_it)
     };
     for (const WindowCase& row : cases)
     {
-        for (const Way way : {Way::CloseRequest, Way::Button, Way::Escape})
+        for (const Way way : {Way::CloseRequest, Way::Button, Way::Escape, Way::CtrlW})
         {
-            if ((way == Way::Button && !row.button) || (way == Way::Escape && !row.escape))
+            if ((way == Way::Button && !row.button) || (way == Way::Escape && !row.escape) ||
+                (way == Way::CtrlW && !row.ctrlW))
                 continue;
             SCOPED_TRACE(std::string(row.name) + ", " + NameOf(way));
             wxWindow* from = nullptr;
@@ -406,4 +440,22 @@ TEST_F(WindowClosingTest, every_window_closes_on_each_way_a_user_closes_it)
             }
         }
     }
+}
+
+// Its Cancel button and Escape close it, but Ctrl+W does not.
+TEST_F(WindowClosingTest, the_instinct_editor_stays_open_on_ctrl_w)
+{
+    OpenSmallGenome();
+    Gene* instinct = GeneOf(2, 5);
+    ASSERT_NE(instinct, nullptr);
+    MapWatch mapping;
+    window->OpenGeneEditor(instinct);
+    wxWeakRef<wxWindow> dialog = window->GetGeneDialogs()->FindDialog(instinct->GetUniqueID());
+    ASSERT_TRUE(IsLiveTopLevelWindow(dialog));
+    ASSERT_TRUE(mapping.WaitUntilMapped(*dialog));
+    PressCtrlWIn(*dialog);
+    FlushPendingWork();
+    EXPECT_TRUE(IsLiveTopLevelWindow(dialog));
+    dialog->Close(true);
+    EXPECT_TRUE(RunEventsUntil([&] { return !dialog; }));
 }

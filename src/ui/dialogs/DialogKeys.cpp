@@ -74,6 +74,17 @@ bool PressDefaultButton(wxTopLevelWindow* window)
     return true;
 }
 
+// Enter presses the default button unless the focused control takes it; false for other keys
+// and for an Enter left to the toolkit.
+bool PressDefaultButtonOnEnter(wxDialog* dialog, wxKeyEvent& event)
+{
+    if (!IsEnterKey(event.GetKeyCode()))
+        return false;
+    wxWindow* focus = wxWindow::FindFocus();
+    const bool focusInside = focus && wxGetTopLevelParent(focus) == dialog;
+    return !(focusInside && TakesEnterItself(focus)) && PressDefaultButton(dialog);
+}
+
 } // namespace
 
 namespace DialogKeys
@@ -94,14 +105,13 @@ void SetupDialogAccelerators(wxDialog* dialog)
                  [dialog](wxKeyEvent& event)
                  {
                      const int key = event.GetKeyCode();
-                     wxWindow* focus = wxWindow::FindFocus();
                      if (IsEnterKey(key))
                      {
-                         const bool focusInside = focus && wxGetTopLevelParent(focus) == dialog;
-                         if ((focusInside && TakesEnterItself(focus)) || !PressDefaultButton(dialog))
+                         if (!PressDefaultButtonOnEnter(dialog, event))
                              event.Skip();
                          return;
                      }
+                     wxWindow* focus = wxWindow::FindFocus();
                      if (IsTextEntry(focus))
                      {
                          if (key == WXK_ESCAPE)
@@ -116,6 +126,18 @@ void SetupDialogAccelerators(wxDialog* dialog)
                      if (closeKey)
                          RunCancel(dialog);
                      else
+                         event.Skip();
+                 });
+}
+
+void SetupEnterKey(wxDialog* dialog)
+{
+    if (!dialog)
+        return;
+    dialog->Bind(wxEVT_CHAR_HOOK,
+                 [dialog](wxKeyEvent& event)
+                 {
+                     if (!PressDefaultButtonOnEnter(dialog, event))
                          event.Skip();
                  });
 }

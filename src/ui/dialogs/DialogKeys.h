@@ -11,5 +11,8 @@ namespace DialogKeys
 // button unless the focused control takes Enter itself (a text that breaks lines or commits on
 // Enter, an open list, a button).
 void SetupDialogAccelerators(wxDialog* dialog);
+// Enter alone, as above, for a dialog that keeps the toolkit's own closing keys: Escape presses
+// its Cancel button and Ctrl+W does nothing.
+void SetupEnterKey(wxDialog* dialog);
 
 } // namespace DialogKeys

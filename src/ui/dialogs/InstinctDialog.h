@@ -52,6 +52,8 @@ private:
     void CreateControls(wxWindow* parent, wxBoxSizer* mainSizer) override;
     void LoadFromGene() override;
     void SaveFields(Gene* gene) override;
+    // Ctrl+W leaves the instinct editor open; Escape still cancels.
+    bool UsesDialogAccelerators() const override { return false; }
 
     void OnLobeChanged(wxCommandEvent& event);
     void OnNeuronChanged(wxCommandEvent& event);

@@ -74,7 +74,10 @@ void StandardGeneDialog::Build()
     Bind(wxEVT_BUTTON, &StandardGeneDialog::OnCancel, this, wxID_CANCEL);
     Bind(wxEVT_BUTTON, &StandardGeneDialog::OnNotes, this, GetNotesButtonId());
     Bind(wxEVT_CLOSE_WINDOW, &StandardGeneDialog::OnClose, this);
-    DialogKeys::SetupDialogAccelerators(this);
+    if (UsesDialogAccelerators())
+        DialogKeys::SetupDialogAccelerators(this);
+    else
+        DialogKeys::SetupEnterKey(this);
     Thaw();
     Fit();
     SetMinSize(GetSize());

@@ -47,6 +47,8 @@ protected:
     virtual bool ShowsOrgan() const { return false; }
     // The window id of the Notes button.
     virtual int GetNotesButtonId() const;
+    // Escape and Ctrl+W cancel; false leaves Escape to the toolkit and Ctrl+W to nothing.
+    virtual bool UsesDialogAccelerators() const { return true; }
 
     // The generation the dialog's genome is of: 3 without one.
     int GetGeneration() const;
