@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
+#include <wx/menu.h>
 #include <wx/stattext.h>
+#include <wx/statusbr.h>
 #include <wx/toplevel.h>
 
 #include "analysis/GenomeValidator.h"
@@ -188,6 +190,51 @@ TEST_F(MainWindowFixture, genetic_errors_open_after_load_and_follow_the_target_g
     EXPECT_TRUE(text.starts_with("Genetic Errors Report\n=====================\n\n"));
     EXPECT_NE(text.find(" for Creatures Adventures\n\n"), std::string::npos);
     EXPECT_NE(text.find("Pigment"), std::string::npos);
+}
+
+// Only a click on the genetic-errors field opens the report; while a menu is open that field
+// shows the help of the highlighted item.
+TEST_F(MainWindowFixture, the_status_line_opens_the_genetic_errors_and_shows_menu_help)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    Open(lilo.string());
+    wxStatusBar* status = window->GetStatusBar();
+    const wxString errors = status->GetStatusText(1);
+    EXPECT_EQ(errors, "6 genetic errors detected (click for details)");
+    int shown = 0;
+    for (int field = 0; field < status->GetFieldsCount(); ++field)
+    {
+        SCOPED_TRACE(field);
+        if (field == 1)
+            prompt.AnswerDialog(
+                [&](wxDialog& dialog)
+                {
+                    ++shown;
+                    EXPECT_NE(dynamic_cast<GeneticErrorsDialog*>(&dialog), nullptr);
+                    return wxID_CLOSE;
+                });
+        wxRect rectangle;
+        ASSERT_TRUE(status->GetFieldRect(field, rectangle));
+        wxMouseEvent click(wxEVT_LEFT_DOWN);
+        click.SetPosition(rectangle.GetPosition() + wxPoint(rectangle.width / 2, rectangle.height / 2));
+        click.SetEventObject(status);
+        status->ProcessWindowEvent(click);
+        EXPECT_EQ(shown, field >= 1 ? 1 : 0);
+    }
+
+    const auto menu = [this](wxEventType type, int id)
+    {
+        wxMenuEvent event(type, id);
+        event.SetEventObject(window);
+        window->ProcessWindowEvent(event);
+    };
+    menu(wxEVT_MENU_HIGHLIGHT, IdEditFind);
+    EXPECT_EQ(status->GetStatusText(1), "Find genes");
+    menu(wxEVT_MENU_HIGHLIGHT, wxID_NONE);
+    EXPECT_EQ(status->GetStatusText(1), errors);
+    menu(wxEVT_MENU_HIGHLIGHT, IdEditFind);
+    menu(wxEVT_MENU_CLOSE, wxID_ANY);
+    EXPECT_EQ(status->GetStatusText(1), errors);
 }
 
 TEST_F(MainWindowFixture, genetic_errors_of_dna2_have_no_target_game)

@@ -28,6 +28,7 @@
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
+#include "support/ScopedNeuronNames.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/dialogs/DialogLifetime.h"
@@ -722,18 +723,76 @@ TEST_F(MainWindowFixture, changed_chemical_names_show_on_the_gene_list_of_an_unc
     EXPECT_NE(after.find("(Zorbium)"), wxString::npos) << after;
 }
 
-TEST_F(MainWindowFixture, the_file_menu_saves_the_chemical_list_of_the_genome_generation)
+// A save that fails reports itself, and the window adds no success box to it.
+TEST_F(MainWindowFixture, the_file_menu_saves_a_name_list_or_shows_only_its_error)
 {
     DataFolders folders;
     VersionNameDataStore::Instance().Reset();
     Open(Genome3());
-    prompt.Answer(PromptAnswer::Ok);
-    RunCommand(*window, 6006);
-    ASSERT_EQ(prompt.messages.size(), 1u);
-    EXPECT_EQ(prompt.messages[0].caption, "Save Chemical List");
-    EXPECT_EQ(prompt.messages[0].text, "Chemical list saved successfully.");
-    EXPECT_TRUE(fs::exists(folders.User("C3", "chemicals.txt")));
+    const struct
+    {
+        int id;
+        const char* caption;
+        const char* text;
+        fs::path file;
+        bool saved;
+    } cases[] = {
+        {6006, "Save Chemical List", "Chemical list saved successfully.", folders.User("C3", "chemicals.txt"),
+         true},
+        {6009, "Error", "Failed to save neuron names to file.", folders.User("C3", "neuron_names.txt"),
+         false},
+    };
+    // A folder where the neuron names should go makes their write fail.
+    const ScopedNeuronNames names(C3(), "verb", {{0, "three"}});
+    fs::create_directories(folders.User("C3", "neuron_names.txt"));
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.id);
+        prompt.messages.clear();
+        prompt.Answer(PromptAnswer::Ok, entry.text);
+        RunCommand(*window, entry.id);
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        EXPECT_EQ(prompt.messages[0].caption, entry.caption);
+        EXPECT_EQ(prompt.messages[0].text, entry.text);
+        EXPECT_EQ(fs::is_regular_file(entry.file), entry.saved);
+    }
+    NeuronNamesRegistry::Instance().ClearModified(C3());
     VersionNameDataStore::Instance().Reset();
+}
+
+// On a page without a search of its own Find shows the gene list with its filter bar, or takes a
+// shown one away with its filter; on the gene list it only puts the focus into the filter.
+TEST_F(MainWindowFixture, find_elsewhere_toggles_the_gene_filter_and_on_the_gene_list_only_focuses_it)
+{
+    Open(Genome3("norn.gen", 4));
+    wxNotebook* notebook = window->GetNotebook();
+    GeneEditorPanel& list = GeneList(*window);
+    const struct
+    {
+        const char* name;
+        PanelKind from;
+        bool filtered;
+        const char* filterAfter;
+    } cases[] = {
+        {"Neurology, no filter bar", PanelKind::Neurology, false, ""},
+        {"Neurology, a filter", PanelKind::Neurology, true, ""},
+        {"Gene Editor, a filter", PanelKind::GeneEditor, true, "zzz"},
+    };
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        window->ShowGeneEditorPage();
+        if (entry.filtered)
+            list.SetFilterQuery("zzz");
+        else if (list.IsFilterBarShown())
+            list.ToggleFilterBar();
+        ASSERT_EQ(list.IsFilterBarShown(), entry.filtered);
+        notebook->SetSelection(static_cast<std::size_t>(notebook->FindPage(window->GetPage(entry.from))));
+        RunCommand(*window, IdEditFind);
+        EXPECT_EQ(notebook->GetCurrentPage(), &list);
+        EXPECT_EQ(list.IsFilterBarShown(), !entry.filtered || entry.from == PanelKind::GeneEditor);
+        EXPECT_EQ(list.GetFilterInForce(), entry.filterAfter);
+    }
 }
 
 TEST_F(MainWindowFixture, about_shows_the_toolkit_about_box_with_name_version_and_description)
