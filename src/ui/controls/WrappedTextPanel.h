@@ -27,6 +27,7 @@ public:
     // Rebuilds the lines for the width; returns the text height.
     int WrapText(int width);
 
+    const std::vector<Paragraph>& GetParagraphs() const { return paragraphs; }
     const std::vector<WrappedLine>& GetLines() const { return lines; }
 
 private:

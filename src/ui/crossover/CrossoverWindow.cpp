@@ -72,6 +72,13 @@ const SettingsView* Settings()
     ApplicationServices* application = Application();
     return application ? application->GetPreferences() : nullptr;
 }
+
+std::function<std::uint32_t()>& BreedSeedSource()
+{
+    static std::function<std::uint32_t()> source;
+    return source;
+}
+
 PageHost* FindWindowNumber(std::int32_t number)
 {
     for (PageHost* candidate : OpenGenomeWindows())
@@ -80,6 +87,11 @@ PageHost* FindWindowNumber(std::int32_t number)
     return nullptr;
 }
 } // namespace
+
+void SetBreedSeedSourceForTesting(std::function<std::uint32_t()> source)
+{
+    BreedSeedSource() = std::move(source);
+}
 
 CrossoverWindow::CrossoverWindow(PageHost* owner)
     : wxFrame(nullptr, wxID_ANY, "Crossover analysis", wxDefaultPosition,
@@ -291,8 +303,8 @@ void CrossoverWindow::CreateControls()
 
     diagram->onLinkSelected = [this](std::int32_t link) { SelectLink(link); };
     diagram->onGeneActivated = [this](std::int32_t side, std::size_t gene) { ShowDiagramGene(side, gene); };
-    diagram->onAnimationFinished = [this] { ShowOffspringText(offspring.events.size()); };
-    diagram->onEventReached = [this](std::size_t event) { ShowOffspringText(event + 1); };
+    diagram->onAnimationFinished = [this] { ShowOffspringText(); };
+    diagram->onEventReached = [this](std::size_t event) { ShowCrossoverText(event); };
     diagram->onLegendItemHovered = [this](CrossoverLegendItem item)
     {
         if (legend->highlightedItem == item)
@@ -875,25 +887,23 @@ void CrossoverWindow::Breed()
     if (!analysis)
         return;
     if (!breedRandom)
-        breedRandom = std::make_unique<std::mt19937>(std::random_device{}());
+        breedRandom =
+            std::make_unique<std::mt19937>(BreedSeedSource() ? BreedSeedSource()() : std::random_device{}());
     offspring = analysis->SimulateOffspring(*breedRandom, CurrentSimulationOptions());
-    SetPanelText(detailPanel, wxString(), false, false);
+    detailPanel->SetText("Simulating offspring...");
     diagram->SetOffspring(offspring);
 }
 
-void CrossoverWindow::ShowOffspringText(std::size_t reachedEvents)
+void CrossoverWindow::ShowCrossoverText(std::size_t event)
 {
-    if (!analysis)
-        return;
-    std::vector<WrappedTextPanel::Paragraph> paragraphs;
-    const std::string whole = DescribeOffspring(*analysis, offspring, CurrentSimulationOptions());
-    if (!whole.empty())
-        paragraphs.push_back({Wide(whole), 0, false, 1.0});
-    if (reachedEvents > 0 && reachedEvents <= offspring.events.size() &&
-        reachedEvents < offspring.events.size())
-        paragraphs.push_back(
-            {Wide(DescribeOffspringCrossover(*analysis, offspring.events[reachedEvents - 1])), 0, true, 1.0});
-    detailPanel->SetParagraphs(std::move(paragraphs));
+    if (analysis && event < offspring.events.size())
+        detailPanel->SetText(Wide(DescribeOffspringCrossover(*analysis, offspring.events[event])));
+}
+
+void CrossoverWindow::ShowOffspringText()
+{
+    if (analysis)
+        detailPanel->SetText(Wide(DescribeOffspring(*analysis, offspring, CurrentSimulationOptions())));
 }
 
 void CrossoverWindow::ShowDiagramGene(int side, std::size_t position)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <random>
 #include <vector>
@@ -70,6 +71,7 @@ public:
     wxCheckBox* GetRandomEventsCheck() const { return randomEventsCheck; }
     wxCheckBox* GetOstrandEditionCheck() const { return ostrandEditionCheck; }
     CrossoverDiagram* GetDiagram() const { return diagram; }
+    const WrappedTextPanel* GetDetailPanel() const { return detailPanel; }
     DarkModeListCtrl* GetGeneOrderList() const;
     DarkModeListCtrl* GetEffectsList() const;
     wxTimer& GetRefreshTimer() { return refreshTimer; }
@@ -106,7 +108,8 @@ private:
     // extraCopies 0 for a skipped key.
     void AddEffectRow(int side, std::int32_t extraCopies, std::size_t key);
     wxString EffectCellText(long row, long column) const;
-    void ShowOffspringText(std::size_t reachedEvents);
+    void ShowCrossoverText(std::size_t event);
+    void ShowOffspringText();
     void ShowDiagramGene(int side, std::size_t position);
     void ShowOpenGeneMenu(wxWindow* anchor, std::size_t thisPosition, std::size_t partnerPosition);
     void ShowNotice(const wxString& text);
@@ -181,3 +184,6 @@ private:
     wxString summaryText;
     int runCount = 0;
 };
+
+// The seed of Breed's generator; an empty source brings the system's random device back.
+void SetBreedSeedSourceForTesting(std::function<std::uint32_t()> source);

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -21,10 +22,12 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/PrayImages.h"
+#include "support/ScopedTestingHook.h"
 #include "support/WindowTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/CrossoverDiagram.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/controls/WrappedTextPanel.h"
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/crossover/MatchFrame.h"
 #include "ui/crossover/ThousandsSeparator.h"
@@ -93,6 +96,28 @@ protected:
         wxCommandEvent click(wxEVT_BUTTON, button->GetId());
         click.SetEventObject(button);
         button->GetEventHandler()->ProcessEvent(click);
+    }
+
+    static void Toggle(wxCheckBox* box)
+    {
+        box->SetValue(!box->GetValue());
+        wxCommandEvent toggled(wxEVT_CHECKBOX, box->GetId());
+        toggled.SetEventObject(box);
+        toggled.SetInt(box->GetValue() ? 1 : 0);
+        box->GetEventHandler()->ProcessEvent(toggled);
+    }
+
+    static wxString DetailText(const CrossoverWindow& crossover)
+    {
+        wxString text;
+        for (const WrappedTextPanel::Paragraph& paragraph : crossover.GetDetailPanel()->GetParagraphs())
+            text += paragraph.text;
+        return text;
+    }
+
+    static bool SameChild(const Crossover::Offspring& one, const Crossover::Offspring& other)
+    {
+        return one.segments == other.segments && one.events == other.events;
     }
 
     static std::vector<wxString> MenuLabels(const wxMenu* menu)
@@ -743,4 +768,79 @@ TEST_F(CrossoverWindowTest, a_sort_or_a_row_chosen_in_the_gene_order_list_paints
             return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), crossover) ==
                    wxTopLevelWindows.end();
         }));
+}
+
+TEST_F(CrossoverWindowTest, breed_tells_of_its_child_and_draws_from_one_generator_until_an_option_changes)
+{
+    const auto seeds = std::make_shared<int>(0);
+    const ScopedTestingHook seed(SetBreedSeedSourceForTesting,
+                                 [seeds]
+                                 {
+                                     ++*seeds;
+                                     return 7u;
+                                 });
+    // Long enough for a child to cross over several times; two pairs swapped far apart.
+    std::vector<int> mine;
+    for (int id = 0; id < 150; ++id)
+        mine.push_back(id);
+    std::vector<int> theirs = mine;
+    std::swap(theirs[30], theirs[100]);
+    std::swap(theirs[60], theirs[130]);
+    Open(WriteReceptors("mum.gen", C3(), mine));
+    window->ShowCrossoverWindow();
+    CrossoverWindow* crossover = window->GetCrossoverWindow();
+    crossover->SetPartnerFile(wxString::FromUTF8(WriteReceptors("dad.gen", C3(), theirs)), false);
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    const Crossover::Analysis& analysis = *crossover->GetAnalysis();
+    const Crossover::SimulationOptions options = crossover->CurrentSimulationOptions();
+    std::mt19937 engine(7);
+    const Crossover::Offspring first = analysis.SimulateOffspring(engine, options);
+    const Crossover::Offspring next = analysis.SimulateOffspring(engine, options);
+    ASSERT_FALSE(first.events.empty());
+    ASSERT_FALSE(SameChild(first, next));
+
+    // The detail panel says what is going on, then each crossover as the band reaches it, then
+    // what the child got.
+    Click(crossover->GetBreedButton());
+    EXPECT_TRUE(SameChild(crossover->GetOffspring(), first));
+    EXPECT_EQ(DetailText(*crossover), "Simulating offspring...");
+    CrossoverDiagram* diagram = crossover->GetDiagram();
+    std::vector<wxString> crossoverTexts;
+    while (diagram->IsAnimating())
+    {
+        const std::size_t reached = diagram->GetModel().revealedEvents;
+        diagram->AnimationTick();
+        if (diagram->GetModel().revealedEvents != reached && diagram->IsAnimating())
+            crossoverTexts.push_back(DetailText(*crossover));
+    }
+    ASSERT_FALSE(crossoverTexts.empty());
+    EXPECT_EQ(crossoverTexts.front(),
+              wxString::FromUTF8(DescribeOffspringCrossover(analysis, first.events[0])));
+    EXPECT_EQ(DetailText(*crossover), wxString::FromUTF8(DescribeOffspring(analysis, first, options)));
+
+    // A second Breed goes on with the same generator.
+    Click(crossover->GetBreedButton());
+    EXPECT_TRUE(SameChild(crossover->GetOffspring(), next));
+    EXPECT_EQ(*seeds, 1);
+
+    // Either box changed and changed back reruns the check each time and seeds a new generator.
+    struct OptionCase
+    {
+        const char* name;
+        wxCheckBox* box;
+    };
+    const OptionCase cases[] = {{"random events", crossover->GetRandomEventsCheck()},
+                                {"C2 Ostrand Edition", crossover->GetOstrandEditionCheck()}};
+    for (const OptionCase& option : cases)
+    {
+        const int runs = crossover->GetRunCount();
+        Toggle(option.box);
+        Toggle(option.box);
+        EXPECT_EQ(crossover->GetRunCount(), runs + 2) << option.name;
+        EXPECT_TRUE(crossover->GetOffspring().segments.empty()) << option.name;
+        const int seeded = *seeds;
+        Click(crossover->GetBreedButton());
+        EXPECT_EQ(*seeds, seeded + 1) << option.name;
+        EXPECT_TRUE(SameChild(crossover->GetOffspring(), first)) << option.name;
+    }
 }
