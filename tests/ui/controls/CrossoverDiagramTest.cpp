@@ -15,6 +15,7 @@
 #include <wx/settings.h>
 #include <wx/sizer.h>
 
+#include "../../analysis/crossover/CrossoverTestStrands.h"
 #include "app/Preferences.h"
 #include "io/GenomeFile.h"
 #include "model/Genome.h"
@@ -603,4 +604,79 @@ TEST(CrossoverDiagramWindow, zoomed_in_neighbouring_genes_of_one_colour_keep_the
     EXPECT_TRUE(isGene(model.ColumnLeft(column, layout) + model.zoom / 2));
     // The pixel that the gap of one pixel between the columns lies mostly in.
     EXPECT_FALSE(isGene(model.ColumnLeft(column + 1, layout) - 0.5));
+}
+
+TEST(CrossoverDiagramWindow, a_random_event_of_the_child_boxes_its_gene_and_counts_it)
+{
+    const auto analysis = Analyze(DistinctStrand(40), DistinctStrand(40));
+    SideLabels labels;
+    for (std::vector<GeneLabel>& side : labels)
+        side.assign(40, GeneLabel{"gene", "Receptor", RgbColour{200, 200, 200}});
+    constexpr std::size_t Gene = 20;
+    struct EventCase
+    {
+        const char* name;
+        Crossover::EventKind kind;
+        std::vector<Crossover::Segment> segments;
+        // The parent whose gene is boxed: the one left for a duplication, the one resumed in
+        // for a deletion.
+        int boxedSide;
+    };
+    const EventCase cases[] = {
+        {"a duplication is +1 on the gene left",
+         Crossover::EventDuplication,
+         {{0, 0, Gene}, {0, Gene, Gene + 1}, {1, Gene, 40}},
+         0},
+        {"a deletion is -1 on the gene skipped",
+         Crossover::EventDeletion,
+         {{0, 0, Gene}, {1, Gene + 1, 40}},
+         1},
+    };
+    const auto isDamage = [](const wxImage& image, int x, int y)
+    { return image.GetRed(x, y) > 150 && image.GetGreen(x, y) < 110 && image.GetBlue(x, y) < 110; };
+    // The ink of each text: a plus has a stroke more than a minus.
+    std::vector<int> inks;
+    for (const EventCase& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        DiagramFrame window;
+        window.diagram->SetAnalysis(analysis, labels, true);
+        Crossover::Offspring child;
+        child.segments = entry.segments;
+        child.events = {{0, Gene, Gene, Gene, entry.kind}};
+        window.diagram->SetOffspring(child);
+        while (window.diagram->IsAnimating())
+            window.diagram->AnimationTick();
+        const wxImage shot =
+            window.Shot(std::string("crossover-event-") + std::to_string(entry.kind) + ".png");
+        ASSERT_TRUE(shot.IsOk());
+        const DiagramLayout layout = window.diagram->CurrentLayout();
+        const wxPoint origin = window.diagram->GetPosition();
+        const double left = window.diagram->GetModel().ColumnLeft(analysis->rowOfGene[0][Gene], layout);
+        const double stripTops[] = {layout.thisStripTop, layout.partnerStripTop};
+        // The text stands inside the curve area next to the boxed strip.
+        const double textTops[] = {layout.curveTop + 2, layout.curveBottom - 18};
+        const int textHeight = window.diagram->GetCharHeight();
+        for (int side = 0; side < 2; ++side)
+        {
+            const bool boxed = side == entry.boxedSide;
+            const int edge = origin.x + static_cast<int>(std::floor(left - 1));
+            EXPECT_EQ(
+                isDamage(shot, edge, origin.y + static_cast<int>(stripTops[side] + layout.stripHeight / 2)),
+                boxed)
+                << "box on side " << side;
+            int textPixels = 0;
+            for (int y = 0; y < textHeight; ++y)
+                for (int x = 0; x < textHeight; ++x)
+                    textPixels += isDamage(shot, origin.x + static_cast<int>(left) + 3 + x,
+                                           origin.y + static_cast<int>(textTops[side]) + y)
+                                      ? 1
+                                      : 0;
+            EXPECT_EQ(textPixels > 0, boxed) << "text beside side " << side;
+            if (boxed)
+                inks.push_back(textPixels);
+        }
+    }
+    ASSERT_EQ(inks.size(), 2u);
+    EXPECT_GT(inks[0], inks[1]);
 }

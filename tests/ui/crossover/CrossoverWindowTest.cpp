@@ -13,6 +13,7 @@
 #include <wx/gauge.h>
 #include <wx/menu.h>
 
+#include "app/Preferences.h"
 #include "io/CaptionFileStorage.h"
 #include "io/GenomeFile.h"
 #include "model/Genome.h"
@@ -31,6 +32,7 @@
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/crossover/MatchFrame.h"
 #include "ui/crossover/ThousandsSeparator.h"
+#include "ui/pages/GeneEditorPanel.h"
 #include "utils/Sha256.h"
 
 namespace
@@ -96,6 +98,15 @@ protected:
         wxCommandEvent click(wxEVT_BUTTON, button->GetId());
         click.SetEventObject(button);
         button->GetEventHandler()->ProcessEvent(click);
+    }
+
+    // A button of the top row that the window keeps no pointer to.
+    static wxButton* ButtonLabelled(const CrossoverWindow& crossover, const wxString& label)
+    {
+        for (wxWindow* child : crossover.GetChildren().front()->GetChildren())
+            if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == label)
+                return button;
+        return nullptr;
     }
 
     static void Toggle(wxCheckBox* box)
@@ -357,11 +368,7 @@ TEST_F(CrossoverWindowTest, a_folder_check_lists_every_genome_file_and_takes_a_d
     std::filesystem::rename(genomes.Path() / "x.gen", genomes.Path() / "sub" / "x.gen");
     WriteFileBytes(genomes.Path() / "broken.gen", {'d', 'n', 'a'});
 
-    wxButton* compare = nullptr;
-    for (wxWindow* child : crossover->GetChildren().front()->GetChildren())
-        if (auto* button = dynamic_cast<wxButton*>(child);
-            button && button->GetLabel() == "Compare Folder...")
-            compare = button;
+    wxButton* compare = ButtonLabelled(*crossover, "Compare Folder...");
     ASSERT_NE(compare, nullptr);
     prompt.AnswerFolder(wxString::FromUTF8(genomes.Path().string()));
     Click(compare);
@@ -415,8 +422,11 @@ TEST_F(CrossoverWindowTest, a_folder_check_lists_every_genome_file_and_takes_a_d
     EXPECT_EQ(crossover->GetFolderDialog(), dialog);
     prompt.AnswerFolder(wxString::FromUTF8(genomes.Path().string()));
     dialog->Start();
+    const wxWeakRef<CrossoverFolderDialog> firstDialog(dialog);
     Click(compare);
     EXPECT_NE(crossover->GetFolderDialog(), nullptr);
+    EXPECT_NE(crossover->GetFolderDialog(), firstDialog.get());
+    ASSERT_TRUE(RunEventsUntil([&firstDialog] { return !firstDialog; }));
     // Closing while workers run joins them; their late results go nowhere.
     crossover->Close(true);
     wxTheApp->ProcessPendingEvents();
@@ -516,9 +526,24 @@ TEST_F(CrossoverWindowTest, the_gene_menu_opens_genes_only_of_the_genomes_that_w
     ASSERT_FALSE(crossover->GetLinkRows().empty());
     const Crossover::Match& match =
         crossover->GetAnalysis()->matches[static_cast<std::size_t>(crossover->GetLinkRows().front())];
-    const std::unique_ptr<wxMenu> menu =
-        crossover->BuildOpenGeneMenu(match.thisPosition, match.partnerPosition);
-    EXPECT_EQ(MenuLabels(menu.get()), (std::vector<wxString>{"Open This Gene", "Open Partner Gene"}));
+    // The verb follows what opening a gene does: show it, open its editor, or both.
+    struct ModeCase
+    {
+        int mode;
+        std::vector<wxString> labels;
+    };
+    const ModeCase modes[] = {{0, {"Show This Gene", "Show Partner Gene"}},
+                              {1, {"Open This Gene", "Open Partner Gene"}},
+                              {2, {"Open This Gene", "Open Partner Gene"}}};
+    const int openMode = app.GetPreferences()->geneCompareOpenMode;
+    for (const ModeCase& entry : modes)
+    {
+        app.GetPreferences()->geneCompareOpenMode = entry.mode;
+        EXPECT_EQ(MenuLabels(crossover->BuildOpenGeneMenu(match.thisPosition, match.partnerPosition).get()),
+                  entry.labels)
+            << entry.mode;
+    }
+    app.GetPreferences()->geneCompareOpenMode = openMode;
     EXPECT_EQ(
         MenuLabels(crossover->BuildOpenGeneMenu(static_cast<std::size_t>(-1), match.partnerPosition).get()),
         std::vector<wxString>{"Open Partner Gene"});
@@ -539,6 +564,28 @@ TEST_F(CrossoverWindowTest, the_gene_menu_opens_genes_only_of_the_genomes_that_w
     ASSERT_TRUE(RunEventsUntil([&] { return app.GetMainWindows().size() == windows + 1; }));
     ASSERT_TRUE(WaitForLoad(*app.GetMainWindows().back()));
     EXPECT_EQ(prompt.messages.size(), 1u);
+
+    // A partner that was never saved is gone with its window.
+    MainWindow* untitled = app.OpenWindow(wxString(), false);
+    prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
+    wxCommandEvent newGenome(wxEVT_MENU, 6001);
+    untitled->GetEventHandler()->ProcessEvent(newGenome);
+    ASSERT_NE(untitled->GetGenome(), nullptr);
+    crossover->RefreshPartnerChoices();
+    const std::vector<wxString> entries = Entries(*crossover);
+    const auto listed =
+        std::find(entries.begin(), entries.end(),
+                  wxString::Format("Window %d: Untitled genome", untitled->GetWindowNumber()));
+    ASSERT_NE(listed, entries.end());
+    Choose(*crossover, static_cast<int>(listed - entries.begin()));
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    untitled->Close(true);
+    wxTheApp->ProcessPendingEvents();
+    prompt.PressReturn("That genome's window has closed");
+    crossover->OpenGeneAt(1, 0);
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].text,
+              "That genome's window has closed, and the genome was never saved, so it can't be reopened.");
 }
 
 TEST_F(CrossoverWindowTest, deselecting_the_only_row_clears_the_selection_once_events_are_in)
@@ -842,5 +889,153 @@ TEST_F(CrossoverWindowTest, breed_tells_of_its_child_and_draws_from_one_generato
         Click(crossover->GetBreedButton());
         EXPECT_EQ(*seeds, seeded + 1) << option.name;
         EXPECT_TRUE(SameChild(crossover->GetOffspring(), first)) << option.name;
+    }
+}
+
+TEST_F(CrossoverWindowTest,
+       a_partner_file_is_chosen_again_from_its_own_folder_and_new_windows_show_on_activation)
+{
+    Open(WriteReceptors("mum.gen", C3(), Ids({1, 2})));
+    window->ShowCrossoverWindow();
+    CrossoverWindow* crossover = window->GetCrossoverWindow();
+    wxButton* chooseFile = ButtonLabelled(*crossover, "Choose File...");
+    ASSERT_NE(chooseFile, nullptr);
+    TempFolder elsewhere;
+    const std::string partner = (elsewhere.Path() / "dad.gen").string();
+    std::filesystem::copy_file(WriteReceptors("dad.gen", C3(), Ids({2, 1})), partner);
+    prompt.AnswerFile(wxString::FromUTF8(partner));
+    Click(chooseFile);
+    ASSERT_EQ(prompt.fileChoices.size(), 1u);
+    EXPECT_EQ(prompt.fileChoices[0].message, "Choose a partner genome file.");
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    EXPECT_EQ(Entries(*crossover).front(), "dad.gen");
+    // The same file again is read again.
+    const int runs = crossover->GetRunCount();
+    prompt.AnswerFile(wxString::FromUTF8(partner));
+    Click(chooseFile);
+    ASSERT_EQ(prompt.fileChoices.size(), 2u);
+    EXPECT_EQ(prompt.fileChoices[1].folder, wxString::FromUTF8(elsewhere.Path().string()));
+    EXPECT_EQ(crossover->GetRunCount(), runs + 1);
+
+    MainWindow* second =
+        app.OpenWindow(wxString::FromUTF8(WriteReceptors("other.gen", C3(), Ids({1}))), false);
+    ASSERT_TRUE(WaitForLoad(*second));
+    wxActivateEvent activated(wxEVT_ACTIVATE, true, crossover->GetId());
+    activated.SetEventObject(crossover);
+    crossover->GetEventHandler()->ProcessEvent(activated);
+    EXPECT_EQ(Entries(*crossover),
+              (std::vector<wxString>{"dad.gen",
+                                     wxString::Format("Window %d: other.gen", second->GetWindowNumber())}));
+}
+
+TEST_F(CrossoverWindowTest, a_double_click_on_this_genome_s_gene_shows_it_in_the_owner_window)
+{
+    MainWindow* second = nullptr;
+    CrossoverWindow* crossover = CheckAgainstSecondWindow(second);
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    CrossoverDiagram* diagram = crossover->GetDiagram();
+    ASSERT_TRUE(RunEventsUntil([diagram] { return diagram->GetClientSize().GetWidth() > 100; }));
+    window->GetNotebook()->SetSelection(0);
+    const DiagramLayout layout = diagram->CurrentLayout();
+    const std::size_t gene = 14;
+    const auto doubleClick = [&](int side)
+    {
+        wxMouseEvent click(wxEVT_LEFT_DCLICK);
+        click.SetEventObject(diagram);
+        click.m_x = static_cast<int>(diagram->GetModel().ColumnCentre(
+            crossover->GetAnalysis()->rowOfGene[static_cast<std::size_t>(side)][gene], layout));
+        click.m_y = static_cast<int>((side == 0 ? layout.thisStripTop : layout.partnerStripTop) + 5);
+        diagram->ProcessWindowEvent(click);
+    };
+    auto& genes = *dynamic_cast<GeneEditorPanel*>(window->GetPage(PanelKind::GeneEditor));
+    // The partner's genes are not this window's.
+    doubleClick(1);
+    EXPECT_NE(window->GetNotebook()->GetCurrentPage(), &genes);
+    doubleClick(0);
+    EXPECT_EQ(window->GetNotebook()->GetCurrentPage(), &genes);
+    EXPECT_EQ(genes.GetSelectedGeneIndices(), std::vector<std::size_t>{gene});
+}
+
+TEST_F(CrossoverWindowTest, a_first_click_on_a_gene_order_column_sorts_by_its_key)
+{
+    // Two genes swapped in the first ten, where no crossover happens; a pair and a gene that
+    // this genome holds twice and the partner once, and the reverse; four genes reordered.
+    const std::vector<int> mine = {1,  2,  20, 21, 22, 23, 24, 25, 26, 27, 40, 41, 40, 41, 50, 80, 81,
+                                   82, 83, 84, 85, 86, 87, 88, 89, 70, 71, 72, 73, 90, 91, 92, 93};
+    const std::vector<int> theirs = {2,  1,  20, 21, 22, 23, 24, 25, 26, 27, 40, 41, 50, 60, 50, 80, 81,
+                                     82, 83, 84, 85, 86, 87, 88, 89, 72, 71, 73, 70, 90, 91, 92, 93};
+    const std::string path = WriteReceptors("mum.gen", C3(), mine);
+    Genome captioned;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path, captioned));
+    const std::pair<int, const char*> captions[] = {{1, "banana"}, {2, "Apple"},     {40, "cherry"},
+                                                    {41, "Date"},  {50, "elder"},    {70, "Fig"},
+                                                    {71, "grape"}, {72, "Honeydew"}, {73, "iris"}};
+    const Gene& receptor = *captioned.GetGene(0);
+    for (const auto& [id, caption] : captions)
+        captioned.GetAnnotations().SetNote(receptor.GetType(), receptor.GetSubtype(), id, caption, "");
+    ASSERT_EQ(SaveCaptionFileForGenome(path, captioned), CaptionSaveResult::Written);
+    auto* crossover =
+        new CrossoverWindow(window, wxString::FromUTF8(path),
+                            wxString::FromUTF8(WriteReceptors("dad.gen", C3(), theirs)), false, false);
+    DarkModeListCtrl* list = crossover->GetGeneOrderList();
+    const auto column = [list](int at)
+    {
+        std::vector<wxString> cells;
+        for (long row = 0; row < list->GetItemCount(); ++row)
+            cells.push_back(list->GetItemText(row, at));
+        return cells;
+    };
+    const auto percent = [](const wxString& cell)
+    {
+        double value = 0;
+        cell.BeforeLast('%').ToCDouble(&value);
+        return value;
+    };
+    const auto pointRank = [](const wxString& cell) {
+        return cell == "No crossover" ? 2 : cell == "Too early" ? 1 : 0;
+    };
+    struct SortCase
+    {
+        int column;
+        const char* order;
+        std::function<void(const std::vector<wxString>&)> check;
+    };
+    const SortCase cases[] = {
+        {6, "highest first",
+         [&](const std::vector<wxString>& cells)
+         {
+             ASSERT_NE(percent(cells.front()), percent(cells.back()));
+             EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end(),
+                                        [&](const wxString& a, const wxString& b)
+                                        { return percent(a) > percent(b); }));
+         }},
+        {0, "A to Z whatever the case",
+         [](const std::vector<wxString>& cells)
+         {
+             EXPECT_FALSE(std::is_sorted(cells.begin(), cells.end()));
+             EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end(),
+                                        [](const wxString& a, const wxString& b)
+                                        { return a.CmpNoCase(b) < 0; }));
+         }},
+        {4, "real crossovers, then too early, then none",
+         [&](const std::vector<wxString>& cells)
+         {
+             for (const char* cell : {"None", "Too early", "No crossover"})
+                 EXPECT_NE(std::find(cells.begin(), cells.end(), cell), cells.end()) << cell;
+             EXPECT_TRUE(std::is_sorted(cells.begin(), cells.end(),
+                                        [&](const wxString& a, const wxString& b)
+                                        { return pointRank(a) < pointRank(b); }));
+         }},
+    };
+    for (const SortCase& entry : cases)
+    {
+        wxListEvent click(wxEVT_LIST_COL_CLICK, list->GetId());
+        click.SetEventObject(list);
+        click.m_col = entry.column;
+        list->GetEventHandler()->ProcessEvent(click);
+        ASSERT_GT(list->GetItemCount(), 2);
+        SCOPED_TRACE(entry.order);
+        entry.check(column(entry.column));
     }
 }
