@@ -41,11 +41,12 @@ void RecentFilesMenu::Refresh()
                                  std::error_code error;
                                  return std::filesystem::is_regular_file(path, error);
                              });
+    // None of the first files is left: nothing to open, so nothing is offered.
+    if (items.empty())
+        return;
     for (const RecentFileItem& item : items)
         menu->Append(item.id, item.label, item.help);
-    // Even when every file shown is gone, the list can still be cleared.
-    if (!items.empty())
-        menu->AppendSeparator();
+    menu->AppendSeparator();
     menu->Append(IdFileClearRecent, "&Clear Recent Files", "Clear the recent files list");
 }
 

@@ -29,15 +29,18 @@
 #include "ui/GenomeFileKinds.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/SelectGenomeFileDialog.h"
+#include "ui/controls/DarkModeListCtrl.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/mainwindow/GenomeLoadProgressDialog.h"
 #include "ui/mainwindow/MainMenuBar.h"
 #include "ui/mainwindow/MainWindow.h"
 #include "ui/pages/BasePanel.h"
+#include "ui/pages/CoverPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/MoveGeneCommand.h"
 #include "undo/commands/RenameGeneCommand.h"
+#include "utils/DataDirectoryManager.h"
 #include "view/ContainerGenomeSource.h"
 #include "view/geneeditor/GeneEditRules.h"
 
@@ -460,10 +463,52 @@ TEST_F(MainWindowFixture, recent_files_open_by_their_place_in_the_list)
     ASSERT_TRUE(WaitForLoad(*window));
     EXPECT_EQ(window->GetFilePath(), wxString::FromUTF8(folder.File("g3.gen")));
 
-    // The list can still be cleared when none of the files shown is left.
+    // A file deleted after the submenu was built is refused, and window and list stay as they were.
+    preferences.recentFiles = {Genome3("g2.gen"), folder.File("g3.gen")};
+    window->RefreshRecentFilesMenu();
+    fs::remove(folder.File("g2.gen"));
+    const std::vector<std::string> listed = preferences.recentFiles;
+    prompt.messages.clear();
+    prompt.Answer(PromptAnswer::Ok, "File Not Found");
+    wxCommandEvent deleted(wxEVT_MENU, 6013);
+    window->ProcessWindowEvent(deleted);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "File Not Found");
+    EXPECT_EQ(prompt.messages[0].text, "File no longer exists: " + folder.File("g2.gen"));
+    EXPECT_FALSE(window->IsLoading());
+    EXPECT_EQ(window->GetFilePath(), wxString::FromUTF8(folder.File("g3.gen")));
+    EXPECT_EQ(preferences.recentFiles, listed);
+
+    // With none of the first ten files left there is nothing to open, nor to clear.
     preferences.recentFiles = {folder.File("gone1.gen"), folder.File("gone2.gen")};
     window->RefreshRecentFilesMenu();
-    EXPECT_EQ(labels(), std::vector<wxString>{"&Clear Recent Files"});
+    EXPECT_TRUE(labels().empty());
+}
+
+TEST_F(MainWindowFixture, clear_recent_files_empties_every_window_and_the_settings_file)
+{
+    app.GetPreferences()->recentFiles = {Genome3("a.gen"), Genome3("b.gen")};
+    ASSERT_TRUE(app.SavePreferences());
+    MainWindow* second = app.OpenWindow(wxString(), false);
+    for (MainWindow* each : {window, second})
+        each->RefreshRecentFilesMenu();
+
+    wxCommandEvent clear(wxEVT_MENU, 6033);
+    second->ProcessWindowEvent(clear);
+    EXPECT_TRUE(app.GetPreferences()->recentFiles.empty());
+    const ByteVector saved = ReadFileBytes(DataDirectoryManager::Instance().GetPreferencesPath());
+    EXPECT_EQ(std::string(saved.begin(), saved.end()).find("RecentFile"), std::string::npos);
+    for (MainWindow* each : {window, second})
+    {
+        const wxMenuItem* recent = each->GetMenuBar()->GetMenu(0)->FindItem(
+            each->GetMenuBar()->GetMenu(0)->FindItem("Recent Files"));
+        ASSERT_NE(recent, nullptr);
+        ASSERT_EQ(recent->GetSubMenu()->GetMenuItemCount(), 1u);
+        EXPECT_EQ(recent->GetSubMenu()->FindItemByPosition(0)->GetItemLabel(), "(No recent files)");
+        auto* cover = dynamic_cast<CoverPanel*>(each->GetPage(PanelKind::Cover));
+        ASSERT_NE(cover, nullptr);
+        EXPECT_EQ(cover->GetRecentList()->GetItemCount(), 0);
+    }
 }
 
 TEST_F(MainWindowFixture, opening_a_file_another_window_shows_raises_that_window)
