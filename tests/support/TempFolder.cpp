@@ -62,6 +62,8 @@ void UsePrivateHome(const TempFolder& home)
     ::setenv("HOME", base.c_str(), 1);
     ::setenv("XDG_DATA_HOME", (base + "/share").c_str(), 1);
     ::setenv("XDG_CONFIG_HOME", (base + "/config").c_str(), 1);
+    std::filesystem::create_directory(base + "/tmp");
+    ::setenv("TMPDIR", (base + "/tmp").c_str(), 1);
     ::unsetenv("XDG_RUNTIME_DIR");
     ::unsetenv("ProgramFiles(x86)");
     ::unsetenv("WINEPREFIX");

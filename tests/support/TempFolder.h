@@ -29,7 +29,7 @@ ByteVector ReadFileBytes(const std::filesystem::path& path);
 std::vector<std::string> FolderEntryNames(const std::filesystem::path& folder);
 void WriteFileBytes(const std::filesystem::path& path, const ByteVector& bytes);
 
-// Makes the folder the home of the whole process (and its data and configuration folders), with no
-// runtime folder, Windows program folder or Wine prefix, so that no test reads or touches the
-// user's files.
+// Makes the folder the home of the whole process (and its data, configuration and temporary
+// folders), with no runtime folder, Windows program folder or Wine prefix, so that no test reads or
+// touches the user's files, nor the recovery sets older builds left in the shared temporary folder.
 void UsePrivateHome(const TempFolder& home);
