@@ -23,6 +23,11 @@ FileSystem& RealFileSystem()
 
 FileSystem* activeFileSystem = nullptr;
 
+bool IsOwnPrivate(const struct stat& info)
+{
+    return S_ISREG(info.st_mode) && info.st_uid == ::geteuid() && (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
 } // namespace
 
 int FileSystem::Open(const char* path, int flags, mode_t mode)
@@ -104,7 +109,10 @@ std::string DescribeFileError(const std::string& path, int error)
     return path + ": " + SystemErrorText(error);
 }
 
-FileReadResult ReadRegularFile(const std::string& path, std::size_t sizeLimit)
+namespace
+{
+
+FileReadResult ReadFile(const std::string& path, std::size_t sizeLimit, bool ownPrivateOnly)
 {
     FileReadResult result;
     const auto fail = [&](std::string failure)
@@ -116,7 +124,8 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t sizeLimit)
     };
     FileSystem& files = GetFileSystem();
     // O_NONBLOCK: opening a pipe with no writer would wait for one.
-    const int descriptor = files.Open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY, 0);
+    const int descriptor = files.Open(
+        path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY | (ownPrivateOnly ? O_NOFOLLOW : 0), 0);
     if (descriptor < 0)
     {
         if (errno == ENOENT || errno == ENOTDIR)
@@ -139,6 +148,11 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t sizeLimit)
     {
         files.Close(descriptor);
         return fail(path + ": " + (S_ISDIR(info.st_mode) ? "it is a folder" : "it is not a regular file"));
+    }
+    if (ownPrivateOnly && !IsOwnPrivate(info))
+    {
+        files.Close(descriptor);
+        return fail(path + ": another user owns it or may change it");
     }
     if (static_cast<std::size_t>(info.st_size) > sizeLimit)
     {
@@ -177,4 +191,24 @@ FileReadResult ReadRegularFile(const std::string& path, std::size_t sizeLimit)
         return fail(path + ": the file is too large");
     result.outcome = FileReadResult::Outcome::Read;
     return result;
+}
+
+} // namespace
+
+FileReadResult ReadRegularFile(const std::string& path, std::size_t sizeLimit)
+{
+    return ReadFile(path, sizeLimit, false);
+}
+
+bool IsOwnPrivateFile(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    return ::lstat(path.c_str(), &info) == 0 && IsOwnPrivate(info);
+}
+
+FileReadResult ReadOwnPrivateFile(const std::string& path, std::size_t sizeLimit)
+{
+    return ReadFile(path, sizeLimit, true);
 }

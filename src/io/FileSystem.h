@@ -63,3 +63,10 @@ struct FileReadResult
 // does, but never opening anything else: a folder, a pipe or a device fails at once and never
 // blocks. A file larger than sizeLimit fails too.
 FileReadResult ReadRegularFile(const std::string& path, std::size_t sizeLimit);
+
+// Whether a file in a folder that every user of the machine may write to can be trusted as the
+// user's own: a regular file, not a link, owned by the user and writable by nobody else.
+bool IsOwnPrivateFile(const std::string& path);
+// ReadRegularFile for such a folder: a link at the path fails, and so does a file that does not
+// pass IsOwnPrivateFile, tested on the file opened.
+FileReadResult ReadOwnPrivateFile(const std::string& path, std::size_t sizeLimit);

@@ -5,6 +5,7 @@
 #include <exception>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string_view>
 
 #include <fcntl.h>
@@ -13,7 +14,9 @@
 
 #include "io/AtomicFile.h"
 #include "io/FileSystem.h"
+#include "io/GenomeFile.h"
 #include "utils/Fnv1a.h"
+#include "utils/Folders.h"
 #include "utils/Log.h"
 
 namespace fs = std::filesystem;
@@ -69,6 +72,27 @@ bool StillNamedBy(int descriptor, const std::string& path)
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
+std::vector<std::string> MetaLines(std::istream& in)
+{
+    std::vector<std::string> lines;
+    std::string line;
+    while (std::getline(in, line))
+    {
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        lines.push_back(line);
+    }
+    lines.resize(std::max<std::size_t>(lines.size(), 5));
+    return lines;
+}
+
+std::string InTemporaryFolder(const std::string& name)
+{
+    std::error_code error;
+    const fs::path folder = fs::temp_directory_path(error);
+    return error ? std::string() : (folder / name).string();
+}
+
 AutoSaveThreadStarter& ThreadStarter()
 {
     static AutoSaveThreadStarter starter;
@@ -103,6 +127,16 @@ std::string UntitledAutoSavePath(const std::string& folder, int windowNumber)
 {
     return (fs::path(folder) / ("Corvessa_untitled_" + std::to_string(windowNumber) + ".gen.autosave"))
         .string();
+}
+
+std::string LegacyAutoSavePath(const std::string& autoSavePath)
+{
+    return InTemporaryFolder(fs::path(autoSavePath).filename().string());
+}
+
+std::string OldestAutoSavePathFor(const std::string& documentPath)
+{
+    return InTemporaryFolder("Corvessa_" + fs::path(documentPath).stem().string() + std::string(SetSuffix));
 }
 
 std::string AutoSaveSlotPath(const std::string& baseSetPath, int slot)
@@ -175,6 +209,45 @@ std::unique_ptr<AutoSaveClaim> AutoSaveClaim::ClaimLeftBehind(const std::string&
     return nullptr;
 }
 
+std::unique_ptr<AutoSaveClaim> AutoSaveClaim::ClaimLeftBehindShared(const std::string& setPath)
+{
+    if (setPath.empty() || !IsOwnPrivateFile(setPath) || !IsOwnPrivateFile(setPath + ".meta"))
+        return nullptr;
+    std::unique_ptr<AutoSaveClaim> claim = TryClaim(setPath, 1);
+    // Checked again under the lock: another window may have moved it away in between.
+    if (!claim || !AutoSaveExists(setPath))
+        return nullptr;
+    return claim;
+}
+
+std::unique_ptr<AutoSaveClaim> MoveSharedAutoSaveSet(const AutoSaveClaim& shared,
+                                                     const std::string& baseSetPath)
+{
+    const std::string& from = shared.GetSetPath();
+    const FileReadResult copy = ReadOwnPrivateFile(from, MaximumGenomeFileSize);
+    const FileReadResult meta = ReadOwnPrivateFile(from + ".meta", 1 << 16);
+    // Captions another user put beside the set are none of the user's work.
+    const FileReadResult captions = ReadOwnPrivateFile(from + ".captions.gno", MaximumGenomeFileSize);
+    if (!copy.IsRead() || !meta.IsRead() ||
+        !CreatePrivateFolders(fs::path(baseSetPath).parent_path().string()))
+        return nullptr;
+    std::unique_ptr<AutoSaveClaim> moved = AutoSaveClaim::ClaimFree(baseSetPath);
+    if (!moved)
+        return nullptr;
+    const std::string& to = moved->GetSetPath();
+    // Captions left there by another run would be taken for the moved set's.
+    std::error_code error;
+    fs::remove(to + ".captions.gno", error);
+    std::istringstream metaText(std::string(meta.bytes.begin(), meta.bytes.end()));
+    const std::vector<std::string> lines = MetaLines(metaText);
+    WriteAutoSave({copy.bytes, captions.IsRead() ? captions.bytes : ByteVector(), to, lines[0], lines[1],
+                   lines[2], lines[3], lines[4]});
+    if (!AutoSaveExists(to))
+        return nullptr;
+    DeleteAutoSaveSet(from);
+    return moved;
+}
+
 bool AutoSaveExists(const std::string& autoSavePath)
 {
     return IsFile(autoSavePath) && IsFile(autoSavePath + ".meta");
@@ -189,17 +262,8 @@ void DeleteAutoSaveSet(const std::string& autoSavePath)
 
 std::vector<std::string> ReadAutoSaveMeta(const std::string& autoSavePath)
 {
-    std::vector<std::string> lines;
     std::ifstream in(autoSavePath + ".meta", std::ios::binary);
-    std::string line;
-    while (std::getline(in, line))
-    {
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        lines.push_back(line);
-    }
-    lines.resize(std::max<std::size_t>(lines.size(), 5));
-    return lines;
+    return MetaLines(in);
 }
 
 void WriteAutoSave(const AutoSaveJob& job)

@@ -26,6 +26,12 @@ std::string AutoSavePathFor(const std::string& folder, const std::string& docume
                             const std::string& containerGenomeName);
 // "Corvessa_untitled_<n>.gen.autosave" in the folder.
 std::string UntitledAutoSavePath(const std::string& folder, int windowNumber);
+// Older places of a set, still looked up but never written, in the system's temporary folder that
+// every user of the machine shares: the set's own file name there, and for a document's file
+// "Corvessa_<name>.gen.autosave" with the name of the file as given, without its extension. Empty
+// when there is no temporary folder.
+std::string LegacyAutoSavePath(const std::string& autoSavePath);
+std::string OldestAutoSavePathFor(const std::string& documentPath);
 // The set of that name in the given place: the first place is the name itself, the others carry
 // "-<place>" before ".gen.autosave". Windows of two running copies, or two windows on one file,
 // each write a place of their own.
@@ -42,6 +48,9 @@ public:
     static std::unique_ptr<AutoSaveClaim> ClaimFree(const std::string& baseSetPath);
     // The first place of the name holding a present set that nobody holds; null when there is none.
     static std::unique_ptr<AutoSaveClaim> ClaimLeftBehind(const std::string& baseSetPath);
+    // The set at exactly that path in a folder every user shares, when nobody holds it and its copy
+    // and side file are the user's own and writable by nobody else; null otherwise.
+    static std::unique_ptr<AutoSaveClaim> ClaimLeftBehindShared(const std::string& setPath);
     ~AutoSaveClaim();
     AutoSaveClaim(const AutoSaveClaim&) = delete;
     AutoSaveClaim& operator=(const AutoSaveClaim&) = delete;
@@ -61,6 +70,11 @@ private:
 bool AutoSaveExists(const std::string& autoSavePath);
 // The copy, its side file and its captions, each when it exists.
 void DeleteAutoSaveSet(const std::string& autoSavePath);
+// Moves a set claimed in a shared folder into a free place of the name: its files are read only as
+// the user's own, copied whole with the side file last, and removed where they were once the copy is
+// complete. Null, with the set left as it was, when it cannot be copied.
+std::unique_ptr<AutoSaveClaim> MoveSharedAutoSaveSet(const AutoSaveClaim& shared,
+                                                     const std::string& baseSetPath);
 // The lines of the set's side file without their line ends, at least five; missing lines are empty.
 std::vector<std::string> ReadAutoSaveMeta(const std::string& autoSavePath);
 

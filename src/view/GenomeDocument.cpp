@@ -333,8 +333,25 @@ void GenomeDocument::DeleteHeldAutoSaveSet()
 std::optional<RecoveryOffer> GenomeDocument::FindRecovery(const std::string& setName,
                                                           const std::string& documentName)
 {
+    return OfferOf(AutoSaveClaim::ClaimLeftBehind(setName), documentName);
+}
+
+std::optional<RecoveryOffer> GenomeDocument::FindSharedRecovery(const std::string& sharedSetPath,
+                                                                const std::string& setName,
+                                                                const std::string& documentName)
+{
+    std::optional<RecoveryOffer> offer =
+        OfferOf(AutoSaveClaim::ClaimLeftBehindShared(sharedSetPath), documentName);
+    if (offer)
+        offer->moveTo = setName;
+    return offer;
+}
+
+std::optional<RecoveryOffer> GenomeDocument::OfferOf(std::unique_ptr<AutoSaveClaim> claim,
+                                                     const std::string& documentName)
+{
     RecoveryOffer offer;
-    offer.claim = AutoSaveClaim::ClaimLeftBehind(setName);
+    offer.claim = std::move(claim);
     if (!offer.claim)
         return std::nullopt;
     const std::string candidate = offer.claim->GetSetPath();

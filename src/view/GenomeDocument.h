@@ -102,6 +102,9 @@ struct RecoveryOffer
     std::unique_ptr<AutoSaveClaim> claim;
     std::string question; // "Recover unsaved changes to ...?"
     DiskDigests basedOn;  // what the set's work was based on; empty in a set of an older build
+    // A set found in an older place moves under this name when it is recovered; empty for one in
+    // its own place.
+    std::string moveTo;
 };
 
 // The document a genome window shows, apart from the window: the genome and whether it has unsaved
@@ -229,6 +232,11 @@ public:
     // documentName: what the question calls the document, empty for an untitled one.
     static std::optional<RecoveryOffer> FindRecovery(const std::string& setName,
                                                      const std::string& documentName);
+    // As FindRecovery, for the set at exactly that path in an older place, the temporary folder that
+    // every user shares: only one of the user's own files, offered to move under setName.
+    static std::optional<RecoveryOffer> FindSharedRecovery(const std::string& sharedSetPath,
+                                                           const std::string& setName,
+                                                           const std::string& documentName);
     // The user said yes: the document holds the set while it is loaded, with what its work was
     // based on. Returns the set's captions, empty when it has none.
     std::string HoldRecoveredSet(RecoveryOffer&& offer);
@@ -242,6 +250,9 @@ public:
     void DropRecoveredSet();
 
 private:
+    static std::optional<RecoveryOffer> OfferOf(std::unique_ptr<AutoSaveClaim> claim,
+                                                const std::string& documentName);
+
     std::unique_ptr<Genome> genome;
     // The records in use of the genome's caption and rule-note stores, as last read or written.
     std::vector<GeneNoteRecord> geneNotesAsRead;

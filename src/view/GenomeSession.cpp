@@ -285,7 +285,7 @@ bool GenomeSession::OfferRecovery(const std::string& path, const std::string& ge
         DeclineRecovery(*offer);
         return false;
     }
-    if (!StartRecoveryLoad(std::move(*offer), path, genomeName))
+    if (!MoveIntoOwnPlace(*offer) || !StartRecoveryLoad(std::move(*offer), path, genomeName))
     {
         Tell(SessionNotice::RecoverySetGone);
         EndLoad();
@@ -301,6 +301,11 @@ void GenomeSession::OfferUntitledRecovery(const CaptionChoices& settings)
     if (!questions->AskRecover(offer->question))
     {
         DeclineRecovery(*offer);
+        return;
+    }
+    if (!MoveIntoOwnPlace(*offer))
+    {
+        Tell(SessionNotice::RecoverySetGone);
         return;
     }
     loadCaptionChoices = settings;
@@ -505,16 +510,44 @@ bool GenomeSession::MarkLiveGenome()
 std::optional<RecoveryOffer> GenomeSession::FindRecovery(const std::string& path,
                                                          const std::string& genomeName) const
 {
-    return GenomeDocument::FindRecovery(
-        AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), path, genomeName),
-        std::filesystem::path(path).stem().string());
+    const std::string own =
+        AutoSavePathFor(DataDirectoryManager::Instance().GetRecoveryFolder(), path, genomeName);
+    const std::string name = std::filesystem::path(path).stem().string();
+    if (std::optional<RecoveryOffer> offer = GenomeDocument::FindRecovery(own, name))
+        return offer;
+    if (std::optional<RecoveryOffer> offer =
+            GenomeDocument::FindSharedRecovery(LegacyAutoSavePath(own), own, name))
+        return offer;
+    // Every file of that name shares the oldest name: only a set that names this document is its.
+    std::optional<RecoveryOffer> offer =
+        GenomeDocument::FindSharedRecovery(OldestAutoSavePathFor(path), own, name);
+    if (!offer)
+        return std::nullopt;
+    const std::vector<std::string> meta = ReadAutoSaveMeta(offer->claim->GetSetPath());
+    if (!IsSameFile(meta[0], path) || meta[2] != genomeName)
+        return std::nullopt;
+    return offer;
 }
 
 std::optional<RecoveryOffer> GenomeSession::FindUntitledRecovery() const
 {
-    return GenomeDocument::FindRecovery(
-        UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber),
-        std::string());
+    const std::string own =
+        UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber);
+    if (std::optional<RecoveryOffer> offer = GenomeDocument::FindRecovery(own, std::string()))
+        return offer;
+    return GenomeDocument::FindSharedRecovery(LegacyAutoSavePath(own), own, std::string());
+}
+
+bool GenomeSession::MoveIntoOwnPlace(RecoveryOffer& offer)
+{
+    if (offer.moveTo.empty())
+        return true;
+    std::unique_ptr<AutoSaveClaim> moved = MoveSharedAutoSaveSet(*offer.claim, offer.moveTo);
+    if (!moved)
+        return false;
+    offer.claim = std::move(moved);
+    offer.moveTo.clear();
+    return true;
 }
 
 bool GenomeSession::StartRecoveryLoad(RecoveryOffer offer, const std::string& path,

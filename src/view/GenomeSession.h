@@ -217,10 +217,15 @@ private:
     // and its file, container and game as the load found them; the set of the document's unsaved
     // work goes with it. The captions follow the settings' caption choices from then on.
     void ReplaceWithLoadedGenome(GenomeLoadResult& result, const CaptionChoices& settings);
-    // A set left behind for the file (or the genome of that name in it), with its question.
+    // A set left behind for the file (or the genome of that name in it), with its question: in the
+    // Recovery folder, else in the older places of the temporary folder.
     std::optional<RecoveryOffer> FindRecovery(const std::string& path, const std::string& genomeName) const;
-    // A set left behind by an untitled window of this number.
+    // A set left behind by an untitled window of this number, in the same places.
     std::optional<RecoveryOffer> FindUntitledRecovery() const;
+    // A set taken from an older place moves into the Recovery folder before it is read, so that it
+    // is read once, checked as the user's own, and from then on kept as any other set. False, with
+    // the set left where it was, when it could not be moved.
+    static bool MoveIntoOwnPlace(RecoveryOffer& offer);
     // The user took the offer: the set is held and read as the file's unsaved work. False when
     // the set is gone meanwhile. The genome name is empty but for a genome chosen in an ".agents"
     // or ".egg" file.

@@ -30,6 +30,7 @@
 #include "support/PrayImages.h"
 #include "support/RecordingWindow.h"
 #include "support/ScopedTestingHook.h"
+#include "support/ScopedVariable.h"
 #include "support/TempFolder.h"
 #include "support/WarningRecorder.h"
 #include "undo/CommandHistory.h"
@@ -1876,30 +1877,42 @@ TEST_F(GenomeSessionSaveTest, revert_reads_the_file_again_once_the_user_agrees)
 
 TEST_F(GenomeSessionSaveTest, an_untitled_windows_set_is_read_back_or_deleted_as_the_user_answers)
 {
+    const std::string shared = files.File("shared");
+    fs::create_directories(shared);
+    const ScopedVariable temporary("TMPDIR", shared.c_str());
+    // A set of an older build in the temporary folder moves into the Recovery folder when recovered.
     for (const bool recover : {false, true})
     {
-        SCOPED_TRACE(recover ? "recovered" : "declined");
-        const std::string set =
-            UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), WindowNumber);
-        fs::create_directories(fs::path(set).parent_path());
-        WriteAutoSave({ReadFileBytes(Genome3("untitled-crashed.gen", 5)), {}, set, "", "then", ""});
-        script.heard.clear();
-        script.recover = recover;
-
-        session.OfferUntitledRecovery(CaptionChoices{});
-        RunLoad();
-        session.JoinAutoSave();
-
-        EXPECT_EQ(script.heard, recover ? Then({"ask recover"}, RecoveredIn) : Heard{"ask recover"});
-        EXPECT_EQ(session.Document().GetGenome() != nullptr, recover);
-        EXPECT_EQ(AutoSaveExists(set), recover);
-        if (recover)
+        for (const bool older : {false, true})
         {
-            EXPECT_EQ(Shown().GetGeneCount(), 5u);
-            EXPECT_TRUE(session.Document().IsModified());
-            EXPECT_EQ(session.Document().GetFilePath(), "");
+            SCOPED_TRACE(std::string(older ? "older place, " : "") + (recover ? "recovered" : "declined"));
+            const std::string own =
+                UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), WindowNumber);
+            const std::string set = older ? LegacyAutoSavePath(own) : own;
+            fs::create_directories(fs::path(set).parent_path());
+            WriteAutoSave({ReadFileBytes(Genome3("untitled-crashed.gen", 5)), {}, set, "", "then", ""});
+            script.heard.clear();
+            script.recover = recover;
+
+            session.OfferUntitledRecovery(CaptionChoices{});
+            RunLoad();
+            session.JoinAutoSave();
+
+            EXPECT_EQ(script.heard, recover ? Then({"ask recover"}, RecoveredIn) : Heard{"ask recover"});
+            EXPECT_EQ(session.Document().GetGenome() != nullptr, recover);
+            EXPECT_EQ(AutoSaveExists(own), recover);
+            if (older)
+            {
+                EXPECT_FALSE(AutoSaveExists(set));
+            }
+            if (recover)
+            {
+                EXPECT_EQ(Shown().GetGeneCount(), 5u);
+                EXPECT_TRUE(session.Document().IsModified());
+                EXPECT_EQ(session.Document().GetFilePath(), "");
+            }
+            session.DeleteAutoSaveFiles();
         }
-        session.DeleteAutoSaveFiles();
     }
 }
 

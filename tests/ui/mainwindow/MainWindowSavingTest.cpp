@@ -24,6 +24,7 @@
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "support/RecoveryHolder.h"
+#include "support/ScopedVariable.h"
 #include "support/ScriptedRunningGames.h"
 #include "support/ToolkitLogWindows.h"
 #include "ui/DialogCacheManager.h"
@@ -375,6 +376,110 @@ TEST_F(MainWindowFixture, a_set_left_by_a_crash_is_offered_when_its_file_opens)
     ASSERT_TRUE(WaitForLoad(*second));
     EXPECT_FALSE(fs::exists(otherSet));
     EXPECT_EQ(second->GetGenome()->GetGeneCount(), 2u);
+}
+
+// Sets of older builds lie in the temporary folder every user shares: only the user's own are
+// taken, and a set recovered from there moves into the Recovery folder, kept as any other.
+TEST_F(MainWindowFixture, a_set_left_in_an_older_place_is_offered_when_it_is_the_users_own)
+{
+    enum class Place
+    {
+        Recovery,
+        OwnNameInTemporary,
+        OldestNameInTemporary
+    };
+    struct Row
+    {
+        const char* what;
+        Place place;
+        std::optional<PromptAnswer> answer; // none: never offered
+        bool autoRecovery = true;
+        // Makes the set, once written, no longer the user's alone.
+        std::function<void(const std::string& set)> spoil = {};
+        // The set's side file names a file of the same name in another folder.
+        bool namesAnotherFile = false;
+    };
+    const std::vector<Row> rows = {
+        {"with auto-recovery off", Place::Recovery, PromptAnswer::Yes, false},
+        {"own name, yes", Place::OwnNameInTemporary, PromptAnswer::Yes},
+        {"own name, no", Place::OwnNameInTemporary, PromptAnswer::No},
+        {"own name, yes with auto-recovery off", Place::OwnNameInTemporary, PromptAnswer::Yes, false},
+        {"oldest name, yes", Place::OldestNameInTemporary, PromptAnswer::Yes},
+        {"oldest name, no", Place::OldestNameInTemporary, PromptAnswer::No},
+        {"oldest name of another file", Place::OldestNameInTemporary, std::nullopt, true, {}, true},
+        {"writable by the group", Place::OwnNameInTemporary, std::nullopt, true,
+         [](const std::string& set) { fs::permissions(set, fs::perms::group_write, fs::perm_options::add); }},
+        {"a link", Place::OwnNameInTemporary, std::nullopt, true,
+         [](const std::string& set)
+         {
+             fs::rename(set, set + ".target");
+             fs::create_symlink(set + ".target", set);
+         }},
+    };
+    const std::string shared = folder.File("shared");
+    fs::create_directories(shared);
+    const ScopedVariable temporary("TMPDIR", shared.c_str());
+    const ByteVector crashed = ReadFileBytes(Genome3("crashed.gen", 5));
+    // Each row answers through a prompt of its own, so that an answer a row left unused reaches no other.
+    const auto check = [&](const Row& row, const std::string& name)
+    {
+        ScriptedPrompt asked;
+        const std::string path = Genome3(name + ".gen", 3);
+        const std::string own = RecoverySetOf(path);
+        const std::string set = row.place == Place::Recovery ? own
+                                : row.place == Place::OwnNameInTemporary
+                                    ? (fs::path(shared) / fs::path(own).filename()).string()
+                                    : (fs::path(shared) / ("Corvessa_" + name + ".gen.autosave")).string();
+        fs::create_directories(fs::path(set).parent_path());
+        WriteAutoSave(
+            {crashed, {}, set, row.namesAnotherFile ? "/elsewhere/" + name + ".gen" : path, "then", ""});
+        ASSERT_TRUE(AutoSaveExists(set));
+        if (row.spoil)
+            row.spoil(set);
+        app.GetPreferences()->autoRecoveryEnabled = row.autoRecovery;
+        if (row.answer)
+            asked.Answer(*row.answer, "Recover Unsaved Work?");
+
+        MainWindow* opened = app.OpenWindow(wxString(), false);
+        opened->OpenFile(wxString::FromUTF8(path), false, wxString());
+        ASSERT_TRUE(WaitForLoad(*opened));
+        MainWindowTesting::JoinAutoSave(*opened);
+        app.GetPreferences()->autoRecoveryEnabled = true;
+
+        if (!row.answer)
+        {
+            EXPECT_TRUE(asked.messages.empty());
+            EXPECT_EQ(opened->GetGenome()->GetGeneCount(), 3u);
+            EXPECT_TRUE(fs::exists(fs::symlink_status(set))) << "another's set stays as it was";
+            return;
+        }
+        ASSERT_EQ(asked.messages.size(), 1u);
+        EXPECT_EQ(asked.messages[0].text, "Recover unsaved changes to " + name + "?\nLast autosave at then.");
+        if (set != own)
+        {
+            EXPECT_FALSE(AutoSaveExists(set)) << "recovered or refused, the set leaves the shared folder";
+        }
+        if (*row.answer == PromptAnswer::No)
+        {
+            EXPECT_EQ(opened->GetGenome()->GetGeneCount(), 3u);
+            EXPECT_FALSE(AutoSaveExists(own));
+            return;
+        }
+        EXPECT_EQ(opened->GetGenome()->GetGeneCount(), 5u);
+        EXPECT_EQ(opened->GetTitle(), TitleOf(*opened, (" " + name + "*").c_str()));
+        // Until it is saved, the work is kept where a later start finds it.
+        ASSERT_TRUE(AutoSaveExists(own));
+        EXPECT_EQ(ReadFileBytes(own), crashed);
+        RunCommand(*opened, 6004);
+        EXPECT_FALSE(fs::exists(own));
+        EXPECT_FALSE(AutoSaveExists(set));
+        EXPECT_EQ(ReadFileBytes(path), crashed);
+    };
+    for (std::size_t index = 0; index < rows.size(); ++index)
+    {
+        SCOPED_TRACE(rows[index].what);
+        check(rows[index], "norn" + std::to_string(index));
+    }
 }
 
 TEST_F(MainWindowFixture, new_genome_holds_one_genus_gene_of_the_chosen_game)
