@@ -38,6 +38,8 @@ public:
         if (anchorList.Refresh(anchors, &genome, &lobe))
             anchors->SetSelection(anchorList.GetDetails().anchorIndex);
     }
+    // The dialog has one page.
+    void SelectTab(int) override {}
 
 private:
     Genome& genome;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <thread>
 
 #include <gtk/gtk.h>
@@ -14,6 +15,7 @@
 #include <wx/button.h>
 #include <wx/event.h>
 #include <wx/image.h>
+#include <wx/menu.h>
 #include <wx/toplevel.h>
 #include <wx/utils.h>
 #include <wx/window.h>
@@ -108,6 +110,46 @@ void PressCtrlWIn(wxWindow& topLevel)
 void ClickButton(wxButton& button)
 {
     gtk_button_clicked(GTK_BUTTON(button.GetHandle()));
+}
+
+std::vector<wxString> ChooseFromPopupMenu(wxWindow& owner, const std::function<void()>& openMenu,
+                                          const wxString& choose)
+{
+    struct Popup
+    {
+        std::vector<wxString> offered;
+        bool seen = false;
+        bool open = true;
+    };
+    // The queued choice may run after this returns, when the menu closed some other way.
+    const auto popup = std::make_shared<Popup>();
+    const auto onOpen = [popup, choose, &owner](wxMenuEvent& event)
+    {
+        event.Skip();
+        wxMenu* menu = event.GetMenu();
+        if (!menu || popup->seen)
+            return;
+        popup->seen = true;
+        for (const wxMenuItem* item : menu->GetMenuItems())
+            popup->offered.push_back(item->IsSeparator() ? wxString() : item->GetItemLabelText());
+        const int id = choose.empty() ? wxNOT_FOUND : menu->FindItem(choose);
+        GtkWidget* chosen = id == wxNOT_FOUND ? nullptr : menu->FindItem(id)->GetMenuItem();
+        owner.CallAfter(
+            [popup, menu, chosen]
+            {
+                if (!popup->open)
+                    return;
+                if (chosen)
+                    gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu->m_menu), chosen, TRUE);
+                else
+                    gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu->m_menu));
+            });
+    };
+    owner.Bind(wxEVT_MENU_OPEN, onOpen);
+    openMenu();
+    popup->open = false;
+    owner.Unbind(wxEVT_MENU_OPEN, onOpen);
+    return popup->offered;
 }
 
 MapWatch::MapWatch()

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <wx/string.h>
+
 class DarkModeListCtrl;
 class GameVersion;
 class Genome;
@@ -37,6 +39,12 @@ void PressEscapeIn(wxWindow& topLevel);
 void PressCtrlWIn(wxWindow& topLevel);
 // A click on the button as the toolkit reports one.
 void ClickButton(wxButton& button);
+// Runs openMenu, which pops a menu up from owner (the window whose PopupMenu runs), and picks the
+// item labelled choose as a click on it would; an empty label, or one the menu does not offer,
+// closes the menu unchosen. The labels the menu offered, in order, "" for a separator; none when
+// no menu opened.
+std::vector<wxString> ChooseFromPopupMenu(wxWindow& owner, const std::function<void()>& openMenu,
+                                          const wxString& choose = {});
 // Notes which windows the display has mapped while it lives. A window hidden before the display's
 // map notice reaches it is marked shown again by the toolkit, so a test that closes a window right
 // after opening it waits for the notice first, as a user's click must.

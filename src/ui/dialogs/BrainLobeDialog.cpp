@@ -166,6 +166,20 @@ int BrainLobeDialog::GetVersionNumber() const
     return version ? version->GetVersionNumber() : 0;
 }
 
+void BrainLobeDialog::SelectTab(int index)
+{
+    if (!notebook || index < 0 || static_cast<std::size_t>(index) >= notebook->GetPageCount())
+        return;
+    notebook->SetSelection(static_cast<std::size_t>(index));
+    if (c1c2Layout)
+        return;
+    const SVRuleUtils::RulePageControls* rule = index == 2   ? &initRulePage
+                                                : index == 3 ? &updateRulePage
+                                                             : nullptr;
+    if (rule && rule->notebook)
+        rule->notebook->SetSelection(1);
+}
+
 void BrainLobeDialog::CreateControls(wxWindow* parent, wxBoxSizer* mainSizer)
 {
     notebook = new wxNotebook(parent, wxID_ANY);

@@ -36,6 +36,9 @@ public:
     ~BrainLobeDialog() override;
 
     void RefreshUpdateSequence() override;
+    // The later engine's rule tabs open on their rule text; the earlier engines' lobes have no
+    // rule tabs, and the index only picks a tab.
+    void SelectTab(int index) override;
 
     wxNotebook* GetNotebook() const { return notebook; }
 

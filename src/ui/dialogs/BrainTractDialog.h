@@ -32,7 +32,7 @@ public:
     void RefreshUpdateSequence() override;
     void RefreshLobeChoices() override;
     // A page of BrainTractRules::Tab; a rule page opens on its rule text.
-    void SelectTab(int index);
+    void SelectTab(int index) override;
 
     wxNotebook* GetNotebook() const { return notebook; }
     const BrainTractRules::TractValues& GetValues() const { return values; }

@@ -41,4 +41,7 @@ public:
     virtual void RefreshUpdateSequence() = 0;
     // The lobes a tract connects, refilled from the genome; lobe dialogs have none.
     virtual void RefreshLobeChoices() {}
+    // Shows a tab; the two rule tabs (2 and 3) open on their rule text. An index past the tabs
+    // changes nothing.
+    virtual void SelectTab(int index) = 0;
 };

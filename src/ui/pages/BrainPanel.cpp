@@ -13,9 +13,11 @@
 
 #include "model/Gene.h"
 #include "model/GeneTypes.h"
+#include "model/genes/BrainTractGene.h"
 #include "ui/PageHost.h"
-#include "ui/dialogs/BrainTractDialog.h"
+#include "ui/dialogs/DialogLifetime.h"
 #include "ui/dialogs/GeneDialogManager.h"
+#include "ui/dialogs/GeneEditDialogInterface.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "view/pages/BrainTables.h"
 #include "view/pages/PanelLayout.h"
@@ -147,7 +149,8 @@ wxTreeListCtrl* MakeList(wxWindow* parent, const std::vector<std::string>& title
 BrainPanel::BrainPanel(wxWindow* parent) : BasePanel(parent)
 {
     CreateControls();
-    Bind(wxEVT_MENU, &BrainPanel::OnEditGene, this, IdEditGene, IdOpenUpdateRule);
+    Bind(wxEVT_MENU, &BrainPanel::OnEditGene, this, IdEditGene);
+    Bind(wxEVT_MENU, &BrainPanel::OnOpenRule, this, IdOpenInitRule, IdOpenUpdateRule);
     Bind(wxEVT_MENU, &BrainPanel::OnFindInGeneEditor, this, IdFindInGeneEditor);
     Bind(wxEVT_MENU, &BrainPanel::OnFindGenesUsingLobe, this, IdFindGenesUsingLobe);
 }
@@ -283,25 +286,35 @@ void BrainPanel::OnItemContextMenu(wxTreeListEvent& event)
     PopupMenu(&menu);
 }
 
-void BrainPanel::OnEditGene(wxCommandEvent& event)
+void BrainPanel::OnEditGene(wxCommandEvent&)
+{
+    OpenGeneEditor(TakeContextGene());
+}
+
+void BrainPanel::OnOpenRule(wxCommandEvent& event)
 {
     Gene* gene = TakeContextGene();
     if (!gene)
         return;
+    // The rule columns of the two tables: a tract's stand at 7 and 8, a lobe's at 10 and 11.
+    const bool isTract = gene->HasTypeOf(GetGeneTypeInfo<BrainTractGene>());
+    const int initColumn = isTract ? 7 : 10;
+    OpenGeneEditorAtColumn(gene, event.GetId() == IdOpenInitRule ? initColumn : initColumn + 1);
+}
+
+void BrainPanel::OpenGeneEditorAtColumn(Gene* gene, int column)
+{
+    if (!gene)
+        return;
     const std::uint64_t key = gene->GetUniqueID();
+    const bool isTract = gene->HasTypeOf(GetGeneTypeInfo<BrainTractGene>());
+    // Opens the editor, or raises the one open on the gene.
     OpenGeneEditor(gene);
-    // A tract's editor opens on the rule asked for; a lobe's at its first tab.
     PageHost* window = ContainingPageHost(this);
     GeneDialogManager* dialogs = window ? window->GetGeneDialogs() : nullptr;
-    auto* tract = dialogs ? dynamic_cast<BrainTractDialog*>(dialogs->FindDialog(key)) : nullptr;
-    if (!tract)
-        return;
-    if (event.GetId() == IdOpenInitRule)
-        tract->SelectTab(BrainTractRules::InitRuleTab);
-    else if (event.GetId() == IdOpenUpdateRule)
-        tract->SelectTab(BrainTractRules::UpdateRuleTab);
-    else
-        tract->SelectTab(BrainTractRules::GeneralTab);
+    wxWindow* open = dialogs ? dialogs->FindDialog(key) : nullptr;
+    if (auto* dialog = IsLiveTopLevelWindow(open) ? dynamic_cast<BrainComponentDialog*>(open) : nullptr)
+        dialog->SelectTab(BrainRuleTabForColumn(isTract, column));
 }
 
 void BrainPanel::OnFindInGeneEditor(wxCommandEvent&)

@@ -44,6 +44,9 @@ private:
     void OnItemActivated(wxTreeListEvent& event);
     void OnItemContextMenu(wxTreeListEvent& event);
     void OnEditGene(wxCommandEvent& event);
+    void OnOpenRule(wxCommandEvent& event);
+    // Opens or raises the gene's editor on the tab of a rule column of its table.
+    void OpenGeneEditorAtColumn(Gene* gene, int column);
     void OnFindInGeneEditor(wxCommandEvent& event);
     void OnFindGenesUsingLobe(wxCommandEvent& event);
 

@@ -1,10 +1,16 @@
 #include <gtest/gtest.h>
+#include <wx/dataview.h>
+#include <wx/notebook.h>
 #include <wx/stattext.h>
 #include <wx/treelist.h>
 
 #include "model/Gene.h"
+#include "model/GeneTypes.h"
 #include "model/genes/BrainLobeGene.h"
+#include "model/genes/BrainTractGene.h"
 #include "support/PageTesting.h"
+#include "support/WindowTesting.h"
+#include "ui/dialogs/GeneDialogManager.h"
 #include "ui/pages/BrainPanel.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "view/pages/BrainTables.h"
@@ -106,4 +112,83 @@ TEST_F(LiloWindowFixture, finding_the_genes_that_use_a_lobe_filters_the_gene_edi
     page->FindGenesUsingLobe(genome.GetGenesByTypeAndSubtype(0, 2).front());
     EXPECT_EQ(window->GetNotebook()->GetSelection(), 0);
     EXPECT_EQ(editor->GetFilterInForce(), "");
+}
+
+TEST_F(LiloWindowFixture, a_rule_entry_opens_the_genes_editor_on_its_rule_tab_also_when_raised)
+{
+    BRANNOCK_OPEN_LILO_AT(PanelKind::Brain);
+    auto* page = dynamic_cast<BrainPanel*>(window->GetPage(PanelKind::Brain));
+    ASSERT_NE(page, nullptr);
+    const auto rowNamed = [this](wxTreeListCtrl* list, const wxString& first)
+    {
+        for (const wxTreeListItem& item : Children(list, list->GetRootItem()))
+            if (list->GetItemText(item, 0) == first)
+                return item;
+        return wxTreeListItem();
+    };
+    const wxString firstTract = page->GetTractList()->GetItemText(
+        page->GetTractList()->GetFirstChild(page->GetTractList()->GetRootItem()), 0);
+    GeneDialogManager& dialogs = *window->GetGeneDialogs();
+    wxWindow* firstOpened = nullptr;
+    // Each row leaves the editor on its first tab.
+    const struct
+    {
+        const char* what;
+        const char* row;
+        bool tract;
+        const char* entry;
+        const char* tab;
+    } rows[] = {
+        {"a lobe's update rule", "decn", false, "Open Update Rule", "Update Rule"},
+        {"the same, its editor open", "decn", false, "Open Update Rule", "Update Rule"},
+        {"its initialisation rule, its editor open", "decn", false, "Open Initialization Rule",
+         "Initialization Rule"},
+        {"a tract's update rule", nullptr, true, "Open Update Rule", "Update Rule"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        wxTreeListCtrl* list = row.tract ? page->GetTractList() : page->GetLobeList();
+        const wxTreeListItem item = rowNamed(list, row.row ? wxString(row.row) : firstTract);
+        ASSERT_TRUE(item.IsOk());
+        const std::vector<wxString> offered = ChooseFromPopupMenu(
+            *page,
+            [list, item]
+            {
+                wxDataViewCtrl* view = list->GetDataView();
+                wxDataViewEvent request(wxEVT_DATAVIEW_ITEM_CONTEXT_MENU, view, wxDataViewItem(item.GetID()));
+                view->ProcessWindowEvent(request);
+            },
+            row.entry);
+        ASSERT_FALSE(offered.empty());
+        EXPECT_EQ(offered.front(), row.tract ? "Edit Tract..." : "Edit Lobe...");
+        wxWindow* dialog = nullptr;
+        for (const std::uint64_t key : dialogs.GetGeneKeys())
+            if (window->GetGenome()->FindGeneByUniqueID(key)->HasTypeOf(
+                    row.tract ? GetGeneTypeInfo<BrainTractGene>() : GetGeneTypeInfo<BrainLobeGene>()))
+                dialog = dialogs.FindDialog(key);
+        ASSERT_NE(dialog, nullptr);
+        if (!row.tract)
+        {
+            if (!firstOpened)
+                firstOpened = dialog;
+            EXPECT_EQ(dialog, firstOpened) << "a second editor of the lobe";
+        }
+        wxNotebook* tabs = nullptr;
+        for (wxWindow* child : Descendants(dialog))
+            if ((tabs = dynamic_cast<wxNotebook*>(child)))
+                break;
+        ASSERT_NE(tabs, nullptr);
+        EXPECT_EQ(tabs->GetPageText(static_cast<std::size_t>(tabs->GetSelection())), row.tab);
+        // The rule tab opens on the rule itself.
+        wxNotebook* rule = nullptr;
+        for (wxWindow* child : Descendants(tabs->GetCurrentPage()))
+            if ((rule = dynamic_cast<wxNotebook*>(child)))
+                break;
+        ASSERT_NE(rule, nullptr);
+        EXPECT_EQ(rule->GetPageText(static_cast<std::size_t>(rule->GetSelection())), "Rule");
+        tabs->SetSelection(0);
+    }
+    EXPECT_EQ(dialogs.GetGeneKeys().size(), 2u);
+    dialogs.CloseAll();
 }
