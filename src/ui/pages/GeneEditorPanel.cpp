@@ -772,19 +772,6 @@ void GeneEditorPanel::FitColumns(const GeneColumnWidths& content)
         list->RedrawRows();
 }
 
-void GeneEditorPanel::RefreshGeneRow(std::size_t position)
-{
-    const Genome* genome = GetGenome();
-    if (!list || !RowsListShownGenome() || position >= genome->GetGeneCount() || !genome->GetGene(position))
-        return;
-    const std::optional<std::size_t> row = rows.FindRowOfPosition(position);
-    if (!row)
-        return;
-    rows.ForgetGene(*genome->GetGene(position), position);
-    list->RefreshItem(static_cast<long>(*row));
-    FitColumns();
-}
-
 void GeneEditorPanel::SelectGeneAtIndex(std::size_t position)
 {
     SelectGenes({position}, false);

@@ -129,8 +129,6 @@ public:
     // would leave every gene where it is records nothing.
     void MoveSelectedGenes(std::int32_t value, MoveMode mode, bool organMove);
     // The Genus guard of delete and cut: false, after saying why, when the positions may not go.
-    // Drops the row's cached texts and redraws it after its gene changed in place.
-    void RefreshGeneRow(std::size_t position);
     void BatchEditSelectedGenes(const std::vector<std::size_t>& positions, bool selectedFields);
     void OnNewGeneButton(wxCommandEvent& event);
     void OnRenameGene(wxCommandEvent& event);

@@ -250,25 +250,6 @@ std::vector<std::size_t> SortPositionsByKeys(const std::vector<std::string>& key
     return positions;
 }
 
-std::int32_t ComputeMoveTarget(const Genome* genome, const std::vector<std::size_t>& positions,
-                               std::int32_t offset)
-{
-    if (positions.empty() || !genome)
-        return 0;
-    const auto first = static_cast<std::int64_t>(*std::min_element(positions.begin(), positions.end()));
-    const std::int64_t target = first + offset;
-    const std::int64_t floor = StartsWithGenusGene(*genome) ? 1 : 0;
-    if (target < floor)
-        return static_cast<std::int32_t>(floor);
-    if (offset > 0)
-    {
-        const std::int64_t last =
-            static_cast<std::int64_t>(genome->GetGeneCount()) - static_cast<std::int64_t>(positions.size());
-        return static_cast<std::int32_t>(std::min(target, last));
-    }
-    return static_cast<std::int32_t>(target);
-}
-
 std::optional<std::int32_t> ComputeEffectiveMoveOffset(const Genome* genome,
                                                        const std::vector<std::size_t>& positions,
                                                        std::int32_t offset)

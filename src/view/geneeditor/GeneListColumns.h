@@ -68,10 +68,6 @@ std::vector<std::size_t> SortPositionsByKeys(const std::vector<std::string>& key
                                              std::vector<std::pair<std::uint32_t, std::size_t>> keyOfPosition,
                                              bool ascending);
 
-// Where moving the block of positions by offset puts its first gene: never before a leading
-// Genus gene, and never so far down that the block runs past the end. 0 for no positions.
-std::int32_t ComputeMoveTarget(const Genome* genome, const std::vector<std::size_t>& positions,
-                               std::int32_t offset);
 // The offset each gene really moves by under a relative move, clamped as the move command clamps
 // it; nothing when no gene would move, so that such a move records no edit.
 std::optional<std::int32_t> ComputeEffectiveMoveOffset(const Genome* genome,

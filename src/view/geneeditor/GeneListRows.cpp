@@ -85,15 +85,6 @@ void GeneListRows::ClearCaches()
     widthTexts.reset();
 }
 
-void GeneListRows::ForgetGene(const Gene& gene, std::size_t position)
-{
-    displayNames.erase(GetGeneDisplayNameKey(gene));
-    typeLabels.erase(GetGeneTypeLabelKey(gene));
-    if (position < searchTexts.size())
-        searchTexts[position].clear();
-    widthTexts.reset();
-}
-
 bool GeneListRows::IsStale() const
 {
     const std::pair<std::uint64_t, std::uint64_t> current =

@@ -72,8 +72,6 @@ public:
 
     // Drops every cached name and text, as after a change of names or preferences.
     void ClearCaches();
-    // Drops the cached texts of one gene changed in place, so its row shows it anew.
-    void ForgetGene(const Gene& gene, std::size_t position);
 
 private:
     void ValidateCaches();

@@ -266,6 +266,7 @@ TEST_F(GeneEditorPanelTest, a_dialog_edit_a_batch_and_their_undo_and_redo_rebuil
     dialog->GetHeaderControls().nameText->SetValue("Renamed in its dialog");
     const std::uint8_t degree = edited->GetMutabilityDegree();
     const std::uint8_t newDegree = degree == 7 ? 8 : 7;
+    dialog->GetHeaderControls().mutableCheck->SetValue(true);
     dialog->GetHeaderControls().degreeText->SetValue(std::to_string(newDegree));
     // Another gene's open dialog, which the deletion renumbers.
     Gene* other = genome->GetGene(9);
@@ -314,6 +315,8 @@ TEST_F(GeneEditorPanelTest, a_dialog_edit_a_batch_and_their_undo_and_redo_rebuil
         EXPECT_EQ(shown->GetMutabilityDegree(), row.name ? newDegree : degree);
         EXPECT_EQ(page->GetList()->GetItemText(static_cast<long>(editedAt), GeneListColumn::Description),
                   row.name ? wxString(row.name) : oldName);
+        EXPECT_EQ(page->GetList()->GetItemText(static_cast<long>(editedAt), GeneListColumn::Degree),
+                  wxString(FormatGeneDegreeText(*shown)));
         const std::size_t otherAt = static_cast<std::size_t>(genome->FindGeneIndex(other));
         EXPECT_EQ(otherDialog->GetTitle(),
                   wxString::Format("[%d] (#%zu) %s (%s)", window->GetWindowNumber(), otherAt,
@@ -813,21 +816,6 @@ TEST_F(GeneEditorPanelTest, a_growing_filter_narrows_the_rows_and_keeps_the_sele
                    EXPECT_EQ(page->GetRowCount(), shown);
                });
     EXPECT_LT(page->GetRowCount(), shown);
-}
-
-TEST_F(GeneEditorPanelTest, a_refreshed_row_shows_its_genes_new_caption)
-{
-    GeneEditorPanel* page = OpenLilo();
-    if (!page)
-        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
-    Genome* genome = window->GetGenome();
-    const Gene* gene = genome->GetGene(4);
-    const std::string before = page->GetList()->GetItemText(4, GeneListColumn::Description).utf8_string();
-    genome->GetAnnotations().SetNote(gene->GetType(), gene->GetSubtype(), gene->GetId(),
-                                     "Renamed in a dialog", "");
-    EXPECT_EQ(page->GetList()->GetItemText(4, GeneListColumn::Description).utf8_string(), before);
-    page->RefreshGeneRow(4);
-    EXPECT_EQ(page->GetList()->GetItemText(4, GeneListColumn::Description), "Renamed in a dialog");
 }
 
 TEST_F(GeneEditorPanelTest, hovering_the_flag_and_degree_cells_explains_them)

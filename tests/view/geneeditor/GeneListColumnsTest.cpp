@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 
 #include "model/Genome.h"
 #include "model/genes/GenusGene.h"
@@ -112,7 +113,7 @@ TEST(GeneListColumns, TextKeysIgnoreCaseAndDegreeOfImmutableGenesSortsApart)
     EXPECT_EQ(MakeGeneSortKey(gene, 0, GeneListColumn::Degree, "", ""), "-");
 }
 
-TEST(GeneListColumns, MoveTargetKeepsTheGenusFirstAndTheBlockInside)
+TEST(GeneListColumns, RelativeMovesKeepTheGenusFirstAndTheBlockInside)
 {
     const auto makeGenome = [](bool genusFirst)
     {
@@ -129,24 +130,23 @@ TEST(GeneListColumns, MoveTargetKeepsTheGenusFirstAndTheBlockInside)
     };
     const auto withGenus = makeGenome(true);
     const auto withoutGenus = makeGenome(false);
+    // Where the block's first gene lands: never above the Genus gene, never so far down that the
+    // block runs past the end; nothing where no gene would move.
     struct MoveCase
     {
         const Genome* genome;
         std::vector<std::size_t> positions;
         int offset;
-        int target;
+        std::optional<std::int32_t> moved;
     };
     const MoveCase cases[] = {
-        {withGenus.get(), {2, 3}, -10, 1},
-        {withGenus.get(), {12}, 10, 19},
-        {withGenus.get(), {15, 16}, 10, 18},
-        {withoutGenus.get(), {5}, -10, 0},
-        {withGenus.get(), {5, 3}, -1, 2},
-        {withGenus.get(), {}, 5, 0},
-        {nullptr, {3}, 1, 0},
+        {withGenus.get(), {2, 3}, -10, -1},     {withGenus.get(), {12}, 10, 7},
+        {withGenus.get(), {15, 16}, 10, 3},     {withoutGenus.get(), {5}, -10, -5},
+        {withGenus.get(), {5, 3}, -1, -1},      {withGenus.get(), {1}, -10, std::nullopt},
+        {withGenus.get(), {}, 5, std::nullopt}, {nullptr, {3}, 1, std::nullopt},
     };
     for (const MoveCase& entry : cases)
-        EXPECT_EQ(ComputeMoveTarget(entry.genome, entry.positions, entry.offset), entry.target)
+        EXPECT_EQ(ComputeEffectiveMoveOffset(entry.genome, entry.positions, entry.offset), entry.moved)
             << entry.positions.size() << " genes by " << entry.offset;
 }
 

@@ -112,7 +112,7 @@ TEST(GeneListRows, WidthTextsHoldOneTextPerDistinctValue)
     EXPECT_TRUE(texts[GeneListColumn::Description].empty());
 }
 
-TEST(GeneListRows, WidthTextsFollowAChangedOrForgottenGene)
+TEST(GeneListRows, WidthTextsFollowAChangedGene)
 {
     auto genome = MakeGenome(C3());
     for (int degree : {40, 41})
@@ -126,10 +126,6 @@ TEST(GeneListRows, WidthTextsFollowAChangedOrForgottenGene)
     genome->NotifyChange(Genome::ChangeType::GeneChanged, 0);
     EXPECT_EQ(rows.CollectColumnWidthTexts()[GeneListColumn::Degree], (std::vector<std::string>{"7", "41"}));
 
-    // A gene changed in place without a change notice counts once it is forgotten.
-    genome->GetGene(1)->SetMutabilityDegree(200);
-    rows.ForgetGene(*genome->GetGene(1), 1);
-    EXPECT_EQ(rows.CollectColumnWidthTexts()[GeneListColumn::Degree], (std::vector<std::string>{"7", "200"}));
     const std::uint64_t collections = rows.GetWidthTextsCollections();
     rows.Sort(GeneListColumn::Id, false);
     rows.SetFilter("receptor");
@@ -138,27 +134,6 @@ TEST(GeneListRows, WidthTextsFollowAChangedOrForgottenGene)
     genome->AddGene(CreateGene(2, 1));
     EXPECT_EQ(rows.CollectColumnWidthTexts()[GeneListColumn::Type].size(), 2u);
     EXPECT_EQ(rows.GetWidthTextsCollections(), collections + 1);
-}
-
-TEST(GeneListRows, ForgettingOneGeneShowsItsNewCaptionAndLeavesTheOthersCached)
-{
-    auto genome = MakeGenome(C3());
-    for (int id : {3, 4})
-        AddGene<ReceptorGene>(*genome,
-                              [&](ReceptorGene& gene) { gene.SetId(static_cast<std::uint8_t>(id)); });
-    GeneListRows rows;
-    rows.SetGenome(genome.get());
-    rows.Rebuild();
-    EXPECT_EQ(rows.GetCellText(0, GeneListColumn::Description), "0003 Receptor");
-    EXPECT_EQ(rows.GetCellText(1, GeneListColumn::Description), "0004 Receptor");
-
-    // A caption set without a change notice is not seen until the gene is forgotten.
-    genome->GetAnnotations().SetNote(1, 0, 3, "Thirst sensor", "");
-    genome->GetAnnotations().SetNote(1, 0, 4, "Hunger sensor", "");
-    EXPECT_EQ(rows.GetCellText(0, GeneListColumn::Description), "0003 Receptor");
-    rows.ForgetGene(*genome->GetGene(0), 0);
-    EXPECT_EQ(rows.GetCellText(0, GeneListColumn::Description), "Thirst sensor");
-    EXPECT_EQ(rows.GetCellText(1, GeneListColumn::Description), "0004 Receptor");
 }
 
 TEST(GeneListRows, OnlyALongerPlainTextFilterNarrowsTheListedRows)
