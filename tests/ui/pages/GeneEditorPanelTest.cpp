@@ -121,6 +121,13 @@ protected:
         return wxWindow::FindWindowById(id, &page)->IsEnabled();
     }
 
+    static std::vector<std::size_t> ListedPositions(GeneEditorPanel& page)
+    {
+        std::vector<std::size_t> positions;
+        for (std::size_t row = 0; row < page.GetRows().GetRowCount(); ++row)
+            positions.push_back(page.GetRows().GetPositionOfRow(row));
+        return positions;
+    }
     static std::vector<std::string> ColumnTexts(GeneEditorPanel& page, int column)
     {
         std::vector<std::string> texts;
@@ -372,25 +379,60 @@ TEST_F(GeneEditorPanelTest, header_clicks_sort_and_reverse_keeping_the_selected_
     const Genome* genome = window->GetGenome();
     const Gene* chosen = genome->GetGene(5);
     page->SelectGeneAtIndex(5);
-
-    page->SortByColumnClick(GeneListColumn::Type);
-    const auto ascending = ColumnTexts(*page, GeneListColumn::Type);
+    const auto clickHeader = [page](int column)
+    {
+        wxListEvent click(wxEVT_LIST_COL_CLICK, page->GetList()->GetId());
+        click.SetEventObject(page->GetList());
+        click.m_col = column;
+        page->GetList()->GetEventHandler()->ProcessEvent(click);
+    };
     auto lowered = [](std::string text)
     {
         std::transform(text.begin(), text.end(), text.begin(),
                        [](unsigned char c) { return std::tolower(c); });
         return text;
     };
-    for (std::size_t row = 1; row < ascending.size(); ++row)
-        EXPECT_LE(lowered(ascending[row - 1]), lowered(ascending[row])) << "row " << row;
-    ASSERT_EQ(page->GetSelectedGeneIndices().size(), 1u);
-    EXPECT_EQ(genome->GetGene(page->GetSelectedGeneIndices().front()), chosen);
+    // The texts sort as text in any case: the stages by name rather than by their order in life,
+    // and the genes of either sex ("-") before the female ("F") and the male ("M") ones.
+    const struct
+    {
+        const char* what;
+        int column;
+        std::size_t atLeastDistinct;
+    } columns[] = {
+        {"Type", GeneListColumn::Type, 2},
+        {"Switch On", GeneListColumn::SwitchOn, 3},
+        {"Sex", GeneListColumn::Sex, 3},
+    };
+    for (const auto& column : columns)
+    {
+        SCOPED_TRACE(column.what);
+        clickHeader(column.column);
+        const auto ascending = ColumnTexts(*page, column.column);
+        ASSERT_GE(std::set<std::string>(ascending.begin(), ascending.end()).size(), column.atLeastDistinct);
+        for (std::size_t row = 1; row < ascending.size(); ++row)
+        {
+            ASSERT_LE(lowered(ascending[row - 1]), lowered(ascending[row])) << "row " << row;
+            if (lowered(ascending[row - 1]) == lowered(ascending[row]))
+            {
+                ASSERT_LT(page->GetRows().GetPositionOfRow(row - 1), page->GetRows().GetPositionOfRow(row))
+                    << "equal texts in genome order, row " << row;
+            }
+        }
+        ASSERT_EQ(page->GetSelectedGeneIndices().size(), 1u);
+        EXPECT_EQ(genome->GetGene(page->GetSelectedGeneIndices().front()), chosen);
+        const std::vector<std::size_t> listed = ListedPositions(*page);
 
-    page->SortByColumnClick(GeneListColumn::Type);
-    auto descending = ColumnTexts(*page, GeneListColumn::Type);
-    std::reverse(descending.begin(), descending.end());
-    EXPECT_EQ(descending, ascending);
-    EXPECT_EQ(genome->GetGene(page->GetSelectedGeneIndices().front()), chosen);
+        clickHeader(column.column);
+        auto descending = ColumnTexts(*page, column.column);
+        std::reverse(descending.begin(), descending.end());
+        EXPECT_EQ(descending, ascending);
+        // The exact reverse, genes of equal texts included.
+        std::vector<std::size_t> reversed = listed;
+        std::reverse(reversed.begin(), reversed.end());
+        EXPECT_EQ(ListedPositions(*page), reversed);
+        EXPECT_EQ(genome->GetGene(page->GetSelectedGeneIndices().front()), chosen);
+    }
 }
 
 TEST_F(GeneEditorPanelTest, deleting_a_filtered_and_sorted_gene_undoes_to_the_same_bytes)
