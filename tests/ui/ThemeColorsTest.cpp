@@ -4,6 +4,7 @@
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 
+#include "support/ScopedAppearance.h"
 #include "support/WindowTesting.h"
 #include "ui/Appearance.h"
 #include "ui/ThemeColors.h"
@@ -28,14 +29,6 @@ const ThemedCase ThemedCases[] = {
     {"grey", ThemedGreyTint, {50, 50, 50}, {235, 235, 235}},
     {"link", ThemedLinkColor, {70, 130, 255}, {0, 0, 255}},
     {"accent", ThemedAccentColor, {100, 160, 255}, {100, 149, 237}},
-};
-
-// Switches the appearance for one test and back to the system's afterwards.
-class ScopedAppearance
-{
-public:
-    explicit ScopedAppearance(Appearance appearance) { ApplyAppearance(appearance); }
-    ~ScopedAppearance() { ApplyAppearance(Appearance::System); }
 };
 
 } // namespace

@@ -45,6 +45,7 @@ DarkModeListCtrl::DarkModeListCtrl(wxWindow* parent, wxWindowID id, const wxPoin
         rowsWindow = this;
     rowsWindow->Bind(wxEVT_MOTION, &DarkModeListCtrl::OnMotion, this);
     rowsWindow->Bind(wxEVT_LEAVE_WINDOW, &DarkModeListCtrl::OnLeave, this);
+    Bind(wxEVT_IDLE, &DarkModeListCtrl::OnIdle, this);
     FollowThemeChanges(this);
 }
 
@@ -222,4 +223,14 @@ void DarkModeListCtrl::OnLeave(wxMouseEvent& event)
 {
     SetHotItem(-1);
     event.Skip();
+}
+
+void DarkModeListCtrl::OnIdle(wxIdleEvent& event)
+{
+    event.Skip();
+    // The toolkit reports no leave while another window holds the mouse, nor when the rows move
+    // under a pointer that stays: a hot row cools once the pointer is no longer on it. Only a
+    // move lights one.
+    if (hotItem != -1 && HitTestHotItem() != hotItem)
+        SetHotItem(-1);
 }

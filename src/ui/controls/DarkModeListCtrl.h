@@ -52,6 +52,7 @@ private:
     long HitTestHotItem() const;
     void OnMotion(wxMouseEvent& event);
     void OnLeave(wxMouseEvent& event);
+    void OnIdle(wxIdleEvent& event);
     void ApplyHotColour(long index, bool hot);
     void KeepTopRow(long top);
 

@@ -21,6 +21,7 @@
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "support/Fixtures.h"
+#include "support/ScopedAppearance.h"
 #include "support/WindowTesting.h"
 #include "ui/Appearance.h"
 #include "ui/ThemeColors.h"
@@ -215,12 +216,6 @@ PictureDifference Compare(const wxImage& one, const wxImage& two, const wxRect& 
     return difference;
 }
 
-class ScopedAppearance
-{
-public:
-    explicit ScopedAppearance(Appearance appearance) { ApplyAppearance(appearance); }
-    ~ScopedAppearance() { ApplyAppearance(Appearance::System); }
-};
 // The strokes on one surface of the image's size, one after another, as the diagram's image is
 // stroked, and its colour and alpha as the image has them.
 wxImage StrokedOnOneSurface(const std::vector<LinkStroke>& strokes, const DiagramLayout& l,

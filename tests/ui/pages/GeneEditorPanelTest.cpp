@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <functional>
+#include <memory>
 #include <numeric>
 #include <set>
 
@@ -24,6 +25,7 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/ProcessState.h"
+#include "support/ScopedAppearance.h"
 #include "support/WindowTesting.h"
 #include "ui/DpiScaling.h"
 #include "ui/KeybindingRegistry.h"
@@ -1458,4 +1460,77 @@ TEST_F(GeneEditorPanelTest, columns_fit_their_texts_in_either_font_inside_the_sc
             ASSERT_GE(list->GetColumnWidth(column), wide + margin) << "column " << column << ": " << text;
         }
     }
+}
+
+// Under the dark appearance the list lights the row under the pointer itself.
+TEST_F(GeneEditorPanelTest,
+       the_hot_row_cools_off_the_list_and_none_lights_while_another_window_holds_the_mouse)
+{
+    const ScopedAppearance dark(Appearance::Dark);
+    GeneEditorPanel* page = OpenLilo();
+    if (!page)
+        GTEST_SKIP() << "fixture genomes/c3-lilo.gen not found";
+    auto* list = static_cast<DarkModeListCtrl*>(page->GetList());
+    ASSERT_TRUE(RunEventsUntil([&] { return list->PaintsRowsItself(); }));
+    wxWindow* rows = list->GetRowsWindow();
+    const auto onRow = [&](long row)
+    {
+        int y = 0;
+        int flags = 0;
+        while (y < rows->GetClientSize().GetHeight() && list->HitTest(wxPoint(5, y), flags) != row)
+            ++y;
+        return rows->ClientToScreen(wxPoint(40, y + 3));
+    };
+    const wxPoint onRow2 = onRow(2);
+    const wxPoint onRow4 = onRow(4);
+    // The window that takes the mouse, below the list.
+    wxWindow* other = window->GetStatusBar();
+    const wxPoint offList = other->GetScreenPosition() + wxPoint(30, 5);
+    const auto motions = std::make_shared<int>(0);
+    const auto countMotion = [motions](wxMouseEvent& event)
+    {
+        ++*motions;
+        event.Skip();
+    };
+    other->Bind(wxEVT_MOTION, countMotion);
+    const struct
+    {
+        const char* what;
+        wxPoint to;
+        bool captured;
+        long hot;
+    } steps[] = {
+        {"over a row", onRow2, false, 2},
+        {"off the list", offList, false, -1},
+        {"back over the row", onRow2, false, 2},
+        {"another window takes the mouse", onRow2, true, -1},
+        {"over another row while that window holds the mouse", onRow4, true, -1},
+        {"off the list, the mouse let go", offList, false, -1},
+        {"over the other row", onRow4, false, 4},
+    };
+    wxUIActionSimulator mouse;
+    for (const auto& step : steps)
+    {
+        SCOPED_TRACE(step.what);
+        if (step.captured && !other->HasCapture())
+            other->CaptureMouse();
+        else if (!step.captured && other->HasCapture())
+            other->ReleaseMouse();
+        const int before = *motions;
+        const bool moves = wxGetMousePosition() != step.to;
+        mouse.MouseMove(step.to);
+        // A row cools at once; while the window under the pointer, or holding the mouse, has not
+        // heard of the move it may still light one.
+        EXPECT_TRUE(RunEventsUntil(
+            [&]
+            {
+                return wxGetMousePosition() == step.to && list->GetHotItem() == step.hot &&
+                       (step.hot != -1 || !moves || *motions > before);
+            }));
+        wxTheApp->ProcessIdle();
+        EXPECT_EQ(list->GetHotItem(), step.hot);
+    }
+    if (other->HasCapture())
+        other->ReleaseMouse();
+    other->Unbind(wxEVT_MOTION, countMotion);
 }
