@@ -9,6 +9,7 @@
 #include <memory>
 #include <thread>
 
+#include <gdk/gdkx.h>
 #include <gtk/gtk.h>
 #include <unistd.h>
 #include <wx/app.h>
@@ -54,12 +55,24 @@ GdkEvent* DisplayEvent(wxWindow& topLevel, GdkEventType type)
     return event;
 }
 
+// The display's time, a new one for every key: the toolkit takes a key event equal to the last one
+// it handled for that event handed on to another of its windows, and drops it.
+guint32 NextKeyTime(GdkWindow* window)
+{
+    static guint32 last = GDK_CURRENT_TIME;
+    guint32 now = gdk_x11_get_server_time(window);
+    while (now == last)
+        now = gdk_x11_get_server_time(window);
+    last = now;
+    return now;
+}
+
 GdkEvent* KeyEvent(wxWindow& topLevel, GdkEventType type, guint keyval, guint state = 0)
 {
     GdkEvent* event = DisplayEvent(topLevel, type);
     event->key.keyval = keyval;
     event->key.state = state;
-    event->key.time = GDK_CURRENT_TIME;
+    event->key.time = NextKeyTime(event->any.window);
     GdkKeymapKey* keys = nullptr;
     gint count = 0;
     if (gdk_keymap_get_entries_for_keyval(gdk_keymap_get_for_display(gdk_display_get_default()), keyval,
