@@ -45,6 +45,7 @@ TagInputWidget::TagInputWidget(wxWindow* parent, wxWindowID id) : wxPanel(parent
     inputField->Bind(wxEVT_SET_FOCUS, [](wxFocusEvent& event) { event.Skip(); });
     inputField->Bind(wxEVT_KILL_FOCUS, &TagInputWidget::OnTextKillFocus, this);
     inputField->Bind(wxEVT_KEY_DOWN, &TagInputWidget::OnTextKeyDown, this);
+    inputField->Bind(wxEVT_CHAR_HOOK, &TagInputWidget::OnTextCharHook, this);
     suggestionList->Bind(wxEVT_LISTBOX_DCLICK,
                          [this](wxCommandEvent&) { AcceptSuggestion(suggestionList->GetSelection()); });
     suggestionList->Bind(wxEVT_LISTBOX, [](wxCommandEvent&) {});
@@ -238,6 +239,15 @@ void TagInputWidget::OnTextKillFocus(wxFocusEvent& event)
         });
 }
 
+void TagInputWidget::OnTextCharHook(wxKeyEvent& event)
+{
+    // Escape hides the suggestions here, before the dialog holding the field takes it as Cancel.
+    if (event.GetKeyCode() == WXK_ESCAPE && suggestionPopup->IsShown())
+        HidePopup();
+    else
+        event.Skip();
+}
+
 void TagInputWidget::OnTextKeyDown(wxKeyEvent& event)
 {
     if (!suggestionPopup->IsShown())
@@ -254,9 +264,6 @@ void TagInputWidget::OnTextKeyDown(wxKeyEvent& event)
             AcceptSuggestion(suggestionList->GetSelection());
         else
             event.Skip();
-        return;
-    case WXK_ESCAPE:
-        HidePopup();
         return;
     case WXK_UP:
     case WXK_DOWN:

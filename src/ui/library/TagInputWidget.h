@@ -47,6 +47,7 @@ private:
     void OnTextEnter(wxCommandEvent& event);
     void OnTextChanged(wxCommandEvent& event);
     void OnTextKillFocus(wxFocusEvent& event);
+    void OnTextCharHook(wxKeyEvent& event);
     void OnTextKeyDown(wxKeyEvent& event);
     void OnChipClicked(wxCommandEvent& event);
     void LayOutWithParent();

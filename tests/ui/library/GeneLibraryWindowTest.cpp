@@ -144,6 +144,31 @@ protected:
             });
     }
 
+    // In the shown dialog: a name, then a tag typed until the suggestions drop down, and Escape
+    // twice, which hides them and then cancels the dialog.
+    static void TypeTagAndPressEscapeTwice(EditSnippetDialog& dialog)
+    {
+        dialog.GetNameField()->SetValue("Mine");
+        TagInputWidget& tags = *dialog.GetTagInput();
+        wxTextCtrl* field = tags.GetInputField();
+        field->SetFocus();
+        ASSERT_TRUE(RunEventsUntil([field] { return wxWindow::FindFocus() == field; }));
+        MapWatch watch;
+        field->AppendText("pa");
+        ASSERT_TRUE(tags.IsSuggestionPopupShown());
+        ASSERT_TRUE(watch.WaitUntilMapped(*tags.GetSuggestionList()->GetParent()));
+
+        PressEscapeIn(dialog);
+        EXPECT_TRUE(dialog.IsModal()) << "the first Escape is the suggestions'";
+        EXPECT_FALSE(tags.IsSuggestionPopupShown());
+        EXPECT_EQ(field->GetValue(), "pa");
+        EXPECT_EQ(dialog.GetNameField()->GetValue(), "Mine");
+        if (!dialog.IsModal())
+            return;
+        PressEscapeIn(dialog);
+        EXPECT_FALSE(dialog.IsModal()) << "the second cancels the dialog";
+    }
+
     std::vector<wxString> Captions() const
     {
         std::vector<wxString> captions;
@@ -579,6 +604,57 @@ TEST_F(GeneLibraryWindowTest, dropped_genes_need_a_game_version_to_become_a_snip
     EXPECT_EQ(prompt.dialogTitles.back(), "New Snippet from Dropped Genes");
     library->GetVersionNotebook()->SetSelection(1);
     EXPECT_EQ(Listed(*library), std::vector<std::string>{"Dropped"});
+}
+
+TEST_F(GeneLibraryWindowTest, escape_in_the_tag_field_hides_the_suggestions_before_it_cancels_the_dialog)
+{
+    Save("Pain", "C3", {"painful"});
+    Save("Other", "C3", {});
+    Open(Genome3());
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    struct Case
+    {
+        const char* title;
+        std::function<void()> open;
+    };
+    const std::vector<Case> cases{
+        {"New Snippet", [&] { library->SaveGenesAsSnippet(*window, {0}); }},
+        {"New Snippet from Dropped Genes",
+         [&]
+         {
+             auto dropped = std::make_shared<ClipboardGeneData>();
+             dropped->genes.push_back(CreateGene(1, 0));
+             dropped->sourceGenome = MakeGenome(C3());
+             library->SaveDroppedGenes(dropped);
+         }},
+        {"Edit Snippet",
+         [&]
+         {
+             // "Other": a snippet's own tags are never suggested.
+             library->SelectRows({0});
+             Run(*library, &GeneLibraryWindow::OnEdit);
+         }},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.title);
+        prompt.AnswerDialog(
+            [](wxDialog& dialog)
+            {
+                dialog.CallAfter(
+                    [&dialog]
+                    {
+                        TypeTagAndPressEscapeTwice(dynamic_cast<EditSnippetDialog&>(dialog));
+                        if (dialog.IsModal())
+                            dialog.EndModal(wxID_CANCEL);
+                    });
+                return dialog.ShowModal();
+            });
+        entry.open();
+        EXPECT_EQ(prompt.dialogTitles.back(), entry.title);
+        EXPECT_EQ(Listed(*library), (std::vector<std::string>{"Other", "Pain"})) << "nothing was saved";
+    }
+    EXPECT_TRUE(prompt.AllAnswersUsed());
 }
 
 TEST_F(GeneLibraryWindowTest,
