@@ -286,7 +286,6 @@ public:
                 continue;
             Handle(token);
         }
-        FlushPendingSurrogate();
         return std::move(document);
     }
 
@@ -366,9 +365,9 @@ private:
             if (state.destination != Destination::Normal || state.skipped)
                 return;
             if (token.text == U"\n")
-                BreakParagraph();
+                document.BreakParagraph();
             else
-                Insert(token.text);
+                AddText(token.text);
             return;
         case TokenKind::ControlWord:
             HandleWord(token);
@@ -391,7 +390,7 @@ private:
             fonts[fontDefinition] = ToUtf8(fontName);
         }
         else if (state.destination == Destination::Normal && !state.skipped)
-            Insert(text);
+            AddText(text);
     }
 
     void HandleWord(const Token& token)
@@ -456,7 +455,7 @@ private:
         else if (word == U"par" || word == U"line")
         {
             if (!state.skipped)
-                BreakParagraph();
+                document.BreakParagraph();
         }
         else if (word == U"plain")
         {
@@ -486,36 +485,22 @@ private:
     void HandleUnicode(std::int32_t parameter)
     {
         charactersToSkip = state.unicodeSkip;
+        // RTF writes the UTF-16 units signed: a surrogate's number is negative.
+        if (parameter >= -0x2800 && parameter < -0x2400)
+        {
+            pendingHigh = static_cast<char16_t>(parameter);
+            return;
+        }
+        const auto unit = static_cast<char16_t>(parameter);
         std::u32string decoded;
-        units.Add(static_cast<char16_t>(parameter), decoded);
-        AddCharacters(decoded);
-    }
-
-    // A high surrogate not followed at once by its low one stands alone.
-    void FlushPendingSurrogate()
-    {
-        std::u32string decoded;
-        units.Finish(decoded);
-        AddCharacters(decoded);
-    }
-
-    // Decoded UTF-16, a lone surrogate as U+FFFD.
-    void AddCharacters(std::u32string& decoded)
-    {
-        std::ranges::replace_if(decoded, IsSurrogate, U'\uFFFD');
+        if (parameter >= -0x2400 && parameter < -0x2000 && pendingHigh != 0)
+            decoded = DecodeUtf16(std::u16string{pendingHigh, unit});
+        else
+            // A high surrogate not followed by its low half is dropped; a surrogate alone cannot
+            // be written in UTF-8.
+            decoded = IsSurrogate(unit) ? U"\uFFFD" : std::u32string(1, unit);
+        pendingHigh = 0;
         AddText(decoded);
-    }
-
-    void Insert(const std::u32string& text)
-    {
-        FlushPendingSurrogate();
-        AddText(text);
-    }
-
-    void BreakParagraph()
-    {
-        FlushPendingSurrogate();
-        document.BreakParagraph();
     }
 
     void AddText(const std::u32string& text)
@@ -550,8 +535,8 @@ private:
     bool fontNameEnded = false;
     int colourCount = 0;
     RichTextColour entry;
-    // The \u escapes as UTF-16 code units: a high surrogate waits here for its low half.
-    Utf16Decoder units;
+    // The high surrogate of the last \u escape, waiting for its low half; 0 when none.
+    char16_t pendingHigh = 0;
     int charactersToSkip = 0;
     RichTextDocument document;
 };
