@@ -94,25 +94,20 @@ void SendWindowManagerClose(wxWindow& topLevel)
     gdk_event_free(event);
 }
 
-namespace
-{
-
-void PressKeyIn(wxWindow& topLevel, guint keyval, guint state)
+void PressKeyIn(wxWindow& topLevel, unsigned keySymbol, unsigned modifiers)
 {
     // Both made first: the press may close the window.
-    GdkEvent* press = KeyEvent(topLevel, GDK_KEY_PRESS, keyval, state);
-    GdkEvent* release = KeyEvent(topLevel, GDK_KEY_RELEASE, keyval, state);
+    GdkEvent* press = KeyEvent(topLevel, GDK_KEY_PRESS, keySymbol, modifiers);
+    GdkEvent* release = KeyEvent(topLevel, GDK_KEY_RELEASE, keySymbol, modifiers);
     gtk_main_do_event(press);
     gtk_main_do_event(release);
     gdk_event_free(press);
     gdk_event_free(release);
 }
 
-} // namespace
-
 void PressEscapeIn(wxWindow& topLevel)
 {
-    PressKeyIn(topLevel, GDK_KEY_Escape, 0);
+    PressKeyIn(topLevel, GDK_KEY_Escape);
 }
 
 void PressCtrlWIn(wxWindow& topLevel)

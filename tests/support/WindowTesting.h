@@ -32,8 +32,9 @@ wxImage DrawWindow(wxWindow& window);
 // What the window manager sends when the user clicks a window's close box: the display's delete
 // event, through the toolkit's own event dispatch.
 void SendWindowManagerClose(wxWindow& topLevel);
-// A press and release of the Escape key as the display delivers it to the window, which hands it
-// to its focused control.
+// A press and release of the key (a display key symbol) as the display delivers it to the window,
+// which hands it to its focused control.
+void PressKeyIn(wxWindow& topLevel, unsigned keySymbol, unsigned modifiers = 0);
 void PressEscapeIn(wxWindow& topLevel);
 // The same for Ctrl+W.
 void PressCtrlWIn(wxWindow& topLevel);

@@ -3,6 +3,7 @@
 #include <set>
 #include <string>
 
+#include <gdk/gdkkeysyms.h>
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/richtext/richtextctrl.h>
@@ -16,6 +17,7 @@
 #include "support/GameVersions.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TempFolder.h"
+#include "support/WindowTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 
 namespace
@@ -208,4 +210,94 @@ TEST(GeneNotesDialog, a_face_chosen_with_nothing_selected_is_the_face_of_what_is
     Choose(dialog, GeneNotesDialog::IdFace, face);
     editor->WriteText("typed");
     EXPECT_EQ(FirstRun(dialog.GetNotesRtf()).style.face, "Arial");
+}
+
+TEST(GeneNotesDialog, each_toggle_flips_its_own_attribute_on_the_selection_or_on_what_is_typed_next)
+{
+    struct Case
+    {
+        const char* name;
+        int id;
+        bool RichTextStyle::*attribute;
+    };
+    const Case cases[] = {
+        {"bold", wxID_BOLD, &RichTextStyle::bold},
+        {"italic", wxID_ITALIC, &RichTextStyle::italic},
+        {"underline", wxID_UNDERLINE, &RichTextStyle::underline},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        GeneNotesDialog dialog(nullptr, "Sugar receptor");
+        wxRichTextCtrl* editor = dialog.GetEditor();
+        auto* toggle = static_cast<wxToggleButton*>(dialog.FindWindow(entry.id));
+        editor->SetSelection(0, 5);
+        Toggle(dialog, entry.id);
+        EXPECT_TRUE(dialog.IsModified());
+        RichTextStyle formatted;
+        formatted.*entry.attribute = true;
+        RichTextDocument notes = ReadRtf(dialog.GetNotesRtf());
+        ASSERT_EQ(notes.paragraphs.at(0).runs.size(), 2u);
+        EXPECT_EQ(notes.paragraphs[0].runs[0].style, formatted) << "only its own attribute";
+        EXPECT_EQ(notes.paragraphs[0].runs[1].style, RichTextStyle());
+
+        // The toggle shows the selection's state.
+        editor->SetSelection(6, 14);
+        dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_FALSE(toggle->GetValue());
+        editor->SetSelection(0, 5);
+        dialog.UpdateWindowUI(wxUPDATE_UI_RECURSE);
+        EXPECT_TRUE(toggle->GetValue());
+        Toggle(dialog, entry.id);
+        EXPECT_EQ(FirstRun(dialog.GetNotesRtf()).style, RichTextStyle()) << "a second press takes it off";
+
+        editor->SelectNone();
+        editor->SetInsertionPointEnd();
+        Toggle(dialog, entry.id);
+        editor->WriteText("s");
+        notes = ReadRtf(dialog.GetNotesRtf());
+        ASSERT_EQ(notes.paragraphs.at(0).runs.size(), 2u);
+        EXPECT_EQ(notes.paragraphs[0].runs[1].text, "s");
+        EXPECT_EQ(notes.paragraphs[0].runs[1].style, formatted) << "what is typed next";
+    }
+}
+
+TEST(GeneNotesDialog, after_a_backspace_typing_goes_on_in_the_style_before_the_caret)
+{
+    struct Case
+    {
+        const char* name;
+        const char* notes;
+        // Bold pressed with nothing selected, a style waiting for what is typed next.
+        bool boldWaiting;
+        bool typedBold;
+    };
+    const Case cases[] = {
+        {"the style of the character before the caret", "{\\rtf1 {\\b AB}x}", false, true},
+        {"the editor's own style at the start", "Ax", true, false},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        GeneNotesDialog dialog(nullptr, entry.notes);
+        dialog.Show();
+        wxRichTextCtrl* editor = dialog.GetEditor();
+        editor->SetFocus();
+        ASSERT_TRUE(RunEventsUntil([editor] { return wxWindow::FindFocus() == editor; }));
+        editor->SetInsertionPointEnd();
+        if (entry.boldWaiting)
+            Toggle(dialog, wxID_BOLD);
+        PressKeyIn(dialog, GDK_KEY_BackSpace);
+        // The rule runs once the key has been handled.
+        bool ran = false;
+        dialog.CallAfter([&ran] { ran = true; });
+        ASSERT_TRUE(RunEventsUntil([&ran] { return ran; }));
+        PressKeyIn(dialog, GDK_KEY_y);
+        const RichTextDocument notes = ReadRtf(dialog.GetNotesRtf());
+        ASSERT_FALSE(notes.paragraphs.at(0).runs.empty());
+        const RichTextRun& last = notes.paragraphs[0].runs.back();
+        EXPECT_TRUE(last.text.ends_with("y")) << last.text;
+        EXPECT_EQ(last.style.bold, entry.typedBold);
+        dialog.Hide();
+    }
 }
