@@ -1,17 +1,25 @@
 #include "ui/dialogs/NotesViewerDialog.h"
 
+#include <functional>
+#include <memory>
+
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/listctrl.h>
+#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/richtext/richtextctrl.h>
 
+#include "io/RtfReader.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "support/MainWindowFixture.h"
 #include "support/MemoryTextClipboard.h"
 #include "ui/controls/DarkModeListCtrl.h"
+#include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneNotesDialog.h"
 #include "ui/mainwindow/MenuCommandIds.h"
+#include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
 
 // The rows the menu acts on, as right clicks leave them.
@@ -64,6 +72,48 @@ protected:
 
     Genome* genome = nullptr;
 };
+
+// Right-clicks the row and picks the item with the label from the menu that opens, as a user does;
+// false when the menu had no such item.
+bool ChooseFromRowMenu(NotesViewerDialog& viewer, DarkModeListCtrl& list, long row, const wxString& label)
+{
+    struct Choice
+    {
+        bool menuOpen = true;
+        bool queued = false;
+        bool found = false;
+    };
+    const auto choice = std::make_shared<Choice>();
+    const auto onOpen = [choice, label](wxMenuEvent& event)
+    {
+        event.Skip();
+        wxMenu* menu = event.GetMenu();
+        if (!menu || choice->queued)
+            return;
+        choice->queued = true;
+        const int id = menu->FindItem(label);
+        GtkWidget* item = id == wxNOT_FOUND ? nullptr : menu->FindItem(id)->GetMenuItem();
+        choice->found = item != nullptr;
+        wxTheApp->CallAfter(
+            [choice, menu, item]
+            {
+                if (!choice->menuOpen)
+                    return;
+                if (item)
+                    gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu->m_menu), item, TRUE);
+                else
+                    gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu->m_menu));
+            });
+    };
+    viewer.Bind(wxEVT_MENU_OPEN, onOpen);
+    wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, list.GetId());
+    click.SetEventObject(&list);
+    click.m_itemIndex = row;
+    list.GetEventHandler()->ProcessEvent(click);
+    choice->menuOpen = false;
+    viewer.Unbind(wxEVT_MENU_OPEN, onOpen);
+    return choice->found;
+}
 
 int CountViewers()
 {
@@ -196,4 +246,119 @@ TEST_F(NotesViewerTest, without_genes_the_viewer_is_refused)
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].text, "Open a genome that contains genes.");
     EXPECT_EQ(prompt.messages[0].caption, "View All Notes");
+}
+
+TEST_F(NotesViewerTest, the_row_menu_and_a_rule_rows_activation_act_on_the_rows_gene)
+{
+    OpenWithNote("receptor note");
+    auto lobe = CreateGene(0, 0);
+    lobe->SetId(9);
+    genome->AddGene(std::move(lobe));
+    SVNoteStruct notes;
+    notes.generalNote = "lobe rule";
+    genome->GetRuleNotes().SetNote(0, 0, 9, 0, notes);
+    const Gene* receptor = genome->GetGene(1);
+    const Gene* lobeGene = genome->GetGene(2);
+    NotesViewerDialog* viewer = OpenViewer();
+    ASSERT_NE(viewer, nullptr);
+    auto& geneList = *dynamic_cast<GeneEditorPanel*>(window->GetPage(PanelKind::GeneEditor));
+    const auto answerNote = [this](const char* text)
+    {
+        prompt.AnswerDialog(
+            [text](wxDialog& dialog)
+            {
+                wxRichTextCtrl* editor = static_cast<GeneNotesDialog&>(dialog).GetEditor();
+                editor->Clear();
+                editor->WriteText(text);
+                wxCommandEvent close(wxEVT_BUTTON, wxID_OK);
+                dialog.FindWindow(wxID_OK)->ProcessWindowEvent(close);
+                return dialog.GetReturnCode();
+            });
+    };
+    const auto onGeneEditorPage = [this]
+    { return window->GetNotebook()->GetCurrentPage() == window->GetPage(PanelKind::GeneEditor); };
+    const auto noteOf = [this](const Gene* gene) {
+        return genome->GetAnnotations()
+            .GetNote(gene->GetType(), gene->GetSubtype(), gene->GetId())
+            .annotation;
+    };
+    struct Case
+    {
+        const char* name;
+        int page;
+        // Empty: the row is activated instead.
+        const char* item;
+        std::function<void()> before;
+        std::function<void()> check;
+    };
+    const std::vector<Case> cases{
+        {"Edit Note", 0, "Edit Note", [&] { answerNote("edited receptor"); },
+         [&]
+         {
+             EXPECT_EQ(RtfToPlainText(noteOf(receptor)), "edited receptor");
+             EXPECT_EQ(viewer->GetGeneNotesList()->GetItemText(0, 3), "edited receptor")
+                 << "the list filled again";
+             EXPECT_TRUE(window->GetCommandHistory()->CanUndo());
+         }},
+        {"Edit Gene",
+         0,
+         "Edit Gene",
+         {},
+         [&]
+         {
+             EXPECT_TRUE(onGeneEditorPage());
+             EXPECT_NE(window->GetGeneDialogs()->FindDialog(receptor->GetUniqueID()), nullptr);
+         }},
+        {"Show in Gene Editor",
+         0,
+         "Show in Gene Editor",
+         {},
+         [&]
+         {
+             EXPECT_TRUE(onGeneEditorPage());
+             EXPECT_EQ(geneList.GetSelectedGeneIndices(), std::vector<std::size_t>{1});
+         }},
+        {"Show in Gene Editor from a rule row",
+         1,
+         "Show in Gene Editor",
+         {},
+         [&]
+         {
+             EXPECT_TRUE(onGeneEditorPage());
+             EXPECT_EQ(geneList.GetSelectedGeneIndices(), std::vector<std::size_t>{2});
+         }},
+        {"a rule row activated edits its gene's own note", 1, "", [&] { answerNote("lobe note"); },
+         [&]
+         {
+             EXPECT_EQ(RtfToPlainText(noteOf(lobeGene)), "lobe note");
+             EXPECT_EQ(genome->GetRuleNotes().GetNote(0, 0, 9, 0).generalNote, "lobe rule");
+             EXPECT_EQ(viewer->GetGeneNotesList()->GetItemCount(), 2) << "the list filled again";
+         }},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.name);
+        window->GetNotebook()->SetSelection(0);
+        window->GetGeneDialogs()->CloseAll();
+        geneList.SelectGenes({0}, false);
+        viewer->GetNotebook()->ChangeSelection(static_cast<std::size_t>(entry.page));
+        DarkModeListCtrl& list = entry.page == 0 ? *viewer->GetGeneNotesList() : *viewer->GetRuleNotesList();
+        if (entry.before)
+            entry.before();
+        if (*entry.item)
+            EXPECT_TRUE(ChooseFromRowMenu(*viewer, list, 0, entry.item));
+        else
+        {
+            wxListItem item;
+            item.SetId(0);
+            item.SetData(list.GetItemData(0));
+            wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list.GetId());
+            activated.SetItem(item);
+            activated.SetEventObject(&list);
+            list.ProcessWindowEvent(activated);
+        }
+        EXPECT_TRUE(prompt.AllAnswersUsed());
+        entry.check();
+    }
+    window->GetGeneDialogs()->CloseAll();
 }
