@@ -99,6 +99,21 @@ protected:
         return path;
     }
 
+    // The snippet's gene data made a genome without genes, as a file from elsewhere may hold: the
+    // store writes none.
+    static void EmptyGeneData(const std::string& path)
+    {
+        ByteVector bytes = ReadFileBytes(path);
+        // The magic, the format version and the metadata's length come before the metadata.
+        const std::size_t metadataSize =
+            bytes.at(8) | bytes.at(9) << 8 | bytes.at(10) << 16 | bytes.at(11) << 24;
+        bytes.resize(12 + metadataSize);
+        const std::string genes = "dna3gend";
+        bytes.insert(bytes.end(), genes.begin(), genes.end());
+        WriteFileBytes(path, bytes);
+        GeneLibrary::Instance().Scan();
+    }
+
     static std::vector<std::string> Listed(const GeneLibraryWindow& library)
     {
         std::vector<std::string> names;
@@ -604,6 +619,90 @@ TEST_F(GeneLibraryWindowTest, dropped_genes_need_a_game_version_to_become_a_snip
     EXPECT_EQ(prompt.dialogTitles.back(), "New Snippet from Dropped Genes");
     library->GetVersionNotebook()->SetSelection(1);
     EXPECT_EQ(Listed(*library), std::vector<std::string>{"Dropped"});
+}
+
+TEST_F(GeneLibraryWindowTest, copy_says_why_nothing_was_copied_and_passes_over_what_has_no_genes_or_file)
+{
+    EmptyGeneData(Save("Empty", "C3", {}, {3}));
+    Save("Genes", "C3", {}, {4});
+    const std::string gone = Save("Gone", "C3", {}, {5});
+    const std::string lost = Save("Lost", "C3", {}, {6});
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    struct Case
+    {
+        const char* what;
+        std::vector<std::string> selected;
+        // The files deleted outside the program once the rows are selected.
+        std::vector<std::string> deleted;
+        // The message shown, none when empty.
+        wxString caption;
+        wxString text;
+        PromptIcon icon;
+        std::vector<int> copiedIds;
+    };
+    const Case cases[] = {
+        {"no genes alone",
+         {"Empty"},
+         {},
+         "Error",
+         "Selected snippets contain no genes.",
+         PromptIcon::Error,
+         {}},
+        {"no genes beside genes", {"Empty", "Genes"}, {}, "", "", PromptIcon::Information, {4}},
+        {"one file deleted", {"Genes", "Gone"}, {gone}, "", "", PromptIcon::Information, {4}},
+        {"every file deleted",
+         {"Lost"},
+         {lost},
+         "Snippets Not Found",
+         "The selected snippets no longer exist on disk.",
+         PromptIcon::Warning,
+         {}},
+    };
+    for (const Case& entry : cases)
+    {
+        SCOPED_TRACE(entry.what);
+        prompt.messages.clear();
+        GetProcessGeneClipboard().Clear();
+        system.clipboard.text.reset();
+        const std::vector<std::string> listed = Listed(*library);
+        std::vector<int> rows;
+        for (const std::string& name : entry.selected)
+            rows.push_back(static_cast<int>(std::find(listed.begin(), listed.end(), name) - listed.begin()));
+        library->SelectRows(rows);
+        for (const std::string& path : entry.deleted)
+            std::filesystem::remove(path);
+        if (!entry.caption.empty())
+            prompt.Answer(PromptAnswer::Ok, entry.caption);
+        Run(*library, &GeneLibraryWindow::OnCopyToClipboard);
+        EXPECT_TRUE(prompt.AllAnswersUsed());
+        if (!entry.caption.empty() && prompt.messages.size() == 1)
+        {
+            EXPECT_EQ(prompt.messages[0].text, entry.text);
+            EXPECT_EQ(prompt.messages[0].icon, entry.icon);
+        }
+        std::vector<int> copied;
+        for (const auto& gene : GetProcessGeneClipboard().genes)
+            copied.push_back(gene->GetId());
+        EXPECT_EQ(copied, entry.copiedIds);
+        EXPECT_EQ(system.clipboard.text.has_value(), !entry.copiedIds.empty());
+        EXPECT_EQ(Listed(*library).size(), listed.size() - entry.deleted.size())
+            << "the list goes without the missing";
+    }
+
+    // Insert copies first: with every file gone it stops there, asking for no genome and pasting
+    // nothing of what an earlier copy left.
+    Open(Genome3());
+    ASSERT_EQ(Listed(*library), (std::vector<std::string>{"Empty", "Genes"}));
+    library->SelectRows({1});
+    Run(*library, &GeneLibraryWindow::OnCopyToClipboard);
+    ASSERT_EQ(GetProcessGeneClipboard().genes.size(), 1u);
+    std::filesystem::remove(library->GetSelectedEntry()->path);
+    prompt.messages.clear();
+    prompt.Answer(PromptAnswer::Ok, "Snippets Not Found");
+    Run(*library, &GeneLibraryWindow::OnInsert);
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+    EXPECT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 1u);
 }
 
 TEST_F(GeneLibraryWindowTest, escape_in_the_tag_field_hides_the_suggestions_before_it_cancels_the_dialog)
