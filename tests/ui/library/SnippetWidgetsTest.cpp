@@ -1,9 +1,15 @@
 // The tag widgets and the snippet check window.
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/frame.h>
 #include <wx/listbox.h>
+#include <wx/scrolwin.h>
 #include <wx/sizer.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -172,6 +178,91 @@ TEST_F(SnippetWidgetsTest, the_tag_bar_reports_the_changes_the_user_makes)
     bar->ClearActiveTags();
     EXPECT_EQ(reported.back(), std::set<std::string>{});
     EXPECT_TRUE(bar->FindButton("")->GetValue());
+}
+
+TEST_F(SnippetWidgetsTest, the_tag_bar_lists_tags_in_byte_order_and_all_comes_back_with_the_last_release)
+{
+    auto* bar = new TagFilterBar(frame, wxID_ANY);
+    std::vector<std::set<std::string>> reported;
+    bar->SetActiveTagsChanged([&](const std::set<std::string>& tags) { reported.push_back(tags); });
+    bar->SetTagCounts({{"eyes", 2}, {"Chem", 1}, {"2x", 1}, {"\xC3\xA9t\xC3\xA9", 1}}, 4);
+    std::vector<wxString> labels;
+    for (wxWindow* child : Descendants(bar))
+        if (auto* button = dynamic_cast<wxToggleButton*>(child))
+            labels.push_back(button->GetLabel());
+    EXPECT_EQ(labels, (std::vector<wxString>{"All (4)", "2x (1)", "Chem (1)", "eyes (2)",
+                                             wxString::FromUTF8("\xC3\xA9t\xC3\xA9 (1)")}));
+
+    const auto click = [](wxToggleButton* button)
+    {
+        button->SetValue(!button->GetValue());
+        wxCommandEvent toggled(wxEVT_TOGGLEBUTTON, button->GetId());
+        toggled.SetEventObject(button);
+        button->GetEventHandler()->ProcessEvent(toggled);
+    };
+    click(bar->FindButton("eyes"));
+    click(bar->FindButton("Chem"));
+    click(bar->FindButton("Chem"));
+    EXPECT_FALSE(bar->FindButton("")->GetValue());
+    click(bar->FindButton("eyes"));
+    EXPECT_TRUE(bar->FindButton("")->GetValue()) << "releasing the last tag presses All";
+    EXPECT_EQ(reported, (std::vector<std::set<std::string>>{{"eyes"}, {"Chem", "eyes"}, {"eyes"}, {}}));
+}
+
+TEST_F(SnippetWidgetsTest, the_tag_bars_arrows_show_only_when_the_tags_do_not_fit_and_stop_at_the_ends)
+{
+    auto* bar = new TagFilterBar(frame, wxID_ANY);
+    auto* sizer = new wxBoxSizer(wxVERTICAL);
+    sizer->Add(bar, 0, wxEXPAND);
+    frame->SetSizer(sizer);
+    frame->SetClientSize(frame->FromDIP(wxSize(400, 100)));
+    frame->Show();
+    wxButton* left = nullptr;
+    wxButton* right = nullptr;
+    wxScrolledWindow* strip = nullptr;
+    for (wxWindow* child : Descendants(bar))
+    {
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "<")
+            left = button;
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == ">")
+            right = button;
+        if (auto* scrolled = dynamic_cast<wxScrolledWindow*>(child))
+            strip = scrolled;
+    }
+    ASSERT_TRUE(left && right && strip);
+    const auto viewStart = [strip]
+    {
+        int x = 0;
+        int y = 0;
+        strip->GetViewStart(&x, &y);
+        return x;
+    };
+
+    bar->SetTagCounts({{"chem", 1}, {"eyes", 1}}, 2);
+    // Until the strip has its width: before, it may seem not to fit.
+    EXPECT_TRUE(RunEventsUntil([left, right] { return !left->IsShown() && !right->IsShown(); }))
+        << "all fit: no arrows";
+
+    std::map<std::string, int> many;
+    for (int i = 0; i < 30; ++i)
+        many[wxString::Format("tag number %02d", i).utf8_string()] = 1;
+    bar->SetTagCounts(many, 30);
+    ASSERT_TRUE(RunEventsUntil([left] { return left->IsShown(); }));
+    EXPECT_TRUE(right->IsShown());
+    EXPECT_FALSE(left->IsEnabled()) << "at the left end";
+    EXPECT_TRUE(right->IsEnabled());
+
+    for (int clicks = 0; clicks < 100 && right->IsEnabled(); ++clicks)
+        ClickButton(*right);
+    EXPECT_FALSE(right->IsEnabled()) << "at the right end";
+    EXPECT_TRUE(left->IsEnabled());
+    const int end = viewStart();
+    ClickButton(*left);
+    EXPECT_EQ(viewStart(), end - bar->FromDIP(100) / bar->FromDIP(10));
+    for (int clicks = 0; clicks < 100 && left->IsEnabled(); ++clicks)
+        ClickButton(*left);
+    EXPECT_EQ(viewStart(), 0);
+    EXPECT_TRUE(right->IsEnabled());
 }
 
 TEST_F(SnippetWidgetsTest, the_check_window_shows_the_result_and_refreshes_it)
