@@ -157,3 +157,51 @@ TEST(DirectoryKeys, queries_read_the_install)
     EXPECT_EQ(GetWorldDirectory("Genetics Directory", "Albia", cfg), main + "/My Worlds/Albia/Genetics/");
     EXPECT_EQ(GetGameDirectory("Genetics Directory", install.File("missing.cfg")), "");
 }
+
+// "Main Auxiliary" names which of the games this install is: a plain key then answers with that
+// game's folder, and with nothing when there is no such game.
+TEST(DirectoryKeys, main_auxiliary_chooses_the_game_whose_folders_plain_keys_give)
+{
+    TempFolder install;
+    const std::string main = install.Path().string();
+    std::filesystem::create_directories(install.Path() / "Aux1" / "Genetics");
+    std::ofstream(install.Path() / "user.cfg") << "SplitDirectory 0\n";
+    const std::string cfg = install.File("machine.cfg");
+    struct MainAuxiliaryCase
+    {
+        const char* value; // none when absent
+        std::string folder;
+        std::vector<std::string> searched;
+        // A number below every game is no answer at all.
+        bool answered = true;
+    };
+    const std::string own = main + "/Genetics/";
+    const std::string auxiliary = main + "/Aux1/Genetics/";
+    const MainAuxiliaryCase cases[] = {
+        {nullptr, own, {own, auxiliary}},
+        {"0", own, {own, auxiliary}},
+        {"1", auxiliary, {auxiliary, own}},
+        {"2", "", {}},
+        {"-1", "", {}, false},
+    };
+    for (const MainAuxiliaryCase& entry : cases)
+    {
+        const std::string shown = entry.value ? entry.value : "absent";
+        {
+            std::ofstream config(cfg);
+            config << "\"Main Directory\" \"" << main << "\"\n\"Game Name\" \"Docking Station\"\n"
+                   << "\"Auxiliary 1 Genetics Directory\" \"" << main << "/Aux1/Genetics\"\n";
+            if (entry.value)
+                config << "\"Main Auxiliary\" " << entry.value << "\n";
+        }
+        EXPECT_EQ(GetGameDirectory("Genetics Directory", cfg), entry.folder) << shown;
+        EXPECT_EQ(GetConfiguredDirectory("Genetics Directory", cfg), entry.folder) << shown;
+        EXPECT_EQ(ListGameDirectories("Genetics Directory", "", cfg), entry.searched) << shown;
+        // An auxiliary key names its game whatever this install is.
+        EXPECT_EQ(GetGameDirectory("Auxiliary 1 Genetics Directory", cfg), auxiliary) << shown;
+        // Every game's folder, whichever this is.
+        const std::vector<std::string> every =
+            entry.answered ? std::vector<std::string>{own, auxiliary} : std::vector<std::string>{};
+        EXPECT_EQ(GetGameDirectories("Genetics Directory", cfg), every) << shown;
+    }
+}
