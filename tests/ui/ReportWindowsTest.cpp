@@ -147,6 +147,32 @@ TEST_F(MainWindowFixture, validation_results_of_an_empty_list_and_of_a_gene_no_l
     EXPECT_EQ(prompt.messages[1].caption, "Export Error");
 }
 
+// The summary line takes the colour of the worst finding: information alone reads as passed.
+TEST_F(MainWindowFixture, validation_summary_is_orange_with_a_warning_and_green_with_information_only)
+{
+    Open(Genome3("norn.gen", 2));
+    struct SummaryColourCase
+    {
+        const char* name;
+        std::vector<std::int32_t> severities;
+        wxColour colour;
+    };
+    const SummaryColourCase cases[] = {
+        {"information only", {0, 0}, wxColour(0, 128, 0)},
+        {"a warning among information", {0, 1, 0}, wxColour(200, 100, 0)},
+    };
+    for (const SummaryColourCase& entry : cases)
+    {
+        ValidationIssueList issues;
+        for (const std::int32_t severity : entry.severities)
+            issues.emplace_back(severity, "Category", "text", nullptr);
+        ValidationResultsDialog results(window, issues);
+        wxStaticText* summary = ChildrenOf<wxStaticText>(results).at(0);
+        EXPECT_EQ(summary->GetLabel(), wxString::FromUTF8(FormatValidationSummary(issues))) << entry.name;
+        EXPECT_EQ(summary->GetForegroundColour(), entry.colour) << entry.name;
+    }
+}
+
 TEST_F(MainWindowFixture, genetic_errors_open_after_load_and_follow_the_target_game)
 {
     BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
