@@ -115,13 +115,72 @@ void PressCtrlWIn(wxWindow& topLevel)
     PressKeyIn(topLevel, GDK_KEY_w, GDK_CONTROL_MASK);
 }
 
+PopupMenuSeen ChooseFromPopupMenu(wxWindow& owner, const wxString& label, const std::function<void()>& open)
+{
+    // Shared with the queued call, which may come after this returns.
+    struct Watch
+    {
+        PopupMenuSeen seen;
+        bool opened = false;
+        bool closed = false;
+        bool done = false;
+    };
+    const auto watch = std::make_shared<Watch>();
+    const auto onOpen = [watch, label](wxMenuEvent& event)
+    {
+        event.Skip();
+        wxMenu* menu = event.GetMenu();
+        if (!menu || watch->opened)
+            return;
+        watch->opened = true;
+        for (const wxMenuItem* item : menu->GetMenuItems())
+        {
+            watch->seen.labels.push_back(item->IsSeparator() ? wxString() : item->GetItemLabelText());
+            if (!item->IsSeparator())
+                watch->seen.items.push_back({item->GetItemLabelText(), item->IsEnabled()});
+        }
+        // Once the menu is up and placed, as the user sees it.
+        wxTheApp->CallAfter(
+            [watch, menu, label]
+            {
+                watch->done = true;
+                if (watch->closed)
+                    return;
+                if (GdkWindow* shown = gtk_widget_get_window(gtk_widget_get_toplevel(menu->m_menu)))
+                    gdk_window_get_origin(shown, &watch->seen.origin.x, &watch->seen.origin.y);
+                const int id = menu->FindItem(label);
+                wxMenuItem* item = id == wxNOT_FOUND ? nullptr : menu->FindItem(id);
+                watch->seen.chosen = item && item->IsEnabled();
+                if (watch->seen.chosen)
+                    gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu->m_menu), item->GetMenuItem(), TRUE);
+                else
+                    gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu->m_menu));
+            });
+    };
+    const auto onClose = [watch](wxMenuEvent& event)
+    {
+        event.Skip();
+        watch->closed = true;
+    };
+    owner.Bind(wxEVT_MENU_OPEN, onOpen);
+    owner.Bind(wxEVT_MENU_CLOSE, onClose);
+    open();
+    // The action may pop the menu up and run it before it returns, or leave it to the next events.
+    RunEventsUntil([watch] { return watch->done || watch->closed; });
+    if (watch->opened)
+        RunEventsUntil([watch] { return watch->closed; });
+    owner.Unbind(wxEVT_MENU_OPEN, onOpen);
+    owner.Unbind(wxEVT_MENU_CLOSE, onClose);
+    return watch->seen;
+}
+
 void ClickButton(wxButton& button)
 {
     gtk_button_clicked(GTK_BUTTON(button.GetHandle()));
 }
 
-std::vector<wxString> ChooseFromPopupMenu(wxWindow& owner, const std::function<void()>& openMenu,
-                                          const wxString& choose)
+std::vector<wxString> ChooseFromMenuPoppedBy(wxWindow& owner, const std::function<void()>& openMenu,
+                                             const wxString& choose)
 {
     struct Popup
     {

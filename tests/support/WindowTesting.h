@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <wx/gdicmn.h>
 #include <wx/string.h>
 
 class DarkModeListCtrl;
@@ -38,14 +39,34 @@ void PressKeyIn(wxWindow& topLevel, unsigned keySymbol, unsigned modifiers = 0);
 void PressEscapeIn(wxWindow& topLevel);
 // The same for Ctrl+W.
 void PressCtrlWIn(wxWindow& topLevel);
+// What a popup menu offered, where it opened and whether the item asked for was chosen.
+struct PopupMenuSeen
+{
+    struct Item
+    {
+        wxString label;
+        bool enabled = false;
+    };
+    // In order, separators left out.
+    std::vector<Item> items;
+    // Every entry's label in order, "" for a separator.
+    std::vector<wxString> labels;
+    // Its top-left corner on the display.
+    wxPoint origin{-1, -1};
+    bool chosen = false;
+};
+// Runs the action that pops a menu up from the window (a click, an event), notes what the menu
+// offers, and clicks its enabled item of that label as the user would, or closes it when it has
+// none.
+PopupMenuSeen ChooseFromPopupMenu(wxWindow& owner, const wxString& label, const std::function<void()>& open);
 // A click on the button as the toolkit reports one.
 void ClickButton(wxButton& button);
-// Runs openMenu, which pops a menu up from owner (the window whose PopupMenu runs), and picks the
-// item labelled choose as a click on it would; an empty label, or one the menu does not offer,
-// closes the menu unchosen. The labels the menu offered, in order, "" for a separator; none when
-// no menu opened.
-std::vector<wxString> ChooseFromPopupMenu(wxWindow& owner, const std::function<void()>& openMenu,
-                                          const wxString& choose = {});
+// Runs openMenu, an action that pops a menu up from owner (the window whose PopupMenu runs) and
+// returns once it has closed, such as an event handed to the window, and picks the item labelled
+// choose as a click on it would; an empty label, or one the menu does not offer, closes the menu
+// unchosen. The labels the menu offered, in order, "" for a separator; none when no menu opened.
+std::vector<wxString> ChooseFromMenuPoppedBy(wxWindow& owner, const std::function<void()>& openMenu,
+                                             const wxString& choose = {});
 // Notes which windows the display has mapped while it lives. A window hidden before the display's
 // map notice reaches it is marked shown again by the toolkit, so a test that closes a window right
 // after opening it waits for the notice first, as a user's click must.

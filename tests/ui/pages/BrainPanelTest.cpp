@@ -151,7 +151,7 @@ TEST_F(LiloWindowFixture, a_rule_entry_opens_the_genes_editor_on_its_rule_tab_al
         wxTreeListCtrl* list = row.tract ? page->GetTractList() : page->GetLobeList();
         const wxTreeListItem item = rowNamed(list, row.row ? wxString(row.row) : firstTract);
         ASSERT_TRUE(item.IsOk());
-        const std::vector<wxString> offered = ChooseFromPopupMenu(
+        const std::vector<wxString> offered = ChooseFromMenuPoppedBy(
             *page,
             [list, item]
             {

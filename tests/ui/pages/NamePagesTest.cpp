@@ -6,8 +6,11 @@
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/srchctrl.h>
+#include <wx/stattext.h>
 #include <wx/textdlg.h>
 #include <wx/uiaction.h>
+
+#include <gdk/gdkkeysyms.h>
 
 #include "model/NeuronNamesRegistry.h"
 #include "model/VersionNameData.h"
@@ -110,6 +113,151 @@ TEST_F(NamePagesTest, deleting_a_chemical_asks_then_empties_its_slot)
     prompt.Answer(PromptAnswer::Ok);
     page->RenameSelected();
     EXPECT_EQ(prompt.messages.back().text, "No chemical selected");
+}
+
+// The ways a user reaches a chemical's commands from its row: the row's menu at the mouse, a
+// double click or Enter on the row, and Escape in the search field.
+TEST_F(NamePagesTest, a_chemicals_row_menu_double_click_enter_and_escape_reach_its_commands)
+{
+    OpenGenome(C3());
+    VersionNameDataStore::Instance().SetChemicalName(C3(), 5, "Starch");
+    VersionNameDataStore::Instance().SetChemicalCaption(C3(), 5, "stored sugar");
+    auto* page = PageOf<BiochemistryPanel>(PanelKind::Biochemistry);
+    ASSERT_NE(page, nullptr);
+    window->Show();
+    window->SetSize(1000, 700);
+    window->GetNotebook()->SetSelection(static_cast<int>(PanelKind::Biochemistry));
+    DarkModeListCtrl& list = *page->GetList();
+    ASSERT_TRUE(RunEventsUntil([&list] { return list.IsShownOnScreen() && list.GetCountPerPage() > 10; }));
+    wxUIActionSimulator simulator;
+    // Each click somewhere else along the row: two clicks in one place would make a double click.
+    int along = 0;
+    const auto pointAt = [&](long row)
+    {
+        wxRect bounds;
+        list.GetItemRect(row, bounds, wxLIST_RECT_LABEL);
+        along = (along + 20) % 100;
+        const wxPoint point =
+            list.ClientToScreen(bounds.GetPosition() + wxPoint(10 + along, bounds.height / 2));
+        simulator.MouseMove(point);
+        RunEventsUntil([point] { return wxGetMousePosition() == point; });
+        return point;
+    };
+    struct Asked
+    {
+        wxString caption;
+        wxString message;
+        wxString initial;
+    };
+    std::vector<Asked> asked;
+    const auto type = [this, &asked](const wxString& text)
+    {
+        prompt.AnswerDialog(
+            [&asked, text](wxDialog& dialog)
+            {
+                auto& entry = dynamic_cast<wxTextEntryDialog&>(dialog);
+                Asked seen{dialog.GetTitle(), {}, entry.GetValue()};
+                for (wxWindow* child : Descendants(&dialog))
+                    if (auto* label = dynamic_cast<wxStaticText*>(child))
+                        seen.message += label->GetLabel();
+                asked.push_back(seen);
+                entry.SetValue(text);
+                return wxID_OK;
+            });
+    };
+    using Items = std::vector<std::pair<wxString, bool>>;
+    const auto itemsOf = [](const PopupMenuSeen& seen)
+    {
+        Items items;
+        for (const PopupMenuSeen::Item& item : seen.items)
+            items.emplace_back(item.label, item.enabled);
+        return items;
+    };
+    const auto rightClick = [&](long row, const wxString& choice)
+    {
+        const wxPoint point = pointAt(row);
+        PopupMenuSeen seen =
+            ChooseFromPopupMenu(*page, choice, [&simulator] { simulator.MouseClick(wxMOUSE_BTN_RIGHT); });
+        // Beside the pointer, by no more than the theme's margin of a menu.
+        EXPECT_NEAR(seen.origin.x, point.x, 4) << "the menu opens at the mouse";
+        EXPECT_NEAR(seen.origin.y, point.y, 4) << "the menu opens at the mouse";
+        return seen;
+    };
+    const Items named{{"Rename", true},
+                      {"Edit Description", true},
+                      {"Delete", true},
+                      {"Find All Genes Using This Chemical", true},
+                      {"New Chemical Here", true},
+                      {"New Chemical", true}};
+    const Items empty{{"Rename", false},           {"Edit Description", false},
+                      {"Delete", false},           {"Find All Genes Using This Chemical", true},
+                      {"New Chemical Here", true}, {"New Chemical", true}};
+
+    // The menu of an empty slot offers only what an empty slot takes; its row is the one chosen.
+    PopupMenuSeen seen = rightClick(7, "");
+    EXPECT_EQ(itemsOf(seen), empty);
+    type("  Glucose ");
+    seen = rightClick(5, "Rename");
+    EXPECT_EQ(itemsOf(seen), named);
+    EXPECT_TRUE(seen.chosen);
+    type(" sweet ");
+    rightClick(5, "Edit Description");
+    ASSERT_EQ(asked.size(), 2u);
+    EXPECT_EQ(asked[0].caption, "Rename Chemical");
+    EXPECT_EQ(asked[0].message, "Rename Chemical 'Starch'");
+    EXPECT_EQ(asked[0].initial, "Starch");
+    EXPECT_EQ(asked[1].caption, "Edit Chemical Caption");
+    EXPECT_EQ(asked[1].message, "Edit Caption 'stored sugar'");
+    EXPECT_EQ(asked[1].initial, "stored sugar");
+    EXPECT_EQ(page->GetCellText(5, 1), "Glucose") << "a new name is trimmed";
+    EXPECT_EQ(page->GetCellText(5, 2), " sweet ") << "a description is kept as typed";
+
+    // A double click renames a named chemical; Enter on an empty slot names it there.
+    asked.clear();
+    pointAt(5);
+    type("Maltose");
+    simulator.MouseDblClick();
+    ASSERT_TRUE(RunEventsUntil([&asked] { return asked.size() == 1; }));
+    EXPECT_EQ(asked[0].caption, "Rename Chemical");
+    EXPECT_EQ(page->GetCellText(5, 1), "Maltose");
+    list.SetItemState(-1, 0, wxLIST_STATE_SELECTED);
+    list.SetItemState(7, wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED,
+                      wxLIST_STATE_SELECTED | wxLIST_STATE_FOCUSED);
+    list.SetFocus();
+    type("Amylase");
+    type("enzyme");
+    PressKeyIn(*window, GDK_KEY_Return);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[1].caption, "Name Chemical");
+    EXPECT_EQ(asked[1].message, "Enter a name for chemical 7");
+    EXPECT_EQ(asked[2].caption, "Caption for new Chemical");
+    EXPECT_EQ(page->GetCellText(7, 1), "Amylase");
+    EXPECT_EQ(page->GetCellText(7, 2), "enzyme");
+    // The reserved chemical 0 takes no activation.
+    pointAt(0);
+    simulator.MouseDblClick();
+    ASSERT_TRUE(RunEventsUntil([&list] { return list.GetItemState(0, wxLIST_STATE_SELECTED) != 0; }));
+    FlushPendingWork();
+    EXPECT_EQ(asked.size(), 3u);
+    EXPECT_TRUE(prompt.messages.empty());
+
+    // Escape in the search field hides it and lists every slot again, the list focused.
+    page->ToggleSearch();
+    wxSearchCtrl* search = nullptr;
+    for (wxWindow* child : Descendants(page))
+        if (auto* box = dynamic_cast<wxSearchCtrl*>(child))
+            search = box;
+    ASSERT_NE(search, nullptr);
+    search->SetValue("maltose");
+    page->ApplyPendingSearch();
+    ASSERT_EQ(page->GetRows().size(), 1u);
+    ASSERT_TRUE(search->IsShownOnScreen());
+    PressEscapeIn(*window);
+    EXPECT_FALSE(search->IsShownOnScreen());
+    EXPECT_EQ(page->GetRows().size(), 256u);
+    EXPECT_EQ(search->GetValue(), "");
+    const wxWindow* focus = wxWindow::FindFocus();
+    EXPECT_TRUE(focus == &list || (focus && focus->GetParent() == &list)) << "the list takes the keys";
 }
 
 // A search typed while the list is scrolled to its end shows its matches from the first row, and
@@ -506,6 +654,92 @@ TEST_F(NamePagesTest, neurology_adds_a_lobe_in_lower_case_and_refuses_a_short_on
     EXPECT_EQ(NeuronNamesRegistry::Instance().GetLobeNeuronNames(C3(), "verb"),
               (NeuronNamesRegistry::NeuronNames{{0, "Eat"}}));
     EXPECT_TRUE(fs::exists(folders.User("C3", "neuron_names.txt")));
+}
+
+// A neuron's row is renamed from its menu at the mouse, by a double click and by Enter, and
+// cleared from its menu.
+TEST_F(NamePagesTest, a_neurons_row_menu_double_click_and_enter_edit_its_name)
+{
+    OpenGenome(C3());
+    NeuronNamesRegistry::Instance().SetLobeNeuronNames(C3(), "verb", {{0, "Eat"}, {1, "Drink"}, {2, "Rest"}});
+    auto* page = dynamic_cast<NeurologyPanel*>(window->GetPage(PanelKind::Neurology));
+    ASSERT_NE(page, nullptr);
+    window->Show();
+    window->SetSize(1000, 700);
+    window->GetNotebook()->SetSelection(window->GetNotebook()->FindPage(page));
+    page->PopulateLobes();
+    ASSERT_EQ(page->GetCurrentLobe(), "verb");
+    wxDataViewListCtrl& list = *page->GetNeuronList();
+    ASSERT_TRUE(RunEventsUntil([&list] { return list.IsShownOnScreen() && list.GetItemCount() == 3; }));
+    wxUIActionSimulator simulator;
+    int along = 0;
+    const auto pointAt = [&](int row)
+    {
+        const wxRect bounds = list.GetItemRect(list.RowToItem(row), list.GetColumn(1));
+        ASSERT_FALSE(bounds.IsEmpty());
+        // Each click somewhere else along the row: two clicks in one place would make a double click.
+        along = (along + 20) % 100;
+        const wxPoint point = list.GetMainWindow()->ClientToScreen(bounds.GetPosition() +
+                                                                   wxPoint(10 + along, bounds.height / 2));
+        simulator.MouseMove(point);
+        RunEventsUntil([point] { return wxGetMousePosition() == point; });
+    };
+    std::vector<wxString> asked;
+    const auto type = [this, &asked](const wxString& text)
+    {
+        prompt.AnswerDialog(
+            [&asked, text](wxDialog& dialog)
+            {
+                auto& entry = dynamic_cast<wxTextEntryDialog&>(dialog);
+                wxString message;
+                for (wxWindow* child : Descendants(&dialog))
+                    if (auto* label = dynamic_cast<wxStaticText*>(child))
+                        message += label->GetLabel();
+                asked.push_back(dialog.GetTitle() + ": " + message + " [" + entry.GetValue() + "]");
+                entry.SetValue(text);
+                return wxID_OK;
+            });
+    };
+    const auto rightClick = [&](int row, const wxString& choice)
+    {
+        pointAt(row);
+        const wxPoint point = wxGetMousePosition();
+        const PopupMenuSeen seen =
+            ChooseFromPopupMenu(*page, choice, [&simulator] { simulator.MouseClick(wxMOUSE_BTN_RIGHT); });
+        EXPECT_NEAR(seen.origin.x, point.x, 4) << "the menu opens at the mouse";
+        EXPECT_NEAR(seen.origin.y, point.y, 4) << "the menu opens at the mouse";
+        EXPECT_TRUE(seen.chosen) << choice;
+        std::vector<wxString> items;
+        for (const PopupMenuSeen::Item& item : seen.items)
+            items.push_back(item.label);
+        return items;
+    };
+
+    type("Sip");
+    EXPECT_EQ(
+        rightClick(1, "Edit Neuron Name"),
+        (std::vector<wxString>{"Edit Neuron Name", "Clear Neuron Name", "Find All Genes Using Neuron 1"}));
+    EXPECT_EQ(list.GetSelectedRow(), 1) << "the row clicked is the one the menu acts on";
+    rightClick(2, "Clear Neuron Name");
+    pointAt(0);
+    type("Feed");
+    simulator.MouseDblClick();
+    ASSERT_TRUE(RunEventsUntil([&asked] { return asked.size() == 2; }));
+    // From the row clicked down to the last, as the keys move the list's cursor.
+    list.SetFocus();
+    PressKeyIn(*window, GDK_KEY_Down);
+    PressKeyIn(*window, GDK_KEY_Down);
+    ASSERT_EQ(list.GetSelectedRow(), 2);
+    type("Sleep");
+    PressKeyIn(*window, GDK_KEY_Return);
+    ASSERT_EQ(asked.size(), 3u);
+    EXPECT_EQ(asked[0], "Edit Neuron Name: Enter name for Neuron 1: [Drink]");
+    EXPECT_EQ(asked[1], "Edit Neuron Name: Enter name for Neuron 0: [Eat]");
+    EXPECT_EQ(asked[2], "Edit Neuron Name: Enter name for Neuron 2: []") << "its name was cleared";
+    EXPECT_EQ(list.GetTextValue(0, 1), "Feed");
+    EXPECT_EQ(list.GetTextValue(1, 1), "Sip");
+    EXPECT_EQ(list.GetTextValue(2, 1), "Sleep");
+    EXPECT_TRUE(page->HasUnsavedChanges());
 }
 
 TEST_F(NamePagesTest, a_failed_neuron_save_stops_before_the_next_generation)

@@ -144,7 +144,7 @@ TEST_F(LiloWindowFixture, organ_view_menus_and_double_clicks_reach_the_item_they
         SCOPED_TRACE(menu.what);
         window->GetNotebook()->SetSelection(window->GetNotebook()->FindPage(page));
         tree->SelectItem(otherReceptor);
-        EXPECT_EQ(ChooseFromPopupMenu(*page, rightClick(menu.item), menu.entry), menu.offered);
+        EXPECT_EQ(ChooseFromMenuPoppedBy(*page, rightClick(menu.item), menu.entry), menu.offered);
         if (menu.opened)
         {
             EXPECT_NE(dialogs.FindDialog(menu.opened), nullptr);
