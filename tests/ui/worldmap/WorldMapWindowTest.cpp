@@ -11,8 +11,12 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/dcclient.h>
+#include <wx/frame.h>
 #include <wx/stattext.h>
+#include <wx/tooltip.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 #include "io/containers/LittleEndian.h"
 #include "support/MainWindowFixture.h"
@@ -20,6 +24,7 @@
 #include "support/ScopedTestingHook.h"
 #include "support/ScriptedGame.h"
 #include "support/ScriptedPrompt.h"
+#include "support/WindowTesting.h"
 #include "support/WorldMapWindowTesting.h"
 #include "ui/comparison/ComparisonWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
@@ -428,6 +433,124 @@ TEST_F(WorldMapFixture, shift_clicking_two_creatures_compares_their_genomes)
     map.OnMarkerLeftClick(Object(WorldObjectKind::Egg, "EGGZ"), true);
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].text, "Could not find the genome file(s) to compare:\n  egg EGGZ");
+}
+
+// The pointer over a creature shows its details; once it has left the map and come back over
+// empty map there is none, and a right click beside the marker opens its menu where the mouse is.
+TEST_F(WorldMapFixture, a_markers_details_go_with_the_pointer_and_its_menu_opens_at_the_mouse)
+{
+    WorldMapWindow& map = OpenConnected();
+    map.SetSize(900, 700);
+    WorldMapCanvas& canvas = *map.GetCanvas();
+    ASSERT_TRUE(RunEventsUntil([&canvas] { return canvas.IsShownOnScreen() && canvas.GetView().zoom > 0; }));
+    const std::vector<WorldObject>& objects = canvas.GetObjects();
+    const auto creature = std::find_if(objects.begin(), objects.end(),
+                                       [](const WorldObject& object) { return object.moniker == "CRE1"; });
+    ASSERT_NE(creature, objects.end());
+    const wxPoint marker = canvas.GetMarkerPosition(static_cast<std::size_t>(creature - objects.begin()));
+    ASSERT_TRUE(wxRect(canvas.GetClientSize()).Contains(marker));
+    wxUIActionSimulator simulator;
+    const auto moveTo = [&simulator](const wxPoint& point)
+    {
+        simulator.MouseMove(point);
+        return RunEventsUntil([point] { return wxGetMousePosition() == point; });
+    };
+    const auto tip = [&canvas] { return canvas.GetToolTip() ? canvas.GetToolTip()->GetTip() : wxString(); };
+
+    ASSERT_TRUE(moveTo(canvas.ClientToScreen(marker)));
+    ASSERT_TRUE(RunEventsUntil([&] { return !tip().empty(); }));
+    EXPECT_TRUE(tip().EndsWith("(CRE1)\nNorn, male")) << tip();
+    // Out of the map, over the window's title line, and back over empty map.
+    ASSERT_TRUE(moveTo(canvas.ClientToScreen(wxPoint(marker.x, -10))));
+    ASSERT_TRUE(RunEventsUntil([&canvas] { return !canvas.GetToolTip(); })) << "gone as the pointer leaves";
+    const wxPoint empty(marker.x, canvas.GetClientSize().y - 5);
+    ASSERT_EQ(canvas.FindObjectAt(empty), -1);
+    ASSERT_TRUE(moveTo(canvas.ClientToScreen(empty)));
+    FlushPendingWork();
+    EXPECT_FALSE(canvas.GetToolTip()) << "no details over empty map";
+
+    // Beside the marker, inside its reach: the menu opens at the pointer, not at the marker.
+    const wxPoint beside = canvas.ClientToScreen(marker + wxPoint(-6, 7));
+    ASSERT_TRUE(moveTo(beside));
+    game->replies["setv va01 -1\n"] = "0";
+    game->Forget();
+    prompt.Answer(PromptAnswer::Yes, "Permanently remove this creature from the world?");
+    const PopupMenuSeen seen = ChooseFromPopupMenu(canvas, "Kill Creature",
+                                                   [&simulator] { simulator.MouseClick(wxMOUSE_BTN_RIGHT); });
+    std::vector<wxString> items;
+    for (const PopupMenuSeen::Item& item : seen.items)
+        items.push_back(item.label);
+    EXPECT_EQ(items, (std::vector<wxString>{"Open Genome", "Save Egg Agent...", "Save Genome (.gen)...",
+                                            "Export (.creature)...", "Copy Moniker", "Kill Creature"}));
+    EXPECT_NEAR(seen.origin.x, beside.x, 4) << "the menu opens at the mouse";
+    EXPECT_NEAR(seen.origin.y, beside.y, 4) << "the menu opens at the mouse";
+    ASSERT_TRUE(seen.chosen);
+    EXPECT_EQ(prompt.messages.size(), 1u);
+    const auto sent = game->Sent();
+    ASSERT_FALSE(sent.empty());
+    EXPECT_NE(sent[0].find("doif va00 = \"CRE1\""), std::string::npos) << "the creature clicked is killed";
+}
+
+// A metaroom without a background shows, inside its own rectangle, why: the diagnostics line by
+// line under their heading, or a plain notice when there are none.
+TEST(WorldMapCanvas, a_missing_background_is_drawn_as_a_notice_inside_the_metaroom)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "World Map");
+    auto* canvas = new WorldMapCanvas(frame, nullptr);
+    frame->SetClientSize(500, 400);
+    frame->Show();
+    ASSERT_TRUE(RunEventsUntil([canvas] { return canvas->GetClientSize() == wxSize(500, 400); }));
+    struct PlaceholderCase
+    {
+        const char* diagnostics;
+        std::vector<wxString> lines;
+    };
+    const PlaceholderCase cases[] = {
+        {"", {"(background image unavailable)"}},
+        {"result: not found\n\nlast line",
+         {"Background unavailable - diagnostics:", "result: not found", "", "last line"}},
+    };
+    for (const PlaceholderCase& entry : cases)
+    {
+        SCOPED_TRACE(entry.diagnostics);
+        canvas->SetDiagnostics(entry.diagnostics);
+        // A metaroom twice as wide as high: fitted, it is drawn in a band across the middle.
+        canvas->SetMetaroomView(MetaroomGeometry{0, 0, 1000, 500, false}, BackgroundPyramid(), {});
+        const wxImage drawn = DrawWindow(*canvas);
+        ASSERT_TRUE(drawn.IsOk());
+        const wxRect room(0, 75, 500, 250);
+        EXPECT_EQ(wxColour(drawn.GetRed(250, room.y + room.height - 3),
+                           drawn.GetGreen(250, room.y + room.height - 3),
+                           drawn.GetBlue(250, room.y + room.height - 3)),
+                  wxColour(70, 70, 78))
+            << "the notice fills the metaroom";
+        EXPECT_EQ(drawn.GetRed(250, room.y - 3), 40) << "the map's own colour around it";
+        // Each line's ink: where its text is drawn, from its left end to its right.
+        wxClientDC dc(canvas);
+        const int step = dc.GetCharHeight() + canvas->FromDIP(2);
+        for (std::size_t line = 0; line < entry.lines.size(); ++line)
+        {
+            const int top = room.y + canvas->FromDIP(10) + static_cast<int>(line) * step;
+            int left = drawn.GetWidth();
+            int right = -1;
+            for (int y = top; y < top + dc.GetCharHeight(); ++y)
+                for (int x = room.x + 1; x < room.GetRight(); ++x)
+                    if (drawn.GetRed(x, y) > 150)
+                    {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                    }
+            if (entry.lines[line].empty())
+            {
+                EXPECT_EQ(right, -1) << "line " << line << " is empty";
+                continue;
+            }
+            const int width = dc.GetTextExtent(entry.lines[line]).x;
+            EXPECT_NEAR(left, room.x + canvas->FromDIP(10), 2) << entry.lines[line];
+            EXPECT_NEAR(right - left + 1, width, 3) << entry.lines[line];
+        }
+    }
+    frame->Destroy();
 }
 
 TEST_F(WorldMapFixture, genomes_open_live_and_shared_egg_genomes_warn)
