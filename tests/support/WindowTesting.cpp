@@ -134,11 +134,9 @@ PopupMenuSeen ChooseFromPopupMenu(wxWindow& owner, const wxString& label, const 
             return;
         watch->opened = true;
         for (const wxMenuItem* item : menu->GetMenuItems())
-        {
-            watch->seen.labels.push_back(item->IsSeparator() ? wxString() : item->GetItemLabelText());
             if (!item->IsSeparator())
-                watch->seen.items.push_back({item->GetItemLabelText(), item->IsEnabled()});
-        }
+                watch->seen.items.push_back(
+                    {item->GetItemLabelText(), item->IsEnabled(), item->IsCheckable() && item->IsChecked()});
         // Once the menu is up and placed, as the user sees it.
         wxTheApp->CallAfter(
             [watch, menu, label]

@@ -46,11 +46,10 @@ struct PopupMenuSeen
     {
         wxString label;
         bool enabled = false;
+        bool checked = false;
     };
     // In order, separators left out.
     std::vector<Item> items;
-    // Every entry's label in order, "" for a separator.
-    std::vector<wxString> labels;
     // Its top-left corner on the display.
     wxPoint origin{-1, -1};
     bool chosen = false;

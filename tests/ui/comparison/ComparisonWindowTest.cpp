@@ -2,14 +2,17 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <wx/dataview.h>
+#include <wx/listctrl.h>
 #include <wx/notebook.h>
 #include <wx/statusbr.h>
 #include <wx/treectrl.h>
+#include <wx/uiaction.h>
 
 #include "analysis/AnalysisGenomes.h"
 #include "model/VersionNameData.h"
@@ -17,6 +20,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/TestGeneDialog.h"
 #include "support/WindowTesting.h"
+#include "ui/SettingsView.h"
 #include "ui/ThemeColors.h"
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
@@ -70,6 +74,83 @@ protected:
         return Compare(left, right);
     }
 };
+
+// The summary columns' settings as they were, put back as the test ends: they are stored at once
+// and outlive it.
+class StoredSummaryColumns
+{
+public:
+    explicit StoredSummaryColumns(SettingsView& settings) : settings(settings)
+    {
+        for (const char* key : Keys)
+            shown.push_back(settings.ReadCompareColumnSetting("Summary", key, Default(key)));
+    }
+    ~StoredSummaryColumns()
+    {
+        for (std::size_t column = 0; column < shown.size(); ++column)
+            settings.WriteCompareColumnSetting("Summary", Keys[column], shown[column]);
+    }
+    StoredSummaryColumns(const StoredSummaryColumns&) = delete;
+    StoredSummaryColumns& operator=(const StoredSummaryColumns&) = delete;
+    void ShowOnly(const std::string& key)
+    {
+        for (const char* column : Keys)
+            settings.WriteCompareColumnSetting("Summary", column, column == key);
+    }
+
+    static constexpr const char* Keys[] = {"gutter",  "genetype",    "geneid",
+                                           "leftnum", "rightnum",    "description",
+                                           "caption", "leftcaption", "rightcaption"};
+
+private:
+    static bool Default(const std::string& key)
+    {
+        return key != "caption" && key != "leftcaption" && key != "rightcaption";
+    }
+    SettingsView& settings;
+    std::vector<bool> shown;
+};
+
+// A click of that mouse button on the header of the list column, as the user clicks it, that far
+// into the column: a second click in the same place would make a double click.
+void ClickHeader(TextRowsListCtrl& list, int column, wxMouseButton button, int along = 8)
+{
+    wxWindow* header = nullptr;
+    for (wxWindow* child : list.GetChildren())
+        if (child != list.GetRowsWindow() && child->IsShown())
+            header = child;
+    ASSERT_NE(header, nullptr);
+    int left = 0;
+    for (int before = 0; before < column; ++before)
+        left += list.GetColumnWidth(before);
+    wxUIActionSimulator simulator;
+    const wxPoint point = header->ClientToScreen(wxPoint(left + along, header->GetClientSize().y / 2));
+    simulator.MouseMove(point);
+    ASSERT_TRUE(RunEventsUntil([point] { return wxGetMousePosition() == point; }));
+    simulator.MouseClick(button);
+}
+
+std::vector<wxString> ColumnTitles(TextRowsListCtrl& list)
+{
+    std::vector<wxString> titles;
+    for (int column = 0; column < list.GetColumnCount(); ++column)
+    {
+        wxListItem item;
+        item.SetMask(wxLIST_MASK_TEXT);
+        list.GetColumn(column, item);
+        titles.push_back(item.GetText());
+    }
+    return titles;
+}
+
+// The genes of the rows, in the order listed.
+std::vector<int> RowGenes(const std::vector<GeneDifference>& rows)
+{
+    std::vector<int> genes;
+    for (const GeneDifference& row : rows)
+        genes.push_back(row.geneId);
+    return genes;
+}
 
 } // namespace
 
@@ -150,6 +231,139 @@ TEST_F(ComparisonWindowTest, showing_a_details_column_is_stored_at_once)
         EXPECT_EQ(shown, 1u) << "the last shown column stays";
     }
     comparison->Destroy();
+}
+
+// The header's menu lists every column, ticked while shown; a column chosen there is shown or
+// hidden and stored at once, and the only column left is never hidden.
+TEST_F(ComparisonWindowTest, the_summary_header_menu_shows_columns_and_keeps_the_last_one)
+{
+    StoredSummaryColumns stored(*app.GetPreferences());
+    stored.ShowOnly("description");
+    app.GetPreferences()->WriteCompareColumnSetting("Summary", "gutter", true);
+    ComparisonWindow* comparison = CompareTenWithTwelve();
+    comparison->SetSize(1200, 600);
+    comparison->ShowUnlessClosed();
+    ComparisonSummaryView& summary = *comparison->GetSummaryView();
+    TextRowsListCtrl& list = *summary.GetList();
+    ASSERT_TRUE(RunEventsUntil([&list] { return list.IsShownOnScreen(); }));
+    ASSERT_EQ(ColumnTitles(list), (std::vector<wxString>{"", "Description"}));
+    // Each click elsewhere on the header than the one before: two in one place make a double click.
+    int along = 0;
+    const auto choose = [&](int column, const wxString& label)
+    {
+        along = along == 8 ? 30 : 8;
+        return ChooseFromPopupMenu(summary, label,
+                                   [&] { ClickHeader(list, column, wxMOUSE_BTN_RIGHT, along); });
+    };
+
+    const PopupMenuSeen seen = choose(1, "Combined Caption");
+    std::vector<std::pair<wxString, bool>> items;
+    for (const PopupMenuSeen::Item& item : seen.items)
+        items.emplace_back(item.label, item.checked);
+    EXPECT_EQ(items, (std::vector<std::pair<wxString, bool>>{{"Gutter", true},
+                                                             {"Gene Type", false},
+                                                             {"Gene ID", false},
+                                                             {"Left #", false},
+                                                             {"Right #", false},
+                                                             {"Description", true},
+                                                             {"Combined Caption", false},
+                                                             {"Left Caption", false},
+                                                             {"Right Caption", false}}));
+    EXPECT_TRUE(seen.chosen);
+    EXPECT_NEAR(seen.origin.x, wxGetMousePosition().x, 4) << "the menu opens at the mouse";
+    EXPECT_NEAR(seen.origin.y, wxGetMousePosition().y, 4) << "the menu opens at the mouse";
+    EXPECT_EQ(ColumnTitles(list), (std::vector<wxString>{"", "Description", "Combined Caption"}));
+    EXPECT_TRUE(app.GetPreferences()->ReadCompareColumnSetting("Summary", "caption", false));
+    EXPECT_EQ(summary.GetSelectedDifference(), &summary.GetRows()[0]) << "the first row selected again";
+
+    choose(0, "Gutter");
+    choose(0, "Description");
+    ASSERT_EQ(ColumnTitles(list), (std::vector<wxString>{"Combined Caption"}));
+    EXPECT_FALSE(app.GetPreferences()->ReadCompareColumnSetting("Summary", "description", true));
+    choose(0, "Combined Caption");
+    EXPECT_EQ(ColumnTitles(list), (std::vector<wxString>{"Combined Caption"})) << "the last column stays";
+    EXPECT_TRUE(app.GetPreferences()->ReadCompareColumnSetting("Summary", "caption", false));
+    comparison->Destroy();
+    ASSERT_TRUE(RunEventsUntil(
+        [comparison]
+        {
+            return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), comparison) ==
+                   wxTopLevelWindows.end();
+        }));
+}
+
+// A hide option changed after a sort lists the rows as the comparison has them; the next click
+// on the header sorted last sorts them the other way from that sort.
+TEST_F(ComparisonWindowTest, a_hide_option_after_a_sort_lists_the_comparisons_order_then_reverses)
+{
+    StoredSummaryColumns stored(*app.GetPreferences());
+    for (const char* key : StoredSummaryColumns::Keys)
+        app.GetPreferences()->WriteCompareColumnSetting(
+            "Summary", key, std::string(key).find("caption") == std::string::npos);
+    ComparisonWindow* comparison = CompareTenWithTwelve();
+    comparison->SetSize(1200, 600);
+    comparison->ShowUnlessClosed();
+    ComparisonSummaryView& summary = *comparison->GetSummaryView();
+    TextRowsListCtrl& list = *summary.GetList();
+    ASSERT_TRUE(RunEventsUntil([&list] { return list.IsShownOnScreen(); }));
+    ASSERT_EQ(ColumnTitles(list)[3], "Left #");
+    const auto leftPositions = [&list]
+    {
+        std::vector<wxString> shown;
+        for (long row = 0; row < list.GetItemCount(); ++row)
+            shown.push_back(list.GetItemText(row, 3));
+        return shown;
+    };
+    const auto clicks = std::make_shared<int>(0);
+    const auto counted = [clicks](wxListEvent& event)
+    {
+        event.Skip();
+        ++*clicks;
+    };
+    list.Bind(wxEVT_LIST_COL_CLICK, counted);
+    struct SortStep
+    {
+        const char* what;
+        // A click on "Left #", else the option to hide position-only changes set so.
+        bool click;
+        bool hidden;
+        std::vector<wxString> shown;
+    };
+    // The comparison lists the moved gene 0, the changed gene 5, then the added genes 20 and 21.
+    const SortStep steps[] = {
+        {"a sort by the left position", true, false, {"0", "5", "--", "--"}},
+        {"the same sort reversed", true, false, {"--", "--", "5", "0"}},
+        {"position-only changes hidden", false, true, {"5", "--", "--"}},
+        {"the other way from the last sort", true, true, {"5", "--", "--"}},
+        {"position-only changes shown again", false, false, {"0", "5", "--", "--"}},
+        {"the other way from the last sort again", true, false, {"--", "--", "5", "0"}},
+    };
+    for (const SortStep& step : steps)
+    {
+        if (step.click)
+        {
+            const int before = *clicks;
+            // Each click elsewhere on the header than the one before: two in one place make a double click.
+            ClickHeader(list, 3, wxMOUSE_BTN_LEFT, before % 2 ? 30 : 8);
+            ASSERT_TRUE(RunEventsUntil([&] { return *clicks > before; })) << step.what;
+        }
+        else
+            Send(*comparison, IdCompareHidePositionOnly, step.hidden ? 1 : 0);
+        EXPECT_EQ(leftPositions(), step.shown) << step.what;
+        if (!step.click)
+        {
+            EXPECT_EQ(RowGenes(summary.GetRows()), RowGenes(comparison->GetFilteredDifferences()))
+                << step.what;
+        }
+    }
+    list.Unbind(wxEVT_LIST_COL_CLICK, counted);
+    comparison->Destroy();
+    ASSERT_TRUE(RunEventsUntil(
+        [comparison]
+        {
+            return std::find(wxTopLevelWindows.begin(), wxTopLevelWindows.end(), comparison) ==
+                   wxTopLevelWindows.end();
+        }));
 }
 
 TEST_F(ComparisonWindowTest, genomes_of_two_generations_close_the_window)
