@@ -91,6 +91,10 @@ void Clear(wxControl* control)
 {
     if (wxItemContainer* items = ItemsOf(control))
         items->Clear();
+    // The owner-drawn list keeps the text of its last selection, which its face would go on
+    // showing without one.
+    if (auto* custom = dynamic_cast<FastVirtualComboBox*>(control))
+        custom->ChangeValue(wxString());
 }
 
 void AppendItems(wxControl* control, const wxArrayString& texts)
@@ -107,7 +111,7 @@ void SetItems(wxControl* control, const wxArrayString& texts)
         return;
     if (dynamic_cast<FastVirtualComboBox*>(control))
     {
-        items->Clear();
+        Clear(control);
         AppendItems(control, texts);
         return;
     }

@@ -2,6 +2,7 @@
 
 #include <any>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -115,6 +116,111 @@ TEST_F(GeneDialogControls, lists_find_entries_ignoring_case_and_type_ahead_walks
     EXPECT_EQ(chemicals->GetString(0), "<nothing> (0)");
     EXPECT_EQ(chemicals->GetString(255), "255 (255)");
     EXPECT_EQ(GetChemicalSelection(chemicals), 255);
+}
+
+// A filter of the test's own, in the program's list while it lives: counts the key presses it sees.
+class KeyProbe final : public wxEventFilter
+{
+public:
+    KeyProbe() { wxEvtHandler::AddFilter(this); }
+    ~KeyProbe() override { wxEvtHandler::RemoveFilter(this); }
+    int FilterEvent(wxEvent& event) override
+    {
+        keys += event.GetEventType() == wxEVT_KEY_DOWN ? 1 : 0;
+        return Event_Skip;
+    }
+
+    int keys = 0;
+};
+
+void PressKey(wxWindow* window, int key)
+{
+    wxKeyEvent down(wxEVT_KEY_DOWN);
+    down.m_keyCode = key;
+    down.SetEventObject(window);
+    window->GetEventHandler()->ProcessEvent(down);
+}
+
+TEST_F(GeneDialogControls, type_ahead_takes_keys_only_while_the_list_is_open_and_leaves_with_it)
+{
+    wxArrayString fruit;
+    for (const char* name : {"Apple", "Banana", "avocado", "Cherry"})
+        fruit.push_back(name);
+    auto* list = new FastVirtualComboBox(dialog, wxID_ANY, fruit, 0);
+    dialog->Show();
+    ASSERT_TRUE(RunEventsUntil([&] { return list->IsShownOnScreen(); }, 5000));
+    const auto reached = std::make_shared<int>(0);
+    list->Bind(wxEVT_KEY_DOWN,
+               [reached](wxKeyEvent& event)
+               {
+                   ++*reached;
+                   event.Skip();
+               });
+
+    // Closed, the key is the control's; open, the type-ahead takes it; closed again, the control's.
+    const struct
+    {
+        bool open;
+        int key;
+        int selected;
+        int reachedControl;
+    } presses[] = {{false, 'C', 0, 1}, {true, 'C', 3, 1}, {false, 'B', 3, 2}};
+    for (const auto& press : presses)
+    {
+        SCOPED_TRACE(std::string(press.open ? "open " : "closed ") + char(press.key));
+        if (press.open && !list->IsPopupShown())
+            list->Popup();
+        else if (!press.open && list->IsPopupShown())
+            list->Dismiss();
+        ASSERT_TRUE(RunEventsUntil([&] { return list->IsPopupShown() == press.open; }, 5000));
+        PressKey(list, press.key);
+        EXPECT_EQ(list->GetSelection(), press.selected);
+        EXPECT_EQ(*reached, press.reachedControl);
+    }
+
+    // Destroyed with its list open, it leaves the program's filters as they were.
+    KeyProbe probe;
+    list->Popup();
+    ASSERT_TRUE(RunEventsUntil([&] { return list->IsPopupShown(); }, 5000));
+    list->Destroy();
+    PressKey(dialog, 'A');
+    EXPECT_EQ(probe.keys, 1);
+}
+
+TEST_F(GeneDialogControls, set_items_leaves_exactly_the_new_texts_and_the_custom_list_unselected)
+{
+    wxArrayString ten;
+    for (int item = 0; item < 10; ++item)
+        ten.push_back(wxString::Format("Item %d", item));
+    wxArrayString four;
+    for (const char* text : {"One", "Two", "Three", "Four"})
+        four.push_back(text);
+    const struct
+    {
+        int style;
+        const char* control;
+    } styles[] = {{3, "native drop-down"}, {2, "standard combo box"}, {1, "custom combo box"}};
+    const int keptStyle = app.GetPreferences()->comboBoxImplementation;
+    for (const auto& style : styles)
+    {
+        SCOPED_TRACE(style.control);
+        app.GetPreferences()->comboBoxImplementation = style.style;
+        wxControl* control = ChoiceControlUtils::CreateChoiceControl(dialog, wxID_ANY, ten, 2);
+        ChoiceControlUtils::SetItems(control, four);
+        EXPECT_EQ(ChoiceControlUtils::GetCount(control), 4u);
+        for (unsigned item = 0; item < 4; ++item)
+            EXPECT_EQ(ChoiceControlUtils::GetString(control, static_cast<int>(item)), four[item]);
+        if (auto* custom = dynamic_cast<FastVirtualComboBox*>(control))
+        {
+            EXPECT_EQ(custom->GetSelection(), -1);
+            EXPECT_EQ(custom->GetValue(), "");
+            custom->SetSelection(1);
+            ChoiceControlUtils::Clear(control);
+            EXPECT_EQ(ChoiceControlUtils::GetCount(control), 0u);
+            EXPECT_EQ(custom->GetValue(), "");
+        }
+    }
+    app.GetPreferences()->comboBoxImplementation = keptStyle;
 }
 
 TEST_F(GeneDialogControls, slider_rows_keep_slider_and_text_in_step)
