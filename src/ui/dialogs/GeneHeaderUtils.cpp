@@ -183,28 +183,32 @@ void BindOrganClickHandler(const GeneHeaderControls& controls, const DialogConte
     wxWindow* text = controls.organText;
     if (!text)
         return;
-    const auto owningOrgan = [&context]() -> const Gene*
+    // The owning organ's position in the genome; -1 for none.
+    const auto owningOrgan = [&context]() -> int
     {
         const Genome* genome = context.GetGenome();
         const Gene* gene = context.ResolveGene();
-        return genome && gene ? FindOwningOrgan(*genome, genome->FindGeneIndex(gene)) : nullptr;
+        const Gene* organ = genome && gene ? FindOwningOrgan(*genome, genome->FindGeneIndex(gene)) : nullptr;
+        return organ ? genome->FindGeneIndex(organ) : -1;
     };
-    text->Bind(wxEVT_LEFT_UP,
+    text->Bind(wxEVT_LEFT_DOWN,
                [&context, owningOrgan](wxMouseEvent& event)
                {
                    event.Skip();
-                   const Gene* organ = owningOrgan();
-                   if (organ && context.pageHost)
-                       context.pageHost->ShowGene(organ);
+                   const int position = owningOrgan();
+                   PageHost* window = context.pageHost;
+                   if (position < 0 || !window || !window->GetGeneList())
+                       return;
+                   window->ShowGeneEditorPage();
+                   window->OpenGeneEditor(context.GetGenome()->GetGene(static_cast<std::size_t>(position)));
                });
     text->Bind(wxEVT_CONTEXT_MENU,
                [&context, owningOrgan, text](wxContextMenuEvent&)
                {
-                   const Gene* organ = owningOrgan();
+                   const int position = owningOrgan();
                    PageHost* window = context.pageHost;
-                   if (!organ || !window || !window->GetGeneList())
+                   if (position < 0 || !window || !window->GetGeneList())
                        return;
-                   const int position = context.GetGenome()->FindGeneIndex(organ);
                    wxMenu menu;
                    const int showId = wxWindow::NewControlId();
                    menu.Append(showId, "Show in Gene Editor");

@@ -94,6 +94,8 @@ protected:
     }
 
     std::string UndoLabel() { return window->GetCommandHistory()->GetUndoLabel(); }
+    // So that a click can be seen to bring the gene list back.
+    void ShowAnotherPageThanTheGeneList();
 
     void TearDown() override
     {
@@ -718,6 +720,27 @@ TEST_F(BiochemistryDialogs, a_dna3_brain_locus_shows_neuron_and_variable_and_big
     EXPECT_EQ(ChoiceControlUtils::GetSelection(emitter->GetAttachment().GetNeuronVariableChoice()), 1);
 }
 
+void BiochemistryDialogs::ShowAnotherPageThanTheGeneList()
+{
+    wxNotebook* notebook = window->GetNotebook();
+    for (std::size_t page = 0; page < notebook->GetPageCount(); ++page)
+    {
+        if (notebook->GetPage(page) != window->GetPage(PanelKind::GeneEditor))
+        {
+            notebook->ChangeSelection(page);
+            return;
+        }
+    }
+}
+
+void ClickOrganLine(ReceptorDialog& dialog)
+{
+    wxWindow* line = dialog.GetHeaderControls().organText;
+    wxMouseEvent click(wxEVT_LEFT_DOWN);
+    click.SetEventObject(line);
+    line->ProcessWindowEvent(click);
+}
+
 TEST_F(BiochemistryDialogs, the_affects_row_names_the_gene_above_and_opens_its_editor)
 {
     auto genome = GenomeOf(C3());
@@ -745,13 +768,12 @@ TEST_F(BiochemistryDialogs, the_affects_row_names_the_gene_above_and_opens_its_e
     click.SetEventObject(box.GetAffectsText());
     box.GetAffectsText()->ProcessWindowEvent(click);
     EXPECT_NE(window->GetGeneDialogs()->FindDialog(organ->GetUniqueID()), nullptr);
-    // The header's organ line shows the owning organ in the gene list.
-    wxMouseEvent organClick(wxEVT_LEFT_UP);
-    organClick.SetEventObject(dialog->GetHeaderControls().organText);
-    dialog->GetHeaderControls().organText->ProcessWindowEvent(organClick);
-    EXPECT_EQ(
-        dynamic_cast<GeneEditorPanel*>(window->GetPage(PanelKind::GeneEditor))->GetSelectedGeneIndices(),
-        std::vector<std::size_t>{4});
+    // The header's organ line opens the owning organ's editor again, from the Gene Editor page.
+    window->GetGeneDialogs()->CloseDialogForGene(organ->GetUniqueID());
+    ShowAnotherPageThanTheGeneList();
+    ClickOrganLine(*dialog);
+    EXPECT_EQ(window->GetNotebook()->GetCurrentPage(), window->GetPage(PanelKind::GeneEditor));
+    EXPECT_NE(window->GetGeneDialogs()->FindDialog(organ->GetUniqueID()), nullptr);
 
     // Brain hides the row; Current Reaction finds none above.
     Choose(box.GetOrganChoice(), 0);
@@ -776,6 +798,47 @@ TEST_F(BiochemistryDialogs, the_affects_row_names_the_gene_above_and_opens_its_e
               "Current Organ");
     RunEventsUntil([&] { return batch->GetSize().GetWidth() > 0; });
     SaveScreenshot(*batch, "receptor-batch.png");
+}
+
+// The organ a gene belongs to is the nearest expressed organ gene above it; before every organ
+// there is none, and the header's organ line leads nowhere.
+TEST_F(BiochemistryDialogs,
+       the_header_organ_line_passes_over_an_unexpressed_organ_and_before_every_organ_does_nothing)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(Receptor(1, 0, 0));
+    genome->AddGene(std::make_unique<OrganGene>());
+    auto carried = std::make_unique<OrganGene>();
+    carried->SetFlags(carried->GetFlags() | GeneFlags::DoNotExpress);
+    genome->AddGene(std::move(carried));
+    genome->AddGene(Receptor(1, 0, 0));
+    genome->AddGene(std::make_unique<OrganGene>());
+    OpenGenome(*genome);
+    const struct
+    {
+        const char* receptor;
+        std::size_t position;
+        int organ;
+    } rows[] = {{"before every organ", 1, -1}, {"below an unexpressed organ", 4, 2}};
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.receptor);
+        auto* dialog = OpenAt<ReceptorDialog>(row.position);
+        ASSERT_NE(dialog, nullptr);
+        ASSERT_NE(dialog->GetHeaderControls().organText, nullptr);
+        ShowAnotherPageThanTheGeneList();
+        wxWindow* shown = window->GetNotebook()->GetCurrentPage();
+        ClickOrganLine(*dialog);
+        for (std::size_t position = 0; position < opened->GetGeneCount(); ++position)
+        {
+            const bool open = window->GetGeneDialogs()->FindDialog(opened->GetGene(position)->GetUniqueID());
+            EXPECT_EQ(open, position == row.position || static_cast<int>(position) == row.organ) << position;
+        }
+        EXPECT_EQ(window->GetNotebook()->GetCurrentPage(),
+                  row.organ < 0 ? shown : window->GetPage(PanelKind::GeneEditor));
+        window->GetGeneDialogs()->CloseAll();
+        RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+    }
 }
 
 namespace
