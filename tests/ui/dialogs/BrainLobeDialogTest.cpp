@@ -25,6 +25,7 @@
 #include "support/WindowTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FieldSelectionPanel.h"
+#include "ui/dialogs/BrainDialogManager.h"
 #include "ui/dialogs/BrainLobeDialog.h"
 #include "ui/dialogs/C1C2SVRuleEditorDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
@@ -32,6 +33,7 @@
 #include "ui/dialogs/SVRuleDialog.h"
 #include "undo/CommandHistory.h"
 #include "undo/commands/DeleteGeneCommand.h"
+#include "undo/commands/ReplaceGeneCommand.h"
 
 namespace
 {
@@ -1299,6 +1301,106 @@ TEST_F(BrainLobeDialogTest, update_lobe_switches_the_placement_controls_and_a_ba
         Click(*dialog, wxID_CANCEL);
         RunEventsUntil([] { return LiveLobeDialogs() == 0; });
     }
+}
+
+// The update order cannot pass 65535: a placement that would push a slot past it is refused
+// with a message, and the rest of the edit goes in.
+TEST_F(BrainLobeDialogTest, a_placement_needing_an_update_time_past_65535_is_refused_and_the_rest_applied)
+{
+    // The anchor list holds every slot up to 65535: the program's own list, which draws only the
+    // rows in view, whatever style an earlier test left.
+    struct KeptDropDownStyle
+    {
+        Preferences& preferences;
+        const int style = preferences.comboBoxImplementation;
+        ~KeptDropDownStyle() { preferences.comboBoxImplementation = style; }
+    } kept{*app.GetPreferences()};
+    app.GetPreferences()->comboBoxImplementation = 1;
+    Genome made;
+    made.SetGameVersion(C3());
+    for (const auto& [id, time] : {std::pair{"last", 65535}, std::pair{"free", 0}})
+    {
+        auto lobe = std::make_unique<BrainLobeGene>();
+        lobe->lobeId = id;
+        lobe->updateTime = static_cast<std::uint16_t>(time);
+        made.AddGene(std::move(lobe));
+    }
+    const std::string path = folder.File("late.gen");
+    WriteGenomeFile(path, made);
+    Open(path);
+    genome = window->GetGenome();
+    const auto lobe = [&](std::size_t position)
+    { return static_cast<const BrainLobeGene*>(genome->GetGene(position)); };
+
+    BrainLobeDialog* dialog = OpenLobe(1);
+    ASSERT_NE(dialog, nullptr);
+    const UpdateSequenceControls controls(*dialog);
+    Tick(controls.updateLobe);
+    controls.placements[0]->SetValue(true);
+    ChoiceControlUtils::SetSelection(controls.anchor, 0);
+    SetSpin(*dialog, 1002, 3);
+    prompt.Answer(PromptAnswer::Ok, "Update Schedule");
+    ClickOK(dialog);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Update Schedule");
+    EXPECT_EQ(prompt.messages[0].text,
+              "This update order needs an update time past 65535, the largest a gene "
+              "can hold, so the update schedule is unchanged.");
+    EXPECT_EQ(lobe(0)->updateTime, 65535);
+    EXPECT_EQ(lobe(1)->updateTime, 0);
+    EXPECT_EQ(lobe(1)->width, 3);
+    EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), "Undo Edit Brain Lobe Gene");
+}
+
+TEST_F(BrainLobeDialogTest, a_closed_lobe_editor_leaves_both_managers_and_the_genes_menu)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    OpenFixture("genomes/c3-lilo.gen");
+    const std::size_t position = LobePositions().front();
+    const std::uint64_t key = genome->GetGene(position)->GetUniqueID();
+    const auto menuEntries = [&] { return MainWindowTesting::GenesMenu(*window)->GetMenuItemCount(); };
+    const std::size_t entriesBefore = menuEntries();
+    BrainLobeDialog* dialog = OpenLobe(position);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(window->GetBrainDialogs()->GetGeneKeys(), std::vector<std::uint64_t>{key});
+    EXPECT_EQ(window->GetGeneDialogs()->FindDialog(key), dialog);
+    EXPECT_EQ(menuEntries(), entriesBefore + 1);
+
+    // The close box: gone from both before the dialog is destroyed.
+    dialog->Close();
+    EXPECT_TRUE(window->GetBrainDialogs()->GetGeneKeys().empty());
+    EXPECT_EQ(window->GetGeneDialogs()->FindDialog(key), nullptr);
+    EXPECT_EQ(menuEntries(), entriesBefore);
+    EXPECT_TRUE(RunEventsUntil([] { return LiveLobeDialogs() == 0; }));
+}
+
+// A batch gene whose key now holds another kind of gene leaves nothing a lobe batch may write.
+TEST_F(BrainLobeDialogTest, a_batch_whose_gene_is_no_longer_a_lobe_fails_and_changes_nothing)
+{
+    BRANNOCK_REQUIRE_FIXTURE(lilo, "genomes/c3-lilo.gen");
+    Open(folder.WritableCopy(lilo, "lilo.gen"));
+    genome = window->GetGenome();
+    const std::vector<std::size_t> lobes = LobePositions();
+    ASSERT_GE(lobes.size(), 2u);
+    BrainLobeDialog* dialog = OpenBatch({lobes[0], lobes[1]}, false);
+    ASSERT_NE(dialog, nullptr);
+    const std::vector<Gene*> tracts = genome->GetGenesOfClass<BrainTractGene>();
+    ASSERT_FALSE(tracts.empty());
+    window->GetCommandHistory()->Execute(
+        std::make_unique<ReplaceGeneCommand>(window->GetGenome(), lobes[1], tracts.front()->Clone()));
+    const ByteVector before = Bytes();
+    const std::string undoBefore = window->GetCommandHistory()->GetUndoLabel();
+    ASSERT_TRUE(IsLiveTopLevelWindow(dialog));
+    SetSpin(*dialog, 1002, 3);
+    prompt.Answer(PromptAnswer::Ok, "Batch Edit Failed");
+    ClickOK(dialog);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Batch Edit Failed");
+    EXPECT_EQ(prompt.messages[0].text,
+              "None of the selected genes can still be edited. No changes were applied.");
+    EXPECT_EQ(Bytes(), before);
+    EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), undoBefore);
+    EXPECT_EQ(LiveLobeDialogs(), 0u);
 }
 
 namespace

@@ -170,6 +170,42 @@ TEST_F(GeneDialogFramework, a_batch_over_open_editors_asks_before_it_closes_them
         Dialogs().UnregisterGene(gene->GetUniqueID());
     EXPECT_FALSE(Dialogs().HasSnapshot(batch));
     batch->Close();
+
+    // Another batch open on two of them counts once for each, and goes on Yes.
+    BaseGeneDialog* pair =
+        OpenBatchGeneDialog(MakeBatchDialogContext(window, {genes[1], genes[3]}, {1, 3}, false));
+    ASSERT_NE(pair, nullptr);
+    prompt.Answer(PromptAnswer::Yes, "Batch Edit");
+    BaseGeneDialog* wider = OpenBatchGeneDialog(MakeBatchDialogContext(window, genes, positions, false));
+    ASSERT_NE(wider, nullptr);
+    ASSERT_EQ(prompt.messages.size(), 3u);
+    EXPECT_EQ(prompt.messages[2].text.utf8_string().substr(0, 43),
+              "2 of the selected genes have editors open. ");
+    EXPECT_FALSE(IsLiveTopLevelWindow(pair));
+    for (const Gene* gene : genes)
+        EXPECT_EQ(Dialogs().FindDialog(gene->GetUniqueID()), wider);
+}
+
+TEST_F(GeneDialogFramework, a_gene_whose_type_and_subtype_have_no_editor_opens_nothing)
+{
+    // The gene stays a genus object, whose class has a dialog: only its pair counts.
+    Gene* gene = genome->GetGene(2);
+    for (const auto& [type, subtype] : {std::pair{1, 6}, std::pair{3, 1}, std::pair{4, 0}})
+    {
+        SCOPED_TRACE(std::to_string(type) + "," + std::to_string(subtype));
+        gene->SetType(static_cast<std::uint8_t>(type));
+        gene->SetSubtype(static_cast<std::uint8_t>(subtype));
+        EXPECT_EQ(OpenOrRaiseGeneDialog(window, gene, genome, 2), nullptr);
+        EXPECT_EQ(
+            OpenBatchGeneDialog(MakeBatchDialogContext(window, {gene, genome->GetGene(3)}, {2, 3}, false)),
+            nullptr);
+        EXPECT_EQ(Dialogs().FindDialog(gene->GetUniqueID()), nullptr);
+        EXPECT_EQ(LiveTestDialogs(), 0u);
+        EXPECT_EQ(GenesMenuEntries(), 0u);
+    }
+    EXPECT_TRUE(prompt.messages.empty());
+    gene->SetType(2);
+    gene->SetSubtype(1);
 }
 
 TEST_F(GeneDialogFramework, a_dialog_catches_up_only_with_what_changed_under_it)
@@ -474,12 +510,32 @@ TEST_F(GeneDialogFramework, the_header_box_follows_the_generation_and_keeps_what
     GeneHeaderUtils::SaveHeader(saved.get(), c2);
     EXPECT_EQ(saved->GetMutabilityDegree(), 0);
     EXPECT_EQ(saved->GetSwitchOn(), 4);
+    c2.sexMaleRadio->SetValue(true);
+    GeneHeaderUtils::SaveHeader(saved.get(), c2);
+    EXPECT_EQ(saved->GetFlags() & (GeneFlags::MaleOnly | GeneFlags::FemaleOnly), GeneFlags::MaleOnly);
 
     // Nothing changed: nothing goes into the caption store.
     DialogContext& context = const_cast<DialogContext&>(dialog->GetContext());
     const std::int32_t notes = genome->GetAnnotations().GetCount();
     EXPECT_TRUE(GeneHeaderUtils::SaveName(c2, context));
     EXPECT_EQ(genome->GetAnnotations().GetCount(), notes);
+
+    // A variant out of its range, or none, keeps the stored one.
+    genome->SetModified(false);
+    OpenGenome(C3(), 2);
+    genome->GetGene(1)->SetVariant(3);
+    TestGeneDialog* dna3 = OpenAt(1);
+    ASSERT_NE(dna3, nullptr);
+    const GeneHeaderUtils::GeneHeaderControls& c3 = dna3->GetHeaderControls();
+    ASSERT_NE(c3.variantText, nullptr);
+    EXPECT_EQ(c3.variantText->GetValue(), "3");
+    std::unique_ptr<Gene> varied = genome->GetGene(1)->Clone();
+    for (const auto& [text, stored] : {std::pair{"9", 3}, std::pair{"", 3}, std::pair{"8", 8}})
+    {
+        c3.variantText->SetValue(text);
+        GeneHeaderUtils::SaveHeader(varied.get(), c3);
+        EXPECT_EQ(varied->GetVariant(), stored) << "\"" << text << "\"";
+    }
 }
 
 TEST_F(GeneDialogFramework, one_help_window_opens_per_dialog_and_another_target_game_replaces_it)
