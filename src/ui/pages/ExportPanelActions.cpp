@@ -222,7 +222,6 @@ void ExportPanel::OnLayEgg(wxCommandEvent&)
     {
         // The nestery takes Norn eggs only; the disabled button says so.
         UpdateButtonStates(connected);
-        SetBusyText("Only Norn eggs can be laid in the nestery");
         return;
     }
     SetBusyText("Laying egg...");

@@ -24,7 +24,9 @@
 #include "connection/ExportScripts.h"
 #include "io/containers/EggFile.h"
 #include "io/containers/PrayGenomes.h"
+#include "model/GeneFactory.h"
 #include "model/GenomeWriter.h"
+#include "model/genes/GenusGene.h"
 #include "support/ExportPageFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScopedTestingHook.h"
@@ -214,6 +216,28 @@ TEST_F(ExportFixture, a_nestery_game_offers_its_own_egg_pictures)
     // The nestery lists its own five egg pictures.
     EXPECT_EQ(ChoiceControlUtils::GetString(ExportPanelTesting::EggGraphics(Page()), 0), "Random");
     EXPECT_TRUE(Page().IsVillageFamilyGame());
+}
+
+// The nestery takes Norn eggs only; the disabled button alone tells it.
+TEST_F(ExportFixture, a_grendel_egg_for_a_nestery_game_only_disables_lay_egg)
+{
+    ConnectAs("Creatures Village");
+    Genome grendel;
+    grendel.SetGameVersion(C3());
+    std::unique_ptr<Gene> genus = CreateGene(2, 1);
+    dynamic_cast<GenusGene&>(*genus).SetGenus(1);
+    grendel.AddGene(std::move(genus));
+    const std::string path = folder.File("grendel.gen");
+    WriteGenomeFile(path, grendel);
+    OpenAndConnect(path);
+    const wxString busy = ExportPanelTesting::Busy(Page());
+    game->Forget();
+    Press(7501);
+    EXPECT_FALSE(Page().FindWindow(7501)->IsEnabled());
+    EXPECT_EQ(ExportPanelTesting::Busy(Page()), busy);
+    EXPECT_TRUE(prompt.messages.empty());
+    EXPECT_TRUE(game->Sent().empty());
+    EXPECT_TRUE(FolderEntryNames(genetics.Path()).empty());
 }
 
 TEST_F(ExportFixture, a_nestery_whose_cot_carries_the_patch_is_not_asked_again)
