@@ -240,6 +240,38 @@ TEST_F(ExportFixture, a_grendel_egg_for_a_nestery_game_only_disables_lay_egg)
     EXPECT_TRUE(FolderEntryNames(genetics.Path()).empty());
 }
 
+// The engine's reply to the creature script tells the nestery's full selector bubbles; only a game
+// of the Creatures Village family says so.
+TEST_F(ExportFixture, a_creature_made_in_the_later_engine_reports_by_the_game_and_its_reply)
+{
+    Open(Genome3("Alpha.gen"));
+    const struct
+    {
+        const char* game;
+        const char* reply;
+        const char* busy;
+    } rows[] = {
+        {"Docking Station", "", "Creature created successfully"},
+        {"Docking Station", "no bubble", "Creature created successfully"},
+        {"Creatures Village", "no bubble", "Creature created but all selector bubbles are in use."},
+        {"Creatures Village", "", "Creature created successfully"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(std::string(row.game) + " replying \"" + row.reply + "\"");
+        ConnectAs(row.game);
+        ASSERT_TRUE(RunEventsUntil([this] { return ExportPanelTesting::Connected(Page()); }));
+        game->replies["inst\n"] = row.reply;
+        game->Forget();
+        Press(7502);
+        EXPECT_EQ(ExportPanelTesting::Busy(Page()), row.busy);
+        const std::vector<std::string> sent = game->Sent();
+        ASSERT_FALSE(sent.empty());
+        EXPECT_NE(sent.back().find("new: crea 4 pntr 1 "), std::string::npos) << sent.back();
+        EXPECT_TRUE(FolderEntryNames(genetics.Path()).empty()) << "the placed genome is removed";
+    }
+}
+
 TEST_F(ExportFixture, a_nestery_whose_cot_carries_the_patch_is_not_asked_again)
 {
     ConnectAs("Creatures Village");
@@ -291,6 +323,11 @@ TEST_F(ExportFixture, removing_the_selected_creature_asks_first_and_sends_the_tw
     Press(7504);
     EXPECT_EQ(game->Sent(), std::vector<std::string>{"targ norn\nkill targ"});
     EXPECT_EQ(ExportPanelTesting::Busy(Page()), "Selected creature removed");
+    // Whatever the engine answers is shown in place of the success.
+    game->replies["targ norn"] = "No creature is selected";
+    prompt.Answer(PromptAnswer::Yes, "Permanently remove the creature");
+    Press(7504);
+    EXPECT_EQ(ExportPanelTesting::Busy(Page()), "No creature is selected");
 }
 
 TEST_F(ExportFixture, a_creature_made_in_creatures_2_keeps_its_genome_file)
