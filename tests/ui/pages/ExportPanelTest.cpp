@@ -12,6 +12,7 @@
 #include <wx/app.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/choice.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -58,6 +59,12 @@ struct EggExportDialogTesting
         wxCommandEvent event;
         dialog.OnSave(event);
     }
+    static wxTextCtrl* GeneticsNameBox(const EggExportDialog& dialog) { return dialog.geneticsNameBox; }
+    static wxTextCtrl* AnimationBox(const EggExportDialog& dialog) { return dialog.animationBox; }
+    static wxControl* IconChoice(const EggExportDialog& dialog) { return dialog.iconChoice; }
+    static wxCheckBox* CrossoverBox(const EggExportDialog& dialog) { return dialog.crossoverBox; }
+    static wxButton* FatherButton(const EggExportDialog& dialog) { return dialog.fatherButton; }
+    static wxButton* FemaleImageButton(const EggExportDialog& dialog) { return dialog.femaleImageButton; }
     static void SetHatcheryInputs(EggExportDialog& dialog, int sex, int image, const wxString& description)
     {
         ChoiceControlUtils::SetSelection(dialog.sexChoice, sex);
@@ -570,6 +577,171 @@ TEST_F(MainWindowFixture, the_hatchery_egg_dialog_offers_its_file_name_and_write
         EXPECT_EQ(info.motherMoniker == firstMoniker, row.firstMoniker)
             << row.file << " " << info.motherMoniker;
     }
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+}
+
+namespace
+{
+
+// A click of a dialog's button or check box, as the user gives it; a check box is toggled first.
+void Click(wxControl& control)
+{
+    auto* box = dynamic_cast<wxCheckBox*>(&control);
+    if (box)
+        box->SetValue(!box->GetValue());
+    wxCommandEvent click(box ? wxEVT_CHECKBOX : wxEVT_BUTTON, control.GetId());
+    click.SetEventObject(&control);
+    click.SetInt(box && box->GetValue() ? 1 : 0);
+    control.GetEventHandler()->ProcessEvent(click);
+}
+
+void ChooseFromDropDown(wxControl& control, int index)
+{
+    ChoiceControlUtils::SetSelection(&control, index);
+    wxCommandEvent choice(dynamic_cast<wxChoice*>(&control) ? wxEVT_CHOICE : wxEVT_COMBOBOX, control.GetId());
+    choice.SetEventObject(&control);
+    choice.SetInt(index);
+    control.GetEventHandler()->ProcessEvent(choice);
+}
+
+// The value of a text tag of an egg agent's "EGGS" block, which is stored uncompressed: the tag's
+// name and value follow each other, each after its length; empty when the agent has no such tag.
+std::string EggTextTag(const std::string& agent, const std::string& name)
+{
+    const ByteVector bytes = ReadFileBytes(agent);
+    const std::string file(bytes.begin(), bytes.end());
+    const auto withLength = [](const std::string& text)
+    {
+        std::string prefixed(4, '\0');
+        for (std::size_t i = 0; i < 4; ++i)
+            prefixed[i] = static_cast<char>((text.size() >> (8 * i)) & 0xFF);
+        return prefixed + text;
+    };
+    const std::size_t at = file.find(withLength(name));
+    if (at == std::string::npos)
+        return {};
+    const std::size_t value = at + 4 + name.size();
+    std::size_t length = 0;
+    for (std::size_t i = 0; i < 4; ++i)
+        length |= static_cast<std::size_t>(static_cast<unsigned char>(file[value + i])) << (8 * i);
+    return file.substr(value + 4, length);
+}
+
+} // namespace
+
+// What the egg agent dialog passes on: the file names it derives from its boxes, the animation
+// frame, and the father only while the crossover box is checked.
+TEST_F(ExportFixture, the_egg_agent_dialog_names_the_files_and_passes_the_father_only_when_crossing)
+{
+    Open(Genome3("Alpha.gen"));
+    Genome* genome = window->GetGenome();
+    TempFolder fathers;
+    const std::string father = fathers.File("Alpha.gen");
+    WriteGenomeFile(father, C3(), 2);
+    const struct
+    {
+        const char* label;
+        const char* eggName;
+        const char* geneticsName;
+        const char* animation;
+        bool chooseFather;
+        bool uncheckAfterChoosing;
+        const char* offeredFile;
+        std::vector<std::string> genomeBlocks;
+        const char* fatherTag;
+        const char* animationTag;
+    } rows[] = {
+        {"father named as the mother",
+         "Alpha",
+         "Alpha",
+         "0",
+         true,
+         false,
+         "Alpha.agents",
+         {"Alpha.gen", "Alpha_father.gen"},
+         "Alpha_father",
+         "0"},
+        {"typed ending dropped",
+         "My Egg",
+         "norn.alpha",
+         "8",
+         false,
+         false,
+         "My_Egg.agents",
+         {"norn.gen"},
+         "",
+         "8"},
+        {"empty animation frame",
+         "Alpha",
+         "Alpha",
+         "  ",
+         false,
+         false,
+         "Alpha.agents",
+         {"Alpha.gen"},
+         "",
+         "0"},
+        {"crossover unchecked after a father",
+         "Alpha",
+         "Alpha",
+         "0",
+         true,
+         true,
+         "Alpha.agents",
+         {"Alpha.gen"},
+         "",
+         "0"},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.label);
+        prompt.messages.clear();
+        prompt.fileChoices.clear();
+        EggExportDialog dialog(window, genome, "Alpha");
+        EggExportDialogTesting::SetEggName(dialog, row.eggName);
+        EggExportDialogTesting::GeneticsNameBox(dialog)->SetValue(row.geneticsName);
+        EggExportDialogTesting::AnimationBox(dialog)->SetValue(row.animation);
+        if (row.chooseFather)
+        {
+            Click(*EggExportDialogTesting::CrossoverBox(dialog));
+            prompt.AnswerFile(wxString::FromUTF8(father));
+            Click(*EggExportDialogTesting::FatherButton(dialog));
+            if (row.uncheckAfterChoosing)
+                Click(*EggExportDialogTesting::CrossoverBox(dialog));
+        }
+        const std::string agent = folder.File(std::string(row.label) + ".agents");
+        prompt.AnswerFile(wxString::FromUTF8(agent));
+        prompt.Answer(PromptAnswer::Ok, "Egg agent created successfully");
+        EXPECT_EQ(PressSave(dialog), wxID_OK);
+        ASSERT_FALSE(prompt.fileChoices.empty());
+        EXPECT_EQ(prompt.fileChoices.back().fileName, row.offeredFile);
+
+        std::string error;
+        std::vector<std::string> blocks;
+        ASSERT_TRUE(ListAgentsFileChunks(error, agent, blocks)) << error;
+        EXPECT_EQ(blocks, row.genomeBlocks);
+        EXPECT_EQ(EggTextTag(agent, "Father Genetics File"), row.fatherTag);
+        EXPECT_EQ(EggTextTag(agent, "Egg Animation String"), row.animationTag);
+    }
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+}
+
+TEST_F(ExportFixture, custom_egg_images_without_a_male_image_are_refused_even_with_a_female_one)
+{
+    Open(Genome3("Alpha.gen"));
+    EggExportDialog dialog(window, window->GetGenome(), "Alpha");
+    ChooseFromDropDown(*EggExportDialogTesting::IconChoice(dialog), 1);
+    const std::string image = folder.File("female.c16");
+    WriteFileBytes(image, {'C', '1', '6'});
+    prompt.AnswerFile(wxString::FromUTF8(image));
+    Click(*EggExportDialogTesting::FemaleImageButton(dialog));
+    prompt.Answer(PromptAnswer::Ok, "Please choose a male egg image");
+    EXPECT_NE(PressSave(dialog), wxID_OK);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Create Egg Agent");
+    EXPECT_EQ(prompt.messages[0].text, "Please choose a male egg image, or pick a different icon option.");
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Warning);
+    EXPECT_EQ(prompt.fileChoices.size(), 1u) << "no file to save was asked for";
     EXPECT_TRUE(prompt.AllAnswersUsed());
 }
 
