@@ -15,6 +15,7 @@
 #include "model/VersionNameData.h"
 #include "registry/GeneFieldRegistry.h"
 #include "ui/Appearance.h"
+#include "ui/FrameExtents.h"
 #include "ui/GenomeFileKinds.h"
 #include "ui/KeybindingRegistry.h"
 #include "ui/Prompt.h"
@@ -185,6 +186,7 @@ bool CorvessaApp::OnInit()
     KeybindingRegistry::Instance().LoadFromPreferences(*preferences);
     ApplyAppearance(AppearanceForThemeSetting(preferences->theme));
     UseReadableColumnHeaders();
+    IgnoreFramesOfHiddenWindows();
 
     MigrateDataFolderLayout(directories.GetUserDataFolder());
     directories.CleanupShippedFilesOnce();
