@@ -1,12 +1,11 @@
 #include "ui/dialogs/NotesViewerDialog.h"
 
+#include <algorithm>
 #include <functional>
-#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
-#include <gtk/gtk.h>
 #include <wx/listctrl.h>
-#include <wx/menu.h>
 #include <wx/notebook.h>
 #include <wx/richtext/richtextctrl.h>
 
@@ -15,6 +14,7 @@
 #include "model/Genome.h"
 #include "support/MainWindowFixture.h"
 #include "support/MemoryTextClipboard.h"
+#include "support/WindowTesting.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/GeneNotesDialog.h"
@@ -77,42 +77,17 @@ protected:
 // false when the menu had no such item.
 bool ChooseFromRowMenu(NotesViewerDialog& viewer, DarkModeListCtrl& list, long row, const wxString& label)
 {
-    struct Choice
-    {
-        bool menuOpen = true;
-        bool queued = false;
-        bool found = false;
-    };
-    const auto choice = std::make_shared<Choice>();
-    const auto onOpen = [choice, label](wxMenuEvent& event)
-    {
-        event.Skip();
-        wxMenu* menu = event.GetMenu();
-        if (!menu || choice->queued)
-            return;
-        choice->queued = true;
-        const int id = menu->FindItem(label);
-        GtkWidget* item = id == wxNOT_FOUND ? nullptr : menu->FindItem(id)->GetMenuItem();
-        choice->found = item != nullptr;
-        wxTheApp->CallAfter(
-            [choice, menu, item]
-            {
-                if (!choice->menuOpen)
-                    return;
-                if (item)
-                    gtk_menu_shell_activate_item(GTK_MENU_SHELL(menu->m_menu), item, TRUE);
-                else
-                    gtk_menu_shell_deactivate(GTK_MENU_SHELL(menu->m_menu));
-            });
-    };
-    viewer.Bind(wxEVT_MENU_OPEN, onOpen);
-    wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, list.GetId());
-    click.SetEventObject(&list);
-    click.m_itemIndex = row;
-    list.GetEventHandler()->ProcessEvent(click);
-    choice->menuOpen = false;
-    viewer.Unbind(wxEVT_MENU_OPEN, onOpen);
-    return choice->found;
+    const std::vector<wxString> offered = ChooseFromMenuPoppedBy(
+        viewer,
+        [&list, row]
+        {
+            wxListEvent click(wxEVT_LIST_ITEM_RIGHT_CLICK, list.GetId());
+            click.SetEventObject(&list);
+            click.m_itemIndex = row;
+            list.GetEventHandler()->ProcessEvent(click);
+        },
+        label);
+    return std::find(offered.begin(), offered.end(), label) != offered.end();
 }
 
 int CountViewers()
