@@ -70,18 +70,23 @@ public:
     }
 
     // Runs the events until the watched window has not been painted for the quiet span.
-    Quiet RunUntilQuiet(std::chrono::steady_clock::time_point start)
+    Quiet RunUntilQuiet(std::chrono::steady_clock::time_point start) { return RunUntilQuiet(start, paints); }
+    // The same, counting the paints since the given count: an input that the toolkit delivers at
+    // once (the pointer moved onto a window) may be painted before it returns.
+    Quiet RunUntilQuiet(std::chrono::steady_clock::time_point start, int paintsBefore)
     {
-        const int paintsBefore = paints;
         const guint wake = g_timeout_add(20, WakeUp, nullptr);
         const auto actionEnd = std::chrono::steady_clock::now();
-        lastPaint = actionEnd;
+        if (paints == paintsBefore)
+            lastPaint = actionEnd;
         while (std::chrono::steady_clock::now() - lastPaint < QuietSpan)
             RunOnce();
         g_source_remove(wake);
         const auto last = paints > paintsBefore ? lastPaint : actionEnd;
         return {std::chrono::duration<double>(last - start).count(), paints - paintsBefore};
     }
+
+    int Paints() const { return paints; }
 
     // The pointer out of the lists, on the frame's bottom edge (its status bar), and the window settled.
     void SettlePointer(const wxWindow& frame)
@@ -200,8 +205,9 @@ inline bool TimeListActionUntilQuiet(benchmark::State& state, ListRepaintProbe& 
         const auto start = std::chrono::steady_clock::now();
         const double threadBefore = ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID);
         const double processBefore = ThreadCpuSeconds(CLOCK_PROCESS_CPUTIME_ID);
+        const int paintsBefore = probe.Paints();
         action.run();
-        const Quiet quiet = probe.RunUntilQuiet(start);
+        const Quiet quiet = probe.RunUntilQuiet(start, paintsBefore);
         state.SetIterationTime(ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore);
         processCpu += ThreadCpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
         wall += quiet.wallSeconds;

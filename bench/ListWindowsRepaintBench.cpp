@@ -6,7 +6,8 @@
 // copy in which every hundredth gene swapped places with the one twenty on (862 and 50,000 genes), a click
 // on a row of the gene order list while another is selected, a header click that sorts it, the random
 // events box that checks the genomes again (also with the list sorted), a click on a row of the
-// effects list, and the pointer moved onto a link of the diagram, fitted to the window and zoomed in. Each
+// effects list, the pointer moved onto a link of the diagram, fitted to the window and zoomed in, and onto
+// the legend's entry of the riskiest class and off it again (the diagram's paints counted). Each
 // action is timed from the input until the GUI thread is quiet, the toolkit's follow-ups included: the GUI
 // thread's CPU (gui_cpu_ms, the manual time), the whole process's CPU (process_cpu_ms), the wall time to the
 // last paint (wall_ms) and how often the rows of the list acted on were painted (paints). Mouse input goes
@@ -37,6 +38,7 @@
 #include "ui/comparison/ComparisonSummaryView.h"
 #include "ui/comparison/ComparisonWindow.h"
 #include "ui/controls/CrossoverDiagram.h"
+#include "ui/controls/CrossoverLegend.h"
 #include "ui/controls/TextRowsListCtrl.h"
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/mainwindow/MainWindow.h"
@@ -337,7 +339,21 @@ enum class CrossoverAction
     EffectsClickRow,
     DiagramHoverLink,
     DiagramHoverLinkZoomedIn,
+    LegendRiskClassOn,
+    LegendRiskClassOff,
 };
+
+// Where on the screen the pointer rests on the legend's entry.
+wxPoint LegendEntryOnScreen(const CrossoverDiagram& diagram, CrossoverLegendItem item)
+{
+    for (const wxWindow* child : diagram.GetParent()->GetChildren())
+        if (const auto* legend = dynamic_cast<const CrossoverLegend*>(child))
+            for (const LegendRegion& region : legend->GetLegendLayout().regions)
+                if (region.item == item)
+                    return legend->ClientToScreen(wxPoint(region.rect.x + region.rect.width / 2,
+                                                          region.rect.y + region.rect.height / 2));
+    return {};
+}
 
 ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
 {
@@ -425,6 +441,36 @@ ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
                 [&open, onLink] { open.probe.simulator.MouseMove(onLink); },
                 [&diagram] { return diagram.GetModel().hover.kind == HitLink; }, [] {}};
     }
+    case CrossoverAction::LegendRiskClassOn:
+    case CrossoverAction::LegendRiskClassOff:
+    {
+        // The pointer onto "10 or more genes skipped or copied twice", which lights its cells and
+        // links on the diagram, or off it again; the diagram's paints are counted.
+        CrossoverDiagram& diagram = *open.window->GetDiagram();
+        const wxPoint entry = LegendEntryOnScreen(diagram, LegendRisk10OrMore);
+        const bool on = action == CrossoverAction::LegendRiskClassOn;
+        return {[&open, &diagram, entry, on]
+                {
+                    open.probe.WatchDraws(diagram.m_wxwindow);
+                    open.probe.SettlePointer(*open.window);
+                    if (!on)
+                    {
+                        open.probe.simulator.MouseMove(entry);
+                        open.probe.RunUntilQuiet(std::chrono::steady_clock::now());
+                    }
+                },
+                [&open, entry, on]
+                {
+                    if (on)
+                        open.probe.simulator.MouseMove(entry);
+                    else
+                        open.probe.simulator.MouseMove(open.window->GetScreenRect().GetBottomLeft() +
+                                                       wxPoint(20, -5));
+                },
+                [&diagram, on]
+                { return diagram.GetModel().legendHighlight == (on ? LegendRisk10OrMore : LegendNone); },
+                [] {}};
+    }
     }
     return {};
 }
@@ -484,6 +530,11 @@ BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, diagram_hover_link, Crossove
     ->Apply(AtCrossoverSizes);
 BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, diagram_hover_link_zoomed_in,
                   CrossoverAction::DiagramHoverLinkZoomedIn)
+    ->Apply(AtCrossoverSizes);
+BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, legend_risk_class_on, CrossoverAction::LegendRiskClassOn)
+    ->Apply(AtCrossoverSizes);
+BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, legend_risk_class_off,
+                  CrossoverAction::LegendRiskClassOff)
     ->Apply(AtCrossoverSizes);
 
 } // namespace
