@@ -180,6 +180,45 @@ void DrawLinksImage(wxGraphicsContext& gc, const LinksImage& image)
 }
 } // namespace
 
+void OutlineCells(wxGraphicsContext& gc, const std::vector<double>& lefts, double cellWidth, double top,
+                  double height)
+{
+    // Each cell is outlined in a call of its own: outlines stroked together would add up their
+    // coverage where they overlap before it is blended, which changes the picture. Zoomed out, tens
+    // of thousands of cells crowd many to a pixel, and nearly all the time is the toolkit's own work
+    // for a stroke. Inside a crowd every pixel is either covered whole by some outline, and so
+    // takes the pen's colour, or only by the outlines' top and bottom edges, each as far, whose
+    // blends come to rest within a few dozen: there an outline every eighth of a pixel draws the
+    // same. The pixels near the crowd's ends take their shades from the few outlines that reach
+    // them, which are all drawn.
+    constexpr double Step = 1.0 / 8;
+    constexpr double EndZone = 4;
+    const double t = 1;
+    const auto outline = [&](double x)
+    { gc.DrawRectangle(x - t, top - t, cellWidth + 2 * t, height + 2 * t); };
+    std::size_t first = 0;
+    while (first < lefts.size())
+    {
+        // The crowd: cells each less than a step after the one before.
+        std::size_t end = first + 1;
+        while (end < lefts.size() && lefts[end] - lefts[end - 1] < Step)
+            ++end;
+        const double crowdFirst = lefts[first];
+        const double crowdLast = lefts[end - 1];
+        double drawn = -1e300;
+        for (std::size_t i = first; i < end; ++i)
+        {
+            const double x = lefts[i];
+            if (x - crowdFirst < EndZone || crowdLast - x < EndZone || x - drawn >= Step)
+            {
+                outline(x);
+                drawn = x;
+            }
+        }
+        first = end;
+    }
+}
+
 LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
                             const wxColour& text, double contentScale)
 {
@@ -947,13 +986,10 @@ void CrossoverDiagram::PaintOutlines(wxGraphicsContext& gc, const DiagramLayout&
     const double riskTops[] = {l.thisRiskTop, l.partnerRiskTop};
     const double parentTops[] = {l.thisStripTop, l.partnerStripTop};
     const auto columns = model.VisibleColumns(l);
-    // Each cell is outlined in a call of its own: outlines stroked together would add up their
-    // coverage where they overlap before it is blended, which changes the picture, and each one's
-    // antialiased left edge shows through those after it. With tens of thousands of cells lit,
-    // nearly all the time is the toolkit's own work for a stroke; setting the pen once and
-    // stroking through the native context instead saves about 2 %.
-    for (std::size_t c = columns.first; c < columns.last; ++c)
-        for (int side = 0; side < 2; ++side)
+    for (int side = 0; side < 2; ++side)
+    {
+        std::vector<double> lefts;
+        for (std::size_t c = columns.first; c < columns.last; ++c)
         {
             const std::size_t gene = side == 0 ? a.rows[c].thisPosition : a.rows[c].partnerPosition;
             if (gene == Crossover::npos)
@@ -963,9 +999,10 @@ void CrossoverDiagram::PaintOutlines(wxGraphicsContext& gc, const DiagramLayout&
                 model.hover.kind == HitRiskCell && model.hover.side == side && model.hover.gene == gene;
             const bool classLit = count > 0 && Crossover::RiskClass(count) == model.legendHighlight;
             if (hovered || classLit)
-                gc.DrawRectangle(model.ColumnLeft(c, l) - t, riskTops[side] - t, cellWidth + 2 * t,
-                                 l.riskHeight + 2 * t);
+                lefts.push_back(model.ColumnLeft(c, l));
         }
+        OutlineCells(gc, lefts, cellWidth, riskTops[side], l.riskHeight);
+    }
     for (int side = 0; side < 2; ++side)
         if (model.legendHighlight == (side == 0 ? LegendThisGenome : LegendPartnerGenome))
             gc.DrawRectangle(l.left, parentTops[side], l.right - l.left, l.stripHeight);

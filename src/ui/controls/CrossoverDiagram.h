@@ -31,6 +31,11 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
 void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, const DiagramLayout& layout,
                  const wxColour& text, double contentScale);
 
+// The outlines of cells of one strip (their left edges in ascending order), each 1 pixel outside
+// the cell, with the context's pen, as outlining each cell in a call of its own draws them.
+void OutlineCells(wxGraphicsContext& gc, const std::vector<double>& lefts, double cellWidth, double top,
+                  double height);
+
 // Draws one crossover analysis: a strip per parent with its risk strip, curves between matching
 // genes that don't align, and after Breed an offspring band revealed gene by gene.
 class CrossoverDiagram : public wxWindow

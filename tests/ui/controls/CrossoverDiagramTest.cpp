@@ -287,6 +287,36 @@ std::vector<LinkStroke> WithoutRisk(std::vector<LinkStroke> links)
     }
     return links;
 }
+// A risk strip's cells of the given lefts over the strip's colours, outlined by the diagram or each
+// in a call of its own.
+wxImage OutlinedCells(const std::vector<double>& lefts, double cellWidth, bool oneByOne)
+{
+    constexpr double Top = 12;
+    constexpr double Height = 6;
+    wxBitmap bitmap(wxSize(400, 30), 24);
+    {
+        wxMemoryDC dc(bitmap);
+        dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+        dc.Clear();
+        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        gc->SetPen(*wxTRANSPARENT_PEN);
+        for (const double x : lefts)
+        {
+            gc->SetBrush(wxBrush(x < 200 ? wxColour(242, 169, 0) : wxColour(214, 39, 40)));
+            gc->DrawRectangle(x, Top, cellWidth, Height);
+        }
+        gc->SetBrush(*wxTRANSPARENT_BRUSH);
+        gc->SetPen(
+            gc->CreatePen(wxGraphicsPenInfo(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)).Width(1.5)));
+        if (oneByOne)
+            for (const double x : lefts)
+                gc->DrawRectangle(x - 1, Top - 1, cellWidth + 2, Height + 2);
+        else
+            OutlineCells(*gc, lefts, cellWidth, Top, Height);
+    }
+    return bitmap.ConvertToImage();
+}
+
 } // namespace
 
 TEST(CrossoverDiagramWindow, draws_fixture_pairs_zooms_and_breeds)
@@ -674,4 +704,38 @@ TEST(CrossoverDiagramWindow, a_random_event_of_the_child_boxes_its_gene_and_coun
     }
     ASSERT_EQ(inks.size(), 2u);
     EXPECT_GT(inks[0], inks[1]);
+}
+
+TEST(CrossoverDiagramWindow, crowded_risk_cells_outline_as_each_outlined_in_a_call_of_its_own)
+{
+    const struct
+    {
+        const char* name;
+        double first;
+        double zoom;
+        std::size_t cells;
+        // Every so many columns one without a lit cell, none for 0.
+        std::size_t gapEvery;
+    } cases[] = {
+        {"50,000 genes fitted", 20.3, 0.021, 16000, 0},
+        {"on a pixel's edge", 20, 0.02, 12000, 0},
+        {"gaps among them", 20.6, 0.03, 10000, 7},
+        {"short crowds", 20.1, 0.05, 5000, 40},
+        {"zoomed in, half a pixel apart", 20.25, 0.5, 700, 0},
+        {"a pixel apart", 20, 1, 300, 3},
+    };
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE(c.name);
+        std::vector<double> lefts;
+        for (std::size_t i = 0; i < c.cells; ++i)
+            if (c.gapEvery == 0 || i % c.gapEvery != 0)
+                lefts.push_back(c.first + static_cast<double>(i) * c.zoom);
+        const double cellWidth = std::max(0.5, c.zoom);
+        const wxImage drawn = OutlinedCells(lefts, cellWidth, false);
+        const wxImage reference = OutlinedCells(lefts, cellWidth, true);
+        // The same to the byte on the display; in memory the toolkit's blend of the pen's colour
+        // over itself now and then rounds a channel down by one, and back up with the next.
+        EXPECT_LE(Compare(drawn, reference, wxRect(drawn.GetSize())).largest, 1);
+    }
 }
