@@ -838,9 +838,20 @@ void CrossoverDiagram::PaintLinks(wxGraphicsContext& gc, const DiagramLayout& l,
         links = std::move(picture);
     }
     if (links->image)
+    {
         DrawLinksImage(gc, *links->image);
-    else
-        StrokeLinks(gc, links->strokes, l, text, scale);
+        return;
+    }
+    // Stroked one by one, the selected link is left to its own stroke: the edges of its
+    // antialiased highlight would show the link's own colour under it.
+    const std::optional<LinkStroke> selected = model.SelectedLinkStroke(l);
+    std::vector<LinkStroke> strokes;
+    strokes.reserve(links->strokes.size());
+    for (const LinkStroke& stroke : links->strokes)
+        if (!selected || stroke.links != 1 || stroke.thisX != selected->thisX ||
+            stroke.partnerX != selected->partnerX)
+            strokes.push_back(stroke);
+    StrokeLinks(gc, strokes, l, text, scale);
 }
 
 void CrossoverDiagram::PaintOffspring(wxGraphicsContext& gc, const DiagramLayout& l)

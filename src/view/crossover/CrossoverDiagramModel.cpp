@@ -280,7 +280,7 @@ std::int32_t CrossoverDiagramModel::LinkCount(std::int32_t match) const
 }
 
 std::optional<LinkStroke> CrossoverDiagramModel::StrokeOf(std::int32_t match, double width,
-                                                          const DiagramLayout& layout, bool hoverable) const
+                                                          const DiagramLayout& layout, bool plain) const
 {
     const Crossover::Match& m = analysis->matches[static_cast<std::size_t>(match)];
     const double thisX = ColumnCentre(analysis->rowOfGene[0][m.thisPosition], layout);
@@ -289,9 +289,9 @@ std::optional<LinkStroke> CrossoverDiagramModel::StrokeOf(std::int32_t match, do
         (thisX > layout.right + 1 && partnerX > layout.right + 1))
         return std::nullopt;
     const std::int32_t count = LinkCount(match);
-    const bool hovered = hoverable && hover.kind == HitLink && hover.link == match;
+    const bool hovered = !plain && hover.kind == HitLink && hover.link == match;
     const bool classHighlighted =
-        legendHighlight != LegendNone && Crossover::RiskClass(count) == legendHighlight;
+        !plain && legendHighlight != LegendNone && Crossover::RiskClass(count) == legendHighlight;
     const double linkWidth = px(2);
     return LinkStroke{thisX,
                       partnerX,
@@ -311,7 +311,7 @@ std::vector<LinkStroke> CrossoverDiagramModel::EveryLinkStroke(const DiagramLayo
         const auto match = static_cast<std::int32_t>(m);
         if (!analysis->matches[m].outOfOrder)
             continue;
-        if (const std::optional<LinkStroke> stroke = StrokeOf(match, px(2), layout, match != selectedLink))
+        if (const std::optional<LinkStroke> stroke = StrokeOf(match, px(2), layout, match == selectedLink))
             strokes.push_back(*stroke);
     }
     return strokes;
@@ -336,7 +336,7 @@ std::optional<LinkStroke> CrossoverDiagramModel::SelectedLinkStroke(const Diagra
 {
     if (!analysis || selectedLink < 0)
         return std::nullopt;
-    std::optional<LinkStroke> stroke = StrokeOf(selectedLink, 1.75 * px(2), layout, true);
+    std::optional<LinkStroke> stroke = StrokeOf(selectedLink, 1.75 * px(2), layout, false);
     if (stroke)
         stroke->alpha = 255;
     return stroke;

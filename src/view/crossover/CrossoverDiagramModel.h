@@ -173,8 +173,8 @@ public:
     std::int32_t PointCount(std::int32_t point) const;
     std::int32_t LinkCount(std::int32_t match) const;
     // The out-of-order links, in match order, less those wholly outside the view. The selected
-    // one is among them unhovered, as its own stroke covers it: the links stay the same as the
-    // selection moves.
+    // one is among them as neither hovered nor lit, the narrowest it can be, so that its own wider
+    // stroke covers it: the links stay the same as the selection moves.
     std::vector<LinkStroke> EveryLinkStroke(const DiagramLayout& layout) const;
     // What the link pass strokes: below a quarter pixel per column a big genome's links crowd
     // onto the same pixels, and stroking each would keep the paint long, so they are merged
@@ -213,10 +213,10 @@ public:
 
 private:
     void ClearOffspring();
-    // Where the link runs, its colour's count and its pen: wider when hovered (if it may be) or of
+    // Where the link runs, its colour's count and its pen: unless plain, wider when hovered or of
     // the risk class the legend highlights, the given width else.
     std::optional<LinkStroke> StrokeOf(std::int32_t match, double width, const DiagramLayout& layout,
-                                       bool hoverable) const;
+                                       bool plain) const;
     double FitZoom(const DiagramLayout& layout) const;
 
     DipToPixels px;

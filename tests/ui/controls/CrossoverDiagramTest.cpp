@@ -739,3 +739,64 @@ TEST(CrossoverDiagramWindow, crowded_risk_cells_outline_as_each_outlined_in_a_ca
         EXPECT_LE(Compare(drawn, reference, wxRect(drawn.GetSize())).largest, 1);
     }
 }
+
+TEST(CrossoverDiagramWindow, the_selected_link_shows_no_other_stroke_at_its_edges_lit_or_not)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    Genome genome;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path.string(), genome));
+    const Pair pair = SwappedPair(genome, nullptr);
+    DiagramFrame window;
+    window.diagram->SetAnalysis(pair.analysis, pair.labels, true);
+    const CrossoverDiagramModel& model = window.diagram->GetModel();
+    const DiagramLayout layout = window.diagram->CurrentLayout();
+    std::int32_t link = -1;
+    for (std::size_t m = 0; m < pair.analysis->matches.size() && link < 0; ++m)
+        if (pair.analysis->matches[m].outOfOrder && model.LinkCount(static_cast<std::int32_t>(m)) > 0)
+            link = static_cast<std::int32_t>(m);
+    ASSERT_GE(link, 0);
+    window.diagram->SelectLink(link);
+    const auto linkClass = static_cast<CrossoverLegendItem>(Crossover::RiskClass(model.LinkCount(link)));
+    for (const CrossoverLegendItem lit : {linkClass, LegendNone})
+    {
+        SCOPED_TRACE(testing::Message() << "legend entry " << lit);
+        window.diagram->SetLegendHighlight(lit);
+        const wxImage shot = window.Shot("crossover-selected-link.png");
+        ASSERT_TRUE(shot.IsOk());
+
+        // The links but the selected one, then the selected one's highlight, over the background.
+        const std::optional<LinkStroke> selected = model.SelectedLinkStroke(layout);
+        ASSERT_TRUE(selected);
+        std::vector<LinkStroke> others;
+        for (const LinkStroke& stroke : model.LinkStrokes(layout, 1))
+            if (stroke.thisX != selected->thisX || stroke.partnerX != selected->partnerX)
+                others.push_back(stroke);
+        wxImage reference = DrawLinks(*window.diagram, others);
+        {
+            wxBitmap bitmap(reference);
+            wxMemoryDC dc(bitmap);
+            std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+            gc->Clip(layout.left, 0, layout.right - layout.left, reference.GetHeight());
+            const double middle = (layout.curveTop + layout.curveBottom) / 2;
+            wxGraphicsPath curve = gc->CreatePath();
+            curve.MoveToPoint(selected->thisX, layout.curveTop);
+            curve.AddCurveToPoint(selected->thisX, middle, selected->partnerX, middle, selected->partnerX,
+                                  layout.curveBottom);
+            gc->SetPen(gc->CreatePen(wxGraphicsPenInfo(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT))
+                                         .Width(selected->width)));
+            gc->StrokePath(curve);
+            gc.reset();
+            dc.SelectObject(wxNullBitmap);
+            reference = bitmap.ConvertToImage();
+        }
+        // Between the risk strips, where only the links are drawn.
+        const int top = static_cast<int>(std::ceil(layout.thisRiskTop + layout.riskHeight + 2));
+        const int bottom = static_cast<int>(std::floor(layout.partnerRiskTop - 2));
+        const wxRect curves(static_cast<int>(layout.left), top, static_cast<int>(layout.right - layout.left),
+                            bottom - top);
+        const wxImage diagramShot =
+            shot.GetSubImage(wxRect(window.diagram->GetPosition(), window.diagram->GetClientSize()));
+        EXPECT_EQ(Compare(diagramShot, reference, curves).largest, 0);
+    }
+}

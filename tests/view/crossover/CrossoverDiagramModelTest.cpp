@@ -148,6 +148,10 @@ TEST_F(ModelFixture, strokes_the_links_wider_when_emphasised_and_the_selected_on
     EXPECT_EQ(selected->width, 5);
     model.hover = {};
     EXPECT_EQ(model.SelectedLinkStroke(layout)->width, 3.5);
+    // Lit from the legend, it stays as narrow among the links, wholly under its own wider stroke.
+    model.legendHighlight = LegendRisk1To9;
+    EXPECT_EQ(model.LinkStrokes(layout, 1), strokes);
+    EXPECT_EQ(model.SelectedLinkStroke(layout)->width, 5);
 }
 
 TEST_F(ModelFixture, a_short_press_is_a_click_and_a_longer_one_pans)
