@@ -426,16 +426,16 @@ void PaintWatch::OnPaint(wxPaintEvent& event)
     event.Skip();
 }
 
-int PaintWatch::CountPaints(const std::function<void()>& action)
+int PaintWatch::CountPaints(const std::function<void()>& action, int quietFrames)
 {
-    if (!WaitUntilSettled())
+    if (!WaitUntilSettled(quietFrames))
         return -1;
     const int before = paints;
     action();
-    return WaitUntilSettled() ? paints - before : -1;
+    return WaitUntilSettled(quietFrames) ? paints - before : -1;
 }
 
-bool PaintWatch::WaitUntilSettled()
+bool PaintWatch::WaitUntilSettled(int quietFrames)
 {
     int seen = paints;
     int since = frames;
@@ -447,6 +447,6 @@ bool PaintWatch::WaitUntilSettled()
                 seen = paints;
                 since = frames;
             }
-            return frames - since >= 20;
+            return frames - since >= quietFrames;
         });
 }

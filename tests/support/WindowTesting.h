@@ -95,11 +95,13 @@ public:
     PaintWatch(const PaintWatch&) = delete;
     PaintWatch& operator=(const PaintWatch&) = delete;
     int GetPaints() const { return paints; }
-    // Until twenty frames have gone by without a paint of the window; false when they did not in time.
-    bool WaitUntilSettled();
+    // Until so many frames have gone by without a paint of the window; false when they did not in
+    // time.
+    bool WaitUntilSettled(int quietFrames = 20);
     // How often the window was painted for the action, from settled to settled again; -1 when it
-    // did not settle before or after.
-    int CountPaints(const std::function<void()>& action);
+    // did not settle before or after. An animation that starts after a pause takes more quiet
+    // frames to be waited for.
+    int CountPaints(const std::function<void()>& action, int quietFrames = 20);
 
 private:
     void OnPaint(wxPaintEvent& event);

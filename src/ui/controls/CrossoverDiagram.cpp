@@ -15,6 +15,7 @@
 #include <wx/image.h>
 #include <wx/settings.h>
 
+#include "ui/controls/ScrollbarsBesideRows.h"
 #include "utils/RowBands.h"
 #include "view/crossover/CurveHalving.h"
 
@@ -367,6 +368,7 @@ CrossoverDiagram::CrossoverDiagram(wxWindow* parent)
       model([this](int dip) { return FromDIP(dip); }), animationTimer(this)
 {
     SetBackgroundStyle(wxBG_STYLE_PAINT);
+    PutScrollbarsBesideRows(this);
     SetMinSize(FromDIP(wxSize(420, 180)));
     Bind(wxEVT_PAINT, &CrossoverDiagram::OnPaint, this);
     Bind(wxEVT_SIZE, &CrossoverDiagram::OnSize, this);
@@ -822,36 +824,71 @@ void CrossoverDiagram::Paint(wxGraphicsContext& gc, const DiagramLayout& l)
 
 void CrossoverDiagram::PaintLinks(wxGraphicsContext& gc, const DiagramLayout& l, const wxColour& text)
 {
-    std::vector<LinkStroke> everyLink = model.EveryLinkStroke(l);
     const double scale = GetContentScaleFactor();
-    if (!links || links->everyLink != everyLink || links->layout != l || links->contentScale != scale ||
-        links->text != text)
+    const auto kept = [&](const LinksState& state)
+    {
+        return links && links->state == state && links->layout == l && links->contentScale == scale &&
+               links->text == text;
+    };
+    LinksState state = model.CurrentLinksState();
+    std::optional<LinkStroke> hoveredOver;
+    std::optional<std::vector<LinkStroke>> everyLink;
+    if (state.hoveredLink >= 0)
+    {
+        // The links kept from before the hover, with the hovered one drawn over them, where that
+        // makes the same picture.
+        LinksState unhovered = state;
+        unhovered.hoveredLink = -1;
+        if (kept(unhovered))
+            hoveredOver = model.HoveredStrokeOver(links->everyLink, l);
+        else
+        {
+            everyLink = model.EveryLinkStrokeUnhovered(l);
+            hoveredOver = model.HoveredStrokeOver(*everyLink, l);
+            if (!hoveredOver)
+                everyLink.reset();
+        }
+        if (hoveredOver)
+            state = unhovered;
+    }
+    if (!kept(state))
     {
         LinksPicture picture;
-        picture.strokes = model.LinkStrokes(everyLink, l, scale);
-        if (StrokedIntoImage(picture.strokes))
-            picture.image = StrokeLinksImage(picture.strokes, l, text, scale);
-        picture.everyLink = std::move(everyLink);
+        picture.everyLink = everyLink ? std::move(*everyLink) : model.EveryLinkStroke(l);
+        picture.state = state;
         picture.layout = l;
         picture.contentScale = scale;
         picture.text = text;
-        links = std::move(picture);
+        // The same links from another analysis of the same genomes, as an option of the check
+        // that leaves them gives.
+        if (links && links->everyLink == picture.everyLink && links->layout == l &&
+            links->contentScale == scale && links->text == text)
+            links->state = state;
+        else
+        {
+            picture.strokes = model.LinkStrokes(picture.everyLink, l, scale);
+            if (StrokedIntoImage(picture.strokes))
+                picture.image = StrokeLinksImage(picture.strokes, l, text, scale);
+            links = std::move(picture);
+        }
     }
     if (links->image)
-    {
         DrawLinksImage(gc, *links->image);
-        return;
+    else
+    {
+        // Stroked one by one, the selected link is left to its own stroke: the edges of its
+        // antialiased highlight would show the link's own colour under it.
+        const std::optional<LinkStroke> selected = model.SelectedLinkStroke(l);
+        std::vector<LinkStroke> strokes;
+        strokes.reserve(links->strokes.size());
+        for (const LinkStroke& stroke : links->strokes)
+            if (!selected || stroke.links != 1 || stroke.thisX != selected->thisX ||
+                stroke.partnerX != selected->partnerX)
+                strokes.push_back(stroke);
+        StrokeLinks(gc, strokes, l, text, scale);
     }
-    // Stroked one by one, the selected link is left to its own stroke: the edges of its
-    // antialiased highlight would show the link's own colour under it.
-    const std::optional<LinkStroke> selected = model.SelectedLinkStroke(l);
-    std::vector<LinkStroke> strokes;
-    strokes.reserve(links->strokes.size());
-    for (const LinkStroke& stroke : links->strokes)
-        if (!selected || stroke.links != 1 || stroke.thisX != selected->thisX ||
-            stroke.partnerX != selected->partnerX)
-            strokes.push_back(stroke);
-    StrokeLinks(gc, strokes, l, text, scale);
+    if (hoveredOver)
+        StrokeLinks(gc, {*hoveredOver}, l, text, scale);
 }
 
 void CrossoverDiagram::PaintOffspring(wxGraphicsContext& gc, const DiagramLayout& l)

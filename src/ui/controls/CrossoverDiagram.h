@@ -96,15 +96,17 @@ private:
     double labelColumnWidth = 0;
     // The client size of the last size event.
     wxSize laidOutSize;
-    // The links of the last paint, and what they were stroked into, kept while they stay the
-    // same: hovering, the legend, the offspring's reveal and a new selection (drawn over them)
-    // repaint the diagram many times over links that take most of a paint to stroke.
+    // The links of the last paint, and what they were stroked into, kept while what they are
+    // drawn from stays the same: hovering, the legend, the offspring's reveal and a new selection
+    // (drawn over them) repaint the diagram many times over links that take most of a paint to
+    // stroke.
     struct LinksPicture
     {
-        std::vector<LinkStroke> everyLink;
+        LinksState state;
         DiagramLayout layout;
         double contentScale = 0;
         wxColour text;
+        std::vector<LinkStroke> everyLink;
         std::vector<LinkStroke> strokes;
         std::optional<LinksImage> image;
     };

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <optional>
 
+#include "view/crossover/CrossoverColours.h"
+
 using Crossover::Analysis;
 using Crossover::npos;
 
@@ -280,7 +282,8 @@ std::int32_t CrossoverDiagramModel::LinkCount(std::int32_t match) const
 }
 
 std::optional<LinkStroke> CrossoverDiagramModel::StrokeOf(std::int32_t match, double width,
-                                                          const DiagramLayout& layout, bool plain) const
+                                                          const DiagramLayout& layout, bool hoverShown,
+                                                          bool classShown) const
 {
     const Crossover::Match& m = analysis->matches[static_cast<std::size_t>(match)];
     const double thisX = ColumnCentre(analysis->rowOfGene[0][m.thisPosition], layout);
@@ -289,9 +292,9 @@ std::optional<LinkStroke> CrossoverDiagramModel::StrokeOf(std::int32_t match, do
         (thisX > layout.right + 1 && partnerX > layout.right + 1))
         return std::nullopt;
     const std::int32_t count = LinkCount(match);
-    const bool hovered = !plain && hover.kind == HitLink && hover.link == match;
+    const bool hovered = hoverShown && hover.kind == HitLink && hover.link == match;
     const bool classHighlighted =
-        !plain && legendHighlight != LegendNone && Crossover::RiskClass(count) == legendHighlight;
+        classShown && legendHighlight != LegendNone && Crossover::RiskClass(count) == legendHighlight;
     const double linkWidth = px(2);
     return LinkStroke{thisX,
                       partnerX,
@@ -301,7 +304,8 @@ std::optional<LinkStroke> CrossoverDiagramModel::StrokeOf(std::int32_t match, do
                       1};
 }
 
-std::vector<LinkStroke> CrossoverDiagramModel::EveryLinkStroke(const DiagramLayout& layout) const
+std::vector<LinkStroke> CrossoverDiagramModel::OutOfOrderStrokes(const DiagramLayout& layout,
+                                                                 bool hoverShown) const
 {
     std::vector<LinkStroke> strokes;
     if (!analysis)
@@ -311,10 +315,65 @@ std::vector<LinkStroke> CrossoverDiagramModel::EveryLinkStroke(const DiagramLayo
         const auto match = static_cast<std::int32_t>(m);
         if (!analysis->matches[m].outOfOrder)
             continue;
-        if (const std::optional<LinkStroke> stroke = StrokeOf(match, px(2), layout, match == selectedLink))
+        // The selected link is plain among them: its own stroke covers it.
+        const bool selected = match == selectedLink;
+        if (const std::optional<LinkStroke> stroke =
+                StrokeOf(match, px(2), layout, hoverShown && !selected, !selected))
             strokes.push_back(*stroke);
     }
     return strokes;
+}
+
+std::vector<LinkStroke> CrossoverDiagramModel::EveryLinkStroke(const DiagramLayout& layout) const
+{
+    return OutOfOrderStrokes(layout, true);
+}
+
+std::vector<LinkStroke> CrossoverDiagramModel::EveryLinkStrokeUnhovered(const DiagramLayout& layout) const
+{
+    return OutOfOrderStrokes(layout, false);
+}
+
+LinksState CrossoverDiagramModel::CurrentLinksState() const
+{
+    LinksState state;
+    state.analysis = analysis.get();
+    state.zoom = zoom;
+    state.scroll = scroll;
+    state.selectedLink = selectedLink;
+    if (hover.kind == HitLink && hover.link != selectedLink)
+        state.hoveredLink = hover.link;
+    if (legendHighlight == LegendRisk1To9 || legendHighlight == LegendRisk10OrMore)
+        state.litClass = legendHighlight;
+    return state;
+}
+
+std::optional<LinkStroke> CrossoverDiagramModel::HoveredStrokeOver(const std::vector<LinkStroke>& unhovered,
+                                                                   const DiagramLayout& layout) const
+{
+    if (!analysis || LinksMerged() || hover.kind != HitLink || hover.link == selectedLink)
+        return std::nullopt;
+    const std::optional<LinkStroke> hovered = StrokeOf(hover.link, px(2), layout, true, true);
+    if (!hovered || hovered->alpha != 255)
+        return std::nullopt;
+    // A curve runs sideways only between its ends; its pixels lie within half its pen and one
+    // antialiased pixel of that.
+    const auto span = [](const LinkStroke& stroke)
+    {
+        const double reach = stroke.width / 2 + 1;
+        return std::pair(std::min(stroke.thisX, stroke.partnerX) - reach,
+                         std::max(stroke.thisX, stroke.partnerX) + reach);
+    };
+    const auto [low, high] = span(*hovered);
+    for (const LinkStroke& stroke : unhovered)
+    {
+        const auto [from, to] = span(stroke);
+        if (to < low || from > high)
+            continue;
+        if (stroke.alpha != 255 || RiskColour(stroke.count) != RiskColour(hovered->count))
+            return std::nullopt;
+    }
+    return hovered;
 }
 
 std::vector<LinkStroke> CrossoverDiagramModel::LinkStrokes(const DiagramLayout& layout,
@@ -327,7 +386,7 @@ std::vector<LinkStroke> CrossoverDiagramModel::LinkStrokes(std::vector<LinkStrok
                                                            const DiagramLayout& layout,
                                                            double pixelsPerUnit) const
 {
-    if (zoom < 0.25)
+    if (LinksMerged())
         return MergeCrowdedLinks(everyLink, layout, pixelsPerUnit);
     return everyLink;
 }
@@ -336,7 +395,7 @@ std::optional<LinkStroke> CrossoverDiagramModel::SelectedLinkStroke(const Diagra
 {
     if (!analysis || selectedLink < 0)
         return std::nullopt;
-    std::optional<LinkStroke> stroke = StrokeOf(selectedLink, 1.75 * px(2), layout, false);
+    std::optional<LinkStroke> stroke = StrokeOf(selectedLink, 1.75 * px(2), layout, true, true);
     if (stroke)
         stroke->alpha = 255;
     return stroke;

@@ -101,6 +101,20 @@ enum class DiagramScroll
 double CurveDistance(double px, double py, double x0, double x1, double curveTop, double curveBottom,
                      double slack);
 
+// What the links are drawn from besides the layout: they are stroked again only when it changes.
+struct LinksState
+{
+    const Crossover::Analysis* analysis = nullptr;
+    double zoom = 0;
+    double scroll = 0;
+    std::int32_t selectedLink = -1;
+    // The link drawn wider for the pointer over it, -1 for none.
+    std::int32_t hoveredLink = -1;
+    // The risk class lit from the legend, LegendNone for none.
+    CrossoverLegendItem litClass = LegendNone;
+    bool operator==(const LinksState&) const = default;
+};
+
 // Band genes revealed per tick, so that any offspring takes about 80 ticks.
 std::size_t RevealStepFor(std::size_t bandGenes);
 
@@ -176,6 +190,15 @@ public:
     // one is among them as neither hovered nor lit, the narrowest it can be, so that its own wider
     // stroke covers it: the links stay the same as the selection moves.
     std::vector<LinkStroke> EveryLinkStroke(const DiagramLayout& layout) const;
+    // The same with the hovered link drawn as the others.
+    std::vector<LinkStroke> EveryLinkStrokeUnhovered(const DiagramLayout& layout) const;
+    LinksState CurrentLinksState() const;
+    // The hovered link's stroke when drawing it over the links stroked without its hover (the
+    // strokes given) makes the same picture: each link is stroked alone, the hovered one is
+    // opaque, and so is every link that may touch its pixels and of its colour, so that their
+    // order makes no difference; the wider stroke covers the link's own. Nothing else.
+    std::optional<LinkStroke> HoveredStrokeOver(const std::vector<LinkStroke>& unhovered,
+                                                const DiagramLayout& layout) const;
     // What the link pass strokes: below a quarter pixel per column a big genome's links crowd
     // onto the same pixels, and stroking each would keep the paint long, so they are merged
     // (MergeCrowdedLinks, on a screen of that many pixels to the layout's unit). Wider columns
@@ -213,11 +236,13 @@ public:
 
 private:
     void ClearOffspring();
-    // Where the link runs, its colour's count and its pen: unless plain, wider when hovered or of
-    // the risk class the legend highlights, the given width else.
+    // Where the link runs, its colour's count and its pen: wider when hovered (with hoverShown) or
+    // of the risk class the legend highlights (with classShown), the given width else.
     std::optional<LinkStroke> StrokeOf(std::int32_t match, double width, const DiagramLayout& layout,
-                                       bool plain) const;
+                                       bool hoverShown, bool classShown) const;
     double FitZoom(const DiagramLayout& layout) const;
+    bool LinksMerged() const { return zoom < 0.25; }
+    std::vector<LinkStroke> OutOfOrderStrokes(const DiagramLayout& layout, bool hoverShown) const;
 
     DipToPixels px;
     std::shared_ptr<const Crossover::Analysis> analysis;

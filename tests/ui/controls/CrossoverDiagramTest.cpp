@@ -14,6 +14,7 @@
 #include <wx/imagpng.h>
 #include <wx/settings.h>
 #include <wx/sizer.h>
+#include <wx/uiaction.h>
 
 #include "../../analysis/crossover/CrossoverTestStrands.h"
 #include "app/Preferences.h"
@@ -799,4 +800,59 @@ TEST(CrossoverDiagramWindow, the_selected_link_shows_no_other_stroke_at_its_edge
             shot.GetSubImage(wxRect(window.diagram->GetPosition(), window.diagram->GetClientSize()));
         EXPECT_EQ(Compare(diagramShot, reference, curves).largest, 0);
     }
+}
+
+TEST(CrossoverDiagramWindow, zoomed_in_the_pointer_onto_a_link_and_off_it_paints_the_diagram_once_each)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    Genome genome;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path.string(), genome));
+    Preferences preferences;
+    const Pair pair = SwappedPair(genome, &preferences);
+    DiagramFrame window;
+    window.diagram->SetAnalysis(pair.analysis, pair.labels, true);
+    const CrossoverDiagramModel& model = window.diagram->GetModel();
+    const double linkStart = model.EveryLinkStroke(window.diagram->CurrentLayout()).front().thisX;
+    // Zoomed in about where a link leaves this genome, so that the scroll bar shows.
+    window.Wheel(static_cast<int>(linkStart), 8);
+    ASSERT_TRUE(RunEventsUntil([&] { return model.ScrollBar(window.diagram->CurrentLayout()).range > 0; }));
+    const DiagramLayout layout = window.diagram->CurrentLayout();
+    const LinkStroke link = model.EveryLinkStroke(layout).front();
+    // Where the curve starts straight down, the label column, which is the diagram's too, and the
+    // legend under the diagram.
+    const wxPoint onLink = window.diagram->ClientToScreen(
+        wxPoint(static_cast<int>(link.thisX), static_cast<int>(layout.curveTop) + 3));
+    const wxPoint labels = window.diagram->ClientToScreen(wxPoint(2, static_cast<int>(layout.curveTop) + 3));
+    const wxPoint legend = window.legend->ClientToScreen(wxPoint(2, 2));
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(legend);
+    ASSERT_TRUE(RunEventsUntil([&] { return wxGetMousePosition() == legend; }));
+    struct MoveCase
+    {
+        const char* name;
+        std::vector<wxPoint> path;
+        DiagramHitKind hovered;
+    };
+    // The pointer entering the window moves it nowhere yet.
+    const MoveCase cases[] = {{"onto the link", {labels, onLink}, HitLink},
+                              {"off the diagram", {legend}, HitNone}};
+    // GTK shows a scroll bar drawn over the diagram as the pointer moves over it and fades it out
+    // once the pointer rests, painting what lies under it at every step.
+    constexpr int FadeOutWaited = 90;
+    PaintWatch paints(*window.diagram);
+    for (const MoveCase& entry : cases)
+        EXPECT_EQ(paints.CountPaints(
+                      [&]
+                      {
+                          for (const wxPoint& to : entry.path)
+                          {
+                              simulator.MouseMove(to);
+                              ASSERT_TRUE(RunEventsUntil([&] { return wxGetMousePosition() == to; }));
+                          }
+                          ASSERT_TRUE(RunEventsUntil([&] { return model.hover.kind == entry.hovered; }));
+                      },
+                      FadeOutWaited),
+                  1)
+            << entry.name;
 }

@@ -292,3 +292,48 @@ TEST_F(ModelFixture, missing_gene_markers_are_hit_only_once_the_reveal_ends)
     EXPECT_EQ(onCurve.eventIndex, 0u);
     EXPECT_EQ(onCurve.gene, 11u);
 }
+
+TEST_F(ModelFixture, a_hovered_link_goes_over_the_others_only_where_their_order_cannot_show)
+{
+    model.SetAnalysis(SwappedPair(), true, layout);
+    const std::vector<LinkStroke> unhovered = model.EveryLinkStrokeUnhovered(layout);
+    ASSERT_EQ(unhovered.size(), 1u);
+    const LinkStroke link = unhovered[0];
+    ASSERT_GT(link.count, 0);
+    ASSERT_LE(link.count, 9);
+    model.hover = model.HitTest(link.thisX, layout.curveTop + 1, layout);
+    ASSERT_EQ(model.hover.kind, HitLink);
+    const auto crossing = [&](std::int32_t count, std::uint8_t alpha, double shift)
+    {
+        LinkStroke other = link;
+        other.thisX = link.partnerX + shift;
+        other.partnerX = link.thisX + shift;
+        other.count = count;
+        other.alpha = alpha;
+        return other;
+    };
+    struct OverCase
+    {
+        const char* name;
+        std::vector<LinkStroke> others;
+        bool over;
+    };
+    const OverCase cases[] = {
+        {"alone", {}, true},
+        {"crossing one of its colour", {crossing(5, 255, 0)}, true},
+        {"crossing one of another colour", {crossing(12, 255, 0)}, false},
+        {"crossing a faint one", {crossing(0, NoRiskLinkAlpha, 0)}, false},
+        {"beside one of another colour", {crossing(12, 255, 200)}, true},
+    };
+    for (const OverCase& entry : cases)
+    {
+        std::vector<LinkStroke> strokes = unhovered;
+        strokes.insert(strokes.end(), entry.others.begin(), entry.others.end());
+        const std::optional<LinkStroke> over = model.HoveredStrokeOver(strokes, layout);
+        EXPECT_EQ(over.has_value(), entry.over) << entry.name;
+        if (over)
+        {
+            EXPECT_EQ(*over, model.EveryLinkStroke(layout).at(0)) << entry.name;
+        }
+    }
+}
