@@ -51,6 +51,18 @@ template <typename Work> void RunInBands(const std::vector<std::size_t>& ends, c
         helper.join();
 }
 
+// Runs work(band, firstRow, endRow) for each band as RunInBands does, but every band on a thread
+// of its own while the calling thread waits, taking none of the work on itself.
+template <typename Work> void RunInBandsAside(const std::vector<std::size_t>& ends, const Work& work)
+{
+    std::vector<std::thread> helpers;
+    for (std::size_t band = 0; band < ends.size(); ++band)
+        helpers.emplace_back([&work, &ends, band]
+                             { work(band, band == 0 ? std::size_t{0} : ends[band - 1], ends[band]); });
+    for (std::thread& helper : helpers)
+        helper.join();
+}
+
 // Runs work(band, firstRow, endRow) for each of the bands of rows [0, rows), of rows as even as
 // they go, as RunInBands does.
 template <typename Work> void RunInRowBands(std::size_t rows, std::size_t bands, const Work& work)

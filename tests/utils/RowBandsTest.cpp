@@ -1,6 +1,8 @@
 #include "utils/RowBands.h"
 
+#include <functional>
 #include <mutex>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -31,14 +33,32 @@ TEST(RowBands, bands_of_even_cost_give_each_band_a_row_and_end_at_the_last)
 TEST(RowBands, every_row_is_worked_once_in_its_band)
 {
     const std::vector<std::size_t> ends = {3, 4, 9};
-    std::mutex guard;
-    std::vector<std::size_t> bandOfRow(9, 99);
-    RunInBands(ends,
-               [&](std::size_t band, std::size_t firstRow, std::size_t endRow)
-               {
-                   const std::lock_guard<std::mutex> lock(guard);
-                   for (std::size_t row = firstRow; row < endRow; ++row)
-                       bandOfRow[row] = bandOfRow[row] == 99 ? band : 100;
-               });
-    EXPECT_EQ(bandOfRow, (std::vector<std::size_t>{0, 0, 0, 1, 2, 2, 2, 2, 2}));
+    const std::thread::id caller = std::this_thread::get_id();
+    struct RunCase
+    {
+        const char* name;
+        std::function<void(const std::function<void(std::size_t, std::size_t, std::size_t)>&)> run;
+        // Bands the calling thread works itself.
+        int onCaller;
+    };
+    const RunCase cases[] = {
+        {"the first band on the caller", [&](const auto& work) { RunInBands(ends, work); }, 1},
+        {"every band aside", [&](const auto& work) { RunInBandsAside(ends, work); }, 0},
+    };
+    for (const RunCase& entry : cases)
+    {
+        std::mutex guard;
+        std::vector<std::size_t> bandOfRow(9, 99);
+        int onCaller = 0;
+        entry.run(
+            [&](std::size_t band, std::size_t firstRow, std::size_t endRow)
+            {
+                const std::lock_guard<std::mutex> lock(guard);
+                onCaller += std::this_thread::get_id() == caller ? 1 : 0;
+                for (std::size_t row = firstRow; row < endRow; ++row)
+                    bandOfRow[row] = bandOfRow[row] == 99 ? band : 100;
+            });
+        EXPECT_EQ(bandOfRow, (std::vector<std::size_t>{0, 0, 0, 1, 2, 2, 2, 2, 2})) << entry.name;
+        EXPECT_EQ(onCaller, entry.onCaller) << entry.name;
+    }
 }

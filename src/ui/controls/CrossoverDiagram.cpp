@@ -343,9 +343,9 @@ LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const Diagra
     // middle, where its pieces are the whole curves.
     constexpr std::size_t MostBands = 5;
     const std::vector<double> costs = LinkRowCosts(strokes, l, area.GetY(), contentScale, height);
-    RunInBands(EvenCostBandEnds(costs, RowBandCount(costs.size(), MostBands)),
-               [&strokeBand](std::size_t, std::size_t firstRow, std::size_t endRow)
-               { strokeBand(static_cast<int>(firstRow), static_cast<int>(endRow)); });
+    RunInBandsAside(EvenCostBandEnds(costs, RowBandCount(costs.size(), MostBands)),
+                    [&strokeBand](std::size_t, std::size_t firstRow, std::size_t endRow)
+                    { strokeBand(static_cast<int>(firstRow), static_cast<int>(endRow)); });
     wxBitmap picture(layer);
     picture.SetScaleFactor(contentScale);
     return {picture, area};

@@ -41,6 +41,40 @@ double CurveDistance(double px, double py, double x0, double x1, double curveTop
     return best;
 }
 
+namespace
+{
+// The share of its way sideways that the sampled curve of CurveDistance has run at that height,
+// the same for every curve: its samples lie at the same heights and the same shares, and it runs
+// straight between them.
+double SampledCurveShare(double y, double curveTop, double curveBottom)
+{
+    const double middle = (curveTop + curveBottom) / 2;
+    const auto heightAt = [&](double t)
+    {
+        const double u = 1 - t;
+        return u * u * u * curveTop + 3 * u * u * t * middle + 3 * u * t * t * middle +
+               t * t * t * curveBottom;
+    };
+    const auto shareAt = [](double t) { return 3 * t * t - 2 * t * t * t; };
+    if (y <= curveTop)
+        return 0;
+    if (y >= curveBottom)
+        return 1;
+    double fromHeight = curveTop;
+    for (int i = 1; i <= 16; ++i)
+    {
+        const double toHeight = heightAt(i / 16.0);
+        if (y <= toHeight)
+        {
+            const double along = toHeight > fromHeight ? (y - fromHeight) / (toHeight - fromHeight) : 1;
+            return shareAt((i - 1) / 16.0) + (shareAt(i / 16.0) - shareAt((i - 1) / 16.0)) * along;
+        }
+        fromHeight = toHeight;
+    }
+    return 1;
+}
+} // namespace
+
 std::size_t RevealStepFor(std::size_t bandGenes)
 {
     return std::max<std::size_t>(1, (bandGenes + 79) / 80);
@@ -534,14 +568,24 @@ DiagramHit CrossoverDiagramModel::HitTest(double x, double y, const DiagramLayou
         return hit;
     double best = px(5);
     const double slack = px(5);
+    // Every curve runs the same share of its way sideways by a height, on its samples and between
+    // them alike: within the tolerance above and below the point, it runs between these shares
+    // of its way, and a curve that stays further aside there is not near enough.
+    const double lowShare = SampledCurveShare(y - slack, l.curveTop, l.curveBottom);
+    const double highShare = SampledCurveShare(y + slack, l.curveTop, l.curveBottom);
     for (std::size_t m = 0; m < a.matches.size(); ++m)
     {
         const Crossover::Match& match = a.matches[m];
         if (!match.outOfOrder)
             continue;
-        const double d = CurveDistance(x, y, ColumnCentre(a.rowOfGene[0][match.thisPosition], l),
-                                       ColumnCentre(a.rowOfGene[1][match.partnerPosition], l), l.curveTop,
-                                       l.curveBottom, slack);
+        const double x0 = ColumnCentre(a.rowOfGene[0][match.thisPosition], l);
+        const double x1 = ColumnCentre(a.rowOfGene[1][match.partnerPosition], l);
+        const double atLow = x0 + (x1 - x0) * lowShare;
+        const double atHigh = x0 + (x1 - x0) * highShare;
+        // A pixel more, for the rounding of the sums.
+        if (x < std::min(atLow, atHigh) - slack - 1 || x > std::max(atLow, atHigh) + slack + 1)
+            continue;
+        const double d = CurveDistance(x, y, x0, x1, l.curveTop, l.curveBottom, slack);
         if (d < best)
         {
             best = d;

@@ -337,3 +337,46 @@ TEST_F(ModelFixture, a_hovered_link_goes_over_the_others_only_where_their_order_
         }
     }
 }
+
+TEST_F(ModelFixture, the_link_under_the_pointer_is_the_nearest_of_every_curve_fitted_and_zoomed_in)
+{
+    // Links crossing, side by side and far apart, many to a pixel once fitted.
+    const auto a =
+        Analyze(DistinctStrand(3000), GenesMoved(GenesMoved(DistinctStrand(3000), 40, 7), 700, 300));
+    model.SetAnalysis(a, true, layout);
+    // What the hit test finds: the nearest curve within the tolerance, the first of equals.
+    const auto nearest = [&](double x, double y)
+    {
+        std::int32_t found = -1;
+        double best = 5;
+        for (std::size_t m = 0; m < a->matches.size(); ++m)
+        {
+            if (!a->matches[m].outOfOrder)
+                continue;
+            const double d =
+                CurveDistance(x, y, model.ColumnCentre(a->rowOfGene[0][a->matches[m].thisPosition], layout),
+                              model.ColumnCentre(a->rowOfGene[1][a->matches[m].partnerPosition], layout),
+                              layout.curveTop, layout.curveBottom, 5);
+            if (d < best)
+            {
+                best = d;
+                found = static_cast<std::int32_t>(m);
+            }
+        }
+        return found;
+    };
+    for (const int notches : {0, 6})
+    {
+        model.Wheel((layout.left + layout.right) / 2, 120 * notches, 120, false, layout);
+        int onLinks = 0;
+        for (double y = layout.curveTop; y < layout.curveBottom; y += 3.5)
+            for (double x = layout.left; x <= layout.right; x += 1.25)
+            {
+                const DiagramHit hit = model.HitTest(x, y, layout);
+                ASSERT_EQ(hit.kind == HitLink ? hit.link : -1, nearest(x, y))
+                    << "at " << x << ", " << y << " zoomed in " << notches;
+                onLinks += hit.kind == HitLink ? 1 : 0;
+            }
+        EXPECT_GT(onLinks, 0);
+    }
+}
