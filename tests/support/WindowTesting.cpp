@@ -353,6 +353,13 @@ wxImage DrawWindow(wxWindow& window)
     cairo_surface_t* surface = DrawSurface(window);
     if (!surface)
         return {};
+    wxImage image = ImageOfSurface(surface);
+    cairo_surface_destroy(surface);
+    return image;
+}
+
+wxImage ImageOfSurface(cairo_surface_t* surface)
+{
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
     const int stride = cairo_image_surface_get_stride(surface);
@@ -367,7 +374,6 @@ wxImage DrawWindow(wxWindow& window)
             image.SetRGB(x, y, static_cast<unsigned char>(pixel >> 16),
                          static_cast<unsigned char>(pixel >> 8), static_cast<unsigned char>(pixel));
         }
-    cairo_surface_destroy(surface);
     return image;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <cairo.h>
 #include <wx/gdicmn.h>
 #include <wx/string.h>
 
@@ -30,6 +31,8 @@ std::vector<wxWindow*> Descendants(wxWindow* window);
 std::string SaveScreenshot(wxWindow& window, const std::string& fileName);
 // The window drawn as SaveScreenshot draws it, as an image; an empty one while it has no size.
 wxImage DrawWindow(wxWindow& window);
+// The pixels of an image surface of 32 bits a pixel (alpha, if any, left out).
+wxImage ImageOfSurface(cairo_surface_t* surface);
 // What the window manager sends when the user clicks a window's close box: the display's delete
 // event, through the toolkit's own event dispatch.
 void SendWindowManagerClose(wxWindow& topLevel);

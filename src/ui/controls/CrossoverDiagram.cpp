@@ -182,9 +182,9 @@ void DrawLinksImage(wxGraphicsContext& gc, const LinksImage& image)
 } // namespace
 
 void OutlineCells(wxGraphicsContext& gc, const std::vector<double>& lefts, double cellWidth, double top,
-                  double height)
+                  double height, double penWidth)
 {
-    // Each cell is outlined in a call of its own: outlines stroked together would add up their
+    // Each cell is outlined as in a call of its own: outlines stroked together would add up their
     // coverage where they overlap before it is blended, which changes the picture. Zoomed out, tens
     // of thousands of cells crowd many to a pixel, and nearly all the time is the toolkit's own work
     // for a stroke. Inside a crowd every pixel is either covered whole by some outline, and so
@@ -195,8 +195,50 @@ void OutlineCells(wxGraphicsContext& gc, const std::vector<double>& lefts, doubl
     constexpr double Step = 1.0 / 8;
     constexpr double EndZone = 4;
     const double t = 1;
-    const auto outline = [&](double x)
-    { gc.DrawRectangle(x - t, top - t, cellWidth + 2 * t, height + 2 * t); };
+    // Outlines that share no pixel blend into each pixel as they would one call apiece, so they go
+    // in passes of one stroke each, stroked in the order they were begun: an outline joins the
+    // first pass whose last outline it stands clear of (more than a pixel between their pens'
+    // outer edges). Within a crowd a pixel then takes its outlines in another order, which leaves
+    // it the same where dozens reach it. The outline of one of a few cells keeps its place among
+    // the outlines it reaches: it joins a pass after every one whose last outline it reaches, and
+    // the outlines after it that it reaches join passes after its own.
+    constexpr std::size_t FewCells = 32;
+    const double clear = cellWidth + 2 * t + penWidth + 1;
+    std::vector<wxGraphicsPath> passes;
+    std::vector<double> lastInPass;
+    // The pass of the last outline that keeps its place, and where that outline is.
+    std::size_t keptPass = 0;
+    double keptAt = -1e300;
+    const auto outline = [&](double x, bool keepPlace)
+    {
+        std::size_t pass = 0;
+        if (x - keptAt <= clear)
+            pass = keptPass + 1;
+        if (keepPlace)
+        {
+            for (std::size_t later = passes.size(); later > pass; --later)
+                if (x - lastInPass[later - 1] <= clear)
+                {
+                    pass = later;
+                    break;
+                }
+        }
+        else
+            while (pass < passes.size() && x - lastInPass[pass] <= clear)
+                ++pass;
+        if (pass == passes.size())
+        {
+            passes.push_back(gc.CreatePath());
+            lastInPass.push_back(x);
+        }
+        passes[pass].AddRectangle(x - t, top - t, cellWidth + 2 * t, height + 2 * t);
+        lastInPass[pass] = x;
+        if (keepPlace)
+        {
+            keptPass = pass;
+            keptAt = x;
+        }
+    };
     std::size_t first = 0;
     while (first < lefts.size())
     {
@@ -204,6 +246,7 @@ void OutlineCells(wxGraphicsContext& gc, const std::vector<double>& lefts, doubl
         std::size_t end = first + 1;
         while (end < lefts.size() && lefts[end] - lefts[end - 1] < Step)
             ++end;
+        const bool few = end - first < FewCells;
         const double crowdFirst = lefts[first];
         const double crowdLast = lefts[end - 1];
         double drawn = -1e300;
@@ -212,12 +255,14 @@ void OutlineCells(wxGraphicsContext& gc, const std::vector<double>& lefts, doubl
             const double x = lefts[i];
             if (x - crowdFirst < EndZone || crowdLast - x < EndZone || x - drawn >= Step)
             {
-                outline(x);
+                outline(x, few);
                 drawn = x;
             }
         }
         first = end;
     }
+    for (const wxGraphicsPath& pass : passes)
+        gc.StrokePath(pass);
 }
 
 LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
@@ -825,10 +870,15 @@ void CrossoverDiagram::Paint(wxGraphicsContext& gc, const DiagramLayout& l)
 void CrossoverDiagram::PaintLinks(wxGraphicsContext& gc, const DiagramLayout& l, const wxColour& text)
 {
     const double scale = GetContentScaleFactor();
+    // The picture kept for a state, lit from the legend or not.
+    const auto slotFor = [this](const LinksState& state) -> std::optional<LinksPicture>&
+    { return keptLinks[state.litClass == LegendNone ? 0 : 1]; };
+    const auto sameDrawing = [&](const LinksPicture& picture)
+    { return picture.layout == l && picture.contentScale == scale && picture.text == text; };
     const auto kept = [&](const LinksState& state)
     {
-        return links && links->state == state && links->layout == l && links->contentScale == scale &&
-               links->text == text;
+        const std::optional<LinksPicture>& picture = slotFor(state);
+        return picture && picture->state == state && sameDrawing(*picture);
     };
     LinksState state = model.CurrentLinksState();
     std::optional<LinkStroke> hoveredOver;
@@ -840,7 +890,7 @@ void CrossoverDiagram::PaintLinks(wxGraphicsContext& gc, const DiagramLayout& l,
         LinksState unhovered = state;
         unhovered.hoveredLink = -1;
         if (kept(unhovered))
-            hoveredOver = model.HoveredStrokeOver(links->everyLink, l);
+            hoveredOver = model.HoveredStrokeOver(slotFor(unhovered)->everyLink, l);
         else
         {
             everyLink = model.EveryLinkStrokeUnhovered(l);
@@ -851,6 +901,7 @@ void CrossoverDiagram::PaintLinks(wxGraphicsContext& gc, const DiagramLayout& l,
         if (hoveredOver)
             state = unhovered;
     }
+    std::optional<LinksPicture>& links = slotFor(state);
     if (!kept(state))
     {
         LinksPicture picture;
@@ -861,8 +912,7 @@ void CrossoverDiagram::PaintLinks(wxGraphicsContext& gc, const DiagramLayout& l,
         picture.text = text;
         // The same links from another analysis of the same genomes, as an option of the check
         // that leaves them gives.
-        if (links && links->everyLink == picture.everyLink && links->layout == l &&
-            links->contentScale == scale && links->text == text)
+        if (links && links->everyLink == picture.everyLink && sameDrawing(*links))
             links->state = state;
         else
         {
@@ -871,6 +921,10 @@ void CrossoverDiagram::PaintLinks(wxGraphicsContext& gc, const DiagramLayout& l,
                 picture.image = StrokeLinksImage(picture.strokes, l, text, scale);
             links = std::move(picture);
         }
+        // The other picture is of an analysis gone by, whose place in memory a new one may take.
+        std::optional<LinksPicture>& other = &links == &keptLinks[0] ? keptLinks[1] : keptLinks[0];
+        if (other && other->state.analysis != state.analysis)
+            other.reset();
     }
     if (links->image)
         DrawLinksImage(gc, *links->image);
@@ -1028,7 +1082,8 @@ void CrossoverDiagram::PaintOutlines(wxGraphicsContext& gc, const DiagramLayout&
     const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     const Crossover::Analysis& a = *model.GetAnalysis();
     gc.SetBrush(*wxTRANSPARENT_BRUSH);
-    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(highlight).Width(1.5)));
+    constexpr double PenWidth = 1.5;
+    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(highlight).Width(PenWidth)));
     const double t = 1;
     const double cellWidth = std::max(0.5, model.zoom);
     const double riskTops[] = {l.thisRiskTop, l.partnerRiskTop};
@@ -1049,7 +1104,7 @@ void CrossoverDiagram::PaintOutlines(wxGraphicsContext& gc, const DiagramLayout&
             if (hovered || classLit)
                 lefts.push_back(model.ColumnLeft(c, l));
         }
-        OutlineCells(gc, lefts, cellWidth, riskTops[side], l.riskHeight);
+        OutlineCells(gc, lefts, cellWidth, riskTops[side], l.riskHeight, PenWidth);
     }
     for (int side = 0; side < 2; ++side)
         if (model.legendHighlight == (side == 0 ? LegendThisGenome : LegendPartnerGenome))

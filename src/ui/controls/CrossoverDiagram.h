@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -32,9 +33,10 @@ void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, 
                  const wxColour& text, double contentScale);
 
 // The outlines of cells of one strip (their left edges in ascending order), each 1 pixel outside
-// the cell, with the context's pen, as outlining each cell in a call of its own draws them.
+// the cell, with the context's pen of that width, as outlining each cell in a call of its own
+// draws them.
 void OutlineCells(wxGraphicsContext& gc, const std::vector<double>& lefts, double cellWidth, double top,
-                  double height);
+                  double height, double penWidth);
 
 // Draws one crossover analysis: a strip per parent with its risk strip, curves between matching
 // genes that don't align, and after Breed an offspring band revealed gene by gene.
@@ -96,10 +98,11 @@ private:
     double labelColumnWidth = 0;
     // The client size of the last size event.
     wxSize laidOutSize;
-    // The links of the last paint, and what they were stroked into, kept while what they are
+    // The links of the last paints, and what they were stroked into, kept while what they are
     // drawn from stays the same: hovering, the legend, the offspring's reveal and a new selection
     // (drawn over them) repaint the diagram many times over links that take most of a paint to
-    // stroke.
+    // stroke. Lighting a risk class from the legend widens every link, so the links without a
+    // class lit and those with one are kept side by side, for the pointer going on and off it.
     struct LinksPicture
     {
         LinksState state;
@@ -110,7 +113,7 @@ private:
         std::vector<LinkStroke> strokes;
         std::optional<LinksImage> image;
     };
-    std::optional<LinksPicture> links;
+    std::array<std::optional<LinksPicture>, 2> keptLinks;
     // Declared last, so that it stops before anything it could reach goes away.
     wxTimer animationTimer;
 };

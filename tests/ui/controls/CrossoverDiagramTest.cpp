@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cairo.h>
+#include <gdk/gdk.h>
 
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <random>
 
@@ -293,29 +295,46 @@ std::vector<LinkStroke> WithoutRisk(std::vector<LinkStroke> links)
 wxImage OutlinedCells(const std::vector<double>& lefts, double cellWidth, bool oneByOne)
 {
     constexpr double Top = 12;
-    constexpr double Height = 6;
-    wxBitmap bitmap(wxSize(400, 30), 24);
+    constexpr double CellHeight = 6;
+    constexpr int Width = 400;
+    constexpr int Height = 30;
+    // Drawn where a window's paint is drawn, in the display server, which blends as the screen
+    // does: an image in memory blends the pen's colour over itself now and then a channel off.
+    cairo_surface_t* onServer =
+        gdk_window_create_similar_surface(gdk_get_default_root_window(), CAIRO_CONTENT_COLOR, Width, Height);
+    cairo_t* context = cairo_create(onServer);
     {
-        wxMemoryDC dc(bitmap);
-        dc.SetBackground(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
-        dc.Clear();
-        std::unique_ptr<wxGraphicsContext> gc(wxGraphicsContext::Create(dc));
+        std::unique_ptr<wxGraphicsContext> gc(
+            wxGraphicsRenderer::GetDefaultRenderer()->CreateContextFromNativeContext(context));
         gc->SetPen(*wxTRANSPARENT_PEN);
+        gc->SetBrush(wxBrush(wxSystemSettings::GetColour(wxSYS_COLOUR_WINDOW)));
+        gc->DrawRectangle(0, 0, Width, Height);
         for (const double x : lefts)
         {
             gc->SetBrush(wxBrush(x < 200 ? wxColour(242, 169, 0) : wxColour(214, 39, 40)));
-            gc->DrawRectangle(x, Top, cellWidth, Height);
+            gc->DrawRectangle(x, Top, cellWidth, CellHeight);
         }
         gc->SetBrush(*wxTRANSPARENT_BRUSH);
         gc->SetPen(
             gc->CreatePen(wxGraphicsPenInfo(wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT)).Width(1.5)));
         if (oneByOne)
             for (const double x : lefts)
-                gc->DrawRectangle(x - 1, Top - 1, cellWidth + 2, Height + 2);
+                gc->DrawRectangle(x - 1, Top - 1, cellWidth + 2, CellHeight + 2);
         else
-            OutlineCells(*gc, lefts, cellWidth, Top, Height);
+            OutlineCells(*gc, lefts, cellWidth, Top, CellHeight, 1.5);
     }
-    return bitmap.ConvertToImage();
+    cairo_destroy(context);
+    cairo_surface_t* read = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width, Height);
+    context = cairo_create(read);
+    cairo_set_source_surface(context, onServer, 0, 0);
+    cairo_set_operator(context, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(context);
+    cairo_destroy(context);
+    cairo_surface_destroy(onServer);
+    cairo_surface_flush(read);
+    wxImage image = ImageOfSurface(read);
+    cairo_surface_destroy(read);
+    return image;
 }
 
 } // namespace
@@ -717,27 +736,33 @@ TEST(CrossoverDiagramWindow, crowded_risk_cells_outline_as_each_outlined_in_a_ca
         std::size_t cells;
         // Every so many columns one without a lit cell, none for 0.
         std::size_t gapEvery;
+        // Cells a few pixels apart before the first, as many as this.
+        std::size_t fewBefore;
+        // What a channel may be off by: inside a crowd a pixel takes its outlines in another
+        // order, and where only their top and bottom edges reach it, it may come to rest one off.
+        int largest;
     } cases[] = {
-        {"50,000 genes fitted", 20.3, 0.021, 16000, 0},
-        {"on a pixel's edge", 20, 0.02, 12000, 0},
-        {"gaps among them", 20.6, 0.03, 10000, 7},
-        {"short crowds", 20.1, 0.05, 5000, 40},
-        {"zoomed in, half a pixel apart", 20.25, 0.5, 700, 0},
-        {"a pixel apart", 20, 1, 300, 3},
+        {"50,000 genes fitted", 20.3, 0.021, 16000, 0, 0, 0},
+        {"a few cells apart before a crowd", 40.3, 0.029, 4000, 0, 8, 0},
+        {"on a pixel's edge", 20, 0.02, 12000, 0, 0, 1},
+        {"gaps among them", 20.6, 0.03, 10000, 7, 0, 1},
+        {"short crowds", 20.1, 0.05, 5000, 40, 0, 1},
+        {"zoomed in, half a pixel apart", 20.25, 0.5, 700, 0, 0, 0},
+        {"a pixel apart", 20, 1, 300, 3, 0, 0},
     };
     for (const auto& c : cases)
     {
         SCOPED_TRACE(c.name);
         std::vector<double> lefts;
+        for (std::size_t i = c.fewBefore; i > 0; --i)
+            lefts.push_back(c.first - 2.3 - 2.94 * static_cast<double>(i - 1));
         for (std::size_t i = 0; i < c.cells; ++i)
             if (c.gapEvery == 0 || i % c.gapEvery != 0)
                 lefts.push_back(c.first + static_cast<double>(i) * c.zoom);
         const double cellWidth = std::max(0.5, c.zoom);
         const wxImage drawn = OutlinedCells(lefts, cellWidth, false);
         const wxImage reference = OutlinedCells(lefts, cellWidth, true);
-        // The same to the byte on the display; in memory the toolkit's blend of the pen's colour
-        // over itself now and then rounds a channel down by one, and back up with the next.
-        EXPECT_LE(Compare(drawn, reference, wxRect(drawn.GetSize())).largest, 1);
+        EXPECT_LE(Compare(drawn, reference, wxRect(drawn.GetSize())).largest, c.largest);
     }
 }
 
