@@ -38,21 +38,8 @@ inline std::vector<std::size_t> EvenCostBandEnds(const std::vector<double>& rowC
 }
 
 // Runs work(band, firstRow, endRow) for each band of rows, band b running from the end of the one
-// before it (or row 0) to ends[b], the first on the calling thread and the others on threads of
-// their own, and returns once every band has run.
-template <typename Work> void RunInBands(const std::vector<std::size_t>& ends, const Work& work)
-{
-    std::vector<std::thread> helpers;
-    for (std::size_t band = 1; band < ends.size(); ++band)
-        helpers.emplace_back([&work, &ends, band] { work(band, ends[band - 1], ends[band]); });
-    if (!ends.empty())
-        work(std::size_t{0}, std::size_t{0}, ends.front());
-    for (std::thread& helper : helpers)
-        helper.join();
-}
-
-// Runs work(band, firstRow, endRow) for each band as RunInBands does, but every band on a thread
-// of its own while the calling thread waits, taking none of the work on itself.
+// before it (or row 0) to ends[b], every band on a thread of its own while the calling thread
+// waits, taking none of the work on itself, and returns once every band has run.
 template <typename Work> void RunInBandsAside(const std::vector<std::size_t>& ends, const Work& work)
 {
     std::vector<std::thread> helpers;
@@ -63,12 +50,11 @@ template <typename Work> void RunInBandsAside(const std::vector<std::size_t>& en
         helper.join();
 }
 
-// Runs work(band, firstRow, endRow) for each of the bands of rows [0, rows), of rows as even as
-// they go, as RunInBands does.
-template <typename Work> void RunInRowBands(std::size_t rows, std::size_t bands, const Work& work)
+// The ends of bands of rows [0, rows), of rows as even as they go, band b running to ends[b].
+inline std::vector<std::size_t> EvenBandEnds(std::size_t rows, std::size_t bands)
 {
     std::vector<std::size_t> ends;
     for (std::size_t band = 0; band < bands; ++band)
         ends.push_back(rows * (band + 1) / bands);
-    RunInBands(ends, work);
+    return ends;
 }

@@ -42,7 +42,6 @@ TEST(RowBands, every_row_is_worked_once_in_its_band)
         int onCaller;
     };
     const RunCase cases[] = {
-        {"the first band on the caller", [&](const auto& work) { RunInBands(ends, work); }, 1},
         {"every band aside", [&](const auto& work) { RunInBandsAside(ends, work); }, 0},
     };
     for (const RunCase& entry : cases)

@@ -387,9 +387,9 @@ std::vector<GroupFlags> InBandsOfRows(const CurveArea& area, const GroupFlags& s
     // than they save in time.
     const std::size_t bands = RowBandCount(rows, 6);
     std::vector<GroupFlags> flags(bands, start);
-    RunInRowBands(rows, bands,
-                  [&](std::size_t band, std::size_t firstRow, std::size_t endRow)
-                  { pass(firstRow, endRow, flags[band]); });
+    // Every band aside: the calling thread, the interface's, only waits.
+    RunInBandsAside(EvenBandEnds(rows, bands), [&](std::size_t band, std::size_t firstRow, std::size_t endRow)
+                    { pass(firstRow, endRow, flags[band]); });
     return flags;
 }
 
