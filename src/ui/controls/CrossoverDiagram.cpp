@@ -182,9 +182,9 @@ void DrawLinksImage(wxGraphicsContext& gc, const LinksImage& image)
 } // namespace
 
 void OutlineCells(wxGraphicsContext& gc, const std::vector<double>& lefts, double cellWidth, double top,
-                  double height, double penWidth)
+                  double height)
 {
-    // Each cell is outlined as in a call of its own: outlines stroked together would add up their
+    // Each cell is outlined in a call of its own: outlines stroked together would add up their
     // coverage where they overlap before it is blended, which changes the picture. Zoomed out, tens
     // of thousands of cells crowd many to a pixel, and nearly all the time is the toolkit's own work
     // for a stroke. Inside a crowd every pixel is either covered whole by some outline, and so
@@ -195,50 +195,8 @@ void OutlineCells(wxGraphicsContext& gc, const std::vector<double>& lefts, doubl
     constexpr double Step = 1.0 / 8;
     constexpr double EndZone = 4;
     const double t = 1;
-    // Outlines that share no pixel blend into each pixel as they would one call apiece, so they go
-    // in passes of one stroke each, stroked in the order they were begun: an outline joins the
-    // first pass whose last outline it stands clear of (more than a pixel between their pens'
-    // outer edges). Within a crowd a pixel then takes its outlines in another order, which leaves
-    // it the same where dozens reach it. The outline of one of a few cells keeps its place among
-    // the outlines it reaches: it joins a pass after every one whose last outline it reaches, and
-    // the outlines after it that it reaches join passes after its own.
-    constexpr std::size_t FewCells = 32;
-    const double clear = cellWidth + 2 * t + penWidth + 1;
-    std::vector<wxGraphicsPath> passes;
-    std::vector<double> lastInPass;
-    // The pass of the last outline that keeps its place, and where that outline is.
-    std::size_t keptPass = 0;
-    double keptAt = -1e300;
-    const auto outline = [&](double x, bool keepPlace)
-    {
-        std::size_t pass = 0;
-        if (x - keptAt <= clear)
-            pass = keptPass + 1;
-        if (keepPlace)
-        {
-            for (std::size_t later = passes.size(); later > pass; --later)
-                if (x - lastInPass[later - 1] <= clear)
-                {
-                    pass = later;
-                    break;
-                }
-        }
-        else
-            while (pass < passes.size() && x - lastInPass[pass] <= clear)
-                ++pass;
-        if (pass == passes.size())
-        {
-            passes.push_back(gc.CreatePath());
-            lastInPass.push_back(x);
-        }
-        passes[pass].AddRectangle(x - t, top - t, cellWidth + 2 * t, height + 2 * t);
-        lastInPass[pass] = x;
-        if (keepPlace)
-        {
-            keptPass = pass;
-            keptAt = x;
-        }
-    };
+    const auto outline = [&](double x)
+    { gc.DrawRectangle(x - t, top - t, cellWidth + 2 * t, height + 2 * t); };
     std::size_t first = 0;
     while (first < lefts.size())
     {
@@ -246,7 +204,6 @@ void OutlineCells(wxGraphicsContext& gc, const std::vector<double>& lefts, doubl
         std::size_t end = first + 1;
         while (end < lefts.size() && lefts[end] - lefts[end - 1] < Step)
             ++end;
-        const bool few = end - first < FewCells;
         const double crowdFirst = lefts[first];
         const double crowdLast = lefts[end - 1];
         double drawn = -1e300;
@@ -255,14 +212,12 @@ void OutlineCells(wxGraphicsContext& gc, const std::vector<double>& lefts, doubl
             const double x = lefts[i];
             if (x - crowdFirst < EndZone || crowdLast - x < EndZone || x - drawn >= Step)
             {
-                outline(x, few);
+                outline(x);
                 drawn = x;
             }
         }
         first = end;
     }
-    for (const wxGraphicsPath& pass : passes)
-        gc.StrokePath(pass);
 }
 
 LinksImage StrokeLinksImage(const std::vector<LinkStroke>& strokes, const DiagramLayout& l,
@@ -1082,8 +1037,7 @@ void CrossoverDiagram::PaintOutlines(wxGraphicsContext& gc, const DiagramLayout&
     const wxColour highlight = wxSystemSettings::GetColour(wxSYS_COLOUR_HIGHLIGHT);
     const Crossover::Analysis& a = *model.GetAnalysis();
     gc.SetBrush(*wxTRANSPARENT_BRUSH);
-    constexpr double PenWidth = 1.5;
-    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(highlight).Width(PenWidth)));
+    gc.SetPen(gc.CreatePen(wxGraphicsPenInfo(highlight).Width(1.5)));
     const double t = 1;
     const double cellWidth = std::max(0.5, model.zoom);
     const double riskTops[] = {l.thisRiskTop, l.partnerRiskTop};
@@ -1104,7 +1058,7 @@ void CrossoverDiagram::PaintOutlines(wxGraphicsContext& gc, const DiagramLayout&
             if (hovered || classLit)
                 lefts.push_back(model.ColumnLeft(c, l));
         }
-        OutlineCells(gc, lefts, cellWidth, riskTops[side], l.riskHeight, PenWidth);
+        OutlineCells(gc, lefts, cellWidth, riskTops[side], l.riskHeight);
     }
     for (int side = 0; side < 2; ++side)
         if (model.legendHighlight == (side == 0 ? LegendThisGenome : LegendPartnerGenome))

@@ -33,10 +33,9 @@ void StrokeLinks(wxGraphicsContext& gc, const std::vector<LinkStroke>& strokes, 
                  const wxColour& text, double contentScale);
 
 // The outlines of cells of one strip (their left edges in ascending order), each 1 pixel outside
-// the cell, with the context's pen of that width, as outlining each cell in a call of its own
-// draws them.
+// the cell, with the context's pen, as outlining each cell in a call of its own draws them.
 void OutlineCells(wxGraphicsContext& gc, const std::vector<double>& lefts, double cellWidth, double top,
-                  double height, double penWidth);
+                  double height);
 
 // Draws one crossover analysis: a strip per parent with its risk strip, curves between matching
 // genes that don't align, and after Breed an offspring band revealed gene by gene.

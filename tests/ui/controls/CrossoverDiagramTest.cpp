@@ -321,7 +321,7 @@ wxImage OutlinedCells(const std::vector<double>& lefts, double cellWidth, bool o
             for (const double x : lefts)
                 gc->DrawRectangle(x - 1, Top - 1, cellWidth + 2, CellHeight + 2);
         else
-            OutlineCells(*gc, lefts, cellWidth, Top, CellHeight, 1.5);
+            OutlineCells(*gc, lefts, cellWidth, Top, CellHeight);
     }
     cairo_destroy(context);
     cairo_surface_t* read = cairo_image_surface_create(CAIRO_FORMAT_RGB24, Width, Height);
@@ -738,17 +738,14 @@ TEST(CrossoverDiagramWindow, crowded_risk_cells_outline_as_each_outlined_in_a_ca
         std::size_t gapEvery;
         // Cells a few pixels apart before the first, as many as this.
         std::size_t fewBefore;
-        // What a channel may be off by: inside a crowd a pixel takes its outlines in another
-        // order, and where only their top and bottom edges reach it, it may come to rest one off.
-        int largest;
     } cases[] = {
-        {"50,000 genes fitted", 20.3, 0.021, 16000, 0, 0, 0},
-        {"a few cells apart before a crowd", 40.3, 0.029, 4000, 0, 8, 0},
-        {"on a pixel's edge", 20, 0.02, 12000, 0, 0, 1},
-        {"gaps among them", 20.6, 0.03, 10000, 7, 0, 1},
-        {"short crowds", 20.1, 0.05, 5000, 40, 0, 1},
-        {"zoomed in, half a pixel apart", 20.25, 0.5, 700, 0, 0, 0},
-        {"a pixel apart", 20, 1, 300, 3, 0, 0},
+        {"50,000 genes fitted", 20.3, 0.021, 16000, 0, 0},
+        {"a few cells apart before a crowd", 40.3, 0.029, 4000, 0, 8},
+        {"on a pixel's edge", 20, 0.02, 12000, 0, 0},
+        {"gaps among them", 20.6, 0.03, 10000, 7, 0},
+        {"short crowds", 20.1, 0.05, 5000, 40, 0},
+        {"zoomed in, half a pixel apart", 20.25, 0.5, 700, 0, 0},
+        {"a pixel apart", 20, 1, 300, 3, 0},
     };
     for (const auto& c : cases)
     {
@@ -762,7 +759,7 @@ TEST(CrossoverDiagramWindow, crowded_risk_cells_outline_as_each_outlined_in_a_ca
         const double cellWidth = std::max(0.5, c.zoom);
         const wxImage drawn = OutlinedCells(lefts, cellWidth, false);
         const wxImage reference = OutlinedCells(lefts, cellWidth, true);
-        EXPECT_LE(Compare(drawn, reference, wxRect(drawn.GetSize())).largest, c.largest);
+        EXPECT_EQ(Compare(drawn, reference, wxRect(drawn.GetSize())).largest, 0);
     }
 }
 
