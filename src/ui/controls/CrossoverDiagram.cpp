@@ -440,6 +440,11 @@ void CrossoverDiagram::SetAnalysis(std::shared_ptr<const Crossover::Analysis> an
     animationTimer.Stop();
     labels = std::move(sideLabels);
     message.clear();
+    // A new analysis may take the place in memory of one gone by: the kept links are keyed on no
+    // analysis until a paint finds them the same as the new one's.
+    for (std::optional<LinksPicture>& picture : keptLinks)
+        if (picture)
+            picture->state.analysis = nullptr;
     model.SetAnalysis(std::move(analysis), resetView, CurrentLayout());
     ClearHoverState();
     ViewChanged();
@@ -876,10 +881,6 @@ void CrossoverDiagram::PaintLinks(wxGraphicsContext& gc, const DiagramLayout& l,
                 picture.image = StrokeLinksImage(picture.strokes, l, text, scale);
             links = std::move(picture);
         }
-        // The other picture is of an analysis gone by, whose place in memory a new one may take.
-        std::optional<LinksPicture>& other = &links == &keptLinks[0] ? keptLinks[1] : keptLinks[0];
-        if (other && other->state.analysis != state.analysis)
-            other.reset();
     }
     if (links->image)
         DrawLinksImage(gc, *links->image);
