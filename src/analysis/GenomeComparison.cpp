@@ -178,11 +178,6 @@ GeneKeyMap BuildGeneKeyMap(const std::vector<Gene*>& genes)
     return map;
 }
 
-std::int32_t CountDifferingFields(const Gene& left, const Gene& right)
-{
-    return GeneImage(left) == GeneImage(right) ? 0 : CountDifferingRows(left, right);
-}
-
 std::string GeneDifference::GeneTypeName() const
 {
     static const char* const names[][9] = {

@@ -121,5 +121,3 @@ private:
     bool Report(std::int32_t step, std::int32_t total, const std::string& message) const;
 };
 
-// The number of fields of the two genes' comparison that differ, for pairing genes of one key.
-std::int32_t CountDifferingFields(const Gene& left, const Gene& right);
