@@ -241,7 +241,7 @@ bool AtomicFileConfig::WriteBesideUnreadFile(std::span<const std::uint8_t> bytes
     // Another copy of the program, started on the same file, may have moved it aside already.
     while (UnreadFileStillThere())
     {
-        if (GetFileSystem().RenameWithoutReplacing(path.c_str(), backupPath.c_str()) == 0 || errno == ENOENT)
+        if (GetFileSystem().RenameToFreeName(path.c_str(), backupPath.c_str()) == 0 || errno == ENOENT)
             break;
         // A name taken since it was chosen is looked for again; the same name again would be no
         // use.

@@ -323,7 +323,7 @@ bool TemporaryFile::CommitAsNewFile()
     if (!Close())
         return false;
     closed = false;
-    if (GetFileSystem().RenameWithoutReplacing(temporaryPath.c_str(), targetPath.c_str()) != 0)
+    if (GetFileSystem().RenameToFreeName(temporaryPath.c_str(), targetPath.c_str()) != 0)
     {
         Fail(targetPath, errno);
         ::unlink(temporaryPath.c_str());

@@ -60,14 +60,14 @@ int FileSystem::Rename(const char* from, const char* to)
     return ::rename(from, to);
 }
 
-int FileSystem::RenameNoReplace(const char* from, const char* to)
+int FileSystem::RefusingSystemRename(const char* from, const char* to)
 {
     return ::renameat2(AT_FDCWD, from, AT_FDCWD, to, RENAME_NOREPLACE);
 }
 
-int FileSystem::RenameWithoutReplacing(const char* from, const char* to)
+int FileSystem::RenameToFreeName(const char* from, const char* to)
 {
-    if (RenameNoReplace(from, to) == 0)
+    if (RefusingSystemRename(from, to) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return -1;

@@ -21,11 +21,12 @@ public:
     virtual int Sync(int descriptor);
     virtual int Close(int descriptor);
     virtual int Rename(const char* from, const char* to);
-    // As Rename, but failing with EEXIST when anything has the new name.
-    virtual int RenameWithoutReplacing(const char* from, const char* to);
+    // As Rename, but failing with EEXIST when anything has the new name: the refusing system
+    // rename where the file system has it, else a look at the name first.
+    virtual int RenameToFreeName(const char* from, const char* to);
     // The system's own refusing rename (renameat2 with RENAME_NOREPLACE), which some file systems
     // (NFS, some FUSE ones) do not offer: they fail it with EINVAL.
-    virtual int RenameNoReplace(const char* from, const char* to);
+    virtual int RefusingSystemRename(const char* from, const char* to);
     // An exclusive advisory lock, never waiting.
     virtual int Lock(int descriptor);
 };

@@ -245,7 +245,7 @@ public:
     NoRefusingRenameFileSystem(const NoRefusingRenameFileSystem&) = delete;
     NoRefusingRenameFileSystem& operator=(const NoRefusingRenameFileSystem&) = delete;
 
-    int RenameNoReplace(const char*, const char*) override
+    int RefusingSystemRename(const char*, const char*) override
     {
         errno = EINVAL;
         return -1;

@@ -63,9 +63,9 @@ public:
     {
         return Fails(Call::Rename) ? -1 : FileSystem::Rename(from, to);
     }
-    int RenameWithoutReplacing(const char* from, const char* to) override
+    int RenameToFreeName(const char* from, const char* to) override
     {
-        return Fails(Call::Rename) ? -1 : FileSystem::RenameWithoutReplacing(from, to);
+        return Fails(Call::Rename) ? -1 : FileSystem::RenameToFreeName(from, to);
     }
     int Lock(int descriptor) override
     {
