@@ -240,6 +240,7 @@ TemporaryFile::~TemporaryFile()
         Discard();
     else if (closed)
         ::unlink(temporaryPath.c_str());
+    ReleaseLock();
 }
 
 void TemporaryFile::SetWriteObserverForTesting(std::function<void()> observer)
@@ -293,16 +294,33 @@ bool TemporaryFile::Close()
         Discard();
         return false;
     }
+    // The lock goes with the last descriptor of the file: a copy holds it until the rename, so
+    // that no other writer takes the finished file for a stale one and removes it.
+    lockHolder = ::fcntl(descriptor, F_DUPFD_CLOEXEC, 0);
+    if (lockHolder < 0)
+    {
+        Fail(temporaryPath, errno);
+        Discard();
+        return false;
+    }
     const int closing = descriptor;
     descriptor = -1;
     if (files.Close(closing) != 0)
     {
         Fail(temporaryPath, errno);
         ::unlink(temporaryPath.c_str());
+        ReleaseLock();
         return false;
     }
     closed = true;
     return true;
+}
+
+void TemporaryFile::ReleaseLock()
+{
+    if (lockHolder >= 0)
+        ::close(lockHolder);
+    lockHolder = -1;
 }
 
 bool TemporaryFile::Commit()
@@ -310,12 +328,11 @@ bool TemporaryFile::Commit()
     if (!Close())
         return false;
     closed = false;
-    if (!ReplaceFileWithTemporary(temporaryPath, targetPath, &failure))
-    {
+    const bool replaced = ReplaceFileWithTemporary(temporaryPath, targetPath, &failure);
+    if (!replaced)
         ::unlink(temporaryPath.c_str());
-        return false;
-    }
-    return true;
+    ReleaseLock();
+    return replaced;
 }
 
 bool TemporaryFile::CommitAsNewFile()
@@ -327,8 +344,10 @@ bool TemporaryFile::CommitAsNewFile()
     {
         Fail(targetPath, errno);
         ::unlink(temporaryPath.c_str());
+        ReleaseLock();
         return false;
     }
+    ReleaseLock();
     SyncFolderOf(targetPath);
     return true;
 }

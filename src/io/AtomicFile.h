@@ -23,12 +23,13 @@ bool ReplaceFileWithTemporary(const std::string& temporaryPath, const std::strin
 
 // The temporary file of one streaming write. It is "<target>.tmp", created exclusively and never
 // through a symbolic link; a leftover of that name is reused only when it is a regular file that
-// no live writer holds, otherwise a unique name beside the target is used, so two writers of one
-// target never share a temporary file. A target name too long for the suffix gets a shortened
-// unique name. A replaced target keeps its permissions, with read and write for its owner added so
-// that the program can read and save again what it wrote; a new file gets them too. A target that
-// is a symbolic link is written through to the file it names, unless the link itself is to be
-// replaced. Destroying an uncommitted file deletes it.
+// no live writer holds (a writer holds its file locked until it is moved in or deleted), otherwise
+// a unique name beside the target is used, so two writers of one target never share a temporary
+// file. A target name too long for the suffix gets a shortened unique name. A replaced target
+// keeps its permissions, with read and write for its owner added so that the program can read and
+// save again what it wrote; a new file gets them too. A target that is a symbolic link is written
+// through to the file it names, unless the link itself is to be replaced. Destroying an uncommitted
+// file deletes it.
 class TemporaryFile
 {
 public:
@@ -68,10 +69,13 @@ private:
     void Open();
     void Discard();
     void Fail(const std::string& path, int error);
+    void ReleaseLock();
 
     std::string targetPath;
     std::string temporaryPath;
     int descriptor = -1;
+    // Holds the lock from the close until the rename.
+    int lockHolder = -1;
     bool failed = false;
     bool closed = false;
     std::string failure;

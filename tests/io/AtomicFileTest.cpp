@@ -1,6 +1,8 @@
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -8,6 +10,11 @@
 #include <unistd.h>
 
 #include "io/AtomicFile.h"
+#include "io/GenomeFile.h"
+#include "model/GameVersionRegistry.h"
+#include "model/Genome.h"
+#include "model/GenomeWriter.h"
+#include "model/genes/GaitGene.h"
 #include "support/FailingFileSystem.h"
 #include "support/TempFolder.h"
 
@@ -116,6 +123,70 @@ TEST(AtomicFile, two_writers_of_one_target_do_not_share_a_temporary_file)
     ASSERT_TRUE(second.Commit());
     EXPECT_EQ(ReadFileBytes(target), (ByteVector{2, 2}));
     EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{"a.gen"});
+}
+
+// Runs another save once, as the first rename of a save is about to move its file in.
+class SaveDuringRenameFileSystem : public FileSystem
+{
+public:
+    explicit SaveDuringRenameFileSystem(std::function<bool()> otherSave) : otherSave(std::move(otherSave))
+    {
+        SetFileSystemForTesting(this);
+    }
+    ~SaveDuringRenameFileSystem() override { SetFileSystemForTesting(nullptr); }
+    SaveDuringRenameFileSystem(const SaveDuringRenameFileSystem&) = delete;
+    SaveDuringRenameFileSystem& operator=(const SaveDuringRenameFileSystem&) = delete;
+
+    int Rename(const char* from, const char* to) override
+    {
+        if (otherSave)
+            otherSaved = std::exchange(otherSave, nullptr)();
+        return FileSystem::Rename(from, to);
+    }
+
+    std::function<bool()> otherSave;
+    std::optional<bool> otherSaved;
+};
+
+TEST(AtomicFile, a_save_that_another_starts_while_it_renames_leaves_both_done)
+{
+    Genome genome;
+    genome.SetGameVersion(GameVersionRegistry::Instance().GetC3());
+    genome.AddGene(std::make_unique<GaitGene>());
+    GenomeWriter writer;
+    const ByteVector genomeBytes = writer.Serialize(genome);
+    ASSERT_FALSE(genomeBytes.empty());
+    // Genome saves go through the same temporary file.
+    const struct
+    {
+        const char* name;
+        std::function<bool(const std::string&)> save;
+        ByteVector saved;
+    } rows[] = {
+        {"a file", [](const std::string& target) { return WriteFileAtomically(target, ByteVector{1}); },
+         ByteVector{1}},
+        {"a genome",
+         [&](const std::string& target)
+         {
+             GenomeWriter genomeWriter;
+             return SaveGenomeFile(genomeWriter, target, genome);
+         },
+         genomeBytes},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.name);
+        TempFolder folder;
+        const std::string target = folder.File("a.gen");
+        {
+            // The other one meets the first one's finished "<target>.tmp", which is not stale.
+            SaveDuringRenameFileSystem files([&] { return WriteFileAtomically(target, ByteVector{2, 2}); });
+            EXPECT_TRUE(row.save(target));
+            EXPECT_EQ(files.otherSaved, true);
+        }
+        EXPECT_EQ(ReadFileBytes(target), row.saved);
+        EXPECT_EQ(Entries(folder.Path()), std::vector<fs::path>{"a.gen"});
+    }
 }
 
 TEST(AtomicFile, a_write_killed_at_any_chunk_leaves_the_old_or_the_new_file)
