@@ -105,6 +105,48 @@ bool StartsWithWideSpace(std::string_view text)
            c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
+// Where the toolkit takes a value apart otherwise than it stands, warning about it: a backslash
+// at its end, which escapes nothing, and in a value within quotes a quote before the last
+// character. Each such character is dropped as the toolkit drops it. Empty when none is there.
+struct MisreadValue
+{
+    std::string damage;
+    std::vector<std::size_t> dropped;
+};
+
+MisreadValue FindMisreadValue(std::string_view value)
+{
+    MisreadValue misread;
+    const bool quoted = value.starts_with('"');
+    for (std::size_t at = quoted ? 1 : 0; at < value.size(); ++at)
+    {
+        if (value[at] == '\\')
+        {
+            if (++at < value.size())
+                continue;
+            misread.dropped.push_back(at - 1);
+            if (misread.damage.empty())
+                misread.damage = "the value ends in a backslash, which is not read";
+        }
+        else if (quoted && value[at] == '"' && at + 1 < value.size())
+        {
+            misread.dropped.push_back(at);
+            if (misread.damage.empty())
+                misread.damage = "a quote inside the quoted value is not read";
+        }
+    }
+    return misread;
+}
+
+// The value after an entry's "=", without the white space before it, as the toolkit takes it.
+std::string_view ValueOfEntry(std::string_view content)
+{
+    const std::size_t equals = FindUnescaped(content, '=', 0);
+    std::string_view value = content.substr(std::min(equals + 1, content.size()));
+    value.remove_prefix(std::min(value.find_first_not_of(" \t\v\f"), value.size()));
+    return value;
+}
+
 // What is wrong with a line whose bytes all reach the reader; empty when nothing is. A group line
 // with text after its name is cut to the group (kept).
 std::string DamageOfLine(std::string_view whole, std::string_view content, std::size_t number,
@@ -152,7 +194,9 @@ std::string DamageOfLine(std::string_view whole, std::string_view content, std::
     if (last == std::string_view::npos)
         return "the entry has no name";
     line.name = name.substr(0, last + 1);
-    return {};
+    MisreadValue misread = FindMisreadValue(ValueOfEntry(text));
+    line.givenAsRead = !misread.damage.empty();
+    return std::move(misread.damage);
 }
 
 // What the toolkit makes of an entry line of a group.
@@ -298,7 +342,7 @@ std::vector<SettingsLine> ReadSettingsLines(std::string_view text)
         else
             line.damage = DamageOfLine(whole, whole.substr(0, whole.find_last_not_of('\r') + 1),
                                        lines.size() + 1, line);
-        if (!line.damage.empty() && line.kept == whole)
+        if (!line.damage.empty() && line.kept == whole && !line.givenAsRead)
         {
             line.kind = SettingsLine::Kind::LeftOut;
             line.kept = {};
@@ -308,6 +352,25 @@ std::vector<SettingsLine> ReadSettingsLines(std::string_view text)
     return lines;
 }
 
+namespace
+{
+
+// The entry line without the characters of its value that the toolkit drops with a warning.
+void AppendAsRead(std::string& text, std::string_view line)
+{
+    const std::string_view value = ValueOfEntry(line.substr(0, line.find_last_not_of('\r') + 1));
+    const auto valueAt = static_cast<std::size_t>(value.data() - line.data());
+    std::size_t from = 0;
+    for (const std::size_t dropped : FindMisreadValue(value).dropped)
+    {
+        text.append(line.substr(from, valueAt + dropped - from));
+        from = valueAt + dropped + 1;
+    }
+    text.append(line.substr(from));
+}
+
+} // namespace
+
 RepairedSettingsText RepairSettingsText(const std::string& text)
 {
     RepairedSettingsText repaired;
@@ -316,9 +379,12 @@ RepairedSettingsText RepairSettingsText(const std::string& text)
     const std::vector<EntryFate> fates = EntryFates(lines);
     for (std::size_t i = 0; i < lines.size(); ++i)
     {
-        if (fates[i] != EntryFate::SecondEntry)
+        if (fates[i] == EntryFate::SecondEntry)
+            lines[i].damage = "an earlier line already holds the entry that \"!\" marks";
+        else if (fates[i] == EntryFate::Skipped)
+            lines[i].damage = "an earlier line marks the entry with \"!\", so this one is not read";
+        else
             continue;
-        lines[i].damage = "an earlier line already holds the entry that \"!\" marks";
         lines[i].kind = SettingsLine::Kind::LeftOut;
         lines[i].kept = {};
     }
@@ -332,7 +398,10 @@ RepairedSettingsText RepairSettingsText(const std::string& text)
         }
         if (line.kind == SettingsLine::Kind::LeftOut)
             continue;
-        repaired.text.append(line.kept);
+        if (line.givenAsRead)
+            AppendAsRead(repaired.text, line.kept);
+        else
+            repaired.text.append(line.kept);
         if (line.ended)
             repaired.text.push_back('\n');
     }

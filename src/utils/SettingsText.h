@@ -29,8 +29,12 @@ struct SettingsLine
     // A group's name between its brackets, or an entry's name before its "=" without the white
     // space around it; escapes are kept.
     std::string_view name;
-    // Why the line was left out or cut; empty when it reads as it is.
+    // Why the line was left out, cut or given as read; empty when it reads as it is.
     std::string damage;
+    // An entry whose value the toolkit reads otherwise than it is written, with a warning (a lone
+    // backslash at its end, a quote inside a quoted value): the reader is given the value as the
+    // toolkit reads it.
+    bool givenAsRead = false;
     // False for a last line without a line break.
     bool ended = false;
 };
@@ -41,8 +45,9 @@ struct SettingsLine
 // "=", an entry without a name, which the toolkit cannot hold, a line with a carriage return
 // inside, which the toolkit splits there, and a line starting with white space beyond ASCII, which
 // the toolkit skips or not by the locale, are left out; a group line followed by more than a
-// comment is cut to the group. Carriage returns at the end of a line (Windows line ends) only end
-// it. The views point into the text.
+// comment is cut to the group; an entry whose value the toolkit reads otherwise than it stands is
+// named and given as read. Carriage returns at the end of a line (Windows line ends) only end it.
+// The views point into the text.
 std::vector<SettingsLine> ReadSettingsLines(std::string_view text);
 
 // The settings file's bytes as the text whose lines are read, decoded as the toolkit's automatic
@@ -52,10 +57,11 @@ std::vector<SettingsLine> ReadSettingsLines(std::string_view text);
 // lines left out one by one.
 std::string DecodeSettingsFile(std::string_view bytes);
 
-// The text the reader is given: the lines that are kept, in their order. Besides the lines
-// ReadSettingsLines leaves out, so goes an entry whose name starts with "!" where the group holds
-// that entry already: the toolkit would hold two of that name, and which one a read finds hangs on
-// its order of entries.
+// The text the reader is given: the lines that are kept, in their order, each entry given as read
+// as ReadSettingsLines has it. Besides the lines ReadSettingsLines leaves out, so goes an entry
+// whose name starts with "!" where the group holds that entry already: the toolkit would hold two
+// of that name, and which one a read finds hangs on its order of entries; and so goes an entry
+// that an earlier line marked with "!" holds, whose value the toolkit ignores with a warning.
 struct RepairedSettingsText
 {
     std::string text;

@@ -608,6 +608,31 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
          0,
          "",
          {{"Keybindings/file.open", "Ctrl+Shift+O"}, {"GeneticsDrawer/C3", "/home/jos\xC3\xA9/Genetics"}}},
+        // Lines the toolkit reads otherwise than they stand, with a warning: each is given as the
+        // toolkit reads it. A backslash escapes the character after it, or drops one it does not know.
+        {"a Windows folder pasted with its last backslash",
+         "[GeneticsDrawer]\nC3=C:\\Games\\\r\nC1=C:\\\\C1\\\\\nC2= \\\n",
+         "[GeneticsDrawer]\nC3=C:\\Games\r\nC1=C:\\\\C1\\\\\nC2= \n",
+         2,
+         "the value ends in a backslash, which is not read",
+         {{"GeneticsDrawer/C3", "C:ames"}, {"GeneticsDrawer/C1", "C:\\C1\\"}, {"GeneticsDrawer/C2", ""}},
+         1},
+        {"quotes inside a quoted value",
+         "[GeneticsDrawer]\nC3=\"/a\"b\"\nC2=  \"/a\"\"b \nC1=/a\"b\"\nRecentFile1=\"/a\\\"b\"\n",
+         "[GeneticsDrawer]\nC3=\"/ab\"\nC2=  \"/ab \nC1=/a\"b\"\nRecentFile1=\"/a\\\"b\"\n",
+         2,
+         "a quote inside the quoted value is not read",
+         {{"GeneticsDrawer/C3", "/ab"},
+          {"GeneticsDrawer/C2", "/ab "},
+          {"GeneticsDrawer/C1", "/a\"b\""},
+          {"GeneticsDrawer/RecentFile1", "/a\"b"}},
+         1},
+        {"a plain line after a line marked with \"!\"",
+         "[GeneticsDrawer]\n!C3=/first\nC1=/c1\nc3=/second\n",
+         "[GeneticsDrawer]\n!C3=/first\nC1=/c1\n",
+         4,
+         "an earlier line marks the entry with \"!\", so this one is not read",
+         {{"GeneticsDrawer/C1", "/c1"}, {"GeneticsDrawer/C3", "/first"}}},
     };
     for (const auto& row : rows)
     {
@@ -621,7 +646,9 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
         SettingsFile file;
         file.Write(row.text);
         {
+            const ToolkitWarnings warnings;
             AtomicFileConfig config(file.path);
+            EXPECT_EQ(warnings.text, "");
             if (row.damagedLine == 0)
                 EXPECT_EQ(config.GetDamageNotice(), "");
             else
