@@ -43,6 +43,25 @@ bool NameTaken(const std::string& name)
     return ::lstat(name.c_str(), &info) == 0;
 }
 
+bool SameFile(const struct stat& one, const struct stat& other)
+{
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// The file a symbolic link at the path leads to; none when the path is no link or leads nowhere.
+std::optional<struct stat> FileBehindLink(const std::string& path)
+{
+    struct stat link
+    {
+    };
+    struct stat target
+    {
+    };
+    if (::lstat(path.c_str(), &link) != 0 || !S_ISLNK(link.st_mode) || ::stat(path.c_str(), &target) != 0)
+        return {};
+    return target;
+}
+
 } // namespace
 
 struct AtomicFileConfig::FileText
@@ -104,22 +123,29 @@ AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
         return;
     const RepairedSettingsText& repaired = file.repaired;
     const std::size_t more = repaired.damagedLines - 1;
+    // A save cannot replace a read-only file, so it stays as it is, damaged lines and all.
+    const bool readOnly = !LinkLeadsToBackup() && IsReadOnlyFile(path);
+    const std::string cleanFileSentence =
+        readOnly ? " The file is read-only, so " + std::string(ProductName) + " cannot write a clean one."
+                 : std::string();
     std::string backupSentence;
     if (std::optional<std::string> kept = BackupHolding(file.original))
     {
         // A start before this one kept these very bytes: another copy of them is no use.
         backupPath = std::move(*kept);
-        backupSentence = " The next time it saves its settings, it writes a clean file. The damaged one is "
-                         "kept as " +
-                         backupPath + " already.";
+        backupSentence =
+            (readOnly ? cleanFileSentence : " The next time it saves its settings, it writes a clean file.") +
+            " The damaged one is kept as " + backupPath + " already.";
     }
     else
     {
         const int number = FirstFreeBackup();
         backupPath = BackupPath(number);
-        backupSentence =
-            " The next time it saves its settings, it writes a clean file and keeps the damaged one as " +
-            backupPath + "." + EarlierBackupsSentence(number);
+        backupSentence = (readOnly ? cleanFileSentence +
+                                         " The next time it saves its settings, it keeps the damaged one as "
+                                   : " The next time it saves its settings, it writes a clean file and keeps "
+                                     "the damaged one as ") +
+                         backupPath + "." + EarlierBackupsSentence(number);
         damagedText = std::move(file.original);
     }
     damageNotice =
@@ -146,8 +172,27 @@ int AtomicFileConfig::FirstFreeBackup() const
     return number;
 }
 
+bool AtomicFileConfig::LinkLeadsToBackup() const
+{
+    const std::optional<struct stat> linked = FileBehindLink(path);
+    if (!linked)
+        return false;
+    for (int number = 1;; ++number)
+    {
+        struct stat info
+        {
+        };
+        if (::lstat(BackupPath(number).c_str(), &info) != 0)
+            return false;
+        if (SameFile(info, *linked))
+            return true;
+    }
+}
+
 std::optional<std::string> AtomicFileConfig::BackupHolding(const std::string& bytes) const
 {
+    // What the settings path itself leads to is the file a save writes, no backup of it.
+    const std::optional<struct stat> linked = FileBehindLink(path);
     for (int number = 1;; ++number)
     {
         const std::string name = BackupPath(number);
@@ -157,7 +202,8 @@ std::optional<std::string> AtomicFileConfig::BackupHolding(const std::string& by
         if (::lstat(name.c_str(), &info) != 0)
             return {};
         // Only a file of its own counts: a link may name anything, and change.
-        if (!S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) != bytes.size())
+        if (!S_ISREG(info.st_mode) || static_cast<std::size_t>(info.st_size) != bytes.size() ||
+            (linked && SameFile(info, *linked)))
             continue;
         const FileReadResult read = ReadRegularFile(name, MaximumSettingsFileSize);
         if (read.IsRead() &&
@@ -197,7 +243,14 @@ bool AtomicFileConfig::Flush(bool /*currentOnly*/)
     const auto* bytes = reinterpret_cast<const std::uint8_t*>(utf8.data());
     if (keepUnreadFile)
         return WriteBesideUnreadFile(std::span(bytes, utf8.length()));
-    return WriteFileAtomically(path, std::span(bytes, utf8.length()), &flushFailure);
+    // A link to one of the backups (a user who put one back by linking it) is replaced: what the
+    // backup keeps is never written over.
+    TemporaryFile file(path, LinkLeadsToBackup() ? TemporaryFile::LinkAtTarget::Replace
+                                                 : TemporaryFile::LinkAtTarget::WriteThrough);
+    if (file.IsOpen() && file.Write(std::span(bytes, utf8.length())) && file.Close() && file.Commit())
+        return true;
+    flushFailure = file.GetFailure();
+    return false;
 }
 
 bool AtomicFileConfig::WriteBackupOfDamagedFile()
@@ -214,11 +267,12 @@ bool AtomicFileConfig::WriteBackupOfDamagedFile()
         backupPath = BackupPath(FirstFreeBackup());
         // A new file, never written through a link nor over anything of that name.
         TemporaryFile backup(backupPath, TemporaryFile::LinkAtTarget::Replace);
-        if (backup.IsOpen() && backup.Write(std::span(damaged, damagedText->size())) && backup.Close() &&
-            backup.CommitAsNewFile())
+        const bool written =
+            backup.IsOpen() && backup.Write(std::span(damaged, damagedText->size())) && backup.Close();
+        if (written && backup.CommitAsNewFile())
             break;
         // A name taken since it was chosen is looked for again; any other failure stops the save.
-        if (!backup.IsOpen() || !NameTaken(backupPath))
+        if (!written || !NameTaken(backupPath))
         {
             flushFailure = backup.GetFailure();
             return false;

@@ -23,7 +23,8 @@
 // (too large, no rights) gives the defaults and is named; the first flush moves it aside as that
 // backup, replacing a link at the path rather than writing through it, unless another copy of the
 // program has moved it aside already. A backup never replaces an earlier one: it takes the first
-// free name. Nothing is written that the next start would refuse as too large.
+// free name. A path that is a link to one of its backups is replaced by the clean file, not written
+// through. Nothing is written that the next start would refuse as too large.
 class AtomicFileConfig : public wxFileConfig
 {
 public:
@@ -51,7 +52,10 @@ private:
     std::string BackupPath(int number) const;
     // The number of the first backup name nothing has.
     int FirstFreeBackup() const;
-    // The backup that already holds these bytes, if one does.
+    // Whether the path is a symbolic link to one of its own backups.
+    bool LinkLeadsToBackup() const;
+    // The backup that already holds these bytes, if one does, other than the file the path leads
+    // to.
     std::optional<std::string> BackupHolding(const std::string& bytes) const;
     // Tells of the backups before the n-th, which are left as they are; empty for the first.
     std::string EarlierBackupsSentence(int number) const;

@@ -139,22 +139,6 @@ void SyncFolderOf(const std::string& path)
     }
 }
 
-// A file the user may not write: the rename would replace it all the same, so it is refused
-// first. The superuser may write anything, so for it a file without any write permission counts
-// as read-only, as it does for tools that ask before they remove one.
-bool IsReadOnlyFile(const std::string& path)
-{
-    struct stat info
-    {
-    };
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
-        return false;
-    if (::geteuid() == 0)
-        return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
-    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
-           (errno == EACCES || errno == EPERM || errno == EROFS);
-}
-
 // A target that is a symbolic link is written through to the file it names, as editors do, so
 // the link stays and the file behind it gets the bytes.
 std::string ResolveTarget(const std::string& targetPath)
@@ -170,6 +154,22 @@ std::string ResolveTarget(const std::string& targetPath)
 }
 
 } // namespace
+
+// The rename would replace a read-only file all the same, so saves refuse it first. The superuser
+// may write anything, so for it a file without any write permission counts as read-only, as it
+// does for tools that ask before they remove one.
+bool IsReadOnlyFile(const std::string& path)
+{
+    struct stat info
+    {
+    };
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode))
+        return false;
+    if (::geteuid() == 0)
+        return (info.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0;
+    return ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0 &&
+           (errno == EACCES || errno == EPERM || errno == EROFS);
+}
 
 TemporaryFile::TemporaryFile(const std::string& target, LinkAtTarget link)
     : targetPath(link == LinkAtTarget::WriteThrough ? ResolveTarget(target) : target),

@@ -21,6 +21,10 @@ bool WriteFileAtomically(const std::string& targetPath, std::span<const std::uin
 bool ReplaceFileWithTemporary(const std::string& temporaryPath, const std::string& targetPath,
                               std::string* failure = nullptr);
 
+// A regular file the user may not write (for the superuser: one that grants nobody the right),
+// followed through a link. Saves refuse to replace it.
+bool IsReadOnlyFile(const std::string& path);
+
 // The temporary file of one streaming write. It is "<target>.tmp", created exclusively and never
 // through a symbolic link; a leftover of that name is reused only when it is a regular file that
 // no live writer holds (a writer holds its file locked until it is moved in or deleted), otherwise

@@ -5,6 +5,7 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <utility>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -750,6 +751,27 @@ public:
     }
 };
 
+// Puts other bytes at the backup's name just before the save moves its backup there.
+class BackupNameTaker : public FileSystem
+{
+public:
+    explicit BackupNameTaker(ByteVector bytes) : bytes(std::move(bytes)) { SetFileSystemForTesting(this); }
+    ~BackupNameTaker() override { SetFileSystemForTesting(nullptr); }
+    BackupNameTaker(const BackupNameTaker&) = delete;
+    BackupNameTaker& operator=(const BackupNameTaker&) = delete;
+
+    int RenameToFreeName(const char* from, const char* to) override
+    {
+        if (!std::exchange(taken, true))
+            WriteFileBytes(to, bytes);
+        return FileSystem::RenameToFreeName(from, to);
+    }
+
+private:
+    ByteVector bytes;
+    bool taken = false;
+};
+
 TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the_first_save)
 {
     enum class Content
@@ -776,6 +798,12 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
         bool twoCopies;
         // The first earlier backup is a link to nothing.
         bool danglingLink = false;
+        // The number of the backup that holds the file, which the settings path links to.
+        int linkedBackup = 0;
+        // The earlier backups hold as many bytes as the file, but others.
+        bool earlierOfItsSize = false;
+        // Another program takes the backup's name as the first save moves the backup in.
+        bool backupNameTakenWhileSaving = false;
     } rows[] = {
         {"too large", "the file is too large", Content::TooLarge, fs::perms::unknown, false, 0, false},
         {"a folder", "it is a folder", Content::Folder, fs::perms::unknown, false, 0, false},
@@ -803,14 +831,30 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
         {"damaged, read by two copies", "", Content::Damaged, fs::perms::unknown, false, 0, true},
         {"damaged, every name up to .damaged.100 taken", "", Content::Damaged, fs::perms::unknown, false, 100,
          false},
+        // A user who put a backup back by linking it: what the link leads to is not a backup.
+        {"damaged, a link to its backup", "", Content::Damaged, fs::perms::unknown, false, 1, false, false,
+         1},
+        {"damaged, a link to its second backup", "", Content::Damaged, fs::perms::unknown, false, 2, false,
+         false, 2},
+        {"damaged beside a backup of its size, read by two copies", "", Content::Damaged, fs::perms::unknown,
+         false, 1, true, false, 0, true},
+        {"damaged, the backup's name taken while saving", "", Content::Damaged, fs::perms::unknown, false, 0,
+         false, false, 0, false, true},
+        {"too large, the backup's name taken while saving", "the file is too large", Content::TooLarge,
+         fs::perms::unknown, false, 0, false, false, 0, false, true},
     };
     for (const auto& row : rows)
     {
         SCOPED_TRACE(row.name);
         SettingsFile file;
         TempFolder dotfiles;
+        const auto backupNamed = [&](int number)
+        { return file.path + ".damaged" + (number == 1 ? "" : "." + std::to_string(number)); };
         // The user's own file, which the settings path names or links to.
-        const std::string original = row.link ? dotfiles.File("preferences.ini") : file.path;
+        const std::string original = row.link           ? dotfiles.File("preferences.ini")
+                                     : row.linkedBackup ? backupNamed(row.linkedBackup)
+                                                        : file.path;
+        const bool linked = row.link || row.linkedBackup != 0;
         std::string text = "RecentFile1=/home/me/a.gen\n[GeneticsDrawer]\nC3=/home/me/Genetics\n"
                            "[Keybindings]\nfile.save=Ctrl+Alt+S\n";
         const bool damaged = row.content == Content::Damaged;
@@ -833,17 +877,21 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
             if (row.rights != fs::perms::unknown)
                 fs::permissions(original, row.rights);
         }
-        if (row.link)
+        if (linked)
             fs::create_symlink(original, file.path);
-        const auto backupNamed = [&](int number)
-        { return file.path + ".damaged" + (number == 1 ? "" : "." + std::to_string(number)); };
-        const ByteVector earlier{'e', 'a', 'r', 'l', 'i', 'e', 'r'};
+        const ByteVector earlier = row.earlierOfItsSize ? ByteVector(text.size(), 'e')
+                                                        : ByteVector{'e', 'a', 'r', 'l', 'i', 'e', 'r'};
         for (int number = 1; number <= row.earlierBackups; ++number)
-            if (number == 1 && row.danglingLink)
+            if (number == row.linkedBackup)
+                continue;
+            else if (number == 1 && row.danglingLink)
                 fs::create_symlink(dotfiles.File("nothing"), backupNamed(number));
             else
                 WriteFileBytes(backupNamed(number), earlier);
-        const std::string backup = backupNamed(row.earlierBackups + 1);
+        // The name the notice gives the backup, and the one it gets when another program takes that.
+        const std::string backupNoticed = backupNamed(row.earlierBackups + 1);
+        int backupsBefore = row.earlierBackups;
+        std::string backup = backupNoticed;
         const auto keptAsItWas = [&](const std::string& at)
         {
             if (row.content == Content::Folder)
@@ -853,11 +901,12 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
         // Every backup but the one of this file is as it was, and there is no other.
         const auto backupsAsTheyWere = [&]
         {
-            for (int number = 1; number <= row.earlierBackups; ++number)
-                if (number == 1 && row.danglingLink ? !fs::is_symlink(backupNamed(number))
-                                                    : ReadFileBytes(backupNamed(number)) != earlier)
+            for (int number = 1; number <= backupsBefore; ++number)
+                if (number == row.linkedBackup        ? !keptAsItWas(backupNamed(number))
+                    : number == 1 && row.danglingLink ? !fs::is_symlink(backupNamed(number))
+                                                      : ReadFileBytes(backupNamed(number)) != earlier)
                     return false;
-            return !fs::exists(fs::symlink_status(backupNamed(row.earlierBackups + 2)));
+            return !fs::exists(fs::symlink_status(backupNamed(backupsBefore + 2)));
         };
         const auto start = [&]
         {
@@ -874,9 +923,12 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
         const std::string notice =
             damaged
                 ? "The settings file " + file.path +
-                      " is damaged at line 2: the line holds a NUL byte.\n\nBrannock leaves that line out. "
-                      "The next time it saves its settings, it writes a clean file and keeps the damaged "
-                      "one as " +
+                      " is damaged at line 2: the line holds a NUL byte.\n\nBrannock leaves that line out." +
+                      (savesRefused
+                           ? " The file is read-only, so Brannock cannot write a clean one. The next "
+                             "time it saves its settings, it keeps the damaged one as "
+                           : " The next time it saves its settings, it writes a clean file and keeps "
+                             "the damaged one as ") +
                       backup + "." + earlierBackups
                 : "The settings file could not be read: " + file.path + ": " + row.cause +
                       ".\n\nBrannock starts with its default settings. The next time it saves its "
@@ -893,14 +945,22 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
             EXPECT_FALSE(fs::exists(backup));
         }
         preferences->windowX = 7;
-        EXPECT_EQ(preferences->Save(), !savesRefused) << preferences->config->GetFlushFailure();
+        {
+            std::optional<BackupNameTaker> taker;
+            if (row.backupNameTakenWhileSaving)
+            {
+                taker.emplace(earlier);
+                backup = backupNamed(++backupsBefore + 1);
+            }
+            EXPECT_EQ(preferences->Save(), !savesRefused) << preferences->config->GetFlushFailure();
+        }
         // A second save of the run leaves the backup as it is.
         preferences->windowY = 8;
         EXPECT_EQ(preferences->Save(), !savesRefused) << preferences->config->GetFlushFailure();
         EXPECT_TRUE(keptAsItWas(backup));
         EXPECT_TRUE(backupsAsTheyWere());
         // A link is moved aside itself, so that nothing is written into the file it names.
-        EXPECT_TRUE(!row.link || keptAsItWas(original));
+        EXPECT_TRUE(!linked || keptAsItWas(original));
         EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(file.path)));
         if (secondCopy)
         {
@@ -924,8 +984,9 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
                     restarted->config->GetDamageNotice(),
                     "The settings file " + file.path +
                         " is damaged at line 2: the line holds a NUL byte.\n\nBrannock leaves that line "
-                        "out. The next time it saves its settings, it writes a clean file. The damaged one "
-                        "is kept as " +
+                        "out. The file is read-only, so Brannock cannot write a clean one. The damaged one "
+                        "is "
+                        "kept as " +
                         backup + " already.");
             else
                 EXPECT_EQ(restarted->config->GetDamageNotice(), "");
@@ -938,7 +999,7 @@ TEST(Preferences, a_file_that_cannot_be_read_is_named_and_moved_aside_before_the
             EXPECT_EQ(restarted->Save(), !savesRefused) << restarted->config->GetFlushFailure();
             EXPECT_TRUE(keptAsItWas(backup));
             EXPECT_TRUE(backupsAsTheyWere());
-            EXPECT_TRUE(!row.link || keptAsItWas(original));
+            EXPECT_TRUE(!linked || keptAsItWas(original));
         }
     }
 }
