@@ -155,7 +155,11 @@ AtomicFileConfig::AtomicFileConfig(const std::string& path, FileText&& file)
                    : " " + std::to_string(more) + (more == 1 ? " more line is" : " more lines are") +
                          " damaged after it.") +
         "\n\n" + std::string(ProductName) +
-        (more == 0 ? " leaves that line out." : " leaves those lines out.") + backupSentence;
+        (repaired.damagedLinesLeftOutWhole
+             ? (more == 0 ? " leaves that line out." : " leaves those lines out.")
+             : (more == 0 ? " leaves out what it cannot read of that line."
+                          : " leaves out what it cannot read of those lines.")) +
+        backupSentence;
 }
 
 std::string AtomicFileConfig::BackupPath(int number) const

@@ -396,6 +396,8 @@ RepairedSettingsText RepairSettingsText(const std::string& text)
             repaired.damagedLine = i + 1;
             repaired.damage = line.damage;
         }
+        if (!line.damage.empty() && line.kind != SettingsLine::Kind::LeftOut)
+            repaired.damagedLinesLeftOutWhole = false;
         if (line.kind == SettingsLine::Kind::LeftOut)
             continue;
         if (line.givenAsRead)

@@ -68,8 +68,10 @@ struct RepairedSettingsText
     // The first line left out or cut, counted from 1, and why; 0 when every line reads as it is.
     std::size_t damagedLine = 0;
     std::string damage;
-    // How many lines are left out or cut, the first among them.
+    // How many lines are left out, cut or given as read, the first among them.
     std::size_t damagedLines = 0;
+    // Whether every one of them is left out whole.
+    bool damagedLinesLeftOutWhole = true;
 };
 RepairedSettingsText RepairSettingsText(const std::string& text);
 

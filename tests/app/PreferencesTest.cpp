@@ -398,6 +398,8 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
         Entries entries;
         // Lines left out or cut after the first.
         std::size_t moreDamagedLines = 0;
+        // Some damaged line is cut or given as read, not left out whole.
+        bool partlyRead = false;
     } rows[] = {
         {"sound",
          "\xEF\xBB\xBF[UI]\nTheme=1\n; note\n# note\n\n  [A\\]B] ; note\nx\\==1\r\n",
@@ -416,7 +418,9 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
          "[UI]\nTheme=1",
          1,
          "text follows the group name",
-         {{"UI/Theme", "1"}}},
+         {{"UI/Theme", "1"}},
+         0,
+         true},
         {"no equals sign", "[UI]\nTheme\nx\\=1\n[B\n", "[UI]\n", 2, "the line has no \"=\"", {}, 2},
         {"an entry without a name",
          "[UI]\nTheme=1\n \t=3\n",
@@ -575,7 +579,8 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
          2,
          "the value ends in a backslash, which is not read",
          {{"GeneticsDrawer/C3", "C:ames"}, {"GeneticsDrawer/C1", "C:\\C1\\"}, {"GeneticsDrawer/C2", ""}},
-         1},
+         1,
+         true},
         {"quotes inside a quoted value",
          "[GeneticsDrawer]\nC3=\"/a\"b\"\nC2=  \"/a\"\"b \nC1=/a\"b\"\nRecentFile1=\"/a\\\"b\"\n",
          "[GeneticsDrawer]\nC3=\"/ab\"\nC2=  \"/ab \nC1=/a\"b\"\nRecentFile1=\"/a\\\"b\"\n",
@@ -585,7 +590,8 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
           {"GeneticsDrawer/C2", "/ab "},
           {"GeneticsDrawer/C1", "/a\"b\""},
           {"GeneticsDrawer/RecentFile1", "/a\"b"}},
-         1},
+         1,
+         true},
         {"a plain line after a line marked with \"!\"",
          "[GeneticsDrawer]\n!C3=/first\nC1=/c1\nc3=/second\n",
          "[GeneticsDrawer]\n!C3=/first\nC1=/c1\n",
@@ -620,6 +626,12 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
                 EXPECT_NE(config.GetDamageNotice().find(" is damaged at line " +
                                                         std::to_string(row.damagedLine) + ": " + row.damage +
                                                         "." + after),
+                          std::string::npos)
+                    << config.GetDamageNotice();
+                const std::string lines = more == 0 ? "that line" : "those lines";
+                EXPECT_NE(config.GetDamageNotice().find(
+                              row.partlyRead ? " leaves out what it cannot read of " + lines + "."
+                                             : " leaves " + lines + " out."),
                           std::string::npos)
                     << config.GetDamageNotice();
             }
