@@ -7,8 +7,11 @@
 
 #include "analysis/AnalysisGenomes.h"
 #include "analysis/GeneReferenceResolver.h"
+#include "model/genes/BrainOrganGene.h"
 #include "model/genes/HalfLivesGene.h"
+#include "model/genes/InitialConcentrationGene.h"
 #include "model/genes/InstinctGene.h"
+#include "model/genes/NeuroEmitterGene.h"
 #include "model/genes/OrganGene.h"
 #include "model/genes/ReactionGene.h"
 #include "model/genes/StimulusGene.h"
@@ -284,4 +287,83 @@ TEST(GeneFilterQuery, RequiresAndDependsListTheReferencedGenes)
     EXPECT_EQ(Listed(*genome, "lobe_ref:verb"), (Positions{1, 2}));
     EXPECT_EQ(Listed(*genome, "lobe:driv"), Positions{0});
     EXPECT_EQ(Listed(*genome, "tissue:2"), Positions{1});
+}
+
+// One DNA3 genome whose genes each answer a key that no other test reaches.
+TEST(GeneFilterQuery, DefinitionHeaderAndReferenceKeysListTheirGenes)
+{
+    auto genome = MakeGenome(C3());
+    AddLobe(*genome, "decn", 2);
+    BrainLobeGene* verb = AddLobe(*genome, "verb", 3);
+    // A "store in chemical" line of the update rule, then the stop.
+    verb->updateRule.lines[0] = {1, 7, 40};
+    AddGene<EmitterGene>(*genome,
+                         [](EmitterGene& gene)
+                         {
+                             gene.SetOrgan(1);
+                             gene.SetChemical(40);
+                         });
+    AddGene<InitialConcentrationGene>(*genome, [](InitialConcentrationGene& gene) { gene.SetChemical(40); });
+    AddGene<NeuroEmitterGene>(*genome,
+                              [](NeuroEmitterGene& gene)
+                              {
+                                  gene.SetChemical(2, 40);
+                                  for (std::size_t input = 0; input < 3; ++input)
+                                      gene.SetLobe(input, 255);
+                                  gene.SetLobe(1, 5);
+                                  gene.SetNeuron(1, 6);
+                              });
+    // The decision lobe's neuron 2 is the verb lobe's neuron 5.
+    AddGene<InstinctGene>(*genome,
+                          [](InstinctGene& gene)
+                          {
+                              for (std::size_t input = 0; input < InstinctGene::InputCount; ++input)
+                                  gene.SetLobe(input, 255);
+                              gene.SetLobe(2, 2);
+                              gene.SetNeuron(2, 2);
+                          });
+    AddGene<HalfLivesGene>(*genome);
+    AddGene<OrganGene>(*genome, [](OrganGene& gene) { gene.SetId(9); });
+    AddGene<BrainOrganGene>(*genome, [](BrainOrganGene& gene) { gene.SetId(9); });
+    AddPose(*genome, 12);
+    AddGene<ReceptorGene>(*genome,
+                          [](ReceptorGene& gene)
+                          {
+                              gene.SetOrgan(1);
+                              gene.SetGeneration(4);
+                              gene.SetMutabilityDegree(77);
+                              gene.SetVariant(3);
+                              gene.SetFlags(16);
+                          });
+    AddGene<OrganGene>(*genome, [](OrganGene& gene) { gene.SetId(8); });
+
+    const struct
+    {
+        const char* query;
+        Positions listed;
+    } rows[] = {
+        {"chemical_ref:40", {1, 2, 3, 4, 6}},
+        {"chemical_ref:41", {6}},
+        {"chemical:40", {3}},
+        {"chem:40", {3}},
+        {"chemical:", {3, 6}},
+        {"chemical:41", {}},
+        {"organ:9", {7, 8}},
+        {"organ:8", {11}},
+        {"organ:", {7, 8, 11}},
+        {"pose:12", {9}},
+        {"pose:13", {}},
+        {"gen:4", {10}},
+        {"generation:4", {10}},
+        {"mut:77", {10}},
+        {"var:3", {10}},
+        {"variant:3", {10}},
+        {"sex:female", {10}},
+        {"sex:f", {10}},
+        {"neuron_ref:5:6", {4}},
+        {"neuron_ref:3:5", {5}},
+        {"neuron_ref:2:2", {}},
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(Listed(*genome, row.query), row.listed) << row.query;
 }
