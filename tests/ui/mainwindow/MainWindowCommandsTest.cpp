@@ -10,26 +10,34 @@
 #include <wx/numdlg.h>
 #include <wx/radiobut.h>
 #include <wx/spinctrl.h>
+#include <wx/srchctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/toplevel.h>
 #include <wx/weakref.h>
 
 #include "app/Preferences.h"
+#include "io/GeneClipboard.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "model/GenomeReader.h"
 #include "model/GenomeWriter.h"
 #include "model/MutationRun.h"
 #include "model/VersionNameData.h"
+#include "model/genes/BrainTractGene.h"
 #include "model/genes/GenusGene.h"
 #include "model/genes/ReceptorGene.h"
 #include "support/DataFolders.h"
 #include "support/Fixtures.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
+#include "support/MemoryTextClipboard.h"
 #include "support/ScopedNeuronNames.h"
 #include "ui/KeybindingRegistry.h"
+#include "ui/controls/ChoiceControlUtils.h"
+#include "ui/dialogs/BrainDialogManager.h"
+#include "ui/dialogs/BrainOrganDialog.h"
+#include "ui/dialogs/BrainTractDialog.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/dialogs/DialogLifetime.h"
 #include "ui/dialogs/GeneDialogManager.h"
@@ -806,4 +814,285 @@ TEST_F(MainWindowFixture, about_shows_the_toolkit_about_box_with_name_version_an
     EXPECT_FALSE(info.HasWebSite());
     EXPECT_FALSE(info.HasLicence());
     EXPECT_TRUE(prompt.messages.empty());
+}
+
+namespace
+{
+
+// Genus, then receptors with IDs 1 and 5.
+std::string WriteReceptors(const std::string& path)
+{
+    Genome genome;
+    genome.SetGameVersion(C3());
+    genome.AddGene(CreateGene(2, 1));
+    for (int id : {1, 5})
+    {
+        auto gene = CreateGene(1, 0);
+        gene->SetId(static_cast<std::uint8_t>(id));
+        genome.AddGene(std::move(gene));
+    }
+    WriteGenomeFile(path, genome);
+    return path;
+}
+
+int ChemicalAt(const Genome& genome, std::size_t position)
+{
+    const auto* receptor = dynamic_cast<const ReceptorGene*>(genome.GetGene(position));
+    return receptor ? receptor->GetChemical() : -1;
+}
+
+wxSearchCtrl* SearchFieldOf(wxWindow* page)
+{
+    for (wxWindow* child : Descendants(page))
+        if (auto* field = dynamic_cast<wxSearchCtrl*>(child))
+            return field;
+    return nullptr;
+}
+
+bool HasFocus(wxWindow* window)
+{
+    wxWindow* focus = wxWindow::FindFocus();
+    return focus && (focus == window || window->IsDescendant(focus));
+}
+
+} // namespace
+
+// Cut, Copy, Paste and Select All work on the text of a focused field and leave the genes alone;
+// without one they go to the gene list.
+TEST_F(MainWindowFixture, text_commands_go_to_the_focused_field_and_else_to_the_gene_list)
+{
+    ScopedMemoryClipboard system;
+    Open(WriteReceptors(folder.File("receptors.gen")));
+    window->ShowGeneAt(1);
+    GeneEditorPanel& list = GeneList(*window);
+    list.FocusFilterBar();
+    wxSearchCtrl* field = SearchFieldOf(&list);
+    ASSERT_NE(field, nullptr);
+    if (!RunEventsUntil([field] { return HasFocus(field); }))
+        GTEST_SKIP() << "the display gives no keyboard focus";
+    field->ChangeValue("sensor");
+
+    RunCommand(*window, IdEditSelectAll);
+    long from = 0, to = 0;
+    field->GetSelection(&from, &to);
+    EXPECT_EQ(std::make_pair(from, to), std::make_pair(0L, 6L));
+    EXPECT_EQ(list.GetSelectedGeneIndices(), std::vector<std::size_t>{1});
+    RunCommand(*window, IdEditCopy);
+    EXPECT_FALSE(HasClipboardGenes());
+    RunCommand(*window, IdEditCut);
+    EXPECT_EQ(field->GetValue(), "");
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 3u);
+    RunCommand(*window, IdEditPaste);
+    EXPECT_TRUE(RunEventsUntil([field] { return field->GetValue() == "sensor"; })) << field->GetValue();
+    EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+
+    list.GetList()->SetFocus();
+    ASSERT_TRUE(RunEventsUntil([&list] { return HasFocus(list.GetList()); }));
+    RunCommand(*window, IdEditSelectAll);
+    EXPECT_EQ(list.GetSelectedGeneIndices(), (std::vector<std::size_t>{0, 1, 2}));
+    list.SelectGenes({2}, false);
+    RunCommand(*window, IdEditCopy);
+    ASSERT_TRUE(HasClipboardGenes());
+    EXPECT_EQ(GetClipboardGenes().genes.size(), 1u);
+    RunCommand(*window, IdEditCut);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 2u);
+    // A cut gene's paste asks where it goes.
+    wxString asked;
+    prompt.AnswerDialog(
+        [&asked](wxDialog& dialog)
+        {
+            asked = dialog.GetTitle();
+            return static_cast<int>(wxID_CANCEL);
+        });
+    RunCommand(*window, IdEditPaste);
+    EXPECT_EQ(asked, "Choose Paste Location");
+}
+
+// The four paste variants go to the gene list even while a text field has the focus.
+TEST_F(MainWindowFixture, each_paste_variant_of_the_edit_menu_pastes_genes_its_own_way)
+{
+    ScopedMemoryClipboard system;
+    Open(WriteReceptors(folder.File("receptors.gen")));
+    Genome source;
+    source.SetGameVersion(C3());
+    auto copied = CreateGene(1, 0);
+    copied->SetId(1);
+    dynamic_cast<ReceptorGene&>(*copied).SetChemical(42);
+    source.AddGene(std::move(copied));
+    const struct
+    {
+        int id;
+        std::vector<std::size_t> selected;
+        std::size_t count;
+        std::size_t pastedAt;
+        const char* undo;
+    } cases[] = {
+        {IdEditPasteReplace, {2}, 3, 1, "Undo Paste and Replace Matching Genes"},
+        {IdEditPasteReplaceSelected, {2}, 3, 2, "Undo Paste and Replace Selected Genes"},
+        {IdEditPasteAsNew, {1}, 4, 3, "Undo Insert Gene"},
+        {IdEditPasteAfterSelection, {1}, 4, 2, "Undo Insert Gene"},
+    };
+    GeneEditorPanel& list = GeneList(*window);
+    for (const auto& entry : cases)
+    {
+        SCOPED_TRACE(entry.id);
+        window->ShowGeneEditorPage();
+        CopyGenesToClipboard({0}, &source, false);
+        list.SelectGenes(entry.selected, false);
+        list.FocusFilterBar();
+        RunCommand(*window, entry.id);
+        const Genome& genome = *window->GetGenome();
+        EXPECT_EQ(genome.GetGeneCount(), entry.count);
+        EXPECT_EQ(ChemicalAt(genome, entry.pastedAt), 42);
+        EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), entry.undo);
+        window->GetCommandHistory()->Undo();
+        EXPECT_FALSE(window->GetCommandHistory()->CanUndo());
+    }
+}
+
+// Delete and both batch edits act on the genes selected on the gene list.
+TEST_F(MainWindowFixture, delete_and_the_batch_edits_of_the_edit_menu_act_on_the_selected_genes)
+{
+    Open(WriteReceptors(folder.File("receptors.gen")));
+    window->ShowGeneEditorPage();
+    GeneEditorPanel& list = GeneList(*window);
+    const Genome& genome = *window->GetGenome();
+    const std::uint64_t first = genome.GetGene(1)->GetUniqueID();
+    const std::uint64_t second = genome.GetGene(2)->GetUniqueID();
+    const auto tickBoxes = [](wxWindow* dialog)
+    {
+        std::size_t count = 0;
+        for (wxWindow* child : Descendants(dialog))
+            count += dynamic_cast<wxCheckBox*>(child) != nullptr;
+        return count;
+    };
+    std::size_t boxes[2] = {};
+    for (int id : {IdEditBatchEditAll, IdEditBatchEditSelective})
+    {
+        SCOPED_TRACE(id);
+        list.SelectGenes({1, 2}, false);
+        RunCommand(*window, id);
+        wxWindow* batch = window->GetGeneDialogs()->FindDialog(first);
+        ASSERT_NE(batch, nullptr);
+        EXPECT_EQ(window->GetGeneDialogs()->FindDialog(second), batch);
+        EXPECT_TRUE(batch->GetLabel().EndsWith("Batch Edit 2 Genes - Biochemistry: Receptor"))
+            << batch->GetLabel();
+        boxes[id == IdEditBatchEditSelective] = tickBoxes(batch);
+        window->GetGeneDialogs()->CloseAll();
+    }
+    // Only the selective batch offers a box for each field.
+    EXPECT_GT(boxes[1], boxes[0]);
+
+    list.SelectGenes({1, 2}, false);
+    prompt.Answer(PromptAnswer::Yes, "Delete 2 selected genes?");
+    RunCommand(*window, IdEditDelete);
+    EXPECT_EQ(genome.GetGeneCount(), 1u);
+    EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), "Undo Delete Multiple Genes");
+}
+
+// Find on the poses and chemicals pages shows their own search, and a second Find hides it.
+TEST_F(MainWindowFixture, find_on_a_name_list_page_shows_and_hides_its_own_search)
+{
+    Open(Genome3());
+    wxNotebook* notebook = window->GetNotebook();
+    for (PanelKind kind : {PanelKind::Poses, PanelKind::Biochemistry})
+    {
+        SCOPED_TRACE(static_cast<int>(kind));
+        wxWindow* page = window->GetPage(kind);
+        ASSERT_NE(page, nullptr);
+        notebook->SetSelection(static_cast<std::size_t>(notebook->FindPage(page)));
+        wxSearchCtrl* search = SearchFieldOf(page);
+        ASSERT_NE(search, nullptr);
+        ASSERT_FALSE(search->GetParent()->IsShown());
+        RunCommand(*window, IdEditFind);
+        EXPECT_TRUE(search->GetParent()->IsShown());
+        EXPECT_EQ(notebook->GetCurrentPage(), page);
+        RunCommand(*window, IdEditFind);
+        EXPECT_FALSE(search->GetParent()->IsShown());
+        EXPECT_FALSE(GeneList(*window).IsFilterBarShown());
+    }
+}
+
+namespace
+{
+
+NewGeneDialog* OpenNewGeneDialogOf(const MainWindow& window)
+{
+    for (wxWindow* topLevel : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<NewGeneDialog*>(topLevel);
+            dialog && !dialog->IsBeingDeleted() && wxGetTopLevelParent(dialog->GetParent()) == &window)
+            return dialog;
+    return nullptr;
+}
+
+template <typename Dialog> Dialog* OpenDialogOf()
+{
+    for (wxWindow* topLevel : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<Dialog*>(topLevel); dialog && !dialog->IsBeingDeleted())
+            return dialog;
+    return nullptr;
+}
+
+// Picks the type in the dialog's list, clicks Create and takes the name it offers.
+void CreateThrough(ScriptedPrompt& prompt, NewGeneDialog& dialog, int type, int subtype)
+{
+    prompt.AnswerDialog(
+        [](wxDialog& asked)
+        {
+            EXPECT_EQ(asked.GetTitle(), "Name Gene");
+            return static_cast<int>(wxID_OK);
+        });
+    const auto& types = dialog.GetGeneTypes();
+    const auto entry = std::find_if(types.begin(), types.end(),
+                                    [&](const NewGeneTypeEntry& candidate)
+                                    { return candidate.type == type && candidate.subtype == subtype; });
+    ASSERT_NE(entry, types.end());
+    ChoiceControlUtils::SetSelection(dynamic_cast<wxControl*>(dialog.GetTypeChoice()),
+                                     static_cast<int>(entry - types.begin()));
+    ClickButton(*dynamic_cast<wxButton*>(dialog.FindWindow(NewGeneDialog::CreateId)));
+}
+
+} // namespace
+
+TEST_F(MainWindowFixture, new_gene_without_a_genome_says_to_open_one_first)
+{
+    window->ShowGeneEditorPage();
+    prompt.Answer(PromptAnswer::Ok, "Open a genome first.");
+    RunCommand(*window, IdEditNewGene);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "No Genome");
+    EXPECT_EQ(OpenNewGeneDialogOf(*window), nullptr);
+}
+
+// A created brain tract opens an editor the brain dialogs know of, and OK inserts it after the
+// selected gene without a question; a brain organ's editor is no brain dialog's business.
+TEST_F(MainWindowFixture, a_gene_made_in_the_new_gene_dialog_opens_its_editor_and_goes_in_on_ok)
+{
+    Open(WriteReceptors(folder.File("receptors.gen")));
+    app.GetPreferences()->newGeneInsertionMode = 1;
+    window->ShowGeneAt(1);
+    RunCommand(*window, IdEditNewGene);
+    EXPECT_TRUE(prompt.messages.empty());
+    NewGeneDialog* dialog = OpenNewGeneDialogOf(*window);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(dialog->GetInsertPosition(), 2u);
+
+    CreateThrough(prompt, *dialog, 0, 2);
+    auto* tract = OpenDialogOf<BrainTractDialog>();
+    ASSERT_NE(tract, nullptr);
+    ASSERT_EQ(window->GetBrainDialogs()->GetGeneKeys().size(), 1u);
+    ClickButton(*dynamic_cast<wxButton*>(tract->FindWindow(wxID_OK)));
+    const Genome& genome = *window->GetGenome();
+    ASSERT_EQ(genome.GetGeneCount(), 4u);
+    EXPECT_TRUE(genome.GetGene(2)->HasTypeOf(GetGeneTypeInfo<BrainTractGene>()));
+    EXPECT_EQ(window->GetCommandHistory()->GetUndoLabel(), "Undo Insert Gene");
+    FlushPendingWork();
+
+    CreateThrough(prompt, *dialog, 0, 1);
+    auto* organ = OpenDialogOf<BrainOrganDialog>();
+    ASSERT_NE(organ, nullptr);
+    EXPECT_TRUE(window->GetBrainDialogs()->GetGeneKeys().empty());
+    organ->Destroy();
+    dialog->Destroy();
+    app.GetPreferences()->newGeneInsertionMode = 0;
 }
