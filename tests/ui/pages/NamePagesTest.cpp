@@ -2,6 +2,7 @@
 #include <fstream>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/dataview.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
@@ -562,6 +563,92 @@ TEST_F(NamePagesTest, export_without_a_template_says_which_file_it_lacks_and_ask
     ASSERT_EQ(prompt.messages.size(), 1u);
     EXPECT_EQ(prompt.messages[0].caption, "Export Error");
     EXPECT_TRUE(prompt.messages[0].text.StartsWith("Couldn't read the chemical catalogue template:\n"));
+}
+
+namespace
+{
+void ClickLabelled(wxWindow& page, const wxString& label)
+{
+    for (wxWindow* child : Descendants(&page))
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == label)
+        {
+            ClickButton(*button);
+            return;
+        }
+    ADD_FAILURE() << "no button " << label;
+}
+} // namespace
+
+// Importing the template and exporting again gives the template back byte for byte, through the
+// page's two buttons and their file dialogs.
+TEST_F(NamePagesTest, the_catalogue_buttons_import_and_export_the_names_through_their_dialogs)
+{
+    BRANNOCK_REQUIRE_FIXTURE(catalogue, "catalogues/ChemicalNames.catalogue");
+    const ByteVector shipped = ReadFileBytes(catalogue);
+    folders.Place("user", "C3", "ChemicalNames.catalogue", shipped);
+    OpenGenome(C3());
+    auto* page = PageOf<BiochemistryPanel>(PanelKind::Biochemistry);
+    ASSERT_NE(page, nullptr);
+    const std::string imported = folder.WritableCopy(catalogue, "names.catalogue");
+    prompt.AnswerFile(wxString::FromUTF8(imported));
+    prompt.Answer(PromptAnswer::Yes, "Import 256 chemical names");
+    prompt.Answer(PromptAnswer::Ok, "Successfully imported");
+    ClickLabelled(*page, "Import From Catalogue");
+    ASSERT_EQ(prompt.fileChoices.size(), 1u);
+    EXPECT_EQ(prompt.fileChoices[0].message, "Import Chemical Names from Catalogue");
+    EXPECT_FALSE(prompt.fileChoices[0].save);
+
+    const std::string exported = folder.File("out.catalogue");
+    prompt.AnswerFile(wxString::FromUTF8(exported));
+    prompt.Answer(PromptAnswer::Ok, "Successfully exported");
+    ClickLabelled(*page, "Export As Catalogue");
+    ASSERT_EQ(prompt.fileChoices.size(), 2u);
+    EXPECT_EQ(prompt.fileChoices[1].message, "Export Chemical Names as Catalogue");
+    EXPECT_EQ(prompt.fileChoices[1].fileName, "ChemicalNames.catalogue");
+    EXPECT_TRUE(prompt.fileChoices[1].save);
+    ASSERT_EQ(prompt.messages.size(), 3u);
+    EXPECT_EQ(prompt.messages[2].caption, "Export Complete");
+    EXPECT_EQ(prompt.messages[2].text,
+              "Successfully exported chemical names to:\n" + wxString::FromUTF8(exported));
+    EXPECT_EQ(ReadFileBytes(exported), shipped);
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+}
+
+// A file that does not parse is named with the reader's message; a template whose array is one
+// short stops the export before its save dialog.
+TEST_F(NamePagesTest, a_catalogue_that_does_not_parse_or_a_short_template_is_refused_with_the_cause)
+{
+    const std::string broken = folder.File("broken.catalogue");
+    std::ofstream(broken) << "ARRAY \"chemical_names\" 1\n\"unclosed\n";
+    std::string shortTemplate = "ARRAY \"chemical_names\" 255\n";
+    for (int name = 0; name < 255; ++name)
+        shortTemplate += "\"" + std::to_string(name) + "\"\n";
+    const fs::path templatePath = folders.Place("user", "C3", "ChemicalNames.catalogue",
+                                                ByteVector(shortTemplate.begin(), shortTemplate.end()));
+    OpenGenome(C3());
+    auto* page = PageOf<BiochemistryPanel>(PanelKind::Biochemistry);
+    ASSERT_NE(page, nullptr);
+    const std::string before = GetChemicalName(1, C3());
+
+    prompt.AnswerFile(wxString::FromUTF8(broken));
+    prompt.Answer(PromptAnswer::Ok, "Failed to parse catalogue file");
+    ClickLabelled(*page, "Import From Catalogue");
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Import Error");
+    EXPECT_TRUE(prompt.messages[0].text.StartsWith("Failed to parse catalogue file:\n\n"))
+        << prompt.messages[0].text;
+    EXPECT_GT(prompt.messages[0].text.length(), wxString("Failed to parse catalogue file:\n\n").length());
+    EXPECT_EQ(GetChemicalName(1, C3()), before);
+
+    prompt.Answer(PromptAnswer::Ok, "can't be used");
+    ClickLabelled(*page, "Export As Catalogue");
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[1].caption, "Export Error");
+    const wxString head = "The chemical catalogue template can't be used:\n" +
+                          wxString::FromUTF8(templatePath.string()) + "\n\n";
+    EXPECT_TRUE(prompt.messages[1].text.StartsWith(head)) << prompt.messages[1].text;
+    EXPECT_NE(prompt.messages[1].text.find("255"), wxString::npos) << prompt.messages[1].text;
+    EXPECT_EQ(prompt.fileChoices.size(), 1u);
 }
 
 TEST_F(NamePagesTest, find_all_genes_filters_the_gene_list_by_the_name)
