@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
+#include <wx/clrpicker.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
 #include <wx/notebook.h>
@@ -1095,4 +1096,86 @@ TEST_F(MainWindowFixture, a_gene_made_in_the_new_gene_dialog_opens_its_editor_an
     organ->Destroy();
     dialog->Destroy();
     app.GetPreferences()->newGeneInsertionMode = 0;
+}
+
+namespace
+{
+
+// The toolkit keeps a list's row attribute protected; a member pointer formed in a derived class
+// reaches it on any list.
+struct RowAttributeReader : wxListCtrl
+{
+    static constexpr auto RowAttr = &RowAttributeReader::OnGetItemAttr;
+};
+
+// The background the list gives the row as it draws it.
+wxColour RowBackground(const wxListCtrl& list, long row)
+{
+    const wxItemAttr* attr = (list.*RowAttributeReader::RowAttr)(row);
+    return attr ? attr->GetBackgroundColour() : wxColour();
+}
+
+// A colour chosen in the picker as the user does: it shows the colour and says it changed.
+void PickColour(wxColourPickerCtrl& picker, const wxColour& colour)
+{
+    picker.SetColour(colour);
+    wxColourPickerEvent changed(&picker, picker.GetId(), colour);
+    picker.GetEventHandler()->ProcessEvent(changed);
+}
+
+} // namespace
+
+// A colour picked in the preferences shows in the gene list only once applied; the tab's reset
+// given up with Cancel leaves the colours as they were.
+TEST_F(MainWindowFixture, gene_colours_reach_the_gene_list_on_apply_and_a_cancelled_reset_keeps_them)
+{
+    Preferences& settings = *app.GetPreferences();
+    const std::map<std::string, wxColour> kept = settings.geneColors;
+    const bool keptColouring = settings.geneColoringEnabled;
+    settings.geneColoringEnabled = true;
+    settings.Save();
+    Open(Genome3());
+    window->ShowGeneEditorPage();
+    const wxListCtrl& list = *GeneList(*window).GetList();
+    const wxColour before = RowBackground(list, 0);
+    ASSERT_TRUE(before.IsOk());
+    const wxColour applied(11, 22, 33);
+    const wxColour chosen(44, 55, 66);
+
+    prompt.AnswerDialog(
+        [&](wxDialog& dialog)
+        {
+            auto& preferences = dynamic_cast<PreferencesDialog&>(dialog);
+            PickColour(*preferences.GetColourPicker("Genus"), applied);
+            EXPECT_EQ(RowBackground(list, 0), before);
+            ClickButton(*dynamic_cast<wxButton*>(dialog.FindWindow(wxID_APPLY)));
+            EXPECT_EQ(RowBackground(list, 0), applied);
+            PickColour(*preferences.GetColourPicker("Genus"), chosen);
+            EXPECT_EQ(RowBackground(list, 0), applied);
+            ClickButton(*dynamic_cast<wxButton*>(dialog.FindWindow(wxID_OK)));
+            return dialog.GetReturnCode();
+        });
+    RunCommand(*window, 6058);
+    EXPECT_EQ(RowBackground(list, 0), chosen);
+    const std::map<std::string, wxColour> stored = settings.geneColors;
+    EXPECT_EQ(stored.at("Genus"), chosen);
+
+    prompt.AnswerDialog(
+        [&](wxDialog& dialog)
+        {
+            auto& preferences = dynamic_cast<PreferencesDialog&>(dialog);
+            ClickButton(*dynamic_cast<wxButton*>(dialog.FindWindow(1007)));
+            EXPECT_NE(preferences.GetColourPicker("Genus")->GetColour(), chosen);
+            prompt.Answer(PromptAnswer::Yes, "You have unsaved changes. Discard them?");
+            ClickButton(*dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CANCEL)));
+            return dialog.GetReturnCode();
+        });
+    RunCommand(*window, 6058);
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+    EXPECT_EQ(settings.geneColors, stored);
+    EXPECT_EQ(RowBackground(list, 0), chosen);
+
+    settings.geneColors = kept;
+    settings.geneColoringEnabled = keptColouring;
+    settings.Save();
 }
