@@ -1082,6 +1082,12 @@ TEST_F(MainWindowFixture, a_gene_made_in_the_new_gene_dialog_opens_its_editor_an
     auto* tract = OpenDialogOf<BrainTractDialog>();
     ASSERT_NE(tract, nullptr);
     ASSERT_EQ(window->GetBrainDialogs()->GetGeneKeys().size(), 1u);
+    // The brain dialogs know the tract is not in the genome yet: an edit leaves its editor open.
+    const wxWeakRef<wxWindow> tractEditor(tract);
+    window->GetCommandHistory()->Execute(
+        std::make_unique<RenameGeneCommand>(window->GetGenome(), 0, "Mother"));
+    FlushPendingWork();
+    ASSERT_TRUE(IsLiveTopLevelWindow(tractEditor.get()));
     ClickButton(*dynamic_cast<wxButton*>(tract->FindWindow(wxID_OK)));
     const Genome& genome = *window->GetGenome();
     ASSERT_EQ(genome.GetGeneCount(), 4u);
