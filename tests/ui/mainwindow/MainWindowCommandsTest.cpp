@@ -1,5 +1,6 @@
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include <gtest/gtest.h>
 #include <wx/button.h>
@@ -1017,6 +1018,13 @@ TEST_F(MainWindowFixture, find_on_a_name_list_page_shows_and_hides_its_own_searc
 namespace
 {
 
+// Runs its call as the test ends, also when an assertion ends it early.
+struct OnScopeExit
+{
+    std::function<void()> call;
+    ~OnScopeExit() { call(); }
+};
+
 NewGeneDialog* OpenNewGeneDialogOf(const MainWindow& window)
 {
     for (wxWindow* topLevel : wxTopLevelWindows)
@@ -1070,6 +1078,9 @@ TEST_F(MainWindowFixture, new_gene_without_a_genome_says_to_open_one_first)
 TEST_F(MainWindowFixture, a_gene_made_in_the_new_gene_dialog_opens_its_editor_and_goes_in_on_ok)
 {
     Open(WriteReceptors(folder.File("receptors.gen")));
+    // The settings are saved as the application ends and read by the next test's.
+    const OnScopeExit restoreMode{[this, kept = app.GetPreferences()->newGeneInsertionMode]
+                                  { app.GetPreferences()->newGeneInsertionMode = kept; }};
     app.GetPreferences()->newGeneInsertionMode = 1;
     window->ShowGeneAt(1);
     RunCommand(*window, IdEditNewGene);
@@ -1101,7 +1112,6 @@ TEST_F(MainWindowFixture, a_gene_made_in_the_new_gene_dialog_opens_its_editor_an
     EXPECT_TRUE(window->GetBrainDialogs()->GetGeneKeys().empty());
     organ->Destroy();
     dialog->Destroy();
-    app.GetPreferences()->newGeneInsertionMode = 0;
 }
 
 namespace
@@ -1136,8 +1146,14 @@ void PickColour(wxColourPickerCtrl& picker, const wxColour& colour)
 TEST_F(MainWindowFixture, gene_colours_reach_the_gene_list_on_apply_and_a_cancelled_reset_keeps_them)
 {
     Preferences& settings = *app.GetPreferences();
-    const std::map<std::string, wxColour> kept = settings.geneColors;
-    const bool keptColouring = settings.geneColoringEnabled;
+    // The settings file outlives the test: what it changes goes back whatever happens.
+    const OnScopeExit restore{
+        [&settings, colours = settings.geneColors, colouring = settings.geneColoringEnabled]
+        {
+            settings.geneColors = colours;
+            settings.geneColoringEnabled = colouring;
+            settings.Save();
+        }};
     settings.geneColoringEnabled = true;
     settings.Save();
     Open(Genome3());
@@ -1180,8 +1196,4 @@ TEST_F(MainWindowFixture, gene_colours_reach_the_gene_list_on_apply_and_a_cancel
     EXPECT_TRUE(prompt.AllAnswersUsed());
     EXPECT_EQ(settings.geneColors, stored);
     EXPECT_EQ(RowBackground(list, 0), chosen);
-
-    settings.geneColors = kept;
-    settings.geneColoringEnabled = keptColouring;
-    settings.Save();
 }
