@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <wx/checkbox.h>
 #include <wx/listctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
@@ -27,6 +28,11 @@ struct ExportPanelTesting
     {
         page.oneShotField->SetValue(script);
     }
+    static wxCheckBox* LayAsNornEggBox(const ExportPanel& page) { return page.layAsNornEggBox; }
+    static wxCheckBox* VirginBirthBox(const ExportPanel& page) { return page.virginBirthBox; }
+    static wxTextCtrl* ParentMonikerField(const ExportPanel& page) { return page.parentMonikerField; }
+    static wxTextCtrl* NameField(const ExportPanel& page) { return page.nameField; }
+    static wxCheckBox* AddHeadstoneBox(const ExportPanel& page) { return page.addHeadstoneBox; }
     static void Choose(const ExportPanel& page, int sex, int variant)
     {
         ChoiceControlUtils::SetSelection(page.sexChoice, sex);

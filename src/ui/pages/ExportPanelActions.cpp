@@ -281,10 +281,6 @@ void ExportPanel::OnRemoveCreature(wxCommandEvent&)
 {
     if (!connected)
         return ShowError("Creatures engine is not available");
-    if (!AskYesNo(this, "Remove creature",
-                  "Permanently remove the creature selected in the game from the world?",
-                  PromptIcon::Warning))
-        return;
     std::string script = "targ norn\nkill targ";
     if (IsVillageFamilyGame())
     {

@@ -16,22 +16,28 @@
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
+#include <wx/notebook.h>
 #include <wx/spinctrl.h>
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
+#include <wx/toplevel.h>
 
 #include "connection/ConnectionManager.h"
 #include "connection/ExportScripts.h"
+#include "connection/GameScriptPatches.h"
+#include "connection/LiveGameScripts.h"
 #include "io/containers/EggFile.h"
 #include "io/containers/PrayGenomes.h"
 #include "model/GeneFactory.h"
 #include "model/GenomeWriter.h"
 #include "model/genes/GenusGene.h"
 #include "support/ExportPageFixture.h"
+#include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "support/ScopedTestingHook.h"
 #include "support/ScriptedGame.h"
+#include "support/WindowTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/EggExportDialog.h"
 #include "ui/mainwindow/MenuCommandIds.h"
@@ -317,24 +323,181 @@ TEST_F(ExportFixture, a_chosen_variant_patches_the_egg_hatching_scripts_after_as
     EXPECT_NE(sent.back().find("setv name \"bk_variant\" 3\n"), std::string::npos);
 }
 
-TEST_F(ExportFixture, removing_the_selected_creature_asks_first_and_sends_the_two_lines)
+// The creature is the one the user picked in the game: the button removes it without a question.
+TEST_F(ExportFixture, removing_the_selected_creature_sends_the_two_lines_whatever_the_headstone_says)
 {
     OpenAndConnect(Genome3("Alpha.gen"));
-    Page().IsVillageFamilyGame();
-    game->Forget();
-    prompt.Answer(PromptAnswer::No);
-    Press(7504);
-    EXPECT_TRUE(prompt.messages.back().noIsDefault) << "Yes kills the creature";
-    EXPECT_TRUE(game->Sent().empty());
-    prompt.Answer(PromptAnswer::Yes);
-    Press(7504);
-    EXPECT_EQ(game->Sent(), std::vector<std::string>{"targ norn\nkill targ"});
-    EXPECT_EQ(ExportPanelTesting::Busy(Page()), "Selected creature removed");
+    ExportPanel& page = Page();
+    page.IsVillageFamilyGame();
+    auto& remove = dynamic_cast<wxButton&>(*page.FindWindow(7504));
+    for (const bool headstone : {false, true})
+    {
+        SCOPED_TRACE(headstone ? "with a headstone" : "without a headstone");
+        ExportPanelTesting::AddHeadstoneBox(page)->SetValue(headstone);
+        game->Forget();
+        ClickButton(remove);
+        EXPECT_TRUE(prompt.messages.empty());
+        EXPECT_EQ(game->Sent(), std::vector<std::string>{"targ norn\nkill targ"});
+        EXPECT_EQ(ExportPanelTesting::Busy(page), "Selected creature removed");
+    }
     // Whatever the engine answers is shown in place of the success.
     game->replies["targ norn"] = "No creature is selected";
-    prompt.Answer(PromptAnswer::Yes, "Permanently remove the creature");
-    Press(7504);
-    EXPECT_EQ(ExportPanelTesting::Busy(Page()), "No creature is selected");
+    ClickButton(remove);
+    EXPECT_EQ(ExportPanelTesting::Busy(page), "No creature is selected");
+}
+
+namespace
+{
+
+// A genome of the generation whose only Genus gene has the genus (0 Norn, 1 Grendel).
+void WriteGenusGenome(const std::string& path, const GameVersion* version, int genus)
+{
+    Genome genome;
+    genome.SetGameVersion(version);
+    std::unique_ptr<Gene> gene = CreateGene(2, 1);
+    dynamic_cast<GenusGene&>(*gene).SetGenus(static_cast<std::uint8_t>(genus));
+    genome.AddGene(std::move(gene));
+    WriteGenomeFile(path, genome);
+}
+
+// A click on the check box as the toolkit reports one.
+void ClickCheckBox(wxCheckBox& box)
+{
+    gtk_button_clicked(GTK_BUTTON(box.GetHandle()));
+}
+
+// The text typed key by key into the field of the page, as the display delivers the keys to its
+// window: the page is brought up, as by a click on its tab, and the field given the focus.
+void TypeInto(wxTextCtrl& field, const std::string& text)
+{
+    wxWindow* page = field.GetParent();
+    while (page && !dynamic_cast<ExportPanel*>(page))
+        page = page->GetParent();
+    ASSERT_TRUE(page);
+    auto* notebook = dynamic_cast<wxNotebook*>(page->GetParent());
+    ASSERT_TRUE(notebook);
+    notebook->SetSelection(notebook->FindPage(page));
+    field.SetFocus();
+    ASSERT_TRUE(gtk_widget_is_focus(field.GetHandle()));
+    // Typed after what it holds, as after a click at its end.
+    field.SetInsertionPointEnd();
+    for (const char letter : text)
+        PressKeyIn(*wxGetTopLevelParent(&field), static_cast<unsigned char>(letter));
+}
+
+} // namespace
+
+// Only a Creatures 2 egg of another genus is offered as a Norn egg: the incubator there takes Norn
+// eggs alone.
+TEST_F(ExportFixture, lay_as_a_norn_egg_is_offered_for_a_creatures_2_egg_of_another_genus_only)
+{
+    const struct
+    {
+        const char* what;
+        const GameVersion* version;
+        int genus;
+        bool offered;
+    } rows[] = {
+        {"a Creatures 2 Grendel", C2(), 1, true},
+        {"a Creatures 2 Norn", C2(), 0, false},
+        {"a Creatures 1 Grendel", C1(), 1, false},
+        {"a Creatures 3 Grendel", C3(), 1, false},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        const std::string path = folder.File(std::string(row.what) + ".gen");
+        WriteGenusGenome(path, row.version, row.genus);
+        Open(path);
+        Page().ForceRefresh();
+        EXPECT_EQ(ExportPanelTesting::LayAsNornEggBox(Page())->IsShown(), row.offered);
+    }
+}
+
+TEST_F(ExportFixture, the_parent_moniker_is_typed_only_for_a_birth_of_two_parents_and_holds_32_characters)
+{
+    Open(Genome3("Alpha.gen"));
+    ExportPanel& page = Page();
+    page.ForceRefresh();
+    wxCheckBox& virgin = *ExportPanelTesting::VirginBirthBox(page);
+    wxTextCtrl& parent = *ExportPanelTesting::ParentMonikerField(page);
+    ASSERT_TRUE(virgin.GetValue());
+    EXPECT_FALSE(parent.IsEnabled());
+    ClickCheckBox(virgin);
+    EXPECT_FALSE(virgin.GetValue());
+    EXPECT_TRUE(parent.IsEnabled()) << "a birth of two parents names the other";
+    parent.Clear();
+    TypeInto(parent, std::string(40, 'm'));
+    EXPECT_EQ(parent.GetValue(), wxString(32, 'm'));
+    ClickCheckBox(virgin);
+    EXPECT_FALSE(parent.IsEnabled());
+}
+
+// A Creatures Village family game offers a headstone for a removed creature, and keeps names to 8
+// characters: a longer one typed before the game came is cut.
+TEST_F(ExportFixture, a_nestery_game_offers_the_headstone_and_cuts_the_name_to_eight)
+{
+    OpenAndConnect(Genome3("Alpha.gen"));
+    ExportPanel& page = Page();
+    EXPECT_FALSE(ExportPanelTesting::AddHeadstoneBox(page)->IsShown());
+    wxTextCtrl& name = *ExportPanelTesting::NameField(page);
+    ASSERT_TRUE(name.IsEnabled());
+    TypeInto(name, "Abcdefghij");
+    ASSERT_EQ(name.GetValue(), "Abcdefghij");
+
+    ConnectAs("Creatures Village");
+    ASSERT_TRUE(RunEventsUntil([&page] { return ExportPanelTesting::Connected(page); }));
+    ASSERT_TRUE(page.IsVillageFamilyGame());
+    wxCheckBox& headstone = *ExportPanelTesting::AddHeadstoneBox(page);
+    EXPECT_TRUE(headstone.IsShown());
+    EXPECT_EQ(name.GetValue(), "Abcdefgh");
+    TypeInto(name, "k");
+    EXPECT_EQ(name.GetValue(), "Abcdefgh") << "no ninth character";
+
+    // The choice is kept for the next run at once, and the removal raises the headstone.
+    Preferences& preferences = *app.GetPreferences();
+    const bool before = preferences.addHeadstone;
+    headstone.SetValue(false);
+    ClickCheckBox(headstone);
+    ASSERT_TRUE(headstone.GetValue());
+    EXPECT_TRUE(preferences.addHeadstone);
+    const std::string restock = "doif totl 4 3 0 ge 4\n  stop\nendi\n";
+    game->replies["outs sorc 2 14 6 5"] = restock;
+    game->Forget();
+    ClickButton(dynamic_cast<wxButton&>(*page.FindWindow(7504)));
+    const std::vector<std::string> sent = game->Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0], "outs sorc 2 14 6 5");
+    EXPECT_EQ(sent[1], CreatureConnection::BuildRemoveCreatureScript(
+                           true, CreatureConnection::FindPopulationCheckGenus(restock)));
+    preferences.addHeadstone = before;
+    preferences.Save();
+}
+
+// The egg agent needs no game: the button opens the dialog with the genome's file name, or says a
+// genome must be opened first.
+TEST_F(ExportFixture, create_egg_agent_names_the_egg_after_the_genome_file_or_asks_for_a_genome)
+{
+    auto& button = dynamic_cast<wxButton&>(*Page().FindWindow(7503));
+    prompt.Answer(PromptAnswer::Ok);
+    ClickButton(button);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Information");
+    EXPECT_EQ(prompt.messages[0].text, "Please open a genome before creating an egg.");
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Information);
+
+    Open(Genome3("Alpha.gen"));
+    wxString offered;
+    prompt.AnswerDialog(
+        [&offered](wxDialog& dialog)
+        {
+            offered = EggExportDialogTesting::EggName(dynamic_cast<EggExportDialog&>(dialog));
+            return wxID_CANCEL;
+        });
+    ClickButton(button);
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+    EXPECT_EQ(offered, "Alpha");
+    EXPECT_EQ(prompt.messages.size(), 1u);
 }
 
 TEST_F(ExportFixture, a_creature_made_in_creatures_2_keeps_its_genome_file)
