@@ -287,3 +287,54 @@ TEST(C1C2WorldReader, without_a_connection)
     EXPECT_FALSE(ReadC1C2World(3, world, error));
     EXPECT_EQ(error, "The Creatures 1/2 world reader was asked about another game.");
 }
+
+// Every reply the reader cannot trust ends the read with its own message; nothing of it is kept.
+TEST_F(WorldReaderTest, a_reply_it_cannot_trust_ends_the_read_with_its_message)
+{
+    const std::string size = "dde: puts [BKX],dde: putv wldw,dde: putv wldh,dde: puts [END]";
+    const auto first = [](const ObjectKind& kind)
+    { return EnumerationScript(kind.classTriple, kind.idVariable, 0, kind.batch, kind.fields); };
+    const struct
+    {
+        const char* what;
+        int gameType;
+        std::string script;
+        std::string reply;
+        std::string error;
+    } rows[] = {
+        {"a world of no width", 2, size, "BKX|0|1200|END", "The game reported an invalid world size."},
+        {"a height that is no number", 2, size, "BKX|8352|1200x|END",
+         "The game reported an invalid world size."},
+        {"three sizes", 2, size, "BKX|8352|1200|5|END", "The game reported an invalid world size."},
+        {"no count", 2, first(C2Creatures), "BKX|END",
+         "Unexpected reply from the game (missing object count)."},
+        {"a record without its marker", 2, first(C2Creatures), "BKX|stray|1|1|END",
+         "Unexpected reply from the game (malformed record)."},
+        {"a record cut short before the next", 2, first(C2Creatures),
+         "BKX|~R~|1|2|~R~|1|1|1|5|1|1|Ann|2|3|END", "Unexpected reply from the game (short record)."},
+        {"fewer records than counted", 2, first(C2Creatures), "BKX|2|3|END",
+         "Unexpected reply from the game (record count mismatch)."},
+        {"a Creatures 2 genus that is no number", 2, first(C2Creatures), "BKX|~R~|1|one|1|5|1|1|Ann|1|1|END",
+         "Unexpected creature record from the game."},
+        {"a Creatures 2 egg moniker that is no number", 2, first(C2Eggs), "BKX|~R~|20|egg|5|6|1|20|END",
+         "Unexpected egg record from the game."},
+        {"a Creatures 1 position that is no number", 1, first(C1Creatures), "BKX|~R~|5|1|2|x|0|0|0|1|5|END",
+         "Unexpected creature record from the game."},
+        {"a Creatures 1 egg moniker that is no number", 1, first(C1Eggs), "BKX|~R~|6|x|0|0|0|0|1|6|END",
+         "Unexpected egg record from the game."},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        Connect(row.gameType);
+        game.lists = {{C1Creatures, {}}, {C1Eggs, {}}, {C2Creatures, {}}, {C2Eggs, {}}};
+        game.extra = {{size, "BKX|8352|1200|END"}};
+        game.extra[row.script] = row.reply;
+        game.unexpected.clear();
+        C1C2World world;
+        std::string error;
+        EXPECT_FALSE(ReadC1C2World(row.gameType, world, error));
+        EXPECT_EQ(error, row.error);
+        EXPECT_TRUE(game.unexpected.empty()) << game.unexpected.front();
+    }
+}
