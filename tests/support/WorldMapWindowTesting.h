@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include <wx/checkbox.h>
 #include <wx/popupwin.h>
 #include <wx/stattext.h>
 
@@ -73,6 +74,7 @@ struct WorldMapWindowTesting
         return rows;
     }
     static bool ListEnabled(const WorldMapWindow& window) { return window.objectChoice->IsEnabled(); }
+    static wxCheckBox* ShowHiddenBox(const WorldMapWindow& window) { return window.showHiddenCheck; }
     static const std::vector<CreatureConnection::WorldMetaroom>& Metarooms(const WorldMapWindow& window)
     {
         return window.metarooms;

@@ -11,14 +11,21 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
 #include <wx/stattext.h>
+#include <wx/textctrl.h>
 #include <wx/tooltip.h>
 #include <wx/toplevel.h>
 #include <wx/uiaction.h>
 
 #include "io/containers/LittleEndian.h"
+#include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
 #include "support/RunningEngineFolder.h"
 #include "support/ScopedTestingHook.h"
@@ -28,6 +35,8 @@
 #include "support/WorldMapWindowTesting.h"
 #include "ui/comparison/ComparisonWindow.h"
 #include "ui/controls/ChoiceControlUtils.h"
+#include "ui/dialogs/EggExportDialog.h"
+#include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/worldmap/WorldMapCanvas.h"
 #include "ui/worldmap/WorldMapOverview.h"
 #include "ui/worldmap/WorldMapWindow.h"
@@ -1068,4 +1077,375 @@ TEST_F(C1C2WorldMap, a_creatures_2_world_decodes_its_background_again_only_when_
                  "decode failed: The background gallery holds 1 tiles but the world needs 2."},
         });
     EXPECT_EQ(WorldMapWindowTesting::Title(map), "Creatures 2");
+}
+
+namespace
+{
+
+// A mouse event as the display hands it to the canvas, at a point of its client area; whether a
+// handler took it.
+bool SendMouse(wxWindow& canvas, wxEventType type, const wxPoint& point, bool shift = false, int rotation = 0,
+               wxMouseWheelAxis axis = wxMOUSE_WHEEL_VERTICAL)
+{
+    wxMouseEvent event(type);
+    event.SetPosition(point);
+    event.SetEventObject(&canvas);
+    event.m_shiftDown = shift;
+    event.m_leftDown = type == wxEVT_LEFT_DOWN || type == wxEVT_MOTION;
+    event.m_wheelRotation = rotation;
+    event.m_wheelDelta = type == wxEVT_MOUSEWHEEL ? 120 : 0;
+    event.m_wheelAxis = axis;
+    canvas.GetEventHandler()->ProcessEvent(event);
+    return !event.GetSkipped();
+}
+
+std::ptrdiff_t IndexOf(const WorldMapCanvas& canvas, const std::string& moniker)
+{
+    const std::vector<WorldObject>& objects = canvas.GetObjects();
+    return std::find_if(objects.begin(), objects.end(),
+                        [&](const WorldObject& object) { return object.moniker == moniker; }) -
+           objects.begin();
+}
+
+// The world map at a size that shows the metaroom, fitted.
+bool ShownFitted(WorldMapWindow& map)
+{
+    map.SetSize(900, 700);
+    WorldMapCanvas& canvas = *map.GetCanvas();
+    return RunEventsUntil(
+        [&canvas] {
+            return canvas.IsShownOnScreen() && canvas.GetView().zoom > 0 &&
+                   canvas.GetView().clientWidth > 600;
+        });
+}
+
+// A right click on the object's marker and the entry of the menu that opens chosen, as the user
+// does.
+PopupMenuSeen ChooseForMarker(WorldMapCanvas& canvas, const std::string& moniker, const wxString& entry)
+{
+    const std::ptrdiff_t index = IndexOf(canvas, moniker);
+    if (index == static_cast<std::ptrdiff_t>(canvas.GetObjects().size()))
+    {
+        ADD_FAILURE() << moniker << " is not on the map";
+        return {};
+    }
+    const wxPoint marker = canvas.GetMarkerPosition(static_cast<std::size_t>(index));
+    EXPECT_TRUE(wxRect(canvas.GetClientSize()).Contains(marker)) << moniker;
+    return ChooseFromPopupMenu(
+        canvas, entry, [&canvas, marker] { SendMouse(canvas, wxEVT_RIGHT_DOWN, marker + wxPoint(3, -2)); });
+}
+
+wxButton* ButtonLabelled(wxWindow& window, const wxString& label)
+{
+    for (wxWindow* child : Descendants(&window))
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == label)
+            return button;
+    return nullptr;
+}
+
+std::vector<WorldMapWindow*> OpenWorldMaps()
+{
+    std::vector<WorldMapWindow*> maps;
+    for (wxWindow* top : wxTopLevelWindows)
+        if (auto* map = dynamic_cast<WorldMapWindow*>(top); map && !wxTheApp->IsScheduledForDestruction(top))
+            maps.push_back(map);
+    return maps;
+}
+
+} // namespace
+
+// The wheel zooms about the pointer and is taken only by a map it can zoom; a press on empty map
+// drags it and holds the pointer until the release, or until another grab takes the pointer away.
+TEST_F(WorldMapFixture, the_wheel_zooms_at_the_pointer_and_a_drag_pans_until_released_or_its_grab_is_lost)
+{
+    WorldMapWindow& map = OpenConnected();
+    ASSERT_TRUE(ShownFitted(map));
+    WorldMapCanvas& canvas = *map.GetCanvas();
+    MapView& view = canvas.GetView();
+    const double fit = view.zoom;
+    ASSERT_TRUE(view.atFit);
+    const MapView::Point empty = view.WorldToScreen(1750, 450);
+    const wxPoint at(empty.x, empty.y);
+    ASSERT_EQ(canvas.FindObjectAt(at), -1);
+    const auto worldUnder = [&view](const wxPoint& point) {
+        return std::array<double, 2>{point.x / view.zoom + view.originX, point.y / view.zoom + view.originY};
+    };
+
+    const std::array<double, 2> before = worldUnder(at);
+    EXPECT_TRUE(SendMouse(canvas, wxEVT_MOUSEWHEEL, at, false, 240)) << "the map takes the wheel";
+    EXPECT_NEAR(view.zoom, fit * 1.44, 1e-9);
+    EXPECT_FALSE(view.atFit);
+    EXPECT_NEAR(worldUnder(at)[0], before[0], 1e-6) << "the point under the pointer stays";
+    EXPECT_NEAR(worldUnder(at)[1], before[1], 1e-6) << "the point under the pointer stays";
+    const double originX = view.originX;
+    EXPECT_TRUE(SendMouse(canvas, wxEVT_MOUSEWHEEL, at, false, -120, wxMOUSE_WHEEL_HORIZONTAL));
+    EXPECT_NEAR(view.originX, originX - canvas.FromDIP(40) / view.zoom, 1e-9) << "the side wheel pans";
+    EXPECT_NEAR(view.zoom, fit * 1.44, 1e-9);
+
+    // A drag from empty map moves the world with the pointer.
+    const MapView start = view;
+    SendMouse(canvas, wxEVT_LEFT_DOWN, at);
+    EXPECT_TRUE(canvas.HasCapture());
+    SendMouse(canvas, wxEVT_MOTION, at + wxPoint(-30, -20));
+    EXPECT_NEAR(view.originX, start.originX + 30 / view.zoom, 1e-9);
+    EXPECT_NEAR(view.originY, start.originY + 20 / view.zoom, 1e-9);
+    SendMouse(canvas, wxEVT_LEFT_UP, at + wxPoint(-30, -20));
+    EXPECT_FALSE(canvas.HasCapture()) << "the release lets the pointer go";
+    const MapView released = view;
+    SendMouse(canvas, wxEVT_MOTION, at);
+    EXPECT_EQ(view.originX, released.originX) << "no drag after the release";
+
+    // Another grab of the pointer ends the drag as a release would.
+    SendMouse(canvas, wxEVT_LEFT_DOWN, at);
+    ASSERT_TRUE(canvas.HasCapture());
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    ASSERT_EQ(gdk_seat_grab(seat, gtk_widget_get_window(map.GetHandle()), GDK_SEAT_CAPABILITY_ALL_POINTING,
+                            FALSE, nullptr, nullptr, nullptr, nullptr),
+              GDK_GRAB_SUCCESS);
+    // The display tells of the new grab with the next event it sends.
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(canvas.ClientToScreen(at + wxPoint(1, 1)));
+    const bool lost = RunEventsUntil([&canvas] { return !canvas.HasCapture(); });
+    gdk_seat_ungrab(seat);
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(canvas.GetCursor().IsOk()) << "the hand cursor goes with the drag";
+    const MapView dropped = view;
+    SendMouse(canvas, wxEVT_MOTION, at + wxPoint(-30, -20));
+    EXPECT_EQ(view.originX, dropped.originX) << "no drag once the grab is lost";
+
+    // Two notches back out stop at the fit, which then follows the canvas's size again.
+    SendMouse(canvas, wxEVT_MOUSEWHEEL, at, false, -360);
+    EXPECT_DOUBLE_EQ(view.zoom, fit);
+    EXPECT_TRUE(view.atFit);
+
+    // The picture of the off-map objects does not zoom: the wheel passes on.
+    map.ShowMetaroom(-1);
+    EXPECT_FALSE(SendMouse(canvas, wxEVT_MOUSEWHEEL, wxPoint(50, 50), false, 120));
+    EXPECT_FALSE(SendMouse(canvas, wxEVT_LEFT_DOWN, wxPoint(300, 300)));
+    EXPECT_FALSE(canvas.HasCapture()) << "a picture is not dragged";
+    SendMouse(canvas, wxEVT_LEFT_UP, wxPoint(300, 300));
+}
+
+// Every read forgets a Shift-click pick still waiting for its pair: after Refresh and after
+// "Show hidden metarooms", which reads the world again at once with or without the hidden ones.
+TEST_F(WorldMapFixture, a_read_again_forgets_the_pending_pick_and_hidden_metarooms_are_read_at_once)
+{
+    game->replies["outs wnam\n"] =
+        Replaced(WorldReply(), "@@@SEC@@@0|", "@@@SEC@@@5|5000 0 1000 600|room5@@@REC@@@0|");
+    WorldMapWindow& map = OpenConnected();
+    ASSERT_TRUE(ShownFitted(map));
+    ASSERT_EQ(WorldMapWindowTesting::Metarooms(map).size(), 12u) << "metaroom 5 is the engine's own";
+    WorldMapCanvas& canvas = *map.GetCanvas();
+    const auto pick = [&]
+    {
+        const std::ptrdiff_t index = IndexOf(canvas, "CRE1");
+        ASSERT_LT(index, static_cast<std::ptrdiff_t>(canvas.GetObjects().size()));
+        SendMouse(canvas, wxEVT_LEFT_DOWN, canvas.GetMarkerPosition(static_cast<std::size_t>(index)), true);
+        SendMouse(canvas, wxEVT_LEFT_UP, canvas.GetMarkerPosition(static_cast<std::size_t>(index)), true);
+        ASSERT_EQ(canvas.GetHighlightedMoniker(), "CRE1");
+        ASSERT_EQ(WorldMapWindowTesting::Status(map),
+                  "Shift-click another creature or egg to compare with Bob.");
+    };
+    wxButton* refresh = ButtonLabelled(map, "Refresh");
+    ASSERT_TRUE(refresh);
+    wxCheckBox& hidden = *WorldMapWindowTesting::ShowHiddenBox(map);
+    const struct
+    {
+        const char* what;
+        std::function<void()> read;
+        std::size_t metarooms;
+    } rows[] = {
+        {"Refresh", [refresh] { ClickButton(*refresh); }, 12},
+        {"showing the hidden metarooms", [&hidden] { gtk_button_clicked(GTK_BUTTON(hidden.GetHandle())); },
+         13},
+        {"hiding them again", [&hidden] { gtk_button_clicked(GTK_BUTTON(hidden.GetHandle())); }, 12},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        pick();
+        game->Forget();
+        row.read();
+        const std::vector<std::string> sent = game->Sent();
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_TRUE(sent[0].starts_with("outs wnam\n"));
+        EXPECT_EQ(WorldMapWindowTesting::Metarooms(map).size(), row.metarooms);
+        EXPECT_EQ(canvas.GetHighlightedMoniker(), "");
+        EXPECT_TRUE(
+            WorldMapWindowTesting::Status(map).StartsWith(std::to_string(row.metarooms) + " metarooms"))
+            << WorldMapWindowTesting::Status(map);
+    }
+}
+
+// Each "World Map..." opens a window of its own, which shows and closes without the other.
+TEST_F(WorldMapFixture, each_world_map_command_opens_a_window_of_its_own)
+{
+    ConnectionManager::Instance()->ConnectIfIdle(3);
+    ASSERT_TRUE(RunEventsUntil([] { return ConnectionManager::Instance()->IsConnected(3); }));
+    const std::vector<WorldMapWindow*> before = OpenWorldMaps();
+    RunCommand(*window, IdLiveWorldMap);
+    RunCommand(*window, IdLiveWorldMap);
+    std::vector<WorldMapWindow*> maps;
+    for (WorldMapWindow* map : OpenWorldMaps())
+        if (std::find(before.begin(), before.end(), map) == before.end())
+            maps.push_back(map);
+    ASSERT_EQ(maps.size(), 2u);
+    ASSERT_TRUE(RunEventsUntil(
+        [&maps]
+        {
+            return WorldMapWindowTesting::Metarooms(*maps[0]).size() == 12 &&
+                   WorldMapWindowTesting::Metarooms(*maps[1]).size() == 12;
+        }));
+    EXPECT_EQ(maps[0]->GetGameType(), 3);
+    EXPECT_EQ(maps[1]->GetGameType(), 3);
+    maps[0]->ShowMetaroom(-1);
+    EXPECT_EQ(WorldMapWindowTesting::Selected(*maps[1]), 1);
+    maps[0]->Close();
+    EXPECT_TRUE(wxTheApp->IsScheduledForDestruction(maps[0]));
+    EXPECT_FALSE(wxTheApp->IsScheduledForDestruction(maps[1]));
+    game->Forget();
+    maps[1]->RefreshWorld();
+    EXPECT_EQ(WorldMapWindowTesting::Metarooms(*maps[1]).size(), 12u);
+}
+
+// A creature exported answers by the engine's reply, trimmed, and the map is read again.
+TEST_F(WorldMapFixture, an_export_answered_yes_reports_the_engines_answer_and_reads_the_world_again)
+{
+    WorldMapWindow& map = OpenConnected();
+    ASSERT_TRUE(ShownFitted(map));
+    const struct
+    {
+        const char* reply;
+        const char* text;
+        PromptIcon icon;
+    } rows[] = {
+        {" 0 \n",
+         "Bob was exported and removed from the world.\n\nFind it in Docking Station's creature import "
+         "screen.",
+         PromptIcon::Information},
+        {"\n\n0\n",
+         "Bob was exported and removed from the world.\n\nFind it in Docking Station's creature import "
+         "screen.",
+         PromptIcon::Information},
+        {"-1", "That creature is no longer in the world.", PromptIcon::Information},
+        {"1", "The creature could not be exported (it may already be on disk).", PromptIcon::Warning},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(testing::PrintToString(std::string(row.reply)));
+        game->replies["setv va01 -1\n"] = row.reply;
+        game->Forget();
+        prompt.messages.clear();
+        prompt.Answer(PromptAnswer::Yes, "Export Bob as a .creature file?");
+        prompt.Answer(PromptAnswer::Ok, row.text);
+        ASSERT_TRUE(ChooseForMarker(*map.GetCanvas(), "CRE1", "Export (.creature)...").chosen);
+        ASSERT_EQ(prompt.messages.size(), 2u);
+        EXPECT_EQ(prompt.messages[0].caption, "Export Creature");
+        EXPECT_EQ(prompt.messages[1].caption, "Export Creature");
+        EXPECT_EQ(prompt.messages[1].text, row.text);
+        EXPECT_EQ(prompt.messages[1].icon, row.icon);
+        const std::vector<std::string> sent = game->Sent();
+        ASSERT_EQ(sent.size(), 2u);
+        EXPECT_NE(sent[0].find("doif va00 = \"CRE1\"\n"), std::string::npos);
+        EXPECT_NE(sent[0].find("  sets name \"Pray Extra Moniker\" gtos 0\n  setv va01 pray expo \"DSEX\"\n"),
+                  std::string::npos);
+        EXPECT_TRUE(sent[1].starts_with("outs wnam\n")) << "the map is read again";
+    }
+}
+
+// An egg that hatches says so and stays on the map until the next read.
+TEST_F(WorldMapFixture, hatching_an_egg_that_is_there_says_it_will_hatch_and_reads_nothing)
+{
+    WorldMapWindow& map = OpenConnected();
+    ASSERT_TRUE(ShownFitted(map));
+    game->replies["setv va01 -1\n"] = "0";
+    game->Forget();
+    prompt.Answer(PromptAnswer::Ok);
+    ASSERT_TRUE(ChooseForMarker(*map.GetCanvas(), "EGGA", "Hatch Now").chosen);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "World Map");
+    EXPECT_EQ(prompt.messages[0].text, "The egg will hatch shortly (subject to the world's breeding limit).");
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Information);
+    const std::vector<std::string> sent = game->Sent();
+    ASSERT_EQ(sent.size(), 1u) << "no read of the world";
+    EXPECT_NE(sent[0].find("doif va00 = \"EGGA\"\n"), std::string::npos);
+    EXPECT_NE(IndexOf(*map.GetCanvas(), "EGGA"),
+              static_cast<std::ptrdiff_t>(map.GetCanvas()->GetObjects().size()));
+}
+
+TEST_F(WorldMapFixture, copy_moniker_puts_the_moniker_on_the_clipboard)
+{
+    WorldMapWindow& map = OpenConnected();
+    ASSERT_TRUE(ShownFitted(map));
+    game->Forget();
+    ASSERT_TRUE(ChooseForMarker(*map.GetCanvas(), "CRE1", "Copy Moniker").chosen);
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTextDataObject text;
+    const bool read = wxTheClipboard->GetData(text);
+    wxTheClipboard->Close();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(text.GetText(), "CRE1");
+    EXPECT_TRUE(game->Sent().empty()) << "the game is not asked";
+    EXPECT_TRUE(prompt.messages.empty());
+}
+
+// Saving an egg opens the "Create Egg" dialog of the genome's game named after the moniker: a
+// hatchery egg for Creatures 1 and 2, an egg agent for the later engine.
+TEST_F(WorldMapFixture, saving_an_egg_opens_the_egg_dialog_of_the_genome_named_after_the_moniker)
+{
+    const std::string later = Genome3("CRE1.gen");
+    const std::string creatures2 = folder.File("ANN1.gen");
+    WriteGenomeFile(creatures2, C2());
+    const std::string broken = folder.File("BEN2.gen");
+    WriteFileBytes(broken, {'d', 'n', 'a'});
+    WorldMapWindow::SetGenomeFileFinderForTesting(
+        [&](const std::string& moniker, bool*, std::string*) {
+            return moniker == "CRE1" ? later : moniker == "ANN1" ? creatures2 : broken;
+        });
+    const auto dialogShown = [this](wxString& title, wxString& eggName)
+    {
+        prompt.AnswerDialog(
+            [&title, &eggName](wxDialog& dialog)
+            {
+                EXPECT_TRUE(dynamic_cast<EggExportDialog*>(&dialog));
+                title = dialog.GetTitle();
+                for (wxWindow* child : Descendants(&dialog))
+                    if (auto* box = dynamic_cast<wxTextCtrl*>(child); box && eggName.empty())
+                        eggName = box->GetValue();
+                return wxID_CANCEL;
+            });
+    };
+
+    WorldMapWindow& map = OpenConnected();
+    ASSERT_TRUE(ShownFitted(map));
+    wxString title;
+    wxString eggName;
+    dialogShown(title, eggName);
+    ASSERT_TRUE(ChooseForMarker(*map.GetCanvas(), "CRE1", "Save Egg Agent...").chosen);
+    EXPECT_EQ(title, "Create Egg Agent");
+    EXPECT_EQ(eggName, "CRE1");
+
+    map.Close();
+    WorldMapWindow* creatures2Map = OpenCreatures2World();
+    ASSERT_TRUE(creatures2Map);
+    ASSERT_TRUE(ShownFitted(*creatures2Map));
+    WorldMapCanvas& canvas = *creatures2Map->GetCanvas();
+    // Both creatures in view, at the left end of the world and across its seam.
+    canvas.GetView().originX = 8352 - canvas.GetView().clientWidth / canvas.GetView().zoom / 2;
+    canvas.GetView().Clamp();
+    canvas.Refresh();
+    title.clear();
+    eggName.clear();
+    dialogShown(title, eggName);
+    ASSERT_TRUE(ChooseForMarker(canvas, "ANN1", "Save Hatchery Egg...").chosen);
+    EXPECT_EQ(title, "Create Egg");
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+
+    prompt.Answer(PromptAnswer::Ok);
+    ASSERT_TRUE(ChooseForMarker(canvas, "BEN2", "Save Hatchery Egg...").chosen);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "World Map");
+    EXPECT_TRUE(prompt.messages[0].text.StartsWith("Failed to read the genome file:\n"))
+        << prompt.messages[0].text;
+    EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Warning);
 }
