@@ -49,6 +49,11 @@ struct WorldMapCanvasTesting
         return canvas.pyramid.empty() ? nullptr : canvas.pyramid.levels.front();
     }
     static const wxString& Diagnostics(const WorldMapCanvas& canvas) { return canvas.diagnostics; }
+    // The pixels rendered beyond each side of the view; none after a quick render.
+    static wxSize CacheMargins(const WorldMapCanvas& canvas)
+    {
+        return {canvas.cache.marginX, canvas.cache.marginY};
+    }
 };
 
 // What the tests look at and run inside a world map window.

@@ -1449,3 +1449,184 @@ TEST_F(WorldMapFixture, saving_an_egg_opens_the_egg_dialog_of_the_genome_named_a
         << prompt.messages[0].text;
     EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Warning);
 }
+
+namespace
+{
+
+// A raw ".blk" background of one row of 128-pixel tiles, each all the 565 pixel given.
+ByteVector TiledBackground(const std::vector<std::uint16_t>& tilePixels)
+{
+    const auto appendU16 = [](ByteVector& bytes, unsigned value)
+    {
+        bytes.push_back(static_cast<std::uint8_t>(value));
+        bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    };
+    const auto across = static_cast<unsigned>(tilePixels.size());
+    ByteVector bytes{1, 0, 0, 0};
+    appendU16(bytes, across);
+    appendU16(bytes, 1);
+    appendU16(bytes, across);
+    for (unsigned tile = 0; tile < across; ++tile)
+    {
+        AppendU32LE(bytes, 0);
+        appendU16(bytes, 128);
+        appendU16(bytes, 128);
+    }
+    for (const std::uint16_t pixel : tilePixels)
+        for (unsigned at = 0; at < 128 * 128; ++at)
+            appendU16(bytes, pixel);
+    return bytes;
+}
+
+// A ".c16" sprite of one frame of that size whose left half is the 565 pixel and whose right half
+// is transparent.
+ByteVector HalfFilledSprite(unsigned width, unsigned height, std::uint16_t pixel)
+{
+    const auto appendU16 = [](ByteVector& bytes, unsigned value)
+    {
+        bytes.push_back(static_cast<std::uint8_t>(value));
+        bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    };
+    ByteVector bytes;
+    AppendU32LE(bytes, 3);
+    appendU16(bytes, 1);
+    const auto first = static_cast<std::uint32_t>(6 + 8 + 4 * (height - 1));
+    AppendU32LE(bytes, first);
+    appendU16(bytes, width);
+    appendU16(bytes, height);
+    for (unsigned line = 1; line < height; ++line)
+        AppendU32LE(bytes, 0);
+    const unsigned filled = width / 2;
+    for (unsigned line = 0; line < height; ++line)
+    {
+        appendU16(bytes, filled << 1 | 1);
+        for (unsigned x = 0; x < filled; ++x)
+            appendU16(bytes, pixel);
+        appendU16(bytes, (width - filled) << 1);
+        appendU16(bytes, 0);
+    }
+    appendU16(bytes, 0);
+    return bytes;
+}
+
+enum class Shade
+{
+    Red,
+    Blue,
+    Map,
+};
+
+Shade ShadeAt(const wxImage& image, const wxPoint& point)
+{
+    const int red = image.GetRed(point.x, point.y);
+    const int green = image.GetGreen(point.x, point.y);
+    const int blue = image.GetBlue(point.x, point.y);
+    if (red > 200 && green < 40 && blue < 40)
+        return Shade::Red;
+    if (blue > 200 && red < 40 && green < 40)
+        return Shade::Blue;
+    EXPECT_EQ(wxColour(red, green, blue), wxColour(40, 40, 46)) << point.x << "," << point.y;
+    return Shade::Map;
+}
+
+} // namespace
+
+// The background drawn at every zoom and after a pan shows the world where the markers say it is:
+// fitted, zoomed in (at once and once its margins are rendered) and dragged past those margins.
+TEST_F(WorldMapFixture, the_background_follows_the_view_when_zoomed_and_dragged_past_its_margins)
+{
+    const RunningEngineFolder engine;
+    ASSERT_TRUE(engine.Running());
+    const std::filesystem::path backgrounds = engine.Path() / "Backgrounds";
+    std::filesystem::create_directories(backgrounds);
+    // The metaroom is its picture's size: a red tile, then a blue one.
+    WriteFileBytes(backgrounds / "room1.blk", TiledBackground({0xF800, 0x001F}));
+    game->replies["outs wnam\n"] =
+        Replaced(WorldReply(), "1|1000 0 1000 600|room1", "1|1000 0 256 128|room1");
+    WorldMapWindow& map = OpenConnected();
+    ASSERT_TRUE(ShownFitted(map));
+    WorldMapCanvas& canvas = *map.GetCanvas();
+    MapView& view = canvas.GetView();
+    ASSERT_TRUE(WorldMapCanvasTesting::Background(canvas));
+    // The shade drawn at world points.
+    const auto shades = [&](const std::vector<std::array<double, 2>>& points)
+    {
+        const wxImage drawn = DrawWindow(canvas);
+        std::vector<Shade> seen;
+        for (const auto& [x, y] : points)
+        {
+            const MapView::Point at = view.WorldToScreen(x, y);
+            EXPECT_TRUE(wxRect(canvas.GetClientSize()).Contains(wxPoint(at.x, at.y))) << x << "," << y;
+            seen.push_back(ShadeAt(drawn, wxPoint(at.x, at.y)));
+        }
+        return seen;
+    };
+    EXPECT_EQ(shades({{1010, 60}, {1250, 60}, {1128, 128 + 5 / view.zoom}}),
+              (std::vector{Shade::Red, Shade::Blue, Shade::Map}))
+        << "fitted: both tiles, the map below";
+
+    // Zoomed in about the seam between the tiles: drawn at once, then again with margins.
+    const MapView::Point seam = view.WorldToScreen(1128, 64);
+    SendMouse(canvas, wxEVT_MOUSEWHEEL, wxPoint(seam.x, seam.y), false, 360);
+    ASSERT_GT(view.zoom * 256, view.clientWidth) << "the metaroom no longer fits";
+    EXPECT_EQ(shades({{1124, 64}, {1132, 64}}), (std::vector{Shade::Red, Shade::Blue})) << "at once";
+    ASSERT_TRUE(RunEventsUntil([&canvas] { return WorldMapCanvasTesting::CacheMargins(canvas).x > 0; }));
+    const double left = view.originX + 3 / view.zoom;
+    ASSERT_GT(left, 1000);
+    EXPECT_EQ(shades({{left, 64}, {1124, 64}, {1132, 64}}),
+              (std::vector{Shade::Red, Shade::Red, Shade::Blue}))
+        << "with margins, to the edges";
+
+    // Dragged left by more than the margin: the right end of the world comes into view.
+    const int margin = WorldMapCanvasTesting::CacheMargins(canvas).x;
+    const wxPoint from(seam.x, seam.y);
+    SendMouse(canvas, wxEVT_LEFT_DOWN, from);
+    SendMouse(canvas, wxEVT_MOTION, from - wxPoint(margin + 40, 0));
+    SendMouse(canvas, wxEVT_LEFT_UP, from - wxPoint(margin + 40, 0));
+    const double right = view.originX + (view.clientWidth - 3) / view.zoom;
+    ASSERT_LT(right, 1256);
+    EXPECT_EQ(shades({{1124, 64}, {1132, 64}, {right, 64}}),
+              (std::vector{Shade::Red, Shade::Blue, Shade::Blue}));
+}
+
+// The objects held or off the map are shown over the inventory's picture, fitted into the canvas
+// and centred, its transparent part showing the map's colour; the markers lie in the picture's
+// inset grid.
+TEST_F(WorldMapFixture, off_map_objects_are_shown_over_the_inventory_picture_fitted_into_the_canvas)
+{
+    const RunningEngineFolder engine;
+    ASSERT_TRUE(engine.Running());
+    std::filesystem::create_directories(engine.Path() / "Images");
+    WriteFileBytes(engine.Path() / "Images" / "inv_bag.c16", HalfFilledSprite(100, 50, 0xF800));
+    game->replies["outs wnam\n"] = WorldReply() + "inv_bag";
+    WorldMapWindow& map = OpenConnected();
+    ASSERT_TRUE(ShownFitted(map));
+    map.ShowMetaroom(-1);
+    WorldMapCanvas& canvas = *map.GetCanvas();
+    ASSERT_EQ(canvas.GetMode(), WorldMapCanvas::Mode::Picture);
+    const wxImage drawn = DrawWindow(canvas);
+    const wxSize client = canvas.GetClientSize();
+    const double scale = std::min(client.x / 100.0, client.y / 50.0);
+    const int width = std::max(1, static_cast<int>(scale * 100));
+    const int height = std::max(1, static_cast<int>(scale * 50));
+    const wxRect picture((client.x - width) / 2, (client.y - height) / 2, width, height);
+    ASSERT_GT(picture.width, 300);
+    const int middle = picture.y + picture.height / 2;
+    EXPECT_EQ(ShadeAt(drawn, wxPoint(picture.x + picture.width / 8, middle)), Shade::Red);
+    EXPECT_EQ(ShadeAt(drawn, wxPoint(picture.x + picture.width * 7 / 8, middle)), Shade::Map)
+        << "the transparent half";
+    if (picture.y > 2)
+    {
+        EXPECT_EQ(ShadeAt(drawn, wxPoint(picture.x + picture.width / 8, picture.y - 2)), Shade::Map)
+            << "centred: the map above";
+    }
+    if (picture.x > 2)
+    {
+        EXPECT_EQ(ShadeAt(drawn, wxPoint(picture.x - 2, middle)), Shade::Map) << "centred: the map beside";
+    }
+    ASSERT_EQ(canvas.GetObjects().size(), 1u);
+    const int cell = canvas.FromDIP(46);
+    EXPECT_EQ(canvas.GetMarkerPosition(0),
+              wxPoint(picture.x + static_cast<int>(0.07 * picture.width) + canvas.FromDIP(18) + cell / 2,
+                      picture.y + static_cast<int>(0.06 * picture.height) + canvas.FromDIP(18) + cell / 2));
+}
