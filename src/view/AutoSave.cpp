@@ -129,12 +129,12 @@ std::string UntitledAutoSavePath(const std::string& folder, int windowNumber)
         .string();
 }
 
-std::string LegacyAutoSavePath(const std::string& autoSavePath)
+std::string SharedAutoSavePath(const std::string& autoSavePath)
 {
     return InTemporaryFolder(fs::path(autoSavePath).filename().string());
 }
 
-std::string OldestAutoSavePathFor(const std::string& documentPath)
+std::string SharedAutoSavePathByStem(const std::string& documentPath)
 {
     return InTemporaryFolder("Corvessa_" + fs::path(documentPath).stem().string() + std::string(SetSuffix));
 }

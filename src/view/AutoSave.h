@@ -26,12 +26,12 @@ std::string AutoSavePathFor(const std::string& folder, const std::string& docume
                             const std::string& containerGenomeName);
 // "Corvessa_untitled_<n>.gen.autosave" in the folder.
 std::string UntitledAutoSavePath(const std::string& folder, int windowNumber);
-// Older places of a set, still looked up but never written, in the system's temporary folder that
-// every user of the machine shares: the set's own file name there, and for a document's file
-// "Corvessa_<name>.gen.autosave" with the name of the file as given, without its extension. Empty
-// when there is no temporary folder.
-std::string LegacyAutoSavePath(const std::string& autoSavePath);
-std::string OldestAutoSavePathFor(const std::string& documentPath);
+// Where older builds left a set, still looked up but never written: the system's temporary
+// folder, which every user of the machine shares. There a set has the set's own file name, or, for
+// a document's file, "Corvessa_<name>.gen.autosave" with the name of the file as given, without its
+// extension. Empty when there is no temporary folder.
+std::string SharedAutoSavePath(const std::string& autoSavePath);
+std::string SharedAutoSavePathByStem(const std::string& documentPath);
 // The set of that name in the given place: the first place is the name itself, the others carry
 // "-<place>" before ".gen.autosave". Windows of two running copies, or two windows on one file,
 // each write a place of their own.

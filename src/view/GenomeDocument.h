@@ -102,7 +102,7 @@ struct RecoveryOffer
     std::unique_ptr<AutoSaveClaim> claim;
     std::string question; // "Recover unsaved changes to ...?"
     DiskDigests basedOn;  // what the set's work was based on; empty in a set of an older build
-    // A set found in an older place moves under this name when it is recovered; empty for one in
+    // A set found in the shared folder moves under this name when it is recovered; empty for one in
     // its own place.
     std::string moveTo;
 };
@@ -232,8 +232,9 @@ public:
     // documentName: what the question calls the document, empty for an untitled one.
     static std::optional<RecoveryOffer> FindRecovery(const std::string& setName,
                                                      const std::string& documentName);
-    // As FindRecovery, for the set at exactly that path in an older place, the temporary folder that
-    // every user shares: only one of the user's own files, offered to move under setName.
+    // As FindRecovery, for the set at exactly that path in the shared folder older builds wrote
+    // into, the temporary folder that every user shares: only one of the user's own files, offered
+    // to move under setName.
     static std::optional<RecoveryOffer> FindSharedRecovery(const std::string& sharedSetPath,
                                                            const std::string& setName,
                                                            const std::string& documentName);

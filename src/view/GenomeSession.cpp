@@ -516,11 +516,12 @@ std::optional<RecoveryOffer> GenomeSession::FindRecovery(const std::string& path
     if (std::optional<RecoveryOffer> offer = GenomeDocument::FindRecovery(own, name))
         return offer;
     if (std::optional<RecoveryOffer> offer =
-            GenomeDocument::FindSharedRecovery(LegacyAutoSavePath(own), own, name))
+            GenomeDocument::FindSharedRecovery(SharedAutoSavePath(own), own, name))
         return offer;
-    // Every file of that name shares the oldest name: only a set that names this document is its.
+    // Every file of that name shares the set named by the stem: only a set that names this document
+    // is its.
     std::optional<RecoveryOffer> offer =
-        GenomeDocument::FindSharedRecovery(OldestAutoSavePathFor(path), own, name);
+        GenomeDocument::FindSharedRecovery(SharedAutoSavePathByStem(path), own, name);
     if (!offer)
         return std::nullopt;
     const std::vector<std::string> meta = ReadAutoSaveMeta(offer->claim->GetSetPath());
@@ -535,7 +536,7 @@ std::optional<RecoveryOffer> GenomeSession::FindUntitledRecovery() const
         UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), windowNumber);
     if (std::optional<RecoveryOffer> offer = GenomeDocument::FindRecovery(own, std::string()))
         return offer;
-    return GenomeDocument::FindSharedRecovery(LegacyAutoSavePath(own), own, std::string());
+    return GenomeDocument::FindSharedRecovery(SharedAutoSavePath(own), own, std::string());
 }
 
 bool GenomeSession::MoveIntoOwnPlace(RecoveryOffer& offer)

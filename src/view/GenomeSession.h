@@ -218,11 +218,11 @@ private:
     // work goes with it. The captions follow the settings' caption choices from then on.
     void ReplaceWithLoadedGenome(GenomeLoadResult& result, const CaptionChoices& settings);
     // A set left behind for the file (or the genome of that name in it), with its question: in the
-    // Recovery folder, else in the older places of the temporary folder.
+    // Recovery folder, else where older builds wrote them in the shared temporary folder.
     std::optional<RecoveryOffer> FindRecovery(const std::string& path, const std::string& genomeName) const;
     // A set left behind by an untitled window of this number, in the same places.
     std::optional<RecoveryOffer> FindUntitledRecovery() const;
-    // A set taken from an older place moves into the Recovery folder before it is read, so that it
+    // A set taken from the shared folder moves into the Recovery folder before it is read, so that it
     // is read once, checked as the user's own, and from then on kept as any other set. False, with
     // the set left where it was, when it could not be moved.
     static bool MoveIntoOwnPlace(RecoveryOffer& offer);

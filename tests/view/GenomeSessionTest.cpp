@@ -1880,15 +1880,15 @@ TEST_F(GenomeSessionSaveTest, an_untitled_windows_set_is_read_back_or_deleted_as
     const std::string shared = files.File("shared");
     fs::create_directories(shared);
     const ScopedVariable temporary("TMPDIR", shared.c_str());
-    // A set of an older build in the temporary folder moves into the Recovery folder when recovered.
+    // A set an older build left in the shared folder moves into the Recovery folder when recovered.
     for (const bool recover : {false, true})
     {
         for (const bool older : {false, true})
         {
-            SCOPED_TRACE(std::string(older ? "older place, " : "") + (recover ? "recovered" : "declined"));
+            SCOPED_TRACE(std::string(older ? "shared folder, " : "") + (recover ? "recovered" : "declined"));
             const std::string own =
                 UntitledAutoSavePath(DataDirectoryManager::Instance().GetRecoveryFolder(), WindowNumber);
-            const std::string set = older ? LegacyAutoSavePath(own) : own;
+            const std::string set = older ? SharedAutoSavePath(own) : own;
             fs::create_directories(fs::path(set).parent_path());
             WriteAutoSave({ReadFileBytes(Genome3("untitled-crashed.gen", 5)), {}, set, "", "then", ""});
             script.heard.clear();

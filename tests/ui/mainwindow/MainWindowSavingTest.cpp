@@ -380,13 +380,13 @@ TEST_F(MainWindowFixture, a_set_left_by_a_crash_is_offered_when_its_file_opens)
 
 // Sets of older builds lie in the temporary folder every user shares: only the user's own are
 // taken, and a set recovered from there moves into the Recovery folder, kept as any other.
-TEST_F(MainWindowFixture, a_set_left_in_an_older_place_is_offered_when_it_is_the_users_own)
+TEST_F(MainWindowFixture, a_set_left_in_the_shared_folder_is_offered_when_it_is_the_users_own)
 {
     enum class Place
     {
         Recovery,
-        OwnNameInTemporary,
-        OldestNameInTemporary
+        OwnNameInShared,
+        StemNameInShared
     };
     struct Row
     {
@@ -401,15 +401,15 @@ TEST_F(MainWindowFixture, a_set_left_in_an_older_place_is_offered_when_it_is_the
     };
     const std::vector<Row> rows = {
         {"with auto-recovery off", Place::Recovery, PromptAnswer::Yes, false},
-        {"own name, yes", Place::OwnNameInTemporary, PromptAnswer::Yes},
-        {"own name, no", Place::OwnNameInTemporary, PromptAnswer::No},
-        {"own name, yes with auto-recovery off", Place::OwnNameInTemporary, PromptAnswer::Yes, false},
-        {"oldest name, yes", Place::OldestNameInTemporary, PromptAnswer::Yes},
-        {"oldest name, no", Place::OldestNameInTemporary, PromptAnswer::No},
-        {"oldest name of another file", Place::OldestNameInTemporary, std::nullopt, true, {}, true},
-        {"writable by the group", Place::OwnNameInTemporary, std::nullopt, true,
+        {"own name, yes", Place::OwnNameInShared, PromptAnswer::Yes},
+        {"own name, no", Place::OwnNameInShared, PromptAnswer::No},
+        {"own name, yes with auto-recovery off", Place::OwnNameInShared, PromptAnswer::Yes, false},
+        {"stem name, yes", Place::StemNameInShared, PromptAnswer::Yes},
+        {"stem name, no", Place::StemNameInShared, PromptAnswer::No},
+        {"stem name of another file", Place::StemNameInShared, std::nullopt, true, {}, true},
+        {"writable by the group", Place::OwnNameInShared, std::nullopt, true,
          [](const std::string& set) { fs::permissions(set, fs::perms::group_write, fs::perm_options::add); }},
-        {"a link", Place::OwnNameInTemporary, std::nullopt, true,
+        {"a link", Place::OwnNameInShared, std::nullopt, true,
          [](const std::string& set)
          {
              fs::rename(set, set + ".target");
@@ -427,7 +427,7 @@ TEST_F(MainWindowFixture, a_set_left_in_an_older_place_is_offered_when_it_is_the
         const std::string path = Genome3(name + ".gen", 3);
         const std::string own = RecoverySetOf(path);
         const std::string set = row.place == Place::Recovery ? own
-                                : row.place == Place::OwnNameInTemporary
+                                : row.place == Place::OwnNameInShared
                                     ? (fs::path(shared) / fs::path(own).filename()).string()
                                     : (fs::path(shared) / ("Corvessa_" + name + ".gen.autosave")).string();
         fs::create_directories(fs::path(set).parent_path());
