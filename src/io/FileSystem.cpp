@@ -88,6 +88,11 @@ int FileSystem::Lock(int descriptor)
     return ::flock(descriptor, LOCK_EX | LOCK_NB);
 }
 
+int FileSystem::Link(const char* from, const char* to)
+{
+    return ::link(from, to);
+}
+
 FileSystem& GetFileSystem()
 {
     return activeFileSystem ? *activeFileSystem : RealFileSystem();

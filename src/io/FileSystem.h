@@ -29,6 +29,8 @@ public:
     virtual int RefusingSystemRename(const char* from, const char* to);
     // An exclusive advisory lock, never waiting.
     virtual int Lock(int descriptor);
+    // A second name for a file (a hard link); fails with EEXIST when the new name is taken.
+    virtual int Link(const char* from, const char* to);
 };
 
 FileSystem& GetFileSystem();

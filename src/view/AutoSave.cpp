@@ -55,6 +55,8 @@ bool WriteBytes(const std::string& path, const ByteVector& bytes)
 }
 
 constexpr std::string_view SetSuffix = ".gen.autosave";
+// The parts of a set; the side file last, as it makes the set present.
+constexpr const char* SetParts[] = {".captions.gno", "", ".meta"};
 // More places than windows anyone keeps open on one file.
 constexpr int SlotCount = 64;
 
@@ -91,6 +93,70 @@ std::string InTemporaryFolder(const std::string& name)
     std::error_code error;
     const fs::path folder = fs::temp_directory_path(error);
     return error ? std::string() : (folder / name).string();
+}
+
+// Where a rewrite keeps the set it replaces until the new one is complete.
+std::string ReplacedSetPath(const std::string& setPath)
+{
+    return setPath + ".replaced";
+}
+
+void RemoveSetParts(const std::string& setPath)
+{
+    std::error_code error;
+    for (const char* part : {".meta", "", ".captions.gno"})
+        fs::remove(setPath + part, error);
+}
+
+bool HoldsWork(const std::string& setPath)
+{
+    return AutoSaveExists(setPath) || AutoSaveExists(ReplacedSetPath(setPath));
+}
+
+// A second name for each part of the set, its side file last; a link where the file system makes
+// one, else a copy.
+bool KeepWhole(const std::string& setPath, const std::string& keptPath)
+{
+    RemoveSetParts(keptPath);
+    for (const char* part : SetParts)
+    {
+        const std::string from = setPath + part;
+        if (!IsFile(from))
+            continue;
+        if (GetFileSystem().Link(from.c_str(), (keptPath + part).c_str()) == 0)
+            continue;
+        const FileReadResult bytes = ReadRegularFile(from, MaximumGenomeFileSize);
+        if (!bytes.IsRead() || !WriteBytes(keptPath + part, bytes.bytes))
+        {
+            RemoveSetParts(keptPath);
+            return false;
+        }
+    }
+    return true;
+}
+
+// A rewrite that stopped part-way kept the set it was replacing whole: it goes back part by part,
+// and is removed only once its side file is back, so a stop here loses nothing either. Parts kept
+// without their side file were left before the set itself was touched.
+bool PutBackReplacedSet(const std::string& setPath)
+{
+    const std::string replaced = ReplacedSetPath(setPath);
+    if (!AutoSaveExists(replaced))
+    {
+        RemoveSetParts(replaced);
+        return true;
+    }
+    for (const char* part : SetParts)
+    {
+        const FileReadResult bytes = ReadRegularFile(replaced + part, MaximumGenomeFileSize);
+        std::error_code error;
+        if (bytes.outcome == FileReadResult::Outcome::Missing)
+            fs::remove(setPath + part, error);
+        else if (!bytes.IsRead() || !WriteBytes(setPath + part, bytes.bytes))
+            return false;
+    }
+    RemoveSetParts(replaced);
+    return true;
 }
 
 AutoSaveThreadStarter& ThreadStarter()
@@ -189,7 +255,7 @@ std::unique_ptr<AutoSaveClaim> AutoSaveClaim::ClaimFree(const std::string& baseS
     for (int slot = 1; slot <= SlotCount; ++slot)
     {
         std::unique_ptr<AutoSaveClaim> claim = TryClaim(baseSetPath, slot);
-        if (claim && !AutoSaveExists(claim->GetSetPath()))
+        if (claim && !HoldsWork(claim->GetSetPath()))
             return claim;
     }
     return nullptr;
@@ -199,11 +265,11 @@ std::unique_ptr<AutoSaveClaim> AutoSaveClaim::ClaimLeftBehind(const std::string&
 {
     for (int slot = 1; slot <= SlotCount; ++slot)
     {
-        if (!AutoSaveExists(AutoSaveSlotPath(baseSetPath, slot)))
+        if (!HoldsWork(AutoSaveSlotPath(baseSetPath, slot)))
             continue;
         std::unique_ptr<AutoSaveClaim> claim = TryClaim(baseSetPath, slot);
         // Checked again under the lock: its owner may have deleted it in between.
-        if (claim && AutoSaveExists(claim->GetSetPath()))
+        if (claim && PutBackReplacedSet(claim->GetSetPath()) && AutoSaveExists(claim->GetSetPath()))
             return claim;
     }
     return nullptr;
@@ -255,9 +321,8 @@ bool AutoSaveExists(const std::string& autoSavePath)
 
 void DeleteAutoSaveSet(const std::string& autoSavePath)
 {
-    std::error_code error;
-    for (const char* suffix : {"", ".meta", ".captions.gno"})
-        fs::remove(autoSavePath + suffix, error);
+    RemoveSetParts(autoSavePath);
+    RemoveSetParts(ReplacedSetPath(autoSavePath));
 }
 
 std::vector<std::string> ReadAutoSaveMeta(const std::string& autoSavePath)
@@ -274,25 +339,31 @@ void WriteAutoSave(const AutoSaveJob& job)
         if (!copy.Write(std::span<const std::uint8_t>(job.genomeBytes.data(), job.genomeBytes.size())) ||
             !copy.Close())
             return;
-        // From here until the side file is back the set is absent, never half old and half new.
-        const std::string metaPath = job.autoSavePath + ".meta";
-        const FileReadResult oldMeta = ReadRegularFile(metaPath, 1 << 16);
-        std::error_code error;
-        if (!fs::remove(metaPath, error) && IsFile(metaPath))
+        // From here until the new set is complete, the older one is kept whole under a second name,
+        // where a later start finds it; one kept by a rewrite that failed part-way is the whole one.
+        const std::string replaced = ReplacedSetPath(job.autoSavePath);
+        const bool keptBefore = AutoSaveExists(replaced);
+        if (!keptBefore && AutoSaveExists(job.autoSavePath) && !KeepWhole(job.autoSavePath, replaced))
             return;
         if (!copy.Commit())
         {
-            if (oldMeta.IsRead())
-                WriteBytes(metaPath, oldMeta.bytes);
+            if (!keptBefore)
+                RemoveSetParts(replaced);
             return;
         }
+        const std::string metaPath = job.autoSavePath + ".meta";
         const std::string meta = job.documentLine + "\r\n" + job.timeLine + "\r\n" + job.genomeNameLine +
                                  "\r\n" + job.baseGenomeDigestLine + "\r\n" + job.baseCaptionsDigestLine +
                                  "\r\n";
         if ((!job.captionBytes.empty() &&
              !WriteBytes(job.autoSavePath + ".captions.gno", job.captionBytes)) ||
             !WriteBytes(metaPath, ByteVector(meta.begin(), meta.end())))
-            DeleteAutoSaveSet(job.autoSavePath);
+        {
+            // Half new: what stays is the kept set, or none.
+            RemoveSetParts(job.autoSavePath);
+            return;
+        }
+        RemoveSetParts(replaced);
     }
     catch (const std::exception& error)
     {

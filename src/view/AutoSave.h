@@ -16,7 +16,8 @@
 // container, and what the unsaved work was based on: the digests of the document's file and of its
 // captions as the window last read or wrote them (empty when none were taken; a set written by an
 // older build has only the first three lines). The side file is written last, so a set counts as
-// present when the copy and its side file both exist.
+// present when the copy and its side file both exist. While a set is rewritten, the one it
+// replaces stays whole beside it under "<set>.replaced".
 
 // "Corvessa_<name>_<hash>.gen.autosave" in the folder, for the document at the path; the hash is
 // taken over the absolute path without "." and ".." components and, for one genome of a file that
@@ -47,6 +48,7 @@ public:
     // every place is taken or the lock cannot be made.
     static std::unique_ptr<AutoSaveClaim> ClaimFree(const std::string& baseSetPath);
     // The first place of the name holding a present set that nobody holds; null when there is none.
+    // A rewrite of it that stopped part-way is undone first, so the set is whole.
     static std::unique_ptr<AutoSaveClaim> ClaimLeftBehind(const std::string& baseSetPath);
     // The set at exactly that path in a folder every user shares, when nobody holds it and its copy
     // and side file are the user's own and writable by nobody else; null otherwise.
@@ -68,7 +70,7 @@ private:
 };
 
 bool AutoSaveExists(const std::string& autoSavePath);
-// The copy, its side file and its captions, each when it exists.
+// The copy, its side file and its captions, each when it exists, and the set a rewrite of it kept.
 void DeleteAutoSaveSet(const std::string& autoSavePath);
 // Moves a set claimed in a shared folder into a free place of the name: its files are read only as
 // the user's own, copied whole with the side file last, and removed where they were once the copy is
@@ -93,9 +95,10 @@ struct AutoSaveJob
 };
 
 // Writes the copy, then the captions, then the side file, each replacing its file in one step.
-// When the copy cannot be written nothing else is, and an older set stays as it was; once the copy
-// is replaced, a failed captions or side file write removes the set, so a set is never present
-// with a part missing or left from an older run. Never throws: an exception is reported through
+// When the copy cannot be written nothing else is, and an older set stays as it was. An older set
+// is kept whole under a second name until the new one is complete, so a stop at any point (a
+// crash) leaves the older or the newer set whole to be offered; a failed captions or side file
+// write leaves the older set, or none. Never throws: an exception is reported through
 // ReportAutoSaveException.
 void WriteAutoSave(const AutoSaveJob& job);
 // An autosave that failed with an exception only leaves a line in the log; the next edit tries

@@ -20,9 +20,10 @@ public:
         Close,
         Rename,
         Lock,
+        Link,
     };
-    static constexpr std::array<Call, 7> AllCalls{Call::Open,  Call::Read,   Call::Write, Call::Sync,
-                                                  Call::Close, Call::Rename, Call::Lock};
+    static constexpr std::array<Call, 8> AllCalls{Call::Open,  Call::Read,   Call::Write, Call::Sync,
+                                                  Call::Close, Call::Rename, Call::Lock,  Call::Link};
 
     // occurrence 0 fails nothing: a run that only counts.
     FailingFileSystem(Call failing = Call::Open, int occurrence = 0, int error = EIO)
@@ -76,6 +77,10 @@ public:
         }
         return FileSystem::Lock(descriptor);
     }
+    int Link(const char* from, const char* to) override
+    {
+        return Fails(Call::Link) ? -1 : FileSystem::Link(from, to);
+    }
 
 private:
     bool Fails(Call call)
@@ -97,6 +102,6 @@ private:
 
 inline const char* CallName(FailingFileSystem::Call call)
 {
-    static const char* const Names[] = {"open", "read", "write", "fsync", "close", "rename", "lock"};
+    static const char* const Names[] = {"open", "read", "write", "fsync", "close", "rename", "lock", "link"};
     return Names[static_cast<std::size_t>(call)];
 }

@@ -110,22 +110,97 @@ TEST(AutoSave, each_window_and_each_running_copy_holds_a_place_of_its_own)
         EXPECT_FALSE(name.ends_with(".lock")) << name;
 }
 
-// Every system call of an autosave fails in turn, over no set and over an older one: what is left
-// is the whole new set, the whole older set or nothing, never a copy without its side file or new
+namespace
+{
+
+// Copies the folder aside before every file-system call: each copy is what a crash just before that
+// call would leave.
+class FolderBeforeEveryCall : public FileSystem
+{
+public:
+    FolderBeforeEveryCall(fs::path folder, fs::path copies)
+        : folder(std::move(folder)), copies(std::move(copies))
+    {
+        SetFileSystemForTesting(this);
+    }
+    ~FolderBeforeEveryCall() override { SetFileSystemForTesting(nullptr); }
+    FolderBeforeEveryCall(const FolderBeforeEveryCall&) = delete;
+    FolderBeforeEveryCall& operator=(const FolderBeforeEveryCall&) = delete;
+
+    int Open(const char* path, int flags, mode_t mode) override
+    {
+        Copy();
+        return FileSystem::Open(path, flags, mode);
+    }
+    ssize_t Write(int descriptor, const void* buffer, std::size_t size) override
+    {
+        Copy();
+        return FileSystem::Write(descriptor, buffer, size);
+    }
+    int Sync(int descriptor) override
+    {
+        Copy();
+        return FileSystem::Sync(descriptor);
+    }
+    int Close(int descriptor) override
+    {
+        Copy();
+        return FileSystem::Close(descriptor);
+    }
+    int Rename(const char* from, const char* to) override
+    {
+        Copy();
+        return FileSystem::Rename(from, to);
+    }
+    int RenameToFreeName(const char* from, const char* to) override
+    {
+        Copy();
+        return FileSystem::RenameToFreeName(from, to);
+    }
+    int Link(const char* from, const char* to) override
+    {
+        Copy();
+        return FileSystem::Link(from, to);
+    }
+    // The folder as it is now, the last copy.
+    std::vector<fs::path> Finish()
+    {
+        Copy();
+        return made;
+    }
+
+private:
+    void Copy()
+    {
+        made.push_back(copies / std::to_string(made.size()));
+        fs::copy(folder, made.back(), fs::copy_options::recursive);
+    }
+
+    fs::path folder;
+    fs::path copies;
+    std::vector<fs::path> made;
+};
+
+} // namespace
+
+// Every system call of an autosave fails in turn, and the program stops before each in turn (a
+// crash), over no set and over an older one: what a later start is offered is the whole new set or
+// the whole older set (nothing only when there was none), never a copy without its side file or new
 // genes with older captions.
 TEST(AutoSave, a_set_is_complete_or_absent_whatever_call_fails)
 {
     using Call = FailingFileSystem::Call;
     const AutoSaveJob older{{1, 1}, {7, 7}, "", "/g/norn.gen", "older", ""};
     const AutoSaveJob newer{{2, 2, 2}, {8, 8, 8}, "", "/g/norn.gen", "newer", ""};
+    // What a later start is offered.
     const auto stateOf = [](const std::string& path)
     {
+        const bool offered = AutoSaveClaim::ClaimLeftBehind(path) != nullptr;
+        EXPECT_EQ(offered, AutoSaveExists(path));
+        for (const std::string& name : FolderEntryNames(fs::path(path).parent_path()))
+            EXPECT_EQ(name.find(".replaced"), std::string::npos) << "left once the set is whole: " << name;
         if (!AutoSaveExists(path))
-        {
-            EXPECT_FALSE(fs::exists(path));
-            EXPECT_FALSE(fs::exists(path + ".captions.gno"));
             return std::string("absent");
-        }
         const ByteVector meta = ReadFileBytes(path + ".meta");
         const std::string metaText(meta.begin(), meta.end());
         if (ReadFileBytes(path) == ByteVector{2, 2, 2} &&
@@ -174,14 +249,43 @@ TEST(AutoSave, a_set_is_complete_or_absent_whatever_call_fails)
                     FailingFileSystem failing(call, occurrence);
                     WriteAutoSave(job);
                 }
-                const std::string state = stateOf(job.autoSavePath);
-                EXPECT_NE(state, "mixed");
-                if (!overOlder)
-                {
-                    EXPECT_NE(state, "older");
-                }
                 for (const std::string& name : FolderEntryNames(folder.Path()))
                     EXPECT_FALSE(name.ends_with(".tmp")) << name;
+                const std::string state = stateOf(job.autoSavePath);
+                EXPECT_NE(state, "mixed");
+                EXPECT_NE(state, overOlder ? "absent" : "older");
+                if (state == "absent")
+                {
+                    // A crash may leave a copy without its side file; a failure tidies up.
+                    EXPECT_FALSE(fs::exists(job.autoSavePath));
+                    EXPECT_FALSE(fs::exists(job.autoSavePath + ".captions.gno"));
+                }
+            }
+        }
+
+        TempFolder folder;
+        TempFolder copies;
+        const AutoSaveJob job = prepare(folder, overOlder);
+        std::vector<fs::path> stops;
+        {
+            FolderBeforeEveryCall copying(folder.Path(), copies.Path());
+            WriteAutoSave(job);
+            stops = copying.Finish();
+        }
+        ASSERT_GT(stops.size(), 2u);
+        for (std::size_t stop = 0; stop < stops.size(); ++stop)
+        {
+            SCOPED_TRACE("stopped before call " + std::to_string(stop + 1) +
+                         (overOlder ? " over an older set" : " as the first set"));
+            const std::string state = stateOf((stops[stop] / "set.gen.autosave").string());
+            EXPECT_NE(state, "mixed");
+            if (overOlder)
+            {
+                EXPECT_NE(state, "absent");
+            }
+            if (stop + 1 == stops.size())
+            {
+                EXPECT_EQ(state, "newer");
             }
         }
     }
