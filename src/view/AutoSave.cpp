@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <exception>
 #include <filesystem>
-#include <fstream>
 #include <sstream>
 #include <string_view>
 
@@ -55,6 +54,7 @@ bool WriteBytes(const std::string& path, const ByteVector& bytes)
 }
 
 constexpr std::string_view SetSuffix = ".gen.autosave";
+constexpr std::size_t MetaSizeLimit = 1 << 16;
 // The parts of a set; the side file last, as it makes the set present.
 constexpr const char* SetParts[] = {".captions.gno", "", ".meta"};
 // More places than windows anyone keeps open on one file.
@@ -74,8 +74,9 @@ bool StillNamedBy(int descriptor, const std::string& path)
            opened.st_dev == named.st_dev && opened.st_ino == named.st_ino;
 }
 
-std::vector<std::string> MetaLines(std::istream& in)
+std::vector<std::string> MetaLines(const ByteVector& bytes)
 {
+    std::istringstream in(std::string(bytes.begin(), bytes.end()));
     std::vector<std::string> lines;
     std::string line;
     while (std::getline(in, line))
@@ -159,6 +160,27 @@ bool PutBackReplacedSet(const std::string& setPath)
     return true;
 }
 
+int TakeLock(const std::string& lockPath)
+{
+    FileSystem& files = GetFileSystem();
+    for (int attempt = 0; attempt < 3; ++attempt)
+    {
+        const int descriptor =
+            files.Open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
+        if (descriptor < 0)
+            return -1;
+        if (files.Lock(descriptor) != 0)
+        {
+            files.Close(descriptor);
+            return -1;
+        }
+        if (StillNamedBy(descriptor, lockPath))
+            return descriptor;
+        files.Close(descriptor);
+    }
+    return -1;
+}
+
 AutoSaveThreadStarter& ThreadStarter()
 {
     static AutoSaveThreadStarter starter;
@@ -215,39 +237,32 @@ std::string AutoSaveSlotPath(const std::string& baseSetPath, int slot)
     return baseSetPath + suffix;
 }
 
-AutoSaveClaim::AutoSaveClaim(std::string basePath, std::string setPath, int descriptor)
-    : basePath(std::move(basePath)), setPath(std::move(setPath)), descriptor(descriptor)
+AutoSaveClaim::AutoSaveClaim(std::string basePath, std::string setPath, std::string lockPath, int descriptor)
+    : basePath(std::move(basePath)), setPath(std::move(setPath)), lockPath(std::move(lockPath)),
+      descriptor(descriptor)
 {
 }
 
 AutoSaveClaim::~AutoSaveClaim()
 {
     // Removed while still held, so whoever opens the name next makes a new lock of their own.
-    ::unlink((setPath + ".lock").c_str());
+    ::unlink(lockPath.c_str());
     GetFileSystem().Close(descriptor);
+}
+
+std::unique_ptr<AutoSaveClaim>
+AutoSaveClaim::TryClaim(const std::string& basePath, const std::string& setPath, const std::string& lockPath)
+{
+    const int descriptor = TakeLock(lockPath);
+    if (descriptor < 0)
+        return nullptr;
+    return std::unique_ptr<AutoSaveClaim>(new AutoSaveClaim(basePath, setPath, lockPath, descriptor));
 }
 
 std::unique_ptr<AutoSaveClaim> AutoSaveClaim::TryClaim(const std::string& baseSetPath, int slot)
 {
     const std::string setPath = AutoSaveSlotPath(baseSetPath, slot);
-    const std::string lockPath = setPath + ".lock";
-    FileSystem& files = GetFileSystem();
-    for (int attempt = 0; attempt < 3; ++attempt)
-    {
-        const int descriptor =
-            files.Open(lockPath.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, S_IRUSR | S_IWUSR);
-        if (descriptor < 0)
-            return nullptr;
-        if (files.Lock(descriptor) != 0)
-        {
-            files.Close(descriptor);
-            return nullptr;
-        }
-        if (StillNamedBy(descriptor, lockPath))
-            return std::unique_ptr<AutoSaveClaim>(new AutoSaveClaim(baseSetPath, setPath, descriptor));
-        files.Close(descriptor);
-    }
-    return nullptr;
+    return TryClaim(baseSetPath, setPath, setPath + ".lock");
 }
 
 std::unique_ptr<AutoSaveClaim> AutoSaveClaim::ClaimFree(const std::string& baseSetPath)
@@ -269,20 +284,32 @@ std::unique_ptr<AutoSaveClaim> AutoSaveClaim::ClaimLeftBehind(const std::string&
             continue;
         std::unique_ptr<AutoSaveClaim> claim = TryClaim(baseSetPath, slot);
         // Checked again under the lock: its owner may have deleted it in between.
-        if (claim && PutBackReplacedSet(claim->GetSetPath()) && AutoSaveExists(claim->GetSetPath()))
-            return claim;
+        if (!claim || !PutBackReplacedSet(claim->GetSetPath()) || !AutoSaveExists(claim->GetSetPath()))
+            continue;
+        claim->meta = ReadAutoSaveMeta(claim->GetSetPath());
+        return claim;
     }
     return nullptr;
 }
 
-std::unique_ptr<AutoSaveClaim> AutoSaveClaim::ClaimLeftBehindShared(const std::string& setPath)
+std::unique_ptr<AutoSaveClaim> AutoSaveClaim::ClaimLeftBehindShared(const std::string& setPath,
+                                                                    const std::string& lockFolder)
 {
-    if (setPath.empty() || !IsOwnPrivateFile(setPath) || !IsOwnPrivateFile(setPath + ".meta"))
+    if (setPath.empty() || !IsOwnPrivateFile(setPath) || !CreatePrivateFolders(lockFolder))
         return nullptr;
-    std::unique_ptr<AutoSaveClaim> claim = TryClaim(setPath, 1);
-    // Checked again under the lock: another window may have moved it away in between.
-    if (!claim || !AutoSaveExists(setPath))
+    char key[17];
+    std::snprintf(key, sizeof key, "%016llx", static_cast<unsigned long long>(Fnv1a64(setPath)));
+    std::unique_ptr<AutoSaveClaim> claim =
+        TryClaim(setPath, setPath,
+                 (fs::path(lockFolder) / ("Corvessa_shared_" + std::string(key) + ".lock")).string());
+    if (!claim)
         return nullptr;
+    // Read once, under the lock and through the descriptor that was checked: by name it may be
+    // another user's file a moment later. Another window may also have moved the set away.
+    const FileReadResult meta = ReadOwnPrivateFile(setPath + ".meta", MetaSizeLimit);
+    if (!meta.IsRead() || !IsOwnPrivateFile(setPath))
+        return nullptr;
+    claim->meta = MetaLines(meta.bytes);
     return claim;
 }
 
@@ -291,11 +318,9 @@ std::unique_ptr<AutoSaveClaim> MoveSharedAutoSaveSet(const AutoSaveClaim& shared
 {
     const std::string& from = shared.GetSetPath();
     const FileReadResult copy = ReadOwnPrivateFile(from, MaximumGenomeFileSize);
-    const FileReadResult meta = ReadOwnPrivateFile(from + ".meta", 1 << 16);
     // Captions another user put beside the set are none of the user's work.
     const FileReadResult captions = ReadOwnPrivateFile(from + ".captions.gno", MaximumGenomeFileSize);
-    if (!copy.IsRead() || !meta.IsRead() ||
-        !CreatePrivateFolders(fs::path(baseSetPath).parent_path().string()))
+    if (!copy.IsRead() || !CreatePrivateFolders(fs::path(baseSetPath).parent_path().string()))
         return nullptr;
     std::unique_ptr<AutoSaveClaim> moved = AutoSaveClaim::ClaimFree(baseSetPath);
     if (!moved)
@@ -304,8 +329,7 @@ std::unique_ptr<AutoSaveClaim> MoveSharedAutoSaveSet(const AutoSaveClaim& shared
     // Captions left there by another run would be taken for the moved set's.
     std::error_code error;
     fs::remove(to + ".captions.gno", error);
-    std::istringstream metaText(std::string(meta.bytes.begin(), meta.bytes.end()));
-    const std::vector<std::string> lines = MetaLines(metaText);
+    const std::vector<std::string>& lines = shared.GetMeta();
     WriteAutoSave({copy.bytes, captions.IsRead() ? captions.bytes : ByteVector(), to, lines[0], lines[1],
                    lines[2], lines[3], lines[4]});
     if (!AutoSaveExists(to))
@@ -327,8 +351,8 @@ void DeleteAutoSaveSet(const std::string& autoSavePath)
 
 std::vector<std::string> ReadAutoSaveMeta(const std::string& autoSavePath)
 {
-    std::ifstream in(autoSavePath + ".meta", std::ios::binary);
-    return MetaLines(in);
+    const FileReadResult meta = ReadRegularFile(autoSavePath + ".meta", MetaSizeLimit);
+    return MetaLines(meta.IsRead() ? meta.bytes : ByteVector());
 }
 
 void WriteAutoSave(const AutoSaveJob& job)

@@ -50,23 +50,33 @@ public:
     // The first place of the name holding a present set that nobody holds; null when there is none.
     // A rewrite of it that stopped part-way is undone first, so the set is whole.
     static std::unique_ptr<AutoSaveClaim> ClaimLeftBehind(const std::string& baseSetPath);
-    // The set at exactly that path in a folder every user shares, when nobody holds it and its copy
-    // and side file are the user's own and writable by nobody else; null otherwise.
-    static std::unique_ptr<AutoSaveClaim> ClaimLeftBehindShared(const std::string& setPath);
+    // The set at exactly that path in the shared folder, when nobody holds it and its copy and side
+    // file are the user's own and writable by nobody else; null otherwise. Its lock lives in the
+    // user's own lock folder, named after the shared path: nothing is written into the shared
+    // folder, and nobody else can keep the set from being offered.
+    static std::unique_ptr<AutoSaveClaim> ClaimLeftBehindShared(const std::string& setPath,
+                                                                const std::string& lockFolder);
     ~AutoSaveClaim();
     AutoSaveClaim(const AutoSaveClaim&) = delete;
     AutoSaveClaim& operator=(const AutoSaveClaim&) = delete;
 
     const std::string& GetBasePath() const { return basePath; }
     const std::string& GetSetPath() const { return setPath; }
+    // The lines of the side file of a set left behind, as read once it was held (ReadAutoSaveMeta);
+    // empty for a free place.
+    const std::vector<std::string>& GetMeta() const { return meta; }
 
 private:
-    AutoSaveClaim(std::string basePath, std::string setPath, int descriptor);
+    AutoSaveClaim(std::string basePath, std::string setPath, std::string lockPath, int descriptor);
     static std::unique_ptr<AutoSaveClaim> TryClaim(const std::string& baseSetPath, int slot);
+    static std::unique_ptr<AutoSaveClaim> TryClaim(const std::string& basePath, const std::string& setPath,
+                                                   const std::string& lockPath);
 
     std::string basePath;
     std::string setPath;
+    std::string lockPath;
     int descriptor;
+    std::vector<std::string> meta;
 };
 
 bool AutoSaveExists(const std::string& autoSavePath);

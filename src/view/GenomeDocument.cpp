@@ -340,8 +340,9 @@ std::optional<RecoveryOffer> GenomeDocument::FindSharedRecovery(const std::strin
                                                                 const std::string& setName,
                                                                 const std::string& documentName)
 {
+    const std::string ownFolder = std::filesystem::path(setName).parent_path().string();
     std::optional<RecoveryOffer> offer =
-        OfferOf(AutoSaveClaim::ClaimLeftBehindShared(sharedSetPath), documentName);
+        OfferOf(AutoSaveClaim::ClaimLeftBehindShared(sharedSetPath, ownFolder), documentName);
     if (offer)
         offer->moveTo = setName;
     return offer;
@@ -354,8 +355,7 @@ std::optional<RecoveryOffer> GenomeDocument::OfferOf(std::unique_ptr<AutoSaveCla
     offer.claim = std::move(claim);
     if (!offer.claim)
         return std::nullopt;
-    const std::string candidate = offer.claim->GetSetPath();
-    const std::vector<std::string> meta = ReadAutoSaveMeta(candidate);
+    const std::vector<std::string>& meta = offer.claim->GetMeta();
     const std::string& time = meta[1];
     offer.basedOn = {meta[3], meta[4]};
     offer.question = documentName.empty()

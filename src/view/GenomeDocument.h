@@ -233,8 +233,8 @@ public:
     static std::optional<RecoveryOffer> FindRecovery(const std::string& setName,
                                                      const std::string& documentName);
     // As FindRecovery, for the set at exactly that path in the shared folder older builds wrote
-    // into, the temporary folder that every user shares: only one of the user's own files, offered
-    // to move under setName.
+    // into: only one of the user's own files, offered to move under setName, whose folder holds
+    // its lock.
     static std::optional<RecoveryOffer> FindSharedRecovery(const std::string& sharedSetPath,
                                                            const std::string& setName,
                                                            const std::string& documentName);

@@ -524,7 +524,7 @@ std::optional<RecoveryOffer> GenomeSession::FindRecovery(const std::string& path
         GenomeDocument::FindSharedRecovery(SharedAutoSavePathByStem(path), own, name);
     if (!offer)
         return std::nullopt;
-    const std::vector<std::string> meta = ReadAutoSaveMeta(offer->claim->GetSetPath());
+    const std::vector<std::string>& meta = offer->claim->GetMeta();
     if (!IsSameFile(meta[0], path) || meta[2] != genomeName)
         return std::nullopt;
     return offer;

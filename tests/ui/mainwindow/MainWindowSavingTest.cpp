@@ -4,6 +4,8 @@
 #include <optional>
 #include <system_error>
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 #include <wx/choicdlg.h>
 #include <wx/menu.h>
@@ -12,6 +14,7 @@
 
 #include "app/Preferences.h"
 #include "io/CaptionFileStorage.h"
+#include "io/FileSystem.h"
 #include "io/GenomeFile.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
@@ -378,8 +381,41 @@ TEST_F(MainWindowFixture, a_set_left_by_a_crash_is_offered_when_its_file_opens)
     EXPECT_EQ(second->GetGenome()->GetGeneCount(), 2u);
 }
 
+// The side file of a set in the shared folder is replaced by another user's file as soon as the set
+// is held, between any look at it by name and a read.
+class SideFileSwappedOnHold : public FileSystem
+{
+public:
+    explicit SideFileSwappedOnHold(std::string set) : meta(set + ".meta"), swapped(set + ".theirs")
+    {
+        const std::string theirs = "/elsewhere/x.gen\r\nSWAPPED\r\n\r\n";
+        WriteFileBytes(swapped, ByteVector(theirs.begin(), theirs.end()));
+        EXPECT_EQ(::chown(swapped.c_str(), OtherUser, static_cast<gid_t>(-1)), 0);
+        SetFileSystemForTesting(this);
+    }
+    ~SideFileSwappedOnHold() override { SetFileSystemForTesting(nullptr); }
+    SideFileSwappedOnHold(const SideFileSwappedOnHold&) = delete;
+    SideFileSwappedOnHold& operator=(const SideFileSwappedOnHold&) = delete;
+
+    int Lock(int descriptor) override
+    {
+        std::error_code error;
+        const fs::path locked = fs::read_symlink("/proc/self/fd/" + std::to_string(descriptor), error);
+        if (!error && locked.string().ends_with(".lock"))
+            fs::rename(swapped, meta, error);
+        return FileSystem::Lock(descriptor);
+    }
+
+    static constexpr uid_t OtherUser = 54321;
+
+private:
+    std::string meta;
+    std::string swapped;
+};
+
 // Sets of older builds lie in the temporary folder every user shares: only the user's own are
-// taken, and a set recovered from there moves into the Recovery folder, kept as any other.
+// taken, read once as checked, and a set recovered from there moves into the Recovery folder, kept
+// as any other. Nothing is written into the shared folder, so nobody there can hide a set.
 TEST_F(MainWindowFixture, a_set_left_in_the_shared_folder_is_offered_when_it_is_the_users_own)
 {
     enum class Place
@@ -398,6 +434,7 @@ TEST_F(MainWindowFixture, a_set_left_in_the_shared_folder_is_offered_when_it_is_
         std::function<void(const std::string& set)> spoil = {};
         // The set's side file names a file of the same name in another folder.
         bool namesAnotherFile = false;
+        bool sideFileSwappedOnHold = false;
     };
     const std::vector<Row> rows = {
         {"with auto-recovery off", Place::Recovery, PromptAnswer::Yes, false},
@@ -415,6 +452,23 @@ TEST_F(MainWindowFixture, a_set_left_in_the_shared_folder_is_offered_when_it_is_
              fs::rename(set, set + ".target");
              fs::create_symlink(set + ".target", set);
          }},
+        {"given to another user", Place::OwnNameInShared, std::nullopt, true,
+         [](const std::string& set)
+         {
+             for (const std::string& file : {set, set + ".meta"})
+                 EXPECT_EQ(::chown(file.c_str(), SideFileSwappedOnHold::OtherUser, static_cast<gid_t>(-1)),
+                           0);
+         }},
+        {"its side file another user's once held",
+         Place::OwnNameInShared,
+         std::nullopt,
+         true,
+         {},
+         false,
+         true},
+        // Where no lock can be taken, as another user's lock would be for anyone but the superuser.
+        {"another user's lock beside it", Place::OwnNameInShared, PromptAnswer::Yes, true,
+         [](const std::string& set) { fs::create_directory(set + ".lock"); }},
     };
     const std::string shared = folder.File("shared");
     fs::create_directories(shared);
@@ -439,10 +493,14 @@ TEST_F(MainWindowFixture, a_set_left_in_the_shared_folder_is_offered_when_it_is_
         app.GetPreferences()->autoRecoveryEnabled = row.autoRecovery;
         if (row.answer)
             asked.Answer(*row.answer, "Recover Unsaved Work?");
+        std::optional<SideFileSwappedOnHold> swapping;
+        if (row.sideFileSwappedOnHold)
+            swapping.emplace(set);
 
         MainWindow* opened = app.OpenWindow(wxString(), false);
         opened->OpenFile(wxString::FromUTF8(path), false, wxString());
         ASSERT_TRUE(WaitForLoad(*opened));
+        swapping.reset();
         MainWindowTesting::JoinAutoSave(*opened);
         app.GetPreferences()->autoRecoveryEnabled = true;
 
