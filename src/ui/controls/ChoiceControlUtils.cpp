@@ -42,6 +42,11 @@ wxControl* CreateChoiceControl(wxWindow* parent, wxWindowID id, const wxArrayStr
     return control;
 }
 
+wxControl* CreateLongListControl(wxWindow* parent, wxWindowID id)
+{
+    return new FastVirtualComboBox(parent, id, wxArrayString(), -1);
+}
+
 void Append(wxControl* control, const wxString& text)
 {
     if (wxItemContainer* items = ItemsOf(control))
@@ -118,10 +123,19 @@ void SetItems(wxControl* control, const wxArrayString& texts)
     control->Freeze();
     while (items->GetCount() > texts.size())
         items->Delete(items->GetCount() - 1);
-    for (unsigned index = 0; index < items->GetCount(); ++index)
+    const unsigned kept = items->GetCount();
+    for (unsigned index = 0; index < kept; ++index)
         items->SetString(index, texts[index]);
-    for (std::size_t index = items->GetCount(); index < texts.size(); ++index)
-        items->Append(texts[index]);
+    // The rest in one call, a tenth faster in GTK than one by one; either way its lists take time
+    // growing with the square of their entries, which long lists avoid (CreateLongListControl).
+    if (kept < texts.size())
+    {
+        wxArrayString rest;
+        rest.reserve(texts.size() - kept);
+        for (std::size_t index = kept; index < texts.size(); ++index)
+            rest.push_back(texts[index]);
+        items->Append(rest);
+    }
     control->Thaw();
 }
 

@@ -14,6 +14,10 @@ namespace ChoiceControlUtils
 
 // The selection is applied when it lies inside the items; -1 for none.
 wxControl* CreateChoiceControl(wxWindow* parent, wxWindowID id, const wxArrayString& items, int selection);
+// A list that can run to tens of thousands of entries (a brain update order's places) is the
+// program's own in every style: the native controls take time growing with the square of their
+// entries to fill, minutes at 65,535, and their lists open every entry at once.
+wxControl* CreateLongListControl(wxWindow* parent, wxWindowID id);
 void Append(wxControl* control, const wxString& text);
 // -1 without a selection or without a control.
 int GetSelection(const wxControl* control);

@@ -727,7 +727,7 @@ void BrainLobeDialog::CreateProcessingTab()
     }
     placementRadios[1]->SetValue(true);
     schedule->Add(radios, 0, wxALL, FromDIP(5));
-    anchorChoice = ChoiceControlUtils::CreateChoiceControl(page, 1016, wxArrayString(), -1);
+    anchorChoice = ChoiceControlUtils::CreateLongListControl(page, 1016);
     schedule->Add(anchorChoice, 0, wxEXPAND | wxALL, FromDIP(5));
     sizer->Add(schedule, 0, wxEXPAND | wxALL, FromDIP(5));
     FillUpdateAnchorChoice();

@@ -163,7 +163,7 @@ void BrainTractDialog::CreateGeneralTab()
     }
     radios->AddStretchSpacer();
     box->Add(radios, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
-    anchorChoice = ChoiceControlUtils::CreateChoiceControl(inside, AnchorChoiceId, wxArrayString(), -1);
+    anchorChoice = ChoiceControlUtils::CreateLongListControl(inside, AnchorChoiceId);
     box->Add(anchorChoice, 0, wxEXPAND | wxLEFT | wxRIGHT | wxBOTTOM, FromDIP(8));
 
     GeneValueTooltips::SetFromField({initAlwaysCheck}, gene, "init_rule_runs_always");

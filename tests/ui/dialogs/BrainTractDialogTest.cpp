@@ -20,6 +20,7 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "ui/controls/ChoiceControlUtils.h"
+#include "ui/controls/FastVirtualComboBox.h"
 #include "ui/controls/FieldSelectionPanel.h"
 #include "ui/dialogs/BrainDialogManager.h"
 #include "ui/dialogs/BrainLobeDialog.h"
@@ -352,6 +353,28 @@ TEST_F(BrainGeneDialogs, a_deleted_lobe_leaves_its_drop_down_empty_and_the_tract
     EXPECT_EQ(ChoiceControlUtils::GetStringSelection(Find<wxControl>(*dialog, 2020)), "verb");
     Click(*dialog, wxID_OK);
     EXPECT_EQ(TractAt(FirstTract - 1).destinationLobeId, "big ");
+}
+
+TEST_F(BrainGeneDialogs, the_update_anchor_lists_are_the_programs_own_in_every_drop_down_style)
+{
+    // They hold a place for each update time up to 65535, which the native lists take minutes to
+    // fill and open.
+    const int keptStyle = app.GetPreferences()->comboBoxImplementation;
+    OpenBrain();
+    for (const int style : {1, 2, 3, 0})
+    {
+        SCOPED_TRACE(style);
+        app.GetPreferences()->comboBoxImplementation = style;
+        auto* tract = OpenAt<BrainTractDialog>(FirstTract);
+        auto* lobe = OpenAt<BrainLobeDialog>(BigLobe);
+        ASSERT_NE(tract, nullptr);
+        ASSERT_NE(lobe, nullptr);
+        EXPECT_NE(dynamic_cast<FastVirtualComboBox*>(Find<wxControl>(*tract, 2034)), nullptr);
+        EXPECT_NE(dynamic_cast<FastVirtualComboBox*>(Find<wxControl>(*lobe, 1016)), nullptr);
+        window->GetGeneDialogs()->CloseAll();
+        RunEventsUntil([] { return !AnyDialogLeft(); });
+    }
+    app.GetPreferences()->comboBoxImplementation = keptStyle;
 }
 
 TEST_F(BrainGeneDialogs, a_placement_past_the_last_update_time_changes_no_time_but_saves_the_rest)
