@@ -1,5 +1,7 @@
 #include "ui/controls/ChoiceControlUtils.h"
 
+#include <algorithm>
+
 #include <wx/choice.h>
 #include <wx/combobox.h>
 
@@ -17,6 +19,27 @@ constexpr int ReadOnlyComboBoxStyle = 2;
 wxItemContainer* ItemsOf(wxControl* control)
 {
     return dynamic_cast<wxItemContainer*>(control);
+}
+
+// GTK's read-only combo box shows the text its entry took when an entry became selected: an entry
+// rewritten in place since then, or selected again, leaves the old text (empty for a list made
+// with one empty entry and refilled) until another entry is selected.
+void ShowSelectedText(wxControl* control)
+{
+    auto* combo = dynamic_cast<wxComboBox*>(control);
+    if (!combo)
+        return;
+    const int selected = combo->GetSelection();
+    if (selected == wxNOT_FOUND)
+    {
+        if (!combo->GetValue().empty())
+            combo->ChangeValue(wxString());
+        return;
+    }
+    if (combo->GetValue() == combo->GetString(static_cast<unsigned>(selected)))
+        return;
+    combo->SetSelection(wxNOT_FOUND);
+    combo->SetSelection(selected);
 }
 
 } // namespace
@@ -47,6 +70,12 @@ wxControl* CreateLongListControl(wxWindow* parent, wxWindowID id)
     return new FastVirtualComboBox(parent, id, wxArrayString(), -1);
 }
 
+void SetMinWidth(wxControl* control, int width)
+{
+    if (control)
+        control->SetMinSize(wxSize(std::max(width, control->GetBestSize().GetWidth()), -1));
+}
+
 void Append(wxControl* control, const wxString& text)
 {
     if (wxItemContainer* items = ItemsOf(control))
@@ -63,6 +92,7 @@ void SetSelection(wxControl* control, int index)
 {
     if (auto* items = dynamic_cast<wxItemContainerImmutable*>(control))
         items->SetSelection(index);
+    ShowSelectedText(control);
 }
 
 wxString GetString(const wxControl* control, int index)
@@ -136,6 +166,7 @@ void SetItems(wxControl* control, const wxArrayString& texts)
             rest.push_back(texts[index]);
         items->Append(rest);
     }
+    ShowSelectedText(control);
     control->Thaw();
 }
 

@@ -18,6 +18,8 @@ wxControl* CreateChoiceControl(wxWindow* parent, wxWindowID id, const wxArrayStr
 // program's own in every style: the native controls take time growing with the square of their
 // entries to fill, minutes at 65,535, and their lists open every entry at once.
 wxControl* CreateLongListControl(wxWindow* parent, wxWindowID id);
+// At least the width, and never narrower than the control needs to show its longest entry.
+void SetMinWidth(wxControl* control, int width);
 void Append(wxControl* control, const wxString& text);
 // -1 without a selection or without a control.
 int GetSelection(const wxControl* control);

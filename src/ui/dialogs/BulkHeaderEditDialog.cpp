@@ -95,7 +95,7 @@ void BulkHeaderEditDialog::CreateControls(std::size_t count, bool resetMode)
     for (std::string_view stage : generation == 1 ? C1LifeStageNames : C2C3LifeStageNames)
         stages.Add(wxString::FromUTF8(stage.data(), stage.size()));
     stageChoice = ChoiceControlUtils::CreateChoiceControl(valuesParent, wxID_ANY, stages, -1);
-    stageChoice->SetMinSize(wxSize(FromDIP(100), -1));
+    ChoiceControlUtils::SetMinWidth(stageChoice, FromDIP(100));
     first->Add(stageChoice, 0, wxALL | wxALIGN_CENTER_VERTICAL, FromDIP(5));
     duplicableBox = new wxCheckBox(valuesParent, wxID_ANY, "Dup");
     mutableBox = new wxCheckBox(valuesParent, wxID_ANY, "Mut.");

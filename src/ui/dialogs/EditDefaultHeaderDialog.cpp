@@ -51,7 +51,7 @@ void EditDefaultHeaderDialog::CreateControls()
     for (std::string_view stage : C2C3LifeStageNames)
         stages.Add(wxString::FromUTF8(stage.data(), stage.size()));
     stageChoice = ChoiceControlUtils::CreateChoiceControl(parent, wxID_ANY, stages, -1);
-    stageChoice->SetMinSize(wxSize(FromDIP(100), -1));
+    ChoiceControlUtils::SetMinWidth(stageChoice, FromDIP(100));
     first->Add(stageChoice, 0, wxALIGN_CENTER_VERTICAL | wxRIGHT, FromDIP(5));
     duplicableBox = new wxCheckBox(parent, wxID_ANY, "Dup");
     mutableBox = new wxCheckBox(parent, wxID_ANY, "Mut.");

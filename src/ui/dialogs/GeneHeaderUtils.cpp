@@ -89,7 +89,7 @@ wxStaticBoxSizer* CreateGeneHeader(wxWindow* parent, GeneHeaderControls& control
     auto* first = new wxBoxSizer(wxHORIZONTAL);
     controls.switchOnChoice =
         ChoiceControlUtils::CreateChoiceControl(owner, wxID_ANY, StageNames(generation), -1);
-    controls.switchOnChoice->SetMinSize(wxSize(parent->FromDIP(100), -1));
+    ChoiceControlUtils::SetMinWidth(controls.switchOnChoice, parent->FromDIP(100));
     first->Add(controls.switchOnChoice, 0, wxALIGN_CENTER_VERTICAL);
     first->AddSpacer(parent->FromDIP(15));
     controls.duplicableCheck = new wxCheckBox(owner, wxID_ANY, "Dup");

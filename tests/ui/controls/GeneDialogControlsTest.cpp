@@ -30,6 +30,7 @@
 #include "ui/controls/SliderControlUtils.h"
 #include "ui/dialogs/BrainUpdateAnchors.h"
 #include "ui/dialogs/GeneFieldBinding.h"
+#include "ui/dialogs/GeneHeaderUtils.h"
 #include "ui/dialogs/SVRuleUtils.h"
 
 namespace
@@ -219,6 +220,47 @@ TEST_F(GeneDialogControls, set_items_leaves_exactly_the_new_texts_and_the_custom
             EXPECT_EQ(ChoiceControlUtils::GetCount(control), 0u);
             EXPECT_EQ(custom->GetValue(), "");
         }
+    }
+    app.GetPreferences()->comboBoxImplementation = keptStyle;
+}
+
+// Each style's face shows the entry it holds: also one rewritten in place and selected again, as
+// the rule editor's lists, made with one empty entry, are; and the gene header's stage in full.
+TEST_F(GeneDialogControls, every_style_shows_the_entry_it_holds_and_is_wide_enough_for_its_longest)
+{
+    const auto shown = [](wxControl* control)
+    {
+        // The combo boxes show their entry's text; the native choice draws its selected row.
+        if (auto* entry = dynamic_cast<wxTextEntry*>(control))
+            return entry->GetValue();
+        return ChoiceControlUtils::GetStringSelection(control);
+    };
+    const wxArrayString oneEmpty(1, &wxEmptyString);
+    wxArrayString variables;
+    variables.push_back("Var 0");
+    variables.push_back("Var 1");
+    const struct
+    {
+        int style;
+        const char* control;
+    } styles[] = {{1, "custom combo box"}, {2, "standard combo box"}, {3, "native drop-down"}};
+    const int keptStyle = app.GetPreferences()->comboBoxImplementation;
+    GenusGene gene;
+    for (const auto& style : styles)
+    {
+        SCOPED_TRACE(style.control);
+        app.GetPreferences()->comboBoxImplementation = style.style;
+        wxControl* control = ChoiceControlUtils::CreateChoiceControl(dialog, wxID_ANY, oneEmpty, 0);
+        ChoiceControlUtils::SetItems(control, variables);
+        ChoiceControlUtils::SetSelection(control, 0);
+        EXPECT_EQ(shown(control), "Var 0");
+        ChoiceControlUtils::SetSelection(control, -1);
+        EXPECT_EQ(shown(control), "");
+
+        GeneHeaderUtils::GeneHeaderControls header;
+        dialog->SetSizer(GeneHeaderUtils::CreateGeneHeader(dialog, header, &gene, 3, false));
+        EXPECT_GE(header.switchOnChoice->GetMinSize().GetWidth(),
+                  header.switchOnChoice->GetBestSize().GetWidth());
     }
     app.GetPreferences()->comboBoxImplementation = keptStyle;
 }
