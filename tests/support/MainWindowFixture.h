@@ -55,8 +55,8 @@ protected:
         window = app.GetMainWindows().front();
         app.GetPreferences()->recentFiles.clear();
         app.GetPreferences()->showMutationReportAfterLoad = false;
-        // The drop-down style a test before this one chose is saved as the application ends; the
-        // native lists of the other styles take minutes to fill with a lobe's 65535 places.
+        // The drop-down style a test before this one chose is saved as the application ends; each
+        // test starts with the default.
         app.GetPreferences()->comboBoxImplementation = 1;
     }
 

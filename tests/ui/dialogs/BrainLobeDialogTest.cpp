@@ -1307,15 +1307,6 @@ TEST_F(BrainLobeDialogTest, update_lobe_switches_the_placement_controls_and_a_ba
 // with a message, and the rest of the edit goes in.
 TEST_F(BrainLobeDialogTest, a_placement_needing_an_update_time_past_65535_is_refused_and_the_rest_applied)
 {
-    // The anchor list holds every slot up to 65535: the program's own list, which draws only the
-    // rows in view, whatever style an earlier test left.
-    struct KeptDropDownStyle
-    {
-        Preferences& preferences;
-        const int style = preferences.comboBoxImplementation;
-        ~KeptDropDownStyle() { preferences.comboBoxImplementation = style; }
-    } kept{*app.GetPreferences()};
-    app.GetPreferences()->comboBoxImplementation = 1;
     Genome made;
     made.SetGameVersion(C3());
     for (const auto& [id, time] : {std::pair{"last", 65535}, std::pair{"free", 0}})

@@ -379,18 +379,6 @@ TEST_F(BrainGeneDialogs, the_update_anchor_lists_are_the_programs_own_in_every_d
 
 TEST_F(BrainGeneDialogs, a_placement_past_the_last_update_time_changes_no_time_but_saves_the_rest)
 {
-    // Only the program's own drop-down lists 65,535 update slots without taking minutes.
-    struct ProgramDropDowns
-    {
-        explicit ProgramDropDowns(Preferences& preferences)
-            : preferences(preferences), style(preferences.comboBoxImplementation)
-        {
-            preferences.comboBoxImplementation = 1;
-        }
-        ~ProgramDropDowns() { preferences.comboBoxImplementation = style; }
-        Preferences& preferences;
-        int style;
-    } dropDowns(*app.GetPreferences());
     OpenBrain();
     // The tract shares its slot, so that leaving it frees no time.
     static_cast<BrainLobeGene&>(*genome->GetGene(BigLobe)).updateTime = 65535;
