@@ -442,9 +442,9 @@ void CrossoverDiagram::SetAnalysis(std::shared_ptr<const Crossover::Analysis> an
     message.clear();
     // A new analysis may take the place in memory of one gone by: the kept links are keyed on no
     // analysis until a paint finds them the same as the new one's.
-    for (std::optional<LinksPicture>& picture : keptLinks)
-        if (picture)
-            picture->state.analysis = nullptr;
+    for (std::optional<LinksPicture>* picture : {&keptPlainLinks, &keptLitLinks})
+        if (*picture)
+            (*picture)->state.analysis = nullptr;
     model.SetAnalysis(std::move(analysis), resetView, CurrentLayout());
     ClearHoverState();
     ViewChanged();
@@ -832,7 +832,7 @@ void CrossoverDiagram::PaintLinks(wxGraphicsContext& gc, const DiagramLayout& l,
     const double scale = GetContentScaleFactor();
     // The picture kept for a state, lit from the legend or not.
     const auto slotFor = [this](const LinksState& state) -> std::optional<LinksPicture>&
-    { return keptLinks[state.litClass == LegendNone ? 0 : 1]; };
+    { return state.litClass == LegendNone ? keptPlainLinks : keptLitLinks; };
     const auto sameDrawing = [&](const LinksPicture& picture)
     { return picture.layout == l && picture.contentScale == scale && picture.text == text; };
     const auto kept = [&](const LinksState& state)

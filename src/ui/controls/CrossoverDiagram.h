@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -112,7 +111,8 @@ private:
         std::vector<LinkStroke> strokes;
         std::optional<LinksImage> image;
     };
-    std::array<std::optional<LinksPicture>, 2> keptLinks;
+    std::optional<LinksPicture> keptPlainLinks;
+    std::optional<LinksPicture> keptLitLinks;
     // Declared last, so that it stops before anything it could reach goes away.
     wxTimer animationTimer;
 };
