@@ -840,7 +840,7 @@ void CrossoverDiagram::PaintLinks(wxGraphicsContext& gc, const DiagramLayout& l,
         const std::optional<LinksPicture>& picture = slotFor(state);
         return picture && picture->state == state && sameDrawing(*picture);
     };
-    LinksState state = model.CurrentLinksState();
+    LinksState state = model.CurrentLinksState(l);
     std::optional<LinkStroke> hoveredOver;
     std::optional<std::vector<LinkStroke>> everyLink;
     if (state.hoveredLink >= 0)

@@ -99,8 +99,8 @@ private:
     // The links of the last paints, and what they were stroked into, kept while what they are
     // drawn from stays the same: hovering, the legend, the offspring's reveal and a new selection
     // (drawn over them) repaint the diagram many times over links that take most of a paint to
-    // stroke. Lighting a risk class from the legend widens every link, so the links without a
-    // class lit and those with one are kept side by side, for the pointer going on and off it.
+    // stroke. Lighting a risk class from the legend widens every link of it, so the links without
+    // a class lit and those with one are kept side by side, for the pointer going on and off it.
     struct LinksPicture
     {
         LinksState state;

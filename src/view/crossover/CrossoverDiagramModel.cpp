@@ -368,7 +368,20 @@ std::vector<LinkStroke> CrossoverDiagramModel::EveryLinkStrokeUnhovered(const Di
     return OutOfOrderStrokes(layout, false);
 }
 
-LinksState CrossoverDiagramModel::CurrentLinksState() const
+bool CrossoverDiagramModel::LitClassWidensALink(const DiagramLayout& layout) const
+{
+    for (std::size_t m = 0; m < analysis->matches.size(); ++m)
+    {
+        const auto match = static_cast<std::int32_t>(m);
+        if (analysis->matches[m].outOfOrder && match != selectedLink &&
+            Crossover::RiskClass(LinkCount(match)) == legendHighlight &&
+            StrokeOf(match, px(2), layout, false, true))
+            return true;
+    }
+    return false;
+}
+
+LinksState CrossoverDiagramModel::CurrentLinksState(const DiagramLayout& layout) const
 {
     LinksState state;
     state.analysis = analysis.get();
@@ -377,7 +390,8 @@ LinksState CrossoverDiagramModel::CurrentLinksState() const
     state.selectedLink = selectedLink;
     if (hover.kind == HitLink && hover.link != selectedLink)
         state.hoveredLink = hover.link;
-    if (legendHighlight == LegendRisk1To9 || legendHighlight == LegendRisk10OrMore)
+    if ((legendHighlight == LegendRisk1To9 || legendHighlight == LegendRisk10OrMore) && analysis &&
+        LitClassWidensALink(layout))
         state.litClass = legendHighlight;
     return state;
 }

@@ -192,7 +192,9 @@ public:
     std::vector<LinkStroke> EveryLinkStroke(const DiagramLayout& layout) const;
     // The same with the hovered link drawn as the others.
     std::vector<LinkStroke> EveryLinkStrokeUnhovered(const DiagramLayout& layout) const;
-    LinksState CurrentLinksState() const;
+    // A risk class lit from the legend counts only when a link in view is of it: lit or not, the
+    // links are then stroked alike.
+    LinksState CurrentLinksState(const DiagramLayout& layout) const;
     // The hovered link's stroke when drawing it over the links stroked without its hover (the
     // strokes given) makes the same picture: each link is stroked alone, the hovered one is
     // opaque, and so is every link that may touch its pixels and of its colour, so that their
@@ -243,6 +245,8 @@ private:
     double FitZoom(const DiagramLayout& layout) const;
     bool LinksMerged() const { return zoom < 0.25; }
     std::vector<LinkStroke> OutOfOrderStrokes(const DiagramLayout& layout, bool hoverShown) const;
+    // Whether the class lit from the legend widens a link in view.
+    bool LitClassWidensALink(const DiagramLayout& layout) const;
 
     DipToPixels px;
     std::shared_ptr<const Crossover::Analysis> analysis;

@@ -154,6 +154,48 @@ TEST_F(ModelFixture, strokes_the_links_wider_when_emphasised_and_the_selected_on
     EXPECT_EQ(model.SelectedLinkStroke(layout)->width, 5);
 }
 
+TEST_F(ModelFixture, a_class_lit_from_the_legend_keys_the_links_only_while_a_link_in_view_is_of_it)
+{
+    const auto a = SwappedPair();
+    model.SetAnalysis(a, true, layout);
+    const auto outOfOrder =
+        std::find_if(a->matches.begin(), a->matches.end(), [](const Match& m) { return m.outOfOrder; });
+    ASSERT_NE(outOfOrder, a->matches.end());
+    const auto link = static_cast<std::int32_t>(outOfOrder - a->matches.begin());
+    const auto linkClass = static_cast<CrossoverLegendItem>(RiskClass(model.LinkCount(link)));
+    ASSERT_EQ(linkClass, LegendRisk1To9);
+    struct LitCase
+    {
+        const char* name;
+        CrossoverLegendItem lit;
+        bool selected;
+        // Zoomed in so far that the link runs right of the view.
+        bool linkOutOfView;
+        CrossoverLegendItem keyed;
+    };
+    const LitCase cases[] = {
+        {"the link's class", linkClass, false, false, linkClass},
+        {"a class no link is of", LegendRisk10OrMore, false, false, LegendNone},
+        {"the class of the selected link alone", linkClass, true, false, LegendNone},
+        {"the class of a link out of view", linkClass, false, true, LegendNone},
+    };
+    for (const LitCase& entry : cases)
+    {
+        model.SetAnalysis(a, true, layout);
+        model.SelectLink(entry.selected ? link : -1, layout);
+        if (entry.linkOutOfView)
+        {
+            model.fitToWidth = false;
+            model.zoom = layout.right;
+        }
+        LinksState expected = model.CurrentLinksState(layout);
+        expected.litClass = entry.keyed;
+        model.legendHighlight = entry.lit;
+        EXPECT_EQ(model.CurrentLinksState(layout), expected) << entry.name;
+        model.legendHighlight = LegendNone;
+    }
+}
+
 TEST_F(ModelFixture, a_short_press_is_a_click_and_a_longer_one_pans)
 {
     const auto a = Analyze(DistinctStrand(400), DistinctStrand(400));
