@@ -117,15 +117,16 @@ struct Pair
     SideLabels labels;
 };
 
-// The genome against a copy with two genes far apart swapped, so that links show.
-Pair SwappedPair(const Genome& genome, const SettingsView* settings)
+// The genome against a copy with two genes far apart swapped (a divisor-th and three divisor-ths
+// into it), so that links show.
+Pair SwappedPair(const Genome& genome, const SettingsView* settings, std::size_t divisor = 5)
 {
     CrossoverSide side;
     std::string error;
     EXPECT_TRUE(BuildCrossoverSide(genome, "This genome", side, error, CrossoverGeneColours(settings)))
         << error;
     CrossoverSide partner = side;
-    const std::size_t first = partner.strand.genes.size() / 5;
+    const std::size_t first = partner.strand.genes.size() / divisor;
     const std::size_t second = first * 3;
     std::swap(partner.strand.genes[first], partner.strand.genes[second]);
     std::swap(partner.labels[first], partner.labels[second]);
@@ -189,6 +190,17 @@ wxImage DrawLinks(const CrossoverDiagram& diagram, const std::vector<LinkStroke>
             StrokeLinks(*gc, strokes, layout, text, 1);
     }
     return bitmap.ConvertToImage();
+}
+
+// Where the curves run between the risk strips (which light up with the legend too) in a shot of
+// the diagram's frame.
+wxRect CurvesInShot(const CrossoverDiagram& diagram)
+{
+    const DiagramLayout layout = diagram.CurrentLayout();
+    const double top = std::max(layout.curveTop, layout.thisRiskTop + layout.riskHeight) + 2;
+    const double bottom = std::min(layout.curveBottom, layout.partnerRiskTop) - 2;
+    return {diagram.GetPosition() + wxPoint(static_cast<int>(layout.left), static_cast<int>(top)),
+            wxSize(static_cast<int>(layout.right - layout.left), static_cast<int>(bottom - top))};
 }
 
 struct PictureDifference
@@ -567,12 +579,7 @@ TEST(CrossoverDiagramWindow, the_links_picture_kept_across_paints_follows_their_
     const CrossoverDiagramModel& model = window.diagram->GetModel();
     const DiagramLayout layout = window.diagram->CurrentLayout();
     ASSERT_GT(model.LinkStrokes(layout, window.diagram->GetContentScaleFactor()).size(), 1000u);
-    // The curves between the risk strips, which light up with the legend too.
-    const double top = std::max(layout.curveTop, layout.thisRiskTop + layout.riskHeight) + 2;
-    const double bottom = std::min(layout.curveBottom, layout.partnerRiskTop) - 2;
-    const wxRect curves(window.diagram->GetPosition() +
-                            wxPoint(static_cast<int>(layout.left), static_cast<int>(top)),
-                        wxSize(static_cast<int>(layout.right - layout.left), static_cast<int>(bottom - top)));
+    const wxRect curves = CurvesInShot(*window.diagram);
 
     const wxImage plain = window.Shot("crossover-links-plain.png");
     ASSERT_TRUE(plain.IsOk());
@@ -608,6 +615,39 @@ TEST(CrossoverDiagramWindow, the_links_picture_kept_across_paints_follows_their_
     const wxImage selected = afresh.Shot("crossover-links-selected-afresh.png");
     ASSERT_TRUE(moved.IsOk() && selected.IsOk());
     EXPECT_EQ(Compare(moved, selected, curves).largest, 0);
+}
+
+TEST(CrossoverDiagramWindow, a_new_analysis_where_a_freed_one_lay_is_drawn_from_its_own_links)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    Genome genome;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path.string(), genome));
+    const Pair gone = SwappedPair(genome, nullptr);
+    const Pair next = SwappedPair(genome, nullptr, 7);
+    // As many columns, so that the view fitted to the window is the same.
+    ASSERT_EQ(gone.analysis->rows.size(), next.analysis->rows.size());
+    DiagramFrame afresh;
+    afresh.diagram->SetAnalysis(next.analysis, next.labels, true);
+    const wxImage expected = afresh.Shot("crossover-new-analysis-afresh.png");
+
+    DiagramFrame window;
+    // Copies the window alone holds, the second made as soon as the first is freed, as a rerun's
+    // analysis comes.
+    auto shown = std::make_shared<const Crossover::Analysis>(*gone.analysis);
+    const Crossover::Analysis* const freed = shown.get();
+    window.diagram->SetAnalysis(std::move(shown), gone.labels, true);
+    const wxImage before = window.Shot("crossover-freed-analysis.png");
+    window.diagram->ShowMessage("");
+    auto taking = std::make_shared<const Crossover::Analysis>(*next.analysis);
+    if (taking.get() != freed)
+        GTEST_SKIP() << "the allocator gave the new analysis another place in memory";
+    window.diagram->SetAnalysis(std::move(taking), next.labels, true);
+    const wxImage after = window.Shot("crossover-new-analysis-where-freed.png");
+    ASSERT_TRUE(expected.IsOk() && before.IsOk() && after.IsOk());
+    const wxRect curves = CurvesInShot(*window.diagram);
+    ASSERT_GT(Compare(before, expected, curves).largest, 0);
+    EXPECT_EQ(Compare(after, expected, curves).largest, 0);
 }
 
 TEST(CrossoverDiagramWindow, zoomed_in_neighbouring_genes_of_one_colour_keep_the_gap_between_them)
