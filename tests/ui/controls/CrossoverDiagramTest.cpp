@@ -40,7 +40,7 @@ class DiagramFrame
 public:
     DiagramFrame()
     {
-        frame = new wxFrame(nullptr, wxID_ANY, "Crossover diagram", wxDefaultPosition, wxSize(900, 420));
+        frame = new wxFrame(nullptr, wxID_ANY, "Crossover diagram", wxDefaultPosition, FrameSize);
         auto* sizer = new wxBoxSizer(wxVERTICAL);
         diagram = new CrossoverDiagram(frame);
         legend = new CrossoverLegend(frame);
@@ -62,7 +62,14 @@ public:
             legend->highlightedItem = item;
             legend->Refresh();
         };
+        // A window manager places the frame before the display maps it, and may give the first
+        // frame of a process no room until it is asked for its size again; screen points read
+        // after that hold.
+        MapWatch mapping;
         frame->Show();
+        mapping.WaitUntilMapped(*frame);
+        frame->SetSize(FrameSize);
+        RunEventsUntil([this] { return frame->GetSize() == FrameSize; });
         frame->Layout();
         RunEventsUntil(
             [this]
@@ -105,6 +112,7 @@ public:
         diagram->ProcessWindowEvent(wheel);
     }
 
+    static inline const wxSize FrameSize{900, 420};
     wxFrame* frame = nullptr;
     CrossoverDiagram* diagram = nullptr;
     CrossoverLegend* legend = nullptr;
