@@ -5,7 +5,8 @@
 // on the Gene Editor tab from another page. Each action is timed from the input until the GUI
 // thread is quiet, the toolkit's follow-ups (the overlay scrollbar fading in and out) included:
 // the GUI thread's CPU (gui_cpu_ms, the manual time), the whole process's CPU (process_cpu_ms),
-// the wall time to the last paint (wall_ms) and how often the list's rows were painted (paints).
+// the time to the picture (to_picture_ms: wall time until the last paint is done and drawn) and
+// how often the list's rows were painted (paints).
 // Mouse and key input goes through the X server as real input does. Needs a display: run it
 // under xvfb-run.
 #include <algorithm>

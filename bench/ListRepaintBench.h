@@ -4,7 +4,9 @@
 // real input comes, the count of the paints of the list's rows, the event loop run until the list
 // has been quiet for longer than the toolkit's follow-ups (an overlay scrollbar fading in and out)
 // take, and the timed loop reporting per action the GUI thread's CPU (the manual time), the whole
-// process's CPU, the wall time to the last paint and the paints.
+// process's CPU, the time to the picture (wall time from the input until the last paint is done
+// and the display server has drawn it: a paint that waits for worker threads counts whole) and
+// the paints.
 
 #include <chrono>
 #include <ctime>
@@ -30,8 +32,9 @@ inline double ThreadCpuSeconds(clockid_t clock)
 
 struct Quiet
 {
-    // From the input to the last paint of the list, or to the end of the action when none came.
-    double wallSeconds = 0;
+    // From the input to the end of the last paint of the list, drawn by the display server, or to
+    // the end of the action when none came.
+    double toPictureSeconds = 0;
     int paints = 0;
 };
 
@@ -76,11 +79,23 @@ public:
     Quiet RunUntilQuiet(std::chrono::steady_clock::time_point start, int paintsBefore)
     {
         const guint wake = g_timeout_add(20, WakeUp, nullptr);
+        // A paint during the action is done when it returns.
+        if (paints != paintsBefore)
+            gdk_display_sync(gdk_display_get_default());
         const auto actionEnd = std::chrono::steady_clock::now();
-        if (paints == paintsBefore)
-            lastPaint = actionEnd;
+        lastPaint = actionEnd;
         while (std::chrono::steady_clock::now() - lastPaint < QuietSpan)
+        {
+            const int paintsBeforePass = paints;
             RunOnce();
+            // The paint is done once the pass that ran it ends, and on the screen once the display
+            // server has drawn what it sent.
+            if (paints != paintsBeforePass)
+            {
+                gdk_display_sync(gdk_display_get_default());
+                lastPaint = std::chrono::steady_clock::now();
+            }
+        }
         g_source_remove(wake);
         const auto last = paints > paintsBefore ? lastPaint : actionEnd;
         return {std::chrono::duration<double>(last - start).count(), paints - paintsBefore};
@@ -123,11 +138,7 @@ private:
         drawn = nullptr;
     }
 
-    void CountPaint()
-    {
-        ++paints;
-        lastPaint = std::chrono::steady_clock::now();
-    }
+    void CountPaint() { ++paints; }
 
     void OnPaint(wxPaintEvent& event)
     {
@@ -196,7 +207,7 @@ inline bool TimeListActionUntilQuiet(benchmark::State& state, ListRepaintProbe& 
                                      const ListAction& action)
 {
     double processCpu = 0;
-    double wall = 0;
+    double toPicture = 0;
     int paints = 0;
     bool tookEffect = true;
     for (auto _ : state)
@@ -210,7 +221,7 @@ inline bool TimeListActionUntilQuiet(benchmark::State& state, ListRepaintProbe& 
         const Quiet quiet = probe.RunUntilQuiet(start, paintsBefore);
         state.SetIterationTime(ThreadCpuSeconds(CLOCK_THREAD_CPUTIME_ID) - threadBefore);
         processCpu += ThreadCpuSeconds(CLOCK_PROCESS_CPUTIME_ID) - processBefore;
-        wall += quiet.wallSeconds;
+        toPicture += quiet.toPictureSeconds;
         paints += quiet.paints;
         if (!action.done())
         {
@@ -223,7 +234,7 @@ inline bool TimeListActionUntilQuiet(benchmark::State& state, ListRepaintProbe& 
     const auto perIteration = [&state](double total)
     { return benchmark::Counter(total / static_cast<double>(state.iterations())); };
     state.counters["process_cpu_ms"] = perIteration(processCpu * 1000.0);
-    state.counters["wall_ms"] = perIteration(wall * 1000.0);
+    state.counters["to_picture_ms"] = perIteration(toPicture * 1000.0);
     state.counters["paints"] = perIteration(paints);
     return tookEffect;
 }

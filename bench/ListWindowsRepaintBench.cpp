@@ -6,12 +6,14 @@
 // copy in which every hundredth gene swapped places with the one twenty on (862 and 50,000 genes), a click
 // on a row of the gene order list while another is selected, a header click that sorts it, the random
 // events box that checks the genomes again (also with the list sorted), a click on a row of the
-// effects list, the pointer moved onto a link of the diagram, fitted to the window and zoomed in, and onto
-// the legend's entry of the riskiest class and off it again (the diagram's paints counted). Each
-// action is timed from the input until the GUI thread is quiet, the toolkit's follow-ups included: the GUI
-// thread's CPU (gui_cpu_ms, the manual time), the whole process's CPU (process_cpu_ms), the wall time to the
-// last paint (wall_ms) and how often the rows of the list acted on were painted (paints). Mouse input goes
-// through the X server as real input does. Needs a display: run it under xvfb-run.
+// effects list, the pointer moved onto a link of the diagram, fitted to the window and zoomed in, onto
+// the legend's entry of the riskiest class and off it again, and onto the entry of the other class
+// (the diagram's paints counted for these). Each action is timed from the input until the GUI
+// thread is quiet, the toolkit's follow-ups included: the GUI thread's CPU (gui_cpu_ms, the manual
+// time), the whole process's CPU (process_cpu_ms), the time to the picture (to_picture_ms: wall
+// time until the last paint is done and drawn, its waits on worker threads included) and how often
+// the list or diagram acted on was painted (paints). Mouse input goes through the X server as real
+// input does. Needs a display: run it under xvfb-run.
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -341,6 +343,7 @@ enum class CrossoverAction
     DiagramHoverLinkZoomedIn,
     LegendRiskClassOn,
     LegendRiskClassOff,
+    LegendLowerRiskClassOn,
 };
 
 // Where on the screen the pointer rests on the legend's entry.
@@ -406,7 +409,7 @@ ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
     case CrossoverAction::DiagramHoverLinkZoomedIn:
     {
         // The pointer onto the middle of a link other than the selected one (whose own stroke covers
-        // it), where the curve runs through. The gene order list is watched, which this leaves alone.
+        // it), where the curve runs through; the diagram's paints are counted.
         CrossoverDiagram& diagram = *open.window->GetDiagram();
         // Zoomed in to a quarter pixel a column or more, the links are stroked one by one.
         while (action == CrossoverAction::DiagramHoverLinkZoomedIn && diagram.GetModel().zoom < 0.25)
@@ -433,9 +436,9 @@ ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
                 break;
             }
         }
-        return {[&open, &order]
+        return {[&open, &diagram]
                 {
-                    open.probe.Watch(order.GetRowsWindow());
+                    open.probe.WatchDraws(diagram.m_wxwindow);
                     open.probe.SettlePointer(*open.window);
                 },
                 [&open, onLink] { open.probe.simulator.MouseMove(onLink); },
@@ -443,12 +446,16 @@ ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
     }
     case CrossoverAction::LegendRiskClassOn:
     case CrossoverAction::LegendRiskClassOff:
+    case CrossoverAction::LegendLowerRiskClassOn:
     {
-        // The pointer onto "10 or more genes skipped or copied twice", which lights its cells and
-        // links on the diagram, or off it again; the diagram's paints are counted.
+        // The pointer onto "10 or more genes skipped or copied twice" (or the lower class's entry),
+        // which lights its cells and links on the diagram, or off it again; the diagram's paints
+        // are counted.
         CrossoverDiagram& diagram = *open.window->GetDiagram();
-        const wxPoint entry = LegendEntryOnScreen(diagram, LegendRisk10OrMore);
-        const bool on = action == CrossoverAction::LegendRiskClassOn;
+        const CrossoverLegendItem item =
+            action == CrossoverAction::LegendLowerRiskClassOn ? LegendRisk1To9 : LegendRisk10OrMore;
+        const wxPoint entry = LegendEntryOnScreen(diagram, item);
+        const bool on = action != CrossoverAction::LegendRiskClassOff;
         return {[&open, &diagram, entry, on]
                 {
                     open.probe.WatchDraws(diagram.m_wxwindow);
@@ -467,8 +474,8 @@ ListAction CrossoverSteps(CrossedWindow& open, CrossoverAction action)
                         open.probe.simulator.MouseMove(open.window->GetScreenRect().GetBottomLeft() +
                                                        wxPoint(20, -5));
                 },
-                [&diagram, on]
-                { return diagram.GetModel().legendHighlight == (on ? LegendRisk10OrMore : LegendNone); },
+                [&diagram, on, item]
+                { return diagram.GetModel().legendHighlight == (on ? item : LegendNone); },
                 [] {}};
     }
     }
@@ -535,6 +542,9 @@ BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, legend_risk_class_on, Crosso
     ->Apply(AtCrossoverSizes);
 BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, legend_risk_class_off,
                   CrossoverAction::LegendRiskClassOff)
+    ->Apply(AtCrossoverSizes);
+BENCHMARK_CAPTURE(BM_CrossoverListActionUntilQuiet, legend_lower_risk_class_on,
+                  CrossoverAction::LegendLowerRiskClassOn)
     ->Apply(AtCrossoverSizes);
 
 } // namespace

@@ -3,9 +3,9 @@
 // on the page's tab from another page; on the Variables page a click on a row and on its tab. The
 // lists do not sort. Each action is timed from the input until the GUI thread is quiet, the
 // toolkit's follow-ups included: the GUI thread's CPU (gui_cpu_ms, the manual time), the whole
-// process's CPU (process_cpu_ms), the wall time to the last paint (wall_ms) and how often the list's
-// rows were painted (paints). Mouse input goes through the X server as real input does. Needs a
-// display: run it under xvfb-run.
+// process's CPU (process_cpu_ms), the time to the picture (to_picture_ms: wall time until the last
+// paint is done and drawn) and how often the list's rows were painted (paints). Mouse input goes through the
+// X server as real input does. Needs a display: run it under xvfb-run.
 #include <chrono>
 #include <filesystem>
 #include <memory>
