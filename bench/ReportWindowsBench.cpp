@@ -247,9 +247,11 @@ BENCHMARK(BM_OpenCrossoverWindowUntilPainted)
 
 // The crossover diagram of a genome against itself repainted, fitted to the window: at 50,000
 // genes its links crowd many to a pixel. With its links changed between paints (their risk class
-// lit from the legend every other paint, as hovering the legend does), or unchanged (as hovering a
-// gene and the offspring's reveal repaint it). The paint strokes its links on threads: the CPU time
-// is the whole process's.
+// lit from the legend every other paint, as hovering the legend does, and the diagram a pixel
+// narrower or back, since the links it strokes are kept for each state until the layout changes:
+// every paint strokes them all, as a resize does), or unchanged (as hovering a gene and the
+// offspring's reveal repaint it). The paint strokes its links on threads: the CPU time is the
+// whole process's, from the change until the diagram is painted.
 void PaintCrossoverDiagram(benchmark::State& state, bool linksChange)
 {
     const ScaledGenomeFile file(static_cast<std::size_t>(state.range(0)));
@@ -274,19 +276,27 @@ void PaintCrossoverDiagram(benchmark::State& state, bool linksChange)
                                 ? LegendNone
                                 : static_cast<CrossoverLegendItem>(Crossover::RiskClass(links.front().count));
     bool lit = false;
+    const wxSize fullSize = diagram->GetSize();
+    int changes = 0;
     // The process's CPU time of the paints with the links' class lit and of the others.
     double cpuSeconds[2] = {0, 0};
     int paintsOf[2] = {0, 0};
     for (auto _ : state)
     {
+        const std::clock_t start = std::clock();
+        const int paintsBefore = *paints;
         if (linksChange)
         {
             lit = !lit;
             diagram->SetLegendHighlight(lit ? linksClass : LegendNone);
+            // Narrower for a lit and a plain paint, then back for the next two: each differs
+            // from the last kept for it.
+            diagram->SetSize(fullSize - wxSize(changes++ / 2 % 2 == 0 ? 1 : 0, 0));
         }
-        const std::clock_t start = std::clock();
         diagram->Refresh();
         diagram->Update();
+        while (*paints == paintsBefore)
+            RunEvents();
         const int kind = lit ? 1 : 0;
         cpuSeconds[kind] += static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         ++paintsOf[kind];
