@@ -226,6 +226,9 @@ void TagInputWidget::OnTextChanged(wxCommandEvent&)
     suggestionPopup->Move(inputField->GetScreenPosition() + wxPoint(0, inputField->GetSize().GetHeight()));
     if (!suggestionPopup->IsShown())
         suggestionPopup->Show();
+    // Shown the first time, the toolkit's list picks its first row: none is picked until an arrow
+    // key picks one, so that Enter takes the typed text.
+    suggestionList->SetSelection(wxNOT_FOUND);
 }
 
 void TagInputWidget::OnTextKillFocus(wxFocusEvent& event)

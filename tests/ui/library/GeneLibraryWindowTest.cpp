@@ -756,6 +756,86 @@ TEST_F(GeneLibraryWindowTest, escape_in_the_tag_field_hides_the_suggestions_befo
     EXPECT_TRUE(prompt.AllAnswersUsed());
 }
 
+// Enter in the tag field takes the suggestion picked with the arrows, or else the typed text, and
+// never presses the dialog's OK.
+TEST_F(GeneLibraryWindowTest, the_tag_fields_arrows_pick_a_suggestion_and_its_enter_stays_in_the_field)
+{
+    Save("Pain", "C3", {"painful", "pale"});
+    Open(Genome3());
+    GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
+    prompt.AnswerDialog(
+        [](wxDialog& dialog)
+        {
+            dialog.CallAfter(
+                [&dialog]
+                {
+                    auto& editor = dynamic_cast<EditSnippetDialog&>(dialog);
+                    editor.GetNameField()->SetValue("Mine");
+                    TagInputWidget& tags = *editor.GetTagInput();
+                    wxTextCtrl* field = tags.GetInputField();
+                    wxListBox* suggestions = tags.GetSuggestionList();
+                    field->SetFocus();
+                    EXPECT_TRUE(RunEventsUntil([field] { return wxWindow::FindFocus() == field; }));
+                    const auto typeShowingSuggestions = [&](const wxString& text)
+                    {
+                        MapWatch watch;
+                        field->AppendText(text);
+                        return tags.IsSuggestionPopupShown() &&
+                               watch.WaitUntilMapped(*suggestions->GetParent());
+                    };
+                    const struct
+                    {
+                        unsigned key;
+                        int selected;
+                    } arrows[] = {{GDK_KEY_Down, 0}, {GDK_KEY_Down, 1}, {GDK_KEY_Down, 1},
+                                  {GDK_KEY_Up, 0},   {GDK_KEY_Up, 0},   {GDK_KEY_Down, 1}};
+                    if (typeShowingSuggestions("pa"))
+                    {
+                        EXPECT_EQ(suggestions->GetCount(), 2u);
+                        EXPECT_EQ(suggestions->GetSelection(), wxNOT_FOUND) << "none picked yet";
+                        for (const auto& arrow : arrows)
+                        {
+                            PressKeyIn(dialog, arrow.key);
+                            EXPECT_EQ(suggestions->GetSelection(), arrow.selected)
+                                << (arrow.key == GDK_KEY_Down ? "Down" : "Up");
+                            EXPECT_TRUE(field->HasFocus()) << "the arrows stay in the field";
+                        }
+                        PressKeyIn(dialog, GDK_KEY_Return);
+                        EXPECT_TRUE(dialog.IsModal()) << "the picked suggestion's Enter";
+                        EXPECT_EQ(tags.GetTags(), std::vector<std::string>{"pale"});
+                        EXPECT_TRUE(field->IsEmpty());
+                        EXPECT_FALSE(tags.IsSuggestionPopupShown());
+                    }
+                    else
+                        ADD_FAILURE() << "no suggestions for pa";
+
+                    // Shown but none picked: Enter takes what was typed.
+                    if (dialog.IsModal() && typeShowingSuggestions("pa"))
+                    {
+                        PressKeyIn(dialog, GDK_KEY_Return);
+                        EXPECT_TRUE(dialog.IsModal()) << "Enter with no suggestion picked";
+                        EXPECT_EQ(tags.GetTags(), (std::vector<std::string>{"pale", "pa"}));
+                    }
+                    if (dialog.IsModal())
+                    {
+                        field->AppendText("Zebra ");
+                        EXPECT_FALSE(tags.IsSuggestionPopupShown());
+                        PressKeyIn(dialog, GDK_KEY_Return);
+                        EXPECT_TRUE(dialog.IsModal()) << "Enter with no suggestions";
+                        EXPECT_EQ(tags.GetTags(), (std::vector<std::string>{"pale", "pa", "zebra"}));
+                        EXPECT_TRUE(field->IsEmpty());
+                    }
+                    if (dialog.IsModal())
+                        dialog.EndModal(wxID_CANCEL);
+                });
+            return dialog.ShowModal();
+        });
+    library->SaveGenesAsSnippet(*window, {0});
+    EXPECT_EQ(prompt.dialogTitles.back(), "New Snippet");
+    EXPECT_EQ(Listed(*library), std::vector<std::string>{"Pain"}) << "nothing was saved";
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+}
+
 TEST_F(GeneLibraryWindowTest,
        snippets_dragged_out_past_three_pixels_carry_their_genes_and_drop_nowhere_inside)
 {
