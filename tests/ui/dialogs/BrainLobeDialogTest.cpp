@@ -4,6 +4,7 @@
 #include <array>
 #include <ostream>
 
+#include <gtk/gtk.h>
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/colordlg.h>
@@ -1497,4 +1498,310 @@ TEST_F(BrainLobeDialogTest, the_colour_swatch_takes_the_colour_chosen_in_its_dia
     ClickOK(dialog);
     gene = static_cast<BrainLobeGene*>(genome->GetGene(position));
     EXPECT_EQ((Rgb{gene->red, gene->green, gene->blue}), (Rgb{255, 0, 0}));
+}
+
+namespace
+{
+
+// Keys for the text, one after another, as the display delivers them to the focused control.
+void TypeKeys(wxWindow& topLevel, const std::string& text)
+{
+    for (const char character : text)
+        PressKeyIn(topLevel, gdk_unicode_to_keyval(static_cast<unsigned char>(character)));
+}
+
+// The control as the user's click on it leaves it: focused, its text selected. A control just
+// shown takes keys once the display has it.
+bool FocusAndSelect(wxTextCtrl* text)
+{
+    if (!RunEventsUntil([text] { return gtk_widget_get_mapped(text->GetHandle()); }))
+        return false;
+    text->SetFocus();
+    if (!RunEventsUntil([text] { return wxWindow::FindFocus() == text; }))
+        return false;
+    text->SelectAll();
+    return true;
+}
+
+wxButton* ButtonOf(wxWindow& dialog, int id)
+{
+    return dynamic_cast<wxButton*>(dialog.FindWindow(id));
+}
+
+} // namespace
+
+// A new lobe whose update schedule is left alone goes in as it was made, with its name, at its
+// place; one undo takes it out. Every new Creatures 1 or 2 lobe takes this way.
+TEST_F(BrainLobeDialogTest, a_new_lobe_left_on_its_schedule_goes_in_as_made_and_undoes_in_one_step)
+{
+    for (const char* fixture : {"genomes/c1-mum1.gen", "genomes/c2-export.gen", "genomes/c3-lilo.gen"})
+    {
+        if (!FindFixture(fixture))
+            GTEST_SKIP() << fixture;
+        SCOPED_TRACE(fixture);
+        OpenFixture(fixture);
+        const ByteVector before = Bytes();
+        const std::size_t genes = genome->GetGeneCount();
+        for (const std::size_t at : {DialogContext::NoPosition, std::size_t{2}})
+        {
+            SCOPED_TRACE(at == DialogContext::NoPosition ? "at the end" : "at position 2");
+            std::unique_ptr<Gene> created = std::make_unique<BrainLobeGene>();
+            auto* dialog =
+                dynamic_cast<BrainLobeDialog*>(OpenNewGeneDialog(window, created, genome, at, "Fresh Lobe"));
+            ASSERT_NE(dialog, nullptr);
+            SetSpin(*dialog, 1002, 5);
+            ASSERT_NE(ButtonOf(*dialog, wxID_OK), nullptr);
+            ClickButton(*ButtonOf(*dialog, wxID_OK));
+            RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+
+            ASSERT_EQ(genome->GetGeneCount(), genes + 1);
+            const std::size_t position = at == DialogContext::NoPosition ? genes : at;
+            const auto* inserted = dynamic_cast<BrainLobeGene*>(genome->GetGene(position));
+            ASSERT_NE(inserted, nullptr);
+            EXPECT_EQ(inserted->width, 5);
+            EXPECT_EQ(genome->GetAnnotations()
+                          .GetNote(inserted->GetType(), inserted->GetSubtype(), inserted->GetId())
+                          .caption,
+                      "Fresh Lobe");
+            window->GetCommandHistory()->Undo();
+            EXPECT_EQ(genome->GetGeneCount(), genes);
+            EXPECT_EQ(Bytes(), before);
+        }
+    }
+}
+
+struct RateBoxCase
+{
+    const char* row;
+    int page;
+    bool enter; // else the focus leaves the box
+    const char* typed;
+    int position;
+    const char* shown;
+};
+
+constexpr RateBoxCase RateBoxCases[] = {
+    {"Leakage rate", 1, false, "13", 2, "16"},
+    {"Leakage rate", 1, true, "13", 2, "16"},
+    {"Leakage rate", 1, false, "-20", 0, "0"},
+    {"Leakage rate", 1, true, "500", 31, "248"},
+    {"Relax Susceptibility", 3, true, "13", 2, "16"},
+    {"Relax Susceptibility", 3, false, "300", 31, "248"},
+    {"Relax STW", 3, true, "4", 1, "8"},
+    {"Relax STW", 3, false, "13", 2, "16"},
+    {"Relax Susceptibility", 5, false, "3", 0, "0"},
+    {"Relax Susceptibility", 5, true, "13", 2, "16"},
+    {"Relax STW", 5, false, "13", 2, "16"},
+    {"Relax STW", 5, true, "300", 31, "248"},
+};
+
+// A rate typed into its box is taken on Enter or when the focus leaves the box: the box shows the
+// nearest step and the slider moves to it, before any OK.
+TEST_F(BrainLobeDialogTest, a_rate_typed_in_its_box_is_taken_on_enter_and_on_leaving_the_box)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c2-export.gen");
+    OpenFixture("genomes/c2-export.gen");
+    const std::size_t position = LobePositions().front();
+    MapWatch mapping;
+    BrainLobeDialog* dialog = OpenLobe(position);
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(mapping.WaitUntilMapped(*dialog));
+    for (const RateBoxCase& c : RateBoxCases)
+    {
+        SCOPED_TRACE(std::string(c.row) + " on page " + std::to_string(c.page) +
+                     (c.enter ? ", Enter " : ", left ") + c.typed);
+        dialog->GetNotebook()->SetSelection(static_cast<std::size_t>(c.page));
+        const std::vector<wxWindow*> controls = Descendants(dialog->GetNotebook()->GetPage(c.page));
+        const auto label =
+            std::find_if(controls.begin(), controls.end(),
+                         [&](wxWindow* control)
+                         { return dynamic_cast<wxStaticText*>(control) && control->GetLabel() == c.row; });
+        ASSERT_NE(label, controls.end());
+        wxSlider* slider = nullptr;
+        wxTextCtrl* text = nullptr;
+        for (auto after = label; after != controls.end() && !text; ++after)
+        {
+            if (!slider)
+                slider = dynamic_cast<wxSlider*>(*after);
+            else
+                text = dynamic_cast<wxTextCtrl*>(*after);
+        }
+        ASSERT_TRUE(slider && text);
+        ASSERT_EQ(slider->GetMax(), 31);
+        // A step no case ends on.
+        slider->SetValue(9);
+        text->ChangeValue("72");
+        ASSERT_TRUE(FocusAndSelect(text));
+        TypeKeys(*dialog, c.typed);
+        ASSERT_EQ(text->GetValue(), c.typed) << "typed as keys";
+        if (c.enter)
+            PressKeyIn(*dialog, GDK_KEY_Return);
+        else
+        {
+            slider->SetFocus();
+            EXPECT_TRUE(RunEventsUntil([slider] { return wxWindow::FindFocus() == slider; }))
+                << "the focus moves on";
+        }
+        EXPECT_EQ(slider->GetValue(), c.position);
+        EXPECT_EQ(text->GetValue(), c.shown);
+        EXPECT_EQ(LiveLobeDialogs(), 1u) << "Enter stays in the box";
+    }
+}
+
+struct RuleButtonCase
+{
+    int id;
+    int page;
+    const char* title;
+    C1C2SVRule& (*rule)(BrainLobeGene&);
+};
+
+const RuleButtonCase RuleButtonCases[] = {
+    {1019, 1, "Edit Cell State Rule", [](BrainLobeGene& g) -> C1C2SVRule& { return g.stateRule; }},
+    {1020, 3, "Edit D0 Susceptibility Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[0].susceptibilityRule; }},
+    {1021, 3, "Edit D0 Reinforcement Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[0].reinforcementRule; }},
+    {1022, 3, "Edit D0 Gain Strength Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[0].gainStrengthRule; }},
+    {1023, 3, "Edit D0 Lose Strength Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[0].loseStrengthRule; }},
+    {1024, 3, "Edit D0 Back Propagation Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[0].chargeBackRule; }},
+    {1025, 3, "Edit D0 Forward Propagation Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[0].chargeForwardRule; }},
+    {1026, 5, "Edit D1 Susceptibility Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[1].susceptibilityRule; }},
+    {1027, 5, "Edit D1 Reinforcement Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[1].reinforcementRule; }},
+    {1028, 5, "Edit D1 Gain Strength Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[1].gainStrengthRule; }},
+    {1029, 5, "Edit D1 Lose Strength Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[1].loseStrengthRule; }},
+    {1030, 5, "Edit D1 Back Propagation Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[1].chargeBackRule; }},
+    {1031, 5, "Edit D1 Forward Propagation Rule",
+     [](BrainLobeGene& g) -> C1C2SVRule& { return g.dendrites[1].chargeForwardRule; }},
+};
+
+// Each rule button opens the editor of its own rule, which its text box shows once accepted, and
+// OK writes that rule alone.
+TEST_F(BrainLobeDialogTest, each_rule_button_edits_its_own_rule_and_ok_writes_that_rule_alone)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c2-export.gen");
+    OpenFixture("genomes/c2-export.gen");
+    const std::size_t position = LobePositions().front();
+    const auto lobe = [&]() -> BrainLobeGene&
+    { return *static_cast<BrainLobeGene*>(genome->GetGene(position)); };
+    // The "If..." buttons are on while their strength is.
+    for (BrainLobeDendriteData& dendrite : lobe().dendrites)
+    {
+        dendrite.gainStrength = 3;
+        dendrite.loseStrength = 3;
+    }
+    const ByteVector before = Bytes();
+    for (const RuleButtonCase& c : RuleButtonCases)
+    {
+        SCOPED_TRACE(c.title);
+        const C1C2SVRule loaded = c.rule(lobe());
+        BrainLobeDialog* dialog = OpenLobe(position);
+        ASSERT_NE(dialog, nullptr);
+        dialog->GetNotebook()->SetSelection(static_cast<std::size_t>(c.page));
+        wxButton* button = ButtonOf(*dialog, c.id);
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->IsEnabled());
+        C1C2SVRule chosen;
+        prompt.AnswerDialog(
+            [&chosen](wxDialog& editor)
+            {
+                const std::vector<wxControl*>& choices =
+                    dynamic_cast<C1C2SVRuleEditorDialog&>(editor).GetChoices();
+                const int picks[] = {9, 31, 2, 0};
+                for (std::size_t i = 0; i < choices.size(); ++i)
+                {
+                    const int pick = i < 4 ? picks[i] : 0;
+                    ChoiceControlUtils::SetSelection(choices[i], pick);
+                    chosen.SetToken(i, static_cast<std::uint8_t>(pick));
+                }
+                ClickButton(*dynamic_cast<wxButton*>(editor.FindWindow(wxID_OK)));
+                return editor.GetReturnCode();
+            });
+        ClickButton(*button);
+        ASSERT_TRUE(prompt.AllAnswersUsed());
+        ASSERT_NE(loaded.GetTokens(), chosen.GetTokens()) << "the rule the editor gives must be new";
+        EXPECT_EQ(prompt.dialogTitles.back(), c.title);
+        EXPECT_NE(TextShowing(*dialog, wxString::FromUTF8(chosen.ToString())), nullptr) << chosen.ToString();
+        ClickButton(*ButtonOf(*dialog, wxID_OK));
+        RunEventsUntil([] { return LiveLobeDialogs() == 0; });
+        EXPECT_EQ(c.rule(lobe()).GetTokens(), chosen.GetTokens());
+        c.rule(lobe()) = loaded;
+        EXPECT_EQ(Bytes(), before) << "another byte changed";
+        c.rule(lobe()) = chosen;
+        window->GetCommandHistory()->Undo();
+        EXPECT_EQ(Bytes(), before);
+    }
+}
+
+// The custom source lobe box turns red with the range as its tip for a number past 0 to 255, and
+// back with the field's tip for one inside; a text that is no number yet changes neither.
+TEST_F(BrainLobeDialogTest, a_custom_source_lobe_typed_into_range_again_gets_its_colour_and_tip_back)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c2-export.gen");
+    OpenFixture("genomes/c2-export.gen");
+    MapWatch mapping;
+    BrainLobeDialog* dialog = OpenLobe(LobePositions().front());
+    ASSERT_NE(dialog, nullptr);
+    ASSERT_TRUE(mapping.WaitUntilMapped(*dialog));
+    for (const int type : {0, 1})
+    {
+        SCOPED_TRACE("D" + std::to_string(type));
+        dialog->GetNotebook()->SetSelection(static_cast<std::size_t>(2 + 2 * type));
+        wxControl* source = nullptr;
+        wxTextCtrl* custom = nullptr;
+        for (wxWindow* child : Descendants(dialog->GetNotebook()->GetPage(2 + 2 * type)))
+        {
+            if (!source && ChoiceControlUtils::GetCount(dynamic_cast<wxControl*>(child)) == 9)
+                source = static_cast<wxControl*>(child);
+            if (auto* text = dynamic_cast<wxTextCtrl*>(child); text && !custom)
+                custom = text;
+        }
+        ASSERT_TRUE(source && custom);
+        Choose(source, 8);
+        ASSERT_TRUE(custom->IsShown());
+        const wxString fieldTip = custom->GetToolTipText();
+        ASSERT_FALSE(fieldTip.empty());
+        const wxString rangeTip = "Valid lobe range: 0-255 (genome file format limit)";
+        const struct
+        {
+            const char* what;
+            bool fromScratch;
+            std::vector<unsigned> keys;
+            const char* shown;
+            bool red;
+        } steps[] = {
+            {"256", true, {GDK_KEY_2, GDK_KEY_5, GDK_KEY_6}, "256", true},
+            {"255 after it", false, {GDK_KEY_BackSpace, GDK_KEY_5}, "255", false},
+            {"a minus alone", true, {GDK_KEY_minus}, "-", false},
+            {"-1", false, {GDK_KEY_1}, "-1", true},
+            {"a letter after the digits", false, {GDK_KEY_a}, "-1a", true},
+            {"an empty box", true, {GDK_KEY_BackSpace}, "", true},
+            {"0", false, {GDK_KEY_0}, "0", false},
+        };
+        ASSERT_TRUE(FocusAndSelect(custom));
+        for (const auto& step : steps)
+        {
+            SCOPED_TRACE(step.what);
+            if (step.fromScratch)
+                custom->SelectAll();
+            for (const unsigned key : step.keys)
+                PressKeyIn(*dialog, key);
+            ASSERT_EQ(custom->GetValue(), step.shown);
+            EXPECT_EQ(custom->UseBackgroundColour(), step.red);
+            if (step.red)
+            {
+                EXPECT_EQ(custom->GetBackgroundColour(), wxColour(255, 0, 0));
+            }
+            EXPECT_EQ(custom->GetToolTipText(), step.red ? rangeTip : fieldTip);
+        }
+    }
 }
