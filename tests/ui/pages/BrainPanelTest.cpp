@@ -130,7 +130,7 @@ TEST_F(LiloWindowFixture, a_rule_entry_opens_the_genes_editor_on_its_rule_tab_al
         page->GetTractList()->GetFirstChild(page->GetTractList()->GetRootItem()), 0);
     GeneDialogManager& dialogs = *window->GetGeneDialogs();
     wxWindow* firstOpened = nullptr;
-    // Each row leaves the editor on its first tab.
+    // Each row but those that go on with the tab shown leaves the editor on its first tab.
     const struct
     {
         const char* what;
@@ -138,12 +138,15 @@ TEST_F(LiloWindowFixture, a_rule_entry_opens_the_genes_editor_on_its_rule_tab_al
         bool tract;
         const char* entry;
         const char* tab;
+        bool tabKept = false;
     } rows[] = {
-        {"a lobe's update rule", "decn", false, "Open Update Rule", "Update Rule"},
+        {"a lobe's update rule", "decn", false, "Open Update Rule", "Update Rule", true},
+        {"Edit Lobe... leaves its open editor's tab", "decn", false, "Edit Lobe...", "Update Rule"},
         {"the same, its editor open", "decn", false, "Open Update Rule", "Update Rule"},
         {"its initialisation rule, its editor open", "decn", false, "Open Initialization Rule",
          "Initialization Rule"},
-        {"a tract's update rule", nullptr, true, "Open Update Rule", "Update Rule"},
+        {"a tract's update rule", nullptr, true, "Open Update Rule", "Update Rule", true},
+        {"Edit Tract... leaves its open editor's tab", nullptr, true, "Edit Tract...", "Update Rule"},
     };
     for (const auto& row : rows)
     {
@@ -187,7 +190,8 @@ TEST_F(LiloWindowFixture, a_rule_entry_opens_the_genes_editor_on_its_rule_tab_al
                 break;
         ASSERT_NE(rule, nullptr);
         EXPECT_EQ(rule->GetPageText(static_cast<std::size_t>(rule->GetSelection())), "Rule");
-        tabs->SetSelection(0);
+        if (!row.tabKept)
+            tabs->SetSelection(0);
     }
     EXPECT_EQ(dialogs.GetGeneKeys().size(), 2u);
     dialogs.CloseAll();
