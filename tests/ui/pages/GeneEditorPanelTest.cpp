@@ -6,6 +6,7 @@
 #include <set>
 
 #include <gtest/gtest.h>
+#include <gtk/gtk.h>
 #include <wx/accel.h>
 #include <wx/app.h>
 #include <wx/button.h>
@@ -1462,6 +1463,32 @@ TEST_F(GeneEditorPanelTest, columns_fit_their_texts_in_either_font_inside_the_sc
     }
 }
 
+namespace
+{
+
+// A notch of the wheel down, turned where the pointer is over the window, as the display delivers
+// it: the rows scroll and the pointer does not move.
+void TurnWheelDownUnderPointer(wxWindow& window)
+{
+    GdkEvent* event = gdk_event_new(GDK_SCROLL);
+    event->scroll.window = GDK_WINDOW(g_object_ref(window.GTKGetDrawingWindow()));
+    event->scroll.send_event = TRUE;
+    event->scroll.direction = GDK_SCROLL_DOWN;
+    event->scroll.time = GDK_CURRENT_TIME;
+    const wxPoint pointer = wxGetMousePosition();
+    const wxPoint inWindow = window.ScreenToClient(pointer);
+    event->scroll.x = inWindow.x;
+    event->scroll.y = inWindow.y;
+    event->scroll.x_root = pointer.x;
+    event->scroll.y_root = pointer.y;
+    gdk_event_set_device(event,
+                         gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default())));
+    gtk_main_do_event(event);
+    gdk_event_free(event);
+}
+
+} // namespace
+
 // Under the dark appearance the list lights the row under the pointer itself.
 TEST_F(GeneEditorPanelTest,
        the_hot_row_cools_off_the_list_and_none_lights_while_another_window_holds_the_mouse)
@@ -1499,6 +1526,7 @@ TEST_F(GeneEditorPanelTest,
         wxPoint to;
         bool captured;
         long hot;
+        bool wheel = false;
     } steps[] = {
         {"over a row", onRow2, false, 2},
         {"off the list", offList, false, -1},
@@ -1507,6 +1535,8 @@ TEST_F(GeneEditorPanelTest,
         {"over another row while that window holds the mouse", onRow4, true, -1},
         {"off the list, the mouse let go", offList, false, -1},
         {"over the other row", onRow4, false, 4},
+        // Only a move lights a row: the one the rows bring under the pointer stays dark.
+        {"the rows scrolled under the still pointer", onRow4, false, -1, true},
     };
     wxUIActionSimulator mouse;
     for (const auto& step : steps)
@@ -1519,6 +1549,12 @@ TEST_F(GeneEditorPanelTest,
         const int before = *motions;
         const bool moves = wxGetMousePosition() != step.to;
         mouse.MouseMove(step.to);
+        if (step.wheel)
+        {
+            const long top = list->GetTopItem();
+            TurnWheelDownUnderPointer(*rows);
+            ASSERT_TRUE(RunEventsUntil([&] { return list->GetTopItem() > top; })) << "the rows scroll";
+        }
         // A row cools at once; while the window under the pointer, or holding the mouse, has not
         // heard of the move it may still light one.
         EXPECT_TRUE(RunEventsUntil(
