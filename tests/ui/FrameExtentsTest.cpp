@@ -63,7 +63,11 @@ TEST(FrameExtents, a_window_taken_off_the_screen_leaves_the_next_dialog_room_for
     auto* dialog = new wxDialog(nullptr, wxID_ANY, "framed");
     const std::unique_ptr<wxDialog, void (*)(wxDialog*)> destroy(dialog,
                                                                  [](wxDialog* shown) { shown->Destroy(); });
+    // A window manager sets the frame of a window it shows before it maps it: the frames set here
+    // come after its own.
+    MapWatch mapping;
     dialog->Show();
+    ASSERT_TRUE(mapping.WaitUntilMapped(*dialog));
     ASSERT_TRUE(FrameToldAndMarked(*dialog, {1, 1, 24, 1}));
     EXPECT_EQ(FrameOfNewDialog(), wxSize(2, 25));
 
@@ -73,7 +77,9 @@ TEST(FrameExtents, a_window_taken_off_the_screen_leaves_the_next_dialog_room_for
     EXPECT_EQ(FrameOfNewDialog(), wxSize(2, 25));
 
     // Shown again, the window tells its frame once more.
+    MapWatch remapping;
     dialog->Show();
+    ASSERT_TRUE(remapping.WaitUntilMapped(*dialog));
     ASSERT_TRUE(FrameToldAndMarked(*dialog, {0, 0, 0, 0}));
     EXPECT_EQ(FrameOfNewDialog(), wxSize(0, 0));
 }
