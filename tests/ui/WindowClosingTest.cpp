@@ -455,7 +455,8 @@ TEST_F(WindowClosingTest, the_instinct_editor_stays_open_on_ctrl_w)
     ASSERT_TRUE(mapping.WaitUntilMapped(*dialog));
     PressCtrlWIn(*dialog);
     FlushPendingWork();
-    EXPECT_TRUE(IsLiveTopLevelWindow(dialog));
+    // Closed, the reference is empty: nothing below may use it.
+    ASSERT_TRUE(IsLiveTopLevelWindow(dialog));
     dialog->Close(true);
     EXPECT_TRUE(RunEventsUntil([&] { return !dialog; }));
 }
