@@ -133,6 +133,8 @@ TEST(RtfReader, reads_the_edge_cases_into_runs_and_styles)
         {"a high surrogate waits past text for its low half", Rtf("\\u-10179?a\\u-8704?"),
          Runs({{"a\xF0\x9F\x98\x80", Style()}})},
         {"a lone low surrogate is U+FFFD", Rtf("\\u-8704?"), Runs({{"\xEF\xBF\xBD", Style()}})},
+        {"a lone low surrogate after a pair is U+FFFD", Rtf("\\u-10179?\\u-8704?\\u-8704?"),
+         Runs({{"\xF0\x9F\x98\x80\xEF\xBF\xBD", Style()}})},
         {"positive surrogates are single units", Rtf("\\u55357?\\u56832?"),
          Runs({{"\xEF\xBF\xBD\xEF\xBF\xBD", Style()}})},
         {"a high surrogate at the end is dropped", "{\\rtf1 a\\u-10179?", Runs({{"a", Style()}})},
