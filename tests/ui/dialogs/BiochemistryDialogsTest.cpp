@@ -44,6 +44,7 @@
 #include "ui/dialogs/biochemistry/ReceptorDialog.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
+#include "undo/commands/ReplaceGeneCommand.h"
 
 namespace
 {
@@ -952,6 +953,109 @@ TEST_F(BiochemistryDialogs, the_affects_rows_menu_shows_the_gene_it_names_in_the
         EXPECT_EQ(window->GetNotebook()->GetSelection(), 0);
         window->GetGeneDialogs()->CloseAll();
         RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+    }
+}
+
+// The header's organ line offers its menu, which selects the organ gene in the gene list and raises
+// the window, leaving the notebook on its page; a gene with no organ above has no menu.
+TEST_F(BiochemistryDialogs,
+       the_header_organ_lines_menu_selects_the_organ_in_the_gene_list_and_stays_on_the_page)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(Receptor(1, 0, 0));
+    genome->AddGene(std::make_unique<OrganGene>());
+    auto carried = std::make_unique<OrganGene>();
+    carried->SetFlags(carried->GetFlags() | GeneFlags::DoNotExpress);
+    genome->AddGene(std::move(carried));
+    genome->AddGene(Receptor(1, 0, 0));
+    genome->AddGene(Emitter(1, 0, 0));
+    OpenGenome(*genome);
+    auto* list = dynamic_cast<GeneEditorPanel*>(window->GetPage(PanelKind::GeneEditor));
+    ASSERT_NE(list, nullptr);
+    ASSERT_TRUE(RunEventsUntil([&] { return list->GetList()->GetItemCount() == 6; }));
+    const struct
+    {
+        const char* gene;
+        std::size_t position;
+        bool emitter;
+        std::vector<std::size_t> selected;
+    } rows[] = {
+        {"a receptor below an unexpressed organ", 4, false, {2}},
+        {"an emitter below it", 5, true, {2}},
+        {"a receptor before every organ", 1, false, {}},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.gene);
+        list->SelectGenes({}, false);
+        ShowAnotherPageThanTheGeneList();
+        wxWindow* shown = window->GetNotebook()->GetCurrentPage();
+        StandardGeneDialog* dialog =
+            row.emitter ? static_cast<StandardGeneDialog*>(OpenAt<EmitterDialog>(row.position))
+                        : OpenAt<ReceptorDialog>(row.position);
+        ASSERT_NE(dialog, nullptr);
+        wxWindow* line = dialog->GetHeaderControls().organText;
+        ASSERT_NE(line, nullptr);
+        ASSERT_TRUE(RunEventsUntil([line] { return line->IsShownOnScreen(); }));
+        const auto offered = ChooseFromContextMenu(*line, "Show in Gene Editor");
+        if (row.selected.empty())
+        {
+            EXPECT_TRUE(offered.empty());
+        }
+        else
+        {
+            ASSERT_EQ(offered.size(), 1u);
+            EXPECT_EQ(offered[0].first, "Show in Gene Editor");
+        }
+        // The list may take the selection once the menu has closed.
+        RunEventsUntil([&] { return list->GetSelectedGeneIndices() == row.selected; });
+        EXPECT_EQ(list->GetSelectedGeneIndices(), row.selected);
+        EXPECT_EQ(window->GetNotebook()->GetCurrentPage(), shown) << "the page stays";
+        window->GetGeneDialogs()->CloseAll();
+        RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+    }
+}
+
+// Each load of the header shows a stage past the last as one entry of its own after the seven,
+// and drops the one an earlier load added.
+TEST_F(BiochemistryDialogs, each_header_load_keeps_at_most_one_entry_past_the_seven_stages)
+{
+    auto genome = GenomeOf(C3());
+    auto receptor = Receptor(1, 0, 0);
+    receptor->SetSwitchOn(200);
+    genome->AddGene(std::move(receptor));
+    OpenGenome(*genome);
+    auto* dialog = OpenAt<ReceptorDialog>(1);
+    ASSERT_NE(dialog, nullptr);
+    wxControl* stage = dialog->GetHeaderControls().switchOnChoice;
+    ASSERT_NE(stage, nullptr);
+    const struct
+    {
+        int switchOn;
+        unsigned entries;
+        int selected;
+    } loads[] = {{200, 8, 7}, {100, 8, 7}, {4, 7, 4}, {9, 8, 7}};
+    for (const auto& load : loads)
+    {
+        SCOPED_TRACE(load.switchOn);
+        if (opened->GetGene(1)->GetSwitchOn() != load.switchOn)
+        {
+            std::unique_ptr<Gene> changed = opened->GetGene(1)->Clone();
+            changed->SetSwitchOn(static_cast<std::uint8_t>(load.switchOn));
+            window->GetCommandHistory()->Execute(
+                std::make_unique<ReplaceGeneCommand>(opened, 1, std::move(changed)));
+            FlushPendingWork();
+        }
+        ASSERT_EQ(window->GetGeneDialogs()->FindDialog(opened->GetGene(1)->GetUniqueID()), dialog);
+        EXPECT_EQ(ChoiceControlUtils::GetCount(stage), load.entries);
+        EXPECT_EQ(ChoiceControlUtils::GetSelection(stage), load.selected);
+        if (load.switchOn >= 7)
+        {
+            EXPECT_NE(
+                ChoiceControlUtils::GetStringSelection(stage).Find(wxString::Format("(%d)", load.switchOn)),
+                wxNOT_FOUND)
+                << ChoiceControlUtils::GetStringSelection(stage);
+        }
     }
 }
 
