@@ -33,7 +33,10 @@ void RunUnderVirtualDisplay(int argc, char** argv)
     std::string firstNumber = std::to_string(100 + ::getpid() % 900);
     // Without -noreset the display resets whenever its last client leaves, and drops a test
     // process that is connecting at that moment.
-    std::string serverArguments = "-screen 0 1280x1024x24 -noreset";
+    // BRANNOCK_TEST_SCREEN gives another size, for the tests of a small display.
+    const char* screen = std::getenv("BRANNOCK_TEST_SCREEN");
+    std::string serverArguments =
+        "-screen 0 " + std::string(screen && *screen ? screen : "1280x1024x24") + " -noreset";
     std::vector<char*> arguments = {const_cast<char*>("xvfb-run"), const_cast<char*>("-a"),
                                     const_cast<char*>("-n"),       firstNumber.data(),
                                     const_cast<char*>("-s"),       serverArguments.data()};

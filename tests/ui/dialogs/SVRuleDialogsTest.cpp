@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <set>
 
 #include <wx/button.h>
 #include <wx/grid.h>
 #include <wx/notebook.h>
+#include <wx/scrolwin.h>
+#include <wx/settings.h>
 #include <wx/slider.h>
 #include <wx/srchctrl.h>
 #include <wx/textctrl.h>
@@ -15,6 +18,8 @@
 #include "model/genes/BrainTractGene.h"
 #include "model/svrules/C1C2SVRule.h"
 #include "support/MainWindowFixture.h"
+#include "support/WindowTesting.h"
+#include "ui/WorkArea.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/dialogs/C1C2SVRuleEditorDialog.h"
 #include "ui/dialogs/C1C2SVRuleHelpDialog.h"
@@ -477,3 +482,38 @@ TEST_F(SVRuleDialogsTest, the_dna1_reference_lists_its_own_bytes_and_searches_na
 }
 
 } // namespace
+
+// On a display too low for its sixteen lines the editor's panel shrinks, so that the dialog and its
+// buttons fit the work area, and scrolls; the test program runs this on such a display of its own
+// (brannock_ui_tests_small_display). The row of buttons below the lines is about as wide as they
+// are, so only a display as wide as it can hold the dialog.
+TEST_F(SVRuleDialogsTest, on_a_display_smaller_than_its_lines_the_editor_fits_and_its_lines_scroll)
+{
+    SVRule rule;
+    SVNoteStruct notes;
+    auto* dialog = new SVRuleDialog(window, rule, notes, nullptr);
+    const std::unique_ptr<SVRuleDialog, void (*)(SVRuleDialog*)> destroy(dialog, [](SVRuleDialog* made)
+                                                                         { made->Destroy(); });
+    wxScrolledWindow* lines = nullptr;
+    for (wxWindow* child : Descendants(dialog))
+        if ((lines = dynamic_cast<wxScrolledWindow*>(child)))
+            break;
+    ASSERT_NE(lines, nullptr);
+    const wxSize allLines = lines->GetVirtualSize();
+    EXPECT_EQ(allLines, dialog->FromDIP(wxSize(765, 485)));
+    const wxRect area = WorkAreaFor(dialog);
+    if (area.height >= allLines.y || area.width < dialog->FromDIP(900))
+        GTEST_SKIP() << "needs a display lower than the lines and wide enough for the buttons";
+
+    const wxSize frame = dialog->GetSize() - dialog->GetClientSize();
+    const wxSize needed = dialog->GetSizer()->GetMinSize() + frame;
+    EXPECT_LE(needed.x, area.width);
+    EXPECT_LE(needed.y, area.height);
+    EXPECT_TRUE(area.Contains(dialog->GetRect()));
+    const wxSize panel = lines->GetMinSize();
+    EXPECT_LT(panel.y, allLines.y) << "the lines scroll";
+    EXPECT_GE(panel.y, dialog->FromDIP(30));
+    EXPECT_GE(panel.x, allLines.x) << "the lines keep their width";
+    EXPECT_LE(panel.x, allLines.x + wxSystemSettings::GetMetric(wxSYS_VSCROLL_X, dialog))
+        << "and take no more than the scroll bar beside them";
+}
