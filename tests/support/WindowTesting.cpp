@@ -18,6 +18,7 @@
 #include <wx/image.h>
 #include <wx/menu.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 #include <wx/utils.h>
 #include <wx/window.h>
 
@@ -175,6 +176,31 @@ PopupMenuSeen ChooseFromPopupMenu(wxWindow& owner, const wxString& label, const 
 void ClickButton(wxButton& button)
 {
     gtk_button_clicked(GTK_BUTTON(button.GetHandle()));
+}
+
+wxPoint MovePointerOnto(wxWindow& target, const std::function<wxPoint()>& aim)
+{
+    wxWindow* topLevel = wxGetTopLevelParent(&target);
+    GdkDevice* pointer = gdk_seat_get_pointer(gdk_display_get_default_seat(gdk_display_get_default()));
+    wxUIActionSimulator simulator;
+    wxPoint point(-1, -1);
+    const bool reached = RunEventsUntil(
+        [&]
+        {
+            if (const wxPoint aimed = aim(); aimed != point)
+            {
+                point = aimed;
+                simulator.MouseMove(point);
+            }
+            // Which window lies on top only the display knows.
+            GdkWindow* under = gdk_device_get_window_at_position(pointer, nullptr, nullptr);
+            const bool onTop =
+                under && gdk_window_get_toplevel(under) == gtk_widget_get_window(topLevel->m_widget);
+            if (!onTop)
+                topLevel->Raise();
+            return onTop && wxGetMousePosition() == point && target.GetScreenRect().Contains(point);
+        });
+    return reached ? point : wxPoint(-1, -1);
 }
 
 std::vector<wxString> ChooseFromMenuPoppedBy(wxWindow& owner, const std::function<void()>& openMenu,

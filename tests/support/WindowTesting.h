@@ -63,6 +63,11 @@ struct PopupMenuSeen
 PopupMenuSeen ChooseFromPopupMenu(wxWindow& owner, const wxString& label, const std::function<void()>& open);
 // A click on the button as the toolkit reports one.
 void ClickButton(wxButton& button);
+// Moves the pointer onto the window at the screen point aim gives, aiming again while the window
+// settles into its layout and raising its top-level window while another one covers it there
+// (showing a gene raises its main window), until the display has the pointer over the window.
+// The point, or (-1, -1) when the pointer did not get there in time.
+wxPoint MovePointerOnto(wxWindow& target, const std::function<wxPoint()>& aim);
 // Runs openMenu, an action that pops a menu up from owner (the window whose PopupMenu runs) and
 // returns once it has closed, such as an event handed to the window, and picks the item labelled
 // choose as a click on it would; an empty label, or one the menu does not offer, closes the menu

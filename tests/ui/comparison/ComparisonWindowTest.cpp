@@ -3,10 +3,13 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <wx/button.h>
+#include <wx/checkbox.h>
 #include <wx/dataview.h>
 #include <wx/listctrl.h>
 #include <wx/notebook.h>
@@ -22,11 +25,13 @@
 #include "support/WindowTesting.h"
 #include "ui/SettingsView.h"
 #include "ui/ThemeColors.h"
+#include "ui/WxTextClipboard.h"
 #include "ui/comparison/ComparisonDetailsView.h"
 #include "ui/comparison/ComparisonSummaryView.h"
 #include "ui/comparison/ComparisonWindow.h"
 #include "ui/controls/TextRowsListCtrl.h"
 #include "ui/dialogs/GeneDialogManager.h"
+#include "ui/pages/GeneEditorPanel.h"
 
 namespace
 {
@@ -424,6 +429,173 @@ TEST_F(ComparisonWindowTest, a_gene_opens_in_a_main_window_only_while_its_file_i
     comparison->Destroy();
     window->GetGeneDialogs()->CloseAll();
     FlushPendingWork();
+}
+
+// The summary as the user works it: a changed gene's menu shows it in either genome, the details
+// tree's menu copies a line, "Copy All" the whole tree, and "Show All Fields" adds the fields
+// that did not change.
+TEST_F(ComparisonWindowTest, the_summary_menus_and_buttons_show_copy_and_list_every_field)
+{
+    struct OpenModeKept
+    {
+        SettingsView& settings;
+        int mode;
+        ~OpenModeKept() { settings.geneCompareOpenMode = mode; }
+    } kept{*app.GetPreferences(), app.GetPreferences()->geneCompareOpenMode};
+    // Showing a gene only, so that no gene editor opens beside the windows.
+    app.GetPreferences()->geneCompareOpenMode = 0;
+    ComparisonWindow* comparison = CompareTenWithTwelve();
+    Open(folder.File("left.gen"));
+    comparison->SetSize(1200, 600);
+    comparison->ShowUnlessClosed();
+    ComparisonSummaryView& summary = *comparison->GetSummaryView();
+    TextRowsListCtrl& list = *summary.GetList();
+    wxTreeCtrl& tree = *summary.GetTree();
+    ASSERT_TRUE(RunEventsUntil([&list] { return list.IsShownOnScreen() && list.GetItemCount() == 4; }));
+    long changed = 0;
+    while (changed < 4 &&
+           summary.GetRows()[static_cast<std::size_t>(changed)].kind != DifferenceKind::CHANGED)
+        ++changed;
+    ASSERT_LT(changed, 4);
+
+    wxUIActionSimulator simulator;
+    const auto pointTo = [](const std::function<wxPoint()>& aim, wxWindow* target)
+    {
+        const wxPoint point = MovePointerOnto(*target, aim);
+        EXPECT_NE(point, wxPoint(-1, -1));
+        return point;
+    };
+    // Each click somewhere else along the row: two in one place would make a double click.
+    int along = 0;
+    const auto pointAtRow = [&](long row)
+    {
+        along = (along + 20) % 100;
+        return pointTo(
+            [&list, row, along]
+            {
+                wxRect bounds;
+                list.GetItemRect(row, bounds, wxLIST_RECT_LABEL);
+                return list.ClientToScreen(bounds.GetPosition() + wxPoint(10 + along, bounds.height / 2));
+            },
+            list.GetRowsWindow());
+    };
+    const auto rightClick = [&](wxWindow& menuOwner, const wxPoint& point, const wxString& choice)
+    {
+        const PopupMenuSeen seen =
+            ChooseFromPopupMenu(menuOwner, choice, [&simulator] { simulator.MouseClick(wxMOUSE_BTN_RIGHT); });
+        EXPECT_NEAR(seen.origin.x, point.x, 4) << "the menu opens at the mouse";
+        EXPECT_NEAR(seen.origin.y, point.y, 4) << "the menu opens at the mouse";
+        std::vector<wxString> labels;
+        for (const PopupMenuSeen::Item& item : seen.items)
+            labels.push_back(item.label);
+        EXPECT_TRUE(seen.chosen) << choice;
+        return labels;
+    };
+    pointAtRow(changed);
+    simulator.MouseClick(wxMOUSE_BTN_LEFT);
+    const GeneDifference* difference = &summary.GetRows()[static_cast<std::size_t>(changed)];
+    ASSERT_TRUE(RunEventsUntil([&] { return summary.GetSelectedDifference() == difference; }));
+    ASSERT_EQ(difference->leftPosition, 5);
+    ASSERT_EQ(difference->rightPosition, 4);
+
+    // The left genome is open in this window; the right one opens in a window of its own.
+    const std::vector<wxString> offered{"Show in Left Genome", "Show in Right Genome"};
+    EXPECT_EQ(rightClick(summary, pointAtRow(changed), "Show in Left Genome"), offered);
+    EXPECT_EQ(
+        dynamic_cast<GeneEditorPanel*>(window->GetPage(PanelKind::GeneEditor))->GetSelectedGeneIndices(),
+        std::vector<std::size_t>{5});
+    const std::size_t windows = app.GetMainWindows().size();
+    EXPECT_EQ(rightClick(summary, pointAtRow(changed), "Show in Right Genome"), offered);
+    ASSERT_TRUE(RunEventsUntil([&] { return app.GetMainWindows().size() == windows + 1; }));
+    MainWindow* right = app.GetMainWindows().back();
+    ASSERT_TRUE(WaitForLoad(*right));
+    EXPECT_EQ(right->GetFilePath(), wxString::FromUTF8(folder.File("right.gen")));
+    auto* rightGenes = dynamic_cast<GeneEditorPanel*>(right->GetPage(PanelKind::GeneEditor));
+    EXPECT_TRUE(RunEventsUntil(
+        [rightGenes] { return rightGenes->GetSelectedGeneIndices() == std::vector<std::size_t>{4}; }));
+    EXPECT_TRUE(prompt.messages.empty());
+
+    const auto clipboardText = []
+    {
+        WxTextClipboard clipboard;
+        std::optional<std::string> text;
+        if (clipboard.Open())
+        {
+            text = clipboard.GetText();
+            clipboard.Close();
+        }
+        return text.value_or("");
+    };
+    const auto emptyClipboard = []
+    {
+        WxTextClipboard clipboard;
+        ASSERT_TRUE(clipboard.Open());
+        clipboard.SetText("");
+        clipboard.Close();
+    };
+
+    // The tree's menu copies the line clicked, as it reads.
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId information = tree.GetFirstChild(tree.GetRootItem(), cookie);
+    wxTreeItemId geneId = tree.GetFirstChild(information, cookie);
+    while (geneId.IsOk() && tree.GetItemText(geneId) != "Gene ID: 5")
+        geneId = tree.GetNextSibling(geneId);
+    ASSERT_TRUE(geneId.IsOk());
+    const auto aimAtLine = [&tree, geneId]
+    {
+        wxRect line;
+        tree.GetBoundingRect(geneId, line, true);
+        return tree.ClientToScreen(line.GetPosition() + wxPoint(8, line.height / 2));
+    };
+    emptyClipboard();
+    EXPECT_EQ(rightClick(summary, pointTo(aimAtLine, &tree), "Copy"), std::vector<wxString>{"Copy"});
+    EXPECT_EQ(clipboardText(), "Gene ID: 5");
+
+    wxButton* copyAll = nullptr;
+    wxCheckBox* showAllFields = nullptr;
+    for (wxWindow* child : Descendants(&summary))
+    {
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "Copy All")
+            copyAll = button;
+        if (auto* box = dynamic_cast<wxCheckBox*>(child); box && box->GetLabel() == "Show All Fields")
+            showAllFields = box;
+    }
+    ASSERT_NE(copyAll, nullptr);
+    ASSERT_NE(showAllFields, nullptr);
+    const std::string changesOnly = summary.GetTreeText();
+    EXPECT_TRUE(changesOnly.starts_with("Gene Information\n  Type: Receptor\n  Gene ID: 5\n")) << changesOnly;
+    emptyClipboard();
+    ClickButton(*copyAll);
+    EXPECT_EQ(clipboardText(), changesOnly);
+
+    // Every field of the changed gene, the unchanged ones as plain lines; unticked, the changes alone.
+    const auto fieldLines = [](const std::string& text)
+    {
+        const std::size_t changes = text.find("Field Changes\n");
+        return changes == std::string::npos
+                   ? 0
+                   : std::count(text.begin() + static_cast<long>(changes), text.end(), '\n');
+    };
+    const auto clickBox = [&]
+    {
+        const bool before = showAllFields->GetValue();
+        pointTo([showAllFields]
+                { return showAllFields->ClientToScreen(wxPoint(8, showAllFields->GetClientSize().y / 2)); },
+                showAllFields);
+        simulator.MouseClick(wxMOUSE_BTN_LEFT);
+        return RunEventsUntil([&] { return showAllFields->GetValue() != before; });
+    };
+    ASSERT_TRUE(clickBox());
+    const std::string everyField = summary.GetTreeText();
+    EXPECT_TRUE(everyField.starts_with(changesOnly.substr(0, changesOnly.find("Field Changes\n"))))
+        << everyField;
+    EXPECT_GT(fieldLines(everyField), fieldLines(changesOnly)) << everyField;
+    emptyClipboard();
+    ClickButton(*copyAll);
+    EXPECT_EQ(clipboardText(), everyField);
+    ASSERT_TRUE(clickBox());
+    EXPECT_EQ(summary.GetTreeText(), changesOnly);
+    comparison->Destroy();
 }
 
 TEST_F(ComparisonWindowTest, both_reports_are_written_and_a_failed_write_is_said)
