@@ -1,4 +1,5 @@
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -9,6 +10,7 @@
 #include <wx/stattext.h>
 #include <wx/statusbr.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 #include "analysis/GenomeValidator.h"
 #include "analysis/ValidationReport.h"
@@ -18,6 +20,7 @@
 #include "support/MainWindowFixture.h"
 #include "support/TempFolder.h"
 #include "support/TestGene.h"
+#include "support/WindowTesting.h"
 #include "ui/AllGeneDetailsWindow.h"
 #include "ui/GeneticErrorsDialog.h"
 #include "ui/ValidationResultsDialog.h"
@@ -171,6 +174,128 @@ TEST_F(MainWindowFixture, validation_summary_is_orange_with_a_warning_and_green_
         EXPECT_EQ(summary->GetLabel(), wxString::FromUTF8(FormatValidationSummary(issues))) << entry.name;
         EXPECT_EQ(summary->GetForegroundColour(), entry.colour) << entry.name;
     }
+}
+
+// The user's ways into the results: a right click's menu opens the gene, a double click tells
+// the issue, the button exports; each row is drawn in its severity's colour.
+TEST_F(MainWindowFixture, validation_results_answer_the_pointer_and_colour_their_rows)
+{
+    Open(Genome3("norn.gen", 3));
+    Genome* genome = window->GetGenome();
+    ValidationIssueList issues;
+    issues.emplace_back(0, "Note", "an information", genome->GetGene(2));
+    issues.emplace_back(1, "Missing Genus", "a whole-genome warning", nullptr);
+    issues.emplace_back(2, "Bad Gene", "an error", genome->GetGene(0));
+    ValidationResultsDialog dialog(window, issues);
+    ValidationResultsDialog* results = &dialog;
+    results->Show();
+    DarkModeListCtrl& list = *ChildrenOf<DarkModeListCtrl>(*results).at(0);
+    const auto rowBounds = [&list](long row)
+    {
+        wxRect bounds;
+        list.GetItemRect(row, bounds, wxLIST_RECT_LABEL);
+        return bounds;
+    };
+    ASSERT_TRUE(RunEventsUntil([&] { return list.IsShownOnScreen() && rowBounds(2).height > 0; }));
+    wxUIActionSimulator simulator;
+    const auto pointTo = [&simulator](const wxPoint& point)
+    {
+        simulator.MouseMove(point);
+        return RunEventsUntil([point] { return wxGetMousePosition() == point; });
+    };
+    // Away from the rows, which light up under the pointer.
+    ASSERT_TRUE(pointTo(results->ClientToScreen(wxPoint(2, 2))));
+
+    // The ink of a row: its pixel that stands farthest from the row's background.
+    struct RowColourCase
+    {
+        long row;
+        wxColour colour;
+    };
+    const RowColourCase colours[] = {
+        {0, wxColour(0, 0, 200)}, {1, wxColour(200, 100, 0)}, {2, wxColour(255, 0, 0)}};
+    ASSERT_TRUE(RunEventsUntil([&] { return DrawWindow(*list.GetRowsWindow()).IsOk(); }));
+    const wxImage drawn = DrawWindow(*list.GetRowsWindow());
+    for (const RowColourCase& entry : colours)
+    {
+        const wxRect bounds = rowBounds(entry.row);
+        const wxPoint origin =
+            list.GetRowsWindow()->ScreenToClient(list.ClientToScreen(bounds.GetPosition()));
+        const int backgroundX = origin.x + bounds.width - 2;
+        const int middle = origin.y + bounds.height / 2;
+        const auto distance = [&drawn](int x, int y, int red, int green, int blue)
+        {
+            return std::abs(drawn.GetRed(x, y) - red) + std::abs(drawn.GetGreen(x, y) - green) +
+                   std::abs(drawn.GetBlue(x, y) - blue);
+        };
+        const int red = drawn.GetRed(backgroundX, middle);
+        const int green = drawn.GetGreen(backgroundX, middle);
+        const int blue = drawn.GetBlue(backgroundX, middle);
+        wxPoint ink = origin;
+        for (int y = origin.y; y < origin.y + bounds.height; ++y)
+            for (int x = origin.x; x < origin.x + bounds.width; ++x)
+                if (distance(x, y, red, green, blue) > distance(ink.x, ink.y, red, green, blue))
+                    ink = wxPoint(x, y);
+        EXPECT_LE(distance(ink.x, ink.y, entry.colour.Red(), entry.colour.Green(), entry.colour.Blue()), 24)
+            << "row " << entry.row << " drawn in " << drawn.GetRed(ink.x, ink.y) << ", "
+            << drawn.GetGreen(ink.x, ink.y) << ", " << drawn.GetBlue(ink.x, ink.y);
+    }
+
+    // Each click somewhere else along the row: two in one place would make a double click.
+    int along = 0;
+    const auto pointAt = [&](long row)
+    {
+        along = (along + 20) % 100;
+        const wxPoint point = MovePointerOnto(
+            *list.GetRowsWindow(),
+            [&]
+            {
+                const wxRect bounds = rowBounds(row);
+                return list.ClientToScreen(bounds.GetPosition() + wxPoint(10 + along, bounds.height / 2));
+            });
+        EXPECT_NE(point, wxPoint(-1, -1));
+        return point;
+    };
+    const wxPoint pointer = pointAt(2);
+    const PopupMenuSeen seen = ChooseFromPopupMenu(*results, "Open Gene in Editor",
+                                                   [&simulator] { simulator.MouseClick(wxMOUSE_BTN_RIGHT); });
+    ASSERT_EQ(seen.items.size(), 1u);
+    EXPECT_EQ(seen.items[0].label, "Open Gene in Editor");
+    EXPECT_TRUE(seen.chosen);
+    EXPECT_NEAR(seen.origin.x, pointer.x, 4) << "the menu opens at the mouse";
+    EXPECT_NEAR(seen.origin.y, pointer.y, 4) << "the menu opens at the mouse";
+    EXPECT_EQ(SelectedGenes(*window), std::vector<std::size_t>{0});
+    EXPECT_TRUE(results->IsShown()) << "the results stay open";
+    // A whole-genome issue has no gene to open: no menu.
+    const auto rightClickOn = [&list](long row)
+    {
+        wxListEvent clicked(wxEVT_LIST_ITEM_RIGHT_CLICK, list.GetId());
+        clicked.SetEventObject(&list);
+        clicked.m_itemIndex = row;
+        list.GetEventHandler()->ProcessEvent(clicked);
+    };
+    EXPECT_TRUE(ChooseFromMenuPoppedBy(
+                    *results, [&] { rightClickOn(1); }, "Open Gene in Editor")
+                    .empty());
+
+    // A double click tells the whole issue.
+    prompt.Answer(PromptAnswer::Ok, "Gene: ");
+    pointAt(0);
+    simulator.MouseDblClick();
+    ASSERT_TRUE(RunEventsUntil([this] { return !prompt.messages.empty(); }));
+    EXPECT_EQ(prompt.messages[0].caption, "Issue Details");
+    EXPECT_EQ(prompt.messages[0].text,
+              wxString::FromUTF8("Gene: " + genome->GetGene(2)->GetSummary() + "\n\nan information"));
+
+    const std::string report = folder.File("report.txt");
+    prompt.AnswerFile(wxString::FromUTF8(report));
+    prompt.Answer(PromptAnswer::Ok, "Validation report exported successfully.");
+    auto* exportButton = dynamic_cast<wxButton*>(results->FindWindow(6001));
+    ASSERT_NE(exportButton, nullptr);
+    ClickButton(*exportButton);
+    ASSERT_TRUE(RunEventsUntil([this] { return prompt.messages.size() == 2; }));
+    EXPECT_EQ(prompt.messages[1].caption, "Export Complete");
+    EXPECT_EQ(ReadText(report), FormatValidationReport(issues));
 }
 
 TEST_F(MainWindowFixture, genetic_errors_open_after_load_and_follow_the_target_game)
