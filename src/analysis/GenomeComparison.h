@@ -120,4 +120,3 @@ public:
 private:
     bool Report(std::int32_t step, std::int32_t total, const std::string& message) const;
 };
-
