@@ -105,9 +105,24 @@ bool StartsWithWideSpace(std::string_view text)
            c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
 }
 
-// Where the toolkit takes a value apart otherwise than it stands, warning about it: a backslash
-// at its end, which escapes nothing, and in a value within quotes a quote before the last
-// character. Each such character is dropped as the toolkit drops it. Empty when none is there.
+// The escapes the toolkit reads in a value, and the only ones it writes.
+bool IsValueEscape(char c)
+{
+    return c == 'n' || c == 'r' || c == 't' || c == '\\' || c == '"';
+}
+
+// The bytes of the UTF-8 character that starts with this byte.
+std::size_t Utf8CharacterLength(char lead)
+{
+    const auto byte = static_cast<unsigned char>(lead);
+    return byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+}
+
+// Where the toolkit takes a value apart otherwise than it stands: a backslash at its end, which
+// escapes nothing, and in a value within quotes a quote before the last character, each with a
+// warning; and without one a backslash before a character that is no escape, which goes with
+// that character (a Windows folder pasted by hand). Each such character is dropped as the toolkit
+// drops it. Empty when none is there.
 struct MisreadValue
 {
     std::string damage;
@@ -122,11 +137,22 @@ MisreadValue FindMisreadValue(std::string_view value)
     {
         if (value[at] == '\\')
         {
-            if (++at < value.size())
+            if (++at == value.size())
+            {
+                misread.dropped.push_back(at - 1);
+                if (misread.damage.empty())
+                    misread.damage = "the value ends in a backslash, which is not read";
                 continue;
-            misread.dropped.push_back(at - 1);
+            }
+            if (IsValueEscape(value[at]))
+                continue;
+            const std::size_t end = at + Utf8CharacterLength(value[at]);
+            for (std::size_t each = at - 1; each < end; ++each)
+                misread.dropped.push_back(each);
+            at = end - 1;
             if (misread.damage.empty())
-                misread.damage = "the value ends in a backslash, which is not read";
+                misread.damage = "a backslash escapes nothing there, and neither it nor the character after "
+                                 "it is read";
         }
         else if (quoted && value[at] == '"' && at + 1 < value.size())
         {

@@ -31,9 +31,9 @@ struct SettingsLine
     std::string_view name;
     // Why the line was left out, cut or given as read; empty when it reads as it is.
     std::string damage;
-    // An entry whose value the toolkit reads otherwise than it is written, with a warning (a lone
-    // backslash at its end, a quote inside a quoted value): the reader is given the value as the
-    // toolkit reads it.
+    // An entry whose value the toolkit reads otherwise than it is written (a lone backslash at its
+    // end, a quote inside a quoted value, a backslash before a character that is no escape): the
+    // reader is given the value as the toolkit reads it.
     bool givenAsRead = false;
     // False for a last line without a line break.
     bool ended = false;
