@@ -254,6 +254,7 @@ void GeneLibraryWindow::CreateControls()
     exportButton->Bind(wxEVT_BUTTON, &GeneLibraryWindow::OnExport, this);
     snippetList->Bind(wxEVT_LISTBOX, &GeneLibraryWindow::OnSnippetSelected, this);
     snippetList->Bind(wxEVT_LISTBOX_DCLICK, &GeneLibraryWindow::OnSnippetDoubleClick, this);
+    snippetList->Bind(wxEVT_LEFT_DCLICK, &GeneLibraryWindow::OnSnippetPointerDoubleClick, this);
     snippetList->Bind(wxEVT_RIGHT_DOWN, &GeneLibraryWindow::OnSnippetRightClick, this);
     snippetList->Bind(wxEVT_LEFT_DOWN, &GeneLibraryWindow::OnSnippetLeftDown, this);
     versionNotebook->Bind(wxEVT_NOTEBOOK_PAGE_CHANGED, &GeneLibraryWindow::OnVersionTabChanged, this);
@@ -459,4 +460,17 @@ void GeneLibraryWindow::OnSnippetSelected(wxCommandEvent&)
 void GeneLibraryWindow::OnSnippetDoubleClick(wxCommandEvent& event)
 {
     OnInsert(event);
+}
+
+// The second press of a double click lands on a row the first one selected, and a press on a
+// selected row is kept from the list to arm a drag, so the list never sees the double click.
+void GeneLibraryWindow::OnSnippetPointerDoubleClick(wxMouseEvent& event)
+{
+    if (snippetList->HitTest(event.GetPosition()) == wxNOT_FOUND)
+    {
+        event.Skip();
+        return;
+    }
+    wxCommandEvent insert;
+    OnInsert(insert);
 }

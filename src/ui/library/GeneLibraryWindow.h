@@ -118,6 +118,7 @@ private:
     void OnVersionTabChanged(wxBookCtrlEvent& event);
     void OnSnippetSelected(wxCommandEvent& event);
     void OnSnippetDoubleClick(wxCommandEvent& event);
+    void OnSnippetPointerDoubleClick(wxMouseEvent& event);
     void OnSnippetRightClick(wxMouseEvent& event);
     void OnActiveTagsChanged(const std::set<std::string>& tags);
     void ShowRightPane(wxPanel* pane);
