@@ -12,6 +12,7 @@
 #include <wx/slider.h>
 #include <wx/statusbr.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include <gtk/gtk.h>
 
@@ -29,6 +30,7 @@
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
 #include "support/SelectiveBatchTesting.h"
+#include "ui/ThemeColors.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/controls/FieldSelectionPanel.h"
@@ -1250,3 +1252,71 @@ INSTANTIATE_TEST_SUITE_P(SharedGenomes, SharedGenomeRoundTrip,
                          });
 
 } // namespace
+
+// The affects row lights as a link under the display's pointer and goes back once it leaves.
+TEST_F(BiochemistryDialogs, the_affects_row_lights_under_the_pointer)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(std::make_unique<OrganGene>());
+    genome->AddGene(Receptor(2, 0, 1));
+    OpenGenome(*genome);
+    auto* dialog = OpenAt<ReceptorDialog>(2);
+    ASSERT_NE(dialog, nullptr);
+    wxWindow& affects = *dialog->GetAttachment().GetAffectsText();
+    ASSERT_FALSE(dialog->GetAttachment().IsAffectsInactive());
+    dialog->Raise();
+    ASSERT_TRUE(RunEventsUntil([&] { return affects.IsShownOnScreen() && affects.GetSize().x > 0; }));
+    wxUIActionSimulator simulator;
+    const auto moveTo = [&simulator](const wxPoint& point)
+    {
+        simulator.MouseMove(point);
+        RunEventsUntil([point] { return wxGetMousePosition() == point; });
+    };
+    moveTo(affects.GetScreenRect().GetLeftTop() - wxPoint(0, 30));
+    ASSERT_EQ(affects.GetForegroundColour(), ThemedLinkColor());
+    moveTo(affects.GetScreenRect().GetLeftTop() + wxPoint(5, affects.GetSize().y / 2));
+    EXPECT_TRUE(RunEventsUntil([&] { return affects.GetForegroundColour() == ThemedAccentColor(); }));
+    EXPECT_TRUE(affects.GetFont().GetUnderlined());
+    moveTo(affects.GetScreenRect().GetLeftTop() - wxPoint(0, 30));
+    EXPECT_TRUE(RunEventsUntil([&] { return affects.GetForegroundColour() == ThemedLinkColor(); }));
+    EXPECT_FALSE(affects.GetFont().GetUnderlined());
+}
+
+// An undo while a receptor's or an emitter's editor is open shows the gene as it is again.
+TEST_F(BiochemistryDialogs, an_undo_reloads_an_open_receptor_or_emitter)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(Receptor(2, 0, 1));
+    genome->AddGene(Emitter(2, 0, 0));
+    OpenGenome(*genome);
+    for (const std::size_t position : {1u, 2u})
+    {
+        SCOPED_TRACE(position);
+        const auto organ = [this, position]
+        {
+            auto* gene = opened->GetGene(position);
+            auto* receptor = dynamic_cast<ReceptorGene*>(gene);
+            return receptor ? receptor->GetOrgan() : dynamic_cast<EmitterGene*>(gene)->GetOrgan();
+        };
+        const auto organChoice = [this, position]
+        {
+            auto* dialog = OpenAt<BiochemistryGeneDialog>(position);
+            if (auto* receptor = dynamic_cast<ReceptorDialog*>(dialog))
+                return receptor->GetAttachment().GetOrganChoice();
+            return dynamic_cast<EmitterDialog*>(dialog)->GetAttachment().GetOrganChoice();
+        };
+        const int before = ChoiceControlUtils::GetSelection(organChoice());
+        const int other = before == 0 ? 1 : 0;
+        Choose(organChoice(), other);
+        PressOK(OpenAt<BiochemistryGeneDialog>(position));
+        RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+        ASSERT_NE(organ(), 2);
+        wxControl* reopened = organChoice();
+        EXPECT_EQ(ChoiceControlUtils::GetSelection(reopened), other);
+        window->GetCommandHistory()->Undo();
+        EXPECT_EQ(organ(), 2);
+        EXPECT_EQ(ChoiceControlUtils::GetSelection(reopened), before);
+        window->GetGeneDialogs()->CloseAll();
+        RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+    }
+}
