@@ -18,6 +18,7 @@
 
 #include "model/GeneTypes.h"
 #include "model/GenomeWriter.h"
+#include "model/RateDescriptions.h"
 #include "model/genes/BrainLobeGene.h"
 #include "model/genes/EmitterGene.h"
 #include "model/genes/GenusGene.h"
@@ -1318,5 +1319,22 @@ TEST_F(BiochemistryDialogs, an_undo_reloads_an_open_receptor_or_emitter)
         EXPECT_EQ(ChoiceControlUtils::GetSelection(reopened), before);
         window->GetGeneDialogs()->CloseAll();
         RunEventsUntil([] { return !AnyLiveGeneDialog(); });
+    }
+}
+
+// Moving the half-life slider describes the value it comes to.
+TEST_F(BiochemistryDialogs, the_half_life_slider_describes_where_it_is_moved)
+{
+    auto genome = GenomeOf(C3());
+    genome->AddGene(std::make_unique<HalfLivesGene>());
+    OpenGenome(*genome);
+    auto* dialog = OpenAt<HalfLivesDialog>(1);
+    ASSERT_NE(dialog, nullptr);
+    for (const int position : {37, 200})
+    {
+        SCOPED_TRACE(position);
+        MoveSlider(dialog->GetHalfLifeRow().slider, position);
+        EXPECT_EQ(dialog->GetDescription(),
+                  wxString::FromUTF8(DescribeHalfLife(static_cast<std::uint8_t>(position), C3())));
     }
 }
