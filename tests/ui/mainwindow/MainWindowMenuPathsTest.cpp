@@ -1,0 +1,313 @@
+// The File, Edit, Genes and Help commands a user meets first, sent as the window's menu sends them,
+// and the questions a window asks as it closes.
+#include <optional>
+
+#include <gtest/gtest.h>
+#include <wx/frame.h>
+#include <wx/textctrl.h>
+#include <wx/weakref.h>
+
+#include "model/NeuronNamesRegistry.h"
+#include "model/VersionNameData.h"
+#include "support/DataFolders.h"
+#include "support/MainWindowFixture.h"
+#include "support/ScopedNeuronNames.h"
+#include "ui/dialogs/DialogLifetime.h"
+#include "ui/dialogs/GeneDialogManager.h"
+#include "ui/mainwindow/MenuCommandIds.h"
+#include "ui/pages/GeneEditorPanel.h"
+#include "undo/CommandHistory.h"
+#include "undo/commands/RenameGeneCommand.h"
+
+namespace
+{
+
+// The menu item's enabled state and text, as the window's update of it leaves them.
+std::pair<bool, wxString> MenuItemState(MainWindow& window, int id)
+{
+    wxUpdateUIEvent update(id);
+    update.SetEventObject(&window);
+    window.ProcessWindowEvent(update);
+    return {update.GetEnabled(), update.GetText()};
+}
+
+bool IsOpenWindow(const CorvessaApp& app, const MainWindow* window)
+{
+    const auto& windows = app.GetMainWindows();
+    return std::find(windows.begin(), windows.end(), window) != windows.end() && !window->IsBeingDeleted();
+}
+
+// A window of its own with a genome open, to be closed by the test.
+MainWindow* OpenSecondWindow(CorvessaApp& app, const std::string& path)
+{
+    MainWindow* second = app.OpenWindow(wxString::FromUTF8(path), false);
+    EXPECT_TRUE(WaitForLoad(*second));
+    return second;
+}
+
+} // namespace
+
+TEST_F(MainWindowFixture, undo_and_redo_of_the_edit_menu_step_through_the_history_and_name_the_step)
+{
+    Open(Genome3());
+    EXPECT_EQ(MenuItemState(*window, wxID_REDO), std::make_pair(false, wxString("&Redo\tCtrl+Shift+Z")));
+    auto rename = std::make_unique<RenameGeneCommand>(window->GetGenome(), 0, "Mother");
+    const wxString description = wxString::FromUTF8(rename->GetDescription());
+    window->GetCommandHistory()->Execute(std::move(rename));
+    const auto caption = [this]
+    { return window->GetGeneList()->GetGeneDisplayName(window->GetGenome()->GetGene(0)); };
+    ASSERT_EQ(caption(), "Mother");
+
+    RunCommand(*window, wxID_UNDO);
+    EXPECT_NE(caption(), "Mother");
+    EXPECT_EQ(MenuItemState(*window, wxID_REDO),
+              std::make_pair(true, "Redo " + description + "\tCtrl+Shift+Z"));
+    RunCommand(*window, wxID_REDO);
+    EXPECT_EQ(caption(), "Mother");
+    EXPECT_EQ(MenuItemState(*window, wxID_REDO), std::make_pair(false, wxString("&Redo\tCtrl+Shift+Z")));
+    // With nothing to redo, the key's command does nothing.
+    RunCommand(*window, wxID_REDO);
+    EXPECT_EQ(caption(), "Mother");
+    EXPECT_TRUE(window->GetCommandHistory()->CanUndo());
+}
+
+// Typing is redone in the field typed in, never in the genome.
+TEST_F(MainWindowFixture, redo_with_the_focus_in_a_text_field_leaves_the_genome_alone)
+{
+    Open(Genome3());
+    window->GetCommandHistory()->Execute(
+        std::make_unique<RenameGeneCommand>(window->GetGenome(), 0, "Mother"));
+    window->GetCommandHistory()->Undo();
+    window->Show();
+    auto* field = new wxTextCtrl(window, wxID_ANY, "typed");
+    field->SetFocus();
+    if (!RunEventsUntil([field] { return wxWindow::FindFocus() == field; }))
+    {
+        field->Destroy();
+        GTEST_SKIP() << "the display gives no keyboard focus";
+    }
+    RunCommand(*window, wxID_REDO);
+    EXPECT_TRUE(window->GetCommandHistory()->CanRedo());
+    EXPECT_EQ(field->GetValue(), "typed");
+    field->Destroy();
+}
+
+TEST_F(MainWindowFixture, open_genome_of_the_file_menu_opens_the_file_chosen_and_nothing_on_cancel)
+{
+    const std::string path = Genome3("chosen.gen", 3);
+    prompt.AnswerFile("");
+    RunCommand(*window, IdFileOpen);
+    EXPECT_EQ(window->GetGenome(), nullptr);
+
+    prompt.AnswerFile(wxString::FromUTF8(path));
+    RunCommand(*window, IdFileOpen);
+    ASSERT_TRUE(WaitForLoad(*window));
+    ASSERT_NE(window->GetGenome(), nullptr);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 3u);
+    EXPECT_EQ(window->GetFilePath(), wxString::FromUTF8(path));
+    EXPECT_EQ(app.GetPreferences()->lastOpenFolder, folder.Path().string());
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+}
+
+// Exit asks every shown window to close: one that the user keeps open stays, the rest go.
+TEST_F(MainWindowFixture, exit_closes_every_shown_window_but_one_the_user_keeps)
+{
+    Open(Genome3());
+    EditThroughHistory(*window);
+    MainWindow* second = OpenSecondWindow(app, Genome3("other.gen"));
+    const wxWeakRef<wxFrame> tool = new wxFrame(nullptr, wxID_ANY, "tool");
+    window->Show();
+    second->Show();
+    tool->Show();
+    prompt.Answer(PromptAnswer::Cancel, "Save changes before closing?");
+
+    RunCommand(*second, wxID_EXIT);
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+    EXPECT_TRUE(IsOpenWindow(app, window));
+    EXPECT_FALSE(IsOpenWindow(app, second));
+    FlushPendingWork();
+    EXPECT_FALSE(tool);
+    EXPECT_EQ(app.GetMainWindows(), std::vector<MainWindow*>{window});
+}
+
+TEST_F(MainWindowFixture, close_all_gene_windows_closes_this_windows_editors_and_empties_the_genes_menu)
+{
+    Open(Genome3("norn.gen", 3));
+    window->OpenGeneEditor(window->GetGenome()->GetGene(1));
+    window->OpenGeneEditor(window->GetGenome()->GetGene(2));
+    GeneDialogManager& dialogs = *window->GetGeneDialogs();
+    ASSERT_EQ(dialogs.GetGeneKeys().size(), 2u);
+    ASSERT_EQ(MainWindowTesting::GenesMenu(*window)->GetMenuItemCount(), 4u);
+
+    RunCommand(*window, IdGenesCloseAll);
+    EXPECT_TRUE(dialogs.GetGeneKeys().empty());
+    EXPECT_EQ(MainWindowTesting::GenesMenu(*window)->GetMenuItemCount(), 2u);
+}
+
+// Revert closes the gene editors before the genome they edit is read again.
+TEST_F(MainWindowFixture, revert_to_saved_closes_the_gene_editors_of_the_genome_it_replaces)
+{
+    Open(Genome3("norn.gen", 3));
+    window->OpenGeneEditor(window->GetGenome()->GetGene(1));
+    ASSERT_EQ(window->GetGeneDialogs()->GetGeneKeys().size(), 1u);
+    EditThroughHistory(*window);
+    prompt.Answer(PromptAnswer::Yes, "Discard all unsaved changes and reload the genome from disk?");
+    RunCommand(*window, IdFileRevert);
+    // Closed before the reading starts, not once the new genome is in.
+    EXPECT_TRUE(window->GetGeneDialogs()->GetGeneKeys().empty());
+    ASSERT_TRUE(WaitForLoad(*window));
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+    EXPECT_FALSE(window->GetGenome()->IsModified());
+}
+
+TEST_F(MainWindowFixture, help_contents_tells_how_to_begin)
+{
+    prompt.Answer(PromptAnswer::Ok, "Help");
+    RunCommand(*window, wxID_HELP);
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Help");
+    EXPECT_TRUE(prompt.messages[0].text.Contains("Open a genome with File > Open Genome"))
+        << prompt.messages[0].text;
+    EXPECT_EQ(prompt.messages[0].parent, window);
+}
+
+namespace
+{
+
+// A window whose names of the genome's game are changed and not saved, with private data folders.
+class UnsavedNamesTest : public MainWindowFixture
+{
+protected:
+    UnsavedNamesTest() { VersionNameDataStore::Instance().Reset(); }
+    ~UnsavedNamesTest() override
+    {
+        VersionNameDataStore::Instance().Reset();
+        NeuronNamesRegistry::Instance().ClearModified(C3());
+    }
+
+    DataFolders folders;
+};
+
+enum class Names
+{
+    Chemicals,
+    Poses,
+    Variables,
+    Neurology
+};
+
+// The neuron names are changed by the caller, for as long as the row runs.
+void MarkChanged(Names names)
+{
+    VersionNameDataStore& store = VersionNameDataStore::Instance();
+    switch (names)
+    {
+    case Names::Chemicals:
+        store.GetVersionData(C3()).chemicalsModified = true;
+        break;
+    case Names::Poses:
+        store.GetVersionData(C3()).posesModified = true;
+        break;
+    case Names::Variables:
+        store.GetVersionData(C3()).variablesModified = true;
+        break;
+    case Names::Neurology:
+        break;
+    }
+}
+
+} // namespace
+
+// Closing asks about each list of names changed and not saved, in order: Yes saves it and goes on,
+// No goes on, Cancel keeps the window open.
+TEST_F(UnsavedNamesTest, closing_asks_about_each_changed_list_of_names_in_turn)
+{
+    const struct
+    {
+        const char* what;
+        std::vector<Names> changed;
+        std::vector<PromptAnswer> answers;
+        std::vector<const char*> asked;
+        bool closes;
+    } rows[] = {
+        {"chemicals, no",
+         {Names::Chemicals},
+         {PromptAnswer::No},
+         {"The Chemical list has changed. Save changes?"},
+         true},
+        {"chemicals, cancel",
+         {Names::Chemicals},
+         {PromptAnswer::Cancel},
+         {"The Chemical list has changed. Save changes?"},
+         false},
+        {"chemicals, yes",
+         {Names::Chemicals},
+         {PromptAnswer::Yes},
+         {"The Chemical list has changed. Save changes?"},
+         true},
+        {"chemicals then poses, cancel at the poses",
+         {Names::Chemicals, Names::Poses},
+         {PromptAnswer::No, PromptAnswer::Cancel},
+         {"The Chemical list has changed. Save changes?", "The Pose list has changed. Save changes?"},
+         false},
+        {"variables, cancel",
+         {Names::Variables},
+         {PromptAnswer::Cancel},
+         {"The Variable list has changed. Save changes?"},
+         false},
+        {"neurology, cancel",
+         {Names::Neurology},
+         {PromptAnswer::Cancel},
+         {"The Neurology configuration has changed. Save changes?"},
+         false},
+        {"neurology, no",
+         {Names::Neurology},
+         {PromptAnswer::No},
+         {"The Neurology configuration has changed. Save changes?"},
+         true},
+    };
+    int count = 0;
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        VersionNameDataStore::Instance().Reset();
+        NeuronNamesRegistry::Instance().ClearModified(C3());
+        MainWindow* closing = OpenSecondWindow(app, Genome3("names" + std::to_string(++count) + ".gen"));
+        std::optional<ScopedNeuronNames> neurons;
+        for (Names names : row.changed)
+        {
+            MarkChanged(names);
+            if (names == Names::Neurology)
+                neurons.emplace(C3(), "driv", NeuronNamesRegistry::NeuronNames{{0, "pain"}});
+        }
+        ScriptedPrompt asked;
+        for (std::size_t index = 0; index < row.answers.size(); ++index)
+            asked.Answer(row.answers[index], row.asked[index]);
+
+        RunCommand(*closing, IdFileClose);
+        ASSERT_EQ(asked.messages.size(), row.asked.size());
+        for (std::size_t index = 0; index < row.asked.size(); ++index)
+        {
+            EXPECT_EQ(asked.messages[index].caption, "Brannock");
+            EXPECT_EQ(asked.messages[index].text, row.asked[index]);
+            EXPECT_EQ(asked.messages[index].buttons, PromptButtons::YesNoCancel);
+        }
+        EXPECT_EQ(IsOpenWindow(app, closing), !row.closes);
+        if (row.answers.front() == PromptAnswer::Yes)
+        {
+            EXPECT_FALSE(VersionNameDataStore::Instance().GetVersionData(C3()).chemicalsModified);
+        }
+        if (!row.closes)
+        {
+            // Nothing left to ask: the window goes.
+            VersionNameDataStore::Instance().Reset();
+            neurons.reset();
+            NeuronNamesRegistry::Instance().ClearModified(C3());
+            RunCommand(*closing, IdFileClose);
+            EXPECT_FALSE(IsOpenWindow(app, closing));
+        }
+        neurons.reset();
+        NeuronNamesRegistry::Instance().ClearModified(C3());
+        FlushPendingWork();
+    }
+}
