@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
+#include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
 #include <wx/listctrl.h>
 #include <wx/radiobut.h>
+#include <wx/srchctrl.h>
 #include <wx/textdlg.h>
 
+#include "app/Preferences.h"
 #include "model/Gene.h"
 #include "model/GeneFactory.h"
 #include "model/Genome.h"
 #include "support/GameVersions.h"
 #include "support/MainWindowFixture.h"
+#include "support/WindowTesting.h"
 #include "ui/dialogs/BulkHeaderEditDialog.h"
 #include "ui/dialogs/GeneDialogManager.h"
 #include "ui/dialogs/NewGeneDialog.h"
@@ -117,13 +121,30 @@ TEST_F(GeneOperationsPageTest, moves_put_the_selection_where_each_starter_says)
         // The Genus gene never moves, also when it is selected.
         {{0, 3}, GeneEditorPanel::MoveDown10CommandId, "0,1,2,4,5,6,7,8,9,3", {9}, "Undo Move Gene 1.0.3"},
         {{5}, GeneEditorPanel::MoveUp10CommandId, "0,5,1,2,3,4,6,7,8,9", {1}, "Undo Move Gene 1.0.5"},
+        // The sidebar's four move buttons, clicked.
+        {{4}, GeneEditorPanel::MoveUpSlowButtonId, "0,1,2,4,3,5,6,7,8,9", {3}, "Undo Move Gene 2.4.1"},
+        {{4}, GeneEditorPanel::MoveDownSlowButtonId, "0,1,2,3,5,4,6,7,8,9", {5}, "Undo Move Gene 2.4.1"},
+        {{7}, GeneEditorPanel::MoveUpFastButtonId, "0,7,1,2,3,4,5,6,8,9", {1}, "Undo Move Gene 1.0.7"},
+        {{2}, GeneEditorPanel::MoveDownFastButtonId, "0,1,3,4,5,6,7,8,9,2", {9}, "Undo Move Gene 1.0.2"},
     };
+    const auto isButton = [](int id)
+    { return id >= GeneEditorPanel::MoveUpSlowButtonId && id <= GeneEditorPanel::MoveDownFastButtonId; };
     ASSERT_FALSE(window->GetTitle().EndsWith("*"));
     for (const MoveCase& entry : cases)
     {
         SCOPED_TRACE(entry.label);
         page.SelectGenes(entry.selected, false);
-        Run(page, &GeneEditorPanel::OnMoveCommand, entry.command);
+        if (isButton(entry.command))
+        {
+            auto* button = dynamic_cast<wxButton*>(page.FindWindow(entry.command));
+            ASSERT_NE(button, nullptr);
+            ASSERT_TRUE(button->IsEnabled());
+            ClickButton(*button);
+        }
+        else
+        {
+            Run(page, &GeneEditorPanel::OnMoveCommand, entry.command);
+        }
         EXPECT_EQ(Order(), entry.order);
         // The window hears the move: the genome is modified and its title says so.
         EXPECT_TRUE(window->GetGenome()->IsModified());
@@ -380,6 +401,96 @@ TEST_F(GeneOperationsPageTest, header_edit_of_the_selection_is_one_undo_step)
     prompt.AnswerDialog([](wxDialog&) { return wxID_CANCEL; });
     Run(page, &GeneEditorPanel::OnEditHeaders);
     EXPECT_FALSE(History().CanUndo());
+}
+
+// The sidebar's buttons and a double click on a row, as the list and the buttons report them.
+TEST_F(GeneOperationsPageTest, the_sidebar_buttons_and_a_double_click_act_on_the_selected_gene)
+{
+    GeneEditorPanel& page = OpenTenGenes();
+    Genome* genome = window->GetGenome();
+    GeneDialogManager& dialogs = *window->GetGeneDialogs();
+    const auto click = [&page](int id)
+    {
+        auto* button = dynamic_cast<wxButton*>(page.FindWindow(id));
+        ASSERT_NE(button, nullptr);
+        ASSERT_TRUE(button->IsEnabled());
+        ClickButton(*button);
+    };
+
+    page.SelectGenes({3}, false);
+    click(GeneEditorPanel::EditButtonId);
+    EXPECT_NE(dialogs.FindDialog(genome->GetGene(3)->GetUniqueID()), nullptr);
+    dialogs.CloseAll();
+
+    // A double click opens the row's gene, which the click selected.
+    page.SelectGenes({5}, false);
+    wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, page.GetList()->GetId());
+    activated.SetEventObject(page.GetList());
+    activated.m_itemIndex = 5;
+    page.GetList()->GetEventHandler()->ProcessEvent(activated);
+    EXPECT_NE(dialogs.FindDialog(genome->GetGene(5)->GetUniqueID()), nullptr);
+    EXPECT_EQ(dialogs.GetGeneKeys().size(), 1u);
+    dialogs.CloseAll();
+
+    page.SelectGenes({3}, false);
+    AnswerText("42");
+    click(GeneEditorPanel::ChangeIdButtonId);
+    EXPECT_EQ(genome->GetGene(3)->GetId(), 42);
+    History().Undo();
+
+    prompt.Answer(PromptAnswer::Yes, "Delete gene 3 (");
+    click(GeneEditorPanel::DeleteButtonId);
+    EXPECT_EQ(Order(), "0,1,2,4,5,6,7,8,9");
+    History().Undo();
+    ASSERT_EQ(Order(), "0,1,2,3,4,5,6,7,8,9");
+
+    // New Gene opens the window's new-gene dialog, at the end when the user says so. The settings
+    // outlive the test: its insertion mode goes back whatever happens.
+    Preferences& settings = *app.GetPreferences();
+    struct KeptMode
+    {
+        Preferences& settings;
+        int mode;
+        ~KeptMode() { settings.newGeneInsertionMode = mode; }
+    } const kept{settings, settings.newGeneInsertionMode};
+    settings.newGeneInsertionMode = 0;
+    prompt.Answer(PromptAnswer::No, "Insert new gene after gene #3");
+    click(GeneEditorPanel::NewButtonId);
+    NewGeneDialog* created = nullptr;
+    for (wxWindow* topLevel : wxTopLevelWindows)
+        if (auto* dialog = dynamic_cast<NewGeneDialog*>(topLevel); dialog && !dialog->IsBeingDeleted())
+            created = dialog;
+    ASSERT_NE(created, nullptr);
+    EXPECT_EQ(created->GetInsertPosition(), NewGeneDialog::AtEnd);
+    created->Destroy();
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+    EXPECT_FALSE(History().CanUndo());
+}
+
+// The filter bar's close button hides it, and its field's cancel button empties the field.
+TEST_F(GeneOperationsPageTest, the_filter_bars_close_and_cancel_buttons_hide_it_and_clear_its_field)
+{
+    GeneEditorPanel& page = OpenTenGenes();
+    page.ToggleFilterBar();
+    ASSERT_TRUE(page.IsFilterBarShown());
+    wxSearchCtrl* field = nullptr;
+    wxButton* close = nullptr;
+    for (wxWindow* child : Descendants(&page))
+    {
+        if (auto* search = dynamic_cast<wxSearchCtrl*>(child))
+            field = search;
+        if (auto* button = dynamic_cast<wxButton*>(child); button && button->GetLabel() == "x")
+            close = button;
+    }
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(close, nullptr);
+    field->SetValue("1.0.3");
+    wxCommandEvent cancel(wxEVT_SEARCHCTRL_CANCEL_BTN, field->GetId());
+    cancel.SetEventObject(field);
+    field->ProcessWindowEvent(cancel);
+    EXPECT_EQ(field->GetValue(), "");
+    ClickButton(*close);
+    EXPECT_FALSE(page.IsFilterBarShown());
 }
 
 } // namespace
