@@ -226,6 +226,7 @@ void CoverPanel::BindHandlers()
     Bind(wxEVT_TREE_SEL_CHANGED, &CoverPanel::OnSelectionChanged, this, IdCreatureTree);
     recentList->GetRowsWindow()->Bind(wxEVT_MOTION, &CoverPanel::OnRecentListMotion, this);
     creatureTree->Bind(wxEVT_MOTION, &CoverPanel::OnCreatureTreeMotion, this);
+    creatureTree->Bind(wxEVT_TREE_ITEM_GETTOOLTIP, &CoverPanel::OnCreatureTreeToolTip, this);
     creatureTree->Bind(wxEVT_LEFT_DOWN, &CoverPanel::OnCreatureTreeLeftDown, this);
     gameChoice->Bind(wxEVT_CHOICE, &CoverPanel::OnGameChoice, this);
     gameChoice->Bind(wxEVT_COMBOBOX, &CoverPanel::OnGameChoice, this);
@@ -697,14 +698,29 @@ void CoverPanel::OnCreatureTreeMotion(wxMouseEvent& event)
 {
     event.Skip();
     int flags = 0;
-    const wxTreeItemId item = creatureTree->HitTest(event.GetPosition(), flags);
-    const auto* data =
-        item.IsOk() ? dynamic_cast<const CreatureTreeItemData*>(creatureTree->GetItemData(item)) : nullptr;
-    const std::string moniker = data ? GetItemMoniker(*data) : std::string();
+    const std::string moniker = MonikerOfItem(creatureTree->HitTest(event.GetPosition(), flags));
     if (!moniker.empty())
         SetToolTipIfChanged(creatureTree, FromEightBitText(moniker));
     else if (creatureTree->GetToolTip())
         creatureTree->UnsetToolTip();
+}
+
+void CoverPanel::OnCreatureTreeToolTip(wxTreeEvent& event)
+{
+    // The tree asks as the pointer reaches another row, after the motion handler ran, and puts
+    // what it is given in place of the tooltip: an unanswered question would empty it.
+    const std::string moniker = MonikerOfItem(event.GetItem());
+    if (moniker.empty())
+        event.Veto();
+    else
+        event.SetToolTip(FromEightBitText(moniker));
+}
+
+std::string CoverPanel::MonikerOfItem(const wxTreeItemId& item) const
+{
+    const auto* data =
+        item.IsOk() ? dynamic_cast<const CreatureTreeItemData*>(creatureTree->GetItemData(item)) : nullptr;
+    return data ? GetItemMoniker(*data) : std::string();
 }
 
 void CoverPanel::OnCreatureTreeLeftDown(wxMouseEvent& event)

@@ -93,6 +93,9 @@ private:
     void OnCreatureActivated(wxTreeEvent& event);
     void OnRecentListMotion(wxMouseEvent& event);
     void OnCreatureTreeMotion(wxMouseEvent& event);
+    void OnCreatureTreeToolTip(wxTreeEvent& event);
+    // The moniker a row of the creature tree stands for; empty for none.
+    std::string MonikerOfItem(const wxTreeItemId& item) const;
     void OnCreatureTreeLeftDown(wxMouseEvent& event);
     void OnReloadList(wxCommandEvent& event);
     void OnReconnect(wxCommandEvent& event);

@@ -8,6 +8,7 @@
 #include <wx/button.h>
 #include <wx/choice.h>
 #include <wx/stattext.h>
+#include <wx/tooltip.h>
 #include <wx/toplevel.h>
 #include <wx/treectrl.h>
 
@@ -413,4 +414,111 @@ TEST_F(CoverWithoutGame,
     ASSERT_NE(map, wxTopLevelWindows.end());
     EXPECT_EQ(dynamic_cast<WorldMapWindow*>(*map)->GetGameType(), cover.GetSelectedGame());
     EXPECT_TRUE((*map)->IsShown());
+}
+
+namespace
+{
+
+wxString ToolTipOf(const wxWindow& window)
+{
+    return window.GetToolTip() ? window.GetToolTip()->GetTip() : wxString();
+}
+
+// The pointer moved to that place of the window, as the display reports it.
+void MovePointer(wxWindow& window, const wxPoint& place)
+{
+    wxMouseEvent moved(wxEVT_MOTION);
+    moved.SetEventObject(&window);
+    moved.SetPosition(place);
+    window.GetEventHandler()->ProcessEvent(moved);
+}
+
+} // namespace
+
+// A recent file double-clicked opens in the window, and the pointer over a row tells its path.
+TEST_F(CoverWithoutGame, a_recent_files_double_click_opens_it_and_the_pointer_over_it_tells_its_path)
+{
+    CoverPanel& cover = Cover();
+    const std::string first = Genome3("first.gen");
+    const std::string second = Genome3("second.gen", 3);
+    app.GetPreferences()->recentFiles = {first, folder.File("gone.gen"), second};
+    cover.PopulateRecentFiles();
+    window->Show();
+    window->SetSize(window->FromDIP(wxSize(1000, 700)));
+    DarkModeListCtrl& list = *cover.GetRecentList();
+    ASSERT_EQ(list.GetItemCount(), 2);
+    wxRect row;
+    ASSERT_TRUE(
+        RunEventsUntil([&] { return list.GetItemRect(1, row) && row.height > 0 && list.IsShownOnScreen(); }));
+
+    MovePointer(*list.GetRowsWindow(), row.GetPosition() + wxPoint(4, row.height / 2));
+    EXPECT_EQ(ToolTipOf(list), wxString::FromUTF8(second));
+    MovePointer(*list.GetRowsWindow(), wxPoint(4, list.GetRowsWindow()->GetClientSize().y - 2));
+    EXPECT_EQ(ToolTipOf(list), "");
+
+    wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list.GetId());
+    activated.SetEventObject(&list);
+    activated.m_itemIndex = 1;
+    activated.m_item.SetData(list.GetItemData(1));
+    list.GetEventHandler()->ProcessEvent(activated);
+    ASSERT_TRUE(WaitForLoad(*window));
+    EXPECT_EQ(window->GetFilePath(), wxString::FromUTF8(second));
+    ASSERT_NE(window->GetGenome(), nullptr);
+    EXPECT_EQ(window->GetGenome()->GetGeneCount(), 3u);
+    // The opened file leads the list now.
+    EXPECT_EQ(list.GetItemText(0), "second.gen");
+}
+
+// The pointer over a creature tells its moniker; a click beside the rows clears the selection,
+// and a double click on a creature does what Load does.
+TEST_F(CoverWithGame, the_creature_tree_tells_monikers_clears_on_a_click_beside_and_loads_on_a_double_click)
+{
+    CoverPanel& cover = Cover();
+    ASSERT_TRUE(WaitForCreatures(ListedWorld.size()));
+    window->Show();
+    window->SetSize(window->FromDIP(wxSize(1000, 700)));
+    wxTreeCtrl& tree = *cover.GetCreatureTree();
+    wxTreeItemIdValue cookie;
+    const wxTreeItemId bob = tree.GetFirstChild(tree.GetRootItem(), cookie);
+    wxRect bounds;
+    ASSERT_TRUE(RunEventsUntil([&] { return tree.GetBoundingRect(bob, bounds, true) && bounds.height > 0; }));
+
+    MovePointer(tree, bounds.GetPosition() + wxPoint(2, bounds.height / 2));
+    EXPECT_EQ(ToolTipOf(tree), "AAAA");
+    const wxPoint beside(2, tree.GetClientSize().y - 2);
+    int flags = 0;
+    ASSERT_FALSE(tree.HitTest(beside, flags).IsOk());
+    MovePointer(tree, beside);
+    EXPECT_EQ(ToolTipOf(tree), "");
+
+    tree.SelectItem(bob);
+    ASSERT_EQ(cover.GetSelectedCreatureMonikers(), std::vector<std::string>{"AAAA"});
+    ASSERT_EQ(Find<wxButton>(cover, 3000)->GetLabel(), "Load Live Creature");
+    wxMouseEvent press(wxEVT_LEFT_DOWN);
+    press.SetEventObject(&tree);
+    press.SetPosition(beside);
+    tree.GetEventHandler()->ProcessEvent(press);
+    EXPECT_TRUE(cover.GetSelectedCreatureMonikers().empty());
+    EXPECT_EQ(Find<wxButton>(cover, 3000)->GetLabel(), "Load Genome File...");
+
+    // The scripted game keeps no genome files: Load, and so the double click, asks for one.
+    tree.SelectItem(bob);
+    prompt.AnswerFile("");
+    wxTreeEvent activated(wxEVT_TREE_ITEM_ACTIVATED, &tree, bob);
+    tree.GetEventHandler()->ProcessEvent(activated);
+    ASSERT_EQ(prompt.fileChoices.size(), 1u);
+    EXPECT_EQ(prompt.fileChoices[0].message, "Open Genome File");
+    EXPECT_EQ(window->GetGenome(), nullptr);
+}
+
+// Reconnect looks for a running game again, which lists its creatures anew.
+TEST_F(CoverWithGame, reconnect_looks_for_the_game_again)
+{
+    CoverPanel& cover = Cover();
+    ASSERT_TRUE(WaitForCreatures(ListedWorld.size()));
+    const int queries = world->listQueries;
+    Press(cover, 3008);
+    ASSERT_TRUE(RunEventsUntil([&] { return world->listQueries > queries; }, 5000));
+    ASSERT_TRUE(WaitForCreatures(ListedWorld.size()));
+    EXPECT_TRUE(cover.IsConnected());
 }
