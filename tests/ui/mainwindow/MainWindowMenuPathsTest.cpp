@@ -1,5 +1,7 @@
 // The File, Edit, Genes and Help commands a user meets first, sent as the window's menu sends them,
 // and the questions a window asks as it closes.
+#include <filesystem>
+#include <functional>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -309,5 +311,48 @@ TEST_F(UnsavedNamesTest, closing_asks_about_each_changed_list_of_names_in_turn)
         neurons.reset();
         NeuronNamesRegistry::Instance().ClearModified(C3());
         FlushPendingWork();
+    }
+}
+
+// What Revert to Saved and Open Genome tell when there is no file to read.
+TEST_F(MainWindowFixture, revert_and_open_say_why_there_is_no_file_to_read)
+{
+    const std::string removed = Genome3("removed.gen");
+    const std::string missing = folder.File("missing.gen");
+    const struct
+    {
+        const char* what;
+        std::function<void()> act;
+        const char* caption;
+        wxString text;
+    } rows[] = {
+        {"revert, never saved", [this] { RunCommand(*window, IdFileRevert); }, "Cannot Revert",
+         "This genome has not been saved to a file yet."},
+        {"revert, the file gone",
+         [&, this]
+         {
+             Open(removed);
+             std::filesystem::remove(removed);
+             RunCommand(*window, IdFileRevert);
+         },
+         "Cannot Revert", "The original file no longer exists:\n" + wxString::FromUTF8(removed)},
+        {"open, no such file",
+         [&, this]
+         {
+             prompt.AnswerFile(wxString::FromUTF8(missing));
+             RunCommand(*window, IdFileOpen);
+         },
+         "File Not Found", "File does not exist: " + wxString::FromUTF8(missing)},
+    };
+    for (const auto& row : rows)
+    {
+        SCOPED_TRACE(row.what);
+        prompt.messages.clear();
+        prompt.Answer(PromptAnswer::Ok, row.caption);
+        row.act();
+        ASSERT_EQ(prompt.messages.size(), 1u);
+        EXPECT_EQ(prompt.messages[0].caption, row.caption);
+        EXPECT_EQ(prompt.messages[0].text, row.text);
+        EXPECT_TRUE(prompt.AllAnswersUsed());
     }
 }

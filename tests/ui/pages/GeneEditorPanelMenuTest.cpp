@@ -4,6 +4,7 @@
 #include <wx/listctrl.h>
 #include <wx/textdlg.h>
 
+#include <gdk/gdk.h>
 #include <gdk/gdkkeysyms.h>
 
 #include "io/GeneClipboard.h"
@@ -184,4 +185,37 @@ TEST_F(GeneEditorPanelMenuTest, paste_and_replace_selected_puts_the_copy_in_the_
     History().Undo();
     EXPECT_NE(ChemicalOf(Shown(), 2), 42);
     EXPECT_FALSE(History().CanUndo());
+}
+
+// Keys pressed through the display with the focus in the list: Enter and Ctrl+Down are the list's
+// own; Ctrl+C, Ctrl+X and Ctrl+A are the Edit menu's accelerators, which take the key first.
+TEST_F(GeneEditorPanelMenuTest, the_lists_keys_open_copy_cut_select_and_move_through_the_display)
+{
+    GeneEditorPanel& page = OpenReceptors();
+    page.GetList()->SetFocus();
+    if (!RunEventsUntil(
+            [&page] { return wxWindow::FindFocus() && page.GetList()->IsDescendant(wxWindow::FindFocus()); }))
+        GTEST_SKIP() << "the display gives no keyboard focus";
+    const std::uint64_t second = Shown().GetGene(2)->GetUniqueID();
+
+    page.SelectGenes({2}, false);
+    PressKeyIn(*window, GDK_KEY_Return);
+    EXPECT_NE(window->GetGeneDialogs()->FindDialog(second), nullptr);
+    window->GetGeneDialogs()->CloseAll();
+    page.GetList()->SetFocus();
+    ASSERT_TRUE(RunEventsUntil([&page] { return page.GetList()->IsDescendant(wxWindow::FindFocus()); }));
+
+    PressKeyIn(*window, GDK_KEY_c, GDK_CONTROL_MASK);
+    EXPECT_TRUE(HasClipboardGenes() && GetClipboardGenes().genes.size() == 1u);
+    PressKeyIn(*window, GDK_KEY_x, GDK_CONTROL_MASK);
+    EXPECT_EQ(Shown().GetGeneCount(), 2u);
+    History().Undo();
+    ASSERT_EQ(Shown().GetGeneCount(), 3u);
+
+    PressKeyIn(*window, GDK_KEY_a, GDK_CONTROL_MASK);
+    EXPECT_EQ(page.GetSelectedGeneIndices(), (std::vector<std::size_t>{0, 1, 2}));
+    page.SelectGenes({1}, false);
+    PressKeyIn(*window, GDK_KEY_Down, GDK_CONTROL_MASK);
+    EXPECT_EQ(Shown().GetGene(2)->GetId(), 1);
+    EXPECT_EQ(History().GetUndoLabel(), "Undo Move Gene 1.0.1");
 }
