@@ -5,10 +5,15 @@
 #include <optional>
 
 #include <gtest/gtest.h>
+#include <wx/choicdlg.h>
 #include <wx/frame.h>
+#include <wx/notebook.h>
 #include <wx/textctrl.h>
 #include <wx/weakref.h>
 
+#include "io/GeneLibrary.h"
+#include "model/GeneFactory.h"
+#include "model/GeneSnippet.h"
 #include "model/NeuronNamesRegistry.h"
 #include "model/VersionNameData.h"
 #include "support/DataFolders.h"
@@ -16,6 +21,7 @@
 #include "support/ScopedNeuronNames.h"
 #include "ui/dialogs/DialogLifetime.h"
 #include "ui/dialogs/GeneDialogManager.h"
+#include "ui/library/SnippetCheckWindow.h"
 #include "ui/mainwindow/MenuCommandIds.h"
 #include "ui/pages/GeneEditorPanel.h"
 #include "undo/CommandHistory.h"
@@ -355,4 +361,65 @@ TEST_F(MainWindowFixture, revert_and_open_say_why_there_is_no_file_to_read)
         EXPECT_EQ(prompt.messages[0].text, row.text);
         EXPECT_TRUE(prompt.AllAnswersUsed());
     }
+}
+
+// Check Against Snippet needs a genome and a snippet, then shows the check in a window of its own.
+TEST_F(MainWindowFixture, check_against_snippet_asks_for_a_snippet_and_shows_the_check)
+{
+    DataFolders folders;
+    std::error_code ignored;
+    std::filesystem::remove_all(GeneLibrary::Instance().GetLibraryDirectory(), ignored);
+    GeneLibrary::Instance().Scan();
+
+    prompt.Answer(PromptAnswer::Ok, "Please open a genome first to check against a snippet");
+    RunCommand(*window, IdToolsCheckAgainstSnippet);
+    Open(Genome3("norn.gen", 2));
+    prompt.Answer(PromptAnswer::Ok, "Your gene library has no snippets yet.");
+    RunCommand(*window, IdToolsCheckAgainstSnippet);
+    ASSERT_EQ(prompt.messages.size(), 2u);
+    EXPECT_EQ(prompt.messages[0].caption, "No Genome Loaded");
+    EXPECT_EQ(prompt.messages[1].caption, "Empty Library");
+
+    GeneSnippet snippet;
+    snippet.name = "Sensors";
+    snippet.gameVersion = "C3";
+    std::vector<std::unique_ptr<Gene>> genes;
+    genes.push_back(CreateGene(1, 0));
+    snippet.SetGenes(genes);
+    std::string path;
+    ASSERT_TRUE(GeneLibrary::Instance().SaveSnippet(snippet, path)) << GeneLibrary::Instance().GetLastError();
+    wxString asked;
+    prompt.AnswerDialog(
+        [&asked](wxDialog& dialog)
+        {
+            asked = dialog.GetTitle();
+            dynamic_cast<wxSingleChoiceDialog&>(dialog).SetSelection(0);
+            return static_cast<int>(wxID_OK);
+        });
+    RunCommand(*window, IdToolsCheckAgainstSnippet);
+    EXPECT_EQ(asked, "Compare with Library Snippet");
+    SnippetCheckWindow* check = nullptr;
+    for (wxWindow* topLevel : wxTopLevelWindows)
+        if (auto* found = dynamic_cast<SnippetCheckWindow*>(topLevel); found && !found->IsBeingDeleted())
+            check = found;
+    ASSERT_NE(check, nullptr);
+    EXPECT_TRUE(check->IsShown());
+    check->Destroy();
+    std::filesystem::remove_all(GeneLibrary::Instance().GetLibraryDirectory(), ignored);
+    GeneLibrary::Instance().Scan();
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+}
+
+// A gene asked for before the load, as the comparison window asks for one, is selected on the gene
+// list and opened in its editor once the genome is in.
+TEST_F(MainWindowFixture, a_gene_asked_for_before_the_load_is_shown_and_opened_once_it_is_in)
+{
+    const std::string path = Genome3("norn.gen", 4);
+    window->SetPendingGenePositions(2, 2);
+    Open(path);
+    EXPECT_EQ(window->GetNotebook()->GetCurrentPage(), window->GetPage(PanelKind::GeneEditor));
+    EXPECT_EQ(window->GetGeneList()->GetSelectedGeneIndices(), std::vector<std::size_t>{2});
+    const std::uint64_t key = window->GetGenome()->GetGene(2)->GetUniqueID();
+    EXPECT_TRUE(RunEventsUntil([&] { return window->GetGeneDialogs()->FindDialog(key) != nullptr; }));
+    window->GetGeneDialogs()->CloseAll();
 }

@@ -219,3 +219,21 @@ TEST_F(GeneEditorPanelMenuTest, the_lists_keys_open_copy_cut_select_and_move_thr
     EXPECT_EQ(Shown().GetGene(2)->GetId(), 1);
     EXPECT_EQ(History().GetUndoLabel(), "Undo Move Gene 1.0.1");
 }
+
+// Mutate from the row's menu asks how to mutate the genes selected.
+TEST_F(GeneEditorPanelMenuTest, mutate_gene_from_the_rows_menu_asks_the_mutation_settings)
+{
+    GeneEditorPanel& page = OpenReceptors();
+    wxString title;
+    prompt.AnswerDialog(
+        [&title](wxDialog& dialog)
+        {
+            title = dialog.GetTitle();
+            return static_cast<int>(wxID_CANCEL);
+        });
+    const std::vector<wxString> offered = Choose(page, 2, "Mutate Gene...");
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Mutate Gene..."), offered.end());
+    EXPECT_TRUE(prompt.AllAnswersUsed());
+    EXPECT_FALSE(title.empty());
+    EXPECT_FALSE(History().CanUndo());
+}
