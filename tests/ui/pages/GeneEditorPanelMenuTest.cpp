@@ -237,3 +237,27 @@ TEST_F(GeneEditorPanelMenuTest, mutate_gene_from_the_rows_menu_asks_the_mutation
     EXPECT_FALSE(title.empty());
     EXPECT_FALSE(History().CanUndo());
 }
+
+// Paste from the row's menu asks where the copied gene goes; Cancel leaves the genome as it was.
+TEST_F(GeneEditorPanelMenuTest, paste_gene_from_the_rows_menu_asks_where_the_copied_gene_goes)
+{
+    GeneEditorPanel& page = OpenReceptors();
+    Genome source;
+    source.SetGameVersion(C3());
+    auto copied = CreateGene(1, 0);
+    copied->SetId(7);
+    source.AddGene(std::move(copied));
+    CopyGenesToClipboard({0}, &source, false);
+    wxString asked;
+    prompt.AnswerDialog(
+        [&asked](wxDialog& dialog)
+        {
+            asked = dialog.GetTitle();
+            return static_cast<int>(wxID_CANCEL);
+        });
+    const std::vector<wxString> offered = Choose(page, 1, "Paste Gene");
+    EXPECT_NE(std::find(offered.begin(), offered.end(), "Paste Gene"), offered.end());
+    EXPECT_EQ(asked, "Choose Paste Location");
+    EXPECT_EQ(Shown().GetGeneCount(), 3u);
+    EXPECT_FALSE(History().CanUndo());
+}
