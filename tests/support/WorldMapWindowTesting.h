@@ -79,6 +79,7 @@ struct WorldMapWindowTesting
         return rows;
     }
     static bool ListEnabled(const WorldMapWindow& window) { return window.objectChoice->IsEnabled(); }
+    static wxControl& ObjectList(const WorldMapWindow& window) { return *window.objectChoice; }
     static wxCheckBox* ShowHiddenBox(const WorldMapWindow& window) { return window.showHiddenCheck; }
     static const std::vector<CreatureConnection::WorldMetaroom>& Metarooms(const WorldMapWindow& window)
     {

@@ -15,6 +15,7 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/clipbrd.h>
+#include <wx/combobox.h>
 #include <wx/dataobj.h>
 #include <wx/dcclient.h>
 #include <wx/frame.h>
@@ -1629,4 +1630,76 @@ TEST_F(WorldMapFixture, off_map_objects_are_shown_over_the_inventory_picture_fit
     EXPECT_EQ(canvas.GetMarkerPosition(0),
               wxPoint(picture.x + static_cast<int>(0.07 * picture.width) + canvas.FromDIP(18) + cell / 2,
                       picture.y + static_cast<int>(0.06 * picture.height) + canvas.FromDIP(18) + cell / 2));
+}
+
+namespace
+{
+
+// A row picked in the creature and egg list, as the drop-down reports a pick.
+void PickListRow(wxControl& list, int row)
+{
+    ChoiceControlUtils::SetSelection(&list, row);
+    wxCommandEvent picked(dynamic_cast<wxComboBox*>(&list) ? wxEVT_COMBOBOX : wxEVT_CHOICE, list.GetId());
+    picked.SetEventObject(&list);
+    picked.SetInt(row);
+    list.GetEventHandler()->ProcessEvent(picked);
+}
+
+int ListRowOf(const WorldMapWindow& map, const wxString& moniker)
+{
+    const std::vector<wxString> rows = WorldMapWindowTesting::Rows(map);
+    for (std::size_t row = 1; row < rows.size(); ++row)
+        if (rows[row].EndsWith(moniker))
+            return static_cast<int>(row);
+    return -1;
+}
+
+} // namespace
+
+// A creature picked in the list is brought to the middle of a zoomed-in map and its menu opens on
+// its marker; an off-map object picked in the inventory's picture has its menu on its place in the
+// grid. The list shows its prompt again after every pick.
+TEST_F(WorldMapFixture, a_creature_picked_in_the_list_is_centred_and_its_menu_opens_on_its_marker)
+{
+    WorldMapWindow& map = OpenConnected();
+    ASSERT_TRUE(ShownFitted(map));
+    WorldMapCanvas& canvas = *map.GetCanvas();
+    MapView& view = canvas.GetView();
+    wxControl& list = WorldMapWindowTesting::ObjectList(map);
+    // Zoomed in at the metaroom's left edge, so that CRE5 (at 1500, 300) is out of view.
+    SendMouse(canvas, wxEVT_MOUSEWHEEL, wxPoint(0, 0), false, 120 * 6);
+    const std::ptrdiff_t index = IndexOf(canvas, "CRE5");
+    ASSERT_LT(index, static_cast<std::ptrdiff_t>(canvas.GetObjects().size()));
+    ASSERT_FALSE(
+        wxRect(canvas.GetClientSize()).Contains(canvas.GetMarkerPosition(static_cast<std::size_t>(index))));
+
+    const int row = ListRowOf(map, "CRE5");
+    ASSERT_GT(row, 0);
+    PopupMenuSeen seen;
+    // A menu opened below the list instead is closed, not waited on.
+    EXPECT_TRUE(ChooseFromMenuPoppedBy(
+                    list, [&] { seen = ChooseFromPopupMenu(canvas, "", [&] { PickListRow(list, row); }); })
+                    .empty())
+        << "no menu below the list";
+    EXPECT_NEAR(view.originX + view.clientWidth / 2.0 / view.zoom, 1500, 1e-6) << "CRE5 in the middle";
+    EXPECT_NEAR(view.originY + view.clientHeight / 2.0 / view.zoom, 300, 1e-6) << "CRE5 in the middle";
+    ASSERT_FALSE(seen.items.empty());
+    EXPECT_EQ(seen.items.front().label, "Open Genome");
+    const wxPoint marker = canvas.ClientToScreen(canvas.GetMarkerPosition(static_cast<std::size_t>(index)));
+    EXPECT_NEAR(seen.origin.x, marker.x, 4) << "the menu opens on the marker";
+    EXPECT_NEAR(seen.origin.y, marker.y, 4) << "the menu opens on the marker";
+    EXPECT_EQ(ChoiceControlUtils::GetSelection(&list), 0) << "the list shows its prompt again";
+
+    map.ShowMetaroom(-1);
+    ASSERT_EQ(canvas.GetMode(), WorldMapCanvas::Mode::Picture);
+    const int lost = ListRowOf(map, "LOST");
+    ASSERT_GT(lost, 0);
+    PopupMenuSeen held;
+    EXPECT_TRUE(ChooseFromMenuPoppedBy(
+                    list, [&] { held = ChooseFromPopupMenu(canvas, "", [&] { PickListRow(list, lost); }); })
+                    .empty());
+    const wxPoint place = canvas.ClientToScreen(canvas.GetMarkerPosition(0));
+    EXPECT_NEAR(held.origin.x, place.x, 4) << "the menu opens on the object's place in the picture";
+    EXPECT_NEAR(held.origin.y, place.y, 4) << "the menu opens on the object's place in the picture";
+    EXPECT_EQ(ChoiceControlUtils::GetSelection(&list), 0);
 }
