@@ -13,6 +13,8 @@
 #include <wx/button.h>
 #include <wx/checkbox.h>
 #include <wx/choice.h>
+#include <wx/clipbrd.h>
+#include <wx/dataobj.h>
 #include <wx/frame.h>
 #include <wx/listctrl.h>
 #include <wx/menu.h>
@@ -21,7 +23,9 @@
 #include <wx/stattext.h>
 #include <wx/textctrl.h>
 #include <wx/textdlg.h>
+#include <wx/tooltip.h>
 #include <wx/toplevel.h>
+#include <wx/uiaction.h>
 
 #include "connection/ConnectionManager.h"
 #include "connection/ExportScripts.h"
@@ -963,4 +967,115 @@ TEST_F(ExportOverTcpFixture, a_script_the_engine_refuses_in_band_is_reported_as_
     EXPECT_EQ(prompt.messages[0].icon, PromptIcon::Error);
     // The engine is still there: a refused script is the script's failure, not the connection's.
     EXPECT_TRUE(ExportPanelTesting::Connected(page));
+}
+
+// Reconnect connects the page's game anew: the name the game gives as it connects is read again.
+TEST_F(ExportFixture, reconnect_connects_the_game_anew)
+{
+    OpenAndConnect(Genome3("Alpha.gen"));
+    ConnectionManager& manager = *ConnectionManager::Instance();
+    game->Rename("Renamed Game");
+    ASSERT_NE(manager.GetReportedGameName(3), "Renamed Game");
+    auto* reconnect = dynamic_cast<wxButton*>(Page().FindWindow(7500));
+    ASSERT_TRUE(reconnect);
+    ClickButton(*reconnect);
+    EXPECT_TRUE(RunEventsUntil(
+        [&] { return manager.IsConnected(3) && manager.GetReportedGameName(3) == "Renamed Game"; }));
+}
+
+// A script's row menu renames it and edits its script, both kept in the settings, and shows or
+// copies its last result; a double click runs it, and the pointer over its result shows it whole.
+TEST_F(ExportFixture, a_script_row_is_renamed_edited_run_by_a_double_click_and_shows_its_result)
+{
+    OpenAndConnect(Genome3("Alpha.gen"));
+    ExportPanel& page = Page();
+    wxListView* list = ExportPanelTesting::AutoScripts(page);
+    Preferences& preferences = *app.GetPreferences();
+    const long row = list->GetItemCount();
+    for (const char* text : {"one", "outv 1"})
+        prompt.AnswerDialog(
+            [text](wxDialog& dialog)
+            {
+                dynamic_cast<wxTextEntryDialog&>(dialog).SetValue(text);
+                return wxID_OK;
+            });
+    Press(7506);
+    ASSERT_EQ(list->GetItemCount(), row + 1);
+
+    // Each dialog offers what it replaces.
+    const auto replaceWith = [this](const wxString& text, const std::shared_ptr<wxString>& offered)
+    {
+        prompt.AnswerDialog(
+            [text, offered](wxDialog& dialog)
+            {
+                auto& entry = dynamic_cast<wxTextEntryDialog&>(dialog);
+                *offered = dialog.GetTitle() + "|" + entry.GetValue();
+                entry.SetValue(text);
+                return wxID_OK;
+            });
+    };
+    const auto offered = std::make_shared<wxString>();
+    replaceWith("first", offered);
+    ChooseFromRowMenu(*list, row, "Change Name...");
+    EXPECT_EQ(*offered, "Change Script Name|one");
+    EXPECT_EQ(list->GetItemText(row, 0), "first");
+    replaceWith("outv 2", offered);
+    ChooseFromRowMenu(*list, row, "Edit Script...");
+    EXPECT_EQ(*offered, "Edit Script|outv 1");
+    EXPECT_EQ(list->GetItemText(row, 1), "outv 2");
+    ASSERT_EQ(preferences.autoScripts.size(), static_cast<std::size_t>(row + 1));
+    EXPECT_EQ(preferences.autoScripts.back().name, "first") << "kept at once";
+    EXPECT_EQ(preferences.autoScripts.back().script, "outv 2") << "kept at once";
+
+    game->replies["outv 2"] = "a reply of the game";
+    game->Forget();
+    list->Select(row);
+    wxListEvent activated(wxEVT_LIST_ITEM_ACTIVATED, list->GetId());
+    activated.SetEventObject(list);
+    activated.m_itemIndex = row;
+    list->GetEventHandler()->ProcessEvent(activated);
+    EXPECT_EQ(game->Sent(), std::vector<std::string>{"outv 2"});
+    EXPECT_EQ(list->GetItemText(row, 2), "a reply of the game");
+
+    prompt.Answer(PromptAnswer::Ok, "a reply of the game");
+    ChooseFromRowMenu(*list, row, "Show Result");
+    ASSERT_EQ(prompt.messages.size(), 1u);
+    EXPECT_EQ(prompt.messages[0].caption, "Result for: first");
+    EXPECT_EQ(prompt.messages[0].text, "a reply of the game");
+    ChooseFromRowMenu(*list, row, "Copy Result");
+    ASSERT_TRUE(wxTheClipboard->Open());
+    wxTextDataObject copied;
+    const bool read = wxTheClipboard->GetData(copied);
+    wxTheClipboard->Close();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(copied.GetText(), "a reply of the game");
+
+    // The page shown, its list on the screen under the pointer.
+    window->SetSize(window->FromDIP(wxSize(1100, 760)));
+    window->Show();
+    window->Raise();
+    wxNotebook* notebook = window->GetNotebook();
+    for (std::size_t index = 0; index < notebook->GetPageCount(); ++index)
+        if (notebook->GetPage(index) == &page)
+            notebook->SetSelection(index);
+    ASSERT_TRUE(RunEventsUntil([list] { return list->IsShownOnScreen(); }));
+    list->EnsureVisible(row);
+    wxRect name;
+    wxRect result;
+    ASSERT_TRUE(list->GetSubItemRect(row, 0, name));
+    ASSERT_TRUE(list->GetSubItemRect(row, 2, result));
+    const auto tip = [list] { return list->GetToolTip() ? list->GetToolTip()->GetTip() : wxString(); };
+    wxUIActionSimulator simulator;
+    const auto moveTo = [&simulator, list](const wxRect& cell)
+    {
+        const wxPoint point = list->ClientToScreen(wxPoint(cell.x + 4, cell.y + cell.height / 2));
+        simulator.MouseMove(point);
+        return RunEventsUntil([point] { return wxGetMousePosition() == point; });
+    };
+    ASSERT_TRUE(moveTo(result));
+    EXPECT_TRUE(RunEventsUntil([&] { return tip() == "a reply of the game"; })) << tip();
+    ASSERT_TRUE(moveTo(name));
+    EXPECT_TRUE(RunEventsUntil([&] { return tip().empty(); })) << "no result shown over the name";
+    preferences.autoScripts.clear();
+    preferences.Save();
 }
