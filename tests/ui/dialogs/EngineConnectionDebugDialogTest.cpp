@@ -151,3 +151,21 @@ TEST(EngineConnectionDebugDialog, OpensFromTheAdvancedTabOfThePreferences)
     EXPECT_TRUE(checked);
     EXPECT_EQ(prompt.dialogTitles, (std::vector<wxString>{"Engine Connection Diagnostics"}));
 }
+
+// Close ends the modal dialog with its own identifier.
+TEST(EngineConnectionDebugDialog, CloseEndsTheModalDialog)
+{
+    EngineConnectionDebugDialog dialog(nullptr, std::make_shared<QuietSystem>());
+    ASSERT_TRUE(WaitForRows(dialog));
+    auto* close = dynamic_cast<wxButton*>(dialog.FindWindow(wxID_CLOSE));
+    ASSERT_NE(close, nullptr);
+    dialog.CallAfter(
+        [&dialog, close]
+        {
+            ClickButton(*close);
+            // Ended here when the button did not end it.
+            if (dialog.IsModal())
+                dialog.EndModal(wxID_NONE);
+        });
+    EXPECT_EQ(dialog.ShowModal(), wxID_CLOSE);
+}
