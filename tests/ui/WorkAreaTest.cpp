@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <gtk/gtk.h>
 #include <wx/frame.h>
 
 #include "model/genes/BrainLobeGene.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/WindowTesting.h"
 #include "ui/crossover/CrossoverWindow.h"
 #include "ui/dialogs/BaseGeneDialog.h"
 #include "ui/dialogs/DialogContext.h"
@@ -70,4 +72,27 @@ TEST_F(MainWindowFixture, the_windows_that_outgrew_a_laptop_screen_open_inside_t
     auto* crossover = new CrossoverWindow(window);
     EXPECT_TRUE(Inside(crossover->GetRect(), area));
     crossover->Destroy();
+}
+
+// A window whose size is set only as it is mapped (a file chooser takes its size from the
+// desktop's settings then) is fitted inside the work area once shown.
+TEST(WorkArea, a_window_mapped_larger_than_the_screen_is_fitted_once_shown)
+{
+    auto* frame = new wxFrame(nullptr, wxID_ANY, "Mapped large");
+    const wxRect area = WorkAreaFor(frame);
+    FitInsideWorkAreaOnceShown(frame);
+    frame->SetSize(area.x, area.y, area.width + 300, area.height + 200);
+    MapWatch mapped;
+    frame->Show();
+    ASSERT_TRUE(mapped.WaitUntilMapped(*frame));
+    GtkWindow* shown = GTK_WINDOW(frame->GetHandle());
+    EXPECT_TRUE(RunEventsUntil(
+        [shown, area]
+        {
+            int width = 0;
+            int height = 0;
+            gtk_window_get_size(shown, &width, &height);
+            return width <= area.width && height <= area.height;
+        }));
+    frame->Destroy();
 }
