@@ -1703,3 +1703,50 @@ TEST_F(WorldMapFixture, a_creature_picked_in_the_list_is_centred_and_its_menu_op
     EXPECT_NEAR(held.origin.y, place.y, 4) << "the menu opens on the object's place in the picture";
     EXPECT_EQ(ChoiceControlUtils::GetSelection(&list), 0);
 }
+
+// A drag across the overview keeps the canvas centred under the pointer until the release, or
+// until another grab takes the pointer away.
+TEST_F(WorldMapFixture, a_drag_on_the_overview_moves_the_view_until_released_or_its_grab_is_lost)
+{
+    WorldMapWindow* map = OpenCreatures2World();
+    ASSERT_TRUE(map);
+    WorldMapOverview& overview = WorldMapWindowTesting::Overview(*map);
+    ASSERT_TRUE(
+        RunEventsUntil([&overview] { return !WorldMapOverviewTesting::Picture(overview).IsEmpty(); }));
+    const wxRect picture = WorldMapOverviewTesting::Picture(overview);
+    MapView& view = map->GetCanvas()->GetView();
+    ASSERT_GT(view.zoom, 0);
+    view.zoom = view.LargestZoom();
+    view.atFit = false;
+    view.Clamp();
+    const auto centreX = [&view] { return view.originX + view.clientWidth / view.zoom / 2; };
+    const double pixel = 8352.0 / picture.width;
+    const int y = picture.y + picture.height / 2;
+    const wxPoint quarter(picture.x + picture.width / 4, y);
+    const wxPoint half(picture.x + picture.width / 2, y);
+
+    SendMouse(overview, wxEVT_LEFT_DOWN, quarter);
+    EXPECT_TRUE(overview.HasCapture());
+    EXPECT_NEAR(centreX(), 2088, pixel);
+    SendMouse(overview, wxEVT_MOTION, half);
+    EXPECT_NEAR(centreX(), 4176, pixel) << "the view follows the drag";
+    SendMouse(overview, wxEVT_LEFT_UP, half);
+    EXPECT_FALSE(overview.HasCapture());
+    SendMouse(overview, wxEVT_MOTION, quarter);
+    EXPECT_NEAR(centreX(), 4176, pixel) << "no drag after the release";
+
+    SendMouse(overview, wxEVT_LEFT_DOWN, quarter);
+    ASSERT_TRUE(overview.HasCapture());
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    ASSERT_EQ(gdk_seat_grab(seat, gtk_widget_get_window(map->GetHandle()), GDK_SEAT_CAPABILITY_ALL_POINTING,
+                            FALSE, nullptr, nullptr, nullptr, nullptr),
+              GDK_GRAB_SUCCESS);
+    // The display tells of the new grab with the next event it sends.
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(overview.ClientToScreen(quarter + wxPoint(1, 1)));
+    const bool lost = RunEventsUntil([&overview] { return !overview.HasCapture(); });
+    gdk_seat_ungrab(seat);
+    ASSERT_TRUE(lost);
+    SendMouse(overview, wxEVT_MOTION, half);
+    EXPECT_NEAR(centreX(), 2088, pixel) << "no drag once the grab is lost";
+}
