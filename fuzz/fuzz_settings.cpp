@@ -36,6 +36,8 @@ namespace
 
 // An entry line and the group line it falls under, both as the reader is given them.
 using GroupedEntry = std::pair<std::string_view, std::string_view>;
+// Stands for the line of an entry that the reader is given as the toolkit reads it.
+constexpr std::string_view AsReadByTheToolkit = "(as read)";
 
 std::string_view GroupName(const SettingsLine& line)
 {
@@ -60,7 +62,7 @@ void CheckRepairedText(const std::string& text)
     // The well-formed entries of the file with their groups, in order, without the earlier lines of
     // a key its group repeats; and the first line left out or cut. A line looks up the entry of its
     // name; a name that starts with "!" makes one without the "!" that later lines cannot change,
-    // and such a line is left out where the entry it makes is there already.
+    // so they are left out, and such a line is left out where the entry it makes is there already.
     const std::vector<SettingsLine> lines = ReadSettingsLines(text);
     std::vector<GroupedEntry> expected;
     struct Held
@@ -78,7 +80,7 @@ void CheckRepairedText(const std::string& text)
         const std::string_view whole = std::string_view(text).substr(start, end - start);
         start = end + 1;
         const SettingsLine& line = lines[i];
-        if (line.kind == SettingsLine::Kind::LeftOut || line.kept != whole)
+        if (line.kind == SettingsLine::Kind::LeftOut || line.kept != whole || line.givenAsRead)
         {
             Require(!line.damage.empty(), "a line left out or cut says why");
             if (firstChanged == 0)
@@ -91,14 +93,21 @@ void CheckRepairedText(const std::string& text)
         Require(line.kept == whole, "an entry is kept whole or left out");
         const std::string groupKey = SettingsGroupKey(group);
         const std::string name = SettingsNameKey(line.name);
+        // A line the toolkit reads otherwise than written is given to it as it reads it: its
+        // value is the toolkit's reading, which the checks further on hold against the toolkit.
+        const std::string_view entry = line.givenAsRead ? AsReadByTheToolkit : whole;
         if (const auto found = held.find({groupKey, name}); found != held.end())
         {
-            if (!found->second.unchangeable)
+            // No later line changes an entry marked with "!": such a line is left out.
+            if (found->second.unchangeable)
             {
-                expected[found->second.expected] = {};
-                found->second.expected = expected.size();
+                if (firstChanged == 0)
+                    firstChanged = i + 1;
+                continue;
             }
-            expected.emplace_back(group, whole);
+            expected[found->second.expected] = {};
+            found->second.expected = expected.size();
+            expected.emplace_back(group, entry);
             continue;
         }
         const bool unchangeable = name.starts_with('!');
@@ -110,7 +119,7 @@ void CheckRepairedText(const std::string& text)
                 firstChanged = i + 1;
             continue;
         }
-        expected.emplace_back(group, whole);
+        expected.emplace_back(group, entry);
     }
     std::erase(expected, GroupedEntry());
     Require(repaired.damagedLine == firstChanged, "the first line left out or cut is named, and only that");
@@ -126,7 +135,13 @@ void CheckRepairedText(const std::string& text)
         else if (line.kind == SettingsLine::Kind::Entry)
             given.emplace_back(group, line.kept);
     }
-    Require(given == expected, "each well-formed entry loads in its group, byte for byte, and nothing else");
+    const auto loadsAs = [](const GroupedEntry& given, const GroupedEntry& expected)
+    {
+        return given.first == expected.first &&
+               (expected.second.data() == AsReadByTheToolkit.data() || given.second == expected.second);
+    };
+    Require(std::equal(given.begin(), given.end(), expected.begin(), expected.end(), loadsAs),
+            "each well-formed entry loads in its group, byte for byte, and nothing else");
     RepairedSettingsText again;
     Require(Loaded(loaded, again) == loaded, "a saved file loads again to the same text");
     Require(again.damagedLine == 0, "a saved file loads without a notice");
