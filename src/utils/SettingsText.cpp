@@ -381,18 +381,42 @@ std::vector<SettingsLine> ReadSettingsLines(std::string_view text)
 namespace
 {
 
-// The entry line without the characters of its value that the toolkit drops with a warning.
+// The entry line without the characters of its value that the toolkit drops with a warning. A
+// value left starting with white space or a quote would lose the space or be taken as quoted, so
+// it is quoted, as the toolkit writes such a value.
 void AppendAsRead(std::string& text, std::string_view line)
 {
     const std::string_view value = ValueOfEntry(line.substr(0, line.find_last_not_of('\r') + 1));
     const auto valueAt = static_cast<std::size_t>(value.data() - line.data());
+    std::string read;
     std::size_t from = 0;
     for (const std::size_t dropped : FindMisreadValue(value).dropped)
     {
-        text.append(line.substr(from, valueAt + dropped - from));
-        from = valueAt + dropped + 1;
+        read.append(value.substr(from, dropped - from));
+        from = dropped + 1;
     }
-    text.append(line.substr(from));
+    read.append(value.substr(from));
+    text.append(line.substr(0, valueAt));
+    if (value.starts_with('"') || read.empty() ||
+        std::string_view("\" \t\v\f").find(read.front()) == std::string_view::npos)
+    {
+        text.append(read);
+    }
+    else
+    {
+        text.push_back('"');
+        for (std::size_t at = 0; at < read.size(); ++at)
+        {
+            // An escape stays as it is; a bare quote, plain text outside quotes, is escaped.
+            if (read[at] == '\\' && at + 1 < read.size())
+                text.push_back(read[at++]);
+            else if (read[at] == '"')
+                text.push_back('\\');
+            text.push_back(read[at]);
+        }
+        text.push_back('"');
+    }
+    text.append(line.substr(valueAt + value.size()));
 }
 
 } // namespace

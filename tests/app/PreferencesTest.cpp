@@ -593,6 +593,16 @@ TEST(Preferences, lines_the_toolkit_cannot_read_are_left_out_or_cut_and_the_firs
           {"GeneticsDrawer/C2", " "}},
          1,
          true},
+        // What is left must not lose a space the toolkit would take off the front, or start a
+        // quoted value.
+        {"a value that starts with a backslash that escapes nothing",
+         "[GeneticsDrawer]\nC3=\\  t\\hree\\\"\nC2=\\x\"ab\"\n",
+         "[GeneticsDrawer]\nC3=\" tree\\\"\"\nC2=\"\\\"ab\\\"\"\n",
+         2,
+         "a backslash escapes nothing there, and neither it nor the character after it is read",
+         {{"GeneticsDrawer/C3", " tree\""}, {"GeneticsDrawer/C2", "\"ab\""}},
+         1,
+         true},
         {"quotes inside a quoted value",
          "[GeneticsDrawer]\nC3=\"/a\"b\"\nC2=  \"/a\"\"b \nC1=/a\"b\"\nRecentFile1=\"/a\\\"b\"\n",
          "[GeneticsDrawer]\nC3=\"/ab\"\nC2=  \"/ab \nC1=/a\"b\"\nRecentFile1=\"/a\\\"b\"\n",
