@@ -59,6 +59,13 @@ namespace fs = std::filesystem;
 namespace
 {
 
+// Runs its call as the test ends, also when an assertion ends it early.
+struct OnScopeExit
+{
+    std::function<void()> call;
+    ~OnScopeExit() { call(); }
+};
+
 std::pair<bool, wxString> UpdateOf(MainWindow& window, int id)
 {
     wxUpdateUIEvent update(id);
@@ -241,6 +248,9 @@ TEST_F(MainWindowFixture, revert_is_offered_only_for_a_file_on_disk_that_is_no_l
 TEST_F(MainWindowFixture, a_new_gene_goes_after_the_first_selected_row_when_the_user_says_so)
 {
     Open(Genome3("norn.gen", 12));
+    // The preferences outlive the test.
+    const OnScopeExit restoreMode{[this, kept = app.GetPreferences()->newGeneInsertionMode]
+                                  { app.GetPreferences()->newGeneInsertionMode = kept; }};
     app.GetPreferences()->newGeneInsertionMode = 0;
     window->ShowGeneEditorPage();
     GeneList(*window).SelectGenes({7}, false);
@@ -1017,13 +1027,6 @@ TEST_F(MainWindowFixture, find_on_a_name_list_page_shows_and_hides_its_own_searc
 
 namespace
 {
-
-// Runs its call as the test ends, also when an assertion ends it early.
-struct OnScopeExit
-{
-    std::function<void()> call;
-    ~OnScopeExit() { call(); }
-};
 
 NewGeneDialog* OpenNewGeneDialogOf(const MainWindow& window)
 {
