@@ -116,6 +116,37 @@ private:
     std::vector<bool> shown;
 };
 
+// The details columns as they were, put back as the test ends: they are stored in the settings at
+// once, which outlive it.
+class StoredDetailsColumns
+{
+public:
+    explicit StoredDetailsColumns(ComparisonDetailsView& view) : view(view)
+    {
+        for (unsigned column = 0; column < view.GetTable()->GetColumnCount(); ++column)
+            hidden.push_back(view.GetTable()->GetColumn(column)->IsHidden());
+    }
+    ~StoredDetailsColumns()
+    {
+        for (const bool showing : {true, false})
+            for (unsigned column = 0; column < hidden.size(); ++column)
+                if (hidden[column] != showing && view.GetTable()->GetColumn(column)->IsHidden() == showing)
+                    view.ToggleColumn(column);
+    }
+    StoredDetailsColumns(const StoredDetailsColumns&) = delete;
+    StoredDetailsColumns& operator=(const StoredDetailsColumns&) = delete;
+
+private:
+    ComparisonDetailsView& view;
+    std::vector<bool> hidden;
+};
+
+// The item of the table's row.
+wxDataViewItem ItemOfRow(wxDataViewCtrl& table, unsigned row)
+{
+    return static_cast<wxDataViewVirtualListModel*>(table.GetModel())->GetItem(row);
+}
+
 // A click of that mouse button on the header of the list column, as the user clicks it, that far
 // into the column: a second click in the same place would make a double click.
 void ClickHeader(TextRowsListCtrl& list, int column, wxMouseButton button, int along = 8)
@@ -206,23 +237,7 @@ TEST_F(ComparisonWindowTest, showing_a_details_column_is_stored_at_once)
     ComparisonWindow* comparison = CompareTenWithTwelve();
     ComparisonDetailsView* details = comparison->GetDetailsView();
     {
-        // The columns are stored in the settings at once, which outlive the test: put them back.
-        struct StoredColumns
-        {
-            ComparisonDetailsView* view;
-            std::vector<bool> hidden;
-            ~StoredColumns()
-            {
-                for (const bool showing : {true, false})
-                    for (unsigned column = 0; column < hidden.size(); ++column)
-                        if (hidden[column] != showing &&
-                            view->GetTable()->GetColumn(column)->IsHidden() == showing)
-                            view->ToggleColumn(column);
-            }
-        } stored{details, {}};
-        for (unsigned column = 0; column < 11; ++column)
-            stored.hidden.push_back(details->GetTable()->GetColumn(column)->IsHidden());
-
+        const StoredDetailsColumns stored(*details);
         EXPECT_TRUE(details->GetTable()->GetColumn(9)->IsHidden());
         details->ToggleColumn(9);
         EXPECT_FALSE(details->GetTable()->GetColumn(9)->IsHidden());
@@ -595,6 +610,139 @@ TEST_F(ComparisonWindowTest, the_summary_menus_and_buttons_show_copy_and_list_ev
     EXPECT_EQ(clipboardText(), everyField);
     ASSERT_TRUE(clickBox());
     EXPECT_EQ(summary.GetTreeText(), changesOnly);
+    comparison->Destroy();
+}
+
+// The details table as the user works it: a row's menu shows its gene in the genomes it is in, and
+// the header's menu lists every column, ticked while shown, and shows or hides the one chosen.
+TEST_F(ComparisonWindowTest, the_details_row_and_header_menus_show_a_gene_and_a_column)
+{
+    struct OpenModeKept
+    {
+        SettingsView& settings;
+        int mode;
+        ~OpenModeKept() { settings.geneCompareOpenMode = mode; }
+    } kept{*app.GetPreferences(), app.GetPreferences()->geneCompareOpenMode};
+    // Showing a gene only, so that no gene editor opens beside the windows.
+    app.GetPreferences()->geneCompareOpenMode = 0;
+    ComparisonWindow* comparison = CompareTenWithTwelve();
+    Open(folder.File("left.gen"));
+    ComparisonDetailsView& details = *comparison->GetDetailsView();
+    const StoredDetailsColumns stored(details);
+    comparison->SetSize(1200, 600);
+    comparison->ShowUnlessClosed();
+    wxNotebook* notebook = dynamic_cast<wxNotebook*>(details.GetParent());
+    ASSERT_NE(notebook, nullptr);
+    notebook->SetSelection(static_cast<std::size_t>(notebook->FindPage(&details)));
+    wxDataViewCtrl& table = *details.GetTable();
+    ASSERT_TRUE(RunEventsUntil([&] { return table.IsShownOnScreen() && details.GetRowCount() == 4; }));
+
+    wxUIActionSimulator simulator;
+    // Each click somewhere else along the row: two in one place would make a double click.
+    int along = 0;
+    const auto pointAtRow = [&](unsigned row)
+    {
+        along = (along + 20) % 100;
+        const wxPoint point = MovePointerOnto(
+            table,
+            [&table, row, along]
+            {
+                const wxRect bounds = table.GetItemRect(ItemOfRow(table, row));
+                return table.ClientToScreen(bounds.GetPosition() + wxPoint(10 + along, bounds.height / 2));
+            });
+        EXPECT_NE(point, wxPoint(-1, -1));
+        return point;
+    };
+    const auto rightClick = [&](const std::function<wxPoint()>& pointTo, const wxString& choice)
+    {
+        const wxPoint point = pointTo();
+        const PopupMenuSeen seen =
+            ChooseFromPopupMenu(details, choice, [&simulator] { simulator.MouseClick(wxMOUSE_BTN_RIGHT); });
+        EXPECT_NEAR(seen.origin.x, point.x, 4) << "the menu opens at the mouse";
+        EXPECT_NEAR(seen.origin.y, point.y, 4) << "the menu opens at the mouse";
+        EXPECT_TRUE(seen.chosen) << choice;
+        return seen.items;
+    };
+    const auto labels = [](const std::vector<PopupMenuSeen::Item>& items)
+    {
+        std::vector<wxString> texts;
+        for (const PopupMenuSeen::Item& item : items)
+            texts.push_back(item.label);
+        return texts;
+    };
+
+    // The changed gene is in both genomes, an added one in the right genome alone.
+    unsigned changed = 0;
+    unsigned added = 0;
+    for (unsigned row = 0; row < 4; ++row)
+    {
+        pointAtRow(row);
+        simulator.MouseClick(wxMOUSE_BTN_LEFT);
+        ASSERT_TRUE(RunEventsUntil([&] { return table.GetSelection() == ItemOfRow(table, row); }));
+        ASSERT_NE(details.GetSelectedDifference(), nullptr);
+        if (details.GetSelectedDifference()->kind == DifferenceKind::CHANGED)
+            changed = row;
+        if (details.GetSelectedDifference()->kind == DifferenceKind::ADDED)
+            added = row;
+    }
+    const std::vector<wxString> bothGenomes =
+        labels(rightClick([&] { return pointAtRow(changed); }, "Show in Left Genome"));
+    ASSERT_EQ(bothGenomes, (std::vector<wxString>{"Show in Left Genome", "Show in Right Genome"}));
+    EXPECT_EQ(table.GetSelection(), ItemOfRow(table, changed)) << "a right click selects its row";
+    EXPECT_EQ(
+        dynamic_cast<GeneEditorPanel*>(window->GetPage(PanelKind::GeneEditor))->GetSelectedGeneIndices(),
+        std::vector<std::size_t>{5});
+    const std::size_t windows = app.GetMainWindows().size();
+    const std::vector<wxString> rightGenome =
+        labels(rightClick([&] { return pointAtRow(added); }, "Show in Right Genome"));
+    ASSERT_EQ(rightGenome, std::vector<wxString>{"Show in Right Genome"});
+    ASSERT_TRUE(RunEventsUntil([&] { return app.GetMainWindows().size() == windows + 1; }));
+    MainWindow* right = app.GetMainWindows().back();
+    ASSERT_TRUE(WaitForLoad(*right));
+    EXPECT_EQ(right->GetFilePath(), wxString::FromUTF8(folder.File("right.gen")));
+    auto* rightGenes = dynamic_cast<GeneEditorPanel*>(right->GetPage(PanelKind::GeneEditor));
+    EXPECT_TRUE(RunEventsUntil(
+        [rightGenes]
+        {
+            const std::vector<std::size_t> selected = rightGenes->GetSelectedGeneIndices();
+            return selected.size() == 1 && selected[0] >= 10;
+        }));
+    EXPECT_TRUE(prompt.messages.empty());
+
+    // The header lies above the first row.
+    int header = 0;
+    const auto pointAtHeader = [&]
+    {
+        header = header == 20 ? 60 : 20;
+        const wxPoint point = MovePointerOnto(table,
+                                              [&table, header]
+                                              {
+                                                  const wxRect first = table.GetItemRect(ItemOfRow(table, 0));
+                                                  return table.ClientToScreen(wxPoint(header, first.y / 2));
+                                              });
+        EXPECT_NE(point, wxPoint(-1, -1));
+        return point;
+    };
+    const std::vector<PopupMenuSeen::Item> columns = rightClick(pointAtHeader, "Left Caption");
+    std::vector<std::pair<wxString, bool>> items;
+    for (const PopupMenuSeen::Item& item : columns)
+        items.emplace_back(item.label, item.checked);
+    EXPECT_EQ(items, (std::vector<std::pair<wxString, bool>>{{"Left #", true},
+                                                             {"Right #", true},
+                                                             {"Gene ID", true},
+                                                             {"Gene Type", true},
+                                                             {"Field", true},
+                                                             {"Left Value", true},
+                                                             {"Right Value", true},
+                                                             {"Status", true},
+                                                             {"Combined Caption", true},
+                                                             {"Left Caption", false},
+                                                             {"Right Caption", false}}));
+    EXPECT_FALSE(table.GetColumn(9)->IsHidden());
+    EXPECT_TRUE(app.GetPreferences()->ReadCompareColumnSetting("Details", "leftcaption", false));
+    rightClick(pointAtHeader, "Status");
+    EXPECT_TRUE(table.GetColumn(7)->IsHidden());
+    EXPECT_FALSE(app.GetPreferences()->ReadCompareColumnSetting("Details", "status", true));
     comparison->Destroy();
 }
 
