@@ -10,6 +10,7 @@
 #include <wx/radiobut.h>
 #include <wx/slider.h>
 #include <wx/textctrl.h>
+#include <wx/uiaction.h>
 
 #include "model/Genome.h"
 #include "model/GenomeWriter.h"
@@ -19,6 +20,7 @@
 #include "support/DnaImages.h"
 #include "support/Fixtures.h"
 #include "support/MainWindowFixture.h"
+#include "support/WindowTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/FastVirtualComboBox.h"
 #include "ui/controls/FieldSelectionPanel.h"
@@ -334,6 +336,57 @@ TEST_F(BrainGeneDialogs, neuron_ranges_follow_the_lobes_and_connection_counts_ar
     EXPECT_EQ(History(), "Undo Edit Brain Tract Gene");
     window->GetCommandHistory()->Undo();
     EXPECT_EQ(TractAt(FirstTract).sourceLobeId, "verb");
+}
+
+// A bound typed past the other one of its side takes that one along; the connectivity radios
+// clicked are what OK writes.
+TEST_F(BrainGeneDialogs, a_bound_typed_past_the_other_moves_it_and_the_clicked_radios_are_saved)
+{
+    OpenBrain();
+    auto* dialog = OpenAt<BrainTractDialog>(FirstTract);
+    ASSERT_NE(dialog, nullptr);
+    Find<wxTextCtrl>(*dialog, 2012)->SetValue("5");
+    Find<wxTextCtrl>(*dialog, 2010)->SetValue("10");
+    EXPECT_EQ(Find<wxSlider>(*dialog, 2016)->GetValue(), 10) << "the source end follows its start";
+    EXPECT_EQ(Find<wxTextCtrl>(*dialog, 2012)->GetValue(), "10");
+    Find<wxTextCtrl>(*dialog, 2011)->SetValue("40");
+    Find<wxTextCtrl>(*dialog, 2013)->SetValue("20");
+    EXPECT_EQ(Find<wxSlider>(*dialog, 2015)->GetValue(), 20) << "the destination start follows its end";
+    EXPECT_EQ(Find<wxTextCtrl>(*dialog, 2011)->GetValue(), "20");
+
+    wxNotebook& notebook = *dialog->GetNotebook();
+    for (std::size_t page = 0; page < notebook.GetPageCount(); ++page)
+        if (notebook.GetPageText(page) == "Connectivity")
+            notebook.SetSelection(page);
+    dialog->Show();
+    wxUIActionSimulator simulator;
+    const auto clickRadio = [&](int id)
+    {
+        auto* radio = Find<wxRadioButton>(*dialog, id);
+        ASSERT_NE(radio, nullptr);
+        ASSERT_NE(
+            MovePointerOnto(*radio, [radio]
+                            { return radio->ClientToScreen(wxPoint(8, radio->GetClientSize().y / 2)); }),
+            wxPoint(-1, -1));
+        simulator.MouseClick(wxMOUSE_BTN_LEFT);
+        ASSERT_TRUE(RunEventsUntil([radio] { return radio->GetValue(); }));
+    };
+    // The tract is made with ordered migration and an exact count: each click changes it.
+    clickRadio(2040);
+    clickRadio(2042);
+    EXPECT_EQ(dialog->GetValues().randomDendrites, 255);
+    EXPECT_EQ(dialog->GetValues().connectionsRandom, 255);
+    clickRadio(2041);
+    EXPECT_EQ(dialog->GetValues().randomDendrites, 0);
+
+    Click(*dialog, wxID_OK);
+    const BrainTractGene& tract = TractAt(FirstTract);
+    EXPECT_EQ(tract.sourceLowerBound, 10);
+    EXPECT_EQ(tract.sourceUpperBound, 10);
+    EXPECT_EQ(tract.destinationLowerBound, 20);
+    EXPECT_EQ(tract.destinationUpperBound, 20);
+    EXPECT_EQ(tract.randomDendrites, 0);
+    EXPECT_EQ(tract.randomConnectionCount, 255);
 }
 
 TEST_F(BrainGeneDialogs, a_deleted_lobe_leaves_its_drop_down_empty_and_the_tract_its_id)
