@@ -264,7 +264,7 @@ TEST_F(WindowClosingTest, every_window_closes_on_each_way_a_user_closes_it)
         {.name = "Chromosome Map", .open = Menu(IdViewChromosomeMap), .button = "Close"},
         {.name = "All Gene Details", .open = Menu(IdToolsAllGeneDetails)},
         {.name = "Gene Library", .open = Menu(IdToolsGeneLibrary), .hides = true},
-        {.name = "Crossover analysis", .open = Menu(IdToolsCrossover)},
+        {.name = "Crossover analysis", .open = Menu(IdToolsCrossover), .ctrlW = true},
         {.name = "Crossover analysis: folder",
          .open =
              [this](wxWindow* from)

@@ -297,7 +297,10 @@ TEST_F(GeneOperationsPageTest, new_gene_here_inserts_after_the_row_as_one_step_w
     const auto createAndConfirm = [&](bool close)
     {
         prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
-        dialog->CreateGene(close);
+        auto* button = dynamic_cast<wxButton*>(
+            dialog->FindWindow(close ? NewGeneDialog::CreateAndCloseId : NewGeneDialog::CreateId));
+        ASSERT_NE(button, nullptr);
+        ClickButton(*button);
         for (wxWindow* topLevel : wxTopLevelWindows)
         {
             auto* editor = dynamic_cast<StandardGeneDialog*>(topLevel);
