@@ -221,6 +221,42 @@ TEST_F(SVRuleDialogsTest, literal_values_show_their_numbers_and_typing_sets_the_
     EXPECT_EQ(ValueText(dialog, 1)->GetValue(), "-0.2500");
 }
 
+// Leaving a value box, as Enter does, shows the number its byte stands for in place of what was
+// typed.
+TEST_F(SVRuleDialogsTest, leaving_a_value_box_shows_the_number_its_byte_stands_for)
+{
+    SVRule rule;
+    rule.lines[0] = {16, 11, 124};
+    rule.lines[1] = {16, 15, 250};
+    bool focused = false;
+    SVRuleDialog dialog(window, rule, SVNoteStruct(), nullptr);
+    dialog.Show();
+    wxTextCtrl* value = ValueText(dialog, 0);
+    wxTextCtrl* other = ValueText(dialog, 1);
+    ASSERT_TRUE(RunEventsUntil([value] { return value->IsShownOnScreen(); }));
+    // The display gives the keyboard to the window under the pointer.
+    ASSERT_NE(MovePointerOnto(*value, [value] { return value->ClientToScreen(wxPoint(4, 4)); }),
+              wxPoint(-1, -1));
+    // The box has the keyboard once the display says so, not when it is asked for.
+    value->Bind(wxEVT_SET_FOCUS,
+                [&focused](wxFocusEvent& event)
+                {
+                    focused = true;
+                    event.Skip();
+                });
+    value->SetFocus();
+    ASSERT_TRUE(RunEventsUntil([&focused] { return focused; }));
+    Type(value, "2", false);
+    EXPECT_EQ(dialog.GetRule().lines[0].index, 255);
+    EXPECT_EQ(value->GetValue(), "2");
+    other->SetFocus();
+    EXPECT_TRUE(RunEventsUntil([value] { return value->GetValue() == "1.0000"; })) << value->GetValue();
+    Type(other, "7.6", false);
+    value->SetFocus();
+    EXPECT_TRUE(RunEventsUntil([other] { return other->GetValue() == "8"; })) << other->GetValue();
+    EXPECT_EQ(dialog.GetRule().lines[1].index, 8);
+}
+
 TEST_F(SVRuleDialogsTest, an_operand_choice_resets_the_value_and_an_opcode_choice_keeps_it)
 {
     SVRule rule;
