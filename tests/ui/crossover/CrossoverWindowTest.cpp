@@ -12,6 +12,7 @@
 #include <wx/checkbox.h>
 #include <wx/gauge.h>
 #include <wx/menu.h>
+#include <wx/uiaction.h>
 
 #include "app/Preferences.h"
 #include "io/CaptionFileStorage.h"
@@ -27,6 +28,7 @@
 #include "support/WindowTesting.h"
 #include "ui/controls/ChoiceControlUtils.h"
 #include "ui/controls/CrossoverDiagram.h"
+#include "ui/controls/CrossoverLegend.h"
 #include "ui/controls/DarkModeListCtrl.h"
 #include "ui/controls/WrappedTextPanel.h"
 #include "ui/crossover/CrossoverWindow.h"
@@ -954,6 +956,63 @@ TEST_F(CrossoverWindowTest, a_double_click_on_this_genome_s_gene_shows_it_in_the
     doubleClick(0);
     EXPECT_EQ(window->GetNotebook()->GetCurrentPage(), &genes);
     EXPECT_EQ(genes.GetSelectedGeneIndices(), std::vector<std::size_t>{gene});
+}
+
+// A click on a link of the diagram selects its row in the gene order list, and a legend entry the
+// pointer rests on lights its items in the diagram.
+TEST_F(CrossoverWindowTest, a_clicked_link_selects_its_row_and_a_pointed_legend_entry_lights_the_diagram)
+{
+    MainWindow* second = nullptr;
+    CrossoverWindow* crossover = CheckAgainstSecondWindow(second);
+    ASSERT_NE(crossover->GetAnalysis(), nullptr);
+    crossover->Raise();
+    CrossoverDiagram* diagram = crossover->GetDiagram();
+    ASSERT_TRUE(RunEventsUntil([diagram] { return diagram->GetClientSize().GetWidth() > 100; }));
+    const CrossoverDiagramModel& model = diagram->GetModel();
+    DarkModeListCtrl& rows = *crossover->GetGeneOrderList();
+    // Nothing selected in either, so that the click alone selects.
+    for (long row = 0; row < rows.GetItemCount(); ++row)
+        rows.SetItemState(row, 0, wxLIST_STATE_SELECTED);
+    diagram->SelectLink(-1);
+    ASSERT_TRUE(RunEventsUntil(
+        [&] {
+            return model.selectedLink == -1 &&
+                   rows.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) < 0;
+        }));
+    wxUIActionSimulator simulator;
+    // Where the curve of the first link starts straight down.
+    const wxPoint onLink =
+        MovePointerOnto(*diagram,
+                        [diagram, &model]
+                        {
+                            const DiagramLayout layout = diagram->CurrentLayout();
+                            const LinkStroke link = model.EveryLinkStroke(layout).front();
+                            return diagram->ClientToScreen(
+                                wxPoint(static_cast<int>(link.thisX), static_cast<int>(layout.curveTop) + 3));
+                        });
+    ASSERT_NE(onLink, wxPoint(-1, -1));
+    simulator.MouseClick(wxMOUSE_BTN_LEFT);
+    ASSERT_TRUE(RunEventsUntil([&model] { return model.selectedLink >= 0; }));
+    const long selected = rows.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
+    ASSERT_GE(selected, 0);
+    EXPECT_EQ(crossover->GetLinkRows()[static_cast<std::size_t>(selected)], model.selectedLink);
+
+    CrossoverLegend* legend = nullptr;
+    for (wxWindow* child : Descendants(crossover))
+        if (auto* found = dynamic_cast<CrossoverLegend*>(child))
+            legend = found;
+    ASSERT_NE(legend, nullptr);
+    ASSERT_FALSE(legend->GetLegendLayout().regions.empty());
+    const LegendRegion entry = legend->GetLegendLayout().regions.front();
+    ASSERT_NE(MovePointerOnto(*legend,
+                              [legend, &entry]
+                              {
+                                  return legend->ClientToScreen(
+                                      wxPoint(entry.rect.x + entry.rect.width / 2,
+                                              entry.rect.y + entry.rect.height / 2));
+                              }),
+              wxPoint(-1, -1));
+    EXPECT_TRUE(RunEventsUntil([&] { return model.legendHighlight == entry.item; })) << entry.label;
 }
 
 TEST_F(CrossoverWindowTest, a_first_click_on_a_gene_order_column_sorts_by_its_key)
