@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <gdk/gdk.h>
+#include <gtk/gtk.h>
 
 #include <cstdint>
 #include <cstdlib>
@@ -925,4 +926,39 @@ TEST(CrossoverDiagramWindow, zoomed_in_the_pointer_onto_a_link_and_off_it_paints
                       FadeOutWaited),
                   1)
             << entry.name;
+}
+
+// Another grab of the pointer ends a drag as a release would: the pointer moving on scrolls nothing.
+TEST(CrossoverDiagramWindow, a_drag_ends_when_another_grab_takes_the_pointer)
+{
+    BRANNOCK_REQUIRE_FIXTURE(path, "genomes/c3-lilo.gen");
+    Genome genome;
+    GenomeReader reader;
+    ASSERT_TRUE(LoadGenomeFile(reader, path.string(), genome));
+    Preferences preferences;
+    const Pair pair = SwappedPair(genome, &preferences);
+    DiagramFrame window;
+    window.diagram->SetAnalysis(pair.analysis, pair.labels, true);
+    const CrossoverDiagramModel& model = window.diagram->GetModel();
+    window.Wheel(window.diagram->GetClientSize().x / 2, 8);
+    ASSERT_FALSE(model.fitToWidth);
+    const wxPoint at(window.diagram->GetClientSize().x / 2, 60);
+    wxMouseEvent down(wxEVT_LEFT_DOWN);
+    down.SetEventObject(window.diagram);
+    down.m_x = at.x;
+    down.m_y = at.y;
+    window.diagram->ProcessWindowEvent(down);
+    ASSERT_TRUE(window.diagram->HasCapture());
+    ASSERT_TRUE(model.IsDragging());
+    GdkSeat* seat = gdk_display_get_default_seat(gdk_display_get_default());
+    ASSERT_EQ(gdk_seat_grab(seat, gtk_widget_get_window(window.frame->GetHandle()),
+                            GDK_SEAT_CAPABILITY_ALL_POINTING, FALSE, nullptr, nullptr, nullptr, nullptr),
+              GDK_GRAB_SUCCESS);
+    // The display tells of the new grab with the next event it sends.
+    wxUIActionSimulator simulator;
+    simulator.MouseMove(window.diagram->ClientToScreen(at + wxPoint(1, 1)));
+    const bool lost = RunEventsUntil([&window] { return !window.diagram->HasCapture(); });
+    gdk_seat_ungrab(seat);
+    ASSERT_TRUE(lost);
+    EXPECT_FALSE(model.IsDragging());
 }
