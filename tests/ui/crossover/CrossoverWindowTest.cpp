@@ -979,7 +979,26 @@ TEST_F(CrossoverWindowTest, a_clicked_link_selects_its_row_and_a_pointed_legend_
             return model.selectedLink == -1 &&
                    rows.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED) < 0;
         }));
+    CrossoverLegend* legend = nullptr;
+    for (wxWindow* child : Descendants(crossover))
+        if (auto* found = dynamic_cast<CrossoverLegend*>(child))
+            legend = found;
+    ASSERT_NE(legend, nullptr);
+    ASSERT_FALSE(legend->GetLegendLayout().regions.empty());
+    const LegendRegion entry = legend->GetLegendLayout().regions.front();
+    const wxPoint onEntry =
+        MovePointerOnto(*legend,
+                        [legend, &entry]
+                        {
+                            return legend->ClientToScreen(wxPoint(entry.rect.x + entry.rect.width / 2,
+                                                                  entry.rect.y + entry.rect.height / 2));
+                        });
+    ASSERT_NE(onEntry, wxPoint(-1, -1));
+    // The pointer put there may come in with no motion inside; a user's always moves on within it.
     wxUIActionSimulator simulator;
+    simulator.MouseMove(onEntry + wxPoint(2, 0));
+    EXPECT_TRUE(RunEventsUntil([&] { return model.legendHighlight == entry.item; })) << entry.label;
+
     // Where the curve of the first link starts straight down.
     const wxPoint onLink =
         MovePointerOnto(*diagram,
@@ -996,23 +1015,6 @@ TEST_F(CrossoverWindowTest, a_clicked_link_selects_its_row_and_a_pointed_legend_
     const long selected = rows.GetNextItem(-1, wxLIST_NEXT_ALL, wxLIST_STATE_SELECTED);
     ASSERT_GE(selected, 0);
     EXPECT_EQ(crossover->GetLinkRows()[static_cast<std::size_t>(selected)], model.selectedLink);
-
-    CrossoverLegend* legend = nullptr;
-    for (wxWindow* child : Descendants(crossover))
-        if (auto* found = dynamic_cast<CrossoverLegend*>(child))
-            legend = found;
-    ASSERT_NE(legend, nullptr);
-    ASSERT_FALSE(legend->GetLegendLayout().regions.empty());
-    const LegendRegion entry = legend->GetLegendLayout().regions.front();
-    ASSERT_NE(MovePointerOnto(*legend,
-                              [legend, &entry]
-                              {
-                                  return legend->ClientToScreen(
-                                      wxPoint(entry.rect.x + entry.rect.width / 2,
-                                              entry.rect.y + entry.rect.height / 2));
-                              }),
-              wxPoint(-1, -1));
-    EXPECT_TRUE(RunEventsUntil([&] { return model.legendHighlight == entry.item; })) << entry.label;
 }
 
 TEST_F(CrossoverWindowTest, a_first_click_on_a_gene_order_column_sorts_by_its_key)
