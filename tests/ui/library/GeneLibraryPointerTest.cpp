@@ -15,6 +15,7 @@
 #include "model/GeneSnippet.h"
 #include "model/Genome.h"
 #include "model/genes/ReceptorGene.h"
+#include "support/LibraryWindowFixture.h"
 #include "support/MainWindowFixture.h"
 #include "support/MemoryTextClipboard.h"
 #include "support/WindowTesting.h"
@@ -27,47 +28,9 @@ namespace
 {
 
 // The library window and its snippets as the user points at them.
-class GeneLibraryPointerTest : public MainWindowFixture
+class GeneLibraryPointerTest : public LibraryWindowFixture
 {
 protected:
-    GeneLibraryPointerTest()
-    {
-        EmptyLibrary();
-        app.GetPreferences()->pasteNonDuplicateAction = 2;
-        app.GetPreferences()->WriteLibraryWindowSettings(GeneLibraryWindowSettings());
-    }
-    ~GeneLibraryPointerTest() override
-    {
-        EmptyLibrary();
-        app.GetPreferences()->pasteNonDuplicateAction = 0;
-    }
-
-    static void EmptyLibrary()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(GeneLibrary::Instance().GetLibraryDirectory(), ignored);
-        GeneLibrary::Instance().Scan();
-    }
-
-    // A snippet of receptors with the ids, saved in the library.
-    static void Save(const std::string& name, const std::vector<int>& ids)
-    {
-        GeneSnippet snippet;
-        snippet.name = name;
-        snippet.gameVersion = "C3";
-        std::vector<std::unique_ptr<Gene>> genes;
-        for (const int id : ids)
-        {
-            auto gene = std::make_unique<ReceptorGene>();
-            gene->SetId(static_cast<std::uint8_t>(id));
-            genes.push_back(std::move(gene));
-        }
-        snippet.SetGenes(genes);
-        std::string path;
-        EXPECT_TRUE(GeneLibrary::Instance().SaveSnippet(snippet, path))
-            << GeneLibrary::Instance().GetLastError();
-    }
-
     // Where the row lies on the display, as the list hit-tests it; (-1, -1) while it is not laid out.
     static wxPoint PointOnRow(wxListBox& list, int row)
     {
@@ -93,8 +56,8 @@ protected:
 // the snippet menu.
 TEST_F(GeneLibraryPointerTest, a_snippet_row_answers_a_click_a_double_click_and_a_right_click)
 {
-    Save("Alpha", {7});
-    Save("Beta", {8, 9});
+    Save("Alpha", "C3", {}, {7});
+    Save("Beta", "C3", {}, {8, 9});
     Open(Genome3("target.gen"));
     GeneLibraryWindow* library = ShowGeneLibraryWindow(window);
     library->Raise();
@@ -162,7 +125,7 @@ TEST_F(GeneLibraryPointerTest, always_on_top_follows_its_box)
 // The check opened from the genome window compares its genome again on Refresh.
 TEST_F(GeneLibraryPointerTest, refresh_checks_the_genome_window_against_the_snippet_again)
 {
-    Save("Receptors", {1, 200});
+    Save("Receptors", "C3", {}, {1, 200});
     Open(Genome3("mum.gen"));
     prompt.AnswerDialog([](wxDialog&) { return wxID_OK; });
     wxCommandEvent command(wxEVT_MENU, IdToolsCheckAgainstSnippet);
